@@ -1,0 +1,65 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "buildings/ebuildingtype.h"
+
+class eReadStream;
+class eWriteStream;
+
+// Which building types a city may build: switchable types by flag,
+// sanctuaries and heroes' halls by state (0 not allowed, 1 allowed, 2
+// built), commemorative and god monuments by how many more may be placed,
+// pyramid parts by entry.
+class eAvailableBuildings {
+public:
+    static constexpr int sFlagCount = 27;
+    static constexpr int sStateCount = 22;
+    static constexpr int sCommemorativeCount = 9;
+    static constexpr int sGodCount = 14;
+
+    struct ePyramidEntry {
+        int state = 0;
+        std::vector<bool> flags;
+    };
+
+    eAvailableBuildings();
+
+    // The flag of a switchable type, or null.
+    bool* flagOf(eBuildingType type);
+    // The state of a sanctuary (96-109) or heroes' hall (115-122), or null.
+    int* stateOf(eBuildingType type);
+
+    // subKind: the commemorative kind for type 76, the god for type 77.
+    bool isAvailable(eBuildingType type, int subKind = 0) const;
+    void allow(eBuildingType type, int subKind = 0);
+    void setBuilt(eBuildingType type, int subKind = 0);
+
+    // Takes the pyramid entries, flags and sanctuary states of other,
+    // except where this record already has them built.
+    void takeFrom(const eAvailableBuildings& other);
+
+    void write(eWriteStream& dst) const;
+    void read(eReadStream& src);
+
+    bool flag(int i) const { return mFlags[i]; }
+    void setFlag(int i, bool v) { mFlags[i] = v; }
+    int state(int i) const { return mStates[i]; }
+    int commemorativeCount(int kind) const { return mCommemorative[kind]; }
+    // The count of the god's monument; 0 for a god without an entry.
+    int godMonumentCount(int god) const;
+    const std::map<eBuildingType, ePyramidEntry>& pyramidEntries() const {
+        return mPyramids;
+    }
+
+private:
+    bool flagSet(int i) const { return mFlags[i]; }
+    bool sanctuaryBuilt(int type) const;
+
+    bool mFlags[sFlagCount] = {};
+    int mStates[sStateCount] = {};
+    int mCommemorative[sCommemorativeCount] = {};
+    std::map<int, int> mGodMonuments;
+    std::map<eBuildingType, ePyramidEntry> mPyramids;
+};

@@ -1,0 +1,249 @@
+#include "board/eboardgeometry.h"
+
+#include <cmath>
+
+#include "board/egameboard.h"
+#include "board/etile.h"
+
+void gridToBoard(int column, int row, int& x, int& y) {
+    x = column + (row + 1) / 2;
+    y = row / 2 - column;
+}
+
+void boardToGrid(int x, int y, int& column, int& row) {
+    row = x + y;
+    column = row / 2 - y;
+}
+
+void toViewCoordinates(int& x, int& y, int rotation, int w, int h) {
+    const int row = x + y;
+    const int column = row / 2 - y;
+    const int p = row % 2;
+    int c;
+    int r;
+    switch(rotation) {
+    case 1:
+        c = (h - 1) / 2 - row / 2 - p;
+        r = row - 2 * y;
+        break;
+    case 2:
+        c = w - column - 1;
+        r = h - row - 1;
+        break;
+    case 3:
+        c = row / 2;
+        r = 2 * (w - column) - p - 2;
+        break;
+    default:
+        return;
+    }
+    gridToBoard(c, r, x, y);
+}
+
+void fromViewCoordinates(int& x, int& y, int rotation, int w, int h) {
+    const int row = x + y;
+    const int column = row / 2 - y;
+    int c;
+    int r;
+    switch(rotation) {
+    case 1:
+        c = row / 2;
+        r = h - row + 2 * y - 2;
+        break;
+    case 2:
+        c = w - column - 1;
+        r = h - row - 1;
+        break;
+    case 3:
+        c = w - (row + 1) / 2 - 1;
+        r = row - 2 * y;
+        break;
+    default:
+        return;
+    }
+    gridToBoard(c, r, x, y);
+}
+
+SDL_Rect rotateRect(const SDL_Rect& rect, int rotation, int w, int h) {
+    SDL_Rect result = rect;
+    int x;
+    int y;
+    switch(rotation) {
+    case 1:
+        x = rect.x;
+        y = rect.y + rect.h - 1;
+        toViewCoordinates(x, y, rotation, w, h);
+        result = {x, y, rect.h, rect.w};
+        break;
+    case 2:
+        x = rect.x + rect.w - 1;
+        y = rect.y + rect.h - 1;
+        toViewCoordinates(x, y, rotation, w, h);
+        result = {x, y, rect.w, rect.h};
+        break;
+    case 3:
+        x = rect.x + rect.w - 1;
+        y = rect.y;
+        toViewCoordinates(x, y, rotation, w, h);
+        result = {x, y, rect.h, rect.w};
+        break;
+    default:
+        break;
+    }
+    return result;
+}
+
+bool iterateSquareRing(int radius, const std::function<bool(int& dx, int& dy)>& func,
+                       int step) {
+    if(radius == 0) {
+        int dx = 0;
+        int dy = 0;
+        return func(dx, dy);
+    }
+    // A step below 1 would never advance.
+    if(step < 1) step = 1;
+    const int r = radius < 0 ? -radius : radius;
+    for(int pass = 0; pass < 2; pass++) {
+        const int fixedY = pass == 0 ? -r : r;
+        for(int i = -r; i <= r; i += step) {
+            int dx = i;
+            int dy = fixedY;
+            if(func(dx, dy)) return true;
+        }
+    }
+    for(int pass = 0; pass < 2; pass++) {
+        const int fixedX = pass == 0 ? -r : r;
+        for(int i = -r + step; i <= r - step; i += step) {
+            int dx = fixedX;
+            int dy = i;
+            if(func(dx, dy)) return true;
+        }
+    }
+    return false;
+}
+
+void iterateCircle(int radius, const std::function<void(int& dx, int& dy)>& func) {
+    const int r = radius;
+    for(int x = -r; x <= r; x++) {
+        const double d = std::sqrt(static_cast<double>(r * r - x * x));
+        const auto onCircle = [&](int v) {
+            return static_cast<int>(std::sqrt(static_cast<double>(x * x + v * v))) == r;
+        };
+        const auto call = [&](int v) {
+            int dx = x;
+            int dy = v;
+            func(dx, dy);
+            if(v != 0) {
+                dx = x;
+                dy = -v;
+                func(dx, dy);
+            }
+        };
+        const int a = static_cast<int>(std::floor(d));
+        if(onCircle(a)) {
+            call(a);
+            continue;
+        }
+        const int b = static_cast<int>(std::ceil(d));
+        if(onCircle(b)) call(b);
+    }
+}
+
+eTile* findRoadTileNear(int x, int y, eGameBoard* board, int minNetwork) {
+    if(!board) return nullptr;
+    eTile* const start = tileAtXY(board, x, y);
+    if(!start) return nullptr;
+    const eCityId cityId = start->cityId();
+    eTile* fallback = nullptr;
+    eTile* result = nullptr;
+    for(int r = 0; r < 1000; r++) {
+        bool anyTile = false;
+        iterateSquareRing(r, [&](int& dx, int& dy) {
+            eTile* const t = tileAtXY(board, x + dx, y + dy);
+            if(!t) return false;
+            anyTile = true;
+            if(t->cityId() != cityId) return false;
+            if(roadNetworkSize(t, minNetwork) >= minNetwork) {
+                result = t;
+                return true;
+            }
+            if(!fallback && t->isWalkable()) fallback = t;
+            return false;
+        });
+        if(result) return result;
+        // The grid is connected, so once a ring misses it entirely every
+        // larger ring misses it too.
+        if(!anyTile) break;
+    }
+    return fallback;
+}
+
+namespace {
+// The tile dx, dy away through the links only (x first), no detours.
+eTile* linkRel(eTile* t, int dx, int dy) {
+    while(t && dx > 0) { t = t->bottomRight(); dx--; }
+    while(t && dx < 0) { t = t->topLeft(); dx++; }
+    while(t && dy > 0) { t = t->bottomLeft(); dy--; }
+    while(t && dy < 0) { t = t->topRight(); dy++; }
+    return t;
+}
+
+struct eOffset {
+    int dx;
+    int dy;
+};
+
+bool isLand(const eTile* t) {
+    return t->terrain() == eTerrain::dry || t->terrain() == eTerrain::fertile;
+}
+
+bool isOpenWater(const eTile* t) {
+    return t->terrain() == eTerrain::water && !t->isTerrainBorder(eTerrain::water);
+}
+
+bool shoreSite(eTile* tile, const eOffset (&land)[2], const eOffset (&water)[4],
+               const eOffset (&open)[2]) {
+    if(!tile) return false;
+    for(const auto& o : land) {
+        const eTile* const t = linkRel(tile, o.dx, o.dy);
+        if(!t || !isLand(t)) return false;
+    }
+    for(const auto& o : water) {
+        const eTile* const t = linkRel(tile, o.dx, o.dy);
+        if(!t || t->terrain() != eTerrain::water) return false;
+    }
+    for(const auto& o : open) {
+        const eTile* const t = linkRel(tile, o.dx, o.dy);
+        if(!t || !isOpenWater(t)) return false;
+    }
+    return true;
+}
+}
+
+bool isShoreSiteA(eTile* tile) {
+    static const eOffset land[2] = {{0, 0}, {1, 0}};
+    static const eOffset water[4] = {{0, -1}, {-1, -1}, {1, -1}, {2, -1}};
+    static const eOffset open[2] = {{0, -2}, {1, -2}};
+    return shoreSite(tile, land, water, open);
+}
+
+bool isShoreSiteB(eTile* tile) {
+    static const eOffset land[2] = {{0, 0}, {0, -1}};
+    static const eOffset water[4] = {{1, -1}, {1, -2}, {1, 0}, {1, 1}};
+    static const eOffset open[2] = {{2, -1}, {2, 0}};
+    return shoreSite(tile, land, water, open);
+}
+
+bool isShoreSiteC(eTile* tile) {
+    static const eOffset land[2] = {{0, -1}, {1, -1}};
+    static const eOffset water[4] = {{0, 0}, {-1, 0}, {1, 0}, {2, 0}};
+    static const eOffset open[2] = {{0, 1}, {1, 1}};
+    return shoreSite(tile, land, water, open);
+}
+
+bool isShoreSiteD(eTile* tile) {
+    static const eOffset land[2] = {{1, -1}, {1, 0}};
+    static const eOffset water[4] = {{0, 0}, {0, 1}, {0, -1}, {0, -2}};
+    static const eOffset open[2] = {{-1, 0}, {-1, -1}};
+    return shoreSite(tile, land, water, open);
+}

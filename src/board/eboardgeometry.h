@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+
+#include <SDL_rect.h>
+
+class eGameBoard;
+class eTile;
+
+// Grid <-> board coordinates. Tiles are stored in columns and rows; the
+// tile in column c, row r has x = c + (r + 1) / 2 and y = r / 2 - c, and
+// conversely row = x + y, column = row / 2 - y. Divisions truncate toward
+// zero.
+void gridToBoard(int column, int row, int& x, int& y);
+void boardToGrid(int x, int y, int& column, int& row);
+
+// Board coordinates to the coordinates of the view turned by rotation 1-3
+// (rotation 0 leaves them unchanged); w and h are the board's columns and
+// rows.
+void toViewCoordinates(int& x, int& y, int rotation, int w, int h);
+// View coordinates back to board coordinates.
+void fromViewCoordinates(int& x, int& y, int rotation, int w, int h);
+// A board rectangle (x, y, w, h) as seen in the rotated view.
+SDL_Rect rotateRect(const SDL_Rect& rect, int rotation, int w, int h);
+
+// Calls func(dx, dy) over the square ring of the radius (four passes: top
+// row, bottom row, left column, right column, every step-th position);
+// stops and returns true at the first call that returns true.
+bool iterateSquareRing(int radius, const std::function<bool(int& dx, int& dy)>& func,
+                       int step = 1);
+// Calls func(dx, dy) over the perimeter of a circle of the radius.
+void iterateCircle(int radius, const std::function<void(int& dx, int& dy)>& func);
+
+// Searching outward from (x, y) within the start tile's city: the first
+// tile whose road network has at least minNetwork tiles, else the first
+// walkable tile seen, else null. Null when (x, y) names no tile.
+eTile* findRoadTileNear(int x, int y, eGameBoard* board, int minNetwork);
+
+// The four shoreline patterns shore buildings need around a tile.
+bool isShoreSiteA(eTile* tile);
+bool isShoreSiteB(eTile* tile);
+bool isShoreSiteC(eTile* tile);
+bool isShoreSiteD(eTile* tile);

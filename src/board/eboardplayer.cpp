@@ -1,0 +1,4 @@
+#include "board/eboardplayer.h"
+
+eBoardPlayer::eBoardPlayer(int playerId, eGameBoard* board)
+    : mBoard(board), mPlayerId(playerId) {}

@@ -1,0 +1,135 @@
+#include "board/edate.h"
+
+#include <cstdlib>
+
+#include "board/ereadstream.h"
+#include "board/ewritestream.h"
+#include "text/egametexts.h"
+
+int daysInMonth(int month) {
+    switch(month) {
+    case 1: return 28;
+    case 3:
+    case 5:
+    case 8:
+    case 10: return 30;
+    default: return 31;
+    }
+}
+
+int eDate::nextYear(int y) {
+    return y == -1 ? 1 : y + 1;
+}
+
+int eDate::previousYear(int y) {
+    return y == 1 ? -1 : y - 1;
+}
+
+void eDate::addDays(int n, bool& monthChanged, bool& yearChanged) {
+    if(n < 0) {
+        if(n == INT32_MIN) n++;
+        subDays(-n, monthChanged, yearChanged);
+        return;
+    }
+    // Iterative form of: fill up the month, move to day 1 of the next month,
+    // add what is left.
+    while(true) {
+        const int l = daysInMonth(month);
+        const int64_t s = static_cast<int64_t>(day) + n;
+        if(s <= l) {
+            day = static_cast<int32_t>(s);
+            return;
+        }
+        day = 1;
+        monthChanged = true;
+        if(month == 11) {
+            month = 0;
+            yearChanged = true;
+            year = nextYear(year);
+        } else {
+            month++;
+        }
+        const int64_t rest = s - l - 1;
+        if(rest <= 0) return;
+        // The remaining days are added to day 1 of the new month.
+        n = static_cast<int>(rest);
+    }
+}
+
+void eDate::subDays(int n, bool& monthChanged, bool& yearChanged) {
+    if(n < 0) {
+        if(n == INT32_MIN) n++;
+        addDays(-n, monthChanged, yearChanged);
+        return;
+    }
+    while(true) {
+        if(static_cast<int64_t>(day) - n > 0) {
+            day -= n;
+            return;
+        }
+        const int oldDay = day;
+        if(month == 0) {
+            month = 11;
+            yearChanged = true;
+            year = previousYear(year);
+        } else {
+            month--;
+        }
+        day = daysInMonth(month);
+        monthChanged = true;
+        const int64_t rest = static_cast<int64_t>(n) - oldDay;
+        if(rest <= 0) return;
+        n = static_cast<int>(rest);
+    }
+}
+
+void eDate::addDays(int n) {
+    bool m = false;
+    bool y = false;
+    addDays(n, m, y);
+}
+
+void eDate::subDays(int n) {
+    bool m = false;
+    bool y = false;
+    subDays(n, m, y);
+}
+
+int64_t eDate::dayNumber() const {
+    // Years counted without a year 0: year 1 is index 0, year -1 index -1.
+    const int64_t yearIndex = year > 0 ? int64_t(year) - 1 : int64_t(year);
+    int64_t days = yearIndex*365;
+    const int m = month < 0 ? 0 : month > 11 ? 11 : month;
+    for(int i = 0; i < m; i++) days += daysInMonth(i);
+    return days + day - 1;
+}
+
+int eDate::daysBetween(const eDate& other) const {
+    const int64_t d = std::llabs(dayNumber() - other.dayNumber());
+    return d > INT32_MAX ? INT32_MAX : static_cast<int>(d);
+}
+
+std::string eDate::toString() const {
+    const int era = year >= 0 ? 1 : 0;
+    const int64_t absYear = std::llabs(static_cast<int64_t>(year));
+    return std::to_string(day) + "  " + gameText(25, month) + "  " +
+           std::to_string(absYear) + "  " + gameText(20, era);
+}
+
+void eDate::write(eWriteStream& dst) const {
+    dst.writeInt(day);
+    dst.writeInt(month);
+    dst.writeInt(year);
+}
+
+void eDate::read(eReadStream& src) {
+    src.readInt(day);
+    src.readInt(month);
+    src.readInt(year);
+}
+
+std::strong_ordering eDate::operator<=>(const eDate& o) const {
+    if(const auto c = year <=> o.year; c != 0) return c;
+    if(const auto c = month <=> o.month; c != 0) return c;
+    return day <=> o.day;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <string>
+
+class eReadStream;
+class eWriteStream;
+
+// Length of a month 0-11; any other value counts as a 31-day month.
+int daysInMonth(int month);
+
+// A calendar date: no year 0 (year -1 is followed by year 1), no leap years.
+struct eDate {
+    eDate() = default;
+    eDate(int d, int m, int y) : day(d), month(m), year(y) {}
+
+    int32_t day = 1;     // 1 .. length of the month
+    int32_t month = 0;   // 0-11
+    int32_t year = -1500; // negative before the era, never 0
+
+    // The year after / before y, skipping year 0.
+    static int nextYear(int y);
+    static int previousYear(int y);
+
+    // Adds (subtracts) n days. The flags are only ever set to true, never
+    // cleared: the caller resets them first.
+    void addDays(int n, bool& monthChanged, bool& yearChanged);
+    void subDays(int n, bool& monthChanged, bool& yearChanged);
+    void addDays(int n);
+    void subDays(int n);
+
+    // Ordinal number of the day counted from day 1, month 0, year 1
+    // (which is 0); earlier dates are negative.
+    int64_t dayNumber() const;
+
+    // Days between the two dates, never negative, in either order.
+    int daysBetween(const eDate& other) const;
+
+    // "<day>  <month name>  <|year|>  <era>", texts from the game texts.
+    std::string toString() const;
+
+    void write(eWriteStream& dst) const;
+    void read(eReadStream& src);
+
+    bool operator==(const eDate& o) const = default;
+    std::strong_ordering operator<=>(const eDate& o) const;
+};

@@ -1,0 +1,382 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/ecityid.h"
+#include "board/edate.h"
+#include "board/eevent.h"
+#include "board/eheatmap.h"
+#include "board/eorientation.h"
+#include "board/eresourcetype.h"
+#include "board/estdselfref.h"
+#include "board/eterrain.h"
+#include "board/ethreadpool.h"
+
+class eTile;
+class eWorldBoard;
+class eWorldCity;
+class eBoardCity;
+class eBoardPlayer;
+class eObject;
+class eArmyEventBase;
+class eCharacterAction;
+class eBuilding;
+class eSpawner;
+class eBanner;
+class eInvasionEvent;
+class eSoldierBanner;
+class eCharacter;
+class eMissile;
+class ePlannedAction;
+class eGameEvent;
+class eEpisodeGoal;
+class eEventData;
+struct eMessageType;
+class ePlayerCityTarget;
+class eEnlistedForces;
+enum class eHeroType;
+
+// A connected region of tiles of one terrain.
+using eTileRegion = std::vector<eTile*>;
+
+// The simulation root of one map: the grid of tiles, the cities and players
+// on it, the calendar, the worker pool, the registries of every object on
+// the map and the callbacks through which it reports to the game view.
+class eGameBoard : public eStdSelfRef {
+public:
+    // Callback types installed by the game view.
+    using eEventHandler = std::function<void(eEvent, eEventData&)>;
+    using eAction = std::function<void()>;
+    using eTileVisible = std::function<bool(eTile*)>;
+    using eShowTip = std::function<void(const ePlayerCityTarget&, const std::string&)>;
+    using eEnlistAction = std::function<void(eEnlistedForces&, eResourceType)>;
+    using eEnlistForces = std::function<void(eEnlistedForces&,
+                                             std::vector<eCityId>&,
+                                             std::vector<std::string>&,
+                                             std::vector<eHeroType>&,
+                                             eEnlistAction&,
+                                             std::vector<eResourceType>&)>;
+    using eMessageHandler = std::function<void(eEventData&, eMessageType&)>;
+
+    // Disasters in progress (advanced by the tick, saved with the board).
+    struct eEarthquake {
+        eTile* startTile = nullptr;
+        std::vector<eTile*> tiles; // still to be split; may repeat
+        int step = 0;
+    };
+    struct eTidalWaveElement {
+        eTile* tile = nullptr;
+        eTerrain savedTerrain = eTerrain::dry;
+        int direction = 0;
+    };
+    struct eTidalWave {
+        std::vector<std::vector<eTidalWaveElement>> steps;
+        int currentStep = 0;
+        bool permanent = false;
+        bool retreating = false;
+    };
+    struct eLandSlideElement {
+        eTile* tile = nullptr;
+        int altitudeLevel = 0;
+        int direction = 0;
+    };
+    struct eLandSlide {
+        std::vector<std::vector<eLandSlideElement>> steps;
+        int currentStep = 0;
+    };
+    struct eLavaFlowElement {
+        eTile* tile = nullptr;
+        int direction = 0;
+    };
+    struct eLavaFlow {
+        std::vector<std::vector<eLavaFlowElement>> steps;
+        int currentStep = 0;
+    };
+
+    // Yearly amounts of one resource.
+    struct eYearlyRecord {
+        int maximum = 0;
+        int thisYear = 0;
+        int lastYear = 0;
+    };
+
+    explicit eGameBoard(eWorldBoard* worldBoard);
+    ~eGameBoard() override;
+
+    eGameBoard(const eGameBoard&) = delete;
+    eGameBoard& operator=(const eGameBoard&) = delete;
+
+    // Sizing and clearing.
+    // A fresh grid of columns x rows tiles; empties cities, players,
+    // disasters and goals (see clear).
+    void resize(int columns, int rows);
+    // Editor: changes the size keeping the tiles, buildings and cities that
+    // still fit.
+    void resizeKeepingTiles(int columns, int rows);
+    void clear();
+    // Links every tile to its four edge neighbours.
+    void linkTileNeighbours();
+    // Releases the objects removed during the tick, including those their
+    // destructors queue.
+    void clearPendingDeletes();
+
+    // Tile look-ups; null outside the grid.
+    int width() const { return mWidth; }
+    int height() const { return mHeight; }
+    eTile* tileAtCell(int column, int row) const;
+    eBuilding* buildingAt(int x, int y) const;
+    // The cell (a, b) of the view turned by rotation().
+    eTile* tileAtView(int a, int b) const;
+    // Every tile, walking the rotated view row by row.
+    void forEachTileInView(const std::function<void(eTile*)>& func) const;
+
+    // Heat maps and workers.
+    // Nothing in editor mode.
+    void markHeatMapsDirty(eCityId cityId);
+    void scheduleHeatMapTasks();
+    void waitForWorkers();
+
+    // Regions of marble (first) and black marble (second).
+    void rebuildFirstMineRegions();
+    void rebuildSecondMineRegions();
+    const std::vector<eTileRegion>& firstMineRegions() const { return mFirstMineRegions; }
+    const std::vector<eTileRegion>& secondMineRegions() const { return mSecondMineRegions; }
+
+    // City territory.
+    void updateCityTiles();
+    void assignAllTilesToCity(eCityId cityId);
+
+    // Selections.
+    void selectSoldierBanner(eSoldierBanner* banner);
+    void clearSelectedSoldierBanners();
+    // Only commandable characters are selected.
+    void selectCharacter(eCharacter* character);
+    void clearSelectedCharacters();
+    // Takes the banner out of the selection and out of both banner lists
+    // of its city.
+    void removeSoldierBanner(eSoldierBanner* banner);
+    // Takes the banner out of the selection only (its destructor).
+    void removeSelectedSoldierBanner(eSoldierBanner* banner);
+    // Called by the character's destructor; true when it was registered.
+    bool unregisterCharacter(eCharacter* character);
+    // Appends the event to its board city's root events; nothing when the
+    // event's city is not on the board.
+    void addCityEvent(const std::shared_ptr<eGameEvent>& event);
+
+    // The board city with the id; null when none.
+    eBoardCity* boardCity(eCityId cityId) const;
+
+    // Plain members.
+    bool editorMode() const { return mEditorMode; }
+    void setEditorMode(bool editor) { mEditorMode = editor; }
+    bool fogOfWar() const { return mFogOfWar; }
+    void setFogOfWar(bool fog) { mFogOfWar = fog; }
+    int currentDistrict() const { return mCurrentDistrict; }
+    // Also sets the current district of every board city.
+    void setCurrentDistrict(int district);
+    bool episodeLost() const { return mEpisodeLost; }
+    void setEpisodeLost(bool lost) { mEpisodeLost = lost; }
+    eWorldBoard* worldBoard() const { return mWorldBoard; }
+    void setWorldBoard(eWorldBoard* board) { mWorldBoard = board; }
+    int rotation() const { return mRotation; }
+    void setRotation(int rotation) { mRotation = rotation; }
+    bool terrainChanged() const { return mTerrainChanged; }
+    void markTerrainChanged() { mTerrainChanged = true; }
+    void clearTerrainChanged() { mTerrainChanged = false; }
+
+    // Callbacks. Every callback but messageHandler is optional; the
+    // message handler does nothing until the view installs its own.
+    const eEventHandler& eventHandler() const { return mEventHandler; }
+    void setEventHandler(const eEventHandler& h) { mEventHandler = h; }
+    const eAction& requestsChanged() const { return mRequestsChanged; }
+    void setRequestsChanged(const eAction& a) { mRequestsChanged = a; }
+    const eTileVisible& tileVisible() const { return mTileVisible; }
+    void setTileVisible(const eTileVisible& f) { mTileVisible = f; }
+    const eShowTip& showTip() const { return mShowTip; }
+    void setShowTip(const eShowTip& f) { mShowTip = f; }
+    const eEnlistForces& enlistForces() const { return mEnlistForces; }
+    void setEnlistForcesCallback(const eEnlistForces& f) { mEnlistForces = f; }
+    const eAction& episodeFinished() const { return mEpisodeFinished; }
+    void setEpisodeFinished(const eAction& a) { mEpisodeFinished = a; }
+    const eAction& newYearReached() const { return mNewYearReached; }
+    void setNewYearReached(const eAction& a) { mNewYearReached = a; }
+    const eAction& availableBuildingsChanged() const { return mAvailableBuildingsChanged; }
+    void setAvailableBuildingsChanged(const eAction& a) { mAvailableBuildingsChanged = a; }
+    const eMessageHandler& messageHandler() const { return mMessageHandler; }
+    // An empty function restores the no-op handler.
+    void setMessageHandler(const eMessageHandler& h);
+
+    // Cities and players.
+    std::vector<eBoardCity*>& activeCities() { return mActiveCities; }
+    const std::vector<eBoardCity*>& activeCities() const { return mActiveCities; }
+    std::vector<std::shared_ptr<eBoardCity>>& cities() { return mCities; }
+    const std::vector<std::shared_ptr<eBoardCity>>& cities() const { return mCities; }
+    const std::vector<std::shared_ptr<eBoardCity>>& cityList() const { return mCities; }
+    std::vector<std::shared_ptr<eBoardPlayer>>& players() { return mPlayers; }
+    const std::vector<std::shared_ptr<eBoardPlayer>>& players() const { return mPlayers; }
+
+    std::map<eResourceType, int>& prices() { return mPrices; }
+    const std::map<eResourceType, int>& prices() const { return mPrices; }
+
+    // Counters and timers.
+    int stateCounter() const { return mStateCounter; }
+    void incStateCounter() { mStateCounter++; }
+    void setStateCounter(int c) { mStateCounter = c; }
+    int frameCounter() const { return mFrameCounter; }
+    void incFrameCounter() { mFrameCounter++; }
+    void setFrameCounter(int c) { mFrameCounter = c; }
+    int totalTime() const { return mTotalTime; }
+    void setTotalTime(int t) { mTotalTime = t; }
+    int dayTime() const { return mDayTime; }
+    void setDayTime(int t) { mDayTime = t; }
+    int employmentTime() const { return mEmploymentTime; }
+    void setEmploymentTime(int t) { mEmploymentTime = t; }
+    std::map<eCityId, int>& employmentStates() { return mEmploymentStates; }
+    const eDate& date() const { return mDate; }
+    void setDate(const eDate& date) { mDate = date; }
+
+    eThreadPool& threadPool() { return mThreadPool; }
+
+    std::vector<std::shared_ptr<eObject>>& pendingDeletes() { return mPendingDeletes; }
+    bool alive() const { return mAlive; }
+
+    // Registries (plain pointers; objects join and leave them themselves).
+    std::vector<eArmyEventBase*>& armyEvents() { return mArmyEvents; }
+    double wageMultiplier() const { return mWageMultiplier; }
+    void setWageMultiplier(double m) { mWageMultiplier = m; }
+    std::vector<eCharacterAction*>& characterActions() { return mCharacterActions; }
+    std::vector<eBuilding*>& tickedBuildings() { return mTickedBuildings; }
+    std::vector<eBuilding*>& buildings() { return mBuildings; }
+    std::vector<eSpawner*>& spawners() { return mSpawners; }
+    std::vector<eBanner*>& banners() { return mBanners; }
+    std::vector<eInvasionEvent*>& invasionEvents() { return mInvasionEvents; }
+    std::vector<eSoldierBanner*>& soldierBanners() { return mSoldierBanners; }
+    std::vector<eCharacter*>& characters() { return mCharacters; }
+    std::vector<eCharacter*>& soldiers() { return mSoldiers; }
+    std::vector<eMissile*>& missiles() { return mMissiles; }
+    const std::vector<eSoldierBanner*>& selectedBanners() const { return mSelectedBanners; }
+    const std::vector<eCharacter*>& selectedCharacters() const { return mSelectedCharacters; }
+    std::vector<std::unique_ptr<ePlannedAction>>& plannedActions() { return mPlannedActions; }
+
+    int cityUpdateTime() const { return mCityUpdateTime; }
+    void setCityUpdateTime(int t) { mCityUpdateTime = t; }
+    const std::map<eCityId, bool>& heatMapsDirty() const { return mHeatMapsDirty; }
+    eHeatMap& heatMap() { return mHeatMap; }
+    const eHeatMap& heatMap() const { return mHeatMap; }
+
+    std::vector<eGameEvent*>& events() { return mEvents; }
+    int goalsTime() const { return mGoalsTime; }
+    void setGoalsTime(int t) { mGoalsTime = t; }
+    std::vector<std::shared_ptr<eEpisodeGoal>>& goals() { return mGoals; }
+    bool goalsMet() const { return mGoalsMet; }
+    void setGoalsMet(bool met) { mGoalsMet = met; }
+
+    int earthquakeTime() const { return mEarthquakeTime; }
+    void setEarthquakeTime(int t) { mEarthquakeTime = t; }
+    std::vector<std::shared_ptr<eEarthquake>>& earthquakes() { return mEarthquakes; }
+    int tidalWaveTime() const { return mTidalWaveTime; }
+    void setTidalWaveTime(int t) { mTidalWaveTime = t; }
+    std::vector<std::shared_ptr<eTidalWave>>& tidalWaves() { return mTidalWaves; }
+    int lavaTime() const { return mLavaTime; }
+    void setLavaTime(int t) { mLavaTime = t; }
+    std::vector<std::shared_ptr<eLavaFlow>>& lavaFlows() { return mLavaFlows; }
+    int landslideTime() const { return mLandslideTime; }
+    void setLandslideTime(int t) { mLandslideTime = t; }
+    std::vector<std::shared_ptr<eLandSlide>>& landslides() { return mLandslides; }
+
+    std::map<eCityId, std::vector<std::shared_ptr<eWorldCity>>>& yearlyRequesters() {
+        return mYearlyRequesters;
+    }
+    std::map<eResourceType, eYearlyRecord>& yearlyStatistics() { return mYearlyStatistics; }
+    int highestYear() const { return mHighestYear; }
+    void setHighestYear(int y) { mHighestYear = y; }
+
+private:
+    void rebuildMineRegions(std::vector<eTileRegion>& regions, eTerrain terrain);
+    // Border flags and territory distance of every tile at once.
+    void updateTerritoryInfoAll();
+    void createTilesFrom(int oldColumns, int oldRows, int columns, int rows);
+
+    bool mEditorMode = false;
+    bool mFogOfWar = true;
+    int mCurrentDistrict = -1;
+    bool mEpisodeLost = false;
+    eWorldBoard* mWorldBoard = nullptr;
+    int mRotation = 0;
+    bool mTerrainChanged = true;
+    eEventHandler mEventHandler;
+    eAction mRequestsChanged;
+    eTileVisible mTileVisible;
+    eShowTip mShowTip;
+    eEnlistForces mEnlistForces;
+    eAction mEpisodeFinished;
+    eAction mNewYearReached;
+    std::vector<eBoardCity*> mActiveCities;
+    std::vector<std::shared_ptr<eBoardCity>> mCities;
+    std::vector<std::shared_ptr<eBoardPlayer>> mPlayers;
+    std::map<eResourceType, int> mPrices;
+    int mStateCounter = 0;
+    int mFrameCounter = 0;
+    int mTotalTime = 0;
+    int mDayTime = 0;
+    int mEmploymentTime = 0;
+    std::map<eCityId, int> mEmploymentStates;
+    eDate mDate{1, 0, -1500};
+    eThreadPool mThreadPool;
+    int mWidth = 0;
+    int mHeight = 0;
+    std::vector<std::vector<eTile*>> mTiles; // [column][row], owned
+    std::vector<std::shared_ptr<eObject>> mPendingDeletes;
+    bool mAlive = true;
+    std::vector<eArmyEventBase*> mArmyEvents;
+    double mWageMultiplier = 1.;
+    std::vector<eCharacterAction*> mCharacterActions;
+    std::vector<eBuilding*> mTickedBuildings;
+    std::vector<eBuilding*> mBuildings;
+    std::vector<eSpawner*> mSpawners;
+    std::vector<eBanner*> mBanners;
+    std::vector<eInvasionEvent*> mInvasionEvents;
+    std::vector<eSoldierBanner*> mSoldierBanners;
+    std::vector<eCharacter*> mCharacters;
+    std::vector<eCharacter*> mSoldiers;
+    std::vector<eMissile*> mMissiles;
+    std::vector<eSoldierBanner*> mSelectedBanners;
+    std::vector<eCharacter*> mSelectedCharacters;
+    std::vector<std::unique_ptr<ePlannedAction>> mPlannedActions;
+    std::vector<eTileRegion> mFirstMineRegions;
+    std::vector<eTileRegion> mSecondMineRegions;
+    int mCityUpdateTime = 10000;
+    std::map<eCityId, bool> mHeatMapsDirty;
+    eHeatMap mHeatMap;
+    eAction mAvailableBuildingsChanged;
+    eMessageHandler mMessageHandler;
+    std::vector<eGameEvent*> mEvents;
+    int mGoalsTime = 0;
+    std::vector<std::shared_ptr<eEpisodeGoal>> mGoals;
+    bool mGoalsMet = false;
+    int mEarthquakeTime = 0;
+    std::vector<std::shared_ptr<eEarthquake>> mEarthquakes;
+    int mTidalWaveTime = 0;
+    std::vector<std::shared_ptr<eTidalWave>> mTidalWaves;
+    int mLavaTime = 0;
+    std::vector<std::shared_ptr<eLavaFlow>> mLavaFlows;
+    int mLandslideTime = 0;
+    std::vector<std::shared_ptr<eLandSlide>> mLandslides;
+    std::map<eCityId, std::vector<std::shared_ptr<eWorldCity>>> mYearlyRequesters;
+    std::map<eResourceType, eYearlyRecord> mYearlyStatistics;
+    int mHighestYear = -100000;
+};
+
+// The tile at board coordinates (x, y): row = x + y,
+// column = (x + y) / 2 - y (truncating); null outside the grid.
+eTile* tileAtXY(const eGameBoard* board, int x, int y);
+
+// Adds to region, depth first, every tile connected to tile (through the
+// eight neighbours) that has tile's terrain and is not in it yet.
+void collectRegion(eTileRegion& region, eTile* tile);
+// When the region holds no resource any more, refills its deepest tiles.
+void refillMineRegion(const eTileRegion& region);

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include <SDL_rect.h>
+
+class eTile;
+class eGameBoard;
+
+// Turns the bytes written by eWriteStream back into values, from a file
+// stream or from a caller-owned memory buffer of known size. Reads never run
+// past the end of the input: a truncated input, a negative or impossible
+// string length or count makes the stream fail. A failed stream stays failed;
+// every later read yields zero, false or empty. Callers test failed() once at
+// the end of a load (or wherever a bad count would cost much).
+class eReadStream {
+public:
+    using eFixup = std::function<void()>;
+
+    explicit eReadStream(std::istream& src);
+    eReadStream(const void* buffer, size_t size);
+
+    bool failed() const { return mFailed; }
+    const std::string& error() const { return mError; }
+    // Bytes read so far.
+    uint64_t position() const { return mPos; }
+    // Bytes left in the input, or -1 when the input's size is not known.
+    int64_t remaining() const;
+
+    // Copies n raw bytes; returns n, or 0 when they could not be read (the
+    // destination is then left unchanged).
+    size_t readBytes(void* dst, size_t n);
+
+    // One byte; for bools any non-zero byte is true.
+    template <typename T>
+        requires std::integral<T> || std::is_enum_v<T>
+    void readByte(T& v) {
+        uint8_t b = 0;
+        if (!readRawByte(b)) return;
+        if constexpr (std::is_same_v<T, bool>) v = b != 0;
+        else v = static_cast<T>(b);
+    }
+    void readBool(bool& v) { readByte(v); }
+
+    void readInt(int32_t& v);
+    template <typename T>
+        requires (!std::same_as<T, int32_t>) &&
+                 (std::integral<T> || std::is_enum_v<T> ||
+                  (std::is_class_v<T> && std::is_convertible_v<T, int32_t> &&
+                   std::is_constructible_v<T, int32_t>))
+    void readInt(T& v) {
+        int32_t i = 0;
+        if (!readInt32(i)) return;
+        v = static_cast<T>(i);
+    }
+
+    void readDouble(double& v);
+    void readString(std::string& s);
+    void readRect(SDL_Rect& r);
+    // Reads a tile reference (present flag, x, y) and returns the board's
+    // tile there, or null (also for coordinates off the board).
+    eTile* readTile(eGameBoard* board);
+
+    // Reads a list count: fails the stream (and gives 0) when the count is
+    // negative or when count elements of at least minElementBytes each
+    // cannot fit in what is left of the input.
+    int32_t readCount(size_t minElementBytes = 1);
+    void readCount(int32_t& count, size_t minElementBytes = 1) {
+        count = readCount(minElementBytes);
+    }
+
+    // Reads the format tag and version.
+    void readFormatHeader();
+    // Reads the header of the file at path and checks its tag: a wrong tag
+    // prints the invalid-format message and returns false; a newer version
+    // prints a warning and returns true.
+    bool readAndCheckFormatHeader(const std::string& path,
+                                  const std::string& expectedTag);
+    const std::string& formatTag() const { return mFormatTag; }
+    int32_t formatVersion() const { return mFormatVersion; }
+
+    // Deferred calls run after the whole input is read, in queue order.
+    void addFixup(const eFixup& f);
+    void handleFixups();
+    size_t fixupCount() const { return mFixups.size(); }
+
+    // Makes the stream fail with a message (for readers that detect bad data).
+    void fail(const std::string& why);
+
+private:
+    bool readRawByte(uint8_t& b);
+    bool readInt32(int32_t& v);
+    bool readExact(void* dst, size_t n);
+
+    std::vector<eFixup> mFixups;
+    std::istream* mSrc = nullptr;
+    const uint8_t* mBuffer = nullptr;
+    uint64_t mPos = 0;
+    uint64_t mSize = 0;    // size of the memory buffer or of the file
+    bool mSizeKnown = false;
+    std::string mFormatTag;
+    int32_t mFormatVersion = 0;
+    bool mFailed = false;
+    std::string mError;
+};

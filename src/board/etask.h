@@ -1,0 +1,33 @@
+#pragma once
+
+#include "board/ecityid.h"
+
+class eThreadBoard;
+
+// A piece of background work: run on a worker against that worker's copy
+// of one city's board data, then finished on the main thread.
+class eTask {
+public:
+    eTask() = default;
+    explicit eTask(eCityId cityId, int changeMask = 1023)
+        : mCityId(cityId), mChangeMask(changeMask) {}
+    virtual ~eTask() = default;
+
+    // The work, on a worker thread.
+    virtual void run(eThreadBoard& board) { (void)board; }
+    // Delivery of the result, on the main thread after run.
+    virtual void finish() {}
+
+    int stamp() const { return mStamp; }
+    void setStamp(int stamp) { mStamp = stamp; }
+    eCityId cityId() const { return mCityId; }
+    void setCityId(eCityId id) { mCityId = id; }
+    // Groups of copied data the task needs fresh (1023 = all).
+    int changeMask() const { return mChangeMask; }
+    void setChangeMask(int mask) { mChangeMask = mask; }
+
+private:
+    int mStamp = 0;
+    eCityId mCityId = -1;
+    int mChangeMask = 1023;
+};

@@ -1,0 +1,46 @@
+#include "board/etexthelpers.h"
+
+#include <regex>
+
+bool replaceFirst(std::string& text, const std::string& from,
+                  const std::string& to) {
+    const size_t pos = text.find(from);
+    if(pos == std::string::npos) return false;
+    text.replace(pos, from.size(), to);
+    return true;
+}
+
+void replaceAll(std::string& text, const std::string& placeholder,
+                const std::string& replacement) {
+    if(placeholder.empty()) return;
+    std::string result;
+    result.reserve(text.size());
+    size_t start = 0;
+    while(true) {
+        const size_t pos = text.find(placeholder, start);
+        if(pos == std::string::npos) break;
+        result.append(text, start, pos - start);
+        result += replacement;
+        start = pos + placeholder.size();
+    }
+    result.append(text, start, std::string::npos);
+    text = std::move(result);
+}
+
+std::string fileNameOf(const std::string& path) {
+    const size_t pos = path.rfind('/');
+    if(pos == std::string::npos) return path;
+    return path.substr(pos + 1);
+}
+
+void convertTextMarkup(std::string& text) {
+    static const std::regex lineStart("^@L");
+    static const std::regex line("@L");
+    static const std::regex paragraphStart("^@P");
+    static const std::regex paragraph("@P");
+    // Without multiline, '^' matches only at the very start of the text.
+    text = std::regex_replace(text, lineStart, "");
+    text = std::regex_replace(text, line, "\n");
+    text = std::regex_replace(text, paragraphStart, "   ");
+    text = std::regex_replace(text, paragraph, "\n\n   ");
+}

@@ -1,0 +1,265 @@
+#include "board/etile.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "board/eboardgeometry.h"
+#include "board/egameboard.h"
+#include "board/erandom.h"
+#include "buildings/ebanner.h"
+#include "buildings/ebuilding.h"
+#include "buildings/eroad.h"
+#include "characters/echaracter.h"
+#include "characters/emissile.h"
+#include "characters/esoldierbanner.h"
+
+eTile::eTile(int x, int y, int column, int row, eGameBoard* board)
+    : eTileBase(x, y, column, row), mBoard(board) {
+    setSeed(static_cast<uint8_t>(randomInt() & 0xff));
+}
+
+eTile::~eTile() = default;
+
+bool eTile::hasRoad() const {
+    return mBuilding && mBuilding->type() == eBuildingType::road;
+}
+
+bool eTile::hasCharacter(const eCharacterPredicate& pred) const {
+    for(const auto& c : mCharacters) {
+        if(pred(static_cast<const eCharacterBase&>(*c))) return true;
+    }
+    return false;
+}
+
+eBuildingType eTile::buildingType() const {
+    if(!mBuilding) return eBuildingType::noBuilding;
+    return mBuilding->type();
+}
+
+bool eTile::buildingFlag() const {
+    if(!mBuilding) return false;
+    return mBuilding->isOnFire();
+}
+
+void eTile::setBuildingFlag(bool flag) {
+    if(mBuilding) mBuilding->setOnFire(flag);
+}
+
+void eTile::setTerrain(eTerrain terrain) {
+    eTileBase::setTerrain(terrain);
+    mDirty = true;
+}
+
+void eTile::setMinedLevel(int level) {
+    eTileBase::setMinedLevel(level);
+    markDirtyAround(1);
+}
+
+void eTile::read(eReadStream& src) { eTileBase::read(src); }
+
+void eTile::write(eWriteStream& dst) const { eTileBase::write(dst); }
+
+namespace {
+// Direction of the corner neighbour at a screen corner, per rotation 0-3.
+eTile* cornerNeighbour(const eTile* tile, int rotation, const int (&dirs)[4]) {
+    if(rotation < 0 || rotation > 3) return nullptr;
+    return tile->neighbour(static_cast<eOrientation>(dirs[rotation]));
+}
+}
+
+eTile* eTile::topRotated(int rotation) const {
+    static const int dirs[4] = {7, 5, 3, 1};
+    return cornerNeighbour(this, rotation, dirs);
+}
+
+eTile* eTile::rightRotated(int rotation) const {
+    static const int dirs[4] = {1, 7, 5, 3};
+    return cornerNeighbour(this, rotation, dirs);
+}
+
+eTile* eTile::bottomRotated(int rotation) const {
+    static const int dirs[4] = {3, 1, 7, 5};
+    return cornerNeighbour(this, rotation, dirs);
+}
+
+eTile* eTile::leftRotated(int rotation) const {
+    static const int dirs[4] = {5, 3, 1, 7};
+    return cornerNeighbour(this, rotation, dirs);
+}
+
+std::array<eTile*, 8> eTile::neighboursInView(int rotation) const {
+    std::array<eTile*, 8> result{};
+    for(int k = 0; k < 8; k++) {
+        const int d = (((k - 2 * rotation) % 8) + 8) % 8;
+        result[k] = neighbour(static_cast<eOrientation>(d));
+    }
+    return result;
+}
+
+std::array<eTerrain, 8> eTile::neighbourTerrains(int rotation) const {
+    // Screen top-left, top-right, bottom-right, bottom-left, top, right,
+    // bottom, left: the 7th, 1st, 3rd, 5th, 8th, 2nd, 4th and 6th tile of
+    // the view-ordered neighbours.
+    static const int order[8] = {6, 0, 2, 4, 7, 1, 3, 5};
+    const auto ns = neighboursInView(rotation);
+    std::array<eTerrain, 8> result{};
+    for(int i = 0; i < 8; i++) {
+        const eTile* const n = ns[order[i]];
+        result[i] = n ? n->terrain() : terrain();
+    }
+    return result;
+}
+
+std::array<bool, 8> eTile::neighbourTerrainDiffers(eTerrain t, int rotation) const {
+    const auto terrains = neighbourTerrains(rotation);
+    std::array<bool, 8> result{};
+    for(int i = 0; i < 8; i++) result[i] = terrains[i] != t;
+    return result;
+}
+
+std::vector<eTile::eNeighbour> eTile::neighbours(const eTilePredicate& pred) const {
+    std::vector<eNeighbour> result;
+    for(int d = 0; d < 8; d++) {
+        const auto o = static_cast<eOrientation>(d);
+        eTile* const n = neighbour(o);
+        if(!n) continue;
+        if(pred && !pred(n)) continue;
+        result.emplace_back(o, n);
+    }
+    return result;
+}
+
+std::vector<eTile::eNeighbour> eTile::edgeNeighbours(const eTilePredicate& pred) const {
+    std::vector<eNeighbour> result;
+    for(int d = 0; d < 8; d += 2) {
+        const auto o = static_cast<eOrientation>(d);
+        eTile* const n = neighbour(o);
+        if(!n) continue;
+        if(pred && !pred(n)) continue;
+        result.emplace_back(o, n);
+    }
+    return result;
+}
+
+bool eTile::hasLowerOrOtherNeighbour() const {
+    for(int d = 0; d < 8; d++) {
+        const eTile* const n = neighbour(static_cast<eOrientation>(d));
+        if(!n) return true;
+        if(n->terrain() != terrain()) return true;
+        if(n->altitude() < altitude()) return true;
+    }
+    return false;
+}
+
+void eTile::setAltitudeLevel(int level) {
+    mAltitude = static_cast<int8_t>(2 * level);
+    updateSlopeFlagsAround();
+}
+
+int eTile::drawnAltitude() const {
+    int a = mAltitude;
+    if(buildingType() == eBuildingType::road) {
+        if(const auto road = dynamic_cast<eRoad*>(mBuilding.get())) {
+            a += road->raise();
+        }
+    }
+    return a;
+}
+
+void eTile::updateSlopeFlags() {
+    bool gentle = false;
+    bool edge = false;
+    bool steep = false;
+    for(int dx = -1; dx <= 1; dx++) {
+        for(int dy = -1; dy <= 1; dy++) {
+            if(dx == 0 && dy == 0) continue;
+            const eTile* const n = tileRel(dx, dy);
+            if(!n) continue;
+            const int diff = n->altitude() - mAltitude;
+            if(diff <= 0) continue;
+            edge = true;
+            if(diff > 1) {
+                gentle = false;
+                steep = true;
+            } else if((dx == 0 || dy == 0) && !steep) {
+                gentle = true;
+            }
+        }
+    }
+    mGentleSlope = gentle;
+    setElevationEdge(edge);
+}
+
+void eTile::updateSlopeFlagsAround() {
+    for(int dx = -1; dx <= 1; dx++) {
+        for(int dy = -1; dy <= 1; dy++) {
+            if(eTile* const t = tileRel(dx, dy)) t->updateSlopeFlags();
+        }
+    }
+}
+
+void eTile::setScrub(double value) {
+    mScrub = static_cast<float>(std::clamp(value, 0., 1.));
+}
+
+int eTile::scrubLevel(int n) const {
+    if(n <= 0) return 0;
+    const int level = static_cast<int>(std::round(mScrub / (1. / n)));
+    return std::clamp(level, 0, n);
+}
+
+bool eTile::cityBorder(eOrientation d) const {
+    const int i = static_cast<int>(d);
+    if(i < 0 || i > 7) return false;
+    return mCityBorder[i];
+}
+
+void eTile::setCityBorder(eOrientation d, bool border) {
+    const int i = static_cast<int>(d);
+    if(i < 0 || i > 7) return;
+    mCityBorder[i] = border;
+}
+
+void eTile::updateTerritoryInfo() {
+    for(int d = 0; d < 8; d++) {
+        const eTile* const n = neighbour(static_cast<eOrientation>(d));
+        mCityBorder[d] = n && n->cityId() != cityId();
+    }
+    mTerritoryDistance = 8;
+    for(int g = 0; g < 8; g++) {
+        const bool found = iterateSquareRing(g, [&](int& dx, int& dy) {
+            const eTile* const t = mBoard ? tileAtXY(mBoard, x() + dx, y() + dy)
+                                          : tileRel(dx, dy);
+            return t && t->cityId() != -1;
+        });
+        if(found) {
+            mTerritoryDistance = g;
+            break;
+        }
+    }
+}
+
+void eTile::markDirtyAround(int radius) {
+    for(int dx = -radius; dx <= radius; dx++) {
+        for(int dy = -radius; dy <= radius; dy++) {
+            if(eTile* const t = tileRel(dx, dy)) t->mDirty = true;
+        }
+    }
+}
+
+void eTile::setBuilding(const std::shared_ptr<eBuilding>& building) {
+    mBuilding = building;
+    mDirty = true;
+}
+
+void eTile::addBanner(const std::shared_ptr<eBanner>& banner) {
+    mBanners.push_back(banner);
+}
+
+void eTile::removeBanner(eBanner* banner) {
+    const auto it = std::find_if(mBanners.begin(), mBanners.end(),
+                                 [banner](const auto& b) { return b.get() == banner; });
+    if(it != mBanners.end()) mBanners.erase(it);
+}
+
+void eTile::setSoldierBanner(eSoldierBanner* banner) { mSoldierBanner = banner; }

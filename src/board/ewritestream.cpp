@@ -1,0 +1,103 @@
+#include "board/ewritestream.h"
+
+#include <cstdio>
+#include <cstring>
+#include <ostream>
+
+#include "board/etile.h"
+
+namespace {
+void putInt32(uint8_t* out, int32_t v) {
+    const uint32_t u = static_cast<uint32_t>(v);
+    out[0] = static_cast<uint8_t>(u);
+    out[1] = static_cast<uint8_t>(u >> 8);
+    out[2] = static_cast<uint8_t>(u >> 16);
+    out[3] = static_cast<uint8_t>(u >> 24);
+}
+}
+
+eWriteStream::eWriteStream(std::ostream& dst) : mDst(&dst) {}
+
+eWriteStream::eWriteStream(void* buffer, size_t capacity)
+    : mBuffer(static_cast<uint8_t*>(buffer)),
+      mCapacity(buffer ? capacity : 0) {}
+
+void eWriteStream::fail(const std::string& why) {
+    if(mFailed) return;
+    mFailed = true;
+    mError = why;
+    printf("Write error: %s\n", why.c_str());
+}
+
+size_t eWriteStream::writeBytes(const void* data, size_t n) {
+    if(mFailed) return 0;
+    if(n == 0) return 0;
+    if(mDst) {
+        mDst->write(static_cast<const char*>(data), static_cast<std::streamsize>(n));
+        if(!*mDst) {
+            fail("the file refused the data");
+            return 0;
+        }
+        return n;
+    }
+    if(mBuffer) {
+        if(n > mCapacity - mLength) {
+            fail("the data does not fit in the buffer of " +
+                 std::to_string(mCapacity) + " bytes");
+            return 0;
+        }
+        std::memcpy(mBuffer + mLength, data, n);
+        mLength += n;
+        return n;
+    }
+    return 0;
+}
+
+void eWriteStream::writeRawByte(uint8_t b) {
+    writeBytes(&b, 1);
+}
+
+void eWriteStream::writeInt(int32_t v) {
+    uint8_t bytes[4];
+    putInt32(bytes, v);
+    writeBytes(bytes, 4);
+}
+
+void eWriteStream::writeDouble(double v) {
+    static_assert(sizeof(double) == 8);
+    uint64_t u;
+    std::memcpy(&u, &v, 8);
+    uint8_t bytes[8];
+    for(int i = 0; i < 8; i++) {
+        bytes[i] = static_cast<uint8_t>(u >> (8*i));
+    }
+    writeBytes(bytes, 8);
+}
+
+void eWriteStream::writeString(const std::string& s) {
+    if(s.size() > static_cast<size_t>(INT32_MAX)) {
+        fail("a text is too long to be saved");
+        return;
+    }
+    writeInt(static_cast<int32_t>(s.size()));
+    writeBytes(s.data(), s.size());
+}
+
+void eWriteStream::writeRect(const SDL_Rect& r) {
+    writeInt(r.x);
+    writeInt(r.y);
+    writeInt(r.w);
+    writeInt(r.h);
+}
+
+void eWriteStream::writeTile(const eTile* tile) {
+    writeBool(tile != nullptr);
+    if(!tile) return;
+    writeInt(tile->x());
+    writeInt(tile->y());
+}
+
+void eWriteStream::writeFormatHeader(const std::string& tag) {
+    writeString(tag);
+    writeInt(sFormatVersion);
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <type_traits>
+
+#include <SDL_rect.h>
+
+class eTile;
+
+// Turns values into the little-endian bytes of the saved format, either into
+// a file stream or into a caller-owned memory buffer of fixed capacity.
+// A write that does not fit or that the file refuses makes the stream fail;
+// a failed stream stays failed and drops every further write.
+class eWriteStream {
+public:
+    // The format version this program writes.
+    static constexpr int32_t sFormatVersion = 3;
+
+    explicit eWriteStream(std::ostream& dst);
+    eWriteStream(void* buffer, size_t capacity);
+
+    bool failed() const { return mFailed; }
+    const std::string& error() const { return mError; }
+    // Bytes written into the memory buffer so far.
+    uint64_t length() const { return mLength; }
+
+    // Writes n raw bytes; returns n, or 0 when nothing was written.
+    size_t writeBytes(const void* data, size_t n);
+
+    // One byte; a bool is written as exactly 0 or 1.
+    template <typename T>
+        requires std::integral<T> || std::is_enum_v<T>
+    void writeByte(T v) {
+        if constexpr (std::is_same_v<T, bool>) writeRawByte(v ? 1 : 0);
+        else writeRawByte(static_cast<uint8_t>(v));
+    }
+    void writeBool(bool v) { writeRawByte(v ? 1 : 0); }
+
+    void writeInt(int32_t v);
+    template <typename T>
+        requires (!std::same_as<T, int32_t>) &&
+                 (std::integral<T> || std::is_enum_v<T> ||
+                  (std::is_class_v<T> && std::is_convertible_v<T, int32_t>))
+    void writeInt(T v) { writeInt(static_cast<int32_t>(v)); }
+
+    void writeDouble(double v);
+    void writeString(const std::string& s);
+    void writeRect(const SDL_Rect& r);
+    // Present flag, then x and y of the tile.
+    void writeTile(const eTile* tile);
+    // Tag string, then the current format version.
+    void writeFormatHeader(const std::string& tag);
+
+private:
+    void writeRawByte(uint8_t b);
+    void fail(const std::string& why);
+
+    std::ostream* mDst = nullptr;
+    uint8_t* mBuffer = nullptr;
+    uint64_t mLength = 0;
+    uint64_t mCapacity = 0;
+    bool mFailed = false;
+    std::string mError;
+};

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <SDL_rect.h>
+
+#include "board/ecityid.h"
+#include "board/eobject.h"
+#include "buildings/ebuildingtype.h"
+
+class eTile;
+class eTexture;
+class eReadStream;
+class eWriteStream;
+
+// Base of every building on the board. A building is owned by the tiles it
+// covers; the board's and the city's lists hold plain pointers to it.
+class eBuilding : public eObject {
+public:
+    // An image drawn over the building.
+    struct eOverlay {
+        double x = 0.;
+        double y = 0.;
+        std::shared_ptr<eTexture> texture;
+        bool alignBottom = false;
+    };
+    // What the building draws on one of its tiles.
+    struct eTextureEntry {
+        std::shared_ptr<eTexture> texture;
+        bool drawOverlays = false;
+        SDL_Rect rect{0, 0, 0, 0};
+        double offsetX = 0.;
+        double offsetY = 0.;
+        bool lastFlag = true;
+    };
+
+    // On a live board: joins the board's building lists (the ticked list
+    // unless the type never ticks) and marks its city's heat maps dirty.
+    eBuilding(eGameBoard* board, eBuildingType type, int width, int height, eCityId cityId);
+    ~eBuilding() override;
+
+    virtual std::shared_ptr<eTexture> getTexture(int size) const;
+    virtual std::vector<eOverlay> getOverlays(int size) const;
+    virtual eTextureEntry getTextureEntry(int x, int y, int size) const;
+    // The class's own work each tick.
+    virtual void timeChanged(int ms);
+    // Monthly update; nothing in the base.
+    virtual void nextMonth();
+    // A walker offers a service or good; returns the amount taken. The base
+    // takes maintenance (kind 1) only.
+    virtual int provide(int kind, int amount);
+    // Queues the building for deletion and unlinks it from its tiles.
+    virtual void erase();
+    virtual void read(eReadStream& src);
+    virtual void write(eWriteStream& dst) const;
+
+    // Per-tick update; nothing while hit points are 0 or less.
+    void incTime(int ms);
+    // Erases the building and clears its fire.
+    void collapse();
+
+    eBuildingType type() const { return mType; }
+    eCityId cityId() const { return mCityId; }
+    void setCityId(eCityId id) { mCityId = id; }
+    int ioId() const { return mIoId; }
+    void setIoId(int id) { mIoId = id; }
+    int seed() const { return mSeed; }
+    int districtId() const { return mDistrictId; }
+    void setDistrictId(int id) { mDistrictId = id; }
+    bool atlantean() const { return mAtlantean; }
+    int width() const { return mWidth; }
+    int height() const { return mHeight; }
+
+    // Footprint in board coordinates.
+    const SDL_Rect& tileRect() const { return mTileRect; }
+    void setTileRect(const SDL_Rect& rect) { mTileRect = rect; }
+    eTile* centreTile() const { return mCentreTile; }
+    void setCentreTile(eTile* tile) { mCentreTile = tile; }
+    const std::vector<eTile*>& tiles() const { return mUnderTiles; }
+    void addUnderTile(eTile* tile) { mUnderTiles.push_back(tile); }
+
+    double hitPoints() const { return mHitPoints; }
+    void setHitPoints(double hp) { mHitPoints = hp; }
+    int maintenance() const { return mMaintenance; }
+    void setMaintenance(int m) { mMaintenance = m; }
+    bool isOnFire() const { return mOnFire; }
+    void setOnFire(bool fire) { mOnFire = fire; }
+    int time() const { return mTime; }
+    bool working() const { return mWorking; }
+    void setWorking(bool working) { mWorking = working; }
+    double blessing() const { return mBlessing; }
+    int blessingTime() const { return mBlessingTime; }
+    void setBlessing(double blessing, int time) {
+        mBlessing = blessing;
+        mBlessingTime = time;
+    }
+
+private:
+    eTile* mCentreTile = nullptr;
+    std::vector<eTile*> mUnderTiles;
+    SDL_Rect mTileRect{0, 0, 0, 0};
+    int mIoId = -1;
+    int mSeed = 0;
+    int mDistrictId = -1;
+    const eBuildingType mType;
+    bool mAtlantean = false;
+    const int mWidth;
+    const int mHeight;
+    eCityId mCityId;
+    double mHitPoints = 1000.;
+    int mMaintenance = 100;
+    bool mOnFire = false;
+    int mTime = 0;
+    int mFrameShift = 0;
+    bool mWorking = false;
+    std::function<bool()> mActivityTest;
+    double mBlessing = 0.;
+    int mBlessingTime = 0;
+};
+
+// True for the types that never run the per-tick update.
+bool isUntickedBuildingType(eBuildingType type);

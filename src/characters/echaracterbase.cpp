@@ -1,0 +1,5 @@
+#include "characters/echaracterbase.h"
+
+void eCharacterBase::read(eReadStream&) {}
+
+void eCharacterBase::write(eWriteStream&) const {}
