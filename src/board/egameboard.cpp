@@ -501,3 +501,17 @@ void eGameBoard::setCurrentDistrict(int district) {
     mCurrentDistrict = district;
     for(const auto& city : mCities) city->setCurrentDistrict(district);
 }
+
+// ---- cities and players on the board ----
+
+
+// ---- board tick ----
+
+
+// ---- building placement and site checks ----
+
+
+// ---- worker pool, path-find and heat-map tasks ----
+
+
+// ---- saved form and object references ----

@@ -295,6 +295,21 @@ public:
     int highestYear() const { return mHighestYear; }
     void setHighestYear(int y) { mHighestYear = y; }
 
+    // ---- cities and players on the board ----
+
+
+    // ---- board tick ----
+
+
+    // ---- building placement and site checks ----
+
+
+    // ---- worker pool, path-find and heat-map tasks ----
+
+
+    // ---- saved form and object references ----
+
+
 private:
     void rebuildMineRegions(std::vector<eTileRegion>& regions, eTerrain terrain);
     // Border flags and territory distance of every tile at once.
