@@ -1,11 +1,24 @@
 #pragma once
 
+#include <array>
+#include <functional>
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <SDL_rect.h>
 
+#include "board/eavailablebuildings.h"
 #include "board/ecityid.h"
+#include "board/edate.h"
+#include "board/eemploymentsectors.h"
+#include "board/eresourcetype.h"
+#include "board/estdpointer.h"
+#include "board/eworkforce.h"
+#include "buildings/ebuilding.h"
+#include "campaign/eaicityplan.h"
+#include "events/eenlistedforces.h"
 
 class eGameBoard;
 class eGameEvent;
@@ -13,6 +26,13 @@ class eTile;
 class eCharacter;
 class eSoldierBanner;
 class eHippodrome;
+class eBanner;
+class eSpawner;
+class eStorageBuilding;
+class eEmployingBuilding;
+class eInvasionHandler;
+class ePlague;
+class eBoardPlayer;
 
 // The root game events of a city, in firing order, with the city and
 // board they belong to.
@@ -23,10 +43,25 @@ struct eCityRootEvents : public std::vector<std::shared_ptr<eGameEvent>> {
     eGameBoard* board;
 };
 
+// The argument record of a city's food queries.
+struct eFoodRecord {
+    int* population;
+    eBoardCity* city;
+    eGameBoard* board;
+};
+
+// The stored amount of one good.
+struct eStockEntry {
+    eResourceType type;
+    int count;
+};
+
 // The state of one city on a board: its registries, statistics, events and
 // plans.
 class eBoardCity {
 public:
+    using eBuildingPredicate = std::function<bool(eBuilding*)>;
+
     eBoardCity(eCityId id, eGameBoard* board);
     ~eBoardCity();
 
@@ -35,6 +70,7 @@ public:
 
     eGameBoard* board() const { return mBoard; }
     eCityId id() const { return mId; }
+    int initialValue() const { return mInitialValue; }
 
     // The city's tiles in the board's view order and their bounding
     // rectangle (grid coordinates).
@@ -44,27 +80,403 @@ public:
     void clearTiles();
     // Appends a tile of this city and grows the bounds over it.
     void collectTile(eTile* tile);
+    // A uniformly chosen tile of the city; null when it has none.
+    eTile* randomTile() const;
+
+    bool atlantean() const { return mAtlantean; }
+    void setAtlantean(bool a) { mAtlantean = a; }
+    bool armyCalledOut() const { return mArmyCalledOut; }
+    void setArmyCalledOut(bool c) { mArmyCalledOut = c; }
 
     eCityRootEvents& rootEvents() { return mRootEvents; }
+    std::map<int, std::vector<eDistrictReadyCondition>>& districtConditions() {
+        return mDistrictConditions;
+    }
 
     int currentDistrict() const { return mCurrentDistrict; }
     void setCurrentDistrict(int district) { mCurrentDistrict = district; }
+    eAICityPlan& plan() { return mPlan; }
+    const eAICityPlan& plan() const { return mPlan; }
+    int nextDistrictCostCache() const { return mNextDistrictCostCache; }
+    void setNextDistrictCostCache(int c) { mNextDistrictCostCache = c; }
+    int sanctuaryExtraCost() const { return mSanctuaryExtraCost; }
+    void setSanctuaryExtraCost(int c) { mSanctuaryExtraCost = c; }
+
+    int wageLevel() const { return mWageLevel; }
+    void setWageLevel(int l) { mWageLevel = l; }
+    int taxLevel() const { return mTaxLevel; }
+    void setTaxLevel(int l) { mTaxLevel = l; }
+    int status() const { return mStatus; }
+    void setStatus(int s) { mStatus = s; }
+    bool starving() const { return mStarving; }
+    void setStarving(bool s) { mStarving = s; }
+    const eDate& starvingSince() const { return mStarvingSince; }
+    void setStarvingSince(const eDate& d) { mStarvingSince = d; }
+    int sanctuaryLimit() const { return mSanctuaryLimit; }
+    void setSanctuaryLimit(int l) { mSanctuaryLimit = l; }
+
+    int taxesLastYear() const { return mTaxesLastYear; }
+    int taxesThisYear() const { return mTaxesThisYear; }
+    void setTaxesLastYear(int t) { mTaxesLastYear = t; }
+    void setTaxesThisYear(int t) { mTaxesThisYear = t; }
+    void addTaxes(int taxes, int taxpayers) {
+        mTaxesThisYear += taxes;
+        mTaxpayersThisYear += taxpayers;
+    }
+    int taxpayersLastYear() const { return mTaxpayersLastYear; }
+    int taxpayersThisYear() const { return mTaxpayersThisYear; }
+    void setTaxpayersLastYear(int t) { mTaxpayersLastYear = t; }
+    void setTaxpayersThisYear(int t) { mTaxpayersThisYear = t; }
+    // The board's new year: this year becomes last year, this year is 0.
+    void rollTaxYear();
+
+    std::vector<eStockEntry>& stock() { return mStock; }
+    const std::vector<eStockEntry>& stock() const { return mStock; }
+    std::map<eResourceType, int>& goodsInTransit() { return mGoodsInTransit; }
+    std::map<int, std::map<int, int>>& counts() { return mCounts; }
+    // The count at (key, subKey); 0 when the sub-key is absent. A missing
+    // key is inserted empty.
+    int countFor(int key, int subKey);
+
+    std::vector<eBuilding*>& sanctuaries() { return mSanctuaries; }
+    // The sanctuary of the god (type 96 + god), or null.
+    eBuilding* sanctuaryOf(int god) const;
+    std::vector<eBuilding*>& monuments() { return mMonuments; }
+    std::vector<eBuilding*>& herosHalls() { return mHerosHalls; }
+    const std::vector<eStorageBuilding*>& storages() const { return mStorages; }
+    // Storage buildings join and leave the list themselves.
+    void addStorage(eStorageBuilding* s);
+    void removeStorage(eStorageBuilding* s);
+
+    // Registries kept by building registration.
+    const std::vector<eBuilding*>& buildings() const { return mBuildings; }
+    const std::vector<eEmployingBuilding*>& employers() const { return mEmployers; }
+    const std::vector<eBuilding*>& allBuildings() const { return mAllBuildings; }
+    const std::vector<eBuilding*>& producers() const { return mProducers; }
+    const std::vector<eBuilding*>& houses() const { return mHouses; }
+    const std::vector<eBuilding*>& decorations() const { return mDecorations; }
+    const std::vector<eBuilding*>& commemoratives() const { return mCommemoratives; }
+    const std::vector<eBuilding*>& resourceBuildings() const { return mResourceBuildings; }
+    const std::vector<eBuilding*>& animalBuildings() const { return mAnimalBuildings; }
+    bool animalBuildingsChanged() const { return mAnimalBuildingsChanged; }
+    const std::vector<eBuilding*>& templeParts() const { return mTempleParts; }
+
+    // Called by every building's constructor and destructor on a live board.
+    void registerBuilding(eBuilding* b);
+    bool unregisterBuilding(eBuilding* b);
+
+    // The members of buildings() passing the predicate, in list order.
+    std::vector<eBuilding*> buildingsMatching(const eBuildingPredicate& pred) const;
+    std::vector<eBuilding*> buildingsOfType(eBuildingType type) const;
+    int countBuildingsMatching(eBuildingType type) const;
+
+    // Tiles holding fish or urchins or a collectable terrain, and the
+    // forest tiles; rebuilt from tiles() while their flag is set.
+    const std::vector<eTile*>& resourceTiles();
+    const std::vector<eTile*>& forestTiles();
+    bool resourceTilesChanged() const { return mResourceTilesChanged; }
+    bool forestTilesChanged() const { return mForestTilesChanged; }
+    // The tiles around animal buildings and around boar and deer spawners,
+    // cached until those change.
+    const std::vector<eTile*>& pastureTiles();
+    const std::vector<eTile*>& spawnerTiles();
+
+    std::vector<eSpawner*>& spawners() { return mSpawners; }
+    std::map<int, eGameEvent*>& keyedEvents() { return mKeyedEvents; }
+    std::vector<eCharacter*>& monsters() { return mMonsters; }
+    std::vector<eBanner*>& markers() { return mMarkers; }
 
     std::vector<std::shared_ptr<eSoldierBanner>>& banners() { return mBanners; }
     std::vector<std::shared_ptr<eSoldierBanner>>& ownBanners() { return mOwnBanners; }
+    // Banners of another city are ignored; types 0-2 also go to
+    // ownBanners(), types 5 and 6 to neither list.
+    void registerBanner(const std::shared_ptr<eSoldierBanner>& banner);
+    std::vector<std::shared_ptr<eMilitaryAid>>& militaryAid() { return mMilitaryAid; }
+    std::vector<eInvasionHandler*>& invasionHandlers() { return mInvasionHandlers; }
+    std::vector<int>& extraInts() { return mExtraInts; }
     std::vector<eCharacter*>& hostileCharacters() { return mHostileCharacters; }
+    std::vector<std::shared_ptr<ePlague>>& plagues() { return mPlagues; }
+    // Clears the plague flags of the plague's houses and drops it.
+    void endPlague(const std::shared_ptr<ePlague>& plague);
     std::vector<std::shared_ptr<eHippodrome>>& hippodromes() { return mHippodromes; }
 
+    bool towersManned() const { return mTowersManned; }
+    void setTowersManned(bool m) { mTowersManned = m; }
+    bool landTradeHalted() const { return mLandTradeHalted; }
+    void setLandTradeHalted(bool h) { mLandTradeHalted = h; }
+    bool seaTradeHalted() const { return mSeaTradeHalted; }
+    void setSeaTradeHalted(bool h) { mSeaTradeHalted = h; }
+
+    int rabble() const { return mRabble; }
+    int hoplites() const { return mHoplites; }
+    int horsemen() const { return mHorsemen; }
+    void setArmyCapacity(int rabble, int hoplites, int horsemen) {
+        mRabble = rabble;
+        mHoplites = hoplites;
+        mHorsemen = horsemen;
+    }
+
+    // House statistics.
+    int cultureShareC() const { return mCultureShareC; }
+    int cultureShareA() const { return mCultureShareA; }
+    int cultureShareB() const { return mCultureShareB; }
+    int cultureShareAverage() const { return mCultureShareAverage; }
+    void setCultureShares(int c, int a, int b, int average) {
+        mCultureShareC = c;
+        mCultureShareA = a;
+        mCultureShareB = b;
+        mCultureShareAverage = average;
+    }
+    int houseFlagShare() const { return mHouseFlagShare; }
+    int smallHouseFlagShare() const { return mSmallHouseFlagShare; }
+    int houseAverageA() const { return mHouseAverageA; }
+    int houseAverageB() const { return mHouseAverageB; }
+    int maintenanceAverage() const { return mMaintenanceAverage; }
+    // The weight of a culture kind 0-3 in the yearly games.
+    double houseShareFactor(int kind) const;
+
+    int armyUnrest() const { return mArmyUnrest; }
+    void setArmyUnrest(int u) { mArmyUnrest = u; }
+    int armyUnrestMonths() const { return mArmyUnrestMonths; }
+    void setArmyUnrestMonths(int m) { mArmyUnrestMonths = m; }
+    int gamesCount() const { return mGamesCount; }
+    void incGamesCount() { mGamesCount++; }
+    void setGamesCount(int c) { mGamesCount = c; }
+
+    eBuilding* stadium() const { return mStadium.get(); }
+    void setStadium(eBuilding* b) { mStadium = b; }
+    eBuilding* museum() const { return mMuseum.get(); }
+    void setMuseum(eBuilding* b) { mMuseum = b; }
+    eBuilding* palace() const { return mPalace.get(); }
+    void setPalace(eBuilding* b) { mPalace = b; }
+
+    int population() const { return mPopulation; }
+    void changePopulation(int by) { mPopulation += by; }
+    int vacancies() const { return mVacancies; }
+    void changeVacancies(int by) { mVacancies += by; }
+    int houseCounter() const { return mHouseCounter; }
+    void changeHouseCounter(int by) { mHouseCounter += by; }
+    int monthlyCounter() const { return mMonthlyCounter; }
+    void changeMonthlyCounter(int by) { mMonthlyCounter += by; }
+    int homelessThisMonth() const { return mHomelessThisMonth; }
+    void changeHomelessThisMonth(int by) { mHomelessThisMonth += by; }
+
+    const eFoodRecord& foodRecord() const { return mFoodRecord; }
+    eWorkforce& workforce() { return mWorkforce; }
+    const eWorkforce& workforce() const { return mWorkforce; }
+    int staffingTimer() const { return mStaffingTimer; }
+    void setStaffingTimer(int t) { mStaffingTimer = t; }
+    bool populationChanged() const { return mPopulationChanged; }
+    void setPopulationChanged(bool c) { mPopulationChanged = c; }
+    eEmploymentSectors& sectors() { return mSectors; }
+    const std::vector<eResourceType>& stoppedGoods() const { return mStoppedGoods; }
+    std::map<int, std::vector<eEmployingBuilding*>>& employersBySector() {
+        return mEmployersBySector;
+    }
+
+    eAvailableBuildings& available() { return mAvailable; }
+    const eAvailableBuildings& available() const { return mAvailable; }
+    // Allows the type in available() and tells the board's
+    // available-buildings callback.
+    void allow(eBuildingType type, int subKind = 0);
+    int acceptedGoods() const { return mAcceptedGoods; }
+    void setAcceptedGoods(int mask) { mAcceptedGoods = mask; }
+    std::array<bool, 10>& populationMilestones() { return mPopulationMilestones; }
+
+    int recountTimer() const { return mRecountTimer; }
+    int statsTimer() const { return mStatsTimer; }
+
+    // Change counters compared by the worker copies and patrol routes.
+    int roadChanges() const { return mRoadChanges; }
+    int buildingChanges() const { return mBuildingChanges; }
+    int resourceTileChanges() const { return mResourceTileChanges; }
+    int forestTileChanges() const { return mForestTileChanges; }
+    int altitudeChanges() const { return mAltitudeChanges; }
+    int monumentChanges() const { return mMonumentChanges; }
+    void incBuildingChanges() { mBuildingChanges++; }
+    // Sets the resource-tile flag and raises its counter.
+    void incResourceTileChanges() {
+        mResourceTilesChanged = true;
+        mResourceTileChanges++;
+    }
+    void incForestTileChanges() {
+        mForestTilesChanged = true;
+        mForestTileChanges++;
+    }
+    void incAltitudeChanges() { mAltitudeChanges++; }
+    void incMonumentChanges() { mMonumentChanges++; }
+
+    bool conquestPlanned() const { return mConquestPlanned; }
+    void setConquestPlanned(bool p) { mConquestPlanned = p; }
+    const eDate& conquestDate() const { return mConquestDate; }
+    void setConquestDate(const eDate& d) { mConquestDate = d; }
+    int aiArmyTimer() const { return mAiArmyTimer; }
+    std::vector<std::pair<eEnlistedForces, eCityId>>& forcesAbroad() { return mForcesAbroad; }
+    int seenBuildingChanges() const { return mSeenBuildingChanges; }
+
+    // Ownership.
+    // -1 and -2 pass through; otherwise the world board's owner, -1 when
+    // none.
+    int ownerPlayer() const;
+    eBoardPlayer* ownerBoardPlayer() const;
+
+    // Stock and resources.
+    // Recounts the stock table from the storage buildings.
+    void recountResources();
+    // Drachmas: the owner's treasury; otherwise the stock of the goods of
+    // the mask.
+    int resourceCount(eResourceType mask) const;
+    int takeResource(eResourceType type, int n);
+    int addResource(eResourceType type, int n);
+    int spaceForResource(eResourceType type) const;
+
+    // Tick, monthly update and the periodic routines the board runs.
+    void incTime(int by);
+    void nextMonth();
+    void updateHouseStatistics();
+    void recomputeArmyCapacity();
+    void adjustBanners();
+    void consolidateBanners();
+    void armyRoutine();
+    void placeEarnedMonument();
+
+    // Workforce.
+    void registerEmployer(eEmployingBuilding* b);
+    bool removeEmployingBuilding(eEmployingBuilding* b);
+    bool isShutDownType(eBuildingType type) const;
+    void stopProduction(eResourceType good);
+    void resumeProduction(eResourceType good);
+    void staffSector(int sector);
+    void distributeWorkforce();
+
+    // Plans, armies and tracks.
+    void rebuildHippodromes();
+    void recallForcesAbroad();
+    bool currentDistrictReady() const;
+    int nextDistrictCost(int* sanctuaryExtra = nullptr);
+
 private:
+    // Applies a signed change to the owner's treasury booked in a category.
+    void changeTreasury(int amount, int category);
+
     eGameBoard* const mBoard;
     const eCityId mId;
     int mInitialValue = 5000;
     std::vector<eTile*> mTiles;
     SDL_Rect mBounds{0, 0, 0, 0};
+    bool mAtlantean = false;
+    bool mArmyCalledOut = false;
     eCityRootEvents mRootEvents;
+    std::map<int, std::vector<eDistrictReadyCondition>> mDistrictConditions;
     int mCurrentDistrict = -1;
+    eAICityPlan mPlan;
+    int mNextDistrictCostCache = -1;
+    int mSanctuaryExtraCost = -1;
+    int mWageLevel = 3;
+    int mTaxLevel = 3;
+    int mStatus = 1;
+    bool mStarving = false;
+    eDate mStarvingSince;
+    int mSanctuaryLimit = 16;
+    int mTaxesLastYear = 0;
+    int mTaxesThisYear = 0;
+    int mTaxpayersLastYear = 0;
+    int mTaxpayersThisYear = 0;
+    std::vector<eStockEntry> mStock;
+    std::map<eResourceType, int> mGoodsInTransit;
+    std::map<int, std::map<int, int>> mCounts;
+    std::vector<eBuilding*> mSanctuaries;
+    std::vector<eBuilding*> mMonuments;
+    std::vector<eBuilding*> mHerosHalls;
+    std::vector<eStorageBuilding*> mStorages;
+    std::vector<eBuilding*> mBuildings;
+    std::vector<eEmployingBuilding*> mEmployers;
+    std::vector<eBuilding*> mAllBuildings;
+    std::vector<eBuilding*> mProducers;
+    std::vector<eBuilding*> mHouses;
+    std::vector<eBuilding*> mDecorations;
+    std::vector<eBuilding*> mCommemoratives;
+    std::vector<eBuilding*> mResourceBuildings;
+    std::vector<eBuilding*> mAnimalBuildings;
+    bool mAnimalBuildingsChanged = false;
+    std::vector<eTile*> mPastureTileCache;
+    std::vector<eTile*> mResourceTiles;
+    bool mResourceTilesChanged = true;
+    std::vector<eTile*> mSpawnerTileCache;
+    bool mSpawnerTilesChanged = true;
+    std::vector<eTile*> mForestTiles;
+    bool mForestTilesChanged = true;
+    std::vector<eBuilding*> mTempleParts;
+    std::vector<eSpawner*> mSpawners;
+    std::map<int, eGameEvent*> mKeyedEvents;
+    std::vector<eCharacter*> mMonsters;
+    std::vector<eBanner*> mMarkers;
     std::vector<std::shared_ptr<eSoldierBanner>> mBanners;
     std::vector<std::shared_ptr<eSoldierBanner>> mOwnBanners;
+    std::vector<std::shared_ptr<eMilitaryAid>> mMilitaryAid;
+    std::vector<eInvasionHandler*> mInvasionHandlers;
+    std::vector<int> mExtraInts;
     std::vector<eCharacter*> mHostileCharacters;
+    std::vector<std::shared_ptr<ePlague>> mPlagues;
     std::vector<std::shared_ptr<eHippodrome>> mHippodromes;
+    bool mTowersManned = true;
+    bool mLandTradeHalted = false;
+    bool mSeaTradeHalted = false;
+    int mRabble = 0;
+    int mHoplites = 0;
+    int mHorsemen = 0;
+    int mCultureShareC = 0;
+    int mCultureShareA = 0;
+    int mCultureShareB = 0;
+    int mCultureShareAverage = 0;
+    int mHouseFlagShare = 0;
+    int mSmallHouseFlagShare = 0;
+    int mHouseAverageA = 0;
+    int mHouseAverageB = 0;
+    int mMaintenanceAverage = 0;
+    int mArmyUnrest = 0;
+    int mArmyUnrestMonths = 0;
+    int mGamesCount = 0;
+    eStdPointer<eBuilding> mStadium;
+    eStdPointer<eBuilding> mMuseum;
+    eStdPointer<eBuilding> mPalace;
+    int mPopulation = 0;
+    int mVacancies = 0;
+    int mHouseCounter = 0;
+    int mMonthlyCounter = 0;
+    int mHomelessThisMonth = 0;
+    eFoodRecord mFoodRecord;
+    eWorkforce mWorkforce;
+    int mStaffingTimer = 100000;
+    bool mPopulationChanged = true;
+    eEmploymentSectors mSectors;
+    std::vector<eResourceType> mStoppedGoods;
+    std::map<int, std::vector<eEmployingBuilding*>> mEmployersBySector;
+    eAvailableBuildings mAvailable;
+    int mAcceptedGoods = 0xfffff;
+    std::array<bool, 10> mPopulationMilestones{};
+    int mRecountTimer = 999999;
+    int mStatsTimer = 10000;
+    int mRoadChanges = 0;
+    int mBuildingChanges = 0;
+    int mResourceTileChanges = 0;
+    int mForestTileChanges = 0;
+    int mAltitudeChanges = 0;
+    int mMonumentChanges = 0;
+    bool mConquestPlanned = false;
+    eDate mConquestDate;
+    int mAiArmyTimer = 0;
+    std::vector<std::pair<eEnlistedForces, eCityId>> mForcesAbroad;
+    int mSeenBuildingChanges = 0;
 };
+
+// Free food units per resident: the food stock over the population times
+// 0.002727381; 0 without residents.
+int foodSupply(const eFoodRecord& record);
+// 256 units for every farm, hunting lodge, fishery, urchin quay, dairy,
+// orange tenders' lodge and corral of the city.
+int foodCapacity(const eFoodRecord& record);
+
+// The player owning a city: -1 and -2 pass through; otherwise the world
+// board's owner, -1 when the city has none (or there is no world board).
+int playerOfCity(const eGameBoard* board, eCityId cityId);

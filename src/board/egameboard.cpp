@@ -10,6 +10,7 @@
 #include "board/eplannedaction.h"
 #include "board/etile.h"
 #include "buildings/ebuilding.h"
+#include "buildings/eheatgetters.h"
 #include "buildings/ehippodrome.h"
 #include "campaign/eepisodegoal.h"
 #include "campaign/eworldcity.h"
@@ -28,11 +29,9 @@ bool eraseFirst(std::vector<T*>& list, T* item) {
 }
 
 // Rating of a building type for the board's own heat map: the buildings'
-// appeal. Until the appeal ratings exist every type rates nothing.
+// appeal.
 eHeat boardHeatGetter(eBuildingType type) {
-    (void)type;
-    // return appealHeatGetter(type); // not yet available: wire in here
-    return eHeat{};
+    return appealHeatGetter(type);
 }
 
 // The neighbour offsets of a region walk, in their fixed order.
@@ -504,14 +503,854 @@ void eGameBoard::setCurrentDistrict(int district) {
 
 // ---- cities and players on the board ----
 
+#include "campaign/eworldboard.h"
+
+int eGameBoard::teamOfPlayer(int playerId) const {
+    if(playerId == -1 || playerId == -2) return playerId;
+    if(!mWorldBoard) return -1;
+    return mWorldBoard->playerTeam(playerId);
+}
+
+int eGameBoard::teamOfCity(eCityId cityId) const {
+    if(cityId == -1 || cityId == -2) return cityId;
+    return teamOfPlayer(playerOfCity(this, cityId));
+}
+
+int eGameBoard::activePlayerId() const {
+    if(!mWorldBoard) return -1;
+    return mWorldBoard->activePlayerId();
+}
+
+eBoardPlayer* eGameBoard::boardPlayer(int playerId) const {
+    for(const auto& p : mPlayers) {
+        if(p->playerId() == playerId) return p.get();
+    }
+    return nullptr;
+}
+
+std::vector<eCityId> eGameBoard::cityIds() const {
+    std::vector<eCityId> ids;
+    for(const auto& c : mCities) ids.push_back(c->id());
+    return ids;
+}
+
+std::vector<eCityId> eGameBoard::cityIdsOfPlayer(int playerId) const {
+    std::vector<eCityId> ids;
+    for(const auto& c : mCities) {
+        if(playerOfCity(this, c->id()) == playerId) ids.push_back(c->id());
+    }
+    return ids;
+}
+
+std::vector<eCityId> eGameBoard::alliedWorldCityIds(int playerId) const {
+    std::vector<eCityId> ids;
+    if(!mWorldBoard) return ids;
+    const int team = teamOfPlayer(playerId);
+    const auto& worldCities = mWorldBoard->cities();
+    for(int i = 0; i < static_cast<int>(worldCities.size()); i++) {
+        if(boardCity(i)) continue;
+        const int owner = playerOfCity(this, i);
+        if(owner == playerId) continue;
+        if(teamOfPlayer(owner) != team) continue;
+        ids.push_back(i);
+    }
+    return ids;
+}
+
+std::vector<eCityId> eGameBoard::activeCityIdsOfOtherTeams(int team) const {
+    std::vector<eCityId> ids;
+    for(const eBoardCity* const c : mActiveCities) {
+        const int t = teamOfCity(c->id());
+        if(t == -1 || t == -2 || t == team) continue;
+        ids.push_back(c->id());
+    }
+    return ids;
+}
+
+eBoardCity* eGameBoard::addBoardCity(eCityId cityId) {
+    const auto city = std::make_shared<eBoardCity>(cityId, this);
+    mCities.push_back(city);
+    if(cityId != -1 && cityId != -2) {
+        const int owner = playerOfCity(this, cityId);
+        if(owner != -1 && owner != -2) mActiveCities.push_back(city.get());
+    }
+    mThreadPool.waitIdle();
+    mThreadPool.addCity(cityId);
+    return city.get();
+}
+
+void eGameBoard::removeBoardCity(eCityId cityId) {
+    const auto it = std::find_if(mCities.begin(), mCities.end(),
+                                 [cityId](const auto& c) { return c->id() == cityId; });
+    if(it == mCities.end()) return;
+    eraseFirst(mActiveCities, it->get());
+    // The list no longer holds the city while it is destroyed.
+    const auto city = *it;
+    mCities.erase(it);
+    mThreadPool.waitIdle();
+    mThreadPool.removeCity(cityId);
+}
+
+eBoardPlayer* eGameBoard::addBoardPlayer(int playerId) {
+    const auto player = std::make_shared<eBoardPlayer>(playerId, this);
+    mPlayers.push_back(player);
+    return player.get();
+}
+
+void eGameBoard::syncPlayers() {
+    const auto players = mPlayers;
+    for(const auto& p : players) {
+        if(!cityIdsOfPlayer(p->playerId()).empty()) continue;
+        const auto it = std::find(mPlayers.begin(), mPlayers.end(), p);
+        if(it != mPlayers.end()) mPlayers.erase(it);
+    }
+    for(const auto& c : mCities) {
+        const eCityId id = c->id();
+        if(id == -1 || id == -2) continue;
+        const int owner = playerOfCity(this, id);
+        if(owner == -1 || owner == -2) continue;
+        if(!boardPlayer(owner)) addBoardPlayer(owner);
+    }
+}
+
+void eGameBoard::setCityPlayer(eCityId cityId, int playerId) {
+    const int previous = playerOfCity(this, cityId);
+    if(eBoardCity* const city = boardCity(cityId)) {
+        // Only a real owner makes the city active.
+        const bool owned = playerId != -1 && playerId != -2;
+        if((previous == -1 || previous == -2) && owned) {
+            if(std::find(mActiveCities.begin(), mActiveCities.end(), city) ==
+               mActiveCities.end()) {
+                mActiveCities.push_back(city);
+            }
+            scheduleRootEvents(city->rootEvents(), mDate);
+        }
+        city->recallForcesAbroad();
+    }
+    if(mWorldBoard) mWorldBoard->setCityPlayer(cityId, playerId);
+}
+
 
 // ---- board tick ----
 
+#include <cmath>
+
+#include "app/enumbers.h"
+#include "board/eeventdata.h"
+#include "buildings/espawner.h"
+#include "characters/emissile.h"
+#include "events/ereceiverequestevent.h"
+#include "text/eeventmessages.h"
+
+namespace {
+// Runs the planned actions from the last to the first; finished ones are
+// removed and deleted.
+void runPlannedActions(eGameBoard& board, int by) {
+    auto& actions = board.plannedActions();
+    for(int i = static_cast<int>(actions.size()) - 1; i >= 0; i--) {
+        if(i >= static_cast<int>(actions.size())) continue;
+        ePlannedAction* const a = actions[i].get();
+        if(!a->finished()) {
+            a->setElapsed(a->elapsed() + by);
+            while(a->elapsed() > a->period()) {
+                // A period of 0 or less runs once per tick instead of
+                // without end.
+                a->setElapsed(a->period() > 0 ? a->elapsed() - a->period() : 0);
+                a->run(board);
+                if(!a->repeat()) {
+                    a->setFinished(true);
+                    break;
+                }
+                if(a->period() <= 0) break;
+            }
+        }
+        if(a->finished()) actions.erase(actions.begin() + i);
+    }
+}
+
+// Adds by to a disaster timer; true when it passed its period, which is
+// then subtracted.
+bool passTimer(int& time, int by, int period) {
+    time += by;
+    if(time <= period) return false;
+    time -= period;
+    return true;
+}
+
+// The games of a year: 0-3 by the year's remainder, which takes the sign
+// of the year.
+int gamesKind(int year) {
+    return std::abs(year % 4);
+}
+
+// How much a world city's army may grow at the active player's difficulty.
+double armyGrowthFactor(int difficulty) {
+    switch(difficulty) {
+    case 0: return 3.;
+    case 1: return 4.;
+    case 2: return 4.5;
+    case 3: return 5.;
+    default: return 6.;
+    }
+}
+}
+
+void eGameBoard::incTime(int by) {
+    if(mEpisodeLost) return;
+    const int dayLength = std::max(1, eNumbers::day_length_i);
+
+    // 1. New-year look-ahead: the autosave holds the board as it was at
+    // the end of the old year.
+    {
+        const int days = (mDayTime + by) / dayLength;
+        if(days > 0) {
+            eDate next = mDate;
+            bool monthChanged = false;
+            bool yearChanged = false;
+            next.addDays(days, monthChanged, yearChanged);
+            if(yearChanged && next.year > mHighestYear) {
+                mHighestYear = next.year;
+                if(mNewYearReached) mNewYearReached();
+            }
+        }
+    }
+
+    // 2. Planned actions.
+    runPlannedActions(*this, by);
+
+    // 3-6. Disasters in progress.
+    if(passTimer(mEarthquakeTime, by, eNumbers::earthquake_progress_period_i)) {
+        progressEarthquakes();
+    }
+    if(passTimer(mTidalWaveTime, by, 250)) progressTidalWaves();
+    if(passTimer(mLavaTime, by, 250)) progressLavaFlows();
+    if(passTimer(mLandslideTime, by, 250)) progressLandSlides();
+
+    // 7. The 1,000-tick updates of every city, active or not.
+    if(passTimer(mCityUpdateTime, by, 1000)) {
+        for(size_t i = 0; i < mCities.size(); i++) {
+            eBoardCity* const c = mCities[i].get();
+            c->recomputeArmyCapacity();
+            c->adjustBanners();
+            c->consolidateBanners();
+        }
+    }
+
+    // 8. The tick of every active city.
+    for(size_t i = 0; i < mActiveCities.size(); i++) mActiveCities[i]->incTime(by);
+
+    // 9. Players; on the board's very first tick also their monthly update.
+    for(size_t i = 0; i < mPlayers.size(); i++) {
+        eBoardPlayer* const p = mPlayers[i].get();
+        p->incTime(by);
+        if(mTotalTime == 0) p->monthlyUpdate();
+    }
+
+    // 10. Calendar.
+    bool monthChanged = false;
+    bool yearChanged = false;
+    mDayTime += by;
+    mTotalTime += by;
+    {
+        const int days = mDayTime / dayLength;
+        if(days > 0) {
+            mDate.addDays(days, monthChanged, yearChanged);
+            mDayTime -= days * dayLength;
+        }
+    }
+
+    // 11. New year.
+    if(yearChanged) {
+        for(auto& [type, record] : mYearlyStatistics) {
+            record.lastYear = record.thisYear;
+            record.thisYear = 0;
+            record.maximum = std::max(record.maximum, record.lastYear);
+        }
+        for(eBoardCity* const c : mActiveCities) c->rollTaxYear();
+        for(const eCityId id : cityIdsOfPlayer(activePlayerId())) {
+            eBoardCity* const city = boardCity(id);
+            const auto requesters = mYearlyRequesters[id];
+            if(!city) continue;
+            for(const auto& wc : requesters) {
+                if(!wc || !wc->isRival()) continue;
+                const auto e = makeSelfRef<eReceiveRequestEvent>(id, 0, this);
+                e->initialize(0, wc->demandType(), wc->demandCount(), wc, false);
+                e->setRequestKind(0);
+                e->setDate(mDate);
+                e->scheduleWarnings();
+                e->setPeriod(0, 0);
+                e->setRepeats(1);
+                city->rootEvents().push_back(e);
+            }
+        }
+    }
+
+    // 12. New month.
+    if(monthChanged) {
+        for(size_t i = 0; i < mActiveCities.size(); i++) mActiveCities[i]->nextMonth();
+        for(size_t i = 0; i < mPlayers.size(); i++) mPlayers[i]->monthlyUpdate();
+        if(mDate.month == 5) openGames(gamesKind(mDate.year));
+        else if(mDate.month == 7) closeGames(gamesKind(mDate.year));
+    }
+
+    // 13. Employment check of the active player's cities.
+    if(passTimer(mEmploymentTime, by, 5000)) {
+        for(const eCityId id : cityIdsOfPlayer(activePlayerId())) {
+            eBoardCity* const city = boardCity(id);
+            if(!city) continue;
+            const int workers = city->workforce().workers();
+            const int jobs = city->workforce().jobs();
+            int state = 0;
+            if(0.75 * jobs > workers) state = 1;
+            else if(workers > 1.25 * jobs) state = -1;
+            const auto it = mEmploymentStates.find(id);
+            const int previous = it == mEmploymentStates.end() ? 0 : it->second;
+            if(state == previous) continue;
+            if(state != 0) {
+                eEventData ed(1, id);
+                if(state == -1) mMessageHandler(ed, eventMessages.unemployment);
+                else mMessageHandler(ed, eventMessages.employeesNeeded);
+            }
+            mEmploymentStates[id] = state;
+        }
+    }
+
+    // 14. The world's armies grow once a month.
+    if(monthChanged && mWorldBoard) {
+        const eBoardPlayer* const active = boardPlayer(activePlayerId());
+        const double f = armyGrowthFactor(active ? active->difficulty() : 0);
+        for(const auto& wc : mWorldBoard->cities()) {
+            if(!wc) continue;
+            const double limit =
+                std::round(wc->militaryLevel() * f * std::sqrt(wc->economicLevel() + 1.));
+            if(wc->armyStrength() < limit) wc->setArmyStrength(wc->armyStrength() + 1);
+        }
+    }
+
+    // 15. The yearly trade reset and the tribute of colonies and vassals.
+    if(yearChanged && mWorldBoard) {
+        mWorldBoard->updateTrade();
+        std::vector<std::shared_ptr<eWorldCity>> payers;
+        for(const auto& wc : mWorldBoard->cities()) {
+            if(!wc || wc->isHome() || wc->isOnBoard() || !wc->active()) continue;
+            if(!wc->visible()) continue;
+            const bool vassal = wc->type() == eWorldCityType::foreignCity &&
+                                wc->relationship() == eWorldCityRelationship::vassal;
+            if(!wc->isColony() && !vassal) continue;
+            payers.push_back(wc);
+        }
+        const int player = activePlayerId();
+        for(const auto& wc : payers) {
+            if(wc->conqueror()) continue;
+            receiveTribute(player, wc, true);
+        }
+    }
+
+    // 16. Characters other than soldiers.
+    {
+        const auto characters = mCharacters;
+        for(eCharacter* const c : characters) {
+            const int type = c->type();
+            if(type >= 44 && type <= 74) continue;
+            c->incTime(by);
+        }
+    }
+    // 17. Soldiers.
+    {
+        const auto soldiers = mSoldiers;
+        for(eCharacter* const s : soldiers) s->incTime(by);
+    }
+    // 18. Buildings, with their monthly update.
+    {
+        const auto buildings = mTickedBuildings;
+        for(eBuilding* const b : buildings) {
+            b->incTime(by);
+            if(monthChanged) b->nextMonth();
+        }
+    }
+    // 19. Spawners, over the live list.
+    for(size_t i = 0; i < mSpawners.size(); i++) mSpawners[i]->update(by);
+    // 20. Missiles.
+    {
+        const auto missiles = mMissiles;
+        for(eMissile* const m : missiles) m->incTime(by);
+    }
+
+    // 21. Goals.
+    if(passTimer(mGoalsTime, by, 5050)) {
+        const bool met = checkGoals();
+        if(met || mGoalsMet) {
+            mGoalsMet = true;
+            bool fired = false;
+            for(size_t i = 0; i < mCities.size(); i++) {
+                const auto events = mCities[i]->rootEvents();
+                for(const auto& e : events) {
+                    if(!e || !e->episodeBound() || e->repeats() <= 0) continue;
+                    e->trigger();
+                    e->setRepeats(0);
+                    fired = true;
+                }
+            }
+            if(fired) {
+                mGoalsTime = 5050;
+            } else if(mEpisodeFinished) {
+                mGoalsMet = false;
+                mEpisodeFinished();
+            } else {
+                mGoalsTime = 5050;
+            }
+        }
+    }
+
+    // 22. Workforce redistribution.
+    for(size_t i = 0; i < mActiveCities.size(); i++) {
+        eBoardCity* const c = mActiveCities[i];
+        c->setStaffingTimer(c->staffingTimer() + by);
+        if(c->staffingTimer() > 5678 && c->populationChanged()) {
+            c->setStaffingTimer(0);
+            c->distributeWorkforce();
+        }
+    }
+}
+
+bool eGameBoard::checkGoals() {
+    if(mGoals.empty()) return false;
+    // Each goal is measured here once goals can measure the board.
+    for(const auto& g : mGoals) {
+        if(!g->met()) return false;
+    }
+    return true;
+}
+
+void eGameBoard::openGames(int kind) {
+    (void)kind;
+    // The games are announced here.
+}
+
+void eGameBoard::closeGames(int kind) {
+    (void)kind;
+    // The games are decided here.
+}
+
+void eGameBoard::receiveTribute(int playerId, const std::shared_ptr<eWorldCity>& worldCity,
+                                bool allowPostpone) {
+    (void)playerId;
+    (void)worldCity;
+    (void)allowPostpone;
+    // The tribute message with its choices is sent here.
+}
+
+void eGameBoard::progressEarthquakes() {}
+
+void eGameBoard::progressTidalWaves() {}
+
+void eGameBoard::progressLavaFlows() {}
+
+void eGameBoard::progressLandSlides() {}
+
+bool eGameBoard::giftTo(const std::shared_ptr<eWorldCity>& worldCity, eResourceType resource,
+                        int amount, eCityId cityId) {
+    (void)worldCity;
+    eBoardCity* const city = boardCity(cityId);
+    if(!city) return false;
+    if(city->resourceCount(resource) < amount) return false;
+    city->takeResource(resource, amount);
+    // The gift's journey to the world city is scheduled here.
+    return true;
+}
+
+void eGameBoard::makeRequest(const std::shared_ptr<eWorldCity>& worldCity,
+                             eResourceType resource, eCityId cityId) {
+    (void)resource;
+    const int player = playerOfCity(this, cityId);
+    if(mWorldBoard) {
+        for(const auto& wc : mWorldBoard->cities()) {
+            if(wc && !wc->isHome()) wc->changeAttitude(-10, player);
+        }
+    }
+    if(worldCity) worldCity->changeAttitude(-10, player);
+    // The request's event is scheduled here.
+}
+
 
 // ---- building placement and site checks ----
+
+#include "board/erandom.h"
+#include "board/ewalkableobject.h"
+#include "buildings/eanimalbuilding.h"
+#include "buildings/ebanner.h"
+#include "buildings/eplaceholder.h"
+#include "buildings/pyramids/epyramid.h"
+#include "buildings/sanctuaries/esanctuary.h"
+#include "buildings/sanctuaries/esanctuarylayout.h"
+#include "buildings/sanctuaries/etemplealtarbuilding.h"
+#include "buildings/sanctuaries/etemplebuilding.h"
+#include "buildings/sanctuaries/etemplemonumentbuilding.h"
+#include "buildings/sanctuaries/etemplestatuebuilding.h"
+#include "buildings/sanctuaries/etempletilebuilding.h"
+#include "campaign/edifficulty.h"
+
+namespace {
+// Monster, disaster, kind-10 and landslide markers may lie under a building.
+bool placementMarkerAllowed(int markerType) {
+    return markerType == 5 || markerType == 6 || markerType == 10 || markerType == 13;
+}
+
+// Books the building's cost as a construction expense of the player; the
+// treasury may go below zero. A missing player pays nothing.
+void placementCharge(eGameBoard& board, int playerId, eBuildingType type) {
+    eBoardPlayer* const player = board.boardPlayer(playerId);
+    const int difficulty = player ? player->difficulty() : 0;
+    const int cost = buildingCost(static_cast<eDifficulty>(difficulty), type);
+    // Category 8: construction.
+    if(player) player->addDrachmas(-cost, 8);
+}
+
+// The city's record of built types and the game view's build menu.
+void placementRecordBuilt(eGameBoard& board, eBoardCity& city, eBuildingType type) {
+    city.available().setBuilt(type, -1);
+    if(const auto& changed = board.availableBuildingsChanged()) changed();
+}
+}
+
+void eGameBoard::anchorFootprint(int width, int height, int& x, int& y) {
+    if(width == 2 && height == 2) {
+        y -= 1;
+    } else if(width == 3 && height == 3) {
+        x -= 1;
+        y -= 1;
+    } else if(width == 4 || height == 4) {
+        x -= 1;
+        y -= 2;
+    } else if(width == 5 || width == 6 || height == 5 || height == 6) {
+        x -= 2;
+        y -= 2;
+    }
+}
+
+void eGameBoard::footprintCentre(int width, int height, int& x, int& y) {
+    if(width == 2 && height == 2) {
+        y += 1;
+    } else if(width == 3 && height == 3) {
+        x += 1;
+        y += 1;
+    } else if(width == 4 || height == 4) {
+        x += 1;
+        y += 2;
+    } else if(width == 5 || width == 6 || height == 5 || height == 6) {
+        x += 2;
+        y += 2;
+    }
+}
+
+bool eGameBoard::canBuildRect(int xMin, int xEnd, int yMin, int yEnd, bool allowForest,
+                              eCityId cityId, int playerId, bool needsFertile,
+                              bool ignoreCharacters, int maxWater) const {
+    if(playerOfCity(this, cityId) != playerId && !mEditorMode) return false;
+    const eTerrain mask = allowForest ? (eTerrain::buildable | eTerrain::forest |
+                                         eTerrain::choppedForest)
+                                      : eTerrain::buildable;
+    bool fertileSeen = false;
+    int water = 0;
+    for(int x = xMin; x < xEnd; x++) {
+        for(int y = yMin; y < yEnd; y++) {
+            const eTile* const t = tileAtXY(this, x, y);
+            if(!t) return false;
+            if(t->cityId() != cityId) return false;
+            if(t->building()) return false;
+            for(const auto& b : t->banners()) {
+                if(!b || !placementMarkerAllowed(b->type())) return false;
+            }
+            const eTerrain terrain = t->terrain();
+            if(needsFertile && terrain == eTerrain::fertile) {
+                fertileSeen = true;
+            } else if(terrain == eTerrain::water) {
+                if(++water > maxWater) return false;
+            } else if(!terrainIn(terrain, mask)) {
+                return false;
+            }
+            if(t->elevationEdge() && !t->walkableSlope()) return false;
+            if(!ignoreCharacters && !t->characters().empty()) return false;
+        }
+    }
+    return !needsFertile || fertileSeen;
+}
+
+bool eGameBoard::canBuildAt(int x, int y, int width, int height, bool allowForest,
+                            eCityId cityId, int playerId, bool needsFertile,
+                            bool ignoreCharacters) const {
+    anchorFootprint(width, height, x, y);
+    return canBuildRect(x, x + width, y, y + height, allowForest, cityId, playerId,
+                        needsFertile, ignoreCharacters, 0);
+}
+
+bool eGameBoard::canBuildNextToRoad(eTile* tile, eCityId cityId, int playerId,
+                                    bool allowForest) const {
+    if(!tile) return false;
+    const int x = tile->x();
+    const int y = tile->y();
+    if(!canBuildRect(x, x + 1, y, y + 1, allowForest, cityId, playerId, false, false, 0)) {
+        return false;
+    }
+    for(int d = 0; d < 8; d++) {
+        const eTile* const n = tile->neighbour(static_cast<eOrientation>(d));
+        if(n && n->hasRoad()) return true;
+    }
+    return false;
+}
+
+bool eGameBoard::placeBuilding(int x1, int y1, int x2, int y2, const eBuildingCreator& creator,
+                               int playerId, eCityId cityId, bool allowForest,
+                               bool needsFertile, bool ignoreCharacters, int maxWater) {
+    if(!canBuildRect(x1, x2 + 1, y1, y2 + 1, allowForest, cityId, playerId, needsFertile,
+                     ignoreCharacters, maxWater)) {
+        return false;
+    }
+    if(!creator) return false;
+    // A refused building is dropped here; its destructor takes it off the
+    // board's and the city's lists again.
+    const std::shared_ptr<eBuilding> b = creator();
+    if(!b) return false;
+    const eBuildingType type = b->type();
+    if(type != eBuildingType::road) {
+        for(int x = x1; x <= x2; x++) {
+            for(int y = y1; y <= y2; y++) {
+                const eTile* const t = tileAtXY(this, x, y);
+                if(!t || t->elevationEdge()) return false;
+            }
+        }
+    }
+    const int width = x2 - x1 + 1;
+    const int height = y2 - y1 + 1;
+    int cx = x1;
+    int cy = y1;
+    footprintCentre(width, height, cx, cy);
+    eTile* const centre = tileAtXY(this, cx, cy);
+    if(!centre) return false;
+    b->setCentreTile(centre);
+    b->setTileRect({x1, y1, width, height});
+    for(int x = x1; x <= x2; x++) {
+        for(int y = y1; y <= y2; y++) {
+            eTile* const t = tileAtXY(this, x, y);
+            if(!t) continue;
+            t->setBuilding(b);
+            b->addUnderTile(t);
+        }
+    }
+    if(!allowForest) placementCharge(*this, playerId, type);
+    return true;
+}
+
+bool eGameBoard::placeBuildingAt(int x, int y, int width, int height, eCityId cityId,
+                                 int playerId, bool allowForest,
+                                 const eBuildingCreator& creator, bool needsFertile,
+                                 bool ignoreCharacters) {
+    if(!tileAtXY(this, x, y)) return false;
+    anchorFootprint(width, height, x, y);
+    return placeBuilding(x, y, x + width - 1, y + height - 1, creator, playerId, cityId,
+                         allowForest, needsFertile, ignoreCharacters, 0);
+}
+
+bool eGameBoard::placeAnimal(eTile* tile, eBuildingType buildingType,
+                             const eAnimalCreator& creator, eCityId cityId, int playerId,
+                             bool allowForest) {
+    if(!tile || !creator) return false;
+    const int x = tile->x();
+    const int y = tile->y();
+    if(!canBuildRect(x, x + 1, y, y + 2, allowForest, cityId, playerId, true, true, 0)) {
+        return false;
+    }
+    const std::shared_ptr<eCharacter> animal = creator(*this);
+    if(!animal) return false;
+    animal->changeTile(tile);
+    animal->setOrientation(randomInt() % 8);
+    const auto walkable = std::make_shared<eWalkableObject>(6);
+    (void)walkable;
+    // The grazing behaviour around the pen (an animal action homed on the
+    // tile with this walkable) not yet available: wire in here.
+    eCharacter* const a = animal.get();
+    const eBuildingCreator pen = [this, a, buildingType, cityId]() {
+        return makeSelfRef<eAnimalBuilding>(this, a, buildingType, cityId);
+    };
+    if(placeBuilding(x, y, x, y + 1, pen, playerId, cityId, allowForest, true, true, 0)) {
+        return true;
+    }
+    // Without its pen the animal leaves the board again.
+    if(animal->tile()) animal->changeTile(nullptr);
+    return false;
+}
+
+bool eGameBoard::placePyramid(int xMin, int xEnd, int yMin, int yEnd,
+                              eBuildingType buildingType, int size, eCityId cityId,
+                              int playerId, bool editor) {
+    (void)size;
+    if(!canBuildRect(xMin, xEnd, yMin, yEnd, editor, cityId, playerId)) return false;
+    const int t = static_cast<int>(buildingType);
+    if(t < 127 || t > 180) return false;
+    eBoardCity* const city = boardCity(cityId);
+    if(!city) return false;
+    const auto [width, height] = pyramidSize(t - 127);
+    const auto pyramid = makeSelfRef<ePyramid>(this, buildingType, width, height, cityId);
+    pyramid->setTileRect({xMin, yMin, width, height});
+    if(const eTile* const corner = tileAtXY(this, xMin, yMin)) {
+        pyramid->setGroundLevel(corner->altitude() / 2);
+    }
+    pyramid->setCentreTile(tileAtXY(this, (xMin + xEnd) / 2, (yMin + yEnd) / 2));
+    std::vector<bool> materials;
+    const auto& entries = city->available().pyramidEntries();
+    const auto entry = entries.find(buildingType);
+    if(entry != entries.end()) materials = entry->second.flags;
+    pyramid->buildElements(materials);
+    if(!editor) placementCharge(*this, playerId, buildingType);
+    placementRecordBuilt(*this, *city, buildingType);
+    return true;
+}
+
+bool eGameBoard::build(int xMin, int xEnd, int yMin, int yEnd, eBuildingType sanctuaryType,
+                       bool rotated, eCityId cityId, int playerId, bool editor) {
+    if(!canBuildRect(xMin, xEnd, yMin, yEnd, editor, cityId, playerId)) return false;
+    const eSanctuaryLayout* const layout = sanctuaryLayout(sanctuaryType, rotated);
+    if(!layout) return false;
+    eBoardCity* const city = boardCity(cityId);
+    if(!city) return false;
+    const int lw = layout->rows();
+    const int lh = layout->cellsPerRow();
+    const auto sanctuary = createSanctuary(sanctuaryType, lw, lh, this, cityId);
+    if(!sanctuary) return false;
+    sanctuary->setRotated(rotated);
+    const eGodType god = sanctuary->godType();
+
+    if(!editor) {
+        placementCharge(*this, playerId, sanctuaryType);
+        const int marble = sanctuaryMarbleCost(static_cast<int>(sanctuaryType) - 96);
+        city->takeResource(eResourceType::marble, marble);
+    }
+    placementRecordBuilt(*this, *city, sanctuaryType);
+
+    if(const eTile* const corner = tileAtXY(this, xMin, yMin)) {
+        sanctuary->setGroundLevel(corner->altitude() / 2);
+    }
+    sanctuary->setTileRect({xMin, yMin, lw, lh});
+    sanctuary->setCentreTile(tileAtXY(this, (xMin + xEnd) / 2, (yMin + yEnd) / 2));
+
+    // Every piece belongs to the sanctuary and is listed whether or not the
+    // board took it.
+    const auto placePart = [&](const std::shared_ptr<eSanctBuilding>& part, int x1, int y1,
+                               int x2, int y2, bool place) {
+        part->setMonument(sanctuary.get());
+        if(place) {
+            placeBuilding(x1, y1, x2, y2, [part]() { return part; }, playerId, cityId,
+                          editor);
+        }
+        sanctuary->addPart(part);
+    };
+    const int r = rotated ? 1 : 0;
+    for(const auto& row : layout->cellRows()) {
+        for(const auto& cell : row) {
+            const int x = xMin + cell.row;
+            const int y = yMin + cell.column;
+            eTile* const tile = tileAtXY(this, x, y);
+            const int kind = cell.kind;
+            if(kind == 1) {
+                if(!tile) continue;
+                tile->setSeed(static_cast<uint8_t>(cell.trailing));
+                tile->setWalkableSlope(true);
+            } else if(kind == 2) {
+                const auto part = makeSelfRef<eTempleTileBuilding>(cell.trailing, this, cityId);
+                placePart(part, x, y, x, y, tile != nullptr);
+                if(cell.flag && tile) sanctuary->addBannerSpot(tile);
+            } else if(kind == 3 || kind == 4) {
+                std::shared_ptr<eSanctBuilding> part;
+                if(kind == 3) {
+                    part = makeSelfRef<eTempleMonumentBuilding>(god, cell.trailing, this, cityId);
+                } else {
+                    part = makeSelfRef<eTempleAltarBuilding>(this, cityId);
+                }
+                const bool place = tileAtXY(this, x - r, y + r) != nullptr;
+                placePart(part, x - r, y + r - 1, x - r + 1, y + r, place);
+            } else if(kind == 5) {
+                const auto part = makeSelfRef<eTempleBuilding>(this, cityId);
+                part->setOrientation(cell.trailing);
+                part->setWorking(true);
+                if(rotated) {
+                    placePart(part, x - 3, y, x, y + 3, tileAtXY(this, x - 2, y + 2) != nullptr);
+                } else {
+                    placePart(part, x, y - 3, x + 3, y, tileAtXY(this, x + 1, y - 1) != nullptr);
+                }
+            } else if(kind >= 6 && kind <= 10) {
+                if(!tile) continue;
+                placeBuilding(x, y, x, y, [this, cityId]() {
+                    return makeSelfRef<ePlaceholder>(this, cityId);
+                }, playerId, cityId, editor);
+                sanctuary->addSpecialTile(tile);
+            } else if(kind >= 11 && kind <= 25) {
+                const eGodType statueGod = kind == 11 ? god : static_cast<eGodType>(kind - 12);
+                const auto part = makeSelfRef<eTempleStatueBuilding>(statueGod, cell.trailing,
+                                                                     this, cityId);
+                placePart(part, x, y, x, y, tile != nullptr);
+            }
+        }
+    }
+
+    for(const auto& row : layout->cellRows()) {
+        for(const auto& cell : row) {
+            eTile* const tile = tileAtXY(this, xMin + cell.row, yMin + cell.column);
+            if(!tile) continue;
+            tile->setAltitude((tile->altitude() / 2 + cell.number) * 2);
+            tile->updateSlopeFlagsAround();
+            if(tile->building()) continue;
+            if(!terrainIn(tile->terrain(), eTerrain::buildable)) continue;
+            tile->setBuilding(sanctuary);
+            sanctuary->addUnderTile(tile);
+        }
+    }
+    city->incAltitudeChanges();
+
+    sanctuary->partBuilt();
+    return true;
+}
+
 
 
 // ---- worker pool, path-find and heat-map tasks ----
 
 
 // ---- saved form and object references ----
+
+#include "buildings/ebanner.h"
+#include "characters/actions/echaracteraction.h"
+#include "characters/einvasionhandler.h"
+
+namespace {
+template <typename T>
+void numberByIndex(const std::vector<T*>& list) {
+    for(size_t i = 0; i < list.size(); i++) {
+        if(list[i]) list[i]->setIoId(static_cast<int>(i));
+    }
+}
+}
+
+void eGameBoard::assignIoIds() {
+    numberByIndex(mBuildings);
+    numberByIndex(mCharacters);
+    numberByIndex(mCharacterActions);
+    numberByIndex(mBanners);
+    numberByIndex(mSoldierBanners);
+    numberByIndex(mEvents);
+    // Invasion handlers: one running count over the cities in list order,
+    // each city's handlers in order.
+    int next = 0;
+    for(const auto& city : mCities) {
+        for(const auto h : city->invasionHandlers()) h->setIoId(next++);
+    }
+}
+
+eInvasionHandler* eGameBoard::invasionHandlerByIoId(int ioId) const {
+    if(ioId < 0) return nullptr;
+    for(const auto& city : mCities) {
+        for(const auto h : city->invasionHandlers()) {
+            if(h->ioId() == ioId) return h;
+        }
+    }
+    return nullptr;
+}

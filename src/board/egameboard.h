@@ -39,6 +39,7 @@ struct eMessageType;
 class ePlayerCityTarget;
 class eEnlistedForces;
 enum class eHeroType;
+enum class eBuildingType;
 
 // A connected region of tiles of one terrain.
 using eTileRegion = std::vector<eTile*>;
@@ -296,19 +297,140 @@ public:
     void setHighestYear(int y) { mHighestYear = y; }
 
     // ---- cities and players on the board ----
+    // Owners and teams come from the world board; -1 and -2 pass through
+    // unchanged and an id without an entry answers -1.
+    int teamOfCity(eCityId cityId) const;
+    int teamOfPlayer(int playerId) const;
+    // The world board's active (human) player; -1 without a world board.
+    int activePlayerId() const;
+    // The board player with the id; null when none.
+    eBoardPlayer* boardPlayer(int playerId) const;
+    // Ids of all board cities, in creation order.
+    std::vector<eCityId> cityIds() const;
+    // Ids of the board cities the player owns, in creation order.
+    std::vector<eCityId> cityIdsOfPlayer(int playerId) const;
+    // World cities off the board owned by another player of the player's
+    // team, in world order.
+    std::vector<eCityId> alliedWorldCityIds(int playerId) const;
+    // Active cities whose team is neither -1, -2 nor the given team.
+    std::vector<eCityId> activeCityIdsOfOtherTeams(int team) const;
+    // Creates the city (active when it has an owner) and gives the workers
+    // its board copies.
+    eBoardCity* addBoardCity(eCityId cityId);
+    // Editor: drops the city and its board copies.
+    void removeBoardCity(eCityId cityId);
+    eBoardPlayer* addBoardPlayer(int playerId);
+    // Drops players without cities, then adds a player for every owner of
+    // a board city that has none.
+    void syncPlayers();
+    // Gives the city to the player: a city without an owner becomes active
+    // and dates its root events; the city calls its forces abroad home.
+    void setCityPlayer(eCityId cityId, int playerId);
 
 
     // ---- board tick ----
+    // Advances the board by a number of ticks; nothing once the episode
+    // is lost.
+    void incTime(int by);
+    // Measures the episode's goals; true when every goal is met.
+    bool checkGoals();
+    // The yearly games of a kind 0-3: announced in month 5, decided in
+    // month 7.
+    void openGames(int kind);
+    void closeGames(int kind);
+    // A world city pays its tribute to the player.
+    void receiveTribute(int playerId, const std::shared_ptr<eWorldCity>& worldCity,
+                        bool allowPostpone);
+    // One step of the disasters in progress.
+    void progressEarthquakes();
+    void progressTidalWaves();
+    void progressLavaFlows();
+    void progressLandSlides();
+    // Takes the gift from the city and sends it on its way; false when the
+    // city holds less than the amount.
+    bool giftTo(const std::shared_ptr<eWorldCity>& worldCity, eResourceType resource,
+                int amount, eCityId cityId);
+    // The city asks the world city for a resource, at a cost in goodwill.
+    void makeRequest(const std::shared_ptr<eWorldCity>& worldCity, eResourceType resource,
+                     eCityId cityId);
 
 
     // ---- building placement and site checks ----
+    // Makes the building to place (one per building type, supplied by the
+    // game view, the district plans and the editor).
+    using eBuildingCreator = std::function<std::shared_ptr<eBuilding>()>;
+    // Makes the animal of a pen.
+    using eAnimalCreator = std::function<std::shared_ptr<eCharacter>(eGameBoard&)>;
+
+    // The top-left corner (x, y) of a width x height footprint anchored at
+    // the tile (x, y) under the cursor: 2 x 2 moves up one in y; 3 x 3 one
+    // in x and y; width or height 4 one in x and two in y; width or height
+    // 5 or 6 two in both; other sizes stay.
+    static void anchorFootprint(int width, int height, int& x, int& y);
+    // The inverse: the centre (x, y) a placed footprint records from its
+    // corner.
+    static void footprintCentre(int width, int height, int& x, int& y);
+
+    // The site test over x in [xMin, xEnd) and y in [yMin, yEnd): outside
+    // the editor the city must belong to the player; every tile must exist,
+    // belong to the city, hold no building, carry only monster, disaster,
+    // landslide or kind-10 markers, have buildable ground (forest and
+    // chopped forest too with allowForest), at most maxWater water tiles
+    // in all, no elevation edge unless it is a walkable slope, and no
+    // character unless ignoreCharacters. With needsFertile, at least one
+    // tile must be fertile. An empty rectangle passes unless a fertile tile
+    // is needed.
+    bool canBuildRect(int xMin, int xEnd, int yMin, int yEnd, bool allowForest,
+                      eCityId cityId, int playerId, bool needsFertile = false,
+                      bool ignoreCharacters = false, int maxWater = 0) const;
+    // The site test of a width x height footprint anchored at (x, y), no
+    // water allowed (see anchorFootprint).
+    bool canBuildAt(int x, int y, int width, int height, bool allowForest, eCityId cityId,
+                    int playerId, bool needsFertile = false,
+                    bool ignoreCharacters = false) const;
+    // The tile alone passes the site test and one of its eight neighbours
+    // holds a road.
+    bool canBuildNextToRoad(eTile* tile, eCityId cityId, int playerId, bool allowForest) const;
+    // Tests the site (x2 and y2 included), creates the building, links it
+    // to its tiles and then charges its cost to the player, which may
+    // drive the treasury below zero. Only roads may lie on a walkable
+    // slope. allowForest marks an editor placement, which costs nothing.
+    bool placeBuilding(int x1, int y1, int x2, int y2, const eBuildingCreator& creator,
+                       int playerId, eCityId cityId, bool allowForest = false,
+                       bool needsFertile = false, bool ignoreCharacters = false,
+                       int maxWater = 0);
+    // placeBuilding of a footprint anchored at (x, y), which must exist.
+    bool placeBuildingAt(int x, int y, int width, int height, eCityId cityId, int playerId,
+                         bool allowForest, const eBuildingCreator& creator,
+                         bool needsFertile = false, bool ignoreCharacters = false);
+    // A grazing animal on the tile with its 1 x 2 pen (the tile and the one
+    // at y + 1); the site needs a fertile tile.
+    bool placeAnimal(eTile* tile, eBuildingType buildingType, const eAnimalCreator& creator,
+                     eCityId cityId, int playerId, bool allowForest = false);
+    // A pyramid of type 127-180 over the area; its elements are laid out by
+    // the pyramid. The city must be on the board. size is not used.
+    bool placePyramid(int xMin, int xEnd, int yMin, int yEnd, eBuildingType buildingType,
+                      int size, eCityId cityId, int playerId, bool editor);
+    // The sanctuary of type 96-109 from its ground plan (transposed when
+    // rotated) with every piece the plan lists. The city must be on the
+    // board. Outside the editor it costs drachmas and the god's marble.
+    bool build(int xMin, int xEnd, int yMin, int yEnd, eBuildingType sanctuaryType,
+               bool rotated, eCityId cityId, int playerId, bool editor);
+
 
 
     // ---- worker pool, path-find and heat-map tasks ----
 
 
     // ---- saved form and object references ----
-
+    // Numbers the objects that saved data refers to, just before writing:
+    // each building, character, character action, marker, soldier banner
+    // and game event gets its index in its board list as io-id; invasion
+    // handlers get one running count over the cities in list order.
+    void assignIoIds();
+    // The first invasion handler, over the cities in list order, whose
+    // io-id is the given one; null when none.
+    class eInvasionHandler* invasionHandlerByIoId(int ioId) const;
 
 private:
     void rebuildMineRegions(std::vector<eTileRegion>& regions, eTerrain terrain);

@@ -20,10 +20,14 @@ public:
     int period() const { return mPeriod; }
     bool finished() const { return mFinished; }
     void setFinished(bool f) { mFinished = f; }
+    // Ticks accumulated towards the next run.
+    int elapsed() const { return mElapsed; }
+    void setElapsed(int e) { mElapsed = e; }
 
 private:
     const int mType;
     bool mRepeat;
     int mPeriod;
     bool mFinished = false;
+    int mElapsed = 0;
 };

@@ -6,7 +6,20 @@
 #include <istream>
 
 #include "board/egameboard.h"
+#include "board/ehasresourceobject.h"
+#include "board/ewalkableobject.h"
 #include "board/ewritestream.h"
+#include "buildings/ebanner.h"
+#include "buildings/ebuilding.h"
+#include "campaign/eworldboard.h"
+#include "campaign/eworldcity.h"
+#include "characters/actions/echaracteraction.h"
+#include "characters/actions/echaracteractionfunction.h"
+#include "characters/actions/eobsticlehandler.h"
+#include "characters/echaracter.h"
+#include "characters/egodact.h"
+#include "characters/esoldierbanner.h"
+#include "events/egameevent.h"
 
 namespace {
 int32_t getInt32(const uint8_t* in) {
@@ -15,6 +28,49 @@ int32_t getInt32(const uint8_t* in) {
                        (static_cast<uint32_t>(in[2]) << 16) |
                        (static_cast<uint32_t>(in[3]) << 24);
     return static_cast<int32_t>(u);
+}
+
+template <typename T>
+T* rawPointer(T* p) { return p; }
+template <typename T>
+T* rawPointer(const std::shared_ptr<T>& p) { return p.get(); }
+
+template <typename List>
+bool hasIoId(const List& list, size_t i, int32_t id) {
+    const auto p = rawPointer(list[i]);
+    return p && p->ioId() == id;
+}
+
+constexpr size_t sNotFound = static_cast<size_t>(-1);
+
+// Index in list of the object a fix-up looks for: the first one whose io-id
+// is id, as a walk from the front finds it; sNotFound for negative ids and
+// ids no object has. Objects usually sit at the index equal to their io-id;
+// when not, the index of the list built on the first such look-up answers
+// (and is built again when the list has changed since), so a whole load
+// costs time linear in its objects and references.
+template <typename List>
+size_t findIoId(eReadStream::eIoIdIndex& index, const List& list, int32_t id) {
+    if(id < 0) return sNotFound;
+    const size_t n = list.size();
+    const size_t direct = static_cast<size_t>(id);
+    if(direct < n && hasIoId(list, direct, id)) return direct;
+    for(int attempt = 0; attempt < 2; attempt++) {
+        if(!index.fBuilt || index.fSize != n || attempt == 1) {
+            index.fFirst.clear();
+            for(size_t i = 0; i < n; i++) {
+                const auto p = rawPointer(list[i]);
+                if(p) index.fFirst.emplace(p->ioId(), i);
+            }
+            index.fBuilt = true;
+            index.fSize = n;
+        }
+        const auto it = index.fFirst.find(id);
+        if(it == index.fFirst.end()) return sNotFound;
+        if(it->second < n && hasIoId(list, it->second, id)) return it->second;
+        // Stale (an io-id changed since the index was built): build again.
+    }
+    return sNotFound;
 }
 }
 
@@ -126,6 +182,14 @@ void eReadStream::readDouble(double& v) {
     std::memcpy(&v, &u, 8);
 }
 
+void eReadStream::readFloat(float& v) {
+    uint8_t bytes[4];
+    if(!readExact(bytes, 4)) return;
+    const uint32_t u = static_cast<uint32_t>(getInt32(bytes));
+    static_assert(sizeof(float) == 4);
+    std::memcpy(&v, &u, 4);
+}
+
 void eReadStream::readString(std::string& s) {
     int32_t n = 0;
     if(!readInt32(n)) return;
@@ -228,10 +292,225 @@ void eReadStream::addFixup(const eFixup& f) {
 }
 
 void eReadStream::handleFixups() {
+    if(!mIoIdIndexes) mIoIdIndexes = std::make_shared<eIoIdIndexes>();
+    mIoIdIndexes->clear();
     // Calls may queue further calls; those run too, in order.
     for(size_t i = 0; i < mFixups.size(); i++) {
         const auto f = mFixups[i];
         if(f) f();
     }
     mFixups.clear();
+    mIoIdIndexes->clear();
 }
+
+void eReadStream::queueRef(const std::function<void(eIoIdIndexes&, int32_t)>& resolve) {
+    int32_t id = -1;
+    readInt(id);
+    // A failed load never runs its fix-ups; queue nothing for it.
+    if(mFailed) return;
+    if(!mIoIdIndexes) mIoIdIndexes = std::make_shared<eIoIdIndexes>();
+    const auto indexes = mIoIdIndexes;
+    addFixup([resolve, indexes, id]() { resolve(*indexes, id); });
+}
+
+void eReadStream::readBuildingRef(eGameBoard* board,
+                                  const std::function<void(eBuilding*)>& setter) {
+    queueRef([board, setter](eIoIdIndexes& indexes, int32_t id) {
+        eBuilding* found = nullptr;
+        if(board) {
+            const auto& list = board->buildings();
+            const size_t i = findIoId(indexes[&list], list, id);
+            if(i != sNotFound) found = list[i];
+        }
+        if(setter) setter(found);
+    });
+}
+
+void eReadStream::readCharacterRef(eGameBoard* board,
+                                   const std::function<void(eCharacter*)>& setter) {
+    queueRef([board, setter](eIoIdIndexes& indexes, int32_t id) {
+        eCharacter* found = nullptr;
+        if(board) {
+            const auto& list = board->characters();
+            const size_t i = findIoId(indexes[&list], list, id);
+            if(i != sNotFound) found = list[i];
+        }
+        if(setter) setter(found);
+    });
+}
+
+void eReadStream::readCharacterActionRef(eGameBoard* board,
+        const std::function<void(eCharacterAction*)>& setter) {
+    queueRef([board, setter](eIoIdIndexes& indexes, int32_t id) {
+        eCharacterAction* found = nullptr;
+        if(board) {
+            const auto& list = board->characterActions();
+            const size_t i = findIoId(indexes[&list], list, id);
+            if(i != sNotFound) found = list[i];
+        }
+        if(setter) setter(found);
+    });
+}
+
+void eReadStream::readBannerRef(eGameBoard* board,
+                                const std::function<void(eBanner*)>& setter) {
+    queueRef([board, setter](eIoIdIndexes& indexes, int32_t id) {
+        eBanner* found = nullptr;
+        if(board) {
+            const auto& list = board->banners();
+            const size_t i = findIoId(indexes[&list], list, id);
+            if(i != sNotFound) found = list[i];
+        }
+        if(setter) setter(found);
+    });
+}
+
+void eReadStream::readSoldierBannerRef(eGameBoard* board,
+        const std::function<void(const std::shared_ptr<eSoldierBanner>&)>& setter) {
+    queueRef([board, setter](eIoIdIndexes& indexes, int32_t id) {
+        std::shared_ptr<eSoldierBanner> found;
+        if(board) {
+            const auto& list = board->soldierBanners();
+            const size_t i = findIoId(indexes[&list], list, id);
+            if(i != sNotFound) found = list[i]->ref<eSoldierBanner>();
+        }
+        if(setter) setter(found);
+    });
+}
+
+void eReadStream::readGameEventRef(eGameBoard* board,
+                                   const std::function<void(eGameEvent*)>& setter) {
+    queueRef([board, setter](eIoIdIndexes& indexes, int32_t id) {
+        eGameEvent* found = nullptr;
+        if(board) {
+            const auto& list = board->events();
+            const size_t i = findIoId(indexes[&list], list, id);
+            if(i != sNotFound) found = list[i];
+        }
+        if(setter) setter(found);
+    });
+}
+
+void eReadStream::readWorldCityRef(eWorldBoard* board,
+        const std::function<void(const std::shared_ptr<eWorldCity>&)>& setter) {
+    queueRef([board, setter](eIoIdIndexes& indexes, int32_t id) {
+        std::shared_ptr<eWorldCity> found;
+        if(board) {
+            const auto& list = board->cities();
+            const size_t i = findIoId(indexes[&list], list, id);
+            if(i != sNotFound) found = list[i];
+        }
+        if(setter) setter(found);
+    });
+}
+
+void eReadStream::readInvasionHandlerRef(eGameBoard* board,
+        const std::function<void(eInvasionHandler*)>& setter) {
+    queueRef([board, setter](eIoIdIndexes&, int32_t id) {
+        eInvasionHandler* const found = board ? board->invasionHandlerByIoId(id) : nullptr;
+        if(setter) setter(found);
+    });
+}
+
+std::shared_ptr<eWalkableObject> eReadStream::readWalkable() {
+    return readWalkableObject(*this);
+}
+
+std::shared_ptr<eHasResourceObject> eReadStream::readHasResource() {
+    return readHasResourceObject(*this);
+}
+
+std::shared_ptr<eCharacterActionFunction> eReadStream::readActionCallback(eGameBoard* board) {
+    bool present = false;
+    readBool(present);
+    if(!present || mFailed) return nullptr;
+    int32_t id = -1;
+    readInt(id);
+    if(mFailed) return nullptr;
+    if(!board) {
+        fail("an action callback cannot be read without a board");
+        return nullptr;
+    }
+    const auto result = createCharacterActionFunction(
+            *board, static_cast<eActionCallbackId>(id));
+    if(!result) {
+        fail("unknown action callback type " + std::to_string(id) +
+             " at byte " + std::to_string(mPos - 4));
+        return nullptr;
+    }
+    const eNestingGuard guard(*this);
+    if(!guard.ok()) return nullptr;
+    result->read(*this);
+    if(mFailed) return nullptr;
+    return result;
+}
+
+std::shared_ptr<eGodAct> eReadStream::readGodAct(eGameBoard* board) {
+    bool present = false;
+    readBool(present);
+    if(!present || mFailed) return nullptr;
+    int32_t id = -1;
+    readInt(id);
+    if(mFailed) return nullptr;
+    const auto result = createGodAct(board, id);
+    if(!result) {
+        fail("unknown god act type " + std::to_string(id) +
+             " at byte " + std::to_string(mPos - 4));
+        return nullptr;
+    }
+    const eNestingGuard guard(*this);
+    if(!guard.ok()) return nullptr;
+    result->read(*this);
+    if(mFailed) return nullptr;
+    return result;
+}
+
+std::shared_ptr<eObsticleHandler> eReadStream::readObstacleHandler(eGameBoard* board) {
+    bool present = false;
+    readBool(present);
+    if(!present || mFailed) return nullptr;
+    int32_t kind = -1;
+    readInt(kind);
+    if(mFailed) return nullptr;
+    const auto result = createObsticleHandler(board, kind);
+    if(!result) {
+        fail("unknown obstacle handler kind " + std::to_string(kind) +
+             " at byte " + std::to_string(mPos - 4));
+        return nullptr;
+    }
+    result->read(*this);
+    if(mFailed) return nullptr;
+    return result;
+}
+
+std::shared_ptr<eTileIntListMap> eReadStream::readTileIntListMap(eGameBoard* board) {
+    auto result = std::make_shared<eTileIntListMap>();
+    // An entry is at least a one-byte tile reference and a count.
+    const int32_t n = readCount(5);
+    for(int32_t i = 0; i < n && !mFailed; i++) {
+        eTile* const tile = readTile(board);
+        const int32_t m = readCount(4);
+        std::vector<int> values;
+        values.reserve(static_cast<size_t>(m));
+        for(int32_t j = 0; j < m && !mFailed; j++) {
+            int32_t v = 0;
+            readInt(v);
+            values.push_back(v);
+        }
+        if(mFailed) break;
+        // A counter list of no tile serves nobody: dropped.
+        if(tile) (*result)[tile] = std::move(values);
+    }
+    return result;
+}
+
+eReadStream::eNestingGuard::eNestingGuard(eReadStream& src) : mSrc(src) {
+    mSrc.mNesting++;
+    mOk = mSrc.mNesting <= sMaxNesting && !mSrc.mFailed;
+    if(mSrc.mNesting > sMaxNesting) {
+        mSrc.fail("objects nested deeper than " + std::to_string(sMaxNesting) +
+                  " levels at byte " + std::to_string(mSrc.mPos));
+    }
+}
+
+eReadStream::eNestingGuard::~eNestingGuard() { mSrc.mNesting--; }

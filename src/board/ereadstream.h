@@ -5,14 +5,32 @@
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include <SDL_rect.h>
 
+#include "board/etileintlistmap.h"
+
 class eTile;
 class eGameBoard;
+class eWorldBoard;
+class eBuilding;
+class eCharacter;
+class eCharacterAction;
+class eBanner;
+class eSoldierBanner;
+class eGameEvent;
+class eWorldCity;
+class eInvasionHandler;
+class eWalkableObject;
+class eHasResourceObject;
+class eCharacterActionFunction;
+class eGodAct;
+class eObsticleHandler;
 
 // Turns the bytes written by eWriteStream back into values, from a file
 // stream or from a caller-owned memory buffer of known size. Reads never run
@@ -62,6 +80,8 @@ public:
     }
 
     void readDouble(double& v);
+    // 4 bytes, IEEE 754 single.
+    void readFloat(float& v);
     void readString(std::string& s);
     void readRect(SDL_Rect& r);
     // Reads a tile reference (present flag, x, y) and returns the board's
@@ -91,6 +111,67 @@ public:
     void handleFixups();
     size_t fixupCount() const { return mFixups.size(); }
 
+    // Object references: each reads an int32 io-id and queues a fix-up that
+    // hands the setter the object of the board's (or world board's) list
+    // whose io-id it is, or nothing for -1, for a number no object has and
+    // without a board. Setters that store into an object must check that
+    // the object still exists when the fix-ups run.
+    void readBuildingRef(eGameBoard* board, const std::function<void(eBuilding*)>& setter);
+    void readCharacterRef(eGameBoard* board, const std::function<void(eCharacter*)>& setter);
+    void readCharacterActionRef(eGameBoard* board,
+                                const std::function<void(eCharacterAction*)>& setter);
+    // Markers (eBanner, spawners included).
+    void readBannerRef(eGameBoard* board, const std::function<void(eBanner*)>& setter);
+    // The setter gets a shared pointer that shares the banner's ownership.
+    void readSoldierBannerRef(eGameBoard* board,
+            const std::function<void(const std::shared_ptr<eSoldierBanner>&)>& setter);
+    void readGameEventRef(eGameBoard* board, const std::function<void(eGameEvent*)>& setter);
+    // The setter gets the shared pointer held in the world board's list.
+    void readWorldCityRef(eWorldBoard* board,
+            const std::function<void(const std::shared_ptr<eWorldCity>&)>& setter);
+    void readInvasionHandlerRef(eGameBoard* board,
+                                const std::function<void(eInvasionHandler*)>& setter);
+
+    // Polymorphic members saved as a present byte, an int32 type number and
+    // the object's fields. Each gives null when the present byte is 0. A
+    // type number the family's factory does not know fails the stream (the
+    // fields that follow cannot be skipped) and gives null.
+    std::shared_ptr<eWalkableObject> readWalkable();
+    std::shared_ptr<eHasResourceObject> readHasResource();
+    std::shared_ptr<eCharacterActionFunction> readActionCallback(eGameBoard* board);
+    std::shared_ptr<eGodAct> readGodAct(eGameBoard* board);
+    std::shared_ptr<eObsticleHandler> readObstacleHandler(eGameBoard* board);
+
+    // A new map read entry by entry: tile reference, int32 n, n int32.
+    // Entries whose tile is not on the board are read and dropped.
+    std::shared_ptr<eTileIntListMap> readTileIntListMap(eGameBoard* board);
+
+    // Guards the readers of objects saved inside one another (actions,
+    // callbacks) against damaged input nesting them without end: while a
+    // guard is alive the depth is one more; past the limit the stream fails
+    // and ok() is false.
+    class eNestingGuard {
+    public:
+        explicit eNestingGuard(eReadStream& src);
+        ~eNestingGuard();
+        eNestingGuard(const eNestingGuard&) = delete;
+        eNestingGuard& operator=(const eNestingGuard&) = delete;
+        bool ok() const { return mOk; }
+    private:
+        eReadStream& mSrc;
+        bool mOk;
+    };
+    static constexpr int sMaxNesting = 128;
+
+    // Where fix-ups find objects by io-id: the object at the index equal to
+    // the id when its io-id matches, otherwise the first one carrying the
+    // id, through an index of the list built once per run of the fix-ups.
+    struct eIoIdIndex {
+        bool fBuilt = false;
+        size_t fSize = 0;
+        std::unordered_map<int32_t, size_t> fFirst;
+    };
+
     // Makes the stream fail with a message (for readers that detect bad data).
     void fail(const std::string& why);
 
@@ -99,7 +180,14 @@ private:
     bool readInt32(int32_t& v);
     bool readExact(void* dst, size_t n);
 
+    // The indexes of the lists the fix-ups search, by list; shared with the
+    // queued fix-ups so that they do not depend on where the stream lives.
+    using eIoIdIndexes = std::unordered_map<const void*, eIoIdIndex>;
+    void queueRef(const std::function<void(eIoIdIndexes&, int32_t)>& resolve);
+
     std::vector<eFixup> mFixups;
+    std::shared_ptr<eIoIdIndexes> mIoIdIndexes = std::make_shared<eIoIdIndexes>();
+    int mNesting = 0;
     std::istream* mSrc = nullptr;
     const uint8_t* mBuffer = nullptr;
     uint64_t mPos = 0;

@@ -5,7 +5,10 @@
 class eThreadBoard;
 
 // A piece of background work: run on a worker against that worker's copy
-// of one city's board data, then finished on the main thread.
+// of one city's board data, then finished on the main thread. A queued task
+// belongs to the board's pool, which deletes it after finish (or unrun when
+// the pool stops). run must read nothing but the copy and the task's own
+// fields, which do not change while it runs.
 class eTask {
 public:
     eTask() = default;

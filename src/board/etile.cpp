@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "board/eboardgeometry.h"
 #include "board/egameboard.h"
 #include "board/erandom.h"
+#include "board/ereadstream.h"
+#include "board/ewritestream.h"
 #include "buildings/ebanner.h"
 #include "buildings/ebuilding.h"
 #include "buildings/eroad.h"
@@ -55,9 +59,64 @@ void eTile::setMinedLevel(int level) {
     markDirtyAround(1);
 }
 
-void eTile::read(eReadStream& src) { eTileBase::read(src); }
+void eTile::read(eReadStream& src) {
+    eTileBase::read(src);
+    src.readByte(mAltitude);
+    float scrub = 0.f;
+    src.readFloat(scrub);
+    uint8_t flags = 0;
+    src.readByte(flags);
+    uint8_t count = 0;
+    src.readByte(count);
+    if(src.failed()) return;
+    // A damaged value would make scrubLevel undefined.
+    mScrub = std::isfinite(scrub) ? scrub : 0.f;
+    mTidalWaveZone = flags & 0x1;
+    mLavaZone = flags & 0x2;
+    mLandSlideZone = flags & 0x4;
+    mRainforest = flags & 0x8;
+    mGentleSlope = flags & 0x10;
+    for(int i = 0; i < count && !src.failed(); i++) {
+        int32_t type = -1;
+        int32_t ioId = -1;
+        src.readInt(type);
+        src.readInt(ioId);
+        if(src.failed()) return;
+        const auto banner = createBanner(ioId, this, mBoard, type);
+        if(!banner) {
+            src.fail("unknown marker type " + std::to_string(type) + " on tile (" +
+                     std::to_string(x()) + ", " + std::to_string(y()) + ")");
+            return;
+        }
+        banner->read(src);
+    }
+}
 
-void eTile::write(eWriteStream& dst) const { eTileBase::write(dst); }
+void eTile::write(eWriteStream& dst) const {
+    eTileBase::write(dst);
+    dst.writeByte(mAltitude);
+    dst.writeFloat(mScrub);
+    uint8_t flags = 0;
+    if(mTidalWaveZone) flags |= 0x1;
+    if(mLavaZone) flags |= 0x2;
+    if(mLandSlideZone) flags |= 0x4;
+    if(mRainforest) flags |= 0x8;
+    if(mGentleSlope) flags |= 0x10;
+    dst.writeByte(flags);
+    // The count is one byte: markers past the 255th are not saved.
+    const size_t n = std::min<size_t>(mBanners.size(), 255);
+    if(n < mBanners.size()) {
+        printf("Tile (%i, %i) holds %zu markers; only 255 are saved.\n",
+               x(), y(), mBanners.size());
+    }
+    dst.writeByte(static_cast<uint8_t>(n));
+    for(size_t i = 0; i < n; i++) {
+        const auto& b = mBanners[i];
+        dst.writeInt(b->type());
+        dst.writeInt(b->ioId());
+        b->write(dst);
+    }
+}
 
 namespace {
 // Direction of the corner neighbour at a screen corner, per rotation 0-3.

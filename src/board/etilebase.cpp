@@ -4,6 +4,9 @@
 #include <unordered_set>
 #include <vector>
 
+#include "board/ereadstream.h"
+#include "board/ewritestream.h"
+
 eTileBase::eTileBase(int x, int y, int column, int row)
     : mColumn(column), mRow(row), mX(x), mY(y) {}
 
@@ -13,9 +16,36 @@ void eTileBase::setMinedLevel(int level) {
     mMinedLevel = static_cast<int8_t>(std::clamp(level, -100, 100));
 }
 
-void eTileBase::read(eReadStream&) {}
+void eTileBase::read(eReadStream& src) {
+    src.readByte(mSeed);
+    src.readInt(mTerrain);
+    src.readByte(mMinedLevel);
+    src.readByte(mResource);
+    uint8_t flags = 0;
+    src.readByte(flags);
+    src.readInt(mCityId);
+    if(src.failed()) return;
+    mElevationEdge = flags & 0x1;
+    mWalkableSlope = flags & 0x2;
+    mUrchin = flags & 0x4;
+    mFish = flags & 0x8;
+    mRoadblock = flags & 0x10;
+}
 
-void eTileBase::write(eWriteStream&) const {}
+void eTileBase::write(eWriteStream& dst) const {
+    dst.writeByte(mSeed);
+    dst.writeInt(mTerrain);
+    dst.writeByte(mMinedLevel);
+    dst.writeByte(mResource);
+    uint8_t flags = 0;
+    if(mElevationEdge) flags |= 0x1;
+    if(mWalkableSlope) flags |= 0x2;
+    if(mUrchin) flags |= 0x4;
+    if(mFish) flags |= 0x8;
+    if(mRoadblock) flags |= 0x10;
+    dst.writeByte(flags);
+    dst.writeInt(mCityId);
+}
 
 void eTileBase::setPosition(int x, int y, int column, int row) {
     mX = x;

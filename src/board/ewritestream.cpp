@@ -4,7 +4,19 @@
 #include <cstring>
 #include <ostream>
 
+#include "board/ehasresourceobject.h"
 #include "board/etile.h"
+#include "board/ewalkableobject.h"
+#include "buildings/ebanner.h"
+#include "buildings/ebuilding.h"
+#include "campaign/eworldcity.h"
+#include "characters/actions/echaracteraction.h"
+#include "characters/actions/echaracteractionfunction.h"
+#include "characters/actions/eobsticlehandler.h"
+#include "characters/echaracter.h"
+#include "characters/egodact.h"
+#include "characters/esoldierbanner.h"
+#include "events/egameevent.h"
 
 namespace {
 void putInt32(uint8_t* out, int32_t v) {
@@ -74,6 +86,15 @@ void eWriteStream::writeDouble(double v) {
     writeBytes(bytes, 8);
 }
 
+void eWriteStream::writeFloat(float v) {
+    static_assert(sizeof(float) == 4);
+    uint32_t u;
+    std::memcpy(&u, &v, 4);
+    uint8_t bytes[4];
+    putInt32(bytes, static_cast<int32_t>(u));
+    writeBytes(bytes, 4);
+}
+
 void eWriteStream::writeString(const std::string& s) {
     if(s.size() > static_cast<size_t>(INT32_MAX)) {
         fail("a text is too long to be saved");
@@ -100,4 +121,70 @@ void eWriteStream::writeTile(const eTile* tile) {
 void eWriteStream::writeFormatHeader(const std::string& tag) {
     writeString(tag);
     writeInt(sFormatVersion);
+}
+
+void eWriteStream::writeBuildingRef(const eBuilding* building) {
+    writeInt(building ? building->ioId() : -1);
+}
+
+void eWriteStream::writeCharacterRef(const eCharacter* character) {
+    writeInt(character ? character->ioId() : -1);
+}
+
+void eWriteStream::writeCharacterActionRef(const eCharacterAction* action) {
+    writeInt(action ? action->ioId() : -1);
+}
+
+void eWriteStream::writeBannerRef(const eBanner* banner) {
+    writeInt(banner ? banner->ioId() : -1);
+}
+
+void eWriteStream::writeSoldierBannerRef(const eSoldierBanner* banner) {
+    writeInt(banner ? banner->ioId() : -1);
+}
+
+void eWriteStream::writeGameEventRef(const eGameEvent* event) {
+    writeInt(event ? event->ioId() : -1);
+}
+
+void eWriteStream::writeWorldCityRef(const eWorldCity* city) {
+    writeInt(city ? city->ioId() : -1);
+}
+
+void eWriteStream::writeWalkable(const eWalkableObject* walkable) {
+    writeWalkableObject(*this, walkable);
+}
+
+void eWriteStream::writeHasResource(const eHasResourceObject* resource) {
+    writeHasResourceObject(*this, resource);
+}
+
+void eWriteStream::writeActionCallback(const eCharacterActionFunction* callback) {
+    writeBool(callback != nullptr);
+    if(!callback) return;
+    writeInt(static_cast<int32_t>(callback->type()));
+    callback->write(*this);
+}
+
+void eWriteStream::writeGodAct(const eGodAct* act) {
+    writeBool(act != nullptr);
+    if(!act) return;
+    writeInt(act->type());
+    act->write(*this);
+}
+
+void eWriteStream::writeObstacleHandler(const eObsticleHandler* handler) {
+    writeBool(handler != nullptr);
+    if(!handler) return;
+    writeInt(handler->kind());
+    handler->write(*this);
+}
+
+void eWriteStream::writeTileIntListMap(const eTileIntListMap& map) {
+    writeInt(static_cast<int32_t>(map.size()));
+    for(const auto& [tile, values] : map) {
+        writeTile(tile);
+        writeInt(static_cast<int32_t>(values.size()));
+        for(const int v : values) writeInt(v);
+    }
 }

@@ -9,7 +9,21 @@
 
 #include <SDL_rect.h>
 
+#include "board/etileintlistmap.h"
+
 class eTile;
+class eBuilding;
+class eCharacter;
+class eCharacterAction;
+class eBanner;
+class eSoldierBanner;
+class eGameEvent;
+class eWorldCity;
+class eWalkableObject;
+class eHasResourceObject;
+class eCharacterActionFunction;
+class eGodAct;
+class eObsticleHandler;
 
 // Turns values into the little-endian bytes of the saved format, either into
 // a file stream or into a caller-owned memory buffer of fixed capacity.
@@ -48,12 +62,36 @@ public:
     void writeInt(T v) { writeInt(static_cast<int32_t>(v)); }
 
     void writeDouble(double v);
+    // 4 bytes, IEEE 754 single.
+    void writeFloat(float v);
     void writeString(const std::string& s);
     void writeRect(const SDL_Rect& r);
     // Present flag, then x and y of the tile.
     void writeTile(const eTile* tile);
     // Tag string, then the current format version.
     void writeFormatHeader(const std::string& tag);
+
+    // Object references: the object's io-id (given by its board just
+    // before writing), -1 for none.
+    void writeBuildingRef(const eBuilding* building);
+    void writeCharacterRef(const eCharacter* character);
+    void writeCharacterActionRef(const eCharacterAction* action);
+    void writeBannerRef(const eBanner* banner);
+    void writeSoldierBannerRef(const eSoldierBanner* banner);
+    void writeGameEventRef(const eGameEvent* event);
+    void writeWorldCityRef(const eWorldCity* city);
+
+    // Polymorphic members: a present byte, then the int32 type number and
+    // the object's own fields.
+    void writeWalkable(const eWalkableObject* walkable);
+    void writeHasResource(const eHasResourceObject* resource);
+    void writeActionCallback(const eCharacterActionFunction* callback);
+    void writeGodAct(const eGodAct* act);
+    void writeObstacleHandler(const eObsticleHandler* handler);
+
+    // int32 number of entries; per entry the tile reference, int32 n and
+    // the n values.
+    void writeTileIntListMap(const eTileIntListMap& map);
 
 private:
     void writeRawByte(uint8_t b);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 class eGameBoard;
 class eTile;
 class eReadStream;
@@ -35,3 +37,10 @@ private:
     eGameBoard* const mBoard;
     int mIoId = -1;
 };
+
+// The marker factory used when a tile's markers are read: makes the marker
+// of a saved type with the saved number as its id and io-id, joins it to
+// the board (its constructor) and appends it to the tile's marker list.
+// Null, with nothing made, for a type that names no marker or whose class
+// does not exist yet.
+std::shared_ptr<eBanner> createBanner(int id, eTile* tile, eGameBoard* board, int type);

@@ -31,12 +31,12 @@ eBuilding::eBuilding(eGameBoard* board, eBuildingType type, int width, int heigh
     mFrameShift = randomInt() % 100;
     if(!board) return;
     eBoardCity* const city = board->boardCity(cityId);
-    // if(city) mAtlantean = city->atlantean(); // not yet available: wire in here
+    if(city) mAtlantean = city->atlantean();
     if(!board->alive()) return;
     board->buildings().push_back(this);
     if(!isUntickedBuildingType(type)) board->tickedBuildings().push_back(this);
     if(city) {
-        // city->registerBuilding(this); // not yet available: wire in here
+        city->registerBuilding(this);
         board->markHeatMapsDirty(cityId);
     }
 }
@@ -47,8 +47,7 @@ eBuilding::~eBuilding() {
     eraseFirst(board->buildings(), this);
     eraseFirst(board->tickedBuildings(), this);
     if(eBoardCity* const city = board->boardCity(mCityId)) {
-        (void)city;
-        // city->unregisterBuilding(this); // not yet available: wire in here
+        city->unregisterBuilding(this);
         board->markHeatMapsDirty(mCityId);
     }
 }

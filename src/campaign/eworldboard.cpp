@@ -2,6 +2,17 @@
 
 #include "campaign/eworldcity.h"
 
+std::shared_ptr<eWorldCity> eWorldBoard::city(eCityId cityId) const {
+    if(cityId < 0 || cityId >= static_cast<int>(mCities.size())) return nullptr;
+    return mCities[cityId];
+}
+
+std::string eWorldBoard::cityName(eCityId cityId) const {
+    const auto c = city(cityId);
+    if(!c) return "Invalid";
+    return c->name();
+}
+
 int eWorldBoard::cityPlayer(eCityId cityId) const {
     if(cityId == -1 || cityId == -2) return cityId;
     const auto it = mCityToPlayer.find(cityId);
@@ -17,8 +28,24 @@ int eWorldBoard::playerTeam(int playerId) const {
 }
 
 void eWorldBoard::setCityPlayer(eCityId cityId, int playerId) {
-    if(cityId >= 0 && cityId < static_cast<int>(mCities.size())) {
-        if(const auto& c = mCities[cityId]) c->setPlayerId(playerId);
-    }
+    if(const auto c = city(cityId)) c->setPlayerId(playerId);
     mCityToPlayer[cityId] = playerId;
+}
+
+std::vector<eCityId> eWorldBoard::playerCities(int playerId) const {
+    if(playerId == -1 || playerId == -2) return {playerId};
+    std::vector<eCityId> result;
+    for(const auto& [cityId, owner] : mCityToPlayer) {
+        if(owner != playerId) continue;
+        const auto c = city(cityId);
+        if(!c || !c->visible() || !c->active()) continue;
+        result.push_back(cityId);
+    }
+    return result;
+}
+
+void eWorldBoard::updateTrade() {
+    for(const auto& c : mCities) {
+        if(c) c->nextYear();
+    }
 }

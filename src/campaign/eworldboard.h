@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "board/ecityid.h"
@@ -14,6 +15,11 @@ class eWorldBoard {
 public:
     std::vector<std::shared_ptr<eWorldCity>>& cities() { return mCities; }
     const std::vector<std::shared_ptr<eWorldCity>>& cities() const { return mCities; }
+    void addCity(const std::shared_ptr<eWorldCity>& city) { mCities.push_back(city); }
+    // The city at that index; empty when out of range.
+    std::shared_ptr<eWorldCity> city(eCityId cityId) const;
+    // The city's name; "Invalid" for an id out of range.
+    std::string cityName(eCityId cityId) const;
 
     // -1 and -2 pass through; -1 for a city without an owner.
     int cityPlayer(eCityId cityId) const;
@@ -23,6 +29,12 @@ public:
     void setPlayerTeam(int playerId, int team) { mPlayerToTeam[playerId] = team; }
     int activePlayerId() const { return mActivePlayerId; }
     void setActivePlayerId(int id) { mActivePlayerId = id; }
+    // The visible, active cities of the player in ascending id; for -1 and
+    // -2 the list holding that id.
+    std::vector<eCityId> playerCities(int playerId) const;
+
+    // The yearly reset of every city's trade counts and gifts.
+    void updateTrade();
 
 private:
     std::vector<std::shared_ptr<eWorldCity>> mCities;

@@ -1,10 +1,33 @@
 #include "characters/echaracter.h"
 
 #include <algorithm>
+#include <cstdint>
 
+#include "audio/esounds.h"
 #include "board/egameboard.h"
 #include "board/erandom.h"
+#include "board/ereadstream.h"
 #include "board/etile.h"
+#include "board/ewritestream.h"
+#include "buildings/ebuilding.h"
+#include "campaign/eworldboard.h"
+#include "characters/actions/echaracteraction.h"
+#include "characters/actions/echaractercallbacks.h"
+#include "characters/actions/edieaction.h"
+
+namespace {
+bool tileShown(eGameBoard* board, eTile* tile) {
+    if(!board || !tile) return false;
+    const auto& visible = board->tileVisible();
+    return visible && visible(tile);
+}
+
+bool isSoldierType(int t) { return t >= 44 && t <= 74; }
+bool isGodType(int t) { return t >= 81 && t <= 94; }
+bool isMonsterType(int t) { return t >= 95 && t <= 111; }
+bool isHeroType(int t) { return t >= 112 && t <= 119; }
+bool isBoarOrDeer(int t) { return t == 3 || t == 4; }
+}
 
 eCharacter::eCharacter(eGameBoard* board, int type)
     : eObject(board), eCharacterBase(type) {
@@ -14,12 +37,18 @@ eCharacter::eCharacter(eGameBoard* board, int type)
 
 eCharacter::~eCharacter() {
     if(eGameBoard* const board = getBoard()) board->unregisterCharacter(this);
+    mAction.reset();
+    mSavedActions.clear();
 }
 
-void eCharacter::changeTile(eTile* tile, bool front) {
+std::shared_ptr<eTexture> eCharacter::texture(int) const { return nullptr; }
+
+eCharacter::eOverlay eCharacter::overlay(int) const { return {}; }
+
+void eCharacter::onDeath() {}
+
+void eCharacter::placeOnTile(eTile* tile, bool front) {
     const auto self = ref<eCharacter>();
-    // Without its self reference (not made by its maker) the character
-    // cannot be put in a tile's list.
     if(!self) return;
     if(mTile) {
         auto& list = mTile->characters();
@@ -27,12 +56,258 @@ void eCharacter::changeTile(eTile* tile, bool front) {
         if(it != list.end()) list.erase(it);
     }
     mTile = tile;
+    if(!tile) return;
+    auto& list = tile->characters();
+    if(front) list.insert(list.begin(), self);
+    else list.push_back(self);
+}
+
+void eCharacter::changeTile(eTile* tile, bool front) {
+    // Without its self reference (not made by its maker) the character
+    // cannot be put in a tile's list. Holding it also keeps the character
+    // alive when the old tile held its last owner, until deleteLater has
+    // handed it to the board.
+    const auto self = ref<eCharacter>();
+    if(!self) return;
+    placeOnTile(tile, front);
     if(!tile) {
         deleteLater();
         return;
     }
-    auto& list = tile->characters();
-    if(front) list.insert(list.begin(), self);
-    else list.push_back(self);
-    // Handing out services to the buildings passed comes with the walkers.
+    if(mProvideKind == 0 || mProvideCount <= 0) return;
+    for(int dx = -1; dx <= 1; dx++) {
+        for(int dy = -1; dy <= 1; dy++) {
+            eTile* const t = tile->tileRel(dx, dy);
+            if(!t) continue;
+            const auto b = t->building();
+            if(!b) continue;
+            provide(b.get());
+            if(mProvideCount <= 0) return;
+        }
+    }
+}
+
+void eCharacter::provide(eBuilding* building) {
+    if(!building) return;
+    mProvideCount -= building->provide(mProvideKind, mProvideCount);
+}
+
+void eCharacter::setAction(const std::shared_ptr<eCharacterAction>& a) {
+    // The old action's delete callback may look at the character: the new
+    // one is in place before the old one goes.
+    auto old = std::move(mAction);
+    mAction = a;
+    old.reset();
+}
+
+void eCharacter::fight(eCharacter* opponent) {
+    // The fight action (type id 8) comes with the fighting behaviours; until
+    // then no fight starts and nothing is interrupted.
+    std::shared_ptr<eCharacterAction> fightAction;
+    // fightAction = makeSelfRef<eFightAction>(this, opponent); // not yet available: wire in here
+    (void)opponent;
+    if(!fightAction) return;
+    eGameBoard* const board = getBoard();
+    if(!board) return;
+    if(mAction) mSavedActions.push_back({actionType(), mAction, mOrientation});
+    const auto finish = std::make_shared<eChar_fightFinish>(*board, this);
+    fightAction->setFinishAction(finish);
+    fightAction->setFailAction(finish);
+    setAction(fightAction);
+    mFighting = true;
+}
+
+void eCharacter::endFight() {
+    mFighting = false;
+    if(mSavedActions.empty()) return;
+    const eSavedAction entry = mSavedActions.back();
+    mSavedActions.pop_back();
+    setAction(entry.action);
+    setActionType(entry.actionType);
+    mOrientation = entry.orientation;
+}
+
+void eCharacter::killWithCorpse() {
+    onDeath();
+    eGameBoard* const board = getBoard();
+    if(tileShown(board, mTile)) eSounds::playDieSound(this);
+    const auto die = makeSelfRef<eDieAction>(this);
+    if(board) {
+        const auto finish = std::make_shared<eChar_killWithCorpseFinish>(*board, this, false);
+        die->setFinishAction(finish);
+        die->setFailAction(finish);
+    }
+    setAction(die);
+}
+
+bool eCharacter::takeDamage(double amount) {
+    if(dead() || actionType() == 6) return true;
+    if(isGodMonsterOrHero(*this)) return false;
+    setHp(hp() - amount);
+    if(dead()) {
+        killWithCorpse();
+        return true;
+    }
+    return false;
+}
+
+int eCharacter::teamId() const {
+    const eCityId c = cityId();
+    if(c == -1 || c == -2) return c;
+    eGameBoard* const board = getBoard();
+    const eWorldBoard* const world = board ? board->worldBoard() : nullptr;
+    if(!world) return -1;
+    return world->playerTeam(world->cityPlayer(c));
+}
+
+bool eCharacter::canFight(eCharacter* other) {
+    if(!other) return false;
+    if(dead() || actionType() == 6) return false;
+    const int t = type();
+    const int ot = other->type();
+    const bool hunterPair = (t == 27 && isBoarOrDeer(ot)) ||
+                            (ot == 27 && isBoarOrDeer(t));
+    if(!hunterPair) {
+        const int a = teamId();
+        const int b = other->teamId();
+        if(a == b) return false;
+        if(a != -2 && b != -2 && (a == -1 || b == -1)) return false;
+    }
+    if(attack() == 0. && other->attack() == 0.) return false;
+    if(actionType() == 4 || actionType() == 5) return false;
+    if(t == 41 || isSoldierType(t)) {
+        if(ot == 38) return true;
+        if(randomInt() % 10 != 0) return false;
+    }
+    if(isBoarOrDeer(ot)) return t == 27 && actionType() != 14;
+    switch(ot) {
+    case 10:
+    case 11:
+    case 12:
+    case 14:
+    case 15:
+    case 18:
+    case 19: return false;
+    default: break;
+    }
+    if(isGodType(t) || isHeroType(t)) return false;
+    if(isMonsterType(t) && isMonsterType(ot)) return false;
+    return true;
+}
+
+void eCharacter::incTime(int ms) {
+    if(deleted()) return;
+    // The clock wraps instead of overflowing.
+    mTime = static_cast<int>(static_cast<uint32_t>(mTime) + static_cast<uint32_t>(ms));
+    if(mFighting && (actionType() == 4 || actionType() == 5)) {
+        mFightSoundTime += ms;
+        if(mFightSoundTime > 500) {
+            mFightSoundTime -= 500;
+            if(tileShown(getBoard(), mTile)) {
+                if(randomInt() % 2 == 1) {
+                    eSounds::playHitSound(this);
+                } else if(type() >= 3 && type() <= 119) {
+                    eSounds::playAttackSound(type());
+                }
+            }
+        }
+    }
+    if(mAction && mAction->running()) {
+        // The action may replace itself while it runs: keep it alive.
+        const auto a = mAction;
+        a->increment(ms);
+        return;
+    }
+    setAction(nullptr);
+    changeTile(nullptr);
+}
+
+void eCharacter::setActionType(int type) {
+    mActionStart = mTime / 20;
+    setActionTypeValue(type);
+}
+
+eOrientation eCharacter::rotatedOrientation() const {
+    const eGameBoard* const board = getBoard();
+    const int r = board ? board->rotation() : 0;
+    const int o = mOrientation;
+    if(r == 0 || o < 0 || o > 7) return static_cast<eOrientation>(o);
+    return static_cast<eOrientation>((o + 2 * r) % 8);
+}
+
+int eCharacter::animationFrame(int count, bool wrap, bool reverse, bool once) const {
+    if(count <= 0) return -1;
+    int f = mTime / 20 - mActionStart;
+    if(once && f >= count) return -1;
+    if(reverse) f = count - f - 1;
+    if(!wrap) f = std::clamp(f, 0, count - 1);
+    // A clock behind the action's start gives a negative frame: counted
+    // from the end instead of indexing out of the animation.
+    return ((f % count) + count) % count;
+}
+
+void eCharacter::write(eWriteStream& dst) const {
+    eCharacterBase::write(dst);
+    dst.writeInt(mIoId);
+    dst.writeBool(mVisible);
+    dst.writeInt(mProvideKind);
+    dst.writeInt(mProvideCount);
+    dst.writeTile(mTile);
+    dst.writeInt(mOrientation);
+    dst.writeDouble(mX);
+    dst.writeDouble(mY);
+    dst.writeBool(mFighting);
+    dst.writeInt(mFightSoundTime);
+    dst.writeInt(mTime);
+    dst.writeBool(mHasOverlay);
+    writeCharacterAction(dst, mAction.get());
+    dst.writeInt(mActionStart);
+    writeSavedActions(dst, mSavedActions);
+}
+
+void eCharacter::read(eReadStream& src) {
+    eCharacterBase::read(src);
+    src.readInt(mIoId);
+    src.readBool(mVisible);
+    src.readInt(mProvideKind);
+    src.readInt(mProvideCount);
+    eTile* const tile = src.readTile(getBoard());
+    if(src.failed()) return;
+    placeOnTile(tile, false);
+    src.readInt(mOrientation);
+    src.readDouble(mX);
+    src.readDouble(mY);
+    src.readBool(mFighting);
+    src.readInt(mFightSoundTime);
+    src.readInt(mTime);
+    src.readBool(mHasOverlay);
+    if(src.failed()) return;
+    setAction(readCharacterAction(src, this));
+    src.readInt(mActionStart);
+    if(src.failed()) return;
+    readSavedActions(src, this, mSavedActions);
+}
+
+void writeSavedActions(eWriteStream& dst, const std::vector<eCharacter::eSavedAction>& list) {
+    dst.writeInt(static_cast<int32_t>(list.size()));
+    for(const auto& s : list) {
+        dst.writeInt(s.actionType);
+        writeCharacterAction(dst, s.action.get());
+        dst.writeInt(s.orientation);
+    }
+}
+
+void readSavedActions(eReadStream& src, eCharacter* character,
+                      std::vector<eCharacter::eSavedAction>& list) {
+    list.clear();
+    // An entry is at least its action type, a present byte and orientation.
+    const int32_t n = src.readCount(9);
+    for(int32_t i = 0; i < n && !src.failed(); i++) {
+        eCharacter::eSavedAction s;
+        src.readInt(s.actionType);
+        s.action = readCharacterAction(src, character);
+        src.readInt(s.orientation);
+        if(src.failed()) break;
+        list.push_back(std::move(s));
+    }
 }

@@ -4,31 +4,86 @@
 #include <vector>
 
 #include "board/eobject.h"
+#include "board/eorientation.h"
 #include "characters/echaracterbase.h"
 
 class eTile;
+class eTexture;
+class eBuilding;
 class eCharacterAction;
 
-// Base of every walker, animal, boat, soldier, god, hero and monster.
-// Owned by the tile it stands on; the board keeps a plain registry.
+// Base of every walker, animal, boat, soldier, god, hero and monster: its
+// place on the board, its animation clock, the action that drives it and
+// the actions a fight interrupted. Owned by the tile it stands on; the
+// board keeps a plain registry. Made only through a maker (makeSelfRef).
 class eCharacter : public eObject, public eCharacterBase {
 public:
-    // An action interrupted by a fight.
+    // An action interrupted by a fight, with the animation and orientation
+    // it had.
     struct eSavedAction {
         int actionType = 0;
         std::shared_ptr<eCharacterAction> action;
         int orientation = 0;
     };
+    // An extra image drawn over the character, offset from its position in
+    // tile units.
+    struct eOverlay {
+        double x = 0.;
+        double y = 0.;
+        std::shared_ptr<eTexture> texture;
+        bool flag = false;
+    };
 
-    // Joins the board's character list.
+    // Draws the seed and joins the board's character list.
     eCharacter(eGameBoard* board, int type);
-    // Leaves the board's registries.
+    // Leaves the board's registries, then releases its actions.
     ~eCharacter() override;
 
-    // Moves the character to another tile (at the front or the back of its
-    // list), or off the board when tile is null, which queues it for
-    // deletion.
+    // The sprite to draw in a texture size 0-3; each class chooses (none
+    // here).
+    virtual std::shared_ptr<eTexture> texture(int size) const;
+    // Drawn when hasOverlay is set; empty here.
+    virtual eOverlay overlay(int size) const;
+    // Whether this character is willing to fight the other one (the rules
+    // are applied in a fixed order; a few draw from the shared generator).
+    virtual bool canFight(eCharacter* other);
+    // Offers what the walker hands out to a building and keeps the rest.
+    virtual void provide(eBuilding* building);
+    // Called first when the character is killed; nothing here.
+    virtual void onDeath();
+    // Advances the clock, the fight sounds and the current action; a
+    // character whose action has ended without a successor leaves the board.
+    virtual void incTime(int ms);
+    // Restarts the animation (actionStart) and stores the action type.
+    virtual void setActionType(int type);
+    // The saved body: the plain data, then the character's own fields, its
+    // current action and its interrupted actions.
+    void read(eReadStream& src) override;
+    void write(eWriteStream& dst) const override;
+
+    // Moves the character to the front or back of another tile's list and,
+    // while it carries something, offers it to the buildings around; with
+    // no tile it leaves the board (queued for deletion).
     void changeTile(eTile* tile, bool front = false);
+    // Interrupts the current action (kept in savedActions) and fights.
+    void fight(eCharacter* opponent);
+    // Ends a fight that left the character alive: takes back the last
+    // interrupted action with its animation and orientation.
+    void endFight();
+    // Dies with a corpse: a die action after which the character leaves.
+    void killWithCorpse();
+    // True when the character is dead or dying afterwards. Gods, monsters
+    // and heroes are not hurt this way.
+    bool takeDamage(double amount);
+    // The side: -1 and -2 as they are, otherwise the team of the city's
+    // player (-1 when either is unknown).
+    int teamId() const;
+    // The orientation as seen in the board's view rotation.
+    eOrientation rotatedOrientation() const;
+    // Frame index of an animation of count frames for the clock (one frame
+    // per 20 ms since the action type was set); -1 for an empty animation
+    // or one played out (once).
+    int animationFrame(int count, bool wrap, bool reverse, bool once) const;
 
     eTile* tile() const { return mTile; }
     int ioId() const { return mIoId; }
@@ -48,15 +103,28 @@ public:
     double y() const { return mY; }
     void setX(double x) { mX = x; }
     void setY(double y) { mY = y; }
+    bool fighting() const { return mFighting; }
+    void setFighting(bool f) { mFighting = f; }
+    int fightSoundTime() const { return mFightSoundTime; }
     int time() const { return mTime; }
+    void setTime(int t) { mTime = t; }
+    bool hasOverlay() const { return mHasOverlay; }
+    void setHasOverlay(bool h) { mHasOverlay = h; }
     const std::shared_ptr<eCharacterAction>& action() const { return mAction; }
-    void setAction(const std::shared_ptr<eCharacterAction>& a) { mAction = a; }
+    // Replaces the current action (the previous one is released).
+    void setAction(const std::shared_ptr<eCharacterAction>& a);
+    int actionStart() const { return mActionStart; }
+    std::vector<eSavedAction>& savedActions() { return mSavedActions; }
+    const std::vector<eSavedAction>& savedActions() const { return mSavedActions; }
 
     // The player has selected the character (boats only).
     bool selected() const { return mSelected; }
     void setSelected(bool s) { mSelected = s; }
 
 private:
+    // Takes the character off its tile's list and puts it on tile's.
+    void placeOnTile(eTile* tile, bool front);
+
     std::vector<eSavedAction> mSavedActions;
     int mIoId = -1;
     int mSeed = 0;
@@ -75,3 +143,12 @@ private:
     int mActionStart = 0;
     bool mSelected = false;
 };
+
+// A list of interrupted actions: int32 count, then per entry, oldest first,
+// the action type, the action (present byte, type id, body) and the
+// orientation.
+void writeSavedActions(eWriteStream& dst, const std::vector<eCharacter::eSavedAction>& list);
+// Replaces the list with what writeSavedActions wrote, each action made for
+// the character by the action factory.
+void readSavedActions(eReadStream& src, eCharacter* character,
+                      std::vector<eCharacter::eSavedAction>& list);

@@ -5,22 +5,33 @@
 class eReadStream;
 class eWriteStream;
 
-// The plain data of a character that worker threads need to judge a tile.
+// The plain data of a character that worker threads need to judge a tile:
+// type, animation state, sides, busy flag, hit points, attack and speed.
 class eCharacterBase {
 public:
     explicit eCharacterBase(int type) : mType(type) {}
     virtual ~eCharacterBase() = default;
 
+    // Action type, city id, board city id, busy, hp, attack, speed,
+    // atlantean.
     virtual void read(eReadStream& src);
     virtual void write(eWriteStream& dst) const;
 
+    // Types 81 to 119: gods 81-94, monsters 95-111, heroes 112-119.
+    static bool isGodMonsterOrHero(const eCharacterBase& c);
+
     // eCharacterType, 1-123.
     int type() const { return mType; }
-    // eCharacterActionType: the animation state.
+    // eCharacterActionType: the animation state (1 stand, 3 walk, 4 and 5
+    // fight, 6 die, 14 walk carrying a load; 0 draws nothing).
     int actionType() const { return mActionType; }
+    // Stores the value only; characters set it with setActionType, which
+    // also restarts the animation.
     void setActionTypeValue(int t) { mActionType = t; }
+    // Owning city; decides the side. -1 and -2 are the two neutral sides.
     eCityId cityId() const { return mCityId; }
     void setCityId(eCityId id) { mCityId = id; }
+    // The board city whose worker copy serves the character's path searches.
     eCityId boardCityId() const { return mBoardCityId; }
     void setBoardCityId(eCityId id) { mBoardCityId = id; }
     bool atlantean() const { return mAtlantean; }

@@ -14,3 +14,8 @@ eMissile::~eMissile() {
     const auto it = std::find(list.begin(), list.end(), this);
     if(it != list.end()) list.erase(it);
 }
+
+void eMissile::incTime(int ms) {
+    // The flight along the path comes with the missiles' own behaviour.
+    (void)ms;
+}

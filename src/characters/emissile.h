@@ -14,6 +14,9 @@ public:
     eGameBoard* board() const { return mBoard; }
     int type() const { return mType; }
 
+    // Advances the missile along its path by the elapsed time.
+    virtual void incTime(int ms);
+
 private:
     eGameBoard* const mBoard;
     const int mType;

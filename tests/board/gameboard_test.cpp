@@ -487,6 +487,9 @@ TEST(eGameBoardTest, HeatMapBookkeeping) {
     board->markHeatMapsDirty(0);
     board->markHeatMapsDirty(7); // no such city
     board->incStateCounter();
+    // Keep the task in the queue so the test can look at it; the closing
+    // waitForWorkers lifts the pause.
+    board->threadPool().setPaused(true);
     board->scheduleHeatMapTasks();
     EXPECT_TRUE(board->heatMapsDirty().empty());
     ASSERT_EQ(board->threadPool().queuedTaskCount(), 1);

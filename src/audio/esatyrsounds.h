@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include "audio/esoundvector.h"
+
+// The satyr's sound sets; their file names are fixed.
+class eSatyrSounds {
+public:
+    eSatyrSounds();
+
+    eSoundVector& voice() const { return *mVoice; }
+    eSoundVector& attack() const { return *mAttack; }
+    eSoundVector& die() const { return *mDie; }
+    eSoundVector& hit() const { return *mHit; }
+    bool loaded() const { return mLoaded; }
+
+private:
+    std::shared_ptr<eSoundVector> mVoice;
+    std::shared_ptr<eSoundVector> mAttack;
+    std::shared_ptr<eSoundVector> mDie;
+    std::shared_ptr<eSoundVector> mHit;
+    bool mLoaded = false;
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct Mix_Chunk;
+
+// Decodes one audio file into a mixer chunk; null (with a message) when it
+// cannot be decoded.
+Mix_Chunk* loadSoundChunk(const std::string& path);
+
+// An ordered set of effect, ambient or voice sounds of which one is played
+// at a time. Filling it only records paths; an entry is decoded the first
+// time it is played and kept until the set is destroyed.
+class eSoundVector {
+public:
+    eSoundVector() = default;
+    ~eSoundVector();
+
+    eSoundVector(const eSoundVector&) = delete;
+    eSoundVector& operator=(const eSoundVector&) = delete;
+
+    // Appends an entry; a file that does not exist is registered all the
+    // same, with a message.
+    void addFile(const std::string& path);
+    // Plays the entry once on a mixer channel (-1: the first free one);
+    // nothing for an index out of range.
+    void play(int index, int channel);
+    // Plays a random entry (randomInt modulo the count) on the first free
+    // channel; nothing, and no random draw, when the set is empty.
+    void playRandom();
+
+    int size() const { return static_cast<int>(mEntries.size()); }
+    bool empty() const { return mEntries.empty(); }
+    // Path of an entry; empty for an index out of range.
+    std::string path(int index) const;
+    // The entry's chunk, decoded now when it is not yet; null when the
+    // index is out of range or the file cannot be decoded (tried again at
+    // the next call).
+    Mix_Chunk* chunk(int index);
+
+private:
+    struct eEntry {
+        Mix_Chunk* fChunk = nullptr;
+        std::string fPath;
+    };
+
+    std::vector<eEntry> mEntries;
+};

@@ -1,0 +1,94 @@
+#include "board/eguidedmovepathtask.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "app/enumbers.h"
+#include "board/epathfinder.h"
+#include "board/epathfindtask.h"
+#include "board/ethreadboard.h"
+#include "board/ewalkableobject.h"
+#include "buildings/ebuilding.h"
+
+namespace {
+// The way back to the building may use this many road tiles in all.
+constexpr int sReturnLimit = 1000;
+}
+
+eGuidedMovePathTask::eGuidedMovePathTask(eBuilding* building, eCityId cityId,
+                                         const SDL_Rect& bounds, const SDL_Point& start,
+                                         const std::vector<SDL_Point>& guides,
+                                         bool bothDirections, const eRoutesDone& onRoutes,
+                                         const eAction& onDone, int maxRoads)
+    : eTask(cityId, 4), mBuilding(building), mOnDone(onDone), mOnRoutes(onRoutes),
+      mBothDirections(bothDirections), mGuides(guides), mStart(start), mBounds(bounds),
+      // Read here, on the main thread, where the tuning numbers change.
+      mMaxRoads(maxRoads >= 0 ? maxRoads : eNumbers::patroler_max_distance_i) {
+    const SDL_Rect rect = building ? building->tileRect() : SDL_Rect{0, 0, 0, 0};
+    mWalkable = makeRectWalkable(rect, std::make_shared<eWalkableObject>(3));
+}
+
+void eGuidedMovePathTask::run(eThreadBoard& board) {
+    mOutwardRoute.clear();
+    mReturnRoute.clear();
+    std::vector<SDL_Point> stops;
+    stops.push_back(mStart);
+    stops.insert(stops.end(), mGuides.begin(), mGuides.end());
+    stops.push_back(mStart);
+    runPass(board, stops, mOutwardRoute);
+    if(!mBothDirections) return;
+    std::reverse(stops.begin() + 1, stops.end() - 1);
+    runPass(board, stops, mReturnRoute);
+}
+
+void eGuidedMovePathTask::runPass(eThreadBoard& board, const std::vector<SDL_Point>& stops,
+                                  std::vector<eOrientation>& route) {
+    // The steps in walking order; the route keeps them last step first.
+    std::vector<eOrientation> walked;
+    int roads = 0;
+    SDL_Point place = stops.front();
+    for(size_t k = 0; k + 1 < stops.size(); k++) {
+        const bool ok = segment(board, place, stops[k + 1], mMaxRoads, roads, walked);
+        const bool last = k + 2 == stops.size();
+        if(!ok || last) {
+            segment(board, place, mStart, sReturnLimit, roads, walked);
+            break;
+        }
+    }
+    route.assign(walked.rbegin(), walked.rend());
+}
+
+bool eGuidedMovePathTask::segment(eThreadBoard& board, SDL_Point& place, const SDL_Point& to,
+                                  int limit, int& roads, std::vector<eOrientation>& walked) {
+    const std::shared_ptr<eWalkableObject> walkable = mWalkable;
+    ePathFinder finder(
+        [walkable](eTileBase* t) { return walkable->test(t); },
+        [to](eTileBase* t) { return t->x() == to.x && t->y() == to.y; });
+    eThreadTile* const from = board.tile(place.x, place.y);
+    // In 64 bits: the limit comes from the tuning file.
+    const long long maxDistance = std::min<long long>(2LL * limit, INT_MAX);
+    const bool found = finder.findPath(mBounds, from, static_cast<int>(maxDistance), true,
+                                       board.columns(), board.rows(), avenueCost);
+    std::vector<eOrientation> directions;
+    if(!found || !finder.extractDirections(directions)) return false;
+    // The directions come last step first: walk them from the back.
+    for(auto it = directions.rbegin(); it != directions.rend(); ++it) {
+        walked.push_back(*it);
+        const eThreadTile* const left = board.tile(place.x, place.y);
+        if(left && left->hasRoad()) roads++;
+        int dx;
+        int dy;
+        orientationOffset(*it, dx, dy);
+        place.x += dx;
+        place.y += dy;
+        if(roads >= limit) return false;
+    }
+    return true;
+}
+
+void eGuidedMovePathTask::finish() {
+    // The building may have gone while the routes were computed.
+    if(!mBuilding) return;
+    if(mOnRoutes) mOnRoutes(mOutwardRoute, mReturnRoute);
+    if(mOnDone) mOnDone();
+}

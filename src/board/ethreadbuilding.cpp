@@ -1,0 +1,148 @@
+#include "board/ethreadbuilding.h"
+
+#include <algorithm>
+
+#include "buildings/eanimalbuilding.h"
+#include "buildings/ebuilding.h"
+#include "buildings/estoragebuilding.h"
+#include "buildings/sanctuaries/esanctbuilding.h"
+
+namespace {
+bool isProducerType(int t) {
+    return (t >= 24 && t <= 31) || t == 34 || (t >= 49 && t <= 55) || t == 64 ||
+           t == 125 || t == 126;
+}
+
+bool isStorageType(int t) { return t >= 35 && t <= 37; }
+
+bool isSingleSlotType(int t) {
+    return isProducerType(t) || t == 61 || t == 62 || t == 63;
+}
+
+bool isPartType(int t) { return (t >= 110 && t <= 114) || (t >= 181 && t <= 190); }
+
+bool isSingleBit(int mask) { return mask != 0 && (mask & (mask - 1)) == 0; }
+}
+
+eThreadBuilding::eThreadBuilding(const eThreadBuilding& other)
+    : mType(other.mType), mRect(other.mRect), mVacancies(other.mVacancies),
+      mFlagA(other.mFlagA), mFlagB(other.mFlagB), mSingle(other.mSingle),
+      mStorage(other.mStorage ? std::make_unique<eStorage>(*other.mStorage) : nullptr) {}
+
+eThreadBuilding& eThreadBuilding::operator=(const eThreadBuilding& other) {
+    if(this == &other) return *this;
+    eThreadBuilding copy(other);
+    *this = std::move(copy);
+    return *this;
+}
+
+void eThreadBuilding::clear() {
+    mType = eBuildingType::noBuilding;
+    mRect = {0, 0, 0, 0};
+    mVacancies = 0;
+    mFlagA = false;
+    mFlagB = false;
+    mSingle = {};
+    mStorage.reset();
+}
+
+void eThreadBuilding::setStorage(int slotCount, const std::array<eSlot, sMaxStorageSlots>& slots,
+                                 int acceptedMask, int getMask, int emptyMask,
+                                 const std::map<int, int>& maxCounts) {
+    if(!mStorage) mStorage = std::make_unique<eStorage>();
+    mStorage->slotCount = std::clamp(slotCount, 0, sMaxStorageSlots);
+    mStorage->slots = slots;
+    mStorage->acceptedMask = acceptedMask;
+    mStorage->getMask = getMask;
+    mStorage->emptyMask = emptyMask;
+    mStorage->maxCounts = maxCounts;
+}
+
+int eThreadBuilding::slotCount() const {
+    if(mStorage) return mStorage->slotCount;
+    return isSingleSlotType(static_cast<int>(mType)) ? 1 : 0;
+}
+
+eThreadBuilding::eSlot eThreadBuilding::slot(int i) const {
+    if(i < 0 || i >= slotCount()) return {};
+    if(mStorage) return mStorage->slots[i];
+    return mSingle;
+}
+
+int eThreadBuilding::maxCount(eResourceType type) const {
+    if(!mStorage) return 0;
+    const auto it = mStorage->maxCounts.find(type);
+    return it == mStorage->maxCounts.end() ? 0 : it->second;
+}
+
+int eThreadBuilding::spaceFor(eResourceType goods) const {
+    if(!mStorage || !isStorageType(static_cast<int>(mType))) return 0;
+    if(!(mStorage->acceptedMask & goods)) return 0;
+    const int cap = goods == eResourceType::sculpture ? 1 : 4;
+    int room = 0;
+    int stored = 0;
+    for(int i = 0; i < mStorage->slotCount; i++) {
+        const eSlot& s = mStorage->slots[i];
+        if(s.count == 0) {
+            room += cap;
+        } else if(s.count > 0 && (s.type & goods)) {
+            room += cap - s.count;
+            stored += s.count;
+        }
+    }
+    int maximum = 0;
+    if(isSingleBit(goods)) {
+        maximum = maxCount(goods);
+    } else {
+        for(const auto& [type, max] : mStorage->maxCounts) {
+            if(type & goods) maximum += max;
+        }
+    }
+    return std::min(room, std::max(maximum - stored, 0));
+}
+
+void eThreadBuilding::load(const eBuilding* building) {
+    clear();
+    if(!building) return;
+    mType = building->type();
+    mRect = building->tileRect();
+    const int t = static_cast<int>(mType);
+    if(t == 2 || t == 3) {
+        // Houses: the capacity at the house's level minus its residents.
+        // not yet available: wire in here (eHouseBase)
+    } else if(t >= 18 && t <= 20) {
+        if(const auto a = dynamic_cast<const eAnimalBuilding*>(building)) {
+            mFlagB = a->animal() != nullptr;
+        }
+    } else if(t >= 21 && t <= 23) {
+        // Resource buildings: their own ready flag.
+        // not yet available: wire in here (eResourceBuilding)
+    } else if(isProducerType(t)) {
+        // Producers: the produced good and the amount held.
+        // not yet available: wire in here (producing buildings)
+    } else if(isStorageType(t)) {
+        if(const auto s = dynamic_cast<const eStorageBuilding*>(building)) {
+            const int n = std::clamp(s->spaceCount(), 0, sMaxStorageSlots);
+            std::array<eSlot, sMaxStorageSlots> slots{};
+            for(int i = 0; i < n; i++) slots[i] = {s->counts()[i], s->resources()[i]};
+            std::map<int, int> maxCounts;
+            for(const auto& [type, max] : s->maxCounts()) maxCounts[type] = max;
+            setStorage(n, slots, s->acceptMask(), s->getMask(), s->emptyMask(), maxCounts);
+        }
+    } else if(t == 61 || t == 62) {
+        // Horse ranch and its enclosure: horses and their number.
+        mSingle.type = eResourceType::horse;
+        // not yet available: wire in here (eHorseRanch, horse count)
+    } else if(t == 63) {
+        // Chariot factory: chariots and the smaller of its two counts.
+        mSingle.type = eResourceType::chariot;
+        // not yet available: wire in here (eChariotFactory)
+    } else if(isPartType(t)) {
+        if(const auto p = dynamic_cast<const eSanctBuilding*>(building)) {
+            mFlagB = p->finished();
+            // canBeWorkedOn already refuses a blocked part.
+            mFlagA = p->canBeWorkedOn();
+            // The monument's own blocked flag: not yet available: wire in here
+        }
+    }
+}

@@ -1,0 +1,44 @@
+#include "board/ethreadtile.h"
+
+#include <algorithm>
+
+#include "board/etile.h"
+#include "buildings/ebuilding.h"
+#include "characters/echaracter.h"
+
+bool eThreadTile::hasRoad() const { return mBuilding.type() == eBuildingType::road; }
+
+bool eThreadTile::hasCharacter(const eCharacterPredicate& pred) const {
+    if(!pred) return false;
+    for(const auto& c : mCharacters) {
+        if(pred(c)) return true;
+    }
+    return false;
+}
+
+void eThreadTile::loadFull(const eTile& src) {
+    setSeed(src.seed());
+    setPosition(src.x(), src.y(), src.column(), src.row());
+    setFish(src.fish());
+    setUrchin(src.urchin());
+    setCityId(src.cityId());
+    loadSlopes(src);
+    load(src);
+}
+
+void eThreadTile::loadSlopes(const eTile& src) {
+    setWalkableSlope(src.walkableSlope());
+    setElevationEdge(src.elevationEdge());
+}
+
+void eThreadTile::load(const eTile& src) {
+    setBusy(src.busy());
+    setResource(std::clamp(src.resource(), 0, 100));
+    setTerrain(src.terrain());
+    mOnFire = src.buildingFlag();
+    mCharacters.clear();
+    for(const auto& c : src.characters()) {
+        if(c) mCharacters.emplace_back(*c);
+    }
+    mBuilding.load(src.building().get());
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include "board/etilebase.h"
+#include "board/ethreadbuilding.h"
+#include "board/ethreadcharacter.h"
+
+class eTile;
+
+// A worker's copy of one board tile: the eTileBase fields plus the
+// building's on-fire flag, copies of the characters on the tile and one
+// record of the building on it. Roadblocks and mined levels are never
+// copied (they stay false and 0 here).
+class eThreadTile : public eTileBase {
+public:
+    eThreadTile() = default;
+    eThreadTile(int x, int y, int column, int row) : eTileBase(x, y, column, row) {}
+    eThreadTile(const eThreadTile&) = default;
+    eThreadTile& operator=(const eThreadTile&) = default;
+
+    bool hasRoad() const override;
+    bool hasCharacter(const eCharacterPredicate& pred) const override;
+    eBuildingType buildingType() const override { return mBuilding.type(); }
+    bool buildingFlag() const override { return mOnFire; }
+    void setBuildingFlag(bool flag) override { mOnFire = flag; }
+
+    // The fields that never change during play (position, seed, fish,
+    // urchin, city, slope flags), then the refresh below (main thread).
+    void loadFull(const eTile& src);
+    // The fields that change during play: busy, resource (clamped to
+    // 0..100), terrain, the on-fire flag, the characters in order and the
+    // building record (main thread).
+    void load(const eTile& src);
+    // The slope flags, which change only with altitudes.
+    void loadSlopes(const eTile& src);
+
+    const std::vector<eThreadCharacter>& characters() const { return mCharacters; }
+    std::vector<eThreadCharacter>& characters() { return mCharacters; }
+    const eThreadBuilding& building() const { return mBuilding; }
+    eThreadBuilding& building() { return mBuilding; }
+
+private:
+    bool mOnFire = false;
+    std::vector<eThreadCharacter> mCharacters;
+    eThreadBuilding mBuilding;
+};

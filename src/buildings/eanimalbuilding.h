@@ -1,0 +1,24 @@
+#pragma once
+
+#include "board/estdpointer.h"
+#include "buildings/ebuilding.h"
+
+class eCharacter;
+
+// The 1 x 2 pen of one grazing animal (sheep 18, goat 19, cattle 20). It
+// keeps the animal on the board while it stands.
+class eAnimalBuilding : public eBuilding {
+public:
+    eAnimalBuilding(eGameBoard* board, eCharacter* animal, eBuildingType type, eCityId cityId);
+    // Takes a living animal off the board.
+    ~eAnimalBuilding() override;
+
+    // A sheep or goat pen whose animal is gone erases itself; a cattle pen
+    // stays.
+    void nextMonth() override;
+
+    eCharacter* animal() const { return mAnimal.get(); }
+
+private:
+    eStdPointer<eCharacter> mAnimal;
+};

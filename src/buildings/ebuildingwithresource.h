@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "board/eresourcetype.h"
+#include "buildings/ebuilding.h"
+
+// What a building asks its carts to do: kind 0 bring the resource here,
+// kind 1 take it away.
+struct eCartTask {
+    int kind = 0;
+    eResourceType resource = eResourceType::none;
+    int amount = 0;
+};
+
+// A building that holds goods: the resource interface walkers, carts and
+// the city use, and the goods its cart brought back.
+class eBuildingWithResource : public eBuilding {
+public:
+    struct eReturnedGood {
+        eResourceType resource = eResourceType::none;
+        int count = 0;
+    };
+
+    using eBuilding::eBuilding;
+
+    // Stores up to n units of one resource; returns the units taken.
+    virtual int add(eResourceType type, int n);
+    // Removes up to n units of any resource of the mask; returns them.
+    virtual int take(eResourceType mask, int n);
+    // Units held of the resources of the mask.
+    virtual int count(eResourceType mask) const;
+    // Units of one resource the building can still accept.
+    virtual int spaceLeft(eResourceType type) const;
+    virtual std::vector<eCartTask> cartTasks() const;
+
+    int returnMask() const { return mReturnMask; }
+    void setReturnMask(int mask) { mReturnMask = mask; }
+    std::vector<eReturnedGood>& returnedGoods() { return mReturnedGoods; }
+    const std::vector<eReturnedGood>& returnedGoods() const { return mReturnedGoods; }
+
+private:
+    int mReturnMask = 0;
+    std::vector<eReturnedGood> mReturnedGoods;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "buildings/ebuildingwithresource.h"
+
+// A building that employs workers. It registers with its city's workforce
+// for its whole life.
+class eEmployingBuilding : public eBuildingWithResource {
+public:
+    eEmployingBuilding(eGameBoard* board, eBuildingType type, int width, int height,
+                       int maxEmployees, eCityId cityId);
+    ~eEmployingBuilding() override;
+
+    // 0 when shut down; otherwise the share of employees, raised while
+    // blessed and lowered while cursed.
+    double effectiveness() const;
+
+    bool shutDown() const { return mShutDown; }
+    void setShutDown(bool s) { mShutDown = s; }
+    int maxEmployees() const { return mMaxEmployees; }
+    void setMaxEmployees(int m) { mMaxEmployees = m; }
+    int employees() const { return mEmployees; }
+    void setEmployees(int e) { mEmployees = e; }
+
+private:
+    bool mShutDown = false;
+    int mMaxEmployees;
+    int mEmployees = 0;
+};

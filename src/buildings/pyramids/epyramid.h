@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "buildings/emonument.h"
+#include "characters/egodtype.h"
+
+// A pyramid (building types 127-180): a monument whose footprint is covered
+// by its elements, one per tile, rising level by level. The pyramid itself
+// stands on no tile and keeps itself alive until it is erased.
+class ePyramid : public eMonument {
+public:
+    ePyramid(eGameBoard* board, eBuildingType type, int width, int height, eCityId cityId);
+
+    // Keeps the level materials (false white marble, true black marble),
+    // takes hold of itself and lays out the elements.
+    void buildElements(const std::vector<bool>& levelMaterials);
+
+    // The monument erase, then the pyramid lets go of itself.
+    void erase() override;
+
+    const std::vector<bool>& levelMaterials() const { return mLevelMaterials; }
+    // The material of a level; levels beyond the list are white.
+    bool blackLevel(int level) const;
+
+private:
+    std::shared_ptr<ePyramid> mSelf;
+    std::vector<bool> mLevelMaterials;
+};
+
+// Footprint (width, height) of pyramid type 127 + index for index 0-53;
+// (0, 0) for any other index.
+std::pair<int, int> pyramidSize(int index);
+// Number of level materials of a pyramid type; 0 outside 127-180.
+int pyramidClass(eBuildingType type);
+// The god of a god-family type (134-175); Koralith for every other type.
+eGodType pyramidGodType(eBuildingType type);
+// The member of type's god family for another god.
+eBuildingType pyramidTypeForGod(eBuildingType type, eGodType god);

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <vector>
+
+#include "board/estdpointer.h"
+#include "buildings/ebuilding.h"
+#include "buildings/sanctuaries/esanctcost.h"
+
+class eMonument;
+
+// A piece of a monument (temple parts of sanctuaries, pyramid elements)
+// that artisans build one stage at a time with the materials delivered to
+// the monument.
+class eSanctBuilding : public eBuilding {
+public:
+    eSanctBuilding(const std::vector<eSanctCost>& stages, eGameBoard* board,
+                   eBuildingType type, int width, int height, eCityId cityId);
+
+    // A piece never goes alone: erases its whole monument (or just itself
+    // when the monument is gone).
+    void erase() override;
+
+    // Called after a stage is finished; nothing here.
+    virtual void stageBuilt() {}
+
+    // The monument this piece belongs to; null once it is gone.
+    eMonument* monument() const { return mMonument.get(); }
+    void setMonument(eMonument* monument);
+
+    // Stages remain, the piece is not blocked and the monument holds the
+    // materials of the next stage.
+    bool canBeWorkedOn() const;
+
+    int stageCount() const { return mStageCount; }
+    const std::vector<eSanctCost>& stages() const { return mStages; }
+    const eSanctCost& totals() const { return mTotals; }
+    // The materials of the next stage; zeros once every stage is done.
+    const eSanctCost& current() const { return mCurrent; }
+    int stagesDone() const { return mStagesDone; }
+    bool finished() const { return mStagesDone >= mStageCount; }
+    bool workedOn() const { return mWorkedOn; }
+    void setWorkedOn(bool w) { mWorkedOn = w; }
+    bool blocked() const { return mBlocked; }
+    void setBlocked(bool b) { mBlocked = b; }
+
+private:
+    int mStageCount = 0;
+    std::vector<eSanctCost> mStages;
+    eSanctCost mTotals;
+    eSanctCost mCurrent;
+    // Not owned: the monument owns its pieces.
+    eStdPointer<eMonument> mMonument;
+    bool mWorkedOn = false;
+    int mStagesDone = 0;
+    bool mBlocked = false;
+};

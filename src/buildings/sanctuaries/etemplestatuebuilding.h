@@ -1,0 +1,17 @@
+#pragma once
+
+#include "buildings/sanctuaries/esanctbuilding.h"
+#include "characters/egodtype.h"
+
+// A 1 x 1 god statue of a sanctuary (type 112).
+class eTempleStatueBuilding : public eSanctBuilding {
+public:
+    eTempleStatueBuilding(eGodType god, int orientation, eGameBoard* board, eCityId cityId);
+
+    eGodType godType() const { return mGod; }
+    int orientation() const { return mOrientation; }
+
+private:
+    eGodType mGod;
+    int mOrientation = 0;
+};

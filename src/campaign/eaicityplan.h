@@ -1,0 +1,90 @@
+#pragma once
+
+#include <map>
+#include <utility>
+#include <vector>
+
+#include <SDL_rect.h>
+
+#include "board/ecityid.h"
+#include "board/eresourcetype.h"
+#include "buildings/ebuildingtype.h"
+
+class eGameBoard;
+
+// One planned building of a computer-run city.
+struct eAIBuilding {
+    eBuildingType type = eBuildingType::none;
+    SDL_Rect rect{0, 0, 0, 0};
+    int getMask = 0;
+    int emptyMask = 0;
+    int acceptMask = 0;
+    std::map<eResourceType, int> maxCounts;
+    std::vector<std::pair<int, int>> guides;
+    bool bothDirections = false;
+    int parameter = 0;
+    eCityId cityId = -1;
+    int tradePostKind = 0;
+    SDL_Rect otherRect{0, 0, 0, 0};
+};
+
+// A condition the city must meet before the next district is built.
+struct eDistrictReadyCondition {
+    enum class eType {
+        districtResourceCount = 0,
+        totalResourceCount = 1,
+        districtPopulation = 2,
+        totalPopulation = 3,
+        sanctuaryReady = 4
+    };
+
+    eType type = eType::districtResourceCount;
+    eResourceType resource = eResourceType::drachmas;
+    int id = 13;
+    int value = 0;
+};
+
+// One district of a plan: its buildings in building order and its
+// conditions.
+struct eAIDistrict {
+    std::vector<eAIBuilding> buildings;
+    std::vector<eDistrictReadyCondition> readyConditions;
+
+    void addBuilding(const eAIBuilding& b) { buildings.push_back(b); }
+};
+
+// The building plan of a computer-run city.
+class eAICityPlan {
+public:
+    explicit eAICityPlan(eCityId cityId) : mCityId(cityId) {}
+
+    eCityId cityId() const { return mCityId; }
+    void setCityId(eCityId id) { mCityId = id; }
+    // Index of the district built last; -1 before the first, -2 stops every
+    // further district.
+    int currentDistrict() const { return mCurrentDistrict; }
+    void setCurrentDistrict(int d) { mCurrentDistrict = d; }
+    std::vector<eAIDistrict>& districts() { return mDistricts; }
+    const std::vector<eAIDistrict>& districts() const { return mDistricts; }
+    int districtCount() const { return static_cast<int>(mDistricts.size()); }
+    std::vector<std::pair<int, eAIBuilding>>& pending() { return mPending; }
+
+    // Queues a planned building for rebuilding.
+    void addPending(int district, const eAIBuilding& building) {
+        mPending.emplace_back(district, building);
+    }
+    // The cost of the district's buildings at the owner's difficulty; the
+    // marble its sanctuaries need goes to sanctuaryMarble when given.
+    int districtCost(eGameBoard& board, int district, int* sanctuaryMarble = nullptr) const;
+    // Tries every pending rebuild once and drops those that were built.
+    void buildPending(eGameBoard& board);
+
+private:
+    eCityId mCityId;
+    int mCurrentDistrict = -1;
+    std::vector<eAIDistrict> mDistricts;
+    std::vector<std::pair<int, eAIBuilding>> mPending;
+};
+
+// Builds the plan's next district; false when there is none.
+bool buildNextDistrict(eAICityPlan& plan, eGameBoard& board);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+#include "characters/actions/ecomplexaction.h"
+
+class eWalkableObject;
+
+// An animal idling and wandering around its anchor tile; the action type id
+// comes from its maker (0 for domestic animals and horses).
+class eAnimalAction : public eComplexAction {
+public:
+    eAnimalAction(eCharacter* animal, int anchorX, int anchorY,
+                  const std::shared_ptr<eWalkableObject>& walkable, int actionTypeId);
+
+    bool decide() override;
+
+    int anchorX() const { return mAnchorX; }
+    int anchorY() const { return mAnchorY; }
+    const std::shared_ptr<eWalkableObject>& walkable() const { return mWalkable; }
+    int waitTime() const { return mWaitTime; }
+    void setWaitTime(int t) { mWaitTime = t; }
+    int moveTime() const { return mMoveTime; }
+    void setMoveTime(int t) { mMoveTime = t; }
+
+private:
+    int mAnchorX;
+    int mAnchorY;
+    std::shared_ptr<eWalkableObject> mWalkable;
+    int mWaitTime = 2000;
+    int mMoveTime = 3000;
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+
+#include "board/estdpointer.h"
+#include "characters/actions/eactionwithcomeback.h"
+
+class eHasResourceObject;
+class eWalkableObject;
+class eResourceCollectBuildingBase;
+
+// The trip of a walker that gathers a raw good from the terrain (action
+// type id 6): search, walk, collect, come back, deliver, wait.
+class eCollectResourceAction : public eActionWithComeback {
+public:
+    // The home tile is the character's tile.
+    eCollectResourceAction(eResourceCollectBuildingBase* building, eCharacter* character,
+                           const std::shared_ptr<eHasResourceObject>& hasResource);
+
+    bool decide() override;
+
+    // The work on the tile is done (its busy flag already cleared): a
+    // quarry collector sends the quarried block home by cart.
+    void collect(eTile* tile);
+
+    const std::shared_ptr<eHasResourceObject>& hasResource() const { return mHasResource; }
+    eResourceCollectBuildingBase* building() const { return mBuilding.get(); }
+    int cartKind() const { return mCartKind; }
+    void setCartKind(int k) { mCartKind = k; }
+    bool goHome() const { return mGoHome; }
+    void setGoHome(bool g) { mGoHome = g; }
+    int waitTime() const { return mWaitTime; }
+    void setWaitTime(int t) { mWaitTime = t; }
+    bool finishAfterDelivery() const { return mFinishAfterDelivery; }
+    void setFinishAfterDelivery(bool f) { mFinishAfterDelivery = f; }
+    bool addRawOnDelivery() const { return mAddRawOnDelivery; }
+    void setAddRawOnDelivery(bool a) { mAddRawOnDelivery = a; }
+    bool collectOnOwnTile() const { return mCollectOnOwnTile; }
+    void setCollectOnOwnTile(bool c) { mCollectOnOwnTile = c; }
+    bool searchFailed() const { return mSearchFailed; }
+
+private:
+    std::shared_ptr<eHasResourceObject> mHasResource;
+    eStdPointer<eResourceCollectBuildingBase> mBuilding;
+    int mCartKind = 0;
+    std::shared_ptr<eWalkableObject> mWalkable;
+    bool mGoHome = false;
+    int mWaitTime = 5000;
+    bool mFinishAfterDelivery = true;
+    bool mAddRawOnDelivery = true;
+    bool mCollectOnOwnTile = true;
+    bool mSearchFailed = false;
+};

@@ -1,0 +1,200 @@
+#include "characters/actions/egodactioncallbacks.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "audio/esounds.h"
+#include "board/eboardcity.h"
+#include "board/egameboard.h"
+#include "board/ereadstream.h"
+#include "board/etile.h"
+#include "board/ewritestream.h"
+#include "characters/actions/echaractercallbacks.h"
+#include "characters/actions/egodaction.h"
+#include "characters/actions/egodmonsteraction.h"
+#include "characters/actions/egodworshippedaction.h"
+#include "characters/echaracter.h"
+#include "characters/einvasionhandler.h"
+
+eGA_lookForSoldierAttackFinish::eGA_lookForSoldierAttackFinish(
+        eGameBoard& board, eGodMonsterAction* owner, eTile* tile)
+    : eGA_lookForSoldierAttackFinish(
+              board, eActionCallbackId::GA_lookForSoldierAttackFinish, owner, tile) {}
+
+eGA_lookForSoldierAttackFinish::eGA_lookForSoldierAttackFinish(
+        eGameBoard& board, eActionCallbackId type, eGodMonsterAction* owner, eTile* tile)
+    : eCharacterActionFunction(board, type), mOwner(owner), mTile(tile) {}
+
+void eGA_lookForSoldierAttackFinish::read(eReadStream& src) {
+    readCallbackActionRef(src, *this, mOwner);
+    mTile = src.readTile(&board());
+}
+
+void eGA_lookForSoldierAttackFinish::write(eWriteStream& dst) const {
+    dst.writeCharacterActionRef(mOwner.get());
+    dst.writeTile(mTile);
+}
+
+void eGA_lookForSoldierAttackFinish::call() {
+    eGodMonsterAction* const a = mOwner.get();
+    if(!a) return;
+    eCharacter* const c = a->character();
+    // Without a tile the god stays where it is: a move to no tile would
+    // take it off the board.
+    if(c && mTile) c->changeTile(mTile, false);
+    // a->disappear(false, nullptr); // not yet available: wire in here
+}
+
+void eGA_teleportFinish::call() {
+    eGodMonsterAction* const a = owner();
+    if(!a) return;
+    eCharacter* const c = a->character();
+    if(c && tile()) c->changeTile(tile(), false);
+    // The god materialises where it was put.
+    // a->appear(); // not yet available: wire in here
+}
+
+eGA_hermesRunFinish::eGA_hermesRunFinish(eGameBoard& board, eGodAction* owner,
+                                         eCharacter* character, bool appear)
+    : eCharacterActionFunction(board, eActionCallbackId::GA_hermesRunFinish),
+      mOwner(owner), mCharacter(character), mAppear(appear) {}
+
+void eGA_hermesRunFinish::read(eReadStream& src) {
+    readCallbackActionRef(src, *this, mOwner);
+    readCallbackCharacterRef(src, *this, mCharacter);
+    src.readBool(mAppear);
+}
+
+void eGA_hermesRunFinish::write(eWriteStream& dst) const {
+    dst.writeCharacterActionRef(mOwner.get());
+    dst.writeCharacterRef(mCharacter.get());
+    dst.writeBool(mAppear);
+}
+
+void eGA_hermesRunFinish::call() {
+    eGodAction* const a = mOwner.get();
+    eCharacter* const c = mCharacter.get();
+    if(!a || !c) return;
+    c->setSpeed(1.0);
+    if(mAppear) return;
+    a->hermesRunFinished();
+    if(eCharacter* const still = mCharacter.get()) still->changeTile(nullptr);
+}
+
+eGA_spawnGodMissilePlaySound::eGA_spawnGodMissilePlaySound(eGameBoard& board,
+                                                           eCharacter* character,
+                                                           int sound)
+    : eCharacterActionFunction(board, eActionCallbackId::GA_spawnGodMissilePlaySound),
+      mCharacter(character), mSound(sound) {}
+
+void eGA_spawnGodMissilePlaySound::read(eReadStream& src) {
+    readCallbackCharacterRef(src, *this, mCharacter);
+    src.readInt(mSound);
+}
+
+void eGA_spawnGodMissilePlaySound::write(eWriteStream& dst) const {
+    dst.writeCharacterRef(mCharacter.get());
+    dst.writeInt(mSound);
+}
+
+void eGA_spawnGodMissilePlaySound::call() {
+    eCharacter* const c = mCharacter.get();
+    if(!c) return;
+    eTile* const tile = c->tile();
+    if(!tile) return;
+    const auto& visible = board().tileVisible();
+    if(!visible || !visible(tile)) return;
+    const int type = c->type();
+    const int god = type >= 81 && type <= 94 ? type - 81 : 0;
+    eSounds::playGodSound(god, mSound);
+}
+
+eGAA_loserDisappearFinish::eGAA_loserDisappearFinish(eGameBoard& board,
+                                                     eGodMonsterAction* owner)
+    : eCharacterActionFunction(board, eActionCallbackId::GAA_loserDisappearFinish),
+      mOwner(owner) {}
+
+void eGAA_loserDisappearFinish::read(eReadStream& src) {
+    readCallbackActionRef(src, *this, mOwner);
+}
+
+void eGAA_loserDisappearFinish::write(eWriteStream& dst) const {
+    dst.writeCharacterActionRef(mOwner.get());
+}
+
+void eGAA_loserDisappearFinish::call() {
+    eGodMonsterAction* const a = mOwner.get();
+    if(!a) return;
+    if(eCharacter* const c = a->character()) c->changeTile(nullptr);
+}
+
+eGAA_fightFinish::eGAA_fightFinish(eGameBoard& board, eGodMonsterAction* owner,
+                                   eGodMonsterAction* second, int firstGod,
+                                   int secondGod)
+    : eCharacterActionFunction(board, eActionCallbackId::GAA_fightFinish),
+      mOwner(owner), mSecond(second), mFirstGod(firstGod), mSecondGod(secondGod) {}
+
+void eGAA_fightFinish::read(eReadStream& src) {
+    readCallbackActionRef(src, *this, mOwner);
+    readCallbackActionRef(src, *this, mSecond);
+    src.readInt(mFirstGod);
+    src.readInt(mSecondGod);
+}
+
+void eGAA_fightFinish::write(eWriteStream& dst) const {
+    dst.writeCharacterActionRef(mOwner.get());
+    dst.writeCharacterActionRef(mSecond.get());
+    dst.writeInt(mFirstGod);
+    dst.writeInt(mSecondGod);
+}
+
+void eGAA_fightFinish::call() {
+    // The winner comes from the god fight table (godFightWinner of the two
+    // god types; of two gods of one type the first wins); the message is
+    // game text 332, 14 x godTextIndex(winner) + godTextIndex(loser), shown
+    // through the board's tip hook for the loser's board city. The winner's
+    // action resumes its saved walk (eGodMonsterAction::resumeSaved); the
+    // loser's vanishes (eGodMonsterAction::disappear with the flag set)
+    // with an eGAA_loserDisappearFinish. // not yet available: wire in here
+}
+
+eTHA_killFinish::eTHA_killFinish(eGameBoard& board, eCityId cityId)
+    : eCharacterActionFunction(board, eActionCallbackId::THA_killFinish),
+      mCityId(cityId) {}
+
+void eTHA_killFinish::read(eReadStream& src) {
+    src.readInt(mCityId);
+}
+
+void eTHA_killFinish::write(eWriteStream& dst) const {
+    dst.writeInt(mCityId);
+}
+
+void eTHA_killFinish::call() {
+    eBoardCity* const city = board().boardCity(mCityId);
+    if(!city) return;
+    // A copy: a handler may leave the list while its invaders die.
+    const std::vector<eInvasionHandler*> handlers = city->invasionHandlers();
+    for(eInvasionHandler* const h : handlers) {
+        const auto& list = city->invasionHandlers();
+        if(std::find(list.begin(), list.end(), h) == list.end()) continue;
+        h->killAll();
+    }
+}
+
+eGWA_huntMonsterFinish::eGWA_huntMonsterFinish(eGameBoard& board,
+                                               eGodWorshippedAction* owner)
+    : eCharacterActionFunction(board, eActionCallbackId::GWA_huntMonsterFinish),
+      mOwner(owner) {}
+
+void eGWA_huntMonsterFinish::read(eReadStream& src) {
+    readCallbackActionRef(src, *this, mOwner);
+}
+
+void eGWA_huntMonsterFinish::write(eWriteStream& dst) const {
+    dst.writeCharacterActionRef(mOwner.get());
+}
+
+void eGWA_huntMonsterFinish::call() {
+    if(eGodWorshippedAction* const a = mOwner.get()) a->huntMonsters();
+}

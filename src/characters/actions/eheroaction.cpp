@@ -1,0 +1,21 @@
+#include "characters/actions/eheroaction.h"
+
+#include "characters/echaracter.h"
+
+eHeroAction::eHeroAction(eCharacter* hero)
+    : eActionWithComeback(hero, hero ? hero->tile() : nullptr, eActionTypeId::heroAction) {
+    setFinishOnComeback(true);
+}
+
+bool eHeroAction::decide() {
+    // Patrolling, hunting and going home. // not yet available: wire in here
+    return true;
+}
+
+void eHeroAction::afterHunt() {
+    // Probes a path to each monster this hero can slay. // not yet available: wire in here
+}
+
+void eHeroAction::goToHall() {
+    // The walk into the hall of this hero's type. // not yet available: wire in here
+}

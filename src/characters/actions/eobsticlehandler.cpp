@@ -1,0 +1,29 @@
+#include "characters/actions/eobsticlehandler.h"
+
+#include "board/ereadstream.h"
+#include "board/ewritestream.h"
+#include "characters/actions/echaracteraction.h"
+
+void eObsticleHandler::setOwner(eCharacterAction* owner) { mOwner = owner; }
+
+void eObsticleHandler::read(eReadStream& src) {
+    const std::weak_ptr<bool> alive = mAlive;
+    src.readCharacterActionRef(mBoard, [this, alive](eCharacterAction* a) {
+        if(alive.expired()) return;
+        mOwner = a;
+    });
+}
+
+void eObsticleHandler::write(eWriteStream& dst) const {
+    dst.writeCharacterActionRef(mOwner.get());
+}
+
+std::shared_ptr<eObsticleHandler> createObsticleHandler(eGameBoard* board, int kind) {
+    (void)board;
+    switch(kind) {
+    // 0: eMonsterObsticleHandler (board, 0) // not yet available: wire in here
+    // 1: eGodObsticleHandler (board, 1) // not yet available: wire in here
+    // 2: eSoldierObsticleHandler (board, 2) // not yet available: wire in here
+    default: return nullptr;
+    }
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "board/eorientation.h"
+#include "board/etileintlistmap.h"
+#include "characters/actions/eactionwithcomeback.h"
+
+class ePatrolBuildingBase;
+
+// The walk of a patrol building's walker (action type id 38; 9 for the
+// fire fighter): patrol the roads or the guided route, then walk home.
+class ePatrolAction : public eActionWithComeback {
+public:
+    // Home is the building's centre tile; reaching it finishes the action.
+    ePatrolAction(eCharacter* walker, ePatrolBuildingBase* building,
+                  const std::vector<eOrientation>& route,
+                  const std::shared_ptr<eTileIntListMap>& exitMemory,
+                  eActionTypeId type = eActionTypeId::patrolAction);
+    // Everything empty, for loading.
+    ePatrolAction(eCharacter* walker, eActionTypeId type);
+
+    bool decide() override;
+
+    ePatrolBuildingBase* building() const { return mBuilding; }
+    const std::vector<eOrientation>& route() const { return mRoute; }
+    const std::shared_ptr<eTileIntListMap>& exitMemory() const { return mExitMemory; }
+    // The patrol is over: the next decision walks home.
+    bool goBackFlag() const { return mGoBack; }
+    void setGoBackFlag(bool g) { mGoBack = g; }
+
+private:
+    std::vector<eOrientation> mRoute;
+    std::shared_ptr<eTileIntListMap> mExitMemory;
+    ePatrolBuildingBase* mBuilding = nullptr;
+    bool mGoBack = false;
+};

@@ -1,0 +1,100 @@
+#include "characters/actions/epatrolmoveaction.h"
+
+#include <vector>
+
+#include "board/egameboard.h"
+#include "board/erandom.h"
+#include "board/ereadstream.h"
+#include "board/etile.h"
+#include "board/ewalkableobject.h"
+#include "board/ewritestream.h"
+#include "characters/echaracter.h"
+
+ePatrolMoveAction::ePatrolMoveAction(eCharacter* character, bool edgesOnly,
+                                     const std::shared_ptr<eWalkableObject>& walkable,
+                                     const std::shared_ptr<eDirectionTimes>& directionTimes)
+    : eMoveAction(character, walkable, eActionTypeId::patrolMoveAction),
+      mEdgesOnly(edgesOnly), mCandidateWalkable(walkable),
+      mDirectionTimes(directionTimes ? directionTimes : std::make_shared<eDirectionTimes>()) {
+    if(character) mLastDirection = static_cast<eOrientation>(character->orientation());
+}
+
+eDirectionLastUseTime& ePatrolMoveAction::directionTimesOf(eDirectionTimes& times, eTile* tile) {
+    auto& e = times[tile];
+    if(e.size() != 8) e.resize(8, 0);
+    return e;
+}
+
+eCharacterActionState ePatrolMoveAction::nextDirection(eOrientation& dir) {
+    const int n = mSteps++;
+    if(n > mMaxSteps) return eCharacterActionState::finished;
+    eCharacter* const ch = character();
+    eTile* const c = ch ? ch->tile() : nullptr;
+    if(!c) return eCharacterActionState::failed;
+
+    const auto pass = [&](eTile* t) {
+        if(!mCandidateWalkable || !mCandidateWalkable->test(t)) return false;
+        // Not the tile the patrol has just come from.
+        return t->neighbour(mLastDirection) != c;
+    };
+    const std::vector<eTile::eNeighbour> candidates =
+            mEdgesOnly ? c->edgeNeighbours(pass) : c->neighbours(pass);
+
+    eDirectionLastUseTime& e = directionTimesOf(*mDirectionTimes, c);
+    if(candidates.empty()) {
+        mLastDirection = oppositeOrientation(mLastDirection);
+    } else {
+        std::vector<eOrientation> kept;
+        int lowest = 0;
+        for(const auto& [o, t] : candidates) {
+            const int time = e[static_cast<int>(o)];
+            if(kept.empty() || time < lowest) {
+                kept.clear();
+                lowest = time;
+                kept.push_back(o);
+            } else if(time == lowest) {
+                kept.push_back(o);
+            }
+        }
+        const int r = randomInt();
+        mLastDirection = kept[static_cast<size_t>(r) % kept.size()];
+    }
+    eTile* const next = c->neighbour(mLastDirection);
+    if(!next) return eCharacterActionState::failed;
+    if(candidates.size() >= 2) {
+        const int t = board() ? board()->totalTime() : 0;
+        e[static_cast<int>(mLastDirection)] = t;
+        eDirectionLastUseTime& ne = directionTimesOf(*mDirectionTimes, next);
+        ne[static_cast<int>(oppositeOrientation(mLastDirection))] = t;
+    }
+    dir = mLastDirection;
+    return eCharacterActionState::running;
+}
+
+void ePatrolMoveAction::write(eWriteStream& dst) const {
+    eMoveAction::write(dst);
+    dst.writeBool(mEdgesOnly);
+    dst.writeWalkable(mCandidateWalkable.get());
+    dst.writeTileIntListMap(*mDirectionTimes);
+    dst.writeInt(static_cast<int32_t>(mLastDirection));
+    dst.writeInt(mMaxSteps);
+    dst.writeInt(mSteps);
+}
+
+void ePatrolMoveAction::read(eReadStream& src) {
+    eMoveAction::read(src);
+    if(src.failed()) return;
+    src.readBool(mEdgesOnly);
+    mCandidateWalkable = src.readWalkable();
+    mDirectionTimes = src.readTileIntListMap(board());
+    if(!mDirectionTimes) mDirectionTimes = std::make_shared<eDirectionTimes>();
+    src.readInt(mLastDirection);
+    src.readInt(mMaxSteps);
+    src.readInt(mSteps);
+}
+
+std::shared_ptr<ePatrolMoveAction> makePatrolMoveAction(eCharacter* character) {
+    const auto walkable = std::make_shared<eWalkableObject>(2);
+    return makeSelfRef<ePatrolMoveAction>(character, true, walkable,
+                                          std::make_shared<eDirectionTimes>());
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "board/estdpointer.h"
+#include "characters/actions/echaracteractionfunction.h"
+
+class eCharacter;
+class eReplaceCattleAction;
+
+// A butcher has led its calf to a free cattle pen (callback 55): the
+// butcher walks home and the calf walks on into the pen.
+class eRC_finishAction : public eCharacterActionFunction {
+public:
+    eRC_finishAction(eGameBoard& board, eReplaceCattleAction* owner = nullptr,
+                     eCharacter* butcher = nullptr, eCharacter* animal = nullptr);
+
+    void read(eReadStream& src) override;
+    void write(eWriteStream& dst) const override;
+    void call() override;
+
+    eReplaceCattleAction* owner() const { return mOwner.get(); }
+    eCharacter* butcher() const { return mButcher.get(); }
+    eCharacter* animal() const { return mAnimal.get(); }
+
+private:
+    eStdPointer<eReplaceCattleAction> mOwner;
+    eStdPointer<eCharacter> mButcher;
+    eStdPointer<eCharacter> mAnimal;
+};
+
+// A calf's walk to a cattle pen ended (callback 56): on the pen, it
+// becomes the pen's animal and grazes there.
+class eRC_finishWalkingAction : public eCharacterActionFunction {
+public:
+    explicit eRC_finishWalkingAction(eGameBoard& board, eCharacter* animal = nullptr);
+
+    void read(eReadStream& src) override;
+    void write(eWriteStream& dst) const override;
+    void call() override;
+
+    eCharacter* animal() const { return mAnimal.get(); }
+
+private:
+    eStdPointer<eCharacter> mAnimal;
+};

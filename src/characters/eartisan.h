@@ -1,0 +1,10 @@
+#pragma once
+
+#include "characters/echaracter.h"
+
+// The artisan of an artisans' guild, who works on the monuments (character
+// type 26).
+class eArtisan : public eCharacter {
+public:
+    explicit eArtisan(eGameBoard* board);
+};

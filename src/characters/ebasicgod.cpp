@@ -1,0 +1,3 @@
+#include "characters/ebasicgod.h"
+
+eBasicGod::eBasicGod(eGameBoard* board, eGodType god) : eGod(board, god), mSpriteSet(god) {}

@@ -1,0 +1,4 @@
+#include "characters/ebasicpatroler.h"
+
+eBasicPatroler::eBasicPatroler(eGameBoard* board, eCharacterSpriteSet spriteSet, int type)
+    : eCharacter(board, type), mSpriteSet(spriteSet) {}

@@ -1,0 +1,3 @@
+#include "characters/efightingcharacter.h"
+
+eFightingCharacter::~eFightingCharacter() = default;

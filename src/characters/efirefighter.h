@@ -1,0 +1,16 @@
+#pragma once
+
+#include "characters/echaracter.h"
+#include "textures/echaracterspriteset.h"
+
+// The fire fighter of a maintenance office (character type 40): it keeps
+// the buildings it passes in repair and puts out fires.
+class eFireFighter : public eCharacter {
+public:
+    explicit eFireFighter(eGameBoard* board);
+
+    eCharacterSpriteSet spriteSet() const { return mSpriteSet; }
+
+private:
+    const eCharacterSpriteSet mSpriteSet = eCharacterSpriteSet::fireFighter;
+};

@@ -1,0 +1,3 @@
+#include "characters/ehero.h"
+
+eHero::eHero(eGameBoard* board, int type) : eCharacter(board, type) {}

@@ -1,0 +1,8 @@
+#include "characters/eodysseus.h"
+
+#include "textures/egametextures.h"
+
+eOdysseus::eOdysseus(eGameBoard* board)
+    : eBasicHero(board, eCharacterSpriteSet::odysseus, 117) {
+    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::odysseus);
+}

@@ -1,0 +1,5 @@
+#include "characters/eresourcecollector.h"
+
+eResourceCollector::eResourceCollector(eGameBoard* board, eCharacterSpriteSet spriteSet,
+                                       int type)
+    : eCharacter(board, type), mSpriteSet(spriteSet) {}

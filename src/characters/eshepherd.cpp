@@ -1,0 +1,8 @@
+#include "characters/eshepherd.h"
+
+#include "textures/egametextures.h"
+
+eShepherd::eShepherd(eGameBoard* board)
+    : eResourceCollector(board, eCharacterSpriteSet::shepherd, 6) {
+    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::shepherd);
+}

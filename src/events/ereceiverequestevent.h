@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+
+#include "board/eresourcetype.h"
+#include "events/egameevent.h"
+
+class eWorldCity;
+
+// A world city asks a city of a player for goods or drachmas.
+class eReceiveRequestEvent : public eGameEvent {
+public:
+    static constexpr int sType = 8;
+
+    eReceiveRequestEvent(eCityId cityId, int branch, eGameBoard* board);
+
+    // Sets what is asked, by whom, and the request's state.
+    void initialize(int stage, eResourceType resource, int count,
+                    const std::shared_ptr<eWorldCity>& city, bool dispatched);
+
+    eResourceType resource() const { return mResource; }
+    int count() const { return mCount; }
+    const std::shared_ptr<eWorldCity>& city() const { return mCity; }
+    eCityId requesterId() const { return mRequesterId; }
+    int requestKind() const { return mRequestKind; }
+    void setRequestKind(int kind) { mRequestKind = kind; }
+    bool dispatched() const { return mDispatched; }
+    int stage() const { return mStage; }
+    int god() const { return mGod; }
+
+private:
+    eResourceType mResource = eResourceType::drachmas;
+    int mMinCount = 8;
+    int mMaxCount = 16;
+    int mCount = 16;
+    std::shared_ptr<eWorldCity> mCity;
+    eCityId mRequesterId = -1;
+    int mGod = 13;
+    int mRequestKind = 2;
+    bool mDispatched = false;
+    int mStage = 0;
+};

@@ -1,0 +1,62 @@
+#include "textures/egametextures.h"
+
+#include "app/esettings.h"
+
+void eGameTextures::forEachEnabledSize(const std::function<void(int)>& f) {
+    if(!f) return;
+    for(int size = 0; size < 4; size++) {
+        if(currentSettings.sizeEnabled(size)) f(size);
+    }
+}
+
+void eGameTextures::loadCharacterSheetInSize(int size, eCharacterSpriteSet set) {
+    // The loader of the set's sheet on characterTextures[size] runs here
+    // once the registry holds its containers. // not yet available: wire in here
+    (void)size;
+    (void)set;
+}
+
+void eGameTextures::loadGodInSize(int size, eGodType god) {
+    // The god's loader on godTextures[size] runs here once the registry
+    // holds its containers. // not yet available: wire in here
+    (void)size;
+    (void)god;
+}
+
+void eGameTextures::loadCharacterSheet(eCharacterSpriteSet set) {
+    if(set == eCharacterSpriteSet::none) return;
+    forEachEnabledSize([set](int size) { loadCharacterSheetInSize(size, set); });
+}
+
+void eGameTextures::loadGod(eGodType god) {
+    forEachEnabledSize([god](int size) { loadGodInSize(size, god); });
+}
+
+void eGameTextures::loadFoodVendor() { loadCharacterSheet(eCharacterSpriteSet::foodVendor); }
+void eGameTextures::loadFleeceVendor() { loadCharacterSheet(eCharacterSpriteSet::fleeceVendor); }
+void eGameTextures::loadOilVendor() { loadCharacterSheet(eCharacterSpriteSet::oilVendor); }
+void eGameTextures::loadArmsVendor() { loadCharacterSheet(eCharacterSpriteSet::armsVendor); }
+void eGameTextures::loadHorseVendor() { loadCharacterSheet(eCharacterSpriteSet::horseVendor); }
+void eGameTextures::loadArcher() { loadCharacterSheet(eCharacterSpriteSet::archer); }
+void eGameTextures::loadKoralithTowerArcher() {
+    loadCharacterSheet(eCharacterSpriteSet::koralithTowerArcher);
+}
+void eGameTextures::loadTransporter() { loadCharacterSheet(eCharacterSpriteSet::transporter); }
+void eGameTextures::loadCart() { loadCharacterSheet(eCharacterSpriteSet::cart); }
+// One loader cuts the three cattle sheets.
+void eGameTextures::loadCattle() { loadCharacterSheet(eCharacterSpriteSet::cattle1); }
+
+void eGameTextures::loadAphrodite() { loadGod(eGodType::aphrodite); }
+void eGameTextures::loadApollo() { loadGod(eGodType::apollo); }
+void eGameTextures::loadAres() { loadGod(eGodType::ares); }
+void eGameTextures::loadArtemis() { loadGod(eGodType::artemis); }
+void eGameTextures::loadAthena() { loadGod(eGodType::athena); }
+void eGameTextures::loadAtlas() { loadGod(eGodType::atlas); }
+void eGameTextures::loadDemeter() { loadGod(eGodType::demeter); }
+void eGameTextures::loadDionysus() { loadGod(eGodType::dionysus); }
+void eGameTextures::loadHades() { loadGod(eGodType::hades); }
+void eGameTextures::loadHephaestus() { loadGod(eGodType::hephaestus); }
+void eGameTextures::loadHera() { loadGod(eGodType::hera); }
+void eGameTextures::loadHermes() { loadGod(eGodType::hermes); }
+void eGameTextures::loadKoralith() { loadGod(eGodType::koralith); }
+void eGameTextures::loadTesk() { loadGod(eGodType::tesk); }

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+
+#include "characters/egodtype.h"
+#include "textures/echaracterspriteset.h"
+
+// The texture registry: the per-size sprite containers of the program and
+// the on-demand loading of their sheets. A sheet is loaded for every texture
+// size that the current settings enable, at the moment of the call; a
+// container's loader does nothing when its sheet is already loaded, so the
+// load operations may be called on every creation of what needs the sheet.
+//
+// The containers and their sheet loaders come with the sprite catalogue;
+// until the registry holds them the load operations below visit the enabled
+// sizes and load nothing.
+class eGameTextures {
+public:
+    // Calls f with each texture size index 0-3 enabled in currentSettings,
+    // in ascending order.
+    static void forEachEnabledSize(const std::function<void(int)>& f);
+
+    // Character sheets with a registry operation of their own.
+    static void loadFoodVendor();
+    static void loadFleeceVendor();
+    static void loadOilVendor();
+    static void loadArmsVendor();
+    static void loadHorseVendor();
+    static void loadArcher();
+    static void loadKoralithTowerArcher();
+    static void loadTransporter();
+    static void loadCart();
+    // "cattle1", "cattle2" and "cattle3".
+    static void loadCattle();
+
+    // Every other character sheet, by the set it fills, in every enabled
+    // size. A loader that cuts several sheets fills all their sets
+    // ("fleecedSheep" with "nudeSheep", "settlers1" with "settlers2",
+    // "trailer" with "blackMarbleTrailer").
+    static void loadCharacterSheet(eCharacterSpriteSet set);
+
+    // The god sheets, one per god, in every enabled size.
+    static void loadAphrodite();
+    static void loadApollo();
+    static void loadAres();
+    static void loadArtemis();
+    static void loadAthena();
+    static void loadAtlas();
+    static void loadDemeter();
+    static void loadDionysus();
+    static void loadHades();
+    static void loadHephaestus();
+    static void loadHera();
+    static void loadHermes();
+    static void loadKoralith();
+    static void loadTesk();
+
+private:
+    // Runs the loader of a set's sheet on the character container of one
+    // size.
+    static void loadCharacterSheetInSize(int size, eCharacterSpriteSet set);
+    // Runs a god's loader on the god container of one size.
+    static void loadGodInSize(int size, eGodType god);
+    static void loadGod(eGodType god);
+};

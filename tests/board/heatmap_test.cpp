@@ -1,0 +1,301 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "board/eboardcity.h"
+#include "board/eboardgeometry.h"
+#include "board/egameboard.h"
+#include "board/eheatmap.h"
+#include "board/eheatmaptask.h"
+#include "board/ethreadboard.h"
+#include "board/etile.h"
+#include "buildings/ebuilding.h"
+#include "buildings/eroad.h"
+#include "pooltestutil.h"
+
+namespace {
+
+using T = eBuildingType;
+
+// A map over the grid cells of every board coordinate 0..40 x 0..40.
+class HeatMapTest : public ::testing::Test {
+protected:
+    void SetUp() override { map.reset(-40, 0, 90, 90); }
+
+    const eHeatMap::eCell& at(int x, int y) const {
+        int c;
+        int r;
+        boardToGrid(x, y, c, r);
+        return map.cell(c, r);
+    }
+
+    eHeatMap map;
+};
+
+TEST_F(HeatMapTest, HeatFallsLinearlyWithTheDistanceFromTheFootprint) {
+    map.addHeat({8, 4}, 10, 10, 1, 1);
+    const struct {
+        int x, y;
+        bool set;
+        double heat;
+    } cases[] = {
+        {10, 10, true, 4.},  // own tile: H / 2
+        // Distances are measured from the footprint's centre (10.5, 10.5)
+        // less half its size: (11, 10) counts as inside, (9, 10) as 1 away.
+        {11, 10, true, 4.},
+        {9, 10, true, 3.},
+        {12, 10, true, 3.},  // distance 1
+        {14, 10, true, 1.},  // distance 3
+        {15, 10, true, 0.},  // distance 4: reached, nothing added
+        {16, 10, false, 0.}, // beyond the range
+        {6, 10, true, 0.},   // distance 4 on the other side
+        {5, 10, false, 0.},
+        {10, 14, true, 1.},  // distance 3 in y
+        {13, 13, true, 4. - std::sqrt(8.)}, // distance 2 in x and in y
+        {14, 14, false, 0.}, // distance 4.24, inside the loop's square
+    };
+    for(const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
+        EXPECT_EQ(at(c.x, c.y).set, c.set);
+        EXPECT_NEAR(at(c.x, c.y).heat, c.heat, 1e-12);
+        EXPECT_FALSE(at(c.x, c.y).outside);
+    }
+}
+
+TEST_F(HeatMapTest, HeatsAddUpAndFootprintsUseHalfWidths) {
+    map.addHeat({8, 4}, 10, 10, 1, 1);
+    map.addHeat({8, 4}, 11, 10, 1, 1);
+    EXPECT_DOUBLE_EQ(at(10, 10).heat, 4. + 3.);
+    EXPECT_DOUBLE_EQ(at(11, 10).heat, 4. + 4.);
+    EXPECT_DOUBLE_EQ(at(13, 10).heat, 2. + 3.);
+
+    // A 3 x 2 footprint at (20, 20), heat 10, range 5: centre (21.5, 21),
+    // half-widths 1.5 and 1.
+    eHeatMap m;
+    m.reset(-40, 0, 90, 90);
+    m.addHeat({10, 5}, 20, 20, 3, 2);
+    const auto heat = [&](int x, int y) {
+        int c;
+        int r;
+        boardToGrid(x, y, c, r);
+        return m.cell(c, r).heat;
+    };
+    EXPECT_DOUBLE_EQ(heat(20, 20), 5.);
+    EXPECT_DOUBLE_EQ(heat(23, 22), 5.);
+    EXPECT_DOUBLE_EQ(heat(24, 20), 4.); // distance 1
+    EXPECT_DOUBLE_EQ(heat(19, 21), 4.);
+    EXPECT_DOUBLE_EQ(heat(21, 24), 3.); // distance 2
+    EXPECT_DOUBLE_EQ(heat(24, 24), 5. * (5. - std::sqrt(5.)) / 5.);
+}
+
+TEST_F(HeatMapTest, NoRangeNoHeatAndOnlyCellsOfTheMap) {
+    map.addHeat({50, 0}, 10, 10, 2, 2);
+    map.addHeat({50, -3}, 10, 10, 2, 2);
+    for(int c = map.column(); c < map.column() + map.width(); c++) {
+        for(int r = map.row(); r < map.row() + map.height(); r++) {
+            ASSERT_FALSE(map.cell(c, r).set);
+        }
+    }
+    // A building at the map's corner heats only the cells inside.
+    eHeatMap small;
+    small.reset(5, 10, 3, 4);
+    int x;
+    int y;
+    gridToBoard(5, 10, x, y);
+    small.addHeat({8, 4}, x - 1, y, 2, 2);
+    int set = 0;
+    for(int c = 5; c < 8; c++) {
+        for(int r = 10; r < 14; r++) set += small.cell(c, r).set ? 1 : 0;
+    }
+    EXPECT_GT(set, 0);
+    EXPECT_DOUBLE_EQ(small.cell(5, 10).heat, 4.);
+    eHeatMap empty;
+    empty.addHeat({8, 4}, 0, 0, 1, 1);
+    EXPECT_EQ(empty.width(), 0);
+}
+
+TEST(HeatMapHotSpotsTest, TheHottestCellOfEachTenByTenWindow) {
+    eHeatMap map;
+    map.reset(3, 5, 25, 12);
+    const auto put = [&](int c, int r, double heat, bool outside = false) {
+        auto& cell = map.cell(c, r);
+        cell.set = true;
+        cell.heat = heat;
+        cell.outside = outside;
+    };
+    // Window (3, 5): two equal best cells, the first one scanned wins
+    // (column by column, then row by row).
+    put(4, 9, 5.);
+    put(5, 6, 5.);
+    put(3, 5, 1.);
+    // A hotter cell of another city does not count.
+    put(6, 6, 9., true);
+    // Window (13, 5): negative heat still counts.
+    put(20, 7, -2.);
+    // Window (23, 15): the narrow, short corner window (5 x 2).
+    put(27, 16, 0.);
+    // Window (3, 15): heat without the set flag counts nothing.
+    map.cell(4, 15).heat = 7.;
+
+    const auto spots = map.hotSpots();
+    ASSERT_EQ(spots.size(), 3u);
+    const struct {
+        int column, row, width, height;
+        double heat;
+        int bestColumn, bestRow;
+    } expected[] = {
+        {3, 5, 10, 10, 5., 4, 9},
+        {13, 5, 10, 10, -2., 20, 7},
+        {23, 15, 5, 2, 0., 27, 16},
+    };
+    for(size_t i = 0; i < spots.size(); i++) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(spots[i].column, expected[i].column);
+        EXPECT_EQ(spots[i].row, expected[i].row);
+        EXPECT_EQ(spots[i].width, expected[i].width);
+        EXPECT_EQ(spots[i].height, expected[i].height);
+        EXPECT_DOUBLE_EQ(spots[i].heat, expected[i].heat);
+        EXPECT_EQ(spots[i].bestColumn, expected[i].bestColumn);
+        EXPECT_EQ(spots[i].bestRow, expected[i].bestRow);
+    }
+    eHeatMap empty;
+    EXPECT_TRUE(empty.hotSpots().empty());
+}
+
+// Heat by type for the task tests: roads nothing, every other type its
+// own number.
+eHeat testHeat(eBuildingType type) {
+    if(type == T::road) return {};
+    return {static_cast<int>(type), 2};
+}
+
+class HeatMapTaskTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        board = makePoolBoard(20, 40);
+        city = addWholeBoardCity(*board, 0);
+        board->addBoardCity(1);
+        // Grid columns 5 and 6 belong to city 1.
+        for(int r = 0; r < 40; r++) {
+            board->tileAtCell(5, r)->setCityId(1);
+            board->tileAtCell(6, r)->setCityId(1);
+        }
+        board->updateCityTiles();
+    }
+
+    std::shared_ptr<eGameBoard> board;
+    eBoardCity* city = nullptr;
+};
+
+TEST_F(HeatMapTaskTest, RatesEveryBuildingOnceFromItsOrigin) {
+    // A 2 x 2 gymnasium (type 4, heat 4, range 2) and a road.
+    const eTile* const origin = board->tileAtCell(8, 20);
+    const int x = origin->x();
+    const int y = origin->y();
+    auto gym = placeNew<eBuilding>(*board, x, y, 2, 2, board.get(), T::gymnasium, 2, 2, 0);
+    auto road = placeNew<eRoad>(*board, x + 5, y, 1, 1, board.get(), 0);
+    // A sanctuary type is left to the completed-sanctuary list.
+    auto sanct = placeNew<eBuilding>(*board, x, y + 6, 1, 1, board.get(), T::sanctuaryAres, 1,
+                                     1, 0);
+
+    eThreadBoard copy;
+    copy.initialize(20, 40);
+    copy.copyAll(*board, city, 1);
+    std::map<int, int> calls;
+    eHeatMapTask task(0, city->bounds(), [&calls](eBuildingType type) {
+        calls[static_cast<int>(type)]++;
+        return testHeat(type);
+    }, {});
+    EXPECT_EQ(task.changeMask(), 4);
+    task.run(copy);
+    EXPECT_EQ(calls, (std::map<int, int>{{1, 1}, {4, 1}}));
+
+    eHeatMap expected;
+    expected.reset(city->bounds().x, city->bounds().y, city->bounds().w, city->bounds().h);
+    expected.addHeat({4, 2}, x, y, 2, 2);
+    const eHeatMap& map = task.map();
+    EXPECT_EQ(map.column(), city->bounds().x);
+    EXPECT_EQ(map.width(), city->bounds().w);
+    for(int c = map.column(); c < map.column() + map.width(); c++) {
+        for(int r = map.row(); r < map.row() + map.height(); r++) {
+            ASSERT_DOUBLE_EQ(map.heatAt(c, r), expected.heatAt(c, r)) << c << ", " << r;
+            ASSERT_EQ(map.cell(c, r).set, expected.cell(c, r).set);
+            ASSERT_EQ(map.cell(c, r).outside, c == 5 || c == 6) << c << ", " << r;
+        }
+    }
+    EXPECT_DOUBLE_EQ(map.heatAt(8, 20), 2.);
+
+    // Completed sanctuaries radiate from the copy's list.
+    copy.sanctuaries().emplace_back();
+    copy.sanctuaries().back().setType(T::sanctuaryAres);
+    copy.sanctuaries().back().setRect({x, y + 6, 1, 1});
+    calls.clear();
+    task.run(copy);
+    EXPECT_EQ(calls[98], 1);
+    int sc;
+    int sr;
+    boardToGrid(x, y + 6, sc, sr);
+    EXPECT_DOUBLE_EQ(task.map().heatAt(sc, sr), 49.);
+}
+
+TEST_F(HeatMapTaskTest, AnAreaBeyondTheBoardRatesOnlyItsTiles) {
+    auto gym = placeNew<eBuilding>(*board, board->tileAtCell(19, 39)->x(),
+                                   board->tileAtCell(19, 39)->y(), 1, 1, board.get(),
+                                   T::gymnasium, 1, 1, 0);
+    eThreadBoard copy;
+    copy.initialize(20, 40);
+    copy.copyAll(*board, city, 1);
+    eHeatMapTask task(0, {15, 35, 10, 10}, testHeat, {});
+    task.run(copy);
+    EXPECT_DOUBLE_EQ(task.map().heatAt(19, 39), 2.);
+    EXPECT_FALSE(task.map().cell(24, 44).set);
+}
+
+TEST_F(HeatMapTaskTest, RunsOnAWorkerAndHandsTheMapOverOnTheMainThread) {
+    const eTile* const origin = board->tileAtCell(10, 10);
+    auto gym = placeNew<eBuilding>(*board, origin->x(), origin->y(), 1, 1, board.get(),
+                                   T::gymnasium, 1, 1, 0);
+    board->incStateCounter();
+    const auto mainId = std::this_thread::get_id();
+    std::thread::id getterThread;
+    double heat = -1.;
+    bool delivered = false;
+    board->threadPool().queueTask(new eHeatMapTask(
+            0, city->bounds(),
+            [&getterThread](eBuildingType type) {
+                getterThread = std::this_thread::get_id();
+                return testHeat(type);
+            },
+            [&](eHeatMap& map) {
+                EXPECT_EQ(std::this_thread::get_id(), mainId);
+                heat = map.heatAt(10, 10);
+                delivered = true;
+            }));
+    board->waitForWorkers();
+    EXPECT_TRUE(delivered);
+    EXPECT_DOUBLE_EQ(heat, 2.);
+    EXPECT_NE(getterThread, mainId);
+}
+
+TEST_F(HeatMapTaskTest, TheBoardsHeatMapHoldsTheAppealOfItsCities) {
+    // A park (appeal 3, range 3) makes the city's heat map dirty; the next
+    // step's task fills the board's map for the city's tiles.
+    const eTile* const origin = board->tileAtCell(10, 10);
+    auto park = placeNew<eBuilding>(*board, origin->x(), origin->y(), 1, 1, board.get(),
+                                    T::park, 1, 1, 0);
+    EXPECT_TRUE(board->heatMapsDirty().count(0));
+    board->incStateCounter();
+    board->scheduleHeatMapTasks();
+    board->waitForWorkers();
+    EXPECT_DOUBLE_EQ(board->heatMap().heatAt(10, 10), 1.5);
+    EXPECT_TRUE(board->heatMap().cell(10, 10).set);
+    EXPECT_FALSE(board->heatMap().cell(10, 30).set);
+    // City 1's tiles are not the task's: nothing copied there.
+    EXPECT_FALSE(board->heatMap().cell(5, 10).set);
+}
+
+} // namespace

@@ -1,0 +1,549 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <future>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "board/eboardcity.h"
+#include "board/egameboard.h"
+#include "board/ethreadboard.h"
+#include "board/ethreaddata.h"
+#include "board/ethreadpool.h"
+#include "board/etile.h"
+#include "buildings/eanimalbuilding.h"
+#include "buildings/eroad.h"
+#include "buildings/estoragebuilding.h"
+#include "characters/echaracter.h"
+#include "pooltestutil.h"
+
+namespace {
+
+using T = eBuildingType;
+
+class ePoolTestCharacter : public eCharacter {
+public:
+    explicit ePoolTestCharacter(eGameBoard* board, int type = 17) : eCharacter(board, type) {}
+};
+
+TEST(ThreadPoolTest, WorkerCountIsTheHardwareThreadCountClamped) {
+    const struct {
+        unsigned threads;
+        int workers;
+    } cases[] = {{0, 2}, {1, 2}, {2, 2}, {3, 3}, {4, 4}, {6, 4}, {16, 4}};
+    for(const auto& c : cases) {
+        EXPECT_EQ(eThreadPool::workerCountFor(c.threads), c.workers) << c.threads;
+    }
+    for(const unsigned threads : {1u, 16u}) {
+        auto board = makeSelfRef<eGameBoard>(nullptr);
+        EXPECT_EQ(board->threadPool().workerCount(), 0);
+        board->threadPool().setHardwareConcurrency(threads);
+        board->resize(4, 6);
+        EXPECT_EQ(board->threadPool().workerCount(), threads == 1 ? 2 : 4);
+        // Later sizings keep the workers and only resize their copies.
+        board->resize(7, 9);
+        EXPECT_EQ(board->threadPool().workerCount(), threads == 1 ? 2 : 4);
+        EXPECT_EQ(board->threadPool().columns(), 7);
+        EXPECT_EQ(board->threadPool().rows(), 9);
+    }
+}
+
+TEST(ThreadPoolTest, TasksGoRoundRobinRunOnWorkersAndFinishOnTheMainThread) {
+    auto board = makePoolBoard(6, 8, 3);
+    addWholeBoardCity(*board, 0);
+    auto& pool = board->threadPool();
+    ASSERT_EQ(pool.workerCount(), 3);
+
+    pool.setPaused(true);
+    const auto mainId = std::this_thread::get_id();
+    std::vector<std::thread::id> runIds(7);
+    std::vector<int> finishOrder;
+    std::vector<eTask*> tasks;
+    for(int i = 0; i < 7; i++) {
+        auto* const task = new eProbeTask(
+                0, 1023, [&runIds, i](eThreadBoard&) { runIds[i] = std::this_thread::get_id(); },
+                [&finishOrder, i, mainId]() {
+                    EXPECT_EQ(std::this_thread::get_id(), mainId);
+                    finishOrder.push_back(i);
+                });
+        tasks.push_back(task);
+        pool.queueTask(task);
+    }
+    EXPECT_EQ(pool.queuedTaskCount(), 7);
+    const auto queued = pool.queuedTasks();
+    ASSERT_EQ(queued.size(), 7u);
+    for(int i = 0; i < 7; i++) {
+        EXPECT_EQ(queued[i].worker, i % 3) << i;
+        EXPECT_EQ(queued[i].get(), tasks[i]);
+    }
+    EXPECT_TRUE(pool.hasPendingWork());
+
+    board->waitForWorkers();
+    EXPECT_FALSE(pool.paused());
+    EXPECT_FALSE(pool.hasPendingWork());
+    EXPECT_EQ(pool.queuedTaskCount(), 0);
+    EXPECT_EQ(finishOrder.size(), 7u);
+    for(const auto& id : runIds) EXPECT_NE(id, mainId);
+}
+
+TEST(ThreadPoolTest, HandleFinishedDeliversInTheOrderTasksFinished) {
+    auto board = makePoolBoard(6, 8);
+    addWholeBoardCity(*board, 0);
+    auto& pool = board->threadPool();
+    pool.handleFinished(); // nothing finished: nothing happens
+
+    std::atomic<int> destroyed = 0;
+    std::vector<char> order;
+    for(const char name : {'a', 'b', 'c'}) {
+        pool.queueTask(new eProbeTask(
+                0, 4, {}, [&order, &destroyed, name]() {
+                    // Earlier tasks are already deleted when the next one finishes.
+                    EXPECT_EQ(destroyed.load(), static_cast<int>(order.size()));
+                    order.push_back(name);
+                },
+                &destroyed));
+        pool.waitIdle();
+    }
+    EXPECT_EQ(pool.finishedTaskCount(), 3);
+    EXPECT_TRUE(order.empty());
+    pool.handleFinished();
+    EXPECT_EQ(order, (std::vector<char>{'a', 'b', 'c'}));
+    EXPECT_EQ(destroyed.load(), 3);
+    EXPECT_EQ(pool.finishedTaskCount(), 0);
+}
+
+// What a probe saw of one tile of its copy.
+struct eSeen {
+    bool exists = false;
+    int type = -2;
+    SDL_Rect rect{0, 0, 0, 0};
+    eTerrain terrain = eTerrain::dry;
+    int resource = -1;
+    bool busy = false;
+    bool onFire = false;
+    int characters = -1;
+};
+
+eProbeTask* probe(eCityId city, int mask, int x, int y, eSeen& seen) {
+    return new eProbeTask(city, mask, [&seen, x, y](eThreadBoard& b) {
+        const eThreadTile* const t = b.tile(x, y);
+        seen.exists = t != nullptr;
+        if(!t) return;
+        seen.type = static_cast<int>(t->buildingType());
+        seen.rect = t->building().rect();
+        seen.terrain = t->terrain();
+        seen.resource = t->resource();
+        seen.busy = t->busy();
+        seen.onFire = t->buildingFlag();
+        seen.characters = static_cast<int>(t->characters().size());
+    });
+}
+
+TEST(ThreadPoolTest, WorkersSeeTheBoardAsItWasWhenTheirTaskWasQueued) {
+    auto board = makePoolBoard(10, 20);
+    addWholeBoardCity(*board, 0);
+    auto& pool = board->threadPool();
+    eTile* const tile = tileAtXY(board.get(), 8, 2);
+    ASSERT_NE(tile, nullptr);
+
+    board->incStateCounter();
+    std::vector<eSeen> seen(6);
+    for(int i = 0; i < 2; i++) pool.queueTask(probe(0, 1023, 8, 2, seen[i]));
+    board->waitForWorkers();
+    for(int i = 0; i < 2; i++) {
+        EXPECT_TRUE(seen[i].exists);
+        EXPECT_EQ(seen[i].type, -1);
+    }
+
+    // A road appears: a buildings task of the next step sees it on every
+    // worker, together with the tile's other changing fields.
+    auto road = placeNew<eRoad>(*board, 8, 2, 1, 1, board.get(), 0);
+    tile->setResource(120);
+    tile->setBusy(true);
+    tile->setTerrain(eTerrain::fertile);
+    auto walker = makeSelfRef<ePoolTestCharacter>(board.get());
+    walker->changeTile(tile);
+    board->incStateCounter();
+    for(int i = 2; i < 4; i++) pool.queueTask(probe(0, 4, 8, 2, seen[i]));
+    board->waitForWorkers();
+    for(int i = 2; i < 4; i++) {
+        EXPECT_EQ(seen[i].type, 1);
+        EXPECT_EQ(seen[i].rect.x, 8);
+        EXPECT_EQ(seen[i].rect.w, 1);
+        EXPECT_EQ(seen[i].resource, 100); // clamped
+        EXPECT_TRUE(seen[i].busy);
+        EXPECT_EQ(seen[i].terrain, eTerrain::fertile);
+        EXPECT_EQ(seen[i].characters, 1);
+    }
+
+    // Another step brings each worker's other copy up to date too; after
+    // that, without a change of the city's counters, a buildings task
+    // copies nothing: a terrain change stays unseen.
+    board->incStateCounter();
+    for(int i = 0; i < 2; i++) pool.queueTask(probe(0, 4, 8, 2, seen[i]));
+    board->waitForWorkers();
+    tile->setTerrain(eTerrain::dry);
+    board->incStateCounter();
+    for(int i = 4; i < 6; i++) pool.queueTask(probe(0, 4, 8, 2, seen[i]));
+    board->waitForWorkers();
+    for(int i = 4; i < 6; i++) EXPECT_EQ(seen[i].terrain, eTerrain::fertile);
+    // A full-mask task copies the city's tiles again.
+    board->incStateCounter();
+    for(int i = 4; i < 6; i++) pool.queueTask(probe(0, 1023, 8, 2, seen[i]));
+    board->waitForWorkers();
+    for(int i = 4; i < 6; i++) EXPECT_EQ(seen[i].terrain, eTerrain::dry);
+    walker->changeTile(nullptr);
+    board->clearPendingDeletes();
+}
+
+TEST(ThreadPoolTest, RefreshCopiesOnlyTheGroupsOfTheMaskWhenTheyMayHaveChanged) {
+    auto board = makePoolBoard(10, 20); // 2 workers
+    eBoardCity* const city = addWholeBoardCity(*board, 0);
+    auto& pool = board->threadPool();
+    const int cells = 10 * 20;
+    const int forest = 5;
+    for(int i = 0; i < forest; i++) board->tileAtCell(i, 3)->setTerrain(eTerrain::forest);
+
+    // First use of each worker's pair: the whole board, twice.
+    board->incStateCounter();
+    pool.queueTask(new eProbeTask(0, 1023));
+    pool.queueTask(new eProbeTask(0, 1023));
+    EXPECT_EQ(pool.tilesCopied(), 2 * 2 * cells);
+    board->waitForWorkers();
+
+    pool.setPaused(true);
+    board->incStateCounter();
+    int64_t copied = pool.tilesCopied();
+    pool.queueTask(new eProbeTask(0, eThreadBoard::forestGroup)); // worker 0
+    EXPECT_EQ(pool.tilesCopied() - copied, forest);
+    pool.queueTask(new eProbeTask(0, eThreadBoard::forestGroup)); // worker 1
+    EXPECT_EQ(pool.tilesCopied() - copied, 2 * forest);
+    // Worker 0 again, same step, before it took its task: already current.
+    copied = pool.tilesCopied();
+    pool.queueTask(new eProbeTask(0, eThreadBoard::forestGroup));
+    EXPECT_EQ(pool.tilesCopied(), copied);
+    const eThreadBoardPair* const pair = pool.cityBoards(0, 0);
+    ASSERT_NE(pair, nullptr);
+    EXPECT_TRUE(pair->changed());
+    EXPECT_EQ(pair->back().groupStamp(eThreadBoard::forestGroup), board->stateCounter());
+    // The front copy keeps its own, older stamps.
+    EXPECT_EQ(pair->front().groupStamp(eThreadBoard::forestGroup), board->stateCounter() - 1);
+
+    // A building placed: a buildings task copies every tile of the city,
+    // a pasture task only the tiles around the animal pens.
+    auto walker = makeSelfRef<ePoolTestCharacter>(board.get(), 9);
+    placeNew<eAnimalBuilding>(*board, 6, 4, 1, 2, board.get(), walker.get(), T::sheep, 0);
+    const int pasture = static_cast<int>(city->pastureTiles().size());
+    EXPECT_GT(pasture, 0);
+    EXPECT_LT(pasture, cells);
+    board->incStateCounter();
+    copied = pool.tilesCopied();
+    pool.queueTask(new eProbeTask(0, eThreadBoard::buildingsGroup)); // worker 1
+    EXPECT_EQ(pool.tilesCopied() - copied, cells);
+    copied = pool.tilesCopied();
+    pool.queueTask(new eProbeTask(0, eThreadBoard::pastureGroup)); // worker 0
+    EXPECT_EQ(pool.tilesCopied() - copied, pasture);
+    // Nothing that a mask-8 task needs: the city has no producers.
+    copied = pool.tilesCopied();
+    pool.queueTask(new eProbeTask(0, eThreadBoard::producersGroup));
+    EXPECT_EQ(pool.tilesCopied(), copied);
+    board->waitForWorkers();
+}
+
+TEST(ThreadPoolTest, ATaskForACityWithoutCopiesDoesNotRun) {
+    auto board = makePoolBoard(6, 8);
+    auto& pool = board->threadPool();
+    bool lostRan = false;
+    bool lostFinished = false;
+    pool.queueTask(new eProbeTask(
+            9, 1023, [&lostRan](eThreadBoard&) { lostRan = true; },
+            [&lostFinished]() { lostFinished = true; }));
+    EXPECT_FALSE(pool.hasCity(9));
+    EXPECT_EQ(pool.queuedTaskCount(), 0);
+    board->waitForWorkers();
+    EXPECT_FALSE(lostRan);
+    EXPECT_TRUE(lostFinished);
+
+    // A board city whose copies were never made gets them on its first task.
+    auto city = std::make_shared<eBoardCity>(3, board.get());
+    board->cities().push_back(city);
+    bool ran = false;
+    pool.queueTask(new eProbeTask(3, 1023, [&ran](eThreadBoard& b) {
+        ran = b.columns() == 6 && b.rows() == 8 && b.dtile(5, 7) != nullptr;
+    }));
+    EXPECT_TRUE(pool.hasCity(3));
+    board->waitForWorkers();
+    EXPECT_TRUE(ran);
+
+    // Once the city is gone its copies are not used any more.
+    board->cities().clear();
+    ran = false;
+    bool finished = false;
+    pool.queueTask(new eProbeTask(
+            3, 1023, [&ran](eThreadBoard&) { ran = true; }, [&finished]() { finished = true; }));
+    board->waitForWorkers();
+    EXPECT_FALSE(ran);
+    EXPECT_TRUE(finished);
+}
+
+TEST(ThreadPoolTest, StoppingDropsQueuedTasksUnrun) {
+    std::atomic<int> destroyed = 0;
+    bool anyRan = false;
+    bool anyFinished = false;
+    {
+        auto board = makePoolBoard(6, 8);
+        addWholeBoardCity(*board, 0);
+        board->threadPool().setPaused(true);
+        for(int i = 0; i < 3; i++) {
+            board->threadPool().queueTask(new eProbeTask(
+                    0, 1023, [&anyRan](eThreadBoard&) { anyRan = true; },
+                    [&anyFinished]() { anyFinished = true; }, &destroyed));
+        }
+        EXPECT_EQ(destroyed.load(), 0);
+    }
+    EXPECT_EQ(destroyed.load(), 3);
+    EXPECT_FALSE(anyRan);
+    EXPECT_FALSE(anyFinished);
+}
+
+TEST(ThreadPoolTest, DestroyingTheBoardWaitsForTheRunningTask) {
+    std::promise<void> started;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> ranToEnd = false;
+    std::atomic<int> destroyed = 0;
+    auto board = makePoolBoard(6, 8);
+    addWholeBoardCity(*board, 0);
+    board->threadPool().queueTask(new eProbeTask(
+            0, 1023,
+            [&](eThreadBoard&) {
+                started.set_value();
+                released.wait();
+                ranToEnd = true;
+            },
+            {}, &destroyed));
+    started.get_future().wait();
+    std::thread releaser([&release]() { release.set_value(); });
+    board.reset();
+    // The board's end returned only after the task's run had ended; the
+    // task was dropped without being finished.
+    EXPECT_TRUE(ranToEnd.load());
+    EXPECT_EQ(destroyed.load(), 1);
+    releaser.join();
+}
+
+TEST(ThreadPoolTest, ResizingCopiesEverythingAgainAtTheNextTask) {
+    auto board = makePoolBoard(6, 8);
+    addWholeBoardCity(*board, 0);
+    auto& pool = board->threadPool();
+    board->incStateCounter();
+    pool.queueTask(new eProbeTask(0, 4));
+    board->waitForWorkers();
+    ASSERT_TRUE(pool.cityBoards(0, 0)->initialised());
+
+    board->resizeKeepingTiles(8, 10);
+    const eThreadBoardPair* const pair = pool.cityBoards(0, 0);
+    ASSERT_NE(pair, nullptr);
+    EXPECT_FALSE(pair->initialised());
+    EXPECT_EQ(pair->back().columns(), 8);
+    EXPECT_EQ(pair->back().rows(), 10);
+
+    board->tileAtCell(7, 9)->setTerrain(eTerrain::water);
+    board->tileAtCell(7, 9)->setCityId(4);
+    eSeen seen;
+    const eTile* const t = board->tileAtCell(7, 9);
+    const int64_t copied = pool.tilesCopied();
+    // Also a step without a state counter change makes the first copy.
+    pool.queueTask(probe(0, 4, t->x(), t->y(), seen));
+    EXPECT_EQ(pool.tilesCopied() - copied, 2 * 8 * 10);
+    board->waitForWorkers();
+    EXPECT_TRUE(seen.exists);
+    EXPECT_EQ(seen.terrain, eTerrain::water);
+}
+
+TEST(ThreadBoardTest, ACopyHoldsTheTilesFieldsAndLinks) {
+    auto board = makePoolBoard(6, 10);
+    eBoardCity* const city = addWholeBoardCity(*board, 2);
+    eTile* const tile = board->tileAtCell(3, 5);
+    tile->setFish(true);
+    tile->setWalkableSlope(true);
+    tile->setElevationEdge(true);
+    tile->setResource(-5);
+    tile->setRoadblock(true);
+    tile->setMinedLevel(2);
+    auto road = placeNew<eRoad>(*board, tile->x(), tile->y(), 1, 1, board.get(), 2);
+    road->setOnFire(true);
+    auto walker = makeSelfRef<ePoolTestCharacter>(board.get(), 33);
+    walker->setActionTypeValue(3);
+    walker->setCityId(5);
+    walker->setBoardCityId(2);
+    walker->setBusy(true);
+    walker->setHp(42.);
+    walker->setAtlantean(true);
+    walker->setAttack(3.);
+    walker->setSpeed(2.);
+    walker->changeTile(tile);
+
+    eThreadBoard copy;
+    copy.initialize(6, 10);
+    // A fresh tile: zero but resource 1, terrain 1, city -1, no building.
+    const eThreadTile* const fresh = copy.dtile(3, 5);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->resource(), 1);
+    EXPECT_EQ(fresh->terrain(), eTerrain::dry);
+    EXPECT_EQ(fresh->cityId(), -1);
+    EXPECT_EQ(fresh->buildingType(), T::noBuilding);
+    EXPECT_EQ(fresh->x(), tile->x());
+    EXPECT_EQ(fresh->y(), tile->y());
+
+    copy.copyAll(*board, city, 7);
+    EXPECT_EQ(copy.fullCopyStamp(), 7);
+    EXPECT_EQ(copy.groupStamp(eThreadBoard::pastureGroup), 7);
+    EXPECT_EQ(copy.groupStamp(eThreadBoard::forestGroup), 7);
+    EXPECT_EQ(copy.seenBuildingChanges(), city->buildingChanges());
+    const eThreadTile* const t = copy.tile(tile->x(), tile->y());
+    ASSERT_EQ(t, fresh);
+    EXPECT_EQ(t->seed(), tile->seed());
+    EXPECT_TRUE(t->fish());
+    EXPECT_TRUE(t->walkableSlope());
+    EXPECT_TRUE(t->elevationEdge());
+    EXPECT_EQ(t->resource(), 0);
+    EXPECT_EQ(t->cityId(), 2);
+    EXPECT_TRUE(t->hasRoad());
+    EXPECT_TRUE(t->buildingFlag());
+    // Roadblocks and mined levels stay with the board.
+    EXPECT_FALSE(t->roadblock());
+    EXPECT_EQ(t->minedLevel(), 0);
+    ASSERT_EQ(t->characters().size(), 1u);
+    const eThreadCharacter& c = t->characters()[0];
+    EXPECT_EQ(c.type(), 33);
+    EXPECT_EQ(c.actionType(), 3);
+    EXPECT_EQ(c.cityId(), 5);
+    EXPECT_EQ(c.boardCityId(), 2);
+    EXPECT_TRUE(c.busy());
+    EXPECT_DOUBLE_EQ(c.hp(), 42.);
+    EXPECT_FALSE(c.atlantean());
+    EXPECT_DOUBLE_EQ(c.attack(), 0.);
+    EXPECT_DOUBLE_EQ(c.speed(), 1.);
+    // Copying a list of thread characters copies every field.
+    eThreadCharacter whole(c);
+    whole.setAttack(2.);
+    const std::vector<eThreadCharacter> list{whole};
+    const auto copied = list;
+    EXPECT_DOUBLE_EQ(copied[0].attack(), 2.);
+    EXPECT_TRUE(t->hasCharacter([](const eCharacterBase& ch) { return ch.type() == 33; }));
+    EXPECT_FALSE(t->hasCharacter([](const eCharacterBase& ch) { return ch.type() == 34; }));
+
+    // Look-ups and links as on the board.
+    EXPECT_EQ(copy.dtile(6, 0), nullptr);
+    EXPECT_EQ(copy.dtile(0, 10), nullptr);
+    EXPECT_EQ(copy.dtile(-1, 0), nullptr);
+    for(int d = 0; d < 8; d++) {
+        const auto o = static_cast<eOrientation>(d);
+        const eTile* const n = tile->neighbour(o);
+        const eTileBase* const tn = t->neighbourBase(o);
+        ASSERT_EQ(n == nullptr, tn == nullptr) << d;
+        if(n) {
+            EXPECT_EQ(tn, copy.tile(n->x(), n->y())) << d;
+        }
+    }
+    const eTile* const corner = board->tileAtCell(0, 0);
+    EXPECT_EQ(copy.tile(corner->x(), corner->y())->topLeftLink(), nullptr);
+    walker->changeTile(nullptr);
+    board->clearPendingDeletes();
+}
+
+TEST(ThreadBuildingTest, StorageSpaceFollowsTheSlotsAndLimits) {
+    eThreadBuilding b;
+    b.setType(T::warehouse);
+    std::array<eThreadBuilding::eSlot, eThreadBuilding::sMaxStorageSlots> slots{};
+    slots[0] = {3, eResourceType::wood};
+    slots[1] = {4, eResourceType::marble};
+    slots[2] = {1, eResourceType::sculpture};
+    const std::map<int, int> limits{{eResourceType::wood, 12},
+                                    {eResourceType::marble, 5},
+                                    {eResourceType::sculpture, 8}};
+    const int accepted = eResourceType::wood | eResourceType::marble | eResourceType::sculpture;
+    b.setStorage(4, slots, accepted, 0, 0, limits);
+    const struct {
+        int goods;
+        int space;
+    } cases[] = {
+        // One free space (4) and one unit left in the wood space.
+        {eResourceType::wood, 5},
+        // Room 4, but the limit of 5 leaves 1.
+        {eResourceType::marble, 1},
+        // Sculpture spaces hold 1: one free space, the sculpture space full.
+        {eResourceType::sculpture, 1},
+        // Not accepted.
+        {eResourceType::wheat, 0},
+        // Several goods: room 4 + 1 + 0, limits 12 + 5 - 7 stored.
+        {eResourceType::wood | eResourceType::marble, 5},
+    };
+    for(const auto& c : cases) EXPECT_EQ(b.spaceFor(c.goods), c.space) << c.goods;
+    EXPECT_EQ(b.slotCount(), 4);
+    EXPECT_EQ(b.slot(1).count, 4);
+    EXPECT_EQ(b.slot(4).count, 0);
+
+    // Only storages have space.
+    eThreadBuilding farm;
+    farm.setType(T::wheatFarm);
+    EXPECT_EQ(farm.spaceFor(eResourceType::wheat), 0);
+    EXPECT_EQ(farm.slotCount(), 1);
+    eThreadBuilding copy = b;
+    EXPECT_EQ(copy.spaceFor(eResourceType::wood), 5);
+    b.clear();
+    EXPECT_EQ(b.type(), T::noBuilding);
+    EXPECT_EQ(b.spaceFor(eResourceType::wood), 0);
+    EXPECT_EQ(copy.maxCount(eResourceType::marble), 5);
+}
+
+TEST(ThreadBuildingTest, LoadsTheFieldsOfItsKind) {
+    auto board = makePoolBoard(12, 24);
+    addWholeBoardCity(*board, 0);
+
+    auto store = placeNew<eStorageBuilding>(*board, 4, 2, 3, 3, board.get(), T::warehouse, 3, 3,
+                                            12, 0xfff40, 0, 8);
+    store->add(eResourceType::wood, 6);
+    store->setGetMask(eResourceType::marble);
+    store->setEmptyMask(eResourceType::wood);
+    eThreadBuilding s;
+    s.load(store.get());
+    EXPECT_EQ(s.type(), T::warehouse);
+    EXPECT_EQ(s.rect().w, 3);
+    EXPECT_EQ(s.slotCount(), 8);
+    EXPECT_EQ(s.slot(0).type, eResourceType::wood);
+    EXPECT_EQ(s.slot(0).count, 4);
+    EXPECT_EQ(s.slot(1).count, 2);
+    EXPECT_EQ(s.acceptedMask(), store->acceptMask());
+    EXPECT_EQ(s.getMask(), eResourceType::marble);
+    EXPECT_EQ(s.emptyMask(), eResourceType::wood);
+    for(const int good : {int(eResourceType::wood), int(eResourceType::marble),
+                          int(eResourceType::wheat), int(eResourceType::oranges)}) {
+        EXPECT_EQ(s.spaceFor(good), store->spaceLeft(good)) << good;
+    }
+
+    auto walker = makeSelfRef<ePoolTestCharacter>(board.get(), 9);
+    auto pen = placeNew<eAnimalBuilding>(*board, 8, 0, 1, 2, board.get(), walker.get(),
+                                         T::goat, 0);
+    eThreadBuilding a;
+    a.load(pen.get());
+    EXPECT_TRUE(a.flagB());
+    walker.reset();
+    a.load(pen.get());
+    EXPECT_FALSE(a.flagB());
+
+    a.load(nullptr);
+    EXPECT_EQ(a.type(), T::noBuilding);
+}
+
+TEST(ThreadPoolTest, BoardIfAliveFollowsTheBoardsLife) {
+    auto board = makeSelfRef<eGameBoard>(nullptr);
+    const std::weak_ptr<eGameBoard> weak = board;
+    EXPECT_EQ(boardIfAlive(weak), board.get());
+    board.reset();
+    EXPECT_EQ(boardIfAlive(weak), nullptr);
+}
+
+} // namespace

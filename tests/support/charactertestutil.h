@@ -1,0 +1,90 @@
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "board/egameboard.h"
+#include "board/estdselfref.h"
+#include "buildings/ebuilding.h"
+#include "characters/actions/echaracteraction.h"
+#include "characters/actions/echaracteractionfunction.h"
+#include "characters/actions/ecomplexaction.h"
+#include "characters/echaracter.h"
+
+// Doubles for the tests of characters, actions and saved references.
+
+// A board of the given size with no cities.
+inline std::shared_ptr<eGameBoard> makeCharacterTestBoard(int columns, int rows,
+                                                          eWorldBoard* world = nullptr) {
+    auto board = makeSelfRef<eGameBoard>(world);
+    board->resize(columns, rows);
+    return board;
+}
+
+// A plain character of any type.
+class eTestWalker : public eCharacter {
+public:
+    eTestWalker(eGameBoard* board, int type) : eCharacter(board, type) {}
+};
+
+inline std::shared_ptr<eTestWalker> makeWalker(eGameBoard& board, int type = 17) {
+    return makeSelfRef<eTestWalker>(&board, type);
+}
+
+// A callback that counts its calls and runs an optional probe; never saved
+// (its type id is one no factory makes).
+class eCountingCallback : public eCharacterActionFunction {
+public:
+    explicit eCountingCallback(eGameBoard& board)
+        : eCharacterActionFunction(board, static_cast<eActionCallbackId>(1000)) {}
+    void call() override {
+        fCalls++;
+        if(fProbe) fProbe();
+    }
+    int fCalls = 0;
+    std::function<void()> fProbe;
+};
+
+// A complex action whose decision is given by the test.
+class eTestComplexAction : public eComplexAction {
+public:
+    explicit eTestComplexAction(eCharacter* character)
+        : eComplexAction(character, eActionTypeId::patrolAction) {}
+    bool decide() override {
+        fDecisions++;
+        if(fDecide) fDecide(*this);
+        return false;
+    }
+    int fDecisions = 0;
+    std::function<void(eTestComplexAction&)> fDecide;
+};
+
+// A leaf action that runs until told otherwise and counts its time.
+class eTestLeafAction : public eCharacterAction {
+public:
+    explicit eTestLeafAction(eCharacter* character)
+        : eCharacterAction(character, eActionTypeId::movePathAction) {}
+    void increment(int ms) override {
+        fElapsed += ms;
+        fIncrements++;
+        if(fOnIncrement) fOnIncrement();
+    }
+    int fElapsed = 0;
+    int fIncrements = 0;
+    std::function<void()> fOnIncrement;
+};
+
+// A building that takes at most fTakes of whatever a walker offers.
+class eTakingBuilding : public eBuilding {
+public:
+    eTakingBuilding(eGameBoard* board, int takes)
+        : eBuilding(board, static_cast<eBuildingType>(2), 1, 1, -1), fTakes(takes) {}
+    int provide(int kind, int amount) override {
+        fOffers.push_back({kind, amount});
+        return std::min(fTakes, amount);
+    }
+    int fTakes;
+    std::vector<std::pair<int, int>> fOffers;
+};
