@@ -80,16 +80,17 @@ ePathFinderBase::eTileTest roadWalkable() {
 }
 
 // From the grid's first cell (0, 0) to its last column's far corner
-// (column 0, row 399 is (200, 199)), both on roads.
-void BM_BreadthFirstAcrossRoadBoard(benchmark::State& state) {
+// (column 0, row 399 is (200, 199)), both on roads, with the finder that
+// makeFinder(walkable, end) gives.
+template <typename MakeFinder>
+void searchAcrossRoadBoard(benchmark::State& state, const MakeFinder& makeFinder) {
     const auto& board = benchBoard();
     eBenchTile* const start = board.at(0, 0);
-    const eBenchTile* const end = board.at(200, 199);
+    eBenchTile* const end = board.at(200, 199);
     const auto walkable = roadWalkable();
-    const auto endTest = [end](eTileBase* t) { return t == end; };
     size_t steps = 0;
     for(auto _ : state) {
-        ePathFinder f(walkable, endTest);
+        auto f = makeFinder(walkable, end);
         const bool ok = f.findPath(board.bounds(), start, 2000, false,
                                    eBenchBoard::sColumns, eBenchBoard::sRows);
         std::vector<eOrientation> path;
@@ -99,24 +100,20 @@ void BM_BreadthFirstAcrossRoadBoard(benchmark::State& state) {
     }
     state.counters["steps"] = static_cast<double>(steps);
 }
+
+void BM_BreadthFirstAcrossRoadBoard(benchmark::State& state) {
+    searchAcrossRoadBoard(state, [](const ePathFinderBase::eTileTest& walkable,
+                                    const eBenchTile* end) {
+        return ePathFinder(walkable, [end](eTileBase* t) { return t == end; });
+    });
+}
 BENCHMARK(BM_BreadthFirstAcrossRoadBoard)->Unit(benchmark::kMillisecond);
 
 void BM_KnownEndAcrossRoadBoard(benchmark::State& state) {
-    const auto& board = benchBoard();
-    eBenchTile* const start = board.at(0, 0);
-    eBenchTile* const end = board.at(200, 199);
-    const auto walkable = roadWalkable();
-    size_t steps = 0;
-    for(auto _ : state) {
-        eKnownEndPathFinder f(walkable, end);
-        const bool ok = f.findPath(board.bounds(), start, 2000, false,
-                                   eBenchBoard::sColumns, eBenchBoard::sRows);
-        std::vector<eOrientation> path;
-        if(ok) f.extractDirections(path);
-        steps = path.size();
-        benchmark::DoNotOptimize(path.data());
-    }
-    state.counters["steps"] = static_cast<double>(steps);
+    searchAcrossRoadBoard(state, [](const ePathFinderBase::eTileTest& walkable,
+                                    eBenchTile* end) {
+        return eKnownEndPathFinder(walkable, end);
+    });
 }
 BENCHMARK(BM_KnownEndAcrossRoadBoard)->Unit(benchmark::kMillisecond);
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include <SDL_filesystem.h>
 #include <SDL_stdinc.h>
@@ -46,8 +47,30 @@ bool toDouble(const std::string& text, double& result) {
 }
 }
 
-void readNumberInt(eNumbersReadContext& context, const std::string& key,
-                   int& value, int defaultValue, int minimum, int maximum) {
+namespace {
+// A number as the messages about numbers.txt show it ("%d" or "%f").
+std::string shown(int v) { return std::to_string(v); }
+
+std::string shown(double v) {
+    const int n = std::snprintf(nullptr, 0, "%f", v);
+    std::string text(n > 0 ? static_cast<size_t>(n) : 0, '\0');
+    if(n > 0) std::snprintf(text.data(), text.size() + 1, "%f", v);
+    return text;
+}
+
+bool parseNumber(const std::string& text, int& v) { return toInt(text, v); }
+
+// A value that is not a number is refused like one that does not parse.
+bool parseNumber(const std::string& text, double& v) {
+    return toDouble(text, v) && !std::isnan(v);
+}
+
+// Reads the key's value from the table (or, when rewriting, writes the
+// default): a missing or invalid value gives the default, a value outside
+// [minimum, maximum] the nearer limit, each with a message.
+template <typename T>
+void readNumber(eNumbersReadContext& context, const std::string& key, T& value,
+                T defaultValue, T minimum, T maximum) {
     if(context.rewrite) {
         context.file << key << " \"" << defaultValue << "\"\n";
         value = defaultValue;
@@ -55,62 +78,40 @@ void readNumberInt(eNumbersReadContext& context, const std::string& key,
     }
     const auto it = context.table.find(key);
     if(it == context.table.end()) {
-        printf("Could not find '%s' in numbers.txt. Using default value %d\n",
-               key.c_str(), defaultValue);
+        printf("Could not find '%s' in numbers.txt. Using default value %s\n",
+               key.c_str(), shown(defaultValue).c_str());
         value = defaultValue;
         return;
     }
-    int v = 0;
-    if(!toInt(it->second, v)) {
-        printf("Invalid '%s' value '%s' in numbers.txt. Using default value %d\n",
-               key.c_str(), it->second.c_str(), defaultValue);
+    T v = 0;
+    if(!parseNumber(it->second, v)) {
+        printf("Invalid '%s' value '%s' in numbers.txt. Using default value %s\n",
+               key.c_str(), it->second.c_str(), shown(defaultValue).c_str());
         value = defaultValue;
         return;
     }
     value = v;
     if(v > maximum) {
-        printf("Value of '%s' in numbers.txt is too big. Using max value %d\n",
-               key.c_str(), maximum);
+        printf("Value of '%s' in numbers.txt is too big. Using max value %s\n",
+               key.c_str(), shown(maximum).c_str());
         value = maximum;
     } else if(v < minimum) {
-        printf("Value of '%s' in numbers.txt is too small. Using min value %d\n",
-               key.c_str(), minimum);
+        printf("Value of '%s' in numbers.txt is too small. Using min value %s\n",
+               key.c_str(), shown(minimum).c_str());
         value = minimum;
     }
+}
+}
+
+void readNumberInt(eNumbersReadContext& context, const std::string& key,
+                   int& value, int defaultValue, int minimum, int maximum) {
+    readNumber(context, key, value, defaultValue, minimum, maximum);
 }
 
 void readNumberDouble(eNumbersReadContext& context, const std::string& key,
                       double& value, double defaultValue, double minimum,
                       double maximum) {
-    if(context.rewrite) {
-        context.file << key << " \"" << defaultValue << "\"\n";
-        value = defaultValue;
-        return;
-    }
-    const auto it = context.table.find(key);
-    if(it == context.table.end()) {
-        printf("Could not find '%s' in numbers.txt. Using default value %f\n",
-               key.c_str(), defaultValue);
-        value = defaultValue;
-        return;
-    }
-    double v = 0;
-    if(!toDouble(it->second, v) || std::isnan(v)) {
-        printf("Invalid '%s' value '%s' in numbers.txt. Using default value %f\n",
-               key.c_str(), it->second.c_str(), defaultValue);
-        value = defaultValue;
-        return;
-    }
-    value = v;
-    if(v > maximum) {
-        printf("Value of '%s' in numbers.txt is too big. Using max value %f\n",
-               key.c_str(), maximum);
-        value = maximum;
-    } else if(v < minimum) {
-        printf("Value of '%s' in numbers.txt is too small. Using min value %f\n",
-               key.c_str(), minimum);
-        value = minimum;
-    }
+    readNumber(context, key, value, defaultValue, minimum, maximum);
 }
 
 void readNumbersFile(const std::string& path) {

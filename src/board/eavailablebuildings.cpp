@@ -2,6 +2,7 @@
 
 #include "board/ereadstream.h"
 #include "board/ewritestream.h"
+#include "buildings/ebuildingtype.h"
 
 namespace {
 constexpr int gCommemorativeType = 76;
@@ -47,10 +48,6 @@ int stateIndexOf(int type) {
     if(type >= 96 && type <= 109) return type - 96;
     if(type >= 115 && type <= 122) return 14 + type - 115;
     return -1;
-}
-
-bool isPyramidType(int type) {
-    return type >= 127 && type <= 190;
 }
 
 // The order in which the flags are saved; flag 12 is not saved.
@@ -132,7 +129,7 @@ bool eAvailableBuildings::isAvailable(eBuildingType bt, int subKind) const {
         break;
     }
     if(const int s = stateIndexOf(type); s >= 0) return mStates[s] == 1;
-    if(isPyramidType(type)) {
+    if(isPyramidBuildingType(bt)) {
         const auto it = mPyramids.find(bt);
         return it != mPyramids.end() && it->second.state == 1;
     }
@@ -176,7 +173,7 @@ void eAvailableBuildings::setBuilt(eBuildingType bt, int subKind) {
         *s = 2;
         return;
     }
-    if(isPyramidType(type)) {
+    if(isPyramidBuildingType(bt)) {
         const auto it = mPyramids.find(bt);
         if(it != mPyramids.end()) it->second.state = 2;
     }

@@ -11,6 +11,7 @@
 #include "board/eplague.h"
 #include "board/erandom.h"
 #include "board/etile.h"
+#include "board/evectorhelpers.h"
 #include "buildings/ebanner.h"
 #include "buildings/eemployingbuilding.h"
 #include "buildings/ehippodrome.h"
@@ -21,14 +22,6 @@
 #include "events/egameevent.h"
 
 namespace {
-template <typename T>
-bool eraseFirst(std::vector<T*>& list, T* item) {
-    const auto it = std::find(list.begin(), list.end(), item);
-    if(it == list.end()) return false;
-    list.erase(it);
-    return true;
-}
-
 // Types kept out of the city's list of real buildings: no building, roads,
 // agora spaces, walls, gatehouses, palace tiles, bridges, parks, avenues,
 // columns, commemoratives, god monuments and decorations, temple tiles,
@@ -293,8 +286,7 @@ void eBoardCity::endPlague(const std::shared_ptr<ePlague>& plague) {
     if(!plague) return;
     // The houses' plague flags are cleared here once houses carry them.
     plague->houses().clear();
-    const auto it = std::find(mPlagues.begin(), mPlagues.end(), plague);
-    if(it != mPlagues.end()) mPlagues.erase(it);
+    eraseFirst(mPlagues, plague);
 }
 
 double eBoardCity::houseShareFactor(int kind) const {

@@ -9,6 +9,7 @@
 #include "board/eheatmaptask.h"
 #include "board/eplannedaction.h"
 #include "board/etile.h"
+#include "board/evectorhelpers.h"
 #include "buildings/ebuilding.h"
 #include "buildings/eheatgetters.h"
 #include "buildings/ehippodrome.h"
@@ -20,14 +21,6 @@
 #include "events/egameevent.h"
 
 namespace {
-template <typename T>
-bool eraseFirst(std::vector<T*>& list, T* item) {
-    const auto it = std::find(list.begin(), list.end(), item);
-    if(it == list.end()) return false;
-    list.erase(it);
-    return true;
-}
-
 // Rating of a building type for the board's own heat map: the buildings'
 // appeal.
 eHeat boardHeatGetter(eBuildingType type) {
@@ -601,8 +594,7 @@ void eGameBoard::syncPlayers() {
     const auto players = mPlayers;
     for(const auto& p : players) {
         if(!cityIdsOfPlayer(p->playerId()).empty()) continue;
-        const auto it = std::find(mPlayers.begin(), mPlayers.end(), p);
-        if(it != mPlayers.end()) mPlayers.erase(it);
+        eraseFirst(mPlayers, p);
     }
     for(const auto& c : mCities) {
         const eCityId id = c->id();

@@ -1,8 +1,8 @@
 #include "board/ehasresourceobject.h"
 
 #include <cstdint>
-#include <string>
 
+#include "board/epredicatestream.h"
 #include "board/ereadstream.h"
 #include "board/etilebase.h"
 #include "board/ewritestream.h"
@@ -64,34 +64,9 @@ std::shared_ptr<eHasResourceObject> createHasResourceObject(int kind) {
 }
 
 void writeHasResourceObject(eWriteStream& dst, const eHasResourceObject* resource) {
-    dst.writeBool(resource != nullptr);
-    if(!resource) return;
-    dst.writeInt(resource->kind());
-    resource->write(dst);
+    writePredicate(dst, resource);
 }
 
 std::shared_ptr<eHasResourceObject> readHasResourceObject(eReadStream& src) {
-    bool present = false;
-    src.readBool(present);
-    if(src.failed() || !present) return nullptr;
-    int32_t kind = 0;
-    src.readInt(kind);
-    if(src.failed()) return nullptr;
-    const auto result = createHasResourceObject(kind);
-    if(!result) {
-        src.fail("unknown resource predicate kind " + std::to_string(kind));
-        return nullptr;
-    }
-    // Saved predicates nest a few levels at most; damaged input could nest
-    // them until the stack runs out.
-    thread_local int depth = 0;
-    if(depth >= sMaxPredicateNesting) {
-        src.fail("resource predicates nested too deeply");
-        return nullptr;
-    }
-    depth++;
-    result->read(src);
-    depth--;
-    if(src.failed()) return nullptr;
-    return result;
+    return readPredicate(src, &createHasResourceObject, "resource", sMaxPredicateNesting);
 }

@@ -313,95 +313,55 @@ void eReadStream::queueRef(const std::function<void(eIoIdIndexes&, int32_t)>& re
     addFixup([resolve, indexes, id]() { resolve(*indexes, id); });
 }
 
-void eReadStream::readBuildingRef(eGameBoard* board,
-                                  const std::function<void(eBuilding*)>& setter) {
-    queueRef([board, setter](eIoIdIndexes& indexes, int32_t id) {
-        eBuilding* found = nullptr;
+template <typename Found, typename Board, typename ListOf, typename Pick>
+void eReadStream::readListRef(Board* board, const std::function<void(Found)>& setter,
+                              ListOf listOf, Pick pick) {
+    queueRef([board, setter, listOf, pick](eIoIdIndexes& indexes, int32_t id) {
+        std::remove_cvref_t<Found> found{};
         if(board) {
-            const auto& list = board->buildings();
+            const auto& list = listOf(*board);
             const size_t i = findIoId(indexes[&list], list, id);
-            if(i != sNotFound) found = list[i];
+            if(i != sNotFound) found = pick(list[i]);
         }
         if(setter) setter(found);
     });
+}
+
+void eReadStream::readBuildingRef(eGameBoard* board,
+                                  const std::function<void(eBuilding*)>& setter) {
+    readListRef(board, setter, [](eGameBoard& b) -> auto& { return b.buildings(); });
 }
 
 void eReadStream::readCharacterRef(eGameBoard* board,
                                    const std::function<void(eCharacter*)>& setter) {
-    queueRef([board, setter](eIoIdIndexes& indexes, int32_t id) {
-        eCharacter* found = nullptr;
-        if(board) {
-            const auto& list = board->characters();
-            const size_t i = findIoId(indexes[&list], list, id);
-            if(i != sNotFound) found = list[i];
-        }
-        if(setter) setter(found);
-    });
+    readListRef(board, setter, [](eGameBoard& b) -> auto& { return b.characters(); });
 }
 
 void eReadStream::readCharacterActionRef(eGameBoard* board,
         const std::function<void(eCharacterAction*)>& setter) {
-    queueRef([board, setter](eIoIdIndexes& indexes, int32_t id) {
-        eCharacterAction* found = nullptr;
-        if(board) {
-            const auto& list = board->characterActions();
-            const size_t i = findIoId(indexes[&list], list, id);
-            if(i != sNotFound) found = list[i];
-        }
-        if(setter) setter(found);
-    });
+    readListRef(board, setter, [](eGameBoard& b) -> auto& { return b.characterActions(); });
 }
 
 void eReadStream::readBannerRef(eGameBoard* board,
                                 const std::function<void(eBanner*)>& setter) {
-    queueRef([board, setter](eIoIdIndexes& indexes, int32_t id) {
-        eBanner* found = nullptr;
-        if(board) {
-            const auto& list = board->banners();
-            const size_t i = findIoId(indexes[&list], list, id);
-            if(i != sNotFound) found = list[i];
-        }
-        if(setter) setter(found);
-    });
+    readListRef(board, setter, [](eGameBoard& b) -> auto& { return b.banners(); });
 }
 
 void eReadStream::readSoldierBannerRef(eGameBoard* board,
         const std::function<void(const std::shared_ptr<eSoldierBanner>&)>& setter) {
-    queueRef([board, setter](eIoIdIndexes& indexes, int32_t id) {
-        std::shared_ptr<eSoldierBanner> found;
-        if(board) {
-            const auto& list = board->soldierBanners();
-            const size_t i = findIoId(indexes[&list], list, id);
-            if(i != sNotFound) found = list[i]->ref<eSoldierBanner>();
-        }
-        if(setter) setter(found);
-    });
+    readListRef(board, setter,
+                [](eGameBoard& b) -> auto& { return b.soldierBanners(); },
+                [](eSoldierBanner* banner) { return banner->ref<eSoldierBanner>(); });
 }
 
 void eReadStream::readGameEventRef(eGameBoard* board,
                                    const std::function<void(eGameEvent*)>& setter) {
-    queueRef([board, setter](eIoIdIndexes& indexes, int32_t id) {
-        eGameEvent* found = nullptr;
-        if(board) {
-            const auto& list = board->events();
-            const size_t i = findIoId(indexes[&list], list, id);
-            if(i != sNotFound) found = list[i];
-        }
-        if(setter) setter(found);
-    });
+    readListRef(board, setter, [](eGameBoard& b) -> auto& { return b.events(); });
 }
 
 void eReadStream::readWorldCityRef(eWorldBoard* board,
         const std::function<void(const std::shared_ptr<eWorldCity>&)>& setter) {
-    queueRef([board, setter](eIoIdIndexes& indexes, int32_t id) {
-        std::shared_ptr<eWorldCity> found;
-        if(board) {
-            const auto& list = board->cities();
-            const size_t i = findIoId(indexes[&list], list, id);
-            if(i != sNotFound) found = list[i];
-        }
-        if(setter) setter(found);
-    });
+    readListRef(board, setter, [](eWorldBoard& b) -> auto& { return b.cities(); });
 }
 
 void eReadStream::readInvasionHandlerRef(eGameBoard* board,
@@ -421,66 +381,25 @@ std::shared_ptr<eHasResourceObject> eReadStream::readHasResource() {
 }
 
 std::shared_ptr<eCharacterActionFunction> eReadStream::readActionCallback(eGameBoard* board) {
-    bool present = false;
-    readBool(present);
-    if(!present || mFailed) return nullptr;
-    int32_t id = -1;
-    readInt(id);
-    if(mFailed) return nullptr;
-    if(!board) {
-        fail("an action callback cannot be read without a board");
-        return nullptr;
-    }
-    const auto result = createCharacterActionFunction(
-            *board, static_cast<eActionCallbackId>(id));
-    if(!result) {
-        fail("unknown action callback type " + std::to_string(id) +
-             " at byte " + std::to_string(mPos - 4));
-        return nullptr;
-    }
-    const eNestingGuard guard(*this);
-    if(!guard.ok()) return nullptr;
-    result->read(*this);
-    if(mFailed) return nullptr;
-    return result;
+    return readTagged(
+        [this, board](int32_t id) -> std::shared_ptr<eCharacterActionFunction> {
+            if(!board) {
+                fail("an action callback cannot be read without a board");
+                return nullptr;
+            }
+            return createCharacterActionFunction(*board, static_cast<eActionCallbackId>(id));
+        },
+        "action callback type", true, [this] { return eNestingGuard(*this); });
 }
 
 std::shared_ptr<eGodAct> eReadStream::readGodAct(eGameBoard* board) {
-    bool present = false;
-    readBool(present);
-    if(!present || mFailed) return nullptr;
-    int32_t id = -1;
-    readInt(id);
-    if(mFailed) return nullptr;
-    const auto result = createGodAct(board, id);
-    if(!result) {
-        fail("unknown god act type " + std::to_string(id) +
-             " at byte " + std::to_string(mPos - 4));
-        return nullptr;
-    }
-    const eNestingGuard guard(*this);
-    if(!guard.ok()) return nullptr;
-    result->read(*this);
-    if(mFailed) return nullptr;
-    return result;
+    return readTagged([board](int32_t id) { return createGodAct(board, id); },
+                      "god act type", true, [this] { return eNestingGuard(*this); });
 }
 
 std::shared_ptr<eObsticleHandler> eReadStream::readObstacleHandler(eGameBoard* board) {
-    bool present = false;
-    readBool(present);
-    if(!present || mFailed) return nullptr;
-    int32_t kind = -1;
-    readInt(kind);
-    if(mFailed) return nullptr;
-    const auto result = createObsticleHandler(board, kind);
-    if(!result) {
-        fail("unknown obstacle handler kind " + std::to_string(kind) +
-             " at byte " + std::to_string(mPos - 4));
-        return nullptr;
-    }
-    result->read(*this);
-    if(mFailed) return nullptr;
-    return result;
+    return readTagged([board](int32_t kind) { return createObsticleHandler(board, kind); },
+                      "obstacle handler kind", true);
 }
 
 std::shared_ptr<eTileIntListMap> eReadStream::readTileIntListMap(eGameBoard* board) {

@@ -175,6 +175,17 @@ public:
     // Makes the stream fail with a message (for readers that detect bad data).
     void fail(const std::string& why);
 
+    // Reads a polymorphic member saved as a present byte, an int32 type
+    // number and the object's fields; null when the present byte is 0 or
+    // the stream fails. create(number) gives the object to fill, or null for
+    // a number it does not know: the stream then fails with "unknown <what>
+    // <number>" (and the number's byte position when atByte) unless create
+    // has failed it already. makeGuard(), when given, makes the guard (with
+    // ok()) that is kept while the fields are read.
+    template <typename Create, typename MakeGuard = std::nullptr_t>
+    auto readTagged(const Create& create, const std::string& what, bool atByte,
+                    const MakeGuard& makeGuard = nullptr) -> decltype(create(int32_t{}));
+
 private:
     bool readRawByte(uint8_t& b);
     bool readInt32(int32_t& v);
@@ -184,6 +195,12 @@ private:
     // queued fix-ups so that they do not depend on where the stream lives.
     using eIoIdIndexes = std::unordered_map<const void*, eIoIdIndex>;
     void queueRef(const std::function<void(eIoIdIndexes&, int32_t)>& resolve);
+    // Reads an io-id and queues its look-up in the list listOf(*board)
+    // gives; the setter gets pick(element found), or an empty value.
+    template <typename Found, typename Board, typename ListOf,
+              typename Pick = std::identity>
+    void readListRef(Board* board, const std::function<void(Found)>& setter,
+                     ListOf listOf, Pick pick = {});
 
     std::vector<eFixup> mFixups;
     std::shared_ptr<eIoIdIndexes> mIoIdIndexes = std::make_shared<eIoIdIndexes>();
@@ -198,3 +215,32 @@ private:
     bool mFailed = false;
     std::string mError;
 };
+
+template <typename Create, typename MakeGuard>
+auto eReadStream::readTagged(const Create& create, const std::string& what, bool atByte,
+                             const MakeGuard& makeGuard) -> decltype(create(int32_t{})) {
+    bool present = false;
+    readBool(present);
+    if(!present || mFailed) return nullptr;
+    int32_t number = -1;
+    readInt(number);
+    if(mFailed) return nullptr;
+    const auto result = create(number);
+    if(!result) {
+        if(!mFailed) {
+            std::string why = "unknown " + what + " " + std::to_string(number);
+            if(atByte) why += " at byte " + std::to_string(mPos - 4);
+            fail(why);
+        }
+        return nullptr;
+    }
+    if constexpr (std::is_null_pointer_v<MakeGuard>) {
+        result->read(*this);
+    } else {
+        const auto guard = makeGuard();
+        if(!guard.ok()) return nullptr;
+        result->read(*this);
+    }
+    if(mFailed) return nullptr;
+    return result;
+}

@@ -1,9 +1,9 @@
 #include "board/ewalkableobject.h"
 
 #include <cstdint>
-#include <string>
 
 #include "board/ehasresourceobject.h"
+#include "board/epredicatestream.h"
 #include "board/ereadstream.h"
 #include "board/etilebase.h"
 #include "board/ewritestream.h"
@@ -38,11 +38,6 @@ bool isTemplePart(int type) {
     return type == static_cast<int>(eBuildingType::temple) ||
            (type >= static_cast<int>(eBuildingType::templeStatue) &&
             type <= static_cast<int>(eBuildingType::templeAltar));
-}
-
-bool isPyramidType(int type) {
-    return type >= static_cast<int>(eBuildingType::pyramid1) &&
-           type <= static_cast<int>(eBuildingType::pyramidMuseum);
 }
 }
 
@@ -90,7 +85,7 @@ bool eWalkableObject::test(const eTileBase* tile) const {
         return inWalkableTerrain(tile) && slopeAllows(tile);
     }
     case 15:
-        if(isPyramidType(typeOf(tile))) return true;
+        if(isPyramidBuildingType(tile->buildingType())) return true;
         return tile->isWalkable();
     default:
         // 8 and 9 are decided by their own classes; a plain object of those
@@ -177,34 +172,9 @@ std::shared_ptr<eHasResourceWalkableObject> makeHasResourceWalkable(
 }
 
 void writeWalkableObject(eWriteStream& dst, const eWalkableObject* walkable) {
-    dst.writeBool(walkable != nullptr);
-    if(!walkable) return;
-    dst.writeInt(walkable->kind());
-    walkable->write(dst);
+    writePredicate(dst, walkable);
 }
 
 std::shared_ptr<eWalkableObject> readWalkableObject(eReadStream& src) {
-    bool present = false;
-    src.readBool(present);
-    if(src.failed() || !present) return nullptr;
-    int32_t kind = 0;
-    src.readInt(kind);
-    if(src.failed()) return nullptr;
-    const auto result = createWalkableObject(kind);
-    if(!result) {
-        src.fail("unknown walkable predicate kind " + std::to_string(kind));
-        return nullptr;
-    }
-    // Saved predicates nest a few levels at most; damaged input could nest
-    // them until the stack runs out.
-    thread_local int depth = 0;
-    if(depth >= sMaxPredicateNesting) {
-        src.fail("walkable predicates nested too deeply");
-        return nullptr;
-    }
-    depth++;
-    result->read(src);
-    depth--;
-    if(src.failed()) return nullptr;
-    return result;
+    return readPredicate(src, &createWalkableObject, "walkable", sMaxPredicateNesting);
 }

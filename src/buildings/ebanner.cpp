@@ -1,9 +1,8 @@
 #include "buildings/ebanner.h"
 
-#include <algorithm>
-
 #include "board/egameboard.h"
 #include "board/etile.h"
+#include "board/evectorhelpers.h"
 
 eBanner::eBanner(int type, int id, eTile* tile, eGameBoard* board)
     : mType(type), mId(id), mTile(tile), mBoard(board) {
@@ -12,9 +11,7 @@ eBanner::eBanner(int type, int id, eTile* tile, eGameBoard* board)
 
 eBanner::~eBanner() {
     if(!mBoard) return;
-    auto& list = mBoard->banners();
-    const auto it = std::find(list.begin(), list.end(), this);
-    if(it != list.end()) list.erase(it);
+    eraseFirst(mBoard->banners(), this);
 }
 
 void eBanner::read(eReadStream&) {}

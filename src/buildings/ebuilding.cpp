@@ -1,19 +1,10 @@
 #include "buildings/ebuilding.h"
 
-#include <algorithm>
-
 #include "board/eboardcity.h"
 #include "board/egameboard.h"
 #include "board/erandom.h"
 #include "board/etile.h"
-
-namespace {
-template <typename T>
-void eraseFirst(std::vector<T*>& list, T* item) {
-    const auto it = std::find(list.begin(), list.end(), item);
-    if(it != list.end()) list.erase(it);
-}
-}
+#include "board/evectorhelpers.h"
 
 bool isUntickedBuildingType(eBuildingType type) {
     const int t = static_cast<int>(type);

@@ -8,3 +8,7 @@ bool isWalkableBuildingType(eBuildingType type) {
     if(t >= 96 && t <= 109) return true;
     return t == 111 || t == 123 || t == 124;
 }
+
+bool isPyramidBuildingType(eBuildingType type) {
+    return type >= eBuildingType::pyramid1 && type <= eBuildingType::pyramidMuseum;
+}

@@ -203,3 +203,7 @@ enum class eBuildingType {
 // pens, resource trees, palace tiles, bridge, park, avenue, god monument
 // tile, sanctuaries, temple tile, ruins and placeholder.
 bool isWalkableBuildingType(eBuildingType type);
+
+// True for the types of the pyramids and their parts (pyramid1 to
+// pyramidMuseum).
+bool isPyramidBuildingType(eBuildingType type);

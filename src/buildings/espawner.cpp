@@ -1,8 +1,7 @@
 #include "buildings/espawner.h"
 
-#include <algorithm>
-
 #include "board/egameboard.h"
+#include "board/evectorhelpers.h"
 
 eSpawner::eSpawner(int type, int id, eTile* tile, int maxCount, int period,
                    eGameBoard* board)
@@ -13,9 +12,7 @@ eSpawner::eSpawner(int type, int id, eTile* tile, int maxCount, int period,
 eSpawner::~eSpawner() {
     eGameBoard* const b = board();
     if(!b) return;
-    auto& list = b->spawners();
-    const auto it = std::find(list.begin(), list.end(), this);
-    if(it != list.end()) list.erase(it);
+    eraseFirst(b->spawners(), this);
 }
 
 void eSpawner::update(int ms) {

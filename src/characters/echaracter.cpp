@@ -8,6 +8,7 @@
 #include "board/erandom.h"
 #include "board/ereadstream.h"
 #include "board/etile.h"
+#include "board/evectorhelpers.h"
 #include "board/ewritestream.h"
 #include "buildings/ebuilding.h"
 #include "campaign/eworldboard.h"
@@ -51,9 +52,7 @@ void eCharacter::placeOnTile(eTile* tile, bool front) {
     const auto self = ref<eCharacter>();
     if(!self) return;
     if(mTile) {
-        auto& list = mTile->characters();
-        const auto it = std::find(list.begin(), list.end(), self);
-        if(it != list.end()) list.erase(it);
+        eraseFirst(mTile->characters(), self);
     }
     mTile = tile;
     if(!tile) return;

@@ -4,6 +4,7 @@
 
 #include "board/eboardcity.h"
 #include "board/egameboard.h"
+#include "board/evectorhelpers.h"
 #include "characters/echaracter.h"
 #include "characters/esoldierbanner.h"
 #include "events/einvasionevent.h"
@@ -24,9 +25,7 @@ eInvasionHandler::eInvasionHandler(eGameBoard* board, eCityId targetCity,
 eInvasionHandler::~eInvasionHandler() {
     if(!mBoard) return;
     if(eBoardCity* const city = mBoard->boardCity(mTargetCity)) {
-        auto& list = city->invasionHandlers();
-        const auto it = std::find(list.begin(), list.end(), this);
-        if(it != list.end()) list.erase(it);
+        eraseFirst(city->invasionHandlers(), this);
     }
 }
 

@@ -1,8 +1,7 @@
 #include "characters/emissile.h"
 
-#include <algorithm>
-
 #include "board/egameboard.h"
+#include "board/evectorhelpers.h"
 
 eMissile::eMissile(eGameBoard* board, int type) : mBoard(board), mType(type) {
     if(board) board->missiles().push_back(this);
@@ -10,9 +9,7 @@ eMissile::eMissile(eGameBoard* board, int type) : mBoard(board), mType(type) {
 
 eMissile::~eMissile() {
     if(!mBoard) return;
-    auto& list = mBoard->missiles();
-    const auto it = std::find(list.begin(), list.end(), this);
-    if(it != list.end()) list.erase(it);
+    eraseFirst(mBoard->missiles(), this);
 }
 
 void eMissile::incTime(int ms) {

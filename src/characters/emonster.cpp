@@ -1,9 +1,8 @@
 #include "characters/emonster.h"
 
-#include <algorithm>
-
 #include "board/eboardcity.h"
 #include "board/egameboard.h"
+#include "board/evectorhelpers.h"
 
 eMonster::eMonster(eGameBoard* board, int type) : eCharacter(board, type) {}
 
@@ -12,9 +11,7 @@ eMonster::~eMonster() {
     if(!board) return;
     for(const auto& city : board->cities()) {
         if(!city || city->id() != boardCityId()) continue;
-        auto& list = city->monsters();
-        const auto it = std::find(list.begin(), list.end(), static_cast<eCharacter*>(this));
-        if(it != list.end()) list.erase(it);
+        eraseFirst(city->monsters(), static_cast<eCharacter*>(this));
         break;
     }
 }

@@ -1,8 +1,7 @@
 #include "characters/esoldier.h"
 
-#include <algorithm>
-
 #include "board/egameboard.h"
+#include "board/evectorhelpers.h"
 
 eSoldier::eSoldier(eGameBoard* board, eCharacterSpriteSet spriteSet, int type)
     : eFightingPatroler(board, spriteSet, type), eFightingCharacter(this) {
@@ -12,7 +11,5 @@ eSoldier::eSoldier(eGameBoard* board, eCharacterSpriteSet spriteSet, int type)
 eSoldier::~eSoldier() {
     eGameBoard* const board = getBoard();
     if(!board) return;
-    auto& list = board->soldiers();
-    const auto it = std::find(list.begin(), list.end(), static_cast<eCharacter*>(this));
-    if(it != list.end()) list.erase(it);
+    eraseFirst(board->soldiers(), static_cast<eCharacter*>(this));
 }

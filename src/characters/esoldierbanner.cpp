@@ -1,8 +1,7 @@
 #include "characters/esoldierbanner.h"
 
-#include <algorithm>
-
 #include "board/egameboard.h"
+#include "board/evectorhelpers.h"
 
 eSoldierBanner::eSoldierBanner(int type, eGameBoard* board)
     : eObject(board), mType(type) {
@@ -12,8 +11,6 @@ eSoldierBanner::eSoldierBanner(int type, eGameBoard* board)
 eSoldierBanner::~eSoldierBanner() {
     eGameBoard* const board = getBoard();
     if(!board) return;
-    auto& list = board->soldierBanners();
-    const auto it = std::find(list.begin(), list.end(), this);
-    if(it != list.end()) list.erase(it);
+    eraseFirst(board->soldierBanners(), this);
     board->removeSelectedSoldierBanner(this);
 }

@@ -1,8 +1,7 @@
 #include "events/earmyeventbase.h"
 
-#include <algorithm>
-
 #include "board/egameboard.h"
+#include "board/evectorhelpers.h"
 
 eArmyEventBase::eArmyEventBase(eCityId cityId, int type, int branch, eGameBoard* board)
     : eGameEvent(cityId, type, branch, board) {
@@ -11,7 +10,5 @@ eArmyEventBase::eArmyEventBase(eCityId cityId, int type, int branch, eGameBoard*
 
 eArmyEventBase::~eArmyEventBase() {
     if(!board()) return;
-    auto& list = board()->armyEvents();
-    const auto it = std::find(list.begin(), list.end(), this);
-    if(it != list.end()) list.erase(it);
+    eraseFirst(board()->armyEvents(), this);
 }

@@ -4,6 +4,7 @@
 
 #include "board/egameboard.h"
 #include "board/erandom.h"
+#include "board/evectorhelpers.h"
 
 eGameEvent::eGameEvent(eCityId cityId, int type, int branch, eGameBoard* board)
     : mCityId(cityId), mType(type), mBranch(branch), mBoard(board) {
@@ -12,9 +13,7 @@ eGameEvent::eGameEvent(eCityId cityId, int type, int branch, eGameBoard* board)
 
 eGameEvent::~eGameEvent() {
     if(!mBoard) return;
-    auto& list = mBoard->events();
-    const auto it = std::find(list.begin(), list.end(), this);
-    if(it != list.end()) list.erase(it);
+    eraseFirst(mBoard->events(), this);
 }
 
 void eGameEvent::trigger() {}

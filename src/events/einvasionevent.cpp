@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/egameboard.h"
+#include "board/evectorhelpers.h"
 
 namespace {
 const int invasionEventType = 5;
@@ -21,7 +22,5 @@ void eInvasionEvent::addToBoardList() {
 
 void eInvasionEvent::removeFromBoardList() {
     if(!board()) return;
-    auto& list = board()->invasionEvents();
-    const auto it = std::find(list.begin(), list.end(), this);
-    if(it != list.end()) list.erase(it);
+    eraseFirst(board()->invasionEvents(), this);
 }

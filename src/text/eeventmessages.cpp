@@ -149,19 +149,27 @@ void eEventMessages::loadGiftMessages(eGiftMessages& m, const std::string& w) {
     m.refused.condensedText = findMessage(gCondensed + "gift_refused");
 }
 
+namespace {
+// The announcements and reasons of a troops request: the keys are the stem
+// s followed by the stage and the variant v (the title is s + "_title" + v).
+void loadTroopsRequestStages(eTroopsRequestMessages& m, const std::string& s,
+                             const std::string& v) {
+    const auto title = s + "_title" + v;
+    eEventMessages::loadMessageType(m.initial, title, s + "_initial_announcement" + v);
+    eEventMessages::loadMessageType(m.firstReminder, title, s + "_first_reminder" + v);
+    eEventMessages::loadMessageType(m.lastReminder, title, s + "_last_reminder" + v);
+    eEventMessages::loadMessagePair(m.earlyReason, s + "_early_reason" + v);
+    eEventMessages::loadMessagePair(m.complyReason, s + "_comply_reason" + v);
+    eEventMessages::loadMessagePair(m.tooLateReason, s + "_too_late_reason" + v);
+    eEventMessages::loadMessagePair(m.refuseReason, s + "_refuse_reason" + v);
+    eEventMessages::loadMessagePair(m.lostBattleReason, s + "_lost_battle_reason" + v);
+}
+}
+
 void eEventMessages::loadUnderAttackMessages(eTroopsRequestMessages& m,
                                              const std::string& c,
                                              const std::string& l) {
-    const auto s = c + "_under_attack";
-    const auto title = s + "_title_" + l;
-    loadMessageType(m.initial, title, s + "_initial_announcement_" + l);
-    loadMessageType(m.firstReminder, title, s + "_first_reminder_" + l);
-    loadMessageType(m.lastReminder, title, s + "_last_reminder_" + l);
-    loadMessagePair(m.earlyReason, s + "_early_reason_" + l);
-    loadMessagePair(m.complyReason, s + "_comply_reason_" + l);
-    loadMessagePair(m.tooLateReason, s + "_too_late_reason_" + l);
-    loadMessagePair(m.refuseReason, s + "_refuse_reason_" + l);
-    loadMessagePair(m.lostBattleReason, s + "_lost_battle_reason_" + l);
+    loadTroopsRequestStages(m, c + "_under_attack", "_" + l);
     if(c == "parentcity") {
         loadMessageType(m.outcome, "parent_city_falls_title",
                         "parent_city_falls_initial_announcement");
@@ -173,16 +181,7 @@ void eEventMessages::loadUnderAttackMessages(eTroopsRequestMessages& m,
 
 void eEventMessages::loadTerrorizedMessages(eTroopsRequestMessages& m,
                                             const std::string& c) {
-    const auto s = c + "_terrorized";
-    const auto title = s + "_title";
-    loadMessageType(m.initial, title, s + "_initial_announcement");
-    loadMessageType(m.firstReminder, title, s + "_first_reminder");
-    loadMessageType(m.lastReminder, title, s + "_last_reminder");
-    loadMessagePair(m.earlyReason, s + "_early_reason");
-    loadMessagePair(m.complyReason, s + "_comply_reason");
-    loadMessagePair(m.tooLateReason, s + "_too_late_reason");
-    loadMessagePair(m.refuseReason, s + "_refuse_reason");
-    loadMessagePair(m.lostBattleReason, s + "_lost_battle_reason");
+    loadTroopsRequestStages(m, c + "_terrorized", "");
     if(c == "colony") {
         loadMessageType(m.outcome, c + "_devastated_by_monster_title",
                         c + "_devastated_by_monster_initial_announcement");
@@ -198,17 +197,7 @@ void eEventMessages::loadTerrorizedMessages(eTroopsRequestMessages& m,
 void eEventMessages::loadAttacksRivalMessages(eTroopsRequestMessages& m,
                                               const std::string& c,
                                               const std::string& l) {
-    const auto v = l.empty() ? std::string() : "_" + l;
-    const auto s = c + "_attacks_rival";
-    const auto title = s + "_title" + v;
-    loadMessageType(m.initial, title, s + "_initial_announcement" + v);
-    loadMessageType(m.firstReminder, title, s + "_first_reminder" + v);
-    loadMessageType(m.lastReminder, title, s + "_last_reminder" + v);
-    loadMessagePair(m.earlyReason, s + "_early_reason" + v);
-    loadMessagePair(m.complyReason, s + "_comply_reason" + v);
-    loadMessagePair(m.tooLateReason, s + "_too_late_reason" + v);
-    loadMessagePair(m.refuseReason, s + "_refuse_reason" + v);
-    loadMessagePair(m.lostBattleReason, s + "_lost_battle_reason" + v);
+    loadTroopsRequestStages(m, c + "_attacks_rival", l.empty() ? std::string() : "_" + l);
     loadMessageType(m.outcome, c + "_conquers_rival_title",
                     c + "_conquers_rival_initial_announcement");
 }

@@ -15,6 +15,7 @@
 #include "characters/actions/echaractercallbacks.h"
 #include "characters/actions/eobsticlehandler.h"
 #include "characters/actions/ewaitaction.h"
+#include "characters/einvasionhandler.h"
 #include "characters/esoldierbanner.h"
 #include "events/egameevent.h"
 #include "support/charactertestutil.h"
@@ -187,6 +188,40 @@ TEST(ObjectReferences, EachKindSearchesItsOwnList) {
     EXPECT_FALSE(gotCities[1]);
     EXPECT_FALSE(gotCities[2]);
     EXPECT_EQ(handlerCalls, 1);
+}
+
+TEST(ObjectReferences, InvasionHandlersAreNumberedAcrossTheCitiesInListOrder) {
+    const auto board = makeCharacterTestBoard(4, 4);
+    // List order differs from id order; city 2 has no handler.
+    board->addBoardCity(3);
+    board->addBoardCity(2);
+    board->addBoardCity(1);
+    eInvasionHandler first3(board.get(), 3, nullptr, nullptr);
+    eInvasionHandler first1(board.get(), 1, nullptr, nullptr);
+    eInvasionHandler second3(board.get(), 3, nullptr, nullptr);
+    // Aimed at a city the board does not have: in no list, never numbered.
+    eInvasionHandler stray(board.get(), 7, nullptr, nullptr);
+    first1.setIoId(0);
+    second3.setIoId(5);
+    board->assignIoIds();
+    EXPECT_EQ(first3.ioId(), 0);
+    EXPECT_EQ(second3.ioId(), 1);
+    EXPECT_EQ(first1.ioId(), 2);
+    EXPECT_EQ(stray.ioId(), -1);
+
+    eBytes bytes;
+    for(const int id : {2, 0, 1, 3, -1}) bytes.fDst.writeInt(id);
+    eReadStream src = bytes.reader();
+    std::vector<eInvasionHandler*> got;
+    for(int i = 0; i < 5; i++) {
+        src.readInvasionHandlerRef(board.get(), [&](eInvasionHandler* h) { got.push_back(h); });
+    }
+    ASSERT_FALSE(src.failed());
+    // Nothing is resolved before the fix-ups run.
+    EXPECT_TRUE(got.empty());
+    src.handleFixups();
+    EXPECT_EQ(got, (std::vector<eInvasionHandler*>{&first1, &first3, &second3,
+                                                   nullptr, nullptr}));
 }
 
 TEST(ObjectReferences, WithoutABoardEverySetterGetsNothing) {

@@ -29,22 +29,6 @@ bool inRegistry(eGameBoard& board, eCharacterAction* a) {
     const auto& list = board.characterActions();
     return std::find(list.begin(), list.end(), a) != list.end();
 }
-
-// Writes the action with its type id and reads it back for the character.
-std::shared_ptr<eCharacterAction> roundTrip(const eCharacterAction& a, eCharacter* c,
-                                            std::vector<char>* bytes = nullptr) {
-    std::vector<char> buffer(4096);
-    eWriteStream dst(buffer.data(), buffer.size());
-    writeCharacterAction(dst, &a);
-    buffer.resize(dst.length());
-    if(bytes) *bytes = buffer;
-    eReadStream src(buffer.data(), buffer.size());
-    auto result = readCharacterAction(src, c);
-    EXPECT_FALSE(src.failed()) << src.error();
-    EXPECT_EQ(src.position(), buffer.size());
-    src.handleFixups();
-    return result;
-}
 }
 
 TEST_F(ActionTest, WaitFinishesWhenItsTimeIsSpent) {

@@ -12,7 +12,6 @@
 #include "board/ereadstream.h"
 #include "board/etile.h"
 #include "board/ewalkableobject.h"
-#include "board/ewritestream.h"
 #include "characters/actions/echaractercallbacks.h"
 #include "characters/actions/edionysusfollowaction.h"
 #include "characters/actions/efollowaction.h"
@@ -31,24 +30,6 @@ using Dirs = std::vector<eOrientation>;
 // tests work in a square of it, test coordinates (x, y) standing for board
 // coordinates (x + kX, y).
 constexpr int kX = 20;
-
-// A predicate decided by the test (saved as kind 13).
-class eTestWalkable : public eWalkableObject {
-public:
-    explicit eTestWalkable(std::function<bool(const eTileBase*)> pass)
-        : eWalkableObject(13), mPass(std::move(pass)) {}
-    bool test(const eTileBase* t) const override { return t && mPass(t); }
-
-private:
-    std::function<bool(const eTileBase*)> mPass;
-};
-
-// Passes only the listed tiles.
-std::shared_ptr<eWalkableObject> tilesOnly(std::set<std::pair<int, int>> tiles) {
-    return std::make_shared<eTestWalkable>([tiles](const eTileBase* t) {
-        return tiles.count({t->x() - kX, t->y()}) > 0;
-    });
-}
 
 // Takes charge of every obstacle and counts them.
 class eTestObstacleHandler : public eObsticleHandler {
@@ -93,29 +74,6 @@ void expectAt(const eCharacter& c, const eTile* t, double x, double y) {
     EXPECT_NEAR(c.y(), y, 1e-9);
 }
 
-// Writes the action with its type id and reads it back for the character.
-std::shared_ptr<eCharacterAction> roundTrip(const eCharacterAction& a, eCharacter* c,
-                                            std::vector<char>* bytes = nullptr) {
-    std::vector<char> buffer(1 << 16);
-    eWriteStream dst(buffer.data(), buffer.size());
-    writeCharacterAction(dst, &a);
-    buffer.resize(dst.length());
-    if(bytes) *bytes = buffer;
-    eReadStream src(buffer.data(), buffer.size());
-    auto result = readCharacterAction(src, c);
-    EXPECT_FALSE(src.failed()) << src.error();
-    EXPECT_EQ(src.position(), buffer.size());
-    src.handleFixups();
-    return result;
-}
-
-std::vector<char> bytesOf(const eCharacterAction& a) {
-    std::vector<char> buffer(1 << 16);
-    eWriteStream dst(buffer.data(), buffer.size());
-    writeCharacterAction(dst, &a);
-    buffer.resize(dst.length());
-    return buffer;
-}
 }
 
 // ---- eMoveAction: the step ----
@@ -221,7 +179,7 @@ TEST_F(MovementTest, MissingOrRefusedNextTileFailsWithoutMoving) {
 
     // Refused by the predicate.
     const auto w = walkerAt(5, 5);
-    const auto refused = path(w.get(), {O::bottomRight}, tilesOnly({{5, 5}}));
+    const auto refused = path(w.get(), {O::bottomRight}, tilesOnly(kX, {{5, 5}}));
     refused->increment(100);
     EXPECT_EQ(refused->state(), eState::failed);
     expectAt(*w, tile(5, 5), 0.5, 0.5);
@@ -229,7 +187,7 @@ TEST_F(MovementTest, MissingOrRefusedNextTileFailsWithoutMoving) {
 
 TEST_F(MovementTest, ObstacleHandlerThatTakesChargeLetsTheWalkerOn) {
     const auto w = walkerAt(5, 5);
-    const auto a = path(w.get(), {O::bottomRight}, tilesOnly({{5, 5}}));
+    const auto a = path(w.get(), {O::bottomRight}, tilesOnly(kX, {{5, 5}}));
     const auto handler = std::make_shared<eTestObstacleHandler>(fBoard.get());
     a->setObsticleHandler(handler);
     a->increment(0);
@@ -241,7 +199,7 @@ TEST_F(MovementTest, ObstacleHandlerThatTakesChargeLetsTheWalkerOn) {
     EXPECT_EQ(a->state(), eState::finished);
 
     const auto w2 = walkerAt(8, 8);
-    const auto b = path(w2.get(), {O::bottomRight}, tilesOnly({{8, 8}}));
+    const auto b = path(w2.get(), {O::bottomRight}, tilesOnly(kX, {{8, 8}}));
     const auto declines = std::make_shared<eTestObstacleHandler>(fBoard.get());
     declines->fTakeCharge = false;
     b->setObsticleHandler(declines);
@@ -253,7 +211,7 @@ TEST_F(MovementTest, RefusedTileReachedWithLeftoverIsNotEntered) {
     // The walker reaches the centre of (6, 5) with distance left over and
     // the next tile is refused: it fails there and stays on its tile.
     const auto w = walkerAt(5, 5);
-    const auto a = path(w.get(), {O::bottomRight, O::bottomRight}, tilesOnly({{5, 5}, {6, 5}}));
+    const auto a = path(w.get(), {O::bottomRight, O::bottomRight}, tilesOnly(kX, {{5, 5}, {6, 5}}));
     a->increment(0);
     a->increment(100); // at the entry point of (6, 5)
     a->increment(250);
@@ -491,7 +449,7 @@ TEST_F(MovementTest, WandererStopsAtTheFirstCentreAfterItsTime) {
     seedRandom(3);
     const auto w = walkerAt(10, 10);
     // Edge steps only, so that the border lies 0.5 from the centre.
-    const auto edges = tilesOnly({{10, 10}, {11, 10}, {9, 10}, {10, 11}, {10, 9}});
+    const auto edges = tilesOnly(kX, {{10, 10}, {11, 10}, {9, 10}, {10, 11}, {10, 9}});
     const auto a = makeSelfRef<eMoveAroundAction>(w.get(), 10 + kX, 10, edges);
     a->setTime(250);
     a->increment(100); // the first tile chosen, at the border
@@ -504,7 +462,7 @@ TEST_F(MovementTest, WandererStopsAtTheFirstCentreAfterItsTime) {
 
     // A wanderer with nowhere to go fails.
     const auto boxed = walkerAt(3, 3);
-    const auto b = makeSelfRef<eMoveAroundAction>(boxed.get(), 3 + kX, 3, tilesOnly({{3, 3}}));
+    const auto b = makeSelfRef<eMoveAroundAction>(boxed.get(), 3 + kX, 3, tilesOnly(kX, {{3, 3}}));
     b->increment(10);
     EXPECT_EQ(b->state(), eState::failed);
 }
@@ -521,7 +479,7 @@ protected:
         for(int y = 5; y <= 9; y++) s.insert({6, y});
         return s;
     }();
-    std::shared_ptr<eWalkableObject> fRoad = tilesOnly(fRoads);
+    std::shared_ptr<eWalkableObject> fRoad = tilesOnly(kX, fRoads);
 
     std::shared_ptr<ePatrolMoveAction> patrol(eCharacter* c,
                                               std::shared_ptr<eDirectionTimes> times = nullptr) {

@@ -4,7 +4,6 @@
 #include <climits>
 #include <functional>
 #include <memory>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,24 +30,6 @@ using eState = eCharacterActionState;
 // Test coordinates (x, y) stand for board coordinates (x + kX, y), inside
 // the diamond of board coordinates the grid holds.
 constexpr int kX = 20;
-
-// A predicate decided by the test; read on the workers, so it only reads
-// what does not change, or atomics.
-class eTestWalkable : public eWalkableObject {
-public:
-    explicit eTestWalkable(std::function<bool(const eTileBase*)> pass)
-        : eWalkableObject(13), mPass(std::move(pass)) {}
-    bool test(const eTileBase* t) const override { return t && mPass(t); }
-
-private:
-    std::function<bool(const eTileBase*)> mPass;
-};
-
-std::shared_ptr<eWalkableObject> tilesOnly(std::set<std::pair<int, int>> tiles) {
-    return std::make_shared<eTestWalkable>([tiles](const eTileBase* t) {
-        return tiles.count({t->x() - kX, t->y()}) > 0;
-    });
-}
 
 // A walker's behaviour that comes back home; its decision is the test's.
 class eTestComeback : public eActionWithComeback {
@@ -222,7 +203,7 @@ TEST_F(MoveToTest, FailedSearchRunsFindFailThenTheFailCallback) {
     int found = 0;
     a->setFoundAction([&]() { found++; });
     // Only the start tile may be used.
-    a->startToTile(tile(9, 5), tilesOnly({{5, 5}}));
+    a->startToTile(tile(9, 5), tilesOnly(kX, {{5, 5}}));
     deliver();
     EXPECT_EQ(order, (std::vector<std::string>{"findFail", "fail"}));
     EXPECT_EQ(found, 0);
@@ -310,7 +291,7 @@ TEST_F(MoveToTest, SecondPredicateWalksAndObstacleHandlerIsHandedOn) {
     const auto a = moveTo(w.get());
     const auto handler = std::make_shared<eTakeAll>(fBoard.get());
     a->setObsticleHandler(handler);
-    const auto second = tilesOnly({{5, 5}});
+    const auto second = tilesOnly(kX, {{5, 5}});
     a->startToTile(tile(7, 5), fKind0, second);
     deliver();
     const auto walk = std::dynamic_pointer_cast<eMovePathAction>(a->currentAction());
@@ -358,7 +339,7 @@ TEST_F(MoveToTest, ResultForAGoneActionOrCharacterIsDropped) {
     const auto c = moveTo(gone.get());
     const auto fail = callback();
     c->setFailAction(fail);
-    c->startToTile(tile(9, 8), tilesOnly({}));
+    c->startToTile(tile(9, 8), tilesOnly(kX, {}));
     gone->changeTile(nullptr);
     gone.reset();
     fBoard->clearPendingDeletes();
@@ -398,7 +379,7 @@ TEST_F(ComebackTest, FailedWayHomeRetriesOnceWithTheDefaultWalkable) {
     const auto finish = callback();
     a->setFinishAction(finish);
     fBoard->threadPool().setPaused(true);
-    a->goBack(tilesOnly({{5, 5}}));
+    a->goBack(tilesOnly(kX, {{5, 5}}));
     ePathFindTask* task = queuedSearch();
     ASSERT_TRUE(task);
     EXPECT_EQ(task->changeMask(), 5);

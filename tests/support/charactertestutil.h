@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "board/egameboard.h"
 #include "board/estdselfref.h"
+#include "board/ewalkableobject.h"
 #include "buildings/ebuilding.h"
 #include "characters/actions/echaracteraction.h"
 #include "characters/actions/echaracteractionfunction.h"
@@ -88,3 +91,29 @@ public:
     int fTakes;
     std::vector<std::pair<int, int>> fOffers;
 };
+
+// A walkable predicate decided by the test (saved as kind 13). Path
+// searches read it on the workers, so the test's function may only read
+// what does not change, or atomics.
+class eTestWalkable : public eWalkableObject {
+public:
+    explicit eTestWalkable(std::function<bool(const eTileBase*)> pass)
+        : eWalkableObject(13), mPass(std::move(pass)) {}
+    bool test(const eTileBase* t) const override { return t && mPass(t); }
+
+private:
+    std::function<bool(const eTileBase*)> mPass;
+};
+
+// Passes only the listed tiles, given in test coordinates (x, y) that stand
+// for board coordinates (x + offsetX, y).
+std::shared_ptr<eWalkableObject> tilesOnly(int offsetX, std::set<std::pair<int, int>> tiles);
+
+// The saved form of the action: its type id and fields.
+std::vector<char> bytesOf(const eCharacterAction& a);
+
+// Writes the action with its type id and reads it back for the character,
+// expecting the read to succeed and use every byte; runs the fix-ups. The
+// bytes written are stored in *bytes when given.
+std::shared_ptr<eCharacterAction> roundTrip(const eCharacterAction& a, eCharacter* c,
+                                            std::vector<char>* bytes = nullptr);

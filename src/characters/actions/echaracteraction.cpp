@@ -1,10 +1,10 @@
 #include "characters/actions/echaracteraction.h"
 
-#include <algorithm>
 #include <string>
 
 #include "board/egameboard.h"
 #include "board/ereadstream.h"
+#include "board/evectorhelpers.h"
 #include "board/ewritestream.h"
 #include "characters/actions/echaracteractionfunction.h"
 #include "characters/echaracter.h"
@@ -17,9 +17,7 @@ eCharacterAction::eCharacterAction(eCharacter* character, eActionTypeId type)
 
 eCharacterAction::~eCharacterAction() {
     if(mBoard) {
-        auto& list = mBoard->characterActions();
-        const auto it = std::find(list.begin(), list.end(), this);
-        if(it != list.end()) list.erase(it);
+        eraseFirst(mBoard->characterActions(), this);
     }
     if(mState == eCharacterActionState::running && mDeleteAction) {
         const auto f = mDeleteAction;
@@ -81,20 +79,9 @@ void writeCharacterAction(eWriteStream& dst, const eCharacterAction* action) {
 
 std::shared_ptr<eCharacterAction> readCharacterAction(eReadStream& src,
                                                       eCharacter* character) {
-    bool present = false;
-    src.readBool(present);
-    if(!present || src.failed()) return nullptr;
-    int32_t id = -1;
-    src.readInt(id);
-    if(src.failed()) return nullptr;
-    const auto action = createCharacterAction(character, static_cast<eActionTypeId>(id));
-    if(!action) {
-        src.fail("unknown character action type " + std::to_string(id));
-        return nullptr;
-    }
-    const eReadStream::eNestingGuard guard(src);
-    if(!guard.ok()) return nullptr;
-    action->read(src);
-    if(src.failed()) return nullptr;
-    return action;
+    return src.readTagged(
+        [character](int32_t id) {
+            return createCharacterAction(character, static_cast<eActionTypeId>(id));
+        },
+        "character action type", false, [&src] { return eReadStream::eNestingGuard(src); });
 }

@@ -60,18 +60,6 @@ void writeFindFailFunc(eWriteStream& dst, const eFindFailFunc* func) {
 }
 
 std::shared_ptr<eFindFailFunc> readFindFailFunc(eReadStream& src, eGameBoard* board) {
-    bool present = false;
-    src.readBool(present);
-    if(!present || src.failed()) return nullptr;
-    int32_t kind = -1;
-    src.readInt(kind);
-    if(src.failed()) return nullptr;
-    const auto result = createFindFailFunc(board, kind);
-    if(!result) {
-        src.fail("unknown find-fail function kind " + std::to_string(kind));
-        return nullptr;
-    }
-    result->read(src);
-    if(src.failed()) return nullptr;
-    return result;
+    return src.readTagged([board](int32_t kind) { return createFindFailFunc(board, kind); },
+                          "find-fail function kind", false);
 }
