@@ -221,8 +221,11 @@ bool ePathFinderBase::search(const SDL_Rect& bounds, eTileBase* start, int maxDi
             // search an end is queued like any other tile.
             const int old = *n.cell;
             if(isEnd(n.tile)) {
-                *n.cell = nd;
-                found(n.tile, nd);
+                // A full search meets an end again from farther tiles; its
+                // cell keeps the cheapest cost, or the walk back could no
+                // longer lead through it and the distance would be too high.
+                if(nd < old) *n.cell = nd;
+                found(n.tile, *n.cell);
                 if(!full) continue;
             }
             if(nd >= old) continue;

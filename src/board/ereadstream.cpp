@@ -241,6 +241,11 @@ eTile* eReadStream::readTile(eGameBoard* board) {
     readInt(x);
     readInt(y);
     if(mFailed || !board) return nullptr;
+    // A damaged file may hold coordinates whose grid cell does not even fit
+    // in an int: no board has such a tile.
+    const int64_t row = static_cast<int64_t>(x) + y;
+    const int64_t column = row / 2 - y;
+    if(row < 0 || row > INT32_MAX || column < 0 || column > INT32_MAX) return nullptr;
     return tileAtXY(board, x, y);
 }
 
@@ -410,7 +415,9 @@ std::shared_ptr<eTileIntListMap> eReadStream::readTileIntListMap(eGameBoard* boa
         eTile* const tile = readTile(board);
         const int32_t m = readCount(4);
         std::vector<int> values;
-        values.reserve(static_cast<size_t>(m));
+        // When the input's size is unknown the count is unchecked: reserve
+        // no more than a sane amount and let the reads fail on their own.
+        values.reserve(static_cast<size_t>(std::min<int32_t>(m, 4096)));
         for(int32_t j = 0; j < m && !mFailed; j++) {
             int32_t v = 0;
             readInt(v);

@@ -1,6 +1,7 @@
 #include "characters/echaracter.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 
 #include "audio/esounds.h"
@@ -199,7 +200,9 @@ void eCharacter::incTime(int ms) {
     // The clock wraps instead of overflowing.
     mTime = static_cast<int>(static_cast<uint32_t>(mTime) + static_cast<uint32_t>(ms));
     if(mFighting && (actionType() == 4 || actionType() == 5)) {
-        mFightSoundTime += ms;
+        // Kept within int range: the collected time is read from files.
+        mFightSoundTime = static_cast<int>(
+                std::min<int64_t>(static_cast<int64_t>(mFightSoundTime) + ms, INT_MAX));
         if(mFightSoundTime > 500) {
             mFightSoundTime -= 500;
             if(tileShown(getBoard(), mTile)) {
@@ -236,13 +239,14 @@ eOrientation eCharacter::rotatedOrientation() const {
 
 int eCharacter::animationFrame(int count, bool wrap, bool reverse, bool once) const {
     if(count <= 0) return -1;
-    int f = mTime / 20 - mActionStart;
+    // Wide arithmetic: a start read from a file may be any int.
+    int64_t f = mTime / 20 - static_cast<int64_t>(mActionStart);
     if(once && f >= count) return -1;
     if(reverse) f = count - f - 1;
-    if(!wrap) f = std::clamp(f, 0, count - 1);
+    if(!wrap) f = std::clamp<int64_t>(f, 0, count - 1);
     // A clock behind the action's start gives a negative frame: counted
     // from the end instead of indexing out of the animation.
-    return ((f % count) + count) % count;
+    return static_cast<int>(((f % count) + count) % count);
 }
 
 void eCharacter::write(eWriteStream& dst) const {

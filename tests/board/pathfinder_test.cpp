@@ -271,6 +271,16 @@ TEST_F(PathFinderTest, NodesBeyondMaxDistanceAreNotExpanded) {
     EXPECT_EQ(reach.distance(), 12);
     ePathFinder tooFar(walkableOf(kind0), isTile(rel(7, 0)));
     EXPECT_FALSE(search(tooFar, start, 10, false, cost));
+
+    // Odd cells: the first step costs 1, the others 2. The node with cell 9
+    // is expanded (its neighbour gets 11); the one with cell 11 is not.
+    const eTileBase* const cheap = rel(1, 0);
+    const auto oddCost = [cheap](eTileBase* t) { return t == cheap ? 1 : 2; };
+    ePathFinder odd(walkableOf(kind0), [](eTileBase*) { return false; });
+    EXPECT_FALSE(search(odd, start, 10, true, oddCost));
+    EXPECT_EQ(cellOf(odd, 5, 0), 9);
+    EXPECT_EQ(cellOf(odd, 6, 0), 11);
+    EXPECT_EQ(cellOf(odd, 7, 0), INT_MAX);
 }
 
 TEST_F(PathFinderTest, GridCoversMaxDistanceWithinBounds) {
@@ -331,6 +341,36 @@ TEST_F(PathFinderTest, FullSearchKeepsTheLastEndMet) {
     ePathFinder first(walkableOf(kind0), endTest);
     ASSERT_TRUE(search(first, start, 6));
     EXPECT_EQ(first.endX(), nearEnd->x());
+}
+
+TEST_F(PathFinderTest, FullSearchMeetingAnEndAgainKeepsItsCheapestCell) {
+    // A corridor start - A - B - C - D in tall rock, A and C ends. A full
+    // search meets A again from B and C again from D; their cells must keep
+    // the costs 1 and 3, or the walk back from C cannot pass A.
+    grid.forRect(12, -8, 28, 8, [](eTestTile* t) { t->setTerrain(eTerrain::tallStones); });
+    for(int dx = 0; dx <= 4; dx++) rel(dx, 0)->setTerrain(eTerrain::dry);
+    const eTileBase* const a = rel(1, 0);
+    const eTileBase* const c = rel(3, 0);
+    ePathFinder f(walkableOf(kind0), [a, c](eTileBase* t) { return t == a || t == c; });
+    f.setFullSearch(1);
+    ASSERT_TRUE(search(f, start));
+    EXPECT_EQ(cellOf(f, 1, 0), 1);
+    EXPECT_EQ(cellOf(f, 3, 0), 3);
+    EXPECT_EQ(f.endX(), c->x());
+    EXPECT_EQ(f.distance(), 3);
+    Dirs dirs;
+    ASSERT_TRUE(f.extractDirections(dirs));
+    EXPECT_EQ(dirs, (Dirs{O::bottomRight, O::bottomRight, O::bottomRight}));
+
+    // A start that passes the end test keeps cell 0 and distance 0 when a
+    // full search meets it again from its neighbours.
+    ePathFinder g(walkableOf(kind0), isTile(start));
+    g.setFullSearch(1);
+    ASSERT_TRUE(search(g, start));
+    EXPECT_EQ(cellOf(g, 0, 0), 0);
+    EXPECT_EQ(g.distance(), 0);
+    EXPECT_TRUE(g.extractDirections(dirs));
+    EXPECT_TRUE(dirs.empty());
 }
 
 TEST_F(PathFinderTest, TilesOfAnotherCityAreNeverEntered) {

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "board/egameboard.h"
 #include "board/ememorycopy.h"
 #include "board/eresourcetype.h"
 #include "board/ereadstream.h"
@@ -68,6 +71,7 @@ TEST(StreamLayout, PrimitivesAreLittleEndianAndExact) {
          bytesOf({0, 0, 0, 0, 0, 0, 0x04, 0xc0})},
         {"bool true", [](eWriteStream& w) { w.writeBool(true); }, bytesOf({1})},
         {"bool false", [](eWriteStream& w) { w.writeBool(false); }, bytesOf({0})},
+        {"bool from 7", [](eWriteStream& w) { const int v = 7; w.writeBool(v); }, bytesOf({1})},
         {"byte of bool", [](eWriteStream& w) { w.writeByte(true); }, bytesOf({1})},
         {"byte 200", [](eWriteStream& w) { w.writeByte(200); }, bytesOf({200})},
         {"empty string", [](eWriteStream& w) { w.writeString(""); }, bytesOf({0, 0, 0, 0})},
@@ -184,6 +188,34 @@ TEST(StreamLayout, ReadTileWithoutBoardConsumesNineBytes) {
     int after = 0;
     r.readInt(after);
     EXPECT_EQ(after, 42);
+    EXPECT_FALSE(r.failed());
+}
+
+TEST(StreamLayout, FarOffTileCoordinatesReadAsNull) {
+    // Coordinates of a damaged file whose grid cell lies beyond the range of
+    // int32 give no tile and still consume nine bytes.
+    eGameBoard board(nullptr);
+    board.resize(4, 8);
+    const std::vector<std::pair<int32_t, int32_t>> coords = {
+        {INT32_MAX, 1}, {INT32_MAX, INT32_MAX}, {INT32_MIN, -1}, {INT32_MIN, INT32_MIN},
+        {1, INT32_MIN}, {-INT32_MAX, INT32_MAX}, {INT32_MAX, -INT32_MAX}};
+    std::vector<uint8_t> buffer(128);
+    eWriteStream w(buffer.data(), buffer.size());
+    for(const auto& [x, y] : coords) {
+        w.writeBool(true);
+        w.writeInt(x);
+        w.writeInt(y);
+    }
+    w.writeInt(1234);
+    ASSERT_FALSE(w.failed());
+    eReadStream r(buffer.data(), w.length());
+    for(size_t i = 0; i < coords.size(); i++) {
+        EXPECT_EQ(r.readTile(&board), nullptr) << i;
+        EXPECT_EQ(r.position(), 9u * (i + 1));
+    }
+    int tail = 0;
+    r.readInt(tail);
+    EXPECT_EQ(tail, 1234);
     EXPECT_FALSE(r.failed());
 }
 

@@ -123,6 +123,21 @@ TEST_F(eBoardTickTest, NewYearAcrossTheEra) {
     EXPECT_EQ(autosaves.size(), 1u);
 }
 
+TEST_F(eBoardTickTest, CrossingTwoYearEndsRollsTheYearOnce) {
+    board->setDate(eDate(31, 11, -3));
+    auto& stats = board->yearlyStatistics();
+    stats[eResourceType::drachmas] = {0, 50, 10};
+    int autosaves = 0;
+    board->setNewYearReached([&]() { autosaves++; });
+    board->incTime(350 * 366);
+    EXPECT_EQ(board->date(), eDate(1, 0, -1));
+    EXPECT_EQ(autosaves, 1);
+    EXPECT_EQ(board->highestYear(), -1);
+    // Rolled once: a second roll would have cleared last year's figure.
+    EXPECT_EQ(stats[eResourceType::drachmas].lastYear, 50);
+    EXPECT_EQ(stats[eResourceType::drachmas].thisYear, 0);
+}
+
 TEST_F(eBoardTickTest, CrossingTwoMonthEndsRunsTheMonthOnce) {
     addCity(0, 0);
     eBoardPlayer* const p = board->addBoardPlayer(1);

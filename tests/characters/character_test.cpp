@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -603,6 +606,54 @@ TEST_F(CharacterTest, SavedCharacterReadsBackWithANewSeed) {
     EXPECT_NE(r->seed(), c->seed());
     // Reading placed it without handing anything out.
     EXPECT_EQ(r->provideCount(), 9999);
+}
+
+TEST_F(CharacterTest, ClockNumbersReadFromAFileStayInRange) {
+    // The animation start and the collected fight-sound time come from the
+    // file as any int: the frame and the sound clock must not overflow.
+    const auto c = walker(45);
+    c->changeTile(fCentre);
+    c->setFighting(true);
+    c->setActionType(4);
+    std::vector<char> buffer(1024);
+    eWriteStream dst(buffer.data(), buffer.size());
+    c->write(dst);
+    buffer.resize(dst.length());
+    // Offsets as below: the sound time follows the fighting flag; without
+    // actions the animation start is followed only by the empty count.
+    const size_t soundAt = 38 + 4 + 1 + 8 + 9 + 4 + 16 + 1;
+    const size_t startAt = buffer.size() - 8;
+    const struct {
+        int32_t start;
+        int32_t soundTime;
+        int time;
+    } cases[] = {
+        {INT_MIN, INT_MAX, 1000},
+        {INT_MAX, INT_MAX, -1000},
+        {INT_MIN, 0, INT_MAX},
+    };
+    for(const auto& k : cases) {
+        auto bytes = buffer;
+        std::memcpy(bytes.data() + startAt, &k.start, 4);
+        std::memcpy(bytes.data() + soundAt, &k.soundTime, 4);
+        const auto r = makeWalker(*fBoard, 45);
+        eReadStream src(bytes.data(), bytes.size());
+        r->read(src);
+        ASSERT_FALSE(src.failed()) << src.error();
+        ASSERT_EQ(r->actionStart(), k.start);
+        r->setTime(k.time);
+        for(const bool wrap : {true, false}) {
+            for(const bool reverse : {true, false}) {
+                const int f = r->animationFrame(8, wrap, reverse, false);
+                EXPECT_GE(f, 0);
+                EXPECT_LT(f, 8);
+            }
+        }
+        r->setAction(makeSelfRef<eTestLeafAction>(r.get()));
+        r->incTime(16);
+        EXPECT_EQ(r->fightSoundTime(), k.soundTime == INT_MAX ? INT_MAX - 500 : 16);
+        r->changeTile(nullptr);
+    }
 }
 
 TEST_F(CharacterTest, DamagedCharacterInputFailsCleanly) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -385,6 +387,55 @@ TEST_F(MovementTest, SavedFollowTrailOffTheBoardIsDropped) {
     EXPECT_FALSE(src.failed());
     ASSERT_EQ(back->trail().size(), 1u);
     EXPECT_EQ(back->trail().front().tile, tile(11, 9));
+}
+
+TEST_F(MovementTest, CountsReadFromAFileAtTheTopOfTheRangeDoNotOverflow) {
+    // Step counters and the follow distance are read as any int: a walker
+    // given the largest ones goes on without an arithmetic fault.
+    const auto leader = walkerAt(9, 9, 28);
+    const auto w = walkerAt(5, 5, 100);
+    const int32_t top = INT_MAX;
+    struct eCase {
+        std::shared_ptr<eCharacterAction> action;
+        std::vector<size_t> fromEnd; // int32 fields counted from the end
+    };
+    const auto times = std::make_shared<eDirectionTimes>();
+    const std::vector<eCase> cases = {
+        // maxSteps and steps end the path action's body
+        {path(w.get(), Dirs(4, O::bottomRight)), {8, 4}},
+        // and the patrol's
+        {makeSelfRef<ePatrolMoveAction>(w.get(), false, fAll, times), {8, 4}},
+        // an empty trail: the distance is followed by the entry count
+        {makeSelfRef<eFollowAction>(leader.get(), w.get()), {8}},
+    };
+    fBoard->assignIoIds();
+    for(const auto& k : cases) {
+        auto bytes = bytesOf(*k.action);
+        for(const size_t at : k.fromEnd) std::memcpy(bytes.data() + bytes.size() - at, &top, 4);
+        eReadStream src(bytes.data(), bytes.size());
+        const auto back = readCharacterAction(src, w.get());
+        ASSERT_TRUE(back) << static_cast<int>(k.action->type());
+        src.handleFixups();
+        ASSERT_FALSE(src.failed()) << src.error();
+        for(int i = 0; i < 3; i++) {
+            leader->changeTile(tile(10 + i, 9));
+            back->increment(50);
+        }
+        EXPECT_EQ(back->state(), eState::running) << static_cast<int>(k.action->type());
+        if(const auto f = std::dynamic_pointer_cast<eFollowAction>(back)) {
+            EXPECT_EQ(f->distance(), INT_MAX);
+            EXPECT_TRUE(f->hold()); // never enough trail: it stands
+            EXPECT_EQ(w->tile(), tile(5, 5));
+        } else if(const auto p = std::dynamic_pointer_cast<eMovePathAction>(back)) {
+            EXPECT_EQ(p->steps(), INT_MAX);
+            EXPECT_NE(w->tile(), tile(5, 5)); // it walked
+        } else if(const auto pm = std::dynamic_pointer_cast<ePatrolMoveAction>(back)) {
+            EXPECT_EQ(pm->steps(), INT_MAX);
+        }
+        w->changeTile(tile(5, 5));
+        w->setX(0.5);
+        w->setY(0.5);
+    }
 }
 
 TEST_F(MovementTest, WanderRadiusBelowTwoReadFromAFileIsRaised) {

@@ -1,5 +1,7 @@
 #include "characters/actions/efollowaction.h"
 
+#include <cstdint>
+
 #include "board/ereadstream.h"
 #include "board/etile.h"
 #include "board/ewalkableobject.h"
@@ -61,7 +63,10 @@ void eFollowAction::increment(int ms) {
         }
     } else {
         recordTrail(f, t);
-        if((static_cast<int>(mTrail.size()) < mDistance + 1 && !mResume) || mTrail.empty()) {
+        // Wide arithmetic: a distance read from a file may be any int.
+        const bool fewEntries = static_cast<int64_t>(mTrail.size()) <
+                                  static_cast<int64_t>(mDistance) + 1;
+        if((fewEntries && !mResume) || mTrail.empty()) {
             setHold(true);
             mResume = false;
             return;

@@ -1,5 +1,7 @@
 #include "characters/actions/emovepathaction.h"
 
+#include <climits>
+
 #include "board/ereadstream.h"
 #include "board/etile.h"
 #include "board/ewritestream.h"
@@ -13,7 +15,9 @@ eMovePathAction::eMovePathAction(eCharacter* character,
 
 eCharacterActionState eMovePathAction::nextDirection(eOrientation& dir) {
     if(mDirections.empty()) return eCharacterActionState::finished;
-    const int n = mSteps++;
+    const int n = mSteps;
+    // A count read from a file may already be at the top of the range.
+    if(mSteps < INT_MAX) mSteps++;
     if(n > mMaxSteps) return eCharacterActionState::finished;
     dir = mDirections.back();
     mDirections.pop_back();

@@ -1,5 +1,6 @@
 #include "characters/actions/epatrolmoveaction.h"
 
+#include <climits>
 #include <vector>
 
 #include "board/egameboard.h"
@@ -26,7 +27,9 @@ eDirectionLastUseTime& ePatrolMoveAction::directionTimesOf(eDirectionTimes& time
 }
 
 eCharacterActionState ePatrolMoveAction::nextDirection(eOrientation& dir) {
-    const int n = mSteps++;
+    const int n = mSteps;
+    // A count read from a file may already be at the top of the range.
+    if(mSteps < INT_MAX) mSteps++;
     if(n > mMaxSteps) return eCharacterActionState::finished;
     eCharacter* const ch = character();
     eTile* const c = ch ? ch->tile() : nullptr;
