@@ -981,6 +981,7 @@ void eGameBoard::makeRequest(const std::shared_ptr<eWorldCity>& worldCity,
 #include "buildings/sanctuaries/etemplestatuebuilding.h"
 #include "buildings/sanctuaries/etempletilebuilding.h"
 #include "campaign/edifficulty.h"
+#include "characters/actions/eanimalaction.h"
 
 namespace {
 // Monster, disaster, kind-10 and landslide markers may lie under a building.
@@ -1156,11 +1157,9 @@ bool eGameBoard::placeAnimal(eTile* tile, eBuildingType buildingType,
     if(!animal) return false;
     animal->changeTile(tile);
     animal->setOrientation(randomInt() % 8);
-    const auto walkable = std::make_shared<eWalkableObject>(6);
-    (void)walkable;
-    // The grazing behaviour around the pen (an animal action homed on the
-    // tile with this walkable) not yet available: wire in here.
+    // The animal grazes around its home tile on fertile walkable ground.
     eCharacter* const a = animal.get();
+    a->setAction(makeSelfRef<eAnimalAction>(a, x, y, std::make_shared<eWalkableObject>(6), 0));
     const eBuildingCreator pen = [this, a, buildingType, cityId]() {
         return makeSelfRef<eAnimalBuilding>(this, a, buildingType, cityId);
     };

@@ -64,6 +64,9 @@ int eStorageBuilding::add(eResourceType type, int n) {
 }
 
 int eStorageBuilding::take(eResourceType mask, int n) {
+    // Asking for nothing (or less) takes nothing: a negative amount would
+    // otherwise grow the returned goods.
+    if(n <= 0) return 0;
     auto& returned = returnedGoods();
     int t = 0;
     for(auto it = returned.begin(); it != returned.end(); ++it) {

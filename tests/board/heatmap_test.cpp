@@ -14,7 +14,9 @@
 #include "board/ethreadboard.h"
 #include "board/etile.h"
 #include "buildings/ebuilding.h"
+#include "buildings/emonument.h"
 #include "buildings/eroad.h"
+#include "buildings/sanctuaries/esanctbuilding.h"
 #include "pooltestutil.h"
 
 namespace {
@@ -296,6 +298,41 @@ TEST_F(HeatMapTaskTest, TheBoardsHeatMapHoldsTheAppealOfItsCities) {
     EXPECT_FALSE(board->heatMap().cell(10, 30).set);
     // City 1's tiles are not the task's: nothing copied there.
     EXPECT_FALSE(board->heatMap().cell(5, 10).set);
+}
+
+TEST_F(HeatMapTaskTest, ASanctuaryUnderConstructionRadiatesNothing) {
+    // A sanctuary with one piece of one stage, nothing built yet.
+    const eTile* const origin = board->tileAtCell(10, 10);
+    const int x = origin->x();
+    const int y = origin->y();
+    auto sanct = placeNew<eMonument>(*board, x, y, 1, 1, board.get(), T::sanctuaryAres, 1, 1, 0,
+                                     0);
+    auto piece = makeSelfRef<eSanctBuilding>(std::vector<eSanctCost>{{1, 0, 0, 0, 0}},
+                                             board.get(), T::temple, 1, 1, 0);
+    piece->setMonument(sanct.get());
+    sanct->addPart(piece);
+    city->sanctuaries().push_back(sanct.get());
+    ASSERT_LT(sanct->progress(), 100);
+
+    eThreadBoard copy;
+    copy.initialize(20, 40);
+    copy.copyAll(*board, city, 1);
+    EXPECT_TRUE(copy.sanctuaries().empty());
+    eHeatMapTask task(0, city->bounds(), testHeat, {});
+    task.run(copy);
+    EXPECT_FALSE(task.map().cell(10, 10).set);
+    EXPECT_DOUBLE_EQ(task.map().heatAt(10, 10), 0.);
+
+    // The copy's list is rebuilt from the city only when the city's
+    // monument counter moved: a stale record stays until then.
+    copy.sanctuaries().emplace_back().setType(T::sanctuaryAres);
+    copy.refresh(city, eThreadBoard::pastureGroup, 2);
+    EXPECT_EQ(copy.sanctuaries().size(), 1u);
+    city->incMonumentChanges();
+    copy.refresh(city, eThreadBoard::pastureGroup, 3);
+    EXPECT_TRUE(copy.sanctuaries().empty());
+    EXPECT_EQ(copy.seenMonumentChanges(), city->monumentChanges());
+    city->sanctuaries().clear();
 }
 
 } // namespace

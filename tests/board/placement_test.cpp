@@ -7,12 +7,14 @@
 #include "board/eavailablebuildings.h"
 #include "board/eboardplayer.h"
 #include "board/ereadstream.h"
+#include "board/ewalkableobject.h"
 #include "board/ewritestream.h"
 #include "boardtestutil.h"
 #include "buildings/eanimalbuilding.h"
 #include "buildings/ebanner.h"
 #include "buildings/ebuilding.h"
 #include "buildings/eplaceholder.h"
+#include "buildings/estoragebuilding.h"
 #include "buildings/pyramids/epyramid.h"
 #include "buildings/sanctuaries/esanctuary.h"
 #include "buildings/sanctuaries/esanctuarylayout.h"
@@ -22,6 +24,7 @@
 #include "buildings/sanctuaries/etemplestatuebuilding.h"
 #include "buildings/sanctuaries/etempletilebuilding.h"
 #include "campaign/eworldboard.h"
+#include "characters/actions/eanimalaction.h"
 
 namespace {
 
@@ -466,6 +469,14 @@ TEST_F(ePlacementTest, AnimalWithItsPen) {
     EXPECT_EQ(at(20, 5)->building(), pen);
     EXPECT_EQ(at(21, 4)->building(), nullptr);
     EXPECT_EQ(pen->centreTile(), at(20, 4));
+    // The animal grazes around the pen's tile on fertile walkable ground.
+    const auto action = std::dynamic_pointer_cast<eAnimalAction>(animal->action());
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->character(), animal.get());
+    EXPECT_EQ(action->anchorX(), 20);
+    EXPECT_EQ(action->anchorY(), 4);
+    ASSERT_NE(action->walkable(), nullptr);
+    EXPECT_EQ(action->walkable()->kind(), 6);
 }
 
 TEST_F(ePlacementTest, AnimalFailures) {
@@ -755,6 +766,27 @@ TEST_F(ePlacementTest, SanctuaryClaimsOnlyBuildableGround) {
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->tiles(), (std::vector<eTile*>{at(20, 4), at(21, 4), at(21, 5)}));
     EXPECT_EQ(at(20, 5)->building(), nullptr);
+}
+
+TEST_F(ePlacementTest, SanctuaryTakesTheGodsMarbleOutsideTheEditor) {
+    const auto store = std::make_shared<eStorageBuilding>(board.get(), eBuildingType::warehouse,
+                                                          3, 3, 12, 0xfff40, 0, 8);
+    const int stored = city->addResource(eResourceType::marble, 40);
+    ASSERT_GE(stored, 31);
+    // Hera's sanctuary costs 30 marble, Hermes' 9; the editor's costs none.
+    const eLayoutScope hera(eBuildingType::sanctuaryHera, false, eSanctuaryLayout(2, 2));
+    const eLayoutScope hermes(eBuildingType::sanctuaryHermes, false, eSanctuaryLayout(2, 2));
+    ASSERT_TRUE(board->build(20, 22, 4, 6, eBuildingType::sanctuaryHera, false, 0, 0, false));
+    EXPECT_EQ(store->count(eResourceType::marble), stored - 30);
+    const int treasury = player->treasury();
+    ASSERT_TRUE(board->build(25, 27, 4, 6, eBuildingType::sanctuaryHermes, false, 0, 0, true));
+    EXPECT_EQ(store->count(eResourceType::marble), stored - 30);
+    EXPECT_EQ(player->treasury(), treasury);
+    // Too little marble is taken as far as it goes; the sanctuary still stands.
+    const eLayoutScope apollo(eBuildingType::sanctuaryApollo, false, eSanctuaryLayout(2, 2));
+    ASSERT_TRUE(board->build(20, 22, 8, 10, eBuildingType::sanctuaryApollo, false, 0, 0, false));
+    EXPECT_EQ(store->count(eResourceType::marble), 0);
+    EXPECT_EQ(city->sanctuaries().size(), 3u);
 }
 
 TEST_F(ePlacementTest, RotatedSanctuaryGeometry) {

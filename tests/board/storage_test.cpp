@@ -100,6 +100,20 @@ TEST_F(eStorageTest, ReturnedGoodsAloneLeaveTheSpacesAlone) {
     EXPECT_EQ(g->returnedGoods()[0].count, 2);
 }
 
+TEST_F(eStorageTest, TakingNothingChangesNothing) {
+    for(const int n : {0, -3}) {
+        SCOPED_TRACE(n);
+        auto g = granary();
+        g->add(eResourceType::fish, 4);
+        g->returnedGoods().push_back({eResourceType::fish, 5});
+        EXPECT_EQ(g->take(eResourceType::fish, n), 0);
+        EXPECT_EQ(g->counts()[0], 4);
+        ASSERT_EQ(g->returnedGoods().size(), 1u);
+        EXPECT_EQ(g->returnedGoods()[0].count, 5);
+        EXPECT_EQ(g->count(eResourceType::fish), 9);
+    }
+}
+
 TEST_F(eStorageTest, CountTakesOnlyTheFirstReturnedPair) {
     auto g = granary();
     g->add(eResourceType::fish, 4);
