@@ -191,34 +191,6 @@ TEST(StreamLayout, ReadTileWithoutBoardConsumesNineBytes) {
     EXPECT_FALSE(r.failed());
 }
 
-TEST(StreamLayout, FarOffTileCoordinatesReadAsNull) {
-    // Coordinates of a damaged file whose grid cell lies beyond the range of
-    // int32 give no tile and still consume nine bytes.
-    eGameBoard board(nullptr);
-    board.resize(4, 8);
-    const std::vector<std::pair<int32_t, int32_t>> coords = {
-        {INT32_MAX, 1}, {INT32_MAX, INT32_MAX}, {INT32_MIN, -1}, {INT32_MIN, INT32_MIN},
-        {1, INT32_MIN}, {-INT32_MAX, INT32_MAX}, {INT32_MAX, -INT32_MAX}};
-    std::vector<uint8_t> buffer(128);
-    eWriteStream w(buffer.data(), buffer.size());
-    for(const auto& [x, y] : coords) {
-        w.writeBool(true);
-        w.writeInt(x);
-        w.writeInt(y);
-    }
-    w.writeInt(1234);
-    ASSERT_FALSE(w.failed());
-    eReadStream r(buffer.data(), w.length());
-    for(size_t i = 0; i < coords.size(); i++) {
-        EXPECT_EQ(r.readTile(&board), nullptr) << i;
-        EXPECT_EQ(r.position(), 9u * (i + 1));
-    }
-    int tail = 0;
-    r.readInt(tail);
-    EXPECT_EQ(tail, 1234);
-    EXPECT_FALSE(r.failed());
-}
-
 // Corrupt inputs: every case must fail the stream, never read past the
 // input, and leave later reads harmless.
 struct eCorruptCase {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "board/egameboard.h"
@@ -33,16 +34,22 @@ TEST(StreamTiles, TileReferenceRoundTripsThroughTheBoard) {
 TEST(StreamTiles, TileOutsideTheBoardReadsAsNullAndConsumesNineBytes) {
     eGameBoard board(nullptr);
     board.resize(4, 8);
-    std::vector<uint8_t> buffer(64);
+    // Off the grid, and coordinates of a damaged file whose grid cell lies
+    // beyond the range of int32.
+    const std::vector<std::pair<int32_t, int32_t>> coords = {
+        {100, 100}, {-1, -1}, {0, -5},
+        {INT32_MAX, 1}, {INT32_MAX, INT32_MAX}, {INT32_MIN, -1}, {INT32_MIN, INT32_MIN},
+        {1, INT32_MIN}, {-INT32_MAX, INT32_MAX}, {INT32_MAX, -INT32_MAX}};
+    std::vector<uint8_t> buffer(128);
     eWriteStream w(buffer.data(), buffer.size());
-    for(const auto& [x, y] : std::vector<std::pair<int, int>>{{100, 100}, {-1, -1}, {0, -5}}) {
+    for(const auto& [x, y] : coords) {
         w.writeBool(true);
         w.writeInt(x);
         w.writeInt(y);
     }
     w.writeInt(1234);
     eReadStream r(buffer.data(), w.length());
-    for(int i = 0; i < 3; i++) {
+    for(size_t i = 0; i < coords.size(); i++) {
         EXPECT_EQ(r.readTile(&board), nullptr) << i;
         EXPECT_EQ(r.position(), 9u * (i + 1));
     }
