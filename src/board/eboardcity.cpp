@@ -12,13 +12,13 @@
 #include "board/erandom.h"
 #include "board/etile.h"
 #include "board/evectorhelpers.h"
-#include "buildings/ebanner.h"
+#include "buildings/markers/ebanner.h"
 #include "buildings/eemployingbuilding.h"
-#include "buildings/ehippodrome.h"
-#include "buildings/espawner.h"
-#include "buildings/estoragebuilding.h"
+#include "buildings/culture/ehippodrome.h"
+#include "buildings/markers/espawner.h"
+#include "buildings/storage/estoragebuilding.h"
 #include "campaign/eworldboard.h"
-#include "characters/esoldierbanner.h"
+#include "characters/soldiers/esoldierbanner.h"
 #include "events/egameevent.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "board/egameboard.h"
 #include "board/ereadstream.h"
 #include "board/ewritestream.h"
-#include "buildings/estoragebuilding.h"
+#include "buildings/storage/estoragebuilding.h"
 #include "campaign/eaicityplan.h"
 #include "campaign/eworldboard.h"
 #include "campaign/eworldcity.h"

@@ -12,12 +12,12 @@
 #include "board/evectorhelpers.h"
 #include "buildings/ebuilding.h"
 #include "buildings/eheatgetters.h"
-#include "buildings/ehippodrome.h"
+#include "buildings/culture/ehippodrome.h"
 #include "campaign/eepisodegoal.h"
 #include "campaign/eworldcity.h"
 #include "characters/echaracter.h"
-#include "characters/esoldierbanner.h"
-#include "characters/etrireme.h"
+#include "characters/soldiers/esoldierbanner.h"
+#include "characters/boats/etrireme.h"
 #include "events/egameevent.h"
 
 namespace {
@@ -629,7 +629,7 @@ void eGameBoard::setCityPlayer(eCityId cityId, int playerId) {
 
 #include "app/enumbers.h"
 #include "board/eeventdata.h"
-#include "buildings/espawner.h"
+#include "buildings/markers/espawner.h"
 #include "characters/emissile.h"
 #include "events/ereceiverequestevent.h"
 #include "text/eeventmessages.h"
@@ -969,8 +969,8 @@ void eGameBoard::makeRequest(const std::shared_ptr<eWorldCity>& worldCity,
 
 #include "board/erandom.h"
 #include "board/ewalkableobject.h"
-#include "buildings/eanimalbuilding.h"
-#include "buildings/ebanner.h"
+#include "buildings/production/eanimalbuilding.h"
+#include "buildings/markers/ebanner.h"
 #include "buildings/eplaceholder.h"
 #include "buildings/pyramids/epyramid.h"
 #include "buildings/sanctuaries/esanctuary.h"
@@ -1308,9 +1308,9 @@ bool eGameBoard::build(int xMin, int xEnd, int yMin, int yEnd, eBuildingType san
 
 // ---- saved form and object references ----
 
-#include "buildings/ebanner.h"
+#include "buildings/markers/ebanner.h"
 #include "characters/actions/echaracteraction.h"
-#include "characters/einvasionhandler.h"
+#include "characters/soldiers/einvasionhandler.h"
 
 namespace {
 template <typename T>

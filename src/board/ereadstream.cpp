@@ -9,7 +9,7 @@
 #include "board/ehasresourceobject.h"
 #include "board/ewalkableobject.h"
 #include "board/ewritestream.h"
-#include "buildings/ebanner.h"
+#include "buildings/markers/ebanner.h"
 #include "buildings/ebuilding.h"
 #include "campaign/eworldboard.h"
 #include "campaign/eworldcity.h"
@@ -17,8 +17,8 @@
 #include "characters/actions/echaracteractionfunction.h"
 #include "characters/actions/eobsticlehandler.h"
 #include "characters/echaracter.h"
-#include "characters/egodact.h"
-#include "characters/esoldierbanner.h"
+#include "characters/gods/egodact.h"
+#include "characters/soldiers/esoldierbanner.h"
 #include "events/egameevent.h"
 
 namespace {

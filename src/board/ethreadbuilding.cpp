@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "buildings/eanimalbuilding.h"
+#include "buildings/production/eanimalbuilding.h"
 #include "buildings/ebuilding.h"
-#include "buildings/estoragebuilding.h"
+#include "buildings/storage/estoragebuilding.h"
 #include "buildings/sanctuaries/esanctbuilding.h"
 
 namespace {

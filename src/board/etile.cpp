@@ -10,12 +10,12 @@
 #include "board/erandom.h"
 #include "board/ereadstream.h"
 #include "board/ewritestream.h"
-#include "buildings/ebanner.h"
+#include "buildings/markers/ebanner.h"
 #include "buildings/ebuilding.h"
 #include "buildings/eroad.h"
 #include "characters/echaracter.h"
 #include "characters/emissile.h"
-#include "characters/esoldierbanner.h"
+#include "characters/soldiers/esoldierbanner.h"
 
 eTile::eTile(int x, int y, int column, int row, eGameBoard* board)
     : eTileBase(x, y, column, row), mBoard(board) {

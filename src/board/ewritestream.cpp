@@ -7,15 +7,15 @@
 #include "board/ehasresourceobject.h"
 #include "board/etile.h"
 #include "board/ewalkableobject.h"
-#include "buildings/ebanner.h"
+#include "buildings/markers/ebanner.h"
 #include "buildings/ebuilding.h"
 #include "campaign/eworldcity.h"
 #include "characters/actions/echaracteraction.h"
 #include "characters/actions/echaracteractionfunction.h"
 #include "characters/actions/eobsticlehandler.h"
 #include "characters/echaracter.h"
-#include "characters/egodact.h"
-#include "characters/esoldierbanner.h"
+#include "characters/gods/egodact.h"
+#include "characters/soldiers/esoldierbanner.h"
 #include "events/egameevent.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "characters/egodtype.h"
+#include "characters/gods/egodtype.h"
 #include "textures/echaracterspriteset.h"
 
 // The texture registry: the per-size sprite containers of the program and

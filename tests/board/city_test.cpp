@@ -9,7 +9,7 @@
 #include "board/eplague.h"
 #include "board/etile.h"
 #include "buildings/eemployingbuilding.h"
-#include "characters/esoldierbanner.h"
+#include "characters/soldiers/esoldierbanner.h"
 #include "events/egameevent.h"
 #include "worldtestutil.h"
 

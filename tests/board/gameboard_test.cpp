@@ -11,11 +11,11 @@
 #include "board/erandom.h"
 #include "boardtestutil.h"
 #include "buildings/ebuilding.h"
-#include "buildings/ehippodrome.h"
+#include "buildings/culture/ehippodrome.h"
 #include "buildings/eroad.h"
 #include "campaign/eepisodegoal.h"
-#include "characters/esoldierbanner.h"
-#include "characters/etrireme.h"
+#include "characters/soldiers/esoldierbanner.h"
+#include "characters/boats/etrireme.h"
 #include "text/emessagetype.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "board/egameboard.h"
 #include "board/ereadstream.h"
 #include "board/ewritestream.h"
-#include "buildings/estoragebuilding.h"
+#include "buildings/storage/estoragebuilding.h"
 #include "buildings/sanctuaries/esanctuary.h"
 #include "campaign/edifficulty.h"
 #include "events/egameevent.h"

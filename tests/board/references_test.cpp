@@ -8,15 +8,15 @@
 #include "board/etile.h"
 #include "board/ewalkableobject.h"
 #include "board/ewritestream.h"
-#include "buildings/ebanner.h"
+#include "buildings/markers/ebanner.h"
 #include "buildings/ebuilding.h"
 #include "campaign/eworldboard.h"
 #include "campaign/eworldcity.h"
 #include "characters/actions/echaractercallbacks.h"
 #include "characters/actions/eobsticlehandler.h"
 #include "characters/actions/ewaitaction.h"
-#include "characters/einvasionhandler.h"
-#include "characters/esoldierbanner.h"
+#include "characters/soldiers/einvasionhandler.h"
+#include "characters/soldiers/esoldierbanner.h"
 #include "events/egameevent.h"
 #include "support/charactertestutil.h"
 
@@ -26,7 +26,7 @@ std::shared_ptr<eBuilding> makeBuilding(eGameBoard& board) {
 }
 
 // A buffer written by the test and a reader over it.
-struct eBytes {
+struct eRefBytes {
     std::vector<char> fData = std::vector<char>(4096);
     eWriteStream fDst{fData.data(), fData.size()};
 
@@ -61,7 +61,7 @@ TEST(ObjectReferences, WriterNumbersEveryListByIndex) {
     EXPECT_EQ(e0->ioId(), 0);
 
     // The first building is written as 0, no building as -1.
-    eBytes bytes;
+    eRefBytes bytes;
     bytes.fDst.writeBuildingRef(b0.get());
     bytes.fDst.writeBuildingRef(nullptr);
     bytes.fDst.writeCharacterRef(c0.get());
@@ -76,7 +76,7 @@ TEST(ObjectReferences, WriterNumbersEveryListByIndex) {
 
 TEST(ObjectReferences, ReferencesResolveAfterTheWholeReadForwardOnesIncluded) {
     const auto board = makeCharacterTestBoard(4, 4);
-    eBytes bytes;
+    eRefBytes bytes;
     for(const int id : {1, -1, 5, 0}) bytes.fDst.writeInt(id);
 
     eReadStream src = bytes.reader();
@@ -117,7 +117,7 @@ TEST(ObjectReferences, LookUpFollowsTheIoIdNotTheIndex) {
     actions.push_back(makeSelfRef<eWaitAction>(c.get()));
     actions.back()->setIoId(2);
 
-    eBytes bytes;
+    eRefBytes bytes;
     for(const int id : {0, 5, 2, 6, 3}) bytes.fDst.writeInt(id);
     eReadStream src = bytes.reader();
     std::vector<eCharacterAction*> got;
@@ -143,7 +143,7 @@ TEST(ObjectReferences, EachKindSearchesItsOwnList) {
     const auto event = makeSelfRef<eGameEvent>(0, 0, 0, board.get());
     board->assignIoIds();
 
-    eBytes bytes;
+    eRefBytes bytes;
     bytes.fDst.writeCharacterRef(character.get());
     bytes.fDst.writeBannerRef(marker.get());
     bytes.fDst.writeSoldierBannerRef(soldiers.get());
@@ -209,7 +209,7 @@ TEST(ObjectReferences, InvasionHandlersAreNumberedAcrossTheCitiesInListOrder) {
     EXPECT_EQ(first1.ioId(), 2);
     EXPECT_EQ(stray.ioId(), -1);
 
-    eBytes bytes;
+    eRefBytes bytes;
     for(const int id : {2, 0, 1, 3, -1}) bytes.fDst.writeInt(id);
     eReadStream src = bytes.reader();
     std::vector<eInvasionHandler*> got;
@@ -225,7 +225,7 @@ TEST(ObjectReferences, InvasionHandlersAreNumberedAcrossTheCitiesInListOrder) {
 }
 
 TEST(ObjectReferences, WithoutABoardEverySetterGetsNothing) {
-    eBytes bytes;
+    eRefBytes bytes;
     bytes.fDst.writeInt(0);
     bytes.fDst.writeInt(0);
     eReadStream src = bytes.reader();
@@ -249,7 +249,7 @@ TEST(ObjectReferences, ReferenceHeldByACallbackThatIsGoneIsNotSet) {
     const auto board = makeCharacterTestBoard(2, 2);
     const auto c = makeWalker(*board);
     board->assignIoIds();
-    eBytes bytes;
+    eRefBytes bytes;
     eChar_fightFinish(*board, c.get()).write(bytes.fDst);
     eReadStream src = bytes.reader();
     auto f = std::make_shared<eChar_fightFinish>(*board);
@@ -268,7 +268,7 @@ TEST(PolymorphicMembers, FamiliesReadThroughTheirFactories) {
     const auto c = makeWalker(*board);
     board->assignIoIds();
     const auto walkable = createWalkableObject(3);
-    eBytes bytes;
+    eRefBytes bytes;
     bytes.fDst.writeWalkable(walkable.get());
     bytes.fDst.writeWalkable(nullptr);
     bytes.fDst.writeActionCallback(nullptr);
@@ -314,7 +314,7 @@ TEST(PolymorphicMembers, UnknownTypeNumbersFailTheLoadCleanly) {
     };
     for(const auto& c : cases) {
         for(const int type : {-5, 99, 100000}) {
-            eBytes bytes;
+            eRefBytes bytes;
             bytes.fDst.writeBool(true);
             bytes.fDst.writeInt(type);
             for(int i = 0; i < 16; i++) bytes.fDst.writeInt(0);
@@ -336,7 +336,7 @@ TEST(TileIntListMap, EntriesReadBackWithTheirValues) {
     eTile* const b = board->tileAtCell(4, 3);
     map[a] = {1, 2, 3, 4, 5, 6, 7, 8};
     map[b] = {0, 0, 0, 9, 0, 0, 0, -1};
-    eBytes bytes;
+    eRefBytes bytes;
     bytes.fDst.writeTileIntListMap(map);
     ASSERT_EQ(bytes.fDst.length(), 4u + 2 * (9 + 4 + 8 * 4));
 
@@ -388,7 +388,7 @@ TEST(PolymorphicMembers, ObstacleHandlerKeepsItsOwnerAcrossASave) {
     board->assignIoIds();
     eTestObstacleHandler h(board.get());
     h.setOwner(owner.get());
-    eBytes bytes;
+    eRefBytes bytes;
     h.write(bytes.fDst);
     EXPECT_EQ(bytes.written(), (std::vector<uint8_t>{1, 0, 0, 0}));
 

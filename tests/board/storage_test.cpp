@@ -5,7 +5,7 @@
 #include "board/eboardcity.h"
 #include "board/eboardplayer.h"
 #include "board/egameboard.h"
-#include "buildings/estoragebuilding.h"
+#include "buildings/storage/estoragebuilding.h"
 #include "worldtestutil.h"
 
 namespace {

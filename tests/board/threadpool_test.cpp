@@ -12,9 +12,9 @@
 #include "board/ethreaddata.h"
 #include "board/ethreadpool.h"
 #include "board/etile.h"
-#include "buildings/eanimalbuilding.h"
+#include "buildings/production/eanimalbuilding.h"
 #include "buildings/eroad.h"
-#include "buildings/estoragebuilding.h"
+#include "buildings/storage/estoragebuilding.h"
 #include "characters/echaracter.h"
 #include "pooltestutil.h"
 

@@ -12,7 +12,7 @@
 #include "board/egameboard.h"
 #include "board/eplannedaction.h"
 #include "buildings/eemployingbuilding.h"
-#include "buildings/espawner.h"
+#include "buildings/markers/espawner.h"
 #include "campaign/eepisodegoal.h"
 #include "characters/echaracter.h"
 #include "characters/emissile.h"

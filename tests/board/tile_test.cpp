@@ -2,7 +2,7 @@
 
 #include "board/eboardgeometry.h"
 #include "boardtestutil.h"
-#include "buildings/ebanner.h"
+#include "buildings/markers/ebanner.h"
 #include "buildings/ebuilding.h"
 #include "buildings/eroad.h"
 

@@ -10,7 +10,7 @@
 #include "board/ereadstream.h"
 #include "board/etile.h"
 #include "board/ewritestream.h"
-#include "buildings/ebanner.h"
+#include "buildings/markers/ebanner.h"
 
 namespace {
 std::shared_ptr<eGameBoard> makeBoard(int columns, int rows) {

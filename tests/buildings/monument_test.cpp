@@ -5,7 +5,7 @@
 
 #include "board/boardtestutil.h"
 #include "board/eboardcity.h"
-#include "buildings/eanimalbuilding.h"
+#include "buildings/production/eanimalbuilding.h"
 #include "buildings/eplaceholder.h"
 #include "buildings/pyramids/epyramid.h"
 #include "buildings/pyramids/epyramidelement.h"

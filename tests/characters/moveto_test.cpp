@@ -27,9 +27,9 @@
 namespace {
 using eState = eCharacterActionState;
 
-// Test coordinates (x, y) stand for board coordinates (x + kX, y), inside
+// Test coordinates (x, y) stand for board coordinates (x + kMoveToX, y), inside
 // the diamond of board coordinates the grid holds.
-constexpr int kX = 20;
+constexpr int kMoveToX = 20;
 
 // A walker's behaviour that comes back home; its decision is the test's.
 class eTestComeback : public eActionWithComeback {
@@ -53,7 +53,7 @@ protected:
     }
     void TearDown() override { fBoard->waitForWorkers(); }
 
-    eTile* tile(int x, int y) const { return tileAtXY(fBoard.get(), x + kX, y); }
+    eTile* tile(int x, int y) const { return tileAtXY(fBoard.get(), x + kMoveToX, y); }
 
     std::shared_ptr<eTestWalker> walkerAt(int x, int y) {
         auto w = makeWalker(*fBoard);
@@ -203,7 +203,7 @@ TEST_F(MoveToTest, FailedSearchRunsFindFailThenTheFailCallback) {
     int found = 0;
     a->setFoundAction([&]() { found++; });
     // Only the start tile may be used.
-    a->startToTile(tile(9, 5), tilesOnly(kX, {{5, 5}}));
+    a->startToTile(tile(9, 5), tilesOnly(kMoveToX, {{5, 5}}));
     deliver();
     EXPECT_EQ(order, (std::vector<std::string>{"findFail", "fail"}));
     EXPECT_EQ(found, 0);
@@ -269,7 +269,7 @@ TEST_F(MoveToTest, WalkFailsWhenTheLiveBoardRefusesAStep) {
     auto blocked = std::make_shared<std::atomic<bool>>(false);
     const auto corridor = std::make_shared<eTestWalkable>([blocked](const eTileBase* t) {
         if(t->y() != 5) return false;
-        return !(blocked->load() && t->x() == 8 + kX);
+        return !(blocked->load() && t->x() == 8 + kMoveToX);
     });
     a->startToTile(tile(10, 5), corridor);
     deliver();
@@ -291,7 +291,7 @@ TEST_F(MoveToTest, SecondPredicateWalksAndObstacleHandlerIsHandedOn) {
     const auto a = moveTo(w.get());
     const auto handler = std::make_shared<eTakeAll>(fBoard.get());
     a->setObsticleHandler(handler);
-    const auto second = tilesOnly(kX, {{5, 5}});
+    const auto second = tilesOnly(kMoveToX, {{5, 5}});
     a->startToTile(tile(7, 5), fKind0, second);
     deliver();
     const auto walk = std::dynamic_pointer_cast<eMovePathAction>(a->currentAction());
@@ -306,18 +306,18 @@ TEST_F(MoveToTest, SecondPredicateWalksAndObstacleHandlerIsHandedOn) {
 TEST_F(MoveToTest, RectangleEndsAtItsNearestTileAndWalkerMayLeaveItsBuilding) {
     // The walker stands in a house (not walkable by kind 0) and goes to the
     // nearest tile of a rectangle.
-    const auto house = placeNew<eBuilding>(*fBoard, 4 + kX, 4, 2, 2, fBoard.get(),
+    const auto house = placeNew<eBuilding>(*fBoard, 4 + kMoveToX, 4, 2, 2, fBoard.get(),
                                            static_cast<eBuildingType>(2), 2, 2, 0);
     fBoard->incStateCounter();
     const auto w = walkerAt(5, 5);
     const auto a = moveTo(w.get());
-    a->startToRect({10 + kX, 3, 3, 5}, fKind0);
+    a->startToRect({10 + kMoveToX, 3, 3, 5}, fKind0);
     deliver();
     ASSERT_TRUE(std::dynamic_pointer_cast<eMovePathAction>(a->currentAction()));
     EXPECT_EQ(a->pathLength(), 5);
     runUntilEnded(a);
     EXPECT_EQ(a->state(), eState::finished);
-    EXPECT_EQ(w->tile()->x(), 10 + kX);
+    EXPECT_EQ(w->tile()->x(), 10 + kMoveToX);
 }
 
 TEST_F(MoveToTest, ResultForAGoneActionOrCharacterIsDropped) {
@@ -339,7 +339,7 @@ TEST_F(MoveToTest, ResultForAGoneActionOrCharacterIsDropped) {
     const auto c = moveTo(gone.get());
     const auto fail = callback();
     c->setFailAction(fail);
-    c->startToTile(tile(9, 8), tilesOnly(kX, {}));
+    c->startToTile(tile(9, 8), tilesOnly(kMoveToX, {}));
     gone->changeTile(nullptr);
     gone.reset();
     fBoard->clearPendingDeletes();
@@ -379,7 +379,7 @@ TEST_F(ComebackTest, FailedWayHomeRetriesOnceWithTheDefaultWalkable) {
     const auto finish = callback();
     a->setFinishAction(finish);
     fBoard->threadPool().setPaused(true);
-    a->goBack(tilesOnly(kX, {{5, 5}}));
+    a->goBack(tilesOnly(kMoveToX, {{5, 5}}));
     ePathFindTask* task = queuedSearch();
     ASSERT_TRUE(task);
     EXPECT_EQ(task->changeMask(), 5);
@@ -476,15 +476,15 @@ TEST_F(ComebackTest, WalkerOnItsHomeTileIsPutHomeAtOnce) {
 
 TEST_F(ComebackTest, WayHomeFromABuildingEntersItButNotFromAnAgora) {
     // Home: a 2 x 2 house whose tiles kind 0 refuses.
-    const auto house = placeNew<eBuilding>(*fBoard, 10 + kX, 5, 2, 2, fBoard.get(),
+    const auto house = placeNew<eBuilding>(*fBoard, 10 + kMoveToX, 5, 2, 2, fBoard.get(),
                                            static_cast<eBuildingType>(2), 2, 2, 0);
-    const auto agora = placeNew<eBuilding>(*fBoard, 14 + kX, 10, 2, 2, fBoard.get(),
+    const auto agora = placeNew<eBuilding>(*fBoard, 14 + kMoveToX, 10, 2, 2, fBoard.get(),
                                            static_cast<eBuildingType>(39), 2, 2, 0);
     fBoard->incStateCounter();
     const auto w = walkerAt(5, 5);
     const auto a = comeback(w.get(), tile(11, 6));
     a->goBackFromBuilding(house.get(), fKind0);
-    EXPECT_EQ(a->homeRect().x, 10 + kX);
+    EXPECT_EQ(a->homeRect().x, 10 + kMoveToX);
     EXPECT_EQ(a->homeRect().w, 2);
     deliver();
     runUntilEnded(a);
@@ -506,7 +506,7 @@ TEST_F(ComebackTest, WayHomeFromABuildingEntersItButNotFromAnAgora) {
 TEST_F(ComebackTest, SavedFieldsOfTheComebackHaveTheirExactForm) {
     const auto w = walkerAt(5, 5);
     const auto a = comeback(w.get(), tile(7, 2));
-    a->goBackToRect({3 + kX, 4, 5, 6}, fKind0);
+    a->goBackToRect({3 + kMoveToX, 4, 5, 6}, fKind0);
     a->setRelaxedWayBack(true);
     a->setOnlyOrthogonal(true);
     a->setCurrentAction(nullptr);
@@ -521,7 +521,7 @@ TEST_F(ComebackTest, SavedFieldsOfTheComebackHaveTheirExactForm) {
     EXPECT_EQ(src.readTile(fBoard.get()), tile(7, 2));
     SDL_Rect r{};
     src.readRect(r);
-    EXPECT_EQ(r.x, 3 + kX);
+    EXPECT_EQ(r.x, 3 + kMoveToX);
     EXPECT_EQ(r.y, 4);
     EXPECT_EQ(r.w, 5);
     EXPECT_EQ(r.h, 6);

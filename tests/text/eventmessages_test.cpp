@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "characters/eherotype.h"
+#include "characters/heroes/eherotype.h"
 #include "text/eeventmessages.h"
 #include "text/egametexts.h"
 #include "support/gametextsfill.h"

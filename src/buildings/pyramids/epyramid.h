@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "buildings/emonument.h"
-#include "characters/egodtype.h"
+#include "characters/gods/egodtype.h"
 
 // A pyramid (building types 127-180): a monument whose footprint is covered
 // by its elements, one per tile, rising level by level. The pyramid itself

@@ -4,7 +4,7 @@
 
 #include "board/estdpointer.h"
 #include "buildings/sanctuaries/esanctbuilding.h"
-#include "characters/egodtype.h"
+#include "characters/gods/egodtype.h"
 
 class ePyramid;
 

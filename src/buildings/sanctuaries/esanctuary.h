@@ -5,7 +5,7 @@
 
 #include "board/estdpointer.h"
 #include "buildings/emonument.h"
-#include "characters/egodtype.h"
+#include "characters/gods/egodtype.h"
 
 class eTile;
 class eCharacter;

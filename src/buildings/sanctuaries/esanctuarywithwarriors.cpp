@@ -1,6 +1,6 @@
 #include "buildings/sanctuaries/esanctuarywithwarriors.h"
 
-#include "characters/esoldierbanner.h"
+#include "characters/soldiers/esoldierbanner.h"
 
 eAresSanctuary::eAresSanctuary(int width, int height, eGameBoard* board, eCityId cityId)
     : eSanctuaryWithWarriors(board, eBuildingType::sanctuaryAres, width, height, 60, cityId) {}

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "buildings/sanctuaries/esanctbuilding.h"
-#include "characters/egodtype.h"
+#include "characters/gods/egodtype.h"
 
 // The 2 x 2 god monument of a sanctuary (type 113).
 class eTempleMonumentBuilding : public eSanctBuilding {

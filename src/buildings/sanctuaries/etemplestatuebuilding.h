@@ -1,7 +1,7 @@
 #pragma once
 
 #include "buildings/sanctuaries/esanctbuilding.h"
-#include "characters/egodtype.h"
+#include "characters/gods/egodtype.h"
 
 // A 1 x 1 god statue of a sanctuary (type 112).
 class eTempleStatueBuilding : public eSanctBuilding {

@@ -1,7 +1,7 @@
 #include "characters/actions/ecollectresourceaction.h"
 
 #include "board/ewalkableobject.h"
-#include "buildings/eresourcecollectbuildingbase.h"
+#include "buildings/production/eresourcecollectbuildingbase.h"
 #include "characters/echaracter.h"
 
 eCollectResourceAction::eCollectResourceAction(

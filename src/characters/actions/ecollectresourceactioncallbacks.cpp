@@ -3,7 +3,7 @@
 #include "board/ereadstream.h"
 #include "board/etile.h"
 #include "board/ewritestream.h"
-#include "buildings/eresourcecollectbuildingbase.h"
+#include "buildings/production/eresourcecollectbuildingbase.h"
 #include "characters/actions/echaractercallbacks.h"
 #include "characters/actions/ecollectresourceaction.h"
 

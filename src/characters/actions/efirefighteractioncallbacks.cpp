@@ -5,7 +5,7 @@
 #include "board/ewalkableobject.h"
 #include "board/ewritestream.h"
 #include "buildings/ebuilding.h"
-#include "buildings/epatrolbuildingbase.h"
+#include "buildings/services/epatrolbuildingbase.h"
 #include "characters/actions/echaractercallbacks.h"
 #include "characters/actions/efirefighteraction.h"
 #include "characters/echaracter.h"

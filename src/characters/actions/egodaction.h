@@ -1,7 +1,7 @@
 #pragma once
 
 #include "characters/actions/egodmonsteraction.h"
-#include "characters/egodtype.h"
+#include "characters/gods/egodtype.h"
 
 // Base of every action that drives a god: the attacking, visiting and
 // worshipped gods and the help actions. It knows which god it drives.

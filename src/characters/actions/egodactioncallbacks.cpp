@@ -14,7 +14,7 @@
 #include "characters/actions/egodmonsteraction.h"
 #include "characters/actions/egodworshippedaction.h"
 #include "characters/echaracter.h"
-#include "characters/einvasionhandler.h"
+#include "characters/soldiers/einvasionhandler.h"
 
 eGA_lookForSoldierAttackFinish::eGA_lookForSoldierAttackFinish(
         eGameBoard& board, eGodMonsterAction* owner, eTile* tile)

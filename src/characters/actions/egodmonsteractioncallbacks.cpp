@@ -9,7 +9,7 @@
 #include "characters/actions/echaractercallbacks.h"
 #include "characters/actions/efindfailfunc.h"
 #include "characters/actions/egodmonsteraction.h"
-#include "characters/egodact.h"
+#include "characters/gods/egodact.h"
 
 eGMA_patrolFail::eGMA_patrolFail(eGameBoard& board, eGodMonsterAction* owner,
                                  const std::shared_ptr<eCharacterActionFunction>& callback,

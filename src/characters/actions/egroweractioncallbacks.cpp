@@ -5,10 +5,10 @@
 #include "board/ereadstream.h"
 #include "board/etile.h"
 #include "board/ewritestream.h"
-#include "buildings/eresourcebuilding.h"
+#include "buildings/production/eresourcebuilding.h"
 #include "characters/actions/echaractercallbacks.h"
 #include "characters/actions/egroweraction.h"
-#include "characters/egrower.h"
+#include "characters/citizens/egrower.h"
 
 namespace {
 // One more unit of the plant's fruit for the grower: olives for an olive

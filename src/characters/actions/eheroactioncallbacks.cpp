@@ -10,7 +10,7 @@
 #include "characters/actions/echaractercallbacks.h"
 #include "characters/actions/eheroaction.h"
 #include "characters/echaracter.h"
-#include "characters/emonstertype.h"
+#include "characters/monsters/emonstertype.h"
 
 eHA_patrolFail::eHA_patrolFail(eGameBoard& board, eActionWithComeback* owner)
     : eCharacterActionFunction(board, eActionCallbackId::HA_patrolFail), mOwner(owner) {}

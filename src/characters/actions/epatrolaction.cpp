@@ -1,6 +1,6 @@
 #include "characters/actions/epatrolaction.h"
 
-#include "buildings/epatrolbuildingbase.h"
+#include "buildings/services/epatrolbuildingbase.h"
 
 ePatrolAction::ePatrolAction(eCharacter* walker, ePatrolBuildingBase* building,
                              const std::vector<eOrientation>& route,

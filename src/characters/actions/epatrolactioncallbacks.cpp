@@ -2,7 +2,7 @@
 
 #include "board/ereadstream.h"
 #include "board/ewritestream.h"
-#include "buildings/epatroltarget.h"
+#include "buildings/services/epatroltarget.h"
 #include "characters/actions/echaractercallbacks.h"
 #include "characters/actions/epatrolaction.h"
 

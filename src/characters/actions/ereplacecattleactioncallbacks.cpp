@@ -5,7 +5,7 @@
 #include "board/etile.h"
 #include "board/ewalkableobject.h"
 #include "board/ewritestream.h"
-#include "buildings/eanimalbuilding.h"
+#include "buildings/production/eanimalbuilding.h"
 #include "characters/actions/eanimalaction.h"
 #include "characters/actions/echaractercallbacks.h"
 #include "characters/actions/emovetoaction.h"

@@ -4,8 +4,8 @@
 #include "board/ewritestream.h"
 #include "characters/actions/echaractercallbacks.h"
 #include "characters/actions/eshepherdaction.h"
-#include "characters/edomesticatedanimal.h"
-#include "characters/eresourcecollector.h"
+#include "characters/animals/edomesticatedanimal.h"
+#include "characters/citizens/eresourcecollector.h"
 
 eSA_collectDecisionFinish::eSA_collectDecisionFinish(eGameBoard& board,
                                                      eShepherdAction* owner,

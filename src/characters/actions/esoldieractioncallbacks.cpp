@@ -4,7 +4,7 @@
 #include "board/ewritestream.h"
 #include "characters/actions/efightingaction.h"
 #include "characters/echaracter.h"
-#include "characters/einvasionhandler.h"
+#include "characters/soldiers/einvasionhandler.h"
 
 eSA_waitAndGoHomeFinish::eSA_waitAndGoHomeFinish(eGameBoard& board, eFightingAction* owner)
     : eCharacterActionFunction(board, eActionCallbackId::SA_waitAndGoHomeFinish),

@@ -1,6 +1,6 @@
 #include "characters/actions/etraderaction.h"
 
-#include "buildings/etradepost.h"
+#include "buildings/storage/etradepost.h"
 #include "characters/echaracter.h"
 
 eTraderAction::eTraderAction(eCharacter* trader)

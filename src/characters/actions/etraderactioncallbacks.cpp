@@ -2,7 +2,7 @@
 
 #include "board/ereadstream.h"
 #include "board/ewritestream.h"
-#include "buildings/etradepost.h"
+#include "buildings/storage/etradepost.h"
 #include "characters/actions/echaractercallbacks.h"
 #include "characters/actions/etraderaction.h"
 #include "characters/echaracter.h"

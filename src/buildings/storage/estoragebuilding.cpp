@@ -1,0 +1,155 @@
+#include "buildings/storage/estoragebuilding.h"
+
+#include <algorithm>
+
+#include "board/eboardcity.h"
+#include "board/egameboard.h"
+
+int eStorageBuilding::spaceCapacity(eResourceType resource) {
+    return resource == eResourceType::sculpture ? 1 : 4;
+}
+
+eStorageBuilding::eStorageBuilding(eGameBoard* board, eBuildingType type, int width,
+                                   int height, int maxEmployees, int mask, eCityId cityId,
+                                   int spaceCount)
+    : eEmployingBuilding(board, type, width, height, maxEmployees, cityId),
+      mSpaceCount(std::clamp(spaceCount, 1, sMaxSpaces)) {
+    eBoardCity* const city = board ? board->boardCity(cityId) : nullptr;
+    mStorableMask = city ? (mask & city->acceptedGoods()) : 0;
+    mAcceptMask = mStorableMask;
+    for(const auto r : eResourceType::fromMask(mStorableMask)) {
+        mMaxCounts[r] = r == eResourceType::sculpture ? mSpaceCount : 4 * mSpaceCount;
+    }
+    setReturnMask(mStorableMask);
+    if(city && board->alive()) city->addStorage(this);
+}
+
+eStorageBuilding::~eStorageBuilding() {
+    eGameBoard* const board = getBoard();
+    if(!board || !board->alive()) return;
+    if(eBoardCity* const city = board->boardCity(cityId())) city->removeStorage(this);
+}
+
+void eStorageBuilding::setSpace(int i, eResourceType resource, int count) {
+    if(i < 0 || i >= sMaxSpaces) return;
+    mResources[i] = resource;
+    mCounts[i] = count;
+}
+
+int eStorageBuilding::add(eResourceType type, int n) {
+    if((type & mAcceptMask) == 0) return 0;
+    const int cap = spaceCapacity(type);
+    int stored = 0;
+    for(int i = 0; i < mSpaceCount; i++) {
+        if(mResources[i] & type) stored += mCounts[i];
+    }
+    int allowed = std::min(n, std::max(mMaxCounts[type] - stored, 0));
+    int placed = 0;
+    for(int i = 0; i < mSpaceCount && allowed > 0; i++) {
+        if(mResources[i] != type) continue;
+        const int a = std::max(0, std::min(allowed, cap - mCounts[i]));
+        mCounts[i] += a;
+        allowed -= a;
+        placed += a;
+    }
+    for(int i = 0; i < mSpaceCount && allowed > 0; i++) {
+        if(mResources[i] != eResourceType::none) continue;
+        const int a = std::min(allowed, cap);
+        mResources[i] = type;
+        mCounts[i] = a;
+        allowed -= a;
+        placed += a;
+    }
+    return placed;
+}
+
+int eStorageBuilding::take(eResourceType mask, int n) {
+    // Asking for nothing (or less) takes nothing: a negative amount would
+    // otherwise grow the returned goods.
+    if(n <= 0) return 0;
+    auto& returned = returnedGoods();
+    int t = 0;
+    for(auto it = returned.begin(); it != returned.end(); ++it) {
+        if((it->resource & mask) == 0) continue;
+        t = std::min(n, it->count);
+        if(t == it->count) returned.erase(it);
+        else it->count -= t;
+        break;
+    }
+    int rest = n - t;
+    if(rest <= 0) return n;
+    for(int i = 0; i < mSpaceCount && rest > 0; i++) {
+        if((mResources[i] & mask) == 0) continue;
+        const int a = std::min(rest, mCounts[i]);
+        mCounts[i] -= a;
+        rest -= a;
+        if(mCounts[i] <= 0) {
+            mCounts[i] = 0;
+            mResources[i] = eResourceType::none;
+        }
+    }
+    for(auto it = returned.begin(); it != returned.end();) {
+        const int added = add(it->resource, it->count);
+        if(added >= it->count) {
+            it = returned.erase(it);
+        } else {
+            it->count -= added;
+            ++it;
+        }
+    }
+    return n - rest;
+}
+
+int eStorageBuilding::count(eResourceType mask) const {
+    int c = 0;
+    for(int i = 0; i < mSpaceCount; i++) {
+        if(mResources[i] & mask) c += mCounts[i];
+    }
+    for(const auto& r : returnedGoods()) {
+        if(r.resource & mask) {
+            c += r.count;
+            break;
+        }
+    }
+    return c;
+}
+
+int eStorageBuilding::spaceLeft(eResourceType type) const {
+    if((type & mAcceptMask) == 0) return 0;
+    const int cap = spaceCapacity(type);
+    int room = 0;
+    int stored = 0;
+    for(int i = 0; i < mSpaceCount; i++) {
+        if(mCounts[i] <= 0) {
+            room += cap;
+        } else if(mResources[i] & type) {
+            room += cap - mCounts[i];
+            stored += mCounts[i];
+        }
+    }
+    int maximum = 0;
+    for(const auto& [r, m] : mMaxCounts) {
+        if(r & type) maximum += m;
+    }
+    return std::min(room, std::max(maximum - stored, 0));
+}
+
+std::vector<eCartTask> eStorageBuilding::cartTasks() const {
+    std::vector<eCartTask> tasks;
+    for(const auto r : eResourceType::fromMask(mGetMask)) {
+        const int s = spaceLeft(r);
+        if(s > 0) tasks.push_back({0, r, s});
+    }
+    for(const auto r : eResourceType::fromMask(mEmptyMask)) {
+        const int c = count(r);
+        if(c > 0) tasks.push_back({1, r, c});
+    }
+    for(const auto& g : returnedGoods()) {
+        if((g.resource & mGetMask) == 0) tasks.push_back({1, g.resource, g.count});
+    }
+    return tasks;
+}
+
+void eStorageBuilding::setMaxCounts(const std::map<eResourceType, int>& maxCounts) {
+    for(const auto& [r, m] : maxCounts) mMaxCounts[r] = m;
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "characters/citizens/eresourcecollector.h"
+
+// The fishing boat of a fishery (character type 79).
+class eFishingBoat : public eResourceCollector {
+public:
+    explicit eFishingBoat(eGameBoard* board);
+};

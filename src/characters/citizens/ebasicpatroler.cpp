@@ -1,0 +1,4 @@
+#include "characters/citizens/ebasicpatroler.h"
+
+eBasicPatroler::eBasicPatroler(eGameBoard* board, eCharacterSpriteSet spriteSet, int type)
+    : eCharacter(board, type), mSpriteSet(spriteSet) {}

@@ -1,0 +1,8 @@
+#include "characters/citizens/ebronzeminer.h"
+
+#include "textures/egametextures.h"
+
+eBronzeMiner::eBronzeMiner(eGameBoard* board)
+    : eResourceCollector(board, eCharacterSpriteSet::bronzeMiner, 22) {
+    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::bronzeMiner);
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "characters/citizens/eresourcecollector.h"
+
+// The goatherd of a dairy, grooming and milking the goats (character type 7).
+class eGoatherd : public eResourceCollector {
+public:
+    explicit eGoatherd(eGameBoard* board);
+};

@@ -1,0 +1,8 @@
+#include "characters/citizens/elumberjack.h"
+
+#include "textures/egametextures.h"
+
+eLumberjack::eLumberjack(eGameBoard* board)
+    : eResourceCollector(board, eCharacterSpriteSet::lumberjack, 21) {
+    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::lumberjack);
+}

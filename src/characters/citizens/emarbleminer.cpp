@@ -1,0 +1,8 @@
+#include "characters/citizens/emarbleminer.h"
+
+#include "textures/egametextures.h"
+
+eMarbleMiner::eMarbleMiner(eGameBoard* board)
+    : eResourceCollector(board, eCharacterSpriteSet::marbleMiner, 20) {
+    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::marbleMiner);
+}

@@ -1,0 +1,8 @@
+#include "characters/citizens/eorichalcminer.h"
+
+#include "textures/egametextures.h"
+
+eOrichalcMiner::eOrichalcMiner(eGameBoard* board)
+    : eResourceCollector(board, eCharacterSpriteSet::orichalcMiner, 123) {
+    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::orichalcMiner);
+}

@@ -1,0 +1,5 @@
+#include "characters/citizens/eresourcecollector.h"
+
+eResourceCollector::eResourceCollector(eGameBoard* board, eCharacterSpriteSet spriteSet,
+                                       int type)
+    : eCharacter(board, type), mSpriteSet(spriteSet) {}

@@ -1,0 +1,8 @@
+#include "characters/citizens/esilverminer.h"
+
+#include "textures/egametextures.h"
+
+eSilverMiner::eSilverMiner(eGameBoard* board)
+    : eResourceCollector(board, eCharacterSpriteSet::silverMiner, 23) {
+    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::silverMiner);
+}

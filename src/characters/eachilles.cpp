@@ -1,8 +1,0 @@
-#include "characters/eachilles.h"
-
-#include "textures/egametextures.h"
-
-eAchilles::eAchilles(eGameBoard* board)
-    : eBasicHero(board, eCharacterSpriteSet::achilles, 112) {
-    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::achilles);
-}

@@ -1,4 +1,0 @@
-#include "characters/eanimal.h"
-
-eAnimal::eAnimal(eGameBoard* board, eCharacterSpriteSet spriteSet, int type)
-    : eCharacter(board, type), mSpriteSet(spriteSet) {}

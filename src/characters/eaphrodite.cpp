@@ -1,7 +1,0 @@
-#include "characters/eaphrodite.h"
-
-#include "textures/egametextures.h"
-
-eAphrodite::eAphrodite(eGameBoard* board) : eBasicGod(board, eGodType::aphrodite) {
-    eGameTextures::loadAphrodite();
-}

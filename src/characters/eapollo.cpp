@@ -1,7 +1,0 @@
-#include "characters/eapollo.h"
-
-#include "textures/egametextures.h"
-
-eApollo::eApollo(eGameBoard* board) : eExtendedGod(board, eGodType::apollo) {
-    eGameTextures::loadApollo();
-}

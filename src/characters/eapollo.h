@@ -1,9 +1,0 @@
-#pragma once
-
-#include "characters/eextendedgod.h"
-
-// The god Apollo (character type 82).
-class eApollo : public eExtendedGod {
-public:
-    explicit eApollo(eGameBoard* board);
-};

@@ -1,7 +1,0 @@
-#include "characters/earcher.h"
-
-#include "app/enumbers.h"
-
-eArcher::eArcher(eGameBoard* board) : eCharacter(board, 43) {
-    setAttack(eNumbers::wall_archer_attack_d);
-}

@@ -1,8 +1,0 @@
-#include "characters/earcherkoralith.h"
-
-#include "textures/egametextures.h"
-
-eArcherKoralith::eArcherKoralith(eGameBoard* board)
-    : eArcherBase(board, eCharacterSpriteSet::archerKoralith, 49) {
-    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::archerKoralith);
-}

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "characters/earcherbase.h"
-
-// The archer of an Atlantean-style city (character type 49).
-class eArcherKoralith : public eArcherBase {
-public:
-    explicit eArcherKoralith(eGameBoard* board);
-};

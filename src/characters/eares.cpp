@@ -1,7 +1,0 @@
-#include "characters/eares.h"
-
-#include "textures/egametextures.h"
-
-eAres::eAres(eGameBoard* board) : eBasicGod(board, eGodType::ares) {
-    eGameTextures::loadAres();
-}

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "characters/ebasicgod.h"
-
-// The god Ares (character type 83).
-class eAres : public eBasicGod {
-public:
-    explicit eAres(eGameBoard* board);
-};

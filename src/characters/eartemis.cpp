@@ -1,7 +1,0 @@
-#include "characters/eartemis.h"
-
-#include "textures/egametextures.h"
-
-eArtemis::eArtemis(eGameBoard* board) : eExtendedGod(board, eGodType::artemis) {
-    eGameTextures::loadArtemis();
-}

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "characters/eextendedgod.h"
-
-// The god Artemis (character type 84).
-class eArtemis : public eExtendedGod {
-public:
-    explicit eArtemis(eGameBoard* board);
-};

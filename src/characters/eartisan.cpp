@@ -1,7 +1,0 @@
-#include "characters/eartisan.h"
-
-#include "textures/egametextures.h"
-
-eArtisan::eArtisan(eGameBoard* board) : eCharacter(board, 26) {
-    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::artisan);
-}

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "characters/ebasichero.h"
-
-// The hero Atalanta (character type 113).
-class eAtalanta : public eBasicHero {
-public:
-    explicit eAtalanta(eGameBoard* board);
-};

@@ -1,7 +1,0 @@
-#include "characters/eathena.h"
-
-#include "textures/egametextures.h"
-
-eAthena::eAthena(eGameBoard* board) : eExtendedGod(board, eGodType::athena) {
-    eGameTextures::loadAthena();
-}

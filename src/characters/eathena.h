@@ -1,9 +1,0 @@
-#pragma once
-
-#include "characters/eextendedgod.h"
-
-// The god Athena (character type 85).
-class eAthena : public eExtendedGod {
-public:
-    explicit eAthena(eGameBoard* board);
-};

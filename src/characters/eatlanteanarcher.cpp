@@ -1,8 +1,0 @@
-#include "characters/eatlanteanarcher.h"
-
-#include "textures/egametextures.h"
-
-eAtlanteanArcher::eAtlanteanArcher(eGameBoard* board)
-    : eArcherBase(board, eCharacterSpriteSet::atlanteanArcher, 66) {
-    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::atlanteanArcher);
-}

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "characters/earcherbase.h"
-
-// An Atlantean archer (character type 66).
-class eAtlanteanArcher : public eArcherBase {
-public:
-    explicit eAtlanteanArcher(eGameBoard* board);
-};

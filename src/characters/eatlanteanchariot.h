@@ -1,9 +1,0 @@
-#pragma once
-
-#include "characters/echariotbase.h"
-
-// An Atlantean war chariot (character type 67).
-class eAtlanteanChariot : public eChariotBase {
-public:
-    explicit eAtlanteanChariot(eGameBoard* board);
-};

@@ -1,8 +1,0 @@
-#include "characters/eatlanteanhoplite.h"
-
-#include "textures/egametextures.h"
-
-eAtlanteanHoplite::eAtlanteanHoplite(eGameBoard* board)
-    : eHopliteBase(board, eCharacterSpriteSet::atlanteanHoplite, 65) {
-    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::atlanteanHoplite);
-}

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "characters/ehoplitebase.h"
-
-// An Atlantean hoplite (character type 65).
-class eAtlanteanHoplite : public eHopliteBase {
-public:
-    explicit eAtlanteanHoplite(eGameBoard* board);
-};

@@ -1,7 +1,0 @@
-#include "characters/eatlas.h"
-
-#include "textures/egametextures.h"
-
-eAtlas::eAtlas(eGameBoard* board) : eExtendedGod(board, eGodType::atlas) {
-    eGameTextures::loadAtlas();
-}

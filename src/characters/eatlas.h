@@ -1,9 +1,0 @@
-#pragma once
-
-#include "characters/eextendedgod.h"
-
-// The god Atlas (character type 86).
-class eAtlas : public eExtendedGod {
-public:
-    explicit eAtlas(eGameBoard* board);
-};

@@ -1,3 +1,0 @@
-#include "characters/ebasicgod.h"
-
-eBasicGod::eBasicGod(eGameBoard* board, eGodType god) : eGod(board, god), mSpriteSet(god) {}

@@ -1,4 +1,0 @@
-#include "characters/ebasicpatroler.h"
-
-eBasicPatroler::eBasicPatroler(eGameBoard* board, eCharacterSpriteSet spriteSet, int type)
-    : eCharacter(board, type), mSpriteSet(spriteSet) {}

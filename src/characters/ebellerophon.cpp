@@ -1,8 +1,0 @@
-#include "characters/ebellerophon.h"
-
-#include "textures/egametextures.h"
-
-eBellerophon::eBellerophon(eGameBoard* board)
-    : eBasicHero(board, eCharacterSpriteSet::bellerophon, 114) {
-    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::bellerophon);
-}

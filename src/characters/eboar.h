@@ -1,9 +1,0 @@
-#pragma once
-
-#include "characters/ewildanimal.h"
-
-// A wild boar, hunted by the hunters (character type 3).
-class eBoar : public eWildAnimal {
-public:
-    explicit eBoar(eGameBoard* board);
-};

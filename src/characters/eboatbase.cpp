@@ -1,4 +1,0 @@
-#include "characters/eboatbase.h"
-
-eBoatBase::eBoatBase(eGameBoard* board, eCharacterSpriteSet spriteSet, int type)
-    : eCharacter(board, type), mSpriteSet(spriteSet) {}

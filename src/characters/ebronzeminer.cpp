@@ -1,8 +1,0 @@
-#include "characters/ebronzeminer.h"
-
-#include "textures/egametextures.h"
-
-eBronzeMiner::eBronzeMiner(eGameBoard* board)
-    : eResourceCollector(board, eCharacterSpriteSet::bronzeMiner, 22) {
-    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::bronzeMiner);
-}

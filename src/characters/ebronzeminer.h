@@ -1,9 +1,0 @@
-#pragma once
-
-#include "characters/eresourcecollector.h"
-
-// The bronze miner of a foundry (character type 22).
-class eBronzeMiner : public eResourceCollector {
-public:
-    explicit eBronzeMiner(eGameBoard* board);
-};

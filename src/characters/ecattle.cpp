@@ -1,8 +1,0 @@
-#include "characters/ecattle.h"
-
-#include "textures/egametextures.h"
-
-eCattle::eCattle(eGameBoard* board, int type)
-    : eCharacter(board, type), mCattleId(sCattleCounter++) {
-    eGameTextures::loadCattle();
-}

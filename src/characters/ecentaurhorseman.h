@@ -1,9 +1,0 @@
-#pragma once
-
-#include "characters/ehorsemanbase.h"
-
-// A centaur fighting hand to hand (character type 55).
-class eCentaurHorseman : public eHorsemanBase {
-public:
-    explicit eCentaurHorseman(eGameBoard* board);
-};

@@ -1,8 +1,0 @@
-#include "characters/echariotkoralith.h"
-
-#include "textures/egametextures.h"
-
-eChariotKoralith::eChariotKoralith(eGameBoard* board)
-    : eChariotBase(board, eCharacterSpriteSet::chariotKoralith, 48) {
-    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::chariotKoralith);
-}

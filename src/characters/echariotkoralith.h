@@ -1,9 +1,0 @@
-#pragma once
-
-#include "characters/echariotbase.h"
-
-// The war chariot of an Atlantean-style city (character type 48).
-class eChariotKoralith : public eChariotBase {
-public:
-    explicit eChariotKoralith(eGameBoard* board);
-};

@@ -1,9 +1,0 @@
-#include "characters/ecurator.h"
-
-#include "textures/egametextures.h"
-
-eCurator::eCurator(eGameBoard* board)
-    : eBasicPatroler(board, eCharacterSpriteSet::curator, 36) {
-    setProvide(6, 10000);
-    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::curator);
-}

@@ -1,7 +1,0 @@
-#include "characters/ecyclops.h"
-
-#include "textures/egametextures.h"
-
-eCyclops::eCyclops(eGameBoard* board) : eBasicMonster(board, eCharacterSpriteSet::cyclops, 98) {
-    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::cyclops);
-}

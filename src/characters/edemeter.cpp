@@ -1,7 +1,0 @@
-#include "characters/edemeter.h"
-
-#include "textures/egametextures.h"
-
-eDemeter::eDemeter(eGameBoard* board) : eBasicGod(board, eGodType::demeter) {
-    eGameTextures::loadDemeter();
-}

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "characters/ebasicgod.h"
-
-// The god Demeter (character type 87).
-class eDemeter : public eBasicGod {
-public:
-    explicit eDemeter(eGameBoard* board);
-};

@@ -1,7 +1,0 @@
-#include "characters/edionysus.h"
-
-#include "textures/egametextures.h"
-
-eDionysus::eDionysus(eGameBoard* board) : eGod(board, eGodType::dionysus) {
-    eGameTextures::loadDionysus();
-}

@@ -1,8 +1,0 @@
-#include "characters/edisgruntled.h"
-
-#include "textures/egametextures.h"
-
-eDisgruntled::eDisgruntled(eGameBoard* board)
-    : eFightingPatroler(board, eCharacterSpriteSet::disgruntled, 41) {
-    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::disgruntled);
-}

@@ -1,9 +1,0 @@
-#include "characters/edomesticatedanimal.h"
-
-eDomesticatedAnimal::eDomesticatedAnimal(eGameBoard* board, eCharacterSpriteSet spriteSet,
-                                         int type, int groomsNeeded)
-    : eAnimal(board, spriteSet, type), mGroomsNeeded(groomsNeeded) {}
-
-void eDomesticatedAnimal::resourceTaken() {}
-
-void eDomesticatedAnimal::resourceGrown() {}

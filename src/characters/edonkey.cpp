@@ -1,7 +1,0 @@
-#include "characters/edonkey.h"
-
-#include "textures/egametextures.h"
-
-eDonkey::eDonkey(eGameBoard* board) : eBasicPatroler(board, eCharacterSpriteSet::donkey, 25) {
-    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::donkey);
-}

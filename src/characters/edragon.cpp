@@ -1,7 +1,0 @@
-#include "characters/edragon.h"
-
-#include "textures/egametextures.h"
-
-eDragon::eDragon(eGameBoard* board) : eBasicMonster(board, eCharacterSpriteSet::dragon, 99) {
-    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::dragon);
-}

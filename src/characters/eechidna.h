@@ -1,9 +1,0 @@
-#pragma once
-
-#include "characters/ebasicmonster.h"
-
-// Echidna (character type 100).
-class eEchidna : public eBasicMonster {
-public:
-    explicit eEchidna(eGameBoard* board);
-};

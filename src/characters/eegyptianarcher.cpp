@@ -1,8 +1,0 @@
-#include "characters/eegyptianarcher.h"
-
-#include "textures/egametextures.h"
-
-eEgyptianArcher::eEgyptianArcher(eGameBoard* board)
-    : eArcherBase(board, eCharacterSpriteSet::egyptianArcher, 63) {
-    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::egyptianArcher);
-}

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "characters/earcherbase.h"
-
-// An Egyptian archer (character type 63).
-class eEgyptianArcher : public eArcherBase {
-public:
-    explicit eEgyptianArcher(eGameBoard* board);
-};

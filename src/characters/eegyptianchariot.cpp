@@ -1,8 +1,0 @@
-#include "characters/eegyptianchariot.h"
-
-#include "textures/egametextures.h"
-
-eEgyptianChariot::eEgyptianChariot(eGameBoard* board)
-    : eChariotBase(board, eCharacterSpriteSet::egyptianChariot, 64) {
-    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::egyptianChariot);
-}

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "characters/echariotbase.h"
-
-// An Egyptian war chariot (character type 64).
-class eEgyptianChariot : public eChariotBase {
-public:
-    explicit eEgyptianChariot(eGameBoard* board);
-};

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "characters/ehoplitebase.h"
-
-// An Egyptian hoplite (character type 62).
-class eEgyptianHoplite : public eHopliteBase {
-public:
-    explicit eEgyptianHoplite(eGameBoard* board);
-};

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "characters/eboatbase.h"
-
-// A boat that brings invaders to the shore (character type 122).
-class eEnemyBoat : public eBoatBase {
-public:
-    explicit eEnemyBoat(eGameBoard* board);
-};

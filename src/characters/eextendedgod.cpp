@@ -1,3 +1,0 @@
-#include "characters/eextendedgod.h"
-
-eExtendedGod::eExtendedGod(eGameBoard* board, eGodType god) : eGod(board, god), mSpriteSet(god) {}

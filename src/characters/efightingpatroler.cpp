@@ -1,4 +1,0 @@
-#include "characters/efightingpatroler.h"
-
-eFightingPatroler::eFightingPatroler(eGameBoard* board, eCharacterSpriteSet spriteSet, int type)
-    : eCharacter(board, type), mSpriteSet(spriteSet) {}

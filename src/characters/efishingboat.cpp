@@ -1,8 +1,0 @@
-#include "characters/efishingboat.h"
-
-#include "textures/egametextures.h"
-
-eFishingBoat::eFishingBoat(eGameBoard* board)
-    : eResourceCollector(board, eCharacterSpriteSet::fishingBoat, 79) {
-    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::fishingBoat);
-}

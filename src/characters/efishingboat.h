@@ -1,9 +1,0 @@
-#pragma once
-
-#include "characters/eresourcecollector.h"
-
-// The fishing boat of a fishery (character type 79).
-class eFishingBoat : public eResourceCollector {
-public:
-    explicit eFishingBoat(eGameBoard* board);
-};

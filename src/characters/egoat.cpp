@@ -1,9 +1,0 @@
-#include "characters/egoat.h"
-
-#include "app/enumbers.h"
-#include "textures/egametextures.h"
-
-eGoat::eGoat(eGameBoard* board)
-    : eDomesticatedAnimal(board, eCharacterSpriteSet::goat, 9, eNumbers::goat_max_groom_i) {
-    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::goat);
-}

@@ -1,8 +1,0 @@
-#include "characters/egoatherd.h"
-
-#include "textures/egametextures.h"
-
-eGoatherd::eGoatherd(eGameBoard* board)
-    : eResourceCollector(board, eCharacterSpriteSet::goatherd, 7) {
-    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::goatherd);
-}

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "characters/eresourcecollector.h"
-
-// The goatherd of a dairy, grooming and milking the goats (character type 7).
-class eGoatherd : public eResourceCollector {
-public:
-    explicit eGoatherd(eGameBoard* board);
-};

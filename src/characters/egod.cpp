@@ -1,6 +1,0 @@
-#include "characters/egod.h"
-
-eGod::eGod(eGameBoard* board, eGodType god)
-    : eCharacter(board, 81 + static_cast<int>(god)), mGodType(god) {
-    setAttack(0.5);
-}

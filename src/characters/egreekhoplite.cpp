@@ -1,8 +1,0 @@
-#include "characters/egreekhoplite.h"
-
-#include "textures/egametextures.h"
-
-eGreekHoplite::eGreekHoplite(eGameBoard* board)
-    : eHopliteBase(board, eCharacterSpriteSet::greekHoplite, 73) {
-    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::greekHoplite);
-}

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "characters/ehoplitebase.h"
-
-// A Greek hoplite (character type 73).
-class eGreekHoplite : public eHopliteBase {
-public:
-    explicit eGreekHoplite(eGameBoard* board);
-};

@@ -1,8 +1,0 @@
-#include "characters/egreekhorseman.h"
-
-#include "textures/egametextures.h"
-
-eGreekHorseman::eGreekHorseman(eGameBoard* board)
-    : eHorsemanBase(board, eCharacterSpriteSet::greekHorseman, 74) {
-    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::greekHorseman);
-}

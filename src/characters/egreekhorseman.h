@@ -1,9 +1,0 @@
-#pragma once
-
-#include "characters/ehorsemanbase.h"
-
-// A Greek horseman (character type 74).
-class eGreekHorseman : public eHorsemanBase {
-public:
-    explicit eGreekHorseman(eGameBoard* board);
-};

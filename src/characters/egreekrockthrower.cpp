@@ -1,8 +1,0 @@
-#include "characters/egreekrockthrower.h"
-
-#include "textures/egametextures.h"
-
-eGreekRockThrower::eGreekRockThrower(eGameBoard* board)
-    : eRockThrowerBase(board, eCharacterSpriteSet::greekRockThrower, 72) {
-    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::greekRockThrower);
-}

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "characters/erockthrowerbase.h"
-
-// A Greek rock thrower (character type 72).
-class eGreekRockThrower : public eRockThrowerBase {
-public:
-    explicit eGreekRockThrower(eGameBoard* board);
-};

@@ -1,7 +1,0 @@
-#include "characters/ehades.h"
-
-#include "textures/egametextures.h"
-
-eHades::eHades(eGameBoard* board) : eBasicGod(board, eGodType::hades) {
-    eGameTextures::loadHades();
-}

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "characters/ebasicgod.h"
-
-// The god Hades (character type 89).
-class eHades : public eBasicGod {
-public:
-    explicit eHades(eGameBoard* board);
-};

@@ -1,7 +1,0 @@
-#include "characters/eharpies.h"
-
-#include "textures/egametextures.h"
-
-eHarpies::eHarpies(eGameBoard* board) : eBasicMonster(board, eCharacterSpriteSet::harpie, 101) {
-    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::harpie);
-}

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "characters/ebasicmonster.h"
-
-// The Harpies (character type 101).
-class eHarpies : public eBasicMonster {
-public:
-    explicit eHarpies(eGameBoard* board);
-};

@@ -1,8 +1,0 @@
-#include "characters/ehealer.h"
-
-#include "textures/egametextures.h"
-
-eHealer::eHealer(eGameBoard* board) : eBasicPatroler(board, eCharacterSpriteSet::healer, 75) {
-    setProvide(15, 100000);
-    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::healer);
-}

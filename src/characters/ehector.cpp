@@ -1,7 +1,0 @@
-#include "characters/ehector.h"
-
-#include "textures/egametextures.h"
-
-eHector::eHector(eGameBoard* board) : eBasicMonster(board, eCharacterSpriteSet::hector, 102) {
-    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::hector);
-}

@@ -1,7 +1,0 @@
-#include "characters/ehephaestus.h"
-
-#include "textures/egametextures.h"
-
-eHephaestus::eHephaestus(eGameBoard* board) : eBasicGod(board, eGodType::hephaestus) {
-    eGameTextures::loadHephaestus();
-}

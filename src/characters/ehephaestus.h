@@ -1,9 +1,0 @@
-#pragma once
-
-#include "characters/ebasicgod.h"
-
-// The god Hephaestus (character type 90).
-class eHephaestus : public eBasicGod {
-public:
-    explicit eHephaestus(eGameBoard* board);
-};

@@ -1,7 +1,0 @@
-#include "characters/ehera.h"
-
-#include "textures/egametextures.h"
-
-eHera::eHera(eGameBoard* board) : eBasicGod(board, eGodType::hera) {
-    eGameTextures::loadHera();
-}

@@ -1,8 +1,0 @@
-#include "characters/ehercules.h"
-
-#include "textures/egametextures.h"
-
-eHercules::eHercules(eGameBoard* board)
-    : eBasicHero(board, eCharacterSpriteSet::heracles, 115) {
-    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::heracles);
-}

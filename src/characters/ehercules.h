@@ -1,9 +1,0 @@
-#pragma once
-
-#include "characters/ebasichero.h"
-
-// The hero Hercules (character type 115).
-class eHercules : public eBasicHero {
-public:
-    explicit eHercules(eGameBoard* board);
-};

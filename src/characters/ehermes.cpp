@@ -1,7 +1,0 @@
-#include "characters/ehermes.h"
-
-#include "textures/egametextures.h"
-
-eHermes::eHermes(eGameBoard* board) : eGod(board, eGodType::hermes) {
-    eGameTextures::loadHermes();
-}

@@ -1,3 +1,0 @@
-#include "characters/ehero.h"
-
-eHero::eHero(eGameBoard* board, int type) : eCharacter(board, type) {}

@@ -1,8 +1,0 @@
-#include "characters/ehomeless.h"
-
-#include "textures/egametextures.h"
-
-eHomeless::eHomeless(eGameBoard* board)
-    : eBasicPatroler(board, eCharacterSpriteSet::homeless, 2) {
-    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::homeless);
-}

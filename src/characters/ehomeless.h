@@ -1,9 +1,0 @@
-#pragma once
-
-#include "characters/ebasicpatroler.h"
-
-// A citizen without a home, leaving an emptied house (character type 2).
-class eHomeless : public eBasicPatroler {
-public:
-    explicit eHomeless(eGameBoard* board);
-};

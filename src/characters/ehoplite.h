@@ -1,9 +1,0 @@
-#pragma once
-
-#include "characters/ehoplitebase.h"
-
-// The player's hoplite (character type 45).
-class eHoplite : public eHopliteBase {
-public:
-    explicit eHoplite(eGameBoard* board);
-};

@@ -1,8 +1,0 @@
-#include "characters/ehoplitekoralith.h"
-
-#include "textures/egametextures.h"
-
-eHopliteKoralith::eHopliteKoralith(eGameBoard* board)
-    : eHopliteBase(board, eCharacterSpriteSet::hopliteKoralith, 47) {
-    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::hopliteKoralith);
-}

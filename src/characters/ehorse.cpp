@@ -1,9 +1,0 @@
-#include "characters/ehorse.h"
-
-#include "textures/egametextures.h"
-
-eHorse::eHorse(eGameBoard* board) : eCharacter(board, 14) {
-    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::horse);
-}
-
-std::shared_ptr<eHorse> makeHorse(eGameBoard* board) { return makeSelfRef<eHorse>(board); }

@@ -1,8 +1,0 @@
-#include "characters/ehorseman.h"
-
-#include "textures/egametextures.h"
-
-eHorseman::eHorseman(eGameBoard* board)
-    : eHorsemanBase(board, eCharacterSpriteSet::horseman, 46) {
-    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::horseman);
-}

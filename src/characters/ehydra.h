@@ -1,9 +1,0 @@
-#pragma once
-
-#include "characters/ebasicmonster.h"
-
-// The Hydra (character type 103).
-class eHydra : public eBasicMonster {
-public:
-    explicit eHydra(eGameBoard* board);
-};

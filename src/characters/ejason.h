@@ -1,9 +1,0 @@
-#pragma once
-
-#include "characters/ebasichero.h"
-
-// The hero Jason (character type 116).
-class eJason : public eBasicHero {
-public:
-    explicit eJason(eGameBoard* board);
-};

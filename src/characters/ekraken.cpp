@@ -1,7 +1,0 @@
-#include "characters/ekraken.h"
-
-#include "textures/egametextures.h"
-
-eKraken::eKraken(eGameBoard* board) : eWaterMonster(board, eCharacterSpriteSet::kraken, 104) {
-    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::kraken);
-}

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "characters/ewatermonster.h"
-
-// The Kraken, a sea monster (character type 104).
-class eKraken : public eWaterMonster {
-public:
-    explicit eKraken(eGameBoard* board);
-};

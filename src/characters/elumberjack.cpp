@@ -1,8 +1,0 @@
-#include "characters/elumberjack.h"
-
-#include "textures/egametextures.h"
-
-eLumberjack::eLumberjack(eGameBoard* board)
-    : eResourceCollector(board, eCharacterSpriteSet::lumberjack, 21) {
-    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::lumberjack);
-}

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "characters/eresourcecollector.h"
-
-// The lumberjack of a timber mill (character type 21).
-class eLumberjack : public eResourceCollector {
-public:
-    explicit eLumberjack(eGameBoard* board);
-};

@@ -1,8 +1,0 @@
-#include "characters/emaenads.h"
-
-#include "textures/egametextures.h"
-
-eMaenads::eMaenads(eGameBoard* board)
-    : eBasicMonster(board, eCharacterSpriteSet::maenads, 105) {
-    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::maenads);
-}

@@ -1,8 +1,0 @@
-#include "characters/emarbleminer.h"
-
-#include "textures/egametextures.h"
-
-eMarbleMiner::eMarbleMiner(eGameBoard* board)
-    : eResourceCollector(board, eCharacterSpriteSet::marbleMiner, 20) {
-    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::marbleMiner);
-}

@@ -1,8 +1,0 @@
-#include "characters/emayanarcher.h"
-
-#include "textures/egametextures.h"
-
-eMayanArcher::eMayanArcher(eGameBoard* board)
-    : eArcherBase(board, eCharacterSpriteSet::mayanArcher, 71) {
-    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::mayanArcher);
-}

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "characters/earcherbase.h"
-
-// A Mayan archer (character type 71).
-class eMayanArcher : public eArcherBase {
-public:
-    explicit eMayanArcher(eGameBoard* board);
-};

@@ -1,8 +1,0 @@
-#include "characters/emayanhoplite.h"
-
-#include "textures/egametextures.h"
-
-eMayanHoplite::eMayanHoplite(eGameBoard* board)
-    : eHopliteBase(board, eCharacterSpriteSet::mayanHoplite, 70) {
-    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::mayanHoplite);
-}

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "characters/ehoplitebase.h"
-
-// A Mayan hoplite (character type 70).
-class eMayanHoplite : public eHopliteBase {
-public:
-    explicit eMayanHoplite(eGameBoard* board);
-};

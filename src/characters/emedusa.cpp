@@ -1,7 +1,0 @@
-#include "characters/emedusa.h"
-
-#include "textures/egametextures.h"
-
-eMedusa::eMedusa(eGameBoard* board) : eBasicMonster(board, eCharacterSpriteSet::medusa, 106) {
-    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::medusa);
-}

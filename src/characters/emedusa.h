@@ -1,9 +1,0 @@
-#pragma once
-
-#include "characters/ebasicmonster.h"
-
-// Medusa (character type 106).
-class eMedusa : public eBasicMonster {
-public:
-    explicit eMedusa(eGameBoard* board);
-};

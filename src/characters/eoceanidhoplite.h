@@ -1,9 +1,0 @@
-#pragma once
-
-#include "characters/ehoplitebase.h"
-
-// An Oceanid hoplite (character type 60).
-class eOceanidHoplite : public eHopliteBase {
-public:
-    explicit eOceanidHoplite(eGameBoard* board);
-};

@@ -1,8 +1,0 @@
-#include "characters/eoceanidspearthrower.h"
-
-#include "textures/egametextures.h"
-
-eOceanidSpearthrower::eOceanidSpearthrower(eGameBoard* board)
-    : eSpearthrowerBase(board, eCharacterSpriteSet::oceanidSpearthrower, 61) {
-    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::oceanidSpearthrower);
-}

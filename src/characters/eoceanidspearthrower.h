@@ -1,9 +1,0 @@
-#pragma once
-
-#include "characters/espearthrowerbase.h"
-
-// An Oceanid spear thrower (character type 61).
-class eOceanidSpearthrower : public eSpearthrowerBase {
-public:
-    explicit eOceanidSpearthrower(eGameBoard* board);
-};

@@ -1,8 +1,0 @@
-#include "characters/eodysseus.h"
-
-#include "textures/egametextures.h"
-
-eOdysseus::eOdysseus(eGameBoard* board)
-    : eBasicHero(board, eCharacterSpriteSet::odysseus, 117) {
-    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::odysseus);
-}

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "characters/ebasichero.h"
-
-// The hero Odysseus (character type 117).
-class eOdysseus : public eBasicHero {
-public:
-    explicit eOdysseus(eGameBoard* board);
-};

@@ -1,8 +1,0 @@
-#include "characters/eorichalcminer.h"
-
-#include "textures/egametextures.h"
-
-eOrichalcMiner::eOrichalcMiner(eGameBoard* board)
-    : eResourceCollector(board, eCharacterSpriteSet::orichalcMiner, 123) {
-    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::orichalcMiner);
-}

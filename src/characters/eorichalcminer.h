@@ -1,9 +1,0 @@
-#pragma once
-
-#include "characters/eresourcecollector.h"
-
-// The orichalc miner of a refinery (character type 123).
-class eOrichalcMiner : public eResourceCollector {
-public:
-    explicit eOrichalcMiner(eGameBoard* board);
-};

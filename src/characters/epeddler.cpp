@@ -1,8 +1,0 @@
-#include "characters/epeddler.h"
-
-#include "textures/egametextures.h"
-
-ePeddler::ePeddler(eGameBoard* board) : eBasicPatroler(board, eCharacterSpriteSet::peddler, 17) {
-    setProvide(8, 10000);
-    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::peddler);
-}

@@ -1,7 +1,0 @@
-#include "characters/eperseus.h"
-
-#include "textures/egametextures.h"
-
-ePerseus::ePerseus(eGameBoard* board) : eBasicHero(board, eCharacterSpriteSet::perseus, 118) {
-    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::perseus);
-}

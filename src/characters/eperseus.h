@@ -1,9 +1,0 @@
-#pragma once
-
-#include "characters/ebasichero.h"
-
-// The hero Perseus (character type 118).
-class ePerseus : public eBasicHero {
-public:
-    explicit ePerseus(eGameBoard* board);
-};

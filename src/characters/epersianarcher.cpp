@@ -1,8 +1,0 @@
-#include "characters/epersianarcher.h"
-
-#include "textures/egametextures.h"
-
-ePersianArcher::ePersianArcher(eGameBoard* board)
-    : eArcherBase(board, eCharacterSpriteSet::persianArcher, 58) {
-    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::persianArcher);
-}

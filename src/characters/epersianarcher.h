@@ -1,9 +1,0 @@
-#pragma once
-
-#include "characters/earcherbase.h"
-
-// A Persian archer (character type 58).
-class ePersianArcher : public eArcherBase {
-public:
-    explicit ePersianArcher(eGameBoard* board);
-};

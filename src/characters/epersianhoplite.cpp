@@ -1,8 +1,0 @@
-#include "characters/epersianhoplite.h"
-
-#include "textures/egametextures.h"
-
-ePersianHoplite::ePersianHoplite(eGameBoard* board)
-    : eHopliteBase(board, eCharacterSpriteSet::persianHoplite, 57) {
-    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::persianHoplite);
-}

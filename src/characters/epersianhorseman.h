@@ -1,9 +1,0 @@
-#pragma once
-
-#include "characters/ehorsemanbase.h"
-
-// A Persian horseman (character type 59).
-class ePersianHorseman : public eHorsemanBase {
-public:
-    explicit ePersianHorseman(eGameBoard* board);
-};

@@ -1,9 +1,0 @@
-#include "characters/ephilosopher.h"
-
-#include "textures/egametextures.h"
-
-ePhilosopher::ePhilosopher(eGameBoard* board)
-    : eBasicPatroler(board, eCharacterSpriteSet::philosopher, 30) {
-    setProvide(3, 10000);
-    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::philosopher);
-}

@@ -1,8 +1,0 @@
-#include "characters/ephoenicianarcher.h"
-
-#include "textures/egametextures.h"
-
-ePhoenicianArcher::ePhoenicianArcher(eGameBoard* board)
-    : eArcherBase(board, eCharacterSpriteSet::phoenicianArcher, 69) {
-    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::phoenicianArcher);
-}

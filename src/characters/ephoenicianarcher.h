@@ -1,9 +1,0 @@
-#pragma once
-
-#include "characters/earcherbase.h"
-
-// A Phoenician archer (character type 69).
-class ePhoenicianArcher : public eArcherBase {
-public:
-    explicit ePhoenicianArcher(eGameBoard* board);
-};

@@ -1,8 +1,0 @@
-#include "characters/ephoenicianhorseman.h"
-
-#include "textures/egametextures.h"
-
-ePhoenicianHorseman::ePhoenicianHorseman(eGameBoard* board)
-    : eHorsemanBase(board, eCharacterSpriteSet::phoenicianHorseman, 68) {
-    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::phoenicianHorseman);
-}

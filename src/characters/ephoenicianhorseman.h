@@ -1,9 +1,0 @@
-#pragma once
-
-#include "characters/ehorsemanbase.h"
-
-// A Phoenician horseman (character type 68).
-class ePhoenicianHorseman : public eHorsemanBase {
-public:
-    explicit ePhoenicianHorseman(eGameBoard* board);
-};

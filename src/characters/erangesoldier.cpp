@@ -1,4 +1,0 @@
-#include "characters/erangesoldier.h"
-
-eRangeSoldier::eRangeSoldier(eGameBoard* board, eCharacterSpriteSet spriteSet, int type)
-    : eSoldier(board, spriteSet, type) {}

@@ -1,5 +1,0 @@
-#include "characters/eresourcecollector.h"
-
-eResourceCollector::eResourceCollector(eGameBoard* board, eCharacterSpriteSet spriteSet,
-                                       int type)
-    : eCharacter(board, type), mSpriteSet(spriteSet) {}

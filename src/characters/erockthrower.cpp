@@ -1,8 +1,0 @@
-#include "characters/erockthrower.h"
-
-#include "textures/egametextures.h"
-
-eRockThrower::eRockThrower(eGameBoard* board)
-    : eRockThrowerBase(board, eCharacterSpriteSet::rockThrower, 44) {
-    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::rockThrower);
-}

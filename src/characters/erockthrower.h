@@ -1,9 +1,0 @@
-#pragma once
-
-#include "characters/erockthrowerbase.h"
-
-// The player's rock thrower (character type 44).
-class eRockThrower : public eRockThrowerBase {
-public:
-    explicit eRockThrower(eGameBoard* board);
-};

@@ -1,9 +1,0 @@
-#include "characters/escholar.h"
-
-#include "textures/egametextures.h"
-
-eScholar::eScholar(eGameBoard* board)
-    : eBasicPatroler(board, eCharacterSpriteSet::scholar, 33) {
-    setProvide(5, 10000);
-    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::scholar);
-}

@@ -1,7 +1,0 @@
-#include "characters/escylla.h"
-
-#include "textures/egametextures.h"
-
-eScylla::eScylla(eGameBoard* board) : eWaterMonster(board, eCharacterSpriteSet::scylla, 108) {
-    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::scylla);
-}

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "characters/ewatermonster.h"
-
-// Scylla, a sea monster (character type 108).
-class eScylla : public eWaterMonster {
-public:
-    explicit eScylla(eGameBoard* board);
-};

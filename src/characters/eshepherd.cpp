@@ -1,8 +1,0 @@
-#include "characters/eshepherd.h"
-
-#include "textures/egametextures.h"
-
-eShepherd::eShepherd(eGameBoard* board)
-    : eResourceCollector(board, eCharacterSpriteSet::shepherd, 6) {
-    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::shepherd);
-}

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "characters/efightingpatroler.h"
-
-// A sick citizen roaming the streets (character type 42).
-class eSick : public eFightingPatroler {
-public:
-    explicit eSick(eGameBoard* board);
-};

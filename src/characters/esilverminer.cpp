@@ -1,8 +1,0 @@
-#include "characters/esilverminer.h"
-
-#include "textures/egametextures.h"
-
-eSilverMiner::eSilverMiner(eGameBoard* board)
-    : eResourceCollector(board, eCharacterSpriteSet::silverMiner, 23) {
-    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::silverMiner);
-}

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "characters/eresourcecollector.h"
-
-// The silver miner of a mint (character type 23).
-class eSilverMiner : public eResourceCollector {
-public:
-    explicit eSilverMiner(eGameBoard* board);
-};

@@ -1,7 +1,0 @@
-#include "characters/esphinx.h"
-
-#include "textures/egametextures.h"
-
-eSphinx::eSphinx(eGameBoard* board) : eBasicMonster(board, eCharacterSpriteSet::sphinx, 109) {
-    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::sphinx);
-}

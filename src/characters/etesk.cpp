@@ -1,7 +1,0 @@
-#include "characters/etesk.h"
-
-#include "textures/egametextures.h"
-
-eTesk::eTesk(eGameBoard* board) : eExtendedGod(board, eGodType::tesk) {
-    eGameTextures::loadTesk();
-}

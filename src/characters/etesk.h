@@ -1,9 +1,0 @@
-#pragma once
-
-#include "characters/eextendedgod.h"
-
-// The god Tesk (character type 94).
-class eTesk : public eExtendedGod {
-public:
-    explicit eTesk(eGameBoard* board);
-};

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "characters/ebasichero.h"
-
-// The hero Theseus (character type 119).
-class eTheseus : public eBasicHero {
-public:
-    explicit eTheseus(eGameBoard* board);
-};

@@ -1,8 +1,0 @@
-#include "characters/etradeboat.h"
-
-#include "textures/egametextures.h"
-
-eTradeBoat::eTradeBoat(eGameBoard* board)
-    : eBoatBase(board, eCharacterSpriteSet::tradeBoat, 80) {
-    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::tradeBoat);
-}

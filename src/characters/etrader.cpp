@@ -1,7 +1,0 @@
-#include "characters/etrader.h"
-
-#include "textures/egametextures.h"
-
-eTrader::eTrader(eGameBoard* board) : eBasicPatroler(board, eCharacterSpriteSet::trader, 24) {
-    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::trader);
-}

@@ -1,8 +1,0 @@
-#include "characters/etrireme.h"
-
-eTrireme::eTrireme(eGameBoard* board) : eCharacter(board, 121) {}
-
-bool eTrireme::isCommandable() const {
-    // Decided by the boat's wharf action, which comes with the boats.
-    return false;
-}

@@ -1,8 +1,0 @@
-#include "characters/etrojanhoplite.h"
-
-#include "textures/egametextures.h"
-
-eTrojanHoplite::eTrojanHoplite(eGameBoard* board)
-    : eHopliteBase(board, eCharacterSpriteSet::trojanHoplite, 52) {
-    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::trojanHoplite);
-}

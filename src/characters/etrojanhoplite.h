@@ -1,9 +1,0 @@
-#pragma once
-
-#include "characters/ehoplitebase.h"
-
-// A Trojan hoplite (character type 52).
-class eTrojanHoplite : public eHopliteBase {
-public:
-    explicit eTrojanHoplite(eGameBoard* board);
-};

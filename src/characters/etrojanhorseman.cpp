@@ -1,8 +1,0 @@
-#include "characters/etrojanhorseman.h"
-
-#include "textures/egametextures.h"
-
-eTrojanHorseman::eTrojanHorseman(eGameBoard* board)
-    : eHorsemanBase(board, eCharacterSpriteSet::trojanHorseman, 54) {
-    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::trojanHorseman);
-}

@@ -1,8 +1,0 @@
-#include "characters/etrojanspearthrower.h"
-
-#include "textures/egametextures.h"
-
-eTrojanSpearthrower::eTrojanSpearthrower(eGameBoard* board)
-    : eSpearthrowerBase(board, eCharacterSpriteSet::trojanSpearthrower, 53) {
-    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::trojanSpearthrower);
-}

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "characters/espearthrowerbase.h"
-
-// A Trojan spear thrower (character type 53).
-class eTrojanSpearthrower : public eSpearthrowerBase {
-public:
-    explicit eTrojanSpearthrower(eGameBoard* board);
-};

@@ -1,8 +1,0 @@
-#include "characters/eurchingatherer.h"
-
-#include "textures/egametextures.h"
-
-eUrchinGatherer::eUrchinGatherer(eGameBoard* board)
-    : eResourceCollector(board, eCharacterSpriteSet::urchinGatherer, 78) {
-    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::urchinGatherer);
-}

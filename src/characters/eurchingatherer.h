@@ -1,9 +1,0 @@
-#pragma once
-
-#include "characters/eresourcecollector.h"
-
-// The urchin gatherer of an urchin quay (character type 78).
-class eUrchinGatherer : public eResourceCollector {
-public:
-    explicit eUrchinGatherer(eGameBoard* board);
-};

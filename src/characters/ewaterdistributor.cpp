@@ -1,9 +1,0 @@
-#include "characters/ewaterdistributor.h"
-
-#include "textures/egametextures.h"
-
-eWaterDistributor::eWaterDistributor(eGameBoard* board)
-    : eBasicPatroler(board, eCharacterSpriteSet::waterDistributor, 39) {
-    setProvide(7, 10000);
-    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::waterDistributor);
-}

@@ -1,0 +1,7 @@
+#include "characters/gods/eapollo.h"
+
+#include "textures/egametextures.h"
+
+eApollo::eApollo(eGameBoard* board) : eExtendedGod(board, eGodType::apollo) {
+    eGameTextures::loadApollo();
+}

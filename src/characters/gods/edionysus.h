@@ -1,0 +1,10 @@
+#pragma once
+
+#include "characters/gods/egod.h"
+
+// The god Dionysus, whose sprite set adds a disappearing animation (character
+// type 88).
+class eDionysus : public eGod {
+public:
+    explicit eDionysus(eGameBoard* board);
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "characters/gods/egod.h"
+
+// Base of the gods whose god sprite set adds a second fighting animation
+// to walking, appearing and fighting (Apollo, Artemis, Athena, Atlas,
+// Tesk).
+class eExtendedGod : public eGod {
+public:
+    eExtendedGod(eGameBoard* board, eGodType god);
+
+    // The god's set in the per-size god sprite container.
+    eGodType spriteSet() const { return mSpriteSet; }
+
+private:
+    const eGodType mSpriteSet;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "characters/gods/egod.h"
+
+// The god Hermes, whose sprite set adds a running animation (character type
+// 92).
+class eHermes : public eGod {
+public:
+    explicit eHermes(eGameBoard* board);
+};

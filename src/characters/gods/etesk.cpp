@@ -1,0 +1,7 @@
+#include "characters/gods/etesk.h"
+
+#include "textures/egametextures.h"
+
+eTesk::eTesk(eGameBoard* board) : eExtendedGod(board, eGodType::tesk) {
+    eGameTextures::loadTesk();
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "characters/monsters/emonster.h"
+#include "textures/echaracterspriteset.h"
+
+// Base of the land monsters: drawn from one monster sprite set of the
+// character container (walking, dying, fighting and a second attack, each in
+// eight directions); attack 0.5.
+class eBasicMonster : public eMonster {
+public:
+    eBasicMonster(eGameBoard* board, eCharacterSpriteSet spriteSet, int type);
+
+    eCharacterSpriteSet spriteSet() const { return mSpriteSet; }
+
+private:
+    const eCharacterSpriteSet mSpriteSet;
+};

@@ -1,0 +1,10 @@
+#include "characters/soldiers/eareswarrior.h"
+
+#include "app/enumbers.h"
+#include "textures/egametextures.h"
+
+eAresWarrior::eAresWarrior(eGameBoard* board) : eSoldier(board, eCharacterSpriteSet::none, 51) {
+    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::aresWarrior);
+    setAttack(eNumbers::hoplite_attack_d);
+    setHp(eNumbers::hoplite_hp_i);
+}

@@ -1,0 +1,10 @@
+#include "characters/soldiers/echariotbase.h"
+
+#include "app/enumbers.h"
+
+eChariotBase::eChariotBase(eGameBoard* board, eCharacterSpriteSet ownSpriteSet, int type)
+    : eSoldier(board, eCharacterSpriteSet::hoplite, type), mOwnSpriteSet(ownSpriteSet) {
+    setHp(eNumbers::chariot_hp_i);
+    setAttack(eNumbers::chariot_attack_d);
+    setSpeed(eNumbers::chariot_speed_d);
+}
