@@ -2,6 +2,13 @@
 
 #include "app/esettings.h"
 
+std::vector<eTerrainTextures> eGameTextures::terrainTextures;
+std::vector<eGodTextures> eGameTextures::godTextures;
+std::vector<eBuildingTextures> eGameTextures::buildingTextures;
+std::vector<eCharacterTextures> eGameTextures::characterTextures;
+std::vector<eInterfaceTextures> eGameTextures::interfaceTextures;
+std::vector<eEffectTextures> eGameTextures::effectTextures;
+
 void eGameTextures::forEachEnabledSize(const std::function<void(int)>& f) {
     if(!f) return;
     for(int size = 0; size < 4; size++) {

@@ -1,9 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "characters/gods/egodtype.h"
+#include "textures/ebuildingtextures.h"
 #include "textures/echaracterspriteset.h"
+#include "textures/echaractertextures.h"
+#include "textures/eeffecttextures.h"
+#include "textures/egodtextures.h"
+#include "textures/einterfacetextures.h"
+#include "textures/eterraintextures.h"
 
 // The texture registry: the per-size sprite containers of the program and
 // the on-demand loading of their sheets. A sheet is loaded for every texture
@@ -16,6 +23,15 @@
 // sizes and load nothing.
 class eGameTextures {
 public:
+    // One container of each family per texture size index 0-3 (entry i was
+    // made for size i); empty until the registry is set up.
+    static std::vector<eTerrainTextures> terrainTextures;
+    static std::vector<eGodTextures> godTextures;
+    static std::vector<eBuildingTextures> buildingTextures;
+    static std::vector<eCharacterTextures> characterTextures;
+    static std::vector<eInterfaceTextures> interfaceTextures;
+    static std::vector<eEffectTextures> effectTextures;
+
     // Calls f with each texture size index 0-3 enabled in currentSettings,
     // in ascending order.
     static void forEachEnabledSize(const std::function<void(int)>& f);
