@@ -7,9 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include <SDL_filesystem.h>
-#include <SDL_stdinc.h>
-
+#include "app/egamedirectory.h"
 #include "text/ekeyvaluefile.h"
 
 void eNumbers::setDefaults() {
@@ -137,10 +135,5 @@ void readNumbersFile(const std::string& path) {
 }
 
 void loadNumbers() {
-    std::string base;
-    if(char* p = SDL_GetBasePath()) {
-        base = p;
-        SDL_free(p);
-    }
-    readNumbersFile(base + "../numbers.txt");
+    readNumbersFile(programFolder() + "../numbers.txt");
 }

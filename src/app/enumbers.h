@@ -228,7 +228,8 @@ struct eNumbersReadContext {
     std::map<std::string, std::string> table; // keys and value texts read
 };
 
-// Reads the tuning file next to the program ("../numbers.txt").
+// Reads the global tuning file: programFolder() + "../numbers.txt", asked
+// again at each call.
 void loadNumbers();
 // Reads the tuning file at path into every value; a file that yields no
 // entries is rewritten with every key and its default.

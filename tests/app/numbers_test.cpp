@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "app/enumbers.h"
+#include "support/tempprogramfolder.h"
 
 namespace {
 
@@ -113,6 +114,7 @@ TEST_F(Numbers, IntegerValues) {
             eCase{" -4", 1, "Value of 'day_length_i' in numbers.txt is too small. Using min value 1\n"},
             eCase{"99999999999", 350, "Invalid 'day_length_i' value '99999999999' in numbers.txt. Using default value 350\n"},
             eCase{"", 350, "Invalid 'day_length_i' value '' in numbers.txt. Using default value 350\n"},
+            eCase{"%s%n", 350, "Invalid 'day_length_i' value '%s%n' in numbers.txt. Using default value 350\n"},
         }) {
         eNumbersReadContext context;
         context.table["day_length_i"] = c.value;
@@ -170,6 +172,55 @@ TEST_F(Numbers, EachLoadSetsEveryValue) {
     load();
     EXPECT_EQ(eNumbers::day_length_i, 350);
     EXPECT_DOUBLE_EQ(eNumbers::wage_mult_d, 3.0);
+}
+
+}
+
+namespace {
+
+// The global tuning file through the program folder.
+class NumbersInProgramFolder : public testing::Test {
+protected:
+    void SetUp() override { eNumbers::setDefaults(); }
+    void TearDown() override { eNumbers::setDefaults(); }
+
+    eTempProgramFolder mFolder;
+};
+
+TEST_F(NumbersInProgramFolder, MissingGlobalFileIsWritten) {
+    eNumbers::day_length_i = 1;
+    testing::internal::CaptureStdout();
+    loadNumbers();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "File missing " + mFolder.bin() + "../numbers.txt\n");
+    const std::string content = mFolder.read("numbers.txt");
+    EXPECT_EQ(std::count(content.begin(), content.end(), '\n'), 191);
+    EXPECT_EQ(content.substr(0, content.find('\n') + 1), "day_length_i \"350\"\n");
+    EXPECT_EQ(eNumbers::day_length_i, 350);
+    EXPECT_FALSE(mFolder.exists("bin/numbers.txt"));
+}
+
+TEST_F(NumbersInProgramFolder, CampaignFileThenGlobalAgain) {
+    mFolder.write("numbers.txt", "day_length_i \"500\"\nwage_mult_d \"2\"\n");
+    mFolder.write("Adventures/One/numbers.txt",
+                  "day_length_i \"700\"\narcher_hp_i \"10\"\n");
+    testing::internal::CaptureStdout();
+    loadNumbers();
+    EXPECT_EQ(eNumbers::day_length_i, 500);
+    EXPECT_DOUBLE_EQ(eNumbers::wage_mult_d, 2.0);
+
+    readNumbersFile(mFolder.root() + "Adventures/One/numbers.txt");
+    EXPECT_EQ(eNumbers::day_length_i, 700);
+    EXPECT_EQ(eNumbers::archer_hp_i, 10);
+    EXPECT_DOUBLE_EQ(eNumbers::wage_mult_d, 1.0);
+
+    loadNumbers();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(eNumbers::day_length_i, 500);
+    EXPECT_EQ(eNumbers::archer_hp_i, 300);
+    EXPECT_DOUBLE_EQ(eNumbers::wage_mult_d, 2.0);
+    // Neither file was rewritten.
+    EXPECT_EQ(mFolder.read("numbers.txt"), "day_length_i \"500\"\nwage_mult_d \"2\"\n");
 }
 
 }
