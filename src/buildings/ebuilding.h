@@ -61,6 +61,12 @@ public:
     // class's own work (timeChanged). Nothing while hit points are 0 or
     // less or once the building is deleted.
     void incTime(int ms);
+    // The periods of the fire and collapse risk tests for a tick of ms
+    // milliseconds, by the building's maintenance and its owner's
+    // difficulty; 0 when the test is not made (no risk for the type, a type
+    // that cannot burn, an empty house, or a period that comes out as 0).
+    int64_t fireRiskPeriod(int ms) const;
+    int64_t collapseRiskPeriod(int ms) const;
     // Sets the first burnable neighbour on fire (not an empty house),
     // trying the four directions in random order.
     void spreadFire();

@@ -24,6 +24,7 @@ namespace {
 // quotient of 0 gives no chance in this tick (the draw is still made).
 bool buildingDrawPasses(int64_t period, int ms) {
     const int r = randomInt();
+    if(ms <= 0) return false;
     const int64_t q = period / ms;
     return q != 0 && r % q == 0;
 }
@@ -95,39 +96,44 @@ void eBuilding::incTime(int ms) {
         timeChanged(ms);
         return;
     }
-    if(!isEmptyHouse(this)) {
-        int difficulty = 0;
-        if(board) {
-            if(const eBoardPlayer* const p = board->boardPlayer(playerId())) {
-                difficulty = p->difficulty();
-            }
-        }
-        const auto d = static_cast<eDifficulty>(difficulty);
-        const int fireRisk = buildingFireRisk(d, mType);
-        if(fireRisk != 0 && canBurnBuildingType(mType)) {
-            const int64_t p = buildingRiskPeriod(
-                mMaintenance, eNumbers::fire_risk_period_base_increment_d,
-                eNumbers::fire_risk_period_exponent_d,
-                eNumbers::fire_risk_period_multiplier_d, ms, fireRisk);
-            if(p != 0 && randomInt() % p == 0) {
-                mOnFire = true;
-                message(eEvent::fire);
-            }
-        }
-        const int collapseRisk = buildingCollapseRisk(d, mType);
-        if(collapseRisk != 0) {
-            const int64_t p = buildingRiskPeriod(
-                mMaintenance, eNumbers::collapse_risk_period_base_increment_d,
-                eNumbers::collapse_risk_period_exponent_d,
-                eNumbers::collapse_risk_period_multiplier_d, ms, collapseRisk);
-            if(p != 0 && randomInt() % p == 0) {
-                message(eEvent::collapse);
-                collapse();
-                return;
-            }
-        }
+    const int64_t fireP = fireRiskPeriod(ms);
+    if(fireP != 0 && randomInt() % fireP == 0) {
+        mOnFire = true;
+        message(eEvent::fire);
+    }
+    const int64_t collapseP = collapseRiskPeriod(ms);
+    if(collapseP != 0 && randomInt() % collapseP == 0) {
+        message(eEvent::collapse);
+        collapse();
+        return;
     }
     timeChanged(ms);
+}
+
+namespace {
+eDifficulty buildingOwnerDifficulty(const eBuilding& b) {
+    const eGameBoard* const board = b.getBoard();
+    const eBoardPlayer* const p = board ? board->boardPlayer(b.playerId()) : nullptr;
+    return static_cast<eDifficulty>(p ? p->difficulty() : 0);
+}
+}
+
+int64_t eBuilding::fireRiskPeriod(int ms) const {
+    if(isEmptyHouse(this) || !canBurnBuildingType(mType)) return 0;
+    const int risk = buildingFireRisk(buildingOwnerDifficulty(*this), mType);
+    if(risk == 0) return 0;
+    return buildingRiskPeriod(mMaintenance, eNumbers::fire_risk_period_base_increment_d,
+                              eNumbers::fire_risk_period_exponent_d,
+                              eNumbers::fire_risk_period_multiplier_d, ms, risk);
+}
+
+int64_t eBuilding::collapseRiskPeriod(int ms) const {
+    if(isEmptyHouse(this)) return 0;
+    const int risk = buildingCollapseRisk(buildingOwnerDifficulty(*this), mType);
+    if(risk == 0) return 0;
+    return buildingRiskPeriod(mMaintenance, eNumbers::collapse_risk_period_base_increment_d,
+                              eNumbers::collapse_risk_period_exponent_d,
+                              eNumbers::collapse_risk_period_multiplier_d, ms, risk);
 }
 
 void eBuilding::spreadFire() {
