@@ -95,6 +95,14 @@ std::vector<char> buildingBytesOf(const T& o) {
     return buffer;
 }
 
+// The size of the common record of every building.
+inline size_t buildingCommonRecordSize(const eBuilding& b) {
+    std::vector<char> buffer(1 << 16);
+    eWriteStream dst(buffer.data(), buffer.size());
+    b.eBuilding::write(dst);
+    return dst.length();
+}
+
 // Reads the bytes into the object and runs the fix-ups; true when every
 // byte was used and the stream did not fail.
 template <typename T>
