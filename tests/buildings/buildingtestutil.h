@@ -27,7 +27,7 @@ public:
         fMs += ms;
     }
     int fTicks = 0;
-    int fMs = 0;
+    long long fMs = 0;
 };
 
 // A board of 30 columns x 80 rows: tiles with x in 15..30 and y in 0..10
