@@ -72,7 +72,8 @@ public:
     void spreadFire();
     // Erases the building and leaves a burning or cold ruin on each of its
     // tiles of buildable ground (no ruin for roads, pens, trees, agora
-    // spaces and vendors).
+    // spaces and vendors, nor on a tile the building keeps because it
+    // refuses to be erased).
     void collapse();
 
     // Edge-adjacent tiles of the rectangle, corners left out: the row

@@ -11,6 +11,7 @@
 #include "audio/esounds.h"
 #include "board/eeventdata.h"
 #include "board/erandom.h"
+#include "buildings/eplaceholder.h"
 #include "buildings/eruins.h"
 #include "buildings/houses/ehousebase.h"
 #include "buildingtestutil.h"
@@ -377,6 +378,13 @@ TEST_F(eBuildingCollapseTest, NoRuinsForRoadsPensTreesAgoraSpacesAndVendors) {
     const auto shop = building(49, 16, 2);
     shop->collapse();
     EXPECT_EQ(at(16, 2)->buildingType(), eBuildingType::ruins);
+}
+
+TEST_F(eBuildingCollapseTest, BuildingThatRefusesErasureKeepsItsTile) {
+    const auto reserved = place(makeSelfRef<ePlaceholder>(board.get(), 0), 16, 2);
+    reserved->collapse();
+    EXPECT_EQ(at(16, 2)->building(), reserved);
+    EXPECT_FALSE(reserved->deleted());
 }
 
 TEST_F(eBuildingCollapseTest, RuinsOnlyOnBuildableGround) {

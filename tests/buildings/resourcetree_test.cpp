@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -246,6 +247,15 @@ TEST_F(eResourceTreeTest, TreeAndRuinRecords) {
     EXPECT_EQ(ruinCopy->formerType(), eBuildingType::theater);
     EXPECT_TRUE(ruinCopy->isOnFire());
     EXPECT_EQ(ruinCopy->seed(), ruin->seed());
+
+    // A negative seed from a damaged save still picks a sprite of the list.
+    auto damaged = ruinBytes;
+    const int32_t seed = -7;
+    std::memcpy(damaged.data() + buildingCommonRecordSize(*ruin) - 34, &seed, 4);
+    const auto odd = makeSelfRef<eRuins>(board.get(), 0);
+    ASSERT_TRUE(buildingReadAll(*odd, damaged));
+    EXPECT_EQ(odd->seed(), -7);
+    EXPECT_EQ(odd->getTexture(0), eGameTextures::buildingTextures[0].ruins.getTexture(2));
 }
 
 TEST_F(eResourceTreeTest, WorkerCopyCarriesTheTendedFlag) {
