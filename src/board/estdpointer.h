@@ -26,6 +26,10 @@ public:
         if(mWeak.expired()) return nullptr;
         return mRaw;
     }
+    // The cached address, also once the object is gone; for diagnostics.
+    T* raw() const { return mRaw; }
+    // The weak part has expired or was never set.
+    bool expired() const { return mWeak.expired(); }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }

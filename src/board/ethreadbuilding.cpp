@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "buildings/eresourcebuildingbase.h"
 #include "buildings/production/eanimalbuilding.h"
+#include "buildings/production/eresourcebuilding.h"
 #include "buildings/ebuilding.h"
 #include "buildings/storage/estoragebuilding.h"
 #include "buildings/sanctuaries/esanctbuilding.h"
@@ -115,11 +117,15 @@ void eThreadBuilding::load(const eBuilding* building) {
             mFlagB = a->animal() != nullptr;
         }
     } else if(t >= 21 && t <= 23) {
-        // Resource buildings: their own ready flag.
-        // not yet available: wire in here (eResourceBuilding)
+        // Grove plants: whether a grower has tended them.
+        if(const auto r = dynamic_cast<const eResourceBuilding*>(building)) {
+            mFlagB = r->tended();
+        }
     } else if(isProducerType(t)) {
         // Producers: the produced good and the amount held.
-        // not yet available: wire in here (producing buildings)
+        if(const auto p = dynamic_cast<const eResourceBuildingBase*>(building)) {
+            mSingle = {p->resourceCount(), p->resourceType()};
+        }
     } else if(isStorageType(t)) {
         if(const auto s = dynamic_cast<const eStorageBuilding*>(building)) {
             const int n = std::clamp(s->spaceCount(), 0, sMaxStorageSlots);

@@ -17,7 +17,7 @@ class eBuilding;
 //   types                         copied
 //   2, 3 (houses)                 vacancies
 //   18-20 (animal pens)           flagB: an animal is attached
-//   21-23 (resource buildings)    flagB: ready
+//   21-23 (resource buildings)    flagB: tended
 //   producers                     one slot: produced good and amount held
 //   35-37 (storages)              slots, accepted mask, get and empty masks,
 //                                 per-good limits

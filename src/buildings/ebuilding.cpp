@@ -3,8 +3,12 @@
 #include "board/eboardcity.h"
 #include "board/egameboard.h"
 #include "board/erandom.h"
+#include "board/ereadstream.h"
 #include "board/etile.h"
 #include "board/evectorhelpers.h"
+#include "board/ewritestream.h"
+#include "buildings/houses/ehousebase.h"
+#include "campaign/eworldboard.h"
 
 bool isUntickedBuildingType(eBuildingType type) {
     const int t = static_cast<int>(type);
@@ -12,6 +16,14 @@ bool isUntickedBuildingType(eBuildingType type) {
     if(t == 69 || t == 70) return true;
     if(t >= 71 && t <= 95) return true;
     return t == 111 || t == 112 || t == 113 || t == 123 || t == 124;
+}
+
+bool isEmptyHouse(const eBuilding* building) {
+    if(!building) return false;
+    const eBuildingType type = building->type();
+    if(type != eBuildingType::commonHouse && type != eBuildingType::eliteHousing) return false;
+    const auto house = dynamic_cast<const eHouseBase*>(building);
+    return !house || house->people() <= 0;
 }
 
 eBuilding::eBuilding(eGameBoard* board, eBuildingType type, int width, int height,
@@ -77,21 +89,133 @@ void eBuilding::erase() {
     mUnderTiles.clear();
 }
 
-void eBuilding::read(eReadStream&) {}
-
-void eBuilding::write(eWriteStream&) const {}
-
-void eBuilding::incTime(int ms) {
-    if(mHitPoints <= 0) return;
-    mTime += ms;
-    if(mBlessingTime > 0) {
-        mBlessingTime -= ms;
-        if(mBlessingTime <= 0) mBlessing = 0;
+void eBuilding::read(eReadStream& src) {
+    eGameBoard* const board = getBoard();
+    src.readInt(mIoId);
+    src.readRect(mTileRect);
+    src.readInt(mDistrictId);
+    // A tile reference takes at least its present byte, then the own flag.
+    const int32_t n = src.readCount(2);
+    for(int32_t i = 0; i < n && !src.failed(); i++) {
+        eTile* const tile = src.readTile(board);
+        bool own = false;
+        src.readBool(own);
+        // A position off the board names no tile: it is dropped.
+        if(!tile || src.failed()) continue;
+        mUnderTiles.push_back(tile);
+        if(own) tile->setBuilding(ref<eBuilding>());
     }
-    timeChanged(ms);
+    mCentreTile = src.readTile(board);
+    src.readInt(mSeed);
+    src.readInt(mCityId);
+    src.readDouble(mHitPoints);
+    src.readInt(mMaintenance);
+    src.readBool(mWorking);
+    src.readDouble(mBlessing);
+    src.readInt(mBlessingTime);
+    src.readBool(mOnFire);
 }
 
-void eBuilding::collapse() {
-    mOnFire = false;
-    erase();
+void eBuilding::write(eWriteStream& dst) const {
+    dst.writeInt(mIoId);
+    dst.writeRect(mTileRect);
+    dst.writeInt(mDistrictId);
+    dst.writeInt(static_cast<int32_t>(mUnderTiles.size()));
+    for(const eTile* const t : mUnderTiles) {
+        dst.writeTile(t);
+        dst.writeBool(t->building().get() == this);
+    }
+    dst.writeTile(mCentreTile);
+    dst.writeInt(mSeed);
+    dst.writeInt(mCityId);
+    dst.writeDouble(mHitPoints);
+    dst.writeInt(mMaintenance);
+    dst.writeBool(mWorking);
+    dst.writeDouble(mBlessing);
+    dst.writeInt(mBlessingTime);
+    dst.writeBool(mOnFire);
+}
+
+std::vector<eTile*> eBuilding::surroundingTiles() const {
+    std::vector<eTile*> result;
+    eGameBoard* const board = getBoard();
+    if(!board) return result;
+    const SDL_Rect& r = mTileRect;
+    const auto add = [&](int x, int y) {
+        if(eTile* const t = tileAtXY(board, x, y)) result.push_back(t);
+    };
+    for(int x = r.x; x < r.x + r.w; x++) add(x, r.y - 1);
+    for(int x = r.x; x < r.x + r.w; x++) add(x, r.y + r.h);
+    for(int y = r.y; y < r.y + r.h; y++) add(r.x - 1, y);
+    for(int y = r.y; y < r.y + r.h; y++) add(r.x + r.w, y);
+    return result;
+}
+
+std::vector<eTile*> eBuilding::roadTilesAround() const {
+    std::vector<eTile*> result;
+    eGameBoard* const board = getBoard();
+    if(!board) return result;
+    const auto visit = [&](int x, int y) {
+        eTile* const t = tileAtXY(board, x, y);
+        if(!t) return;
+        const eBuildingType type = t->buildingType();
+        if(type == eBuildingType::road) {
+            result.push_back(t);
+        } else if(type == eBuildingType::avenue) {
+            eTile* const centre = t->building()->centreTile();
+            if(!centre) return;
+            static const int offsets[4][2] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
+            for(const auto& o : offsets) {
+                eTile* const n = tileAtXY(board, centre->x() + o[0], centre->y() + o[1]);
+                if(n && n->buildingType() == eBuildingType::road) {
+                    result.push_back(n);
+                    return;
+                }
+            }
+        }
+    };
+    const SDL_Rect& r = mTileRect;
+    for(int x = r.x; x < r.x + r.w; x++) {
+        visit(x, r.y - 1);
+        visit(x, r.y + r.h);
+    }
+    for(int y = r.y; y < r.y + r.h; y++) {
+        visit(r.x - 1, y);
+        visit(r.x + r.w, y);
+    }
+    return result;
+}
+
+bool eBuilding::hasRoadAccess() const {
+    for(const eTile* const t : surroundingTiles()) {
+        if(t->buildingType() == eBuildingType::road) return true;
+    }
+    return false;
+}
+
+double eBuilding::appeal() const {
+    eGameBoard* const board = getBoard();
+    if(!board || mUnderTiles.empty()) return 0.;
+    const eHeatMap& map = board->heatMap();
+    double sum = 0.;
+    for(const eTile* const t : mUnderTiles) {
+        if(map.contains(t->column(), t->row())) sum += map.heatAt(t->column(), t->row());
+    }
+    return sum / static_cast<double>(mUnderTiles.size());
+}
+
+int eBuilding::playerId() const {
+    if(mCityId == -1 || mCityId == -2) return mCityId;
+    eGameBoard* const board = getBoard();
+    eWorldBoard* const world = board ? board->worldBoard() : nullptr;
+    if(!world) return -1;
+    return world->cityPlayer(mCityId);
+}
+
+int eBuilding::teamId() const {
+    const int player = playerId();
+    if(player == -1 || player == -2) return player;
+    eGameBoard* const board = getBoard();
+    if(!board) return -1;
+    return board->teamOfPlayer(player);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -56,10 +57,42 @@ public:
     virtual void read(eReadStream& src);
     virtual void write(eWriteStream& dst) const;
 
-    // Per-tick update; nothing while hit points are 0 or less.
+    // Per-tick update: decay, fire, spread of fire and collapse, then the
+    // class's own work (timeChanged). Nothing while hit points are 0 or
+    // less or once the building is deleted.
     void incTime(int ms);
-    // Erases the building and clears its fire.
+    // The periods of the fire and collapse risk tests for a tick of ms
+    // milliseconds, by the building's maintenance and its owner's
+    // difficulty; 0 when the test is not made (no risk for the type, a type
+    // that cannot burn, an empty house, or a period that comes out as 0).
+    int64_t fireRiskPeriod(int ms) const;
+    int64_t collapseRiskPeriod(int ms) const;
+    // Sets the first burnable neighbour on fire (not an empty house),
+    // trying the four directions in random order.
+    void spreadFire();
+    // Erases the building and leaves a burning or cold ruin on each of its
+    // tiles of buildable ground (no ruin for roads, pens, trees, agora
+    // spaces and vendors, nor on a tile the building keeps because it
+    // refuses to be erased).
     void collapse();
+
+    // Edge-adjacent tiles of the rectangle, corners left out: the row
+    // above, the row below, the column left, the column right; off-board
+    // positions skipped.
+    std::vector<eTile*> surroundingTiles() const;
+    // The road tiles next to the building, column by column then row by
+    // row; an adjacent avenue gives the first road next to its own centre
+    // tile instead.
+    std::vector<eTile*> roadTilesAround() const;
+    // A tile of surroundingTiles carries a road.
+    bool hasRoadAccess() const;
+    // Mean of the board's appeal map over the covered tiles; 0 with none.
+    double appeal() const;
+    // The player owning the building's city (-1 and -2 pass through, -1
+    // without an owner or a world board).
+    int playerId() const;
+    // The team of that player (-1 and -2 pass through, -1 without one).
+    int teamId() const;
 
     eBuildingType type() const { return mType; }
     eCityId cityId() const { return mCityId; }
@@ -79,6 +112,7 @@ public:
     eTile* centreTile() const { return mCentreTile; }
     void setCentreTile(eTile* tile) { mCentreTile = tile; }
     const std::vector<eTile*>& tiles() const { return mUnderTiles; }
+    const std::vector<eTile*>& underTiles() const { return mUnderTiles; }
     void addUnderTile(eTile* tile) { mUnderTiles.push_back(tile); }
 
     double hitPoints() const { return mHitPoints; }
@@ -87,7 +121,9 @@ public:
     void setMaintenance(int m) { mMaintenance = m; }
     bool isOnFire() const { return mOnFire; }
     void setOnFire(bool fire) { mOnFire = fire; }
-    int time() const { return mTime; }
+    // Milliseconds of ticks since construction or loading.
+    int64_t time() const { return mTime; }
+    int frameShift() const { return mFrameShift; }
     bool working() const { return mWorking; }
     void setWorking(bool working) { mWorking = working; }
     double blessing() const { return mBlessing; }
@@ -96,6 +132,13 @@ public:
         mBlessing = blessing;
         mBlessingTime = time;
     }
+    bool blessed() const { return mBlessing > 0.01; }
+    bool cursed() const { return mBlessing < -0.01; }
+
+    // Asked before the building's overlays are drawn; returns working by
+    // default.
+    bool activityTest() const { return mActivityTest ? mActivityTest() : false; }
+    void setActivityTest(const std::function<bool()>& test) { mActivityTest = test; }
 
 private:
     eTile* mCentreTile = nullptr;
@@ -112,7 +155,7 @@ private:
     double mHitPoints = 1000.;
     int mMaintenance = 100;
     bool mOnFire = false;
-    int mTime = 0;
+    int64_t mTime = 0;
     int mFrameShift = 0;
     bool mWorking = false;
     std::function<bool()> mActivityTest;
@@ -122,3 +165,5 @@ private:
 
 // True for the types that never run the per-tick update.
 bool isUntickedBuildingType(eBuildingType type);
+// A common or elite house (type 2 or 3) without residents.
+bool isEmptyHouse(const eBuilding* building);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // Number of every kind of building; saved in front of every building and the
 // key of the per-type tables. -1 (and 0) stand for no building.
 enum class eBuildingType {
@@ -199,10 +201,58 @@ enum class eBuildingType {
     hippodrome = 192,
 };
 
+// One row of the building type table: the type's name, the class the
+// reader builds for it ("" for the types that name no object), its size in
+// tiles (0 x 0 when it names no object or when the size comes from
+// elsewhere: a sanctuary's layout file), whether it can be turned (the
+// turned size swaps width and height), the employees it needs (0 for the
+// buildings that employ nobody) and its display name as game text group and
+// index (-1: empty).
+struct eBuildingTypeInfo {
+    eBuildingType type;
+    const char* name;
+    const char* className;
+    int width;
+    int height;
+    bool turnable;
+    int maxEmployees;
+    int textGroup;
+    int textIndex;
+};
+
+// The table row of a type -1 to 192; null for any other number.
+const eBuildingTypeInfo* buildingTypeInfo(eBuildingType type);
+
+// The display name of a type: for the god pyramids (134-175) the god's name,
+// a blank and the group-28 word of the row; else the text of the row.
+// Unknown types and rows with index -1 give an empty text.
+std::string buildingTypeName(eBuildingType type);
+
+class eBuilding;
+// The name shown for one building: empty for none; 198/(kind + 1) for a
+// commemorative of kind 0-8 (empty for other kinds); else the name of its
+// type.
+std::string buildingName(const eBuilding* building);
+
 // True for the types walkers may pass through: none (-1), road, animal
 // pens, resource trees, palace tiles, bridge, park, avenue, god monument
 // tile, sanctuaries, temple tile, ruins and placeholder.
 bool isWalkableBuildingType(eBuildingType type);
+// The same set: a click on such a building reaches the walkers on its tile.
+bool isPassableBuildingType(eBuildingType type);
+// Sanctuaries, their temple parts, pyramids and pyramid parts (96-114,
+// 127-190).
+bool isSanctuaryBuildingType(eBuildingType type);
+// Every type except none, road, pens, agora space, walls, towers,
+// gatehouses, palace tiles, the aesthetic and sacred types 69-124 and the
+// pyramids 127-190.
+bool canBurnBuildingType(eBuildingType type);
+// The same set as canBurnBuildingType.
+bool isBlessableBuildingType(eBuildingType type);
+// Every type except none, road, pens and trees, agora space, palace tile,
+// bridge, park, avenue, god monument tile, sanctuaries and temple parts,
+// ruins, placeholder and the pyramids.
+bool isAttackableBuildingType(eBuildingType type);
 
 // True for the types of the pyramids and their parts (pyramid1 to
 // pyramidMuseum).

@@ -1,5 +1,12 @@
 #include "buildings/ebuildingwithresource.h"
 
+#include "board/egameboard.h"
+#include "board/ereadstream.h"
+#include "board/ewritestream.h"
+#include "campaign/eworldboard.h"
+#include "characters/actions/ecarttransporteraction.h"
+#include "characters/citizens/ecarttransporter.h"
+
 int eBuildingWithResource::add(eResourceType, int) { return 0; }
 
 int eBuildingWithResource::take(eResourceType, int) { return 0; }
@@ -9,3 +16,50 @@ int eBuildingWithResource::count(eResourceType) const { return 0; }
 int eBuildingWithResource::spaceLeft(eResourceType) const { return 0; }
 
 std::vector<eCartTask> eBuildingWithResource::cartTasks() const { return {}; }
+
+void eBuildingWithResource::read(eReadStream& src) {
+    eBuilding::read(src);
+    src.readInt(mReturnMask);
+    const int32_t n = src.readCount(8);
+    mReturnedGoods.clear();
+    for(int32_t i = 0; i < n && !src.failed(); i++) {
+        eReturnedGood g;
+        src.readInt(g.resource);
+        src.readInt(g.count);
+        if(src.failed()) break;
+        mReturnedGoods.push_back(g);
+    }
+}
+
+void eBuildingWithResource::write(eWriteStream& dst) const {
+    eBuilding::write(dst);
+    dst.writeInt(mReturnMask);
+    dst.writeInt(static_cast<int32_t>(mReturnedGoods.size()));
+    for(const auto& g : mReturnedGoods) {
+        dst.writeInt(g.resource);
+        dst.writeInt(g.count);
+    }
+}
+
+int eBuildingWithResource::addProduced(eResourceType type, int n) {
+    const int added = add(type, n);
+    eGameBoard* const board = getBoard();
+    eWorldBoard* const world = board ? board->worldBoard() : nullptr;
+    if(world && playerId() == world->activePlayerId()) {
+        board->yearlyStatistics()[type].thisYear += added;
+    }
+    return added;
+}
+
+eStdPointer<eCartTransporter> eBuildingWithResource::spawnCart(int taskFlags) {
+    eTile* const tile = centreTile();
+    if(!tile) return {};
+    const auto cart = makeCartTransporter(getBoard());
+    cart->setCityId(cityId());
+    cart->setBoardCityId(cityId());
+    cart->setAtlantean(atlantean());
+    cart->changeTile(tile);
+    cart->setAction(makeSelfRef<eCartTransporterAction>(cart.get(), this));
+    cart->setTasks(taskFlags);
+    return cart.get();
+}

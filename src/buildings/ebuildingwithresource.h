@@ -3,7 +3,10 @@
 #include <vector>
 
 #include "board/eresourcetype.h"
+#include "board/estdpointer.h"
 #include "buildings/ebuilding.h"
+
+class eCartTransporter;
 
 // What a building asks its carts to do: kind 0 bring the resource here,
 // kind 1 take it away.
@@ -33,6 +36,20 @@ public:
     // Units of one resource the building can still accept.
     virtual int spaceLeft(eResourceType type) const;
     virtual std::vector<eCartTask> cartTasks() const;
+
+    // The base record, then returnMask and the returned goods.
+    void read(eReadStream& src) override;
+    void write(eWriteStream& dst) const override;
+
+    // Stores through add and returns what was stored; for the human
+    // player's buildings that amount counts in this year's production.
+    int addProduced(eResourceType type, int n);
+
+    // Makes the building's cart on its centre tile with its city, its
+    // atlantean flag, a cart action homed on this building and the given
+    // task flags (1 fetch goods, 2 take goods away, 3 both). Empty when the
+    // building has no centre tile.
+    eStdPointer<eCartTransporter> spawnCart(int taskFlags);
 
     int returnMask() const { return mReturnMask; }
     void setReturnMask(int mask) { mReturnMask = mask; }

@@ -2,6 +2,8 @@
 
 #include "board/eboardcity.h"
 #include "board/egameboard.h"
+#include "board/ereadstream.h"
+#include "board/ewritestream.h"
 
 eEmployingBuilding::eEmployingBuilding(eGameBoard* board, eBuildingType type, int width,
                                        int height, int maxEmployees, eCityId cityId)
@@ -26,4 +28,19 @@ double eEmployingBuilding::effectiveness() const {
     if(blessing() > 0.01) r *= 1.5;
     else if(blessing() < -0.01) r *= 0.5;
     return r;
+}
+
+void eEmployingBuilding::read(eReadStream& src) {
+    eBuildingWithResource::read(src);
+    src.readBool(mShutDown);
+    src.readInt(mMaxEmployees);
+    src.readInt(mEmployees);
+    setWorking(mEmployees > 0);
+}
+
+void eEmployingBuilding::write(eWriteStream& dst) const {
+    eBuildingWithResource::write(dst);
+    dst.writeBool(mShutDown);
+    dst.writeInt(mMaxEmployees);
+    dst.writeInt(mEmployees);
 }

@@ -14,6 +14,11 @@ public:
     // blessed and lowered while cursed.
     double effectiveness() const;
 
+    // The resource building's record, then shutDown, maxEmployees and
+    // employees; reading sets working from the employees.
+    void read(eReadStream& src) override;
+    void write(eWriteStream& dst) const override;
+
     bool shutDown() const { return mShutDown; }
     void setShutDown(bool s) { mShutDown = s; }
     int maxEmployees() const { return mMaxEmployees; }

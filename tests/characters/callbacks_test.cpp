@@ -874,7 +874,9 @@ TEST_F(CallbackTest, DestroyedBuildingCollapsesWithItsSound) {
         EXPECT_EQ(f->type(), id);
         const size_t before = recorder.fSounds.size();
         f->call();
-        EXPECT_FALSE(tile(3, 3)->building());
+        // The collapse leaves a ruin on the dry tile.
+        ASSERT_TRUE(tile(3, 3)->building());
+        EXPECT_EQ(tile(3, 3)->buildingType(), eBuildingType::ruins);
         EXPECT_TRUE(house->deleted());
         EXPECT_FALSE(house->isOnFire());
         ASSERT_EQ(recorder.fSounds.size(), before + 1);

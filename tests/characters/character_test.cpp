@@ -18,21 +18,9 @@
 #include "characters/actions/ewaitaction.h"
 #include "support/audiorecorder.h"
 #include "support/charactertestutil.h"
+#include "support/randomtestutil.h"
 
 namespace {
-int firstDraw(uint32_t seed) {
-    seedRandom(seed);
-    return randomInt();
-}
-
-// A seed whose first draw satisfies the test.
-template <typename Pred>
-uint32_t seedWhere(Pred pred) {
-    for(uint32_t s = 1;; s++) {
-        if(pred(firstDraw(s))) return s;
-    }
-}
-
 bool onTile(const eTile* t, const eCharacter* c) {
     const auto& list = t->characters();
     return std::any_of(list.begin(), list.end(),

@@ -16,6 +16,11 @@ public:
     // A hand cart (support kind 0) with nothing loaded.
     explicit eCartTransporter(eGameBoard* board);
 
+    // Loads up to count units of the resource, within the cart's capacity
+    // for it; refuses (0) a count of 0 or less and another resource while
+    // loaded. Returns the units added.
+    int addResource(eResourceType type, int count);
+
     // Units carried.
     int count() const { return mCount; }
     // 0 hand cart, 1 ox and trailer, 2-8 the followers of the agora buyers.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // The gods, in their fixed order (character type = 81 + value, sanctuary
 // building type = 96 + value).
 enum class eGodType {
@@ -18,3 +20,7 @@ enum class eGodType {
     koralith = 12,
     tesk = 13
 };
+
+// The god's display name: game text group 157 at the god's text index
+// (Tesk and values outside 0-12 use index 0).
+std::string godName(eGodType god);

@@ -1,0 +1,179 @@
+// The building's per-tick update: decay, fire risk, spread of fire and
+// collapse into ruins.
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cmath>
+#include <utility>
+
+#include "app/enumbers.h"
+#include "audio/esounds.h"
+#include "board/eboardplayer.h"
+#include "board/eeventdata.h"
+#include "board/egameboard.h"
+#include "board/erandom.h"
+#include "board/eterrain.h"
+#include "board/etile.h"
+#include "buildings/ebuilding.h"
+#include "buildings/eruins.h"
+#include "campaign/edifficulty.h"
+
+namespace {
+// A fresh draw passes a period when it is a multiple of period / ms; a
+// quotient of 0 gives no chance in this tick (the draw is still made).
+bool buildingDrawPasses(int64_t period, int ms) {
+    const int r = randomInt();
+    if(ms <= 0) return false;
+    const int64_t q = period / ms;
+    return q != 0 && r % q == 0;
+}
+
+// The period of a fire or collapse risk: trunc((maintenance + base) ^
+// exponent x multiplier) / (ms x risk). The first part is computed in
+// double and kept within 0 .. 2,147,483,647, so that the tuning maxima
+// cannot overflow it.
+int64_t buildingRiskPeriod(int maintenance, double base, double exponent,
+                           double multiplier, int ms, int risk) {
+    double top = std::pow(maintenance + base, exponent) * multiplier;
+    if(!(top > 0.)) top = 0.;
+    if(top > static_cast<double>(INT_MAX)) top = INT_MAX;
+    const int64_t divisor = static_cast<int64_t>(ms) * risk;
+    if(divisor <= 0) return 0;
+    return static_cast<int64_t>(top) / divisor;
+}
+
+bool buildingLeavesNoRuins(eBuildingType type) {
+    const int t = static_cast<int>(type);
+    return t == 1 || (t >= 18 && t <= 23) || (t >= 41 && t <= 48);
+}
+
+void playBuildingFireSound() { eSounds::playFamily(eSoundFamily::fire); }
+}
+
+void eBuilding::incTime(int ms) {
+    if(deleted() || mHitPoints <= 0) return;
+    mTime += ms;
+    if(mBlessingTime > 0) {
+        mBlessingTime -= ms;
+        if(mBlessingTime <= 0) mBlessing = 0;
+    }
+    eGameBoard* const board = getBoard();
+    const auto message = [&](eEvent event) {
+        if(!board || !board->eventHandler()) return;
+        eEventData data(1, mCityId);
+        data.tile = mCentreTile;
+        board->eventHandler()(event, data);
+    };
+
+    if(mOnFire) {
+        const int r = randomInt();
+        if(r % 100 == 0 && mCentreTile && board) {
+            const auto& heard = board->tileVisible();
+            if(heard && heard(mCentreTile)) playBuildingFireSound();
+        }
+        if(buildingDrawPasses(eNumbers::spread_fire_period_i, ms)) {
+            spreadFire();
+            playBuildingFireSound();
+            timeChanged(ms);
+            return;
+        }
+        if(buildingDrawPasses(eNumbers::fire_collapse_period_i, ms)) {
+            message(eEvent::collapse);
+            collapse();
+            return;
+        }
+        if(mType == eBuildingType::ruins &&
+           buildingDrawPasses(eNumbers::ruins_fire_end_period_i, ms)) {
+            mOnFire = false;
+        }
+        timeChanged(ms);
+        return;
+    }
+
+    if(buildingDrawPasses(eNumbers::maintenance_decrement_period_i, ms)) {
+        if(!isEmptyHouse(this)) mMaintenance = std::max(mMaintenance - 1, 0);
+        timeChanged(ms);
+        return;
+    }
+    const int64_t fireP = fireRiskPeriod(ms);
+    if(fireP != 0 && randomInt() % fireP == 0) {
+        mOnFire = true;
+        message(eEvent::fire);
+    }
+    const int64_t collapseP = collapseRiskPeriod(ms);
+    if(collapseP != 0 && randomInt() % collapseP == 0) {
+        message(eEvent::collapse);
+        collapse();
+        return;
+    }
+    timeChanged(ms);
+}
+
+namespace {
+eDifficulty buildingOwnerDifficulty(const eBuilding& b) {
+    const eGameBoard* const board = b.getBoard();
+    const eBoardPlayer* const p = board ? board->boardPlayer(b.playerId()) : nullptr;
+    return static_cast<eDifficulty>(p ? p->difficulty() : 0);
+}
+}
+
+int64_t eBuilding::fireRiskPeriod(int ms) const {
+    if(isEmptyHouse(this) || !canBurnBuildingType(mType)) return 0;
+    const int risk = buildingFireRisk(buildingOwnerDifficulty(*this), mType);
+    if(risk == 0) return 0;
+    return buildingRiskPeriod(mMaintenance, eNumbers::fire_risk_period_base_increment_d,
+                              eNumbers::fire_risk_period_exponent_d,
+                              eNumbers::fire_risk_period_multiplier_d, ms, risk);
+}
+
+int64_t eBuilding::collapseRiskPeriod(int ms) const {
+    if(isEmptyHouse(this)) return 0;
+    const int risk = buildingCollapseRisk(buildingOwnerDifficulty(*this), mType);
+    if(risk == 0) return 0;
+    return buildingRiskPeriod(mMaintenance, eNumbers::collapse_risk_period_base_increment_d,
+                              eNumbers::collapse_risk_period_exponent_d,
+                              eNumbers::collapse_risk_period_multiplier_d, ms, risk);
+}
+
+void eBuilding::spreadFire() {
+    std::array<std::pair<int, int>, 4> directions{{{0, -1}, {1, 0}, {0, 1}, {-1, 0}}};
+    randomShuffle(directions);
+    for(const auto& [dx, dy] : directions) {
+        for(eTile* const tile : mUnderTiles) {
+            eTile* const next = tile->tileRel(dx, dy);
+            if(!next) continue;
+            eBuilding* const b = next->building().get();
+            if(!b || b == this) continue;
+            if(!canBurnBuildingType(b->type()) || isEmptyHouse(b)) continue;
+            b->setOnFire(true);
+            return;
+        }
+    }
+}
+
+void eBuilding::collapse() {
+    // The tiles may hold the last owners of this building; it must outlive
+    // this call.
+    const auto self = selfRefIsSet() ? ref<eBuilding>() : nullptr;
+    const std::vector<eTile*> tiles = mUnderTiles;
+    // A horse ranch adds its enclosure's tiles and an enclosure its ranch's:
+    // not yet available: wire in here
+    const bool wasOnFire = mOnFire;
+    mOnFire = false;
+    erase();
+    if(buildingLeavesNoRuins(mType)) return;
+    eGameBoard* const board = getBoard();
+    for(eTile* const tile : tiles) {
+        if(!terrainIn(tile->terrain(), eTerrain::buildable)) continue;
+        // A building that refuses to be erased keeps its tile.
+        if(tile->building()) continue;
+        const auto ruin = makeSelfRef<eRuins>(board, tile->cityId());
+        ruin->setFormerType(mType);
+        if(wasOnFire && randomInt() % 2 == 1) ruin->setOnFire(true);
+        ruin->setCentreTile(tile);
+        ruin->addUnderTile(tile);
+        ruin->setTileRect({tile->x(), tile->y(), 1, 1});
+        tile->setBuilding(ruin);
+    }
+}

@@ -1,0 +1,29 @@
+#include "buildings/eruins.h"
+
+#include "board/ereadstream.h"
+#include "board/ewritestream.h"
+#include "textures/egametextures.h"
+
+eRuins::eRuins(eGameBoard* board, eCityId cityId)
+    : eBuilding(board, eBuildingType::ruins, 1, 1, cityId) {}
+
+std::shared_ptr<eTexture> eRuins::getTexture(int size) const {
+    const auto& containers = eGameTextures::buildingTextures;
+    if(size < 0 || size >= static_cast<int>(containers.size())) return nullptr;
+    const eTextureCollection& list = containers[size].ruins;
+    if(list.empty()) return nullptr;
+    // A seed read from a damaged save may be negative.
+    int i = seed() % list.size();
+    if(i < 0) i += list.size();
+    return list.getTexture(i);
+}
+
+void eRuins::read(eReadStream& src) {
+    eBuilding::read(src);
+    src.readInt(mFormerType);
+}
+
+void eRuins::write(eWriteStream& dst) const {
+    eBuilding::write(dst);
+    dst.writeInt(mFormerType);
+}
