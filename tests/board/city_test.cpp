@@ -503,8 +503,13 @@ TEST_F(eWorkforceTest, WorkersAndWages) {
     c->setWageLevel(4);
     // min(500 jobs, 400 workers) x 3.4
     EXPECT_EQ(c->workforce().wages(), 1360);
+    // Wage levels stay within 0-5; the table gives 0 outside.
     c->setWageLevel(9);
-    EXPECT_EQ(c->workforce().workers(), 0);
+    EXPECT_EQ(c->wageLevel(), 5);
+    EXPECT_EQ(c->workforce().workers(), 420);
+    c->setWageLevel(-1);
+    EXPECT_EQ(c->wageLevel(), 0);
+    EXPECT_EQ(workerFraction(9, 2), 0.);
     // A city without an owner counts at the first difficulty.
     eBoardCity* const free = board->addBoardCity(1);
     free->changePopulation(100);

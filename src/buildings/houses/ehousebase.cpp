@@ -1,0 +1,75 @@
+#include "buildings/houses/ehousebase.h"
+
+#include <algorithm>
+
+#include "board/eboardcity.h"
+#include "board/egameboard.h"
+#include "board/etile.h"
+
+eHouseBase::eHouseBase(eGameBoard* board, eBuildingType type, int width, int height,
+                       const std::vector<int>& capacities, eCityId cityId)
+    : eBuilding(board, type, width, height, cityId), mCapacities(capacities) {
+    if(eBoardCity* const c = city()) c->changeVacancies(capacity());
+}
+
+eHouseBase::~eHouseBase() {
+    // A board being torn down keeps no counters.
+    eGameBoard* const board = getBoard();
+    if(!board || !board->alive()) return;
+    eBoardCity* const c = city();
+    if(!c) return;
+    c->changePopulation(-mPeople);
+    c->setPopulationChanged(true);
+    c->changeVacancies(-vacancies());
+}
+
+eBoardCity* eHouseBase::city() const {
+    eGameBoard* const board = getBoard();
+    return board ? board->boardCity(cityId()) : nullptr;
+}
+
+int eHouseBase::capacity() const {
+    if(mLevel < 0 || mLevel >= static_cast<int>(mCapacities.size())) return 0;
+    return mCapacities[mLevel];
+}
+
+void eHouseBase::setPeople(int n) {
+    if(n == 0) setOnFire(false);
+    if(n == mPeople) return;
+    if(eBoardCity* const c = city()) {
+        c->changePopulation(n - mPeople);
+        c->setPopulationChanged(true);
+        c->changeVacancies(mPeople - n);
+    }
+    mPeople = n;
+}
+
+void eHouseBase::setLevel(int level) {
+    if(level == mLevel) return;
+    const int before = vacancies();
+    const int top = std::max(0, static_cast<int>(mCapacities.size()) - 1);
+    mLevel = std::clamp(level, 0, top);
+    if(eBoardCity* const c = city()) c->changeVacancies(vacancies() - before);
+    if(mPeople > capacity()) setPeople(capacity());
+}
+
+int eHouseBase::cultureKinds() const {
+    int n = 0;
+    for(const int v : {mPhilosophy, mDrama, mAthletics, mCompetition}) {
+        if(v > 0) n++;
+    }
+    return n;
+}
+
+double eHouseBase::appeal() const {
+    const auto& tiles = this->tiles();
+    if(tiles.empty()) return 0.;
+    eGameBoard* const board = getBoard();
+    if(!board) return 0.;
+    const eHeatMap& map = board->heatMap();
+    double sum = 0.;
+    for(const eTile* const t : tiles) {
+        if(map.contains(t->column(), t->row())) sum += map.heatAt(t->column(), t->row());
+    }
+    return sum / static_cast<double>(tiles.size());
+}
