@@ -265,3 +265,22 @@ TEST_F(eEarnedMonumentTest, AppealAndPlanDistrictsDecide) {
     EXPECT_EQ(at(16, 2)->building(), near);
     EXPECT_EQ(city->available().commemorativeCount(0), 1);
 }
+
+TEST_F(eEarnedMonumentTest, TheFirstDecorationWinsATie) {
+    const auto first = decoration(eBuildingType::topiary, 16, 2, 1);
+    const auto second = decoration(eBuildingType::orrery, 16, 8, 2);
+    // Two tiles from each, out of reach of the other; a house further than
+    // three tiles away counts for nothing.
+    const auto a = place<eSmallHouse>(21, 2, 22, 3, board.get(), eCityId(0));
+    const auto b = place<eSmallHouse>(21, 9, 22, 10, board.get(), eCityId(0));
+    const auto farAway = place<eEliteHousing>(25, 4, 28, 7, board.get(), eCityId(0));
+    ASSERT_TRUE(first && second && a && b && farAway);
+    city->available().allow(eBuildingType::commemorative, 8);
+    city->placeEarnedMonument();
+    EXPECT_NE(at(16, 2)->building(), first);
+    EXPECT_EQ(at(16, 8)->building(), second);
+    auto* const monument = dynamic_cast<eCommemorative*>(at(17, 3)->building().get());
+    ASSERT_NE(monument, nullptr);
+    EXPECT_EQ(monument->kind(), 8);
+    EXPECT_EQ(monument->districtId(), 1);
+}
