@@ -5,6 +5,7 @@
 
 #include "board/eboardcity.h"
 #include "board/etile.h"
+#include "board/ethreadbuilding.h"
 #include "board/worldtestutil.h"
 #include "buildings/houses/eelitehousing.h"
 #include "buildings/houses/esmallhouse.h"
@@ -92,5 +93,20 @@ TEST_F(eHouseCountersTest, EliteLevelsFollowGoodsCultureAndAppeal) {
     house->setFood(0);
     house->updateLevel();
     EXPECT_EQ(house->level(), 0);
+}
+}
+
+namespace {
+TEST_F(eHouseCountersTest, WorkerCopiesCarryTheVacancies) {
+    auto house = std::make_shared<eSmallHouse>(board.get(), 0);
+    house->setLevel(1);
+    house->setPeople(5);
+    eThreadBuilding copy;
+    copy.load(house.get());
+    EXPECT_EQ(copy.type(), eBuildingType::commonHouse);
+    EXPECT_EQ(copy.vacancies(), 11);
+    auto elite = std::make_shared<eEliteHousing>(board.get(), 0);
+    copy.load(elite.get());
+    EXPECT_EQ(copy.vacancies(), 6);
 }
 }
