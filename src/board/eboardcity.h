@@ -367,8 +367,8 @@ private:
     void changeTreasury(int amount, int category);
     // The status rule that holds now (the famine flag from this tick).
     int currentStatus(bool longFamine) const;
-    // Collapses the buildings that block the cheapest way from the entry
-    // point to the exit point.
+    // Collapses the buildings that stand on the way the path finder finds
+    // from the entry point to the exit point.
     void checkRoute();
     // Removes one soldier of a banner type over the first banner that
     // matches, or through removeSoldier.

@@ -933,7 +933,6 @@ void eGameBoard::progressLavaFlows() {}
 void eGameBoard::progressLandSlides() {}
 
 
-
 // ---- building placement and site checks ----
 
 #include "board/erandom.h"
