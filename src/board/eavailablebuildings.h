@@ -52,6 +52,11 @@ public:
     const std::map<eBuildingType, ePyramidEntry>& pyramidEntries() const {
         return mPyramids;
     }
+    // The pyramid entry of the type, or null when the record has none.
+    ePyramidEntry* pyramidEntryOf(eBuildingType type) {
+        const auto it = mPyramids.find(type);
+        return it == mPyramids.end() ? nullptr : &it->second;
+    }
 
 private:
     bool flagSet(int i) const { return mFlags[i]; }

@@ -427,34 +427,11 @@ int foodCapacity(const eFoodRecord& record) {
     return 256 * n;
 }
 
-// ---- tick and monthly update ----
-
-void eBoardCity::incTime(int by) {
-    (void)by;
-    // The city's periodic statistics, milestones, status, invading armies,
-    // root events and route check run here.
-}
-
-void eBoardCity::nextMonth() {
-    // Wages, army unrest and the computer city's monthly plans run here.
-}
-
-void eBoardCity::updateHouseStatistics() {}
-
-void eBoardCity::recomputeArmyCapacity() {}
-
-void eBoardCity::adjustBanners() {}
-
-void eBoardCity::consolidateBanners() {}
-
-void eBoardCity::armyRoutine() {}
-
-void eBoardCity::placeEarnedMonument() {}
-
 // ---- workforce ----
 
 bool eBoardCity::isShutDownType(eBuildingType type) const {
     if(type == eBuildingType::tower) return !mTowersManned;
+    if(mStoppedGoods.empty()) return false;
     const auto goods = producedResources(type);
     if(goods.empty()) return false;
     for(const auto g : goods) {
@@ -478,6 +455,7 @@ void eBoardCity::registerEmployer(eEmployingBuilding* b) {
     const bool hasSector = employmentSectorOfType(b->type(), sector);
     if(hasSector) mEmployersBySector[sector].push_back(b);
     if(!shut) {
+        mJobsCounted[b] = b->maxEmployees();
         mWorkforce.addJobs(b->maxEmployees());
         if(hasSector) {
             mSectors.sectorJobs()[sector] += b->maxEmployees();
@@ -496,10 +474,15 @@ bool eBoardCity::removeEmployingBuilding(eEmployingBuilding* b) {
         const auto it = mEmployersBySector.find(sector);
         if(it != mEmployersBySector.end()) eraseFirst(it->second, b);
     }
-    if(was && !isShutDownType(b->type())) {
-        mWorkforce.addJobs(-b->maxEmployees());
+    // The jobs leave when they were counted, whatever the building's state
+    // now (a tower may have been unmanned since).
+    const auto counted = mJobsCounted.find(b);
+    if(counted != mJobsCounted.end()) {
+        const int jobs = counted->second;
+        mJobsCounted.erase(counted);
+        mWorkforce.addJobs(-jobs);
         if(hasSector) {
-            mSectors.sectorJobs()[sector] -= b->maxEmployees();
+            mSectors.sectorJobs()[sector] -= jobs;
             mSectors.setDirty(true);
         }
     }
@@ -508,6 +491,10 @@ bool eBoardCity::removeEmployingBuilding(eEmployingBuilding* b) {
 }
 
 void eBoardCity::stopProduction(eResourceType good) {
+    // A good already stopped stops once.
+    if(std::find(mStoppedGoods.begin(), mStoppedGoods.end(), good) != mStoppedGoods.end()) {
+        return;
+    }
     mStoppedGoods.push_back(good);
     for(eEmployingBuilding* const b : mEmployers) {
         const auto goods = producedResources(b->type());
@@ -516,10 +503,14 @@ void eBoardCity::stopProduction(eResourceType good) {
         b->setShutDown(true);
         b->setEmployees(0);
         b->setWorking(false);
-        mWorkforce.addJobs(-b->maxEmployees());
+        const auto counted = mJobsCounted.find(b);
+        if(counted == mJobsCounted.end()) continue;
+        const int jobs = counted->second;
+        mJobsCounted.erase(counted);
+        mWorkforce.addJobs(-jobs);
         int sector;
         if(employmentSectorOfType(b->type(), sector)) {
-            mSectors.sectorJobs()[sector] -= b->maxEmployees();
+            mSectors.sectorJobs()[sector] -= jobs;
             mSectors.setDirty(true);
         }
     }
@@ -540,6 +531,7 @@ void eBoardCity::resumeProduction(eResourceType good) {
         });
         if(!allStopped) continue;
         b->setShutDown(false);
+        if(!mJobsCounted.emplace(b, b->maxEmployees()).second) continue;
         mWorkforce.addJobs(b->maxEmployees());
         int sector;
         if(employmentSectorOfType(b->type(), sector)) {

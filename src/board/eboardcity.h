@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -103,9 +104,11 @@ public:
     void setSanctuaryExtraCost(int c) { mSanctuaryExtraCost = c; }
 
     int wageLevel() const { return mWageLevel; }
-    void setWageLevel(int l) { mWageLevel = l; }
+    // Kept within 0-5.
+    void setWageLevel(int l) { mWageLevel = l < 0 ? 0 : l > 5 ? 5 : l; }
     int taxLevel() const { return mTaxLevel; }
-    void setTaxLevel(int l) { mTaxLevel = l; }
+    // Kept within 0-6.
+    void setTaxLevel(int l) { mTaxLevel = l < 0 ? 0 : l > 6 ? 6 : l; }
     int status() const { return mStatus; }
     void setStatus(int s) { mStatus = s; }
     bool starving() const { return mStarving; }
@@ -339,6 +342,10 @@ public:
     void consolidateBanners();
     void armyRoutine();
     void placeEarnedMonument();
+    // One soldier of the kind (character type 44, 45 or 46) leaves the
+    // first own banner of its type that is not abroad, has soldiers and,
+    // when atHomeOnly and such a banner exists, is at home.
+    void removeSoldier(int characterType, bool atHomeOnly);
 
     // Workforce.
     void registerEmployer(eEmployingBuilding* b);
@@ -358,6 +365,20 @@ public:
 private:
     // Applies a signed change to the owner's treasury booked in a category.
     void changeTreasury(int amount, int category);
+    // The status rule that holds now (the famine flag from this tick).
+    int currentStatus(bool longFamine) const;
+    // Collapses the buildings that stand on the way the path finder finds
+    // from the entry point to the exit point.
+    void checkRoute();
+    // Removes one soldier of a banner type over the first banner that
+    // matches, or through removeSoldier.
+    void dropSoldier(int bannerType);
+    // Adds one soldier of a banner type to a banner with room, or to a new
+    // banner while the city may have more.
+    void addSoldier(int bannerType, int soldiersPerBanner, int maxBanners);
+    // The most banners the city may own: 20, plus the own banners abroad
+    // for a city of a computer player.
+    int maxBanners() const;
 
     eGameBoard* const mBoard;
     const eCityId mId;
@@ -468,6 +489,10 @@ private:
     int mAiArmyTimer = 0;
     std::vector<std::pair<eEnlistedForces, eCityId>> mForcesAbroad;
     int mSeenBuildingChanges = 0;
+    // The employers whose jobs are counted in the workforce, with the jobs
+    // counted, so that a building's jobs are taken away exactly once and
+    // as many as were added.
+    std::unordered_map<const eEmployingBuilding*, int> mJobsCounted;
 };
 
 // Free food units per resident: the food stock over the population times

@@ -25,6 +25,36 @@ int eDate::previousYear(int y) {
     return y == 1 ? -1 : y - 1;
 }
 
+int eDate::yearsBetween(int from, int to) {
+    // Year 1 is index 0 and year -1 index -1: the indices have no gap.
+    const auto index = [](int64_t y) { return y > 0 ? y - 1 : y; };
+    const int64_t d = index(to) - index(from);
+    if(d > INT32_MAX) return INT32_MAX;
+    if(d < INT32_MIN) return INT32_MIN;
+    return static_cast<int>(d);
+}
+
+void eDate::addMonths(int n) {
+    for(; n > 0; n--) {
+        if(month >= 11) {
+            month = 0;
+            year = nextYear(year);
+        } else {
+            month++;
+        }
+    }
+    for(; n < 0; n++) {
+        if(month <= 0) {
+            month = 11;
+            year = previousYear(year);
+        } else {
+            month--;
+        }
+    }
+    const int l = daysInMonth(month);
+    if(day > l) day = l;
+}
+
 void eDate::addDays(int n, bool& monthChanged, bool& yearChanged) {
     if(n < 0) {
         if(n == INT32_MIN) n++;

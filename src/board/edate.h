@@ -22,6 +22,14 @@ struct eDate {
     // The year after / before y, skipping year 0.
     static int nextYear(int y);
     static int previousYear(int y);
+    // Calendar years from year `from` to year `to`, counted without a year
+    // 0 (from -1 to 1 is one year); negative when `to` comes first.
+    static int yearsBetween(int from, int to);
+
+    // Steps n months forward (n > 0) or back, one month at a time: month
+    // 11 is followed by month 0 of the next year (year -1 by year 1). The
+    // day is clamped to the new month's length.
+    void addMonths(int n);
 
     // Adds (subtracts) n days. The flags are only ever set to true, never
     // cleared: the caller resets them first.

@@ -924,14 +924,6 @@ void eGameBoard::closeGames(int kind) {
     // The games are decided here.
 }
 
-void eGameBoard::receiveTribute(int playerId, const std::shared_ptr<eWorldCity>& worldCity,
-                                bool allowPostpone) {
-    (void)playerId;
-    (void)worldCity;
-    (void)allowPostpone;
-    // The tribute message with its choices is sent here.
-}
-
 void eGameBoard::progressEarthquakes() {}
 
 void eGameBoard::progressTidalWaves() {}
@@ -939,30 +931,6 @@ void eGameBoard::progressTidalWaves() {}
 void eGameBoard::progressLavaFlows() {}
 
 void eGameBoard::progressLandSlides() {}
-
-bool eGameBoard::giftTo(const std::shared_ptr<eWorldCity>& worldCity, eResourceType resource,
-                        int amount, eCityId cityId) {
-    (void)worldCity;
-    eBoardCity* const city = boardCity(cityId);
-    if(!city) return false;
-    if(city->resourceCount(resource) < amount) return false;
-    city->takeResource(resource, amount);
-    // The gift's journey to the world city is scheduled here.
-    return true;
-}
-
-void eGameBoard::makeRequest(const std::shared_ptr<eWorldCity>& worldCity,
-                             eResourceType resource, eCityId cityId) {
-    (void)resource;
-    const int player = playerOfCity(this, cityId);
-    if(mWorldBoard) {
-        for(const auto& wc : mWorldBoard->cities()) {
-            if(wc && !wc->isHome()) wc->changeAttitude(-10, player);
-        }
-    }
-    if(worldCity) worldCity->changeAttitude(-10, player);
-    // The request's event is scheduled here.
-}
 
 
 // ---- building placement and site checks ----

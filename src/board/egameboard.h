@@ -40,6 +40,8 @@ class ePlayerCityTarget;
 class eEnlistedForces;
 enum class eHeroType;
 enum class eBuildingType;
+enum class eBuildingMode;
+enum class eMonsterType;
 
 // A connected region of tiles of one terrain.
 using eTileRegion = std::vector<eTile*>;
@@ -353,6 +355,102 @@ public:
     // The city asks the world city for a resource, at a cost in goodwill.
     void makeRequest(const std::shared_ptr<eWorldCity>& worldCity, eResourceType resource,
                      eCityId cityId);
+
+
+    // ---- board messages, requests and gifts ----
+    // The city id of the first home city of the world board; -1 when none.
+    eCityId homeCityId() const;
+    // The world city sends the home city a gift in 180 days.
+    void scheduleGiftFrom(const std::shared_ptr<eWorldCity>& worldCity,
+                          eResourceType resource, int amount);
+    // The city asks the world city for military aid, due in 30 days.
+    void requestAid(const std::shared_ptr<eWorldCity>& worldCity, eCityId cityId);
+    // A gift arrives at the world city, which judges it: codes 58-62 to
+    // the player, then the attitude change.
+    void giftReceivedBy(const std::shared_ptr<eWorldCity>& worldCity, eResourceType resource,
+                        int amount, int playerId);
+    // Banners go abroad, heroes leave their halls, allies are marked away.
+    void sendForcesAbroad(const eEnlistedForces& forces);
+    // Calls back the selected boats and banners; the banners abroad come
+    // home through army return events of their cities.
+    void recallSelectedForces();
+    // A monster appeared or a quest was given: the hero's hall is allowed
+    // and its message shown, with the event's name as the reason.
+    void allowHerosHall(eCityId cityId, eHeroType heroType, const eGameEvent* reason);
+    // A hero has killed a monster of the city.
+    void monsterSlain(eCityId cityId, eMonsterType monsterType);
+
+
+    // ---- board services for cities ----
+    // The bracketed answers of a missing city or player are given first.
+    // 1.0; else by the tax level 0-6: 0, 0.07, 0.03, 0.09, 0.11, 0.15, 0.2.
+    double taxRate(eCityId cityId) const;
+    bool cityHasBuilding(eCityId cityId, eBuildingType type) const;
+    // Room for animals of type 18-20: 8 per dairy, carding shed or corral
+    // less the animals there; 0 for other types.
+    int freeAnimalSlots(eCityId cityId, eBuildingType animalType) const;
+    // The first building of a shuffled copy of the city's buildings that
+    // passes the test; null when none.
+    eBuilding* randomCityBuilding(eCityId cityId,
+                                  const std::function<bool(eBuilding*)>& predicate) const;
+    // The monument with the largest remaining need of building materials
+    // (the first of equal ones), and that need; 0 and null when none needs
+    // any; 0 and b untouched without the city.
+    int neediestMonument(eCityId cityId, eBuilding*& b) const;
+    std::vector<eBuilding*> agorasOf(eCityId cityId) const;
+    bool cityIsAtlantean(eCityId cityId) const;
+    bool cityHasInvasions(eCityId cityId) const;
+    bool isProductionStopped(eCityId cityId, eResourceType good) const;
+    // The city has a stadium.
+    bool cityHasFlag(eCityId cityId) const;
+    int cityHouseFlagShare(eCityId cityId) const;
+    int cityHouseAverageA(eCityId cityId) const;
+    int cityHouseAverage(eCityId cityId) const;
+
+    // Availability of a build mode's building in the city; never the horse
+    // vendor in an Atlantean city, the chariot vendor and chariot factory
+    // only there.
+    bool isBuildingAvailable(eCityId cityId, eBuildingMode mode) const;
+    void buildingBuilt(eCityId cityId, eBuildingType type, int subKind);
+    // A built sanctuary, heroes' hall or pyramid becomes allowed again;
+    // nothing on a board being destroyed.
+    void buildingDestroyed(eCityId cityId, eBuildingType type);
+    void allowBuilding(eCityId cityId, eBuildingType type, int subKind);
+
+    // Marker tiles; null without the city or the marker.
+    eTile* entryPointTile(eCityId cityId) const;
+    eTile* exitPointTile(eCityId cityId) const;
+    eTile* riverEntryTile(eCityId cityId) const;
+    eTile* monsterPointTile(eCityId cityId, int id) const;
+    eTile* disasterPointTile(eCityId cityId, int id) const;
+    eTile* landslidePointTile(eCityId cityId, int id) const;
+    // Land invasion points for ids below 8, sea invasion points from 8 on.
+    eTile* invasionPointTile(eCityId cityId, int id) const;
+    eBanner* bannerOfKind(eCityId cityId, int kind, int id) const;
+
+    int playerDrachmas(int playerId) const;
+    void addPlayerDrachmas(int playerId, int amount, int category);
+    void addGodQuest(eGameEvent* event);
+    void removeGodQuest(eGameEvent* event);
+    void removeRequestEvent(eGameEvent* event);
+    void removeTroopsRequest(eGameEvent* event);
+    std::vector<eGameEvent*> playerConquestEvents(int playerId) const;
+
+    // A soldier raised by elite housing died: one elite house of the city
+    // loses up to 4 residents and its arms (a horseman also a horse).
+    void eliteHopliteLost(eCityId cityId);
+    void eliteHorsemanLost(eCityId cityId);
+    // What the player could send abroad: banners, heroes at home and the
+    // world cities that would join.
+    eEnlistedForces availableForces(int playerId) const;
+    // The first invasion of the city with a landing place that is fewer
+    // than 120 days away, before or after today.
+    eInvasionEvent* imminentInvasion(eCityId cityId) const;
+
+    // Editor: erases every building but the agora spaces and vendors.
+    void eraseAllBuildings();
+    // Editor: every city rebuilds its plan from its buildings.
+    void rebuildCityPlans();
 
 
     // ---- building placement and site checks ----

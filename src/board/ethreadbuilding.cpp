@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "buildings/eresourcebuildingbase.h"
+#include "buildings/houses/ehousebase.h"
 #include "buildings/production/eanimalbuilding.h"
 #include "buildings/production/eresourcebuilding.h"
 #include "buildings/ebuilding.h"
@@ -111,7 +112,7 @@ void eThreadBuilding::load(const eBuilding* building) {
     const int t = static_cast<int>(mType);
     if(t == 2 || t == 3) {
         // Houses: the capacity at the house's level minus its residents.
-        // not yet available: wire in here (eHouseBase)
+        if(const auto h = dynamic_cast<const eHouseBase*>(building)) mVacancies = h->vacancies();
     } else if(t >= 18 && t <= 20) {
         if(const auto a = dynamic_cast<const eAnimalBuilding*>(building)) {
             mFlagB = a->animal() != nullptr;

@@ -9,6 +9,17 @@ eArmyEventBase::eArmyEventBase(eCityId cityId, int type, int branch, eGameBoard*
 }
 
 eArmyEventBase::~eArmyEventBase() {
+    unregister();
+}
+
+void eArmyEventBase::unregister() {
     if(!board()) return;
     eraseFirst(board()->armyEvents(), this);
+}
+
+void eArmyEventBase::setForcesAndCity(const eDate& date, const eEnlistedForces& forces,
+                                      const std::shared_ptr<eWorldCity>& city) {
+    (void)date;
+    mForces.assign(forces);
+    mCity = city;
 }

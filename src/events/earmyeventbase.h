@@ -1,11 +1,29 @@
 #pragma once
 
+#include <memory>
+
+#include "events/eenlistedforces.h"
 #include "events/egameevent.h"
 
+class eWorldCity;
+
 // Base of the events that carry forces abroad and back; registered with
-// the board while it exists.
+// the board while it exists and until it triggers.
 class eArmyEventBase : public eGameEvent {
 public:
     eArmyEventBase(eCityId cityId, int type, int branch, eGameBoard* board);
     ~eArmyEventBase() override;
+
+    // Takes the event off the board's list of army events.
+    void unregister();
+
+    // The army and the world city it marches against (or comes back from).
+    virtual void setForcesAndCity(const eDate& date, const eEnlistedForces& forces,
+                                  const std::shared_ptr<eWorldCity>& city);
+    const eEnlistedForces& forces() const { return mForces; }
+    const std::shared_ptr<eWorldCity>& worldCity() const { return mCity; }
+
+private:
+    eEnlistedForces mForces;
+    std::shared_ptr<eWorldCity> mCity;
 };

@@ -23,6 +23,8 @@ public:
     // Appends the other's banners, heroes and allies; takes its god of war
     // when this record has none.
     void add(const eEnlistedForces& other);
+    // Copies every list, the flag and the city of the other record.
+    void assign(const eEnlistedForces& other) { *this = other; }
     bool empty() const { return banners.empty() && heroes.empty() && allies.empty() && !aresGoes; }
 };
 

@@ -503,8 +503,13 @@ TEST_F(eWorkforceTest, WorkersAndWages) {
     c->setWageLevel(4);
     // min(500 jobs, 400 workers) x 3.4
     EXPECT_EQ(c->workforce().wages(), 1360);
+    // Wage levels stay within 0-5; the table gives 0 outside.
     c->setWageLevel(9);
-    EXPECT_EQ(c->workforce().workers(), 0);
+    EXPECT_EQ(c->wageLevel(), 5);
+    EXPECT_EQ(c->workforce().workers(), 420);
+    c->setWageLevel(-1);
+    EXPECT_EQ(c->wageLevel(), 0);
+    EXPECT_EQ(workerFraction(9, 2), 0.);
     // A city without an owner counts at the first difficulty.
     eBoardCity* const free = board->addBoardCity(1);
     free->changePopulation(100);
@@ -563,4 +568,39 @@ TEST_F(eWorkforceTest, StoppingAGoodShutsItsProducersDown) {
     c->distributeWorkforce();
     EXPECT_TRUE(tower->shutDown());
     EXPECT_EQ(tower->employees(), 0);
+}
+
+TEST_F(eWorkforceTest, JobsLeaveOnceAndAsManyAsCame) {
+    eBoardCity* const c = addCity(0, 1);
+    c->changePopulation(1000);
+    auto mill = employer(eBuildingType::timberMill, 10);
+    auto tower = employer(eBuildingType::tower, 6);
+    EXPECT_EQ(c->workforce().jobs(), 16);
+    // A tower counted while manned takes its jobs along when it goes
+    // unmanned.
+    c->setTowersManned(false);
+    c->distributeWorkforce();
+    EXPECT_TRUE(tower->shutDown());
+    tower.reset();
+    EXPECT_EQ(c->workforce().jobs(), 10);
+    EXPECT_EQ(c->sectors().sectorJobs()[7], 0);
+    // A good stopped twice stops once.
+    c->stopProduction(eResourceType::wood);
+    c->stopProduction(eResourceType::wood);
+    EXPECT_EQ(c->workforce().jobs(), 0);
+    EXPECT_EQ(c->stoppedGoods(), std::vector<eResourceType>{eResourceType::wood});
+    EXPECT_EQ(c->sectors().sectorJobs()[1], 0);
+    c->resumeProduction(eResourceType::wood);
+    EXPECT_EQ(c->workforce().jobs(), 10);
+    EXPECT_EQ(c->sectors().sectorJobs()[1], 10);
+    // A building whose maximum changed since it registered takes back what
+    // it brought.
+    auto agoraLike = employer(eBuildingType::commonAgora, 0);
+    agoraLike->setMaxEmployees(8);
+    agoraLike.reset();
+    EXPECT_EQ(c->workforce().jobs(), 10);
+    EXPECT_EQ(c->sectors().sectorJobs()[2], 0);
+    mill.reset();
+    EXPECT_EQ(c->workforce().jobs(), 0);
+    EXPECT_EQ(c->sectors().sectorJobs()[1], 0);
 }

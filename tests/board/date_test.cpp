@@ -175,4 +175,45 @@ TEST(Calendar, SavedFormRoundTrips) {
     EXPECT_FALSE(r.failed());
 }
 
+
+TEST(Calendar, YearsBetweenSkipYearZero) {
+    struct eCase {
+        int from;
+        int to;
+        int years;
+    };
+    const std::vector<eCase> cases = {
+        {-1, 1, 1}, {-1, 2, 2}, {-2, 1, 2}, {1, -1, -1}, {5, 5, 0}, {-1500, -1498, 2},
+        {3, 7, 4}, {2, -2, -3},
+    };
+    for(const auto& c : cases) {
+        EXPECT_EQ(eDate::yearsBetween(c.from, c.to), c.years) << c.from << " " << c.to;
+    }
+}
+
+TEST(Calendar, AddMonthsSkipsYearZeroAndClampsTheDay) {
+    struct eCase {
+        eDate from;
+        int months;
+        eDate to;
+    };
+    const std::vector<eCase> cases = {
+        {{15, 3, 5}, 0, {15, 3, 5}},
+        {{15, 11, -1}, 1, {15, 0, 1}},
+        {{15, 6, -1}, 30, {15, 0, 3}},
+        {{31, 0, 7}, 1, {28, 1, 7}},
+        {{31, 2, 7}, 1, {30, 3, 7}},
+        {{31, 7, 7}, 1, {30, 8, 7}},
+        {{15, 0, 1}, -1, {15, 11, -1}},
+        {{31, 4, 1}, -2, {31, 2, 1}},
+        {{31, 4, 1}, -1, {30, 3, 1}},
+    };
+    for(const auto& c : cases) {
+        eDate d = c.from;
+        d.addMonths(c.months);
+        EXPECT_EQ(d, c.to) << c.from.day << "/" << c.from.month << "/" << c.from.year << " + "
+                           << c.months;
+    }
+}
+
 }

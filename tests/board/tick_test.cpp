@@ -221,7 +221,8 @@ TEST_F(eBoardTickTest, EmploymentMessagesOnEveryChange) {
     board->setMessageHandler([&](eEventData& ed, eMessageType& m) {
         EXPECT_EQ(ed.targetKind, 1);
         EXPECT_EQ(ed.cityId, 0);
-        shown.push_back(m.title);
+        // The city's own population milestones come with empty titles.
+        if(!m.title.empty()) shown.push_back(m.title);
     });
     const int populations[] = {0, 200, 0, 0, 1000};
     for(const int p : populations) {

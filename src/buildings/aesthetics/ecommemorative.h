@@ -2,8 +2,8 @@
 
 #include "buildings/ebuilding.h"
 
-// The commemorative monument (type 76, 3 x 3) of one of nine kinds; its
-// name and image follow its kind.
+// The commemorative monument: building type 76, 3 x 3 tiles, of one of
+// nine kinds 0-8.
 class eCommemorative : public eBuilding {
 public:
     eCommemorative(int kind, eGameBoard* board, eCityId cityId);

@@ -68,7 +68,7 @@ void eHA_fightMonsterDie::call() {
     ed.tile = m->tile();
     if(const auto& handler = board().eventHandler()) handler(eEvent::monsterSlain, ed);
     m->killWithCorpse();
-    // board().monsterSlain(cityId, type); // not yet available: wire in here
+    board().monsterSlain(cityId, type);
 }
 
 eHA_waitAndGoToHallFinish::eHA_waitAndGoToHallFinish(eGameBoard& board, eHeroAction* owner)

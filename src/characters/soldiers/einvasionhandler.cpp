@@ -29,6 +29,12 @@ eInvasionHandler::~eInvasionHandler() {
     }
 }
 
+void eInvasionHandler::incTime(int ms) {
+    (void)ms;
+    // Regrouping, the boats, the 10-second steps and the end of the
+    // invasion. // not yet available: wire in here
+}
+
 void eInvasionHandler::disembark() {
     // Lands the next boatload of the army. // not yet available: wire in here
 }

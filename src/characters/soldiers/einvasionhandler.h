@@ -26,6 +26,9 @@ public:
     eInvasionHandler(const eInvasionHandler&) = delete;
     eInvasionHandler& operator=(const eInvasionHandler&) = delete;
 
+    // The march step of one tick: landing, gathering, marching on the
+    // palace and the end of the invasion, which deletes the handler.
+    void incTime(int ms);
     // Lands one boatload at the landing tile; called when an enemy boat has
     // arrived and been taken off the board.
     void disembark();

@@ -5,7 +5,9 @@
 
 class eTile;
 
-// A company of soldiers of one kind with a place on the map.
+// A company of soldiers of one kind with a place on the map. Types: 0
+// hoplites, 1 horsemen, 2 rock throwers, 3 amazons, 4 Ares warriors, 5
+// invaders.
 class eSoldierBanner : public eObject {
 public:
     // Joins the board's banner list.
@@ -17,7 +19,17 @@ public:
     int ioId() const { return mIoId; }
     void setIoId(int id) { mIoId = id; }
     bool isHome() const { return mHome; }
+    void setHome(bool h) { mHome = h; }
     bool isAbroad() const { return mAbroad; }
+    void setAbroad(bool a) { mAbroad = a; }
+    bool isReturning() const { return mReturning; }
+    void setReturning(bool r) { mReturning = r; }
+    bool reinforcing() const { return mReinforcing; }
+    void setReinforcing(bool r) { mReinforcing = r; }
+    // The world city (index into the world board's list) the banner was
+    // sent to.
+    int abroadIndex() const { return mAbroadIndex; }
+    void setAbroadIndex(int i) { mAbroadIndex = i; }
     bool isSelected() const { return mSelected; }
     void setSelected(bool s) { mSelected = s; }
     eTile* tile() const { return mTile; }
@@ -28,11 +40,36 @@ public:
     eCityId currentCityId() const { return mCurrentCityId; }
     void setCurrentCityId(eCityId id) { mCurrentCityId = id; }
 
+    // Matches the soldiers on the board to the count. A banner of type
+    // 0-2 that has neither a count nor soldiers left leaves the board and
+    // may be destroyed by it: callers hold a shared pointer.
+    void update();
+    // Calls the soldiers out of their houses to the banner.
+    void callOut();
+    // Sends the soldiers home (a banner in its own city) or, for a
+    // reinforcing banner, back abroad.
+    void goHome();
+    // Leaves the board for an expedition.
+    void goAbroad();
+    // Moves the banner of types 0-2 to a free tile of its palace; nothing
+    // outside its own city or without such a tile.
+    void placeAtPalace();
+    // Moves the banner to the tile (x, y); nothing outside the board or
+    // on its own tile.
+    void moveTo(int x, int y);
+    // Whether the banner leaves a marker on its tile: its current city
+    // must belong to the board's human player, and its owner city too
+    // unless it is reinforcing.
+    bool showsMarker() const;
+
 private:
     const int mType;
+    bool mReinforcing = false;
     int mIoId = -1;
     bool mHome = true;
     bool mAbroad = false;
+    bool mReturning = false;
+    int mAbroadIndex = -1;
     bool mSelected = false;
     eTile* mTile = nullptr;
     int mCount = 0;

@@ -1,0 +1,10 @@
+#include "events/earmyreturnevent.h"
+
+eArmyReturnEvent::eArmyReturnEvent(eCityId cityId, int branch, eGameBoard* board)
+    : eArmyEventBase(cityId, sType, branch, board) {}
+
+void eArmyReturnEvent::trigger() {
+    unregister();
+    // The god, the heroes and the banners come back through the entry
+    // point and message 237 is sent. // not yet available: wire in here
+}

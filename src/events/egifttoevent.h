@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "board/eresourcetype.h"
+#include "events/egameevent.h"
+
+class eWorldCity;
+
+// A gift reaches a world city, which judges it (event type 10). The goods
+// left the giving city when the gift was sent.
+class eGiftToEvent : public eGameEvent {
+public:
+    static constexpr int sType = 10;
+
+    eGiftToEvent(eCityId cityId, int branch, eGameBoard* board);
+
+    // The board judges the gift for the owner of the giving city.
+    void trigger() override;
+
+    void initialize(const std::shared_ptr<eWorldCity>& city, eResourceType resource,
+                    int count);
+    const std::shared_ptr<eWorldCity>& worldCity() const { return mCity; }
+    eResourceType resource() const { return mResource; }
+    int count() const { return mCount; }
+
+private:
+    std::shared_ptr<eWorldCity> mCity;
+    eResourceType mResource = eResourceType::none;
+    int mCount = 0;
+};
