@@ -1,9 +1,14 @@
 #include "characters/animals/ehorse.h"
 
 #include "textures/egametextures.h"
+#include "characters/echaractersprites.h"
 
 eHorse::eHorse(eGameBoard* board) : eCharacter(board, 14) {
     eGameTextures::loadCharacterSheet(eCharacterSpriteSet::horse);
 }
 
 std::shared_ptr<eHorse> makeHorse(eGameBoard* board) { return makeSelfRef<eHorse>(board); }
+
+std::shared_ptr<eTexture> eHorse::texture(int size) const {
+    return pickTexture(*this, size, eCharacterSpriteSet::horse, horseRule(actionType()));
+}
