@@ -2,6 +2,8 @@
 
 #include "app/enumbers.h"
 #include "textures/egametextures.h"
+#include "board/ereadstream.h"
+#include "board/ewritestream.h"
 
 eAmazon::eAmazon(eGameBoard* board) : eSoldier(board, eCharacterSpriteSet::none, 50) {
     setArcher(false);
@@ -22,4 +24,16 @@ void eAmazon::setArcher(bool archer) {
         setAttack(eNumbers::hoplite_attack_d);
         setHp(eNumbers::hoplite_hp_i);
     }
+}
+
+void eAmazon::write(eWriteStream& dst) const {
+    eSoldier::write(dst);
+    dst.writeBool(mArcher);
+}
+
+void eAmazon::read(eReadStream& src) {
+    eSoldier::read(src);
+    bool archer = false;
+    src.readBool(archer);
+    setArcher(archer);
 }
