@@ -256,3 +256,35 @@ eSpritePick fishingBoatRule(int actionType) {
     default: return kNoSpritePick;
     }
 }
+
+eSpritePick heroRule(int actionType) {
+    switch(actionType) {
+    case 1: return spriteRulePick(0, eSpritePlay::first);
+    case 3: case 14: return spriteRulePick(0, eSpritePlay::loop);
+    case 4: case 5: case 7: case 17: case 18: return spriteRulePick(2, eSpritePlay::loop);
+    case 6: case 16: return spriteRulePick(1, eSpritePlay::hold);
+    default: return kNoSpritePick;
+    }
+}
+
+eSpritePick basicMonsterRule(int actionType) {
+    switch(actionType) {
+    case 1: return spriteRulePick(0, eSpritePlay::first);
+    case 3: case 14: return spriteRulePick(0, eSpritePlay::loop);
+    case 4: case 7: case 17: case 18: return spriteRulePick(2, eSpritePlay::loop);
+    case 5: return spriteRulePick(3, eSpritePlay::hold);
+    case 6: case 16: return spriteRulePick(1, eSpritePlay::hold);
+    default: return kNoSpritePick;
+    }
+}
+
+eSpritePick waterMonsterRule(int actionType) {
+    switch(actionType) {
+    case 1: return spriteRulePick(0, eSpritePlay::first);
+    case 3: case 14: return spriteRulePick(0, eSpritePlay::loop);
+    case 4: case 7: case 17: case 18: return spriteRulePick(2, eSpritePlay::loop);
+    case 5: return spriteRulePick(3, eSpritePlay::loop);
+    case 6: case 16: return spriteRulePick(1, eSpritePlay::hold);
+    default: return kNoSpritePick;
+    }
+}

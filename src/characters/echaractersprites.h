@@ -66,3 +66,6 @@ eSpritePick orangeTenderRule(int actionType);
 eSpritePick urchinGathererRule(int actionType);
 eSpritePick boatRule(int actionType);
 eSpritePick fishingBoatRule(int actionType);
+eSpritePick heroRule(int actionType);
+eSpritePick basicMonsterRule(int actionType);
+eSpritePick waterMonsterRule(int actionType);
