@@ -53,7 +53,19 @@ bool eTrireme::isCommandable() const {
 
 void eTrireme::commandGroup(const std::vector<eCharacter*>& triremes, int x, int y,
                             eGameBoard* board) {
-    if(triremes.empty() || !board || !triremes.front()) return;
+    const std::vector<eTile*> targets = groupTargets(triremes, x, y, board);
+    for(size_t i = 0; i < targets.size(); i++) {
+        eCharacter* const trireme = triremes[i];
+        if(auto* const a = dynamic_cast<eFightingAction*>(trireme->action().get())) {
+            a->goTo(targets[i]->x(), targets[i]->y(), 0);
+        }
+    }
+}
+
+std::vector<eTile*> eTrireme::groupTargets(const std::vector<eCharacter*>& triremes, int x,
+                                           int y, eGameBoard* board) {
+    std::vector<eTile*> targets;
+    if(triremes.empty() || !board || !triremes.front()) return targets;
     const eCityId c = triremes.front()->boardCityId();
     const int w = board->width();
     const int h = board->height();
@@ -69,28 +81,26 @@ void eTrireme::commandGroup(const std::vector<eCharacter*>& triremes, int x, int
             return true;
         }, 3);
     }
-    if(!gathering) return;
+    if(!gathering) return targets;
     SDL_Rect area{0, 0, 0, 0};
     if(const eBoardCity* const city = board->boardCity(c)) area = city->bounds();
-    std::vector<std::pair<int, int>> targets;
     for(eCharacter* const trireme : triremes) {
-        if(!trireme) continue;
+        // Every trireme needs its own target; a missing one ends the orders.
+        if(!trireme) break;
         ePathFinder finder([](eTileBase* t) { return triremeOpenWater(t); },
                            [&targets](eTileBase* t) {
                                if(!triremeOpenWater(t)) return false;
-                               for(const auto& [tx, ty] : targets) {
-                                   const double dx = t->x() - tx;
-                                   const double dy = t->y() - ty;
+                               for(const eTile* const g : targets) {
+                                   const double dx = t->x() - g->x();
+                                   const double dy = t->y() - g->y();
                                    if(std::sqrt(dx * dx + dy * dy) < 3) return false;
                                }
                                return true;
                            });
-        if(!finder.findPath(area, gathering, 100, true, w, h)) return;
-        const int tx = finder.endX();
-        const int ty = finder.endY();
-        targets.emplace_back(tx, ty);
-        if(auto* const a = dynamic_cast<eFightingAction*>(trireme->action().get())) {
-            a->goTo(tx, ty, 0);
-        }
+        if(!finder.findPath(area, gathering, 100, true, w, h)) break;
+        eTile* const target = tileAtXY(board, finder.endX(), finder.endY());
+        if(!target) break;
+        targets.push_back(target);
     }
+    return targets;
 }

@@ -7,6 +7,7 @@
 #include "characters/efightingcharacter.h"
 
 class eGameBoard;
+class eTile;
 
 // A war boat of the player's wharf (character type 121): a boat that fights
 // at range 5, drawn with an overlay of oars and crew.
@@ -30,4 +31,9 @@ public:
     // (x, y), at least 3 tiles from the targets already given out.
     static void commandGroup(const std::vector<eCharacter*>& triremes, int x, int y,
                              eGameBoard* board);
+    // The targets the group command hands out, one per trireme in order
+    // until no free one is found; none without a gathering tile within 8
+    // tiles of (x, y).
+    static std::vector<eTile*> groupTargets(const std::vector<eCharacter*>& triremes, int x,
+                                            int y, eGameBoard* board);
 };
