@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "characters/echaracterfactory.h"
 #include "characters/gods/egodtype.h"
+#include "support/charactertestutil.h"
 #include "support/texturetestutil.h"
 #include "textures/echaractertextures.h"
 #include "textures/eeffecttextures.h"
@@ -211,4 +213,28 @@ TEST_F(SpriteContainerTest, RegistryLoadsInTheEnabledSizesOnly) {
     EXPECT_TRUE(registry.characters(3).boarLoaded);
     // Two boars, three cattle sheets in each of two sizes, one boar more.
     EXPECT_EQ(gContainerSheetsCut.size(), 9u);
+}
+
+TEST_F(SpriteContainerTest, SheetsLoadOncePerSizeHoweverManyCharactersAreMade) {
+    eTestTextureRegistry registry;
+    currentSettings = eSettings();
+    currentSettings.smallTextures = false;
+    const auto board = makeCharacterTestBoard(4, 4);
+    for(int i = 0; i < 6; i++) {
+        createCharacter(eCharacterType::boar, board.get());
+        createCharacter(eCharacterType::hoplite, board.get());
+    }
+    EXPECT_EQ(gContainerSheetsCut,
+              (std::vector<std::string>{"boar", "boar", "boar", "hoplite", "hoplite", "hoplite"}));
+    EXPECT_EQ(gContainerSheetHeights, (std::vector<int>{15, 45, 60, 15, 45, 60}));
+    // A bull's sheet waits until it is first drawn.
+    gContainerSheetsCut.clear();
+    const auto bull = createCharacter(eCharacterType::bull, board.get());
+    EXPECT_EQ(gContainerSheetsCut.size(), 9u); // the three cattle sheets in three sizes
+    EXPECT_FALSE(registry.characters(0).bullLoaded);
+    bull->texture(0);
+    bull->texture(2);
+    EXPECT_TRUE(registry.characters(0).bullLoaded);
+    EXPECT_TRUE(registry.characters(3).bullLoaded);
+    EXPECT_FALSE(registry.characters(1).bullLoaded);
 }

@@ -6,6 +6,7 @@
 #include "audio/esounds.h"
 #include "board/eboardcity.h"
 #include "board/egameboard.h"
+#include "board/eplayercitytarget.h"
 #include "board/ereadstream.h"
 #include "board/etile.h"
 #include "board/ewritestream.h"
@@ -14,9 +15,8 @@
 #include "characters/actions/egodmonsteraction.h"
 #include "characters/actions/egodworshippedaction.h"
 #include "characters/echaracter.h"
-#include "characters/soldiers/einvasionhandler.h"
-#include "board/eplayercitytarget.h"
 #include "characters/gods/egodtype.h"
+#include "characters/soldiers/einvasionhandler.h"
 #include "text/egametexts.h"
 
 eGA_lookForSoldierAttackFinish::eGA_lookForSoldierAttackFinish(

@@ -1,7 +1,7 @@
 #include "characters/animals/ehorse.h"
 
-#include "textures/egametextures.h"
 #include "characters/echaractersprites.h"
+#include "textures/egametextures.h"
 
 eHorse::eHorse(eGameBoard* board) : eCharacter(board, 14) {
     eGameTextures::loadCharacterSheet(eCharacterSpriteSet::horse);

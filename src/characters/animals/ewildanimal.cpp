@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "board/egameboard.h"
-#include "buildings/markers/espawner.h"
 #include "board/ereadstream.h"
 #include "board/ewritestream.h"
+#include "buildings/markers/espawner.h"
 
 eWildAnimal::eWildAnimal(eGameBoard* board, eCharacterSpriteSet spriteSet, int type)
     : eAnimal(board, spriteSet, type) {}

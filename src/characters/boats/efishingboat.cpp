@@ -1,7 +1,7 @@
 #include "characters/boats/efishingboat.h"
 
-#include "textures/egametextures.h"
 #include "characters/echaractersprites.h"
+#include "textures/egametextures.h"
 
 eFishingBoat::eFishingBoat(eGameBoard* board)
     : eResourceCollector(board, eCharacterSpriteSet::fishingBoat, 79) {

@@ -1,8 +1,8 @@
 #include "characters/citizens/efirefighter.h"
 
-#include "textures/egametextures.h"
-#include "characters/echaractersprites.h"
 #include "characters/citizens/ebasicpatroler.h"
+#include "characters/echaractersprites.h"
+#include "textures/egametextures.h"
 
 eFireFighter::eFireFighter(eGameBoard* board) : eCharacter(board, 40) {
     setProvide(1, 2147483647);

@@ -1,7 +1,7 @@
 #include "characters/citizens/egoatherd.h"
 
-#include "textures/egametextures.h"
 #include "characters/echaractersprites.h"
+#include "textures/egametextures.h"
 
 eGoatherd::eGoatherd(eGameBoard* board)
     : eResourceCollector(board, eCharacterSpriteSet::goatherd, 7) {

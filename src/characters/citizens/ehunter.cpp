@@ -1,8 +1,8 @@
 #include "characters/citizens/ehunter.h"
 
-#include "textures/egametextures.h"
 #include "board/ereadstream.h"
 #include "board/ewritestream.h"
+#include "textures/egametextures.h"
 
 eHunter::eHunter(eGameBoard* board)
     : eResourceCollector(board, eCharacterSpriteSet::hunter, 27) {

@@ -1,9 +1,9 @@
 #include "characters/citizens/esettler.h"
 
 #include "board/erandom.h"
-#include "textures/egametextures.h"
 #include "board/ereadstream.h"
 #include "board/ewritestream.h"
+#include "textures/egametextures.h"
 
 namespace {
 // Drawn before the character's own seed: an odd draw gives the first set.

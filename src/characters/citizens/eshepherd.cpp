@@ -1,7 +1,7 @@
 #include "characters/citizens/eshepherd.h"
 
-#include "textures/egametextures.h"
 #include "characters/echaractersprites.h"
+#include "textures/egametextures.h"
 
 eShepherd::eShepherd(eGameBoard* board)
     : eResourceCollector(board, eCharacterSpriteSet::shepherd, 6) {

@@ -1,7 +1,7 @@
 #include "characters/citizens/eurchingatherer.h"
 
-#include "textures/egametextures.h"
 #include "characters/echaractersprites.h"
+#include "textures/egametextures.h"
 
 eUrchinGatherer::eUrchinGatherer(eGameBoard* board)
     : eResourceCollector(board, eCharacterSpriteSet::urchinGatherer, 78) {

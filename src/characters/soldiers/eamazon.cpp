@@ -1,9 +1,9 @@
 #include "characters/soldiers/eamazon.h"
 
 #include "app/enumbers.h"
-#include "textures/egametextures.h"
 #include "board/ereadstream.h"
 #include "board/ewritestream.h"
+#include "textures/egametextures.h"
 
 eAmazon::eAmazon(eGameBoard* board) : eSoldier(board, eCharacterSpriteSet::none, 50) {
     setArcher(false);

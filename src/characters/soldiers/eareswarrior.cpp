@@ -1,8 +1,8 @@
 #include "characters/soldiers/eareswarrior.h"
 
 #include "app/enumbers.h"
-#include "textures/egametextures.h"
 #include "characters/echaractersprites.h"
+#include "textures/egametextures.h"
 
 eAresWarrior::eAresWarrior(eGameBoard* board) : eSoldier(board, eCharacterSpriteSet::none, 51) {
     eGameTextures::loadCharacterSheet(eCharacterSpriteSet::aresWarrior);

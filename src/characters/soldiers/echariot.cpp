@@ -1,7 +1,7 @@
 #include "characters/soldiers/echariot.h"
 
-#include "textures/egametextures.h"
 #include "characters/echaractersprites.h"
+#include "textures/egametextures.h"
 
 eChariot::eChariot(eGameBoard* board) : eCharacter(board, 15) {
     eGameTextures::loadCharacterSheet(eCharacterSpriteSet::chariot);

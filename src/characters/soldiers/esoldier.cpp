@@ -1,8 +1,8 @@
 #include "characters/soldiers/esoldier.h"
 
 #include "board/egameboard.h"
-#include "board/evectorhelpers.h"
 #include "board/ereadstream.h"
+#include "board/evectorhelpers.h"
 #include "board/ewritestream.h"
 
 eSoldier::eSoldier(eGameBoard* board, eCharacterSpriteSet spriteSet, int type)
