@@ -255,6 +255,9 @@ public:
 
     int population() const { return mPopulation; }
     void changePopulation(int by) { mPopulation += by; }
+    // Takes n people out of the common houses, visited in random order,
+    // as many from each as it holds, until n are gone or no house is left.
+    void removePopulation(int n);
     int vacancies() const { return mVacancies; }
     void changeVacancies(int by) { mVacancies += by; }
     int houseCounter() const { return mHouseCounter; }

@@ -16,6 +16,7 @@
 #include "characters/actions/echaracteraction.h"
 #include "characters/actions/echaractercallbacks.h"
 #include "characters/actions/edieaction.h"
+#include "textures/etexturecollection.h"
 
 namespace {
 bool tileShown(eGameBoard* board, eTile* tile) {
@@ -247,6 +248,15 @@ int eCharacter::animationFrame(int count, bool wrap, bool reverse, bool once) co
     // A clock behind the action's start gives a negative frame: counted
     // from the end instead of indexing out of the animation.
     return static_cast<int>(((f % count) + count) % count);
+}
+
+std::shared_ptr<eTexture> eCharacter::animationTexture(const eTextureCollection* coll,
+                                                       bool wrap, bool reverse,
+                                                       bool once) const {
+    if(!coll) return nullptr;
+    const int frame = animationFrame(coll->size(), wrap, reverse, once);
+    if(frame < 0) return nullptr;
+    return coll->getTexture(frame);
 }
 
 void eCharacter::write(eWriteStream& dst) const {

@@ -11,6 +11,7 @@ class eTile;
 class eTexture;
 class eBuilding;
 class eCharacterAction;
+class eTextureCollection;
 
 // Base of every walker, animal, boat, soldier, god, hero and monster: its
 // place on the board, its animation clock, the action that drives it and
@@ -84,6 +85,10 @@ public:
     // per 20 ms since the action type was set); -1 for an empty animation
     // or one played out (once).
     int animationFrame(int count, bool wrap, bool reverse, bool once) const;
+    // The frame of a collection for the animation clock (animationFrame);
+    // empty for no collection, an empty one, or one played out (once).
+    std::shared_ptr<eTexture> animationTexture(const eTextureCollection* coll, bool wrap,
+                                               bool reverse, bool once) const;
 
     eTile* tile() const { return mTile; }
     int ioId() const { return mIoId; }

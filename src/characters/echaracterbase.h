@@ -22,6 +22,8 @@ public:
 
     // eCharacterType, 1-123.
     int type() const { return mType; }
+    // A character that changes its kind (cattle growing up).
+    void setType(int type) { mType = type; }
     // eCharacterActionType: the animation state (1 stand, 3 walk, 4 and 5
     // fight, 6 die, 14 walk carrying a load; 0 draws nothing).
     int actionType() const { return mActionType; }

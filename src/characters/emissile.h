@@ -1,23 +1,80 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "board/estdselfref.h"
 
 class eGameBoard;
+class eGodAct;
+class eTexture;
+class eTile;
+class eReadStream;
+class eWriteStream;
 
-// A projectile or effect flying over the board.
+// A projectile or moving picture flying over the board along a fixed path of
+// points. While it flies the missile list of the tile under it holds it;
+// at the last point it runs its arrival act, if any, and leaves its tile.
 class eMissile : public eStdSelfRef {
 public:
-    // Joins the board's missile list.
-    eMissile(eGameBoard* board, int type);
+    // A point of the path in tile coordinates, z the height.
+    struct ePoint {
+        double x = 0.;
+        double y = 0.;
+        double z = 0.;
+    };
+
+    // Joins the board's missile list; starts at the first point (all zero
+    // for no points) and takes a first tiny step, which sets the heading.
+    eMissile(eGameBoard* board, int type, const std::vector<ePoint>& points = {});
     ~eMissile() override;
+
+    // The sprite to draw in a texture size 0-3; none here.
+    virtual std::shared_ptr<eTexture> texture(int size) const;
+    // The heading, position, path, clock, speed, arrival act and tile.
+    virtual void read(eReadStream& src);
+    virtual void write(eWriteStream& dst) const;
+
+    // Advances the clock and, until it has arrived, the missile along its
+    // path by speed x 0.025 tiles per millisecond, keeping its tile
+    // current; on arrival the act runs and the missile leaves its tile.
+    virtual void incTime(int ms);
+    // Moves the missile from its tile's missile list to another tile's
+    // (none: it leaves the board's tiles, which may destroy it).
+    void setTile(eTile* tile);
 
     eGameBoard* board() const { return mBoard; }
     int type() const { return mType; }
-
-    // Advances the missile along its path by the elapsed time.
-    virtual void incTime(int ms);
+    // Degrees in [0, 360): the direction of travel as seen on screen.
+    double heading() const { return mHeading; }
+    double x() const { return mX; }
+    double y() const { return mY; }
+    double z() const { return mZ; }
+    int nextPoint() const { return mNextPoint; }
+    const std::vector<ePoint>& points() const { return mPoints; }
+    bool arrived() const { return mNextPoint >= static_cast<int>(mPoints.size()); }
+    // Milliseconds since it was made.
+    int time() const { return mTime; }
+    double speed() const { return mSpeed; }
+    void setSpeed(double s) { mSpeed = s; }
+    const std::shared_ptr<eGodAct>& arrivalAct() const { return mArrivalAct; }
+    void setArrivalAct(const std::shared_ptr<eGodAct>& a) { mArrivalAct = a; }
+    eTile* tile() const { return mTile; }
 
 private:
+    // Moves d tiles along the path in the ground plane.
+    void advance(double d);
+
     eGameBoard* const mBoard;
     const int mType;
+    double mHeading = 0.;
+    double mX = 0.;
+    double mY = 0.;
+    double mZ = 0.;
+    int mNextPoint = 0;
+    std::vector<ePoint> mPoints;
+    int mTime = 0;
+    double mSpeed = 1.;
+    std::shared_ptr<eGodAct> mArrivalAct;
+    eTile* mTile = nullptr;
 };

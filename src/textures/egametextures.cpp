@@ -17,17 +17,21 @@ void eGameTextures::forEachEnabledSize(const std::function<void(int)>& f) {
 }
 
 void eGameTextures::loadCharacterSheetInSize(int size, eCharacterSpriteSet set) {
-    // The loader of the set's sheet on characterTextures[size] runs here
-    // once the registry holds its containers. // not yet available: wire in here
-    (void)size;
-    (void)set;
+    // Before the registry is set up there is no container to load into.
+    if(size < 0 || size >= static_cast<int>(characterTextures.size())) return;
+    characterTextures[static_cast<size_t>(size)].loadSet(set);
 }
 
 void eGameTextures::loadGodInSize(int size, eGodType god) {
-    // The god's loader on godTextures[size] runs here once the registry
-    // holds its containers. // not yet available: wire in here
-    (void)size;
-    (void)god;
+    if(size < 0 || size >= static_cast<int>(godTextures.size())) return;
+    godTextures[static_cast<size_t>(size)].loadGod(god);
+}
+
+void eGameTextures::loadEffectSheet(void (eEffectTextures::*loader)()) {
+    forEachEnabledSize([loader](int size) {
+        if(size >= static_cast<int>(effectTextures.size())) return;
+        (effectTextures[static_cast<size_t>(size)].*loader)();
+    });
 }
 
 void eGameTextures::loadCharacterSheet(eCharacterSpriteSet set) {
@@ -52,6 +56,15 @@ void eGameTextures::loadTransporter() { loadCharacterSheet(eCharacterSpriteSet::
 void eGameTextures::loadCart() { loadCharacterSheet(eCharacterSpriteSet::cart); }
 // One loader cuts the three cattle sheets.
 void eGameTextures::loadCattle() { loadCharacterSheet(eCharacterSpriteSet::cattle1); }
+
+void eGameTextures::loadGodOrangeMissile() {
+    loadEffectSheet(&eEffectTextures::loadGodOrangeMissile);
+}
+void eGameTextures::loadGodBlueArrow() { loadEffectSheet(&eEffectTextures::loadGodBlueArrow); }
+void eGameTextures::loadGodBlueMissile() {
+    loadEffectSheet(&eEffectTextures::loadGodBlueMissile);
+}
+void eGameTextures::loadGodRedMissile() { loadEffectSheet(&eEffectTextures::loadGodRedMissile); }
 
 void eGameTextures::loadAphrodite() { loadGod(eGodType::aphrodite); }
 void eGameTextures::loadApollo() { loadGod(eGodType::apollo); }

@@ -18,9 +18,8 @@
 // container's loader does nothing when its sheet is already loaded, so the
 // load operations may be called on every creation of what needs the sheet.
 //
-// The containers and their sheet loaders come with the sprite catalogue;
-// until the registry holds them the load operations below visit the enabled
-// sizes and load nothing.
+// Until the registry holds its containers (one of each family per size) the
+// load operations below visit the enabled sizes and load nothing.
 class eGameTextures {
 public:
     // One container of each family per texture size index 0-3 (entry i was
@@ -54,6 +53,14 @@ public:
     // ("fleecedSheep" with "nudeSheep", "settlers1" with "settlers2",
     // "trailer" with "blackMarbleTrailer").
     static void loadCharacterSheet(eCharacterSpriteSet set);
+
+    // God missile sheets of the effect containers, in every enabled size.
+    static void loadGodOrangeMissile();
+    static void loadGodBlueArrow();
+    static void loadGodBlueMissile();
+    static void loadGodRedMissile();
+    // Runs one loader of the effect containers in every enabled size.
+    static void loadEffectSheet(void (eEffectTextures::*loader)());
 
     // The god sheets, one per god, in every enabled size.
     static void loadAphrodite();

@@ -389,7 +389,7 @@ std::vector<eTypeRow> typeTable() {
         ROW(119, eTheseus, eBasicHero, -1, 100, 0.5, 1, -1, eSet::theseus),
         // Others.
         ROW(120, eEliteCitizen, eFightingPatroler, -1, 200, 0.5, 1, -1, eSet::eliteCitizen),
-        ROW(121, eTrireme, eCharacter, -1, 100, 0, 1, -1, noSet),
+        ROW(121, eTrireme, eBoatBase, -1, 100, 0, 1, 5, eSet::trireme),
         ROW(122, eEnemyBoat, eBoatBase, -1, 100, 0, 1, -1, eSet::enemyBoat),
         ROW(123, eOrichalcMiner, eResourceCollector, -1, 100, 0, 1, -1, eSet::orichalcMiner),
     };

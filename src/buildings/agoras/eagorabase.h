@@ -24,6 +24,7 @@ public:
     int spaceCount() const { return mSpaceCount; }
     int orientation() const { return mOrientation; }
     const std::vector<std::shared_ptr<eBuilding>>& spaces() const { return mSpaces; }
+    std::vector<std::shared_ptr<eBuilding>>& spaces() { return mSpaces; }
     // The building in space i (a vendor, an empty space, or null).
     eBuilding* space(int i) const;
     // The first vendor, in space order, whose resource mask is exactly the

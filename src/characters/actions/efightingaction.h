@@ -1,9 +1,13 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include "board/estdpointer.h"
 #include "characters/actions/ecomplexaction.h"
 
 class eBuilding;
+class eObsticleHandler;
 
 // Base of the behaviours of characters that fight: soldiers, boats and the
 // city attack and defence actions. At most one target is set.
@@ -15,6 +19,15 @@ public:
     virtual void goHome() = 0;
     // Sends the fighter off the board on an expedition.
     virtual void goAbroad() = 0;
+    // The handler a fighter's walks in enemy land get; none here.
+    virtual std::shared_ptr<eObsticleHandler> obstacleHandler();
+
+    // Walks the fighter to any tile within distance of (x, y) on both axes;
+    // nothing when it already stands there. It stands ready (action type
+    // 1) when the walk ends; onFound runs after it starts walking (action
+    // type 3), onNotFound when there is no path.
+    void goTo(int x, int y, int distance, const std::function<void()>& onNotFound = {},
+              const std::function<void()>& onFound = {});
 
     double attackAngle() const { return mAttackAngle; }
     bool attacking() const { return mAttacking; }

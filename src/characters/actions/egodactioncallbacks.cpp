@@ -6,6 +6,7 @@
 #include "audio/esounds.h"
 #include "board/eboardcity.h"
 #include "board/egameboard.h"
+#include "board/eplayercitytarget.h"
 #include "board/ereadstream.h"
 #include "board/etile.h"
 #include "board/ewritestream.h"
@@ -14,7 +15,9 @@
 #include "characters/actions/egodmonsteraction.h"
 #include "characters/actions/egodworshippedaction.h"
 #include "characters/echaracter.h"
+#include "characters/gods/egodtype.h"
 #include "characters/soldiers/einvasionhandler.h"
+#include "text/egametexts.h"
 
 eGA_lookForSoldierAttackFinish::eGA_lookForSoldierAttackFinish(
         eGameBoard& board, eGodMonsterAction* owner, eTile* tile)
@@ -149,13 +152,24 @@ void eGAA_fightFinish::write(eWriteStream& dst) const {
 }
 
 void eGAA_fightFinish::call() {
-    // The winner comes from the god fight table (godFightWinner of the two
-    // god types; of two gods of one type the first wins); the message is
-    // game text 332, 14 x godTextIndex(winner) + godTextIndex(loser), shown
-    // through the board's tip hook for the loser's board city. The winner's
-    // action resumes its saved walk (eGodMonsterAction::resumeSaved); the
-    // loser's vanishes (eGodMonsterAction::disappear with the flag set)
-    // with an eGAA_loserDisappearFinish. // not yet available: wire in here
+    const auto first = static_cast<eGodType>(mFirstGod);
+    const auto second = static_cast<eGodType>(mSecondGod);
+    // Of two gods of one type the first wins.
+    const eGodType winner = godFightWinner(first, second);
+    const bool firstWins = winner == first;
+    const eGodType loser = firstWins ? second : first;
+    eGodMonsterAction* const loserAction = firstWins ? mSecond.get() : mOwner.get();
+    const std::string& text = gameText(332, godTextIndex(winner) * 14 + godTextIndex(loser));
+    ePlayerCityTarget target(0, -1);
+    if(eCharacter* const c = loserAction ? loserAction->character() : nullptr) {
+        target = ePlayerCityTarget(1, c->boardCityId());
+    }
+    // The winner's action resumes its saved walk (eGodMonsterAction::
+    // resumeSaved); the loser's vanishes (eGodMonsterAction::disappear with
+    // the flag set) with an eGAA_loserDisappearFinish, and a worshipped
+    // loser's sanctuary waits before summoning it again. // not yet
+    // available: wire in here
+    if(board().showTip()) board().showTip()(target, text);
 }
 
 eTHA_killFinish::eTHA_killFinish(eGameBoard& board, eCityId cityId)

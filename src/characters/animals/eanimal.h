@@ -10,6 +10,9 @@ class eAnimal : public eCharacter {
 public:
     eAnimal(eGameBoard* board, eCharacterSpriteSet spriteSet, int type);
 
+    // Standing, idling, walking, fighting and dying from its set.
+    std::shared_ptr<eTexture> texture(int size) const override;
+
     eCharacterSpriteSet spriteSet() const { return mSpriteSet; }
     void setSpriteSet(eCharacterSpriteSet s) { mSpriteSet = s; }
 

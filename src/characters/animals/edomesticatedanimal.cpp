@@ -1,4 +1,6 @@
 #include "characters/animals/edomesticatedanimal.h"
+#include "board/ereadstream.h"
+#include "board/ewritestream.h"
 
 eDomesticatedAnimal::eDomesticatedAnimal(eGameBoard* board, eCharacterSpriteSet spriteSet,
                                          int type, int groomsNeeded)
@@ -7,3 +9,17 @@ eDomesticatedAnimal::eDomesticatedAnimal(eGameBoard* board, eCharacterSpriteSet 
 void eDomesticatedAnimal::resourceTaken() {}
 
 void eDomesticatedAnimal::resourceGrown() {}
+
+void eDomesticatedAnimal::write(eWriteStream& dst) const {
+    eCharacter::write(dst);
+    dst.writeInt(mGroomCount);
+    dst.writeInt(mResource);
+}
+
+void eDomesticatedAnimal::read(eReadStream& src) {
+    eCharacter::read(src);
+    src.readInt(mGroomCount);
+    src.readInt(mResource);
+    if(mResource != 0) resourceGrown();
+    else resourceTaken();
+}

@@ -15,6 +15,11 @@ public:
     // Called when the product is ready again.
     virtual void resourceGrown();
 
+    // The character body, then groomCount and resource; reading ends with
+    // resourceGrown when the product is ready, else resourceTaken.
+    void read(eReadStream& src) override;
+    void write(eWriteStream& dst) const override;
+
     int groomsNeeded() const { return mGroomsNeeded; }
     int groomCount() const { return mGroomCount; }
     void setGroomCount(int c) { mGroomCount = c; }

@@ -9,6 +9,10 @@
 class eHorse : public eCharacter {
 public:
     explicit eHorse(eGameBoard* board);
+
+    // From the "horse" set; it stands and waits with its fighting
+    // animation.
+    std::shared_ptr<eTexture> texture(int size) const override;
 };
 
 // Makes a horse with its self reference set.

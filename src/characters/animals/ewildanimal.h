@@ -13,6 +13,11 @@ public:
     // Lowers its spawner's count when the spawner is still on the board.
     ~eWildAnimal() override;
 
+    // The character body, then the spawner's number (-1 for none); reading
+    // finds the spawner once the whole board is read.
+    void read(eReadStream& src) override;
+    void write(eWriteStream& dst) const override;
+
     eSpawner* spawner() const { return mSpawner; }
     void setSpawner(eSpawner* s) { mSpawner = s; }
 

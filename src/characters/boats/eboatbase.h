@@ -9,6 +9,9 @@ class eBoatBase : public eCharacter {
 public:
     eBoatBase(eGameBoard* board, eCharacterSpriteSet spriteSet, int type);
 
+    // Standing (one frame per direction), sailing and sinking.
+    std::shared_ptr<eTexture> texture(int size) const override;
+
     eCharacterSpriteSet spriteSet() const { return mSpriteSet; }
 
 private:

@@ -7,4 +7,7 @@
 class eArtisan : public eCharacter {
 public:
     explicit eArtisan(eGameBoard* board);
+
+    // From the "artisan" set: walking, two working animations and dying.
+    std::shared_ptr<eTexture> texture(int size) const override;
 };

@@ -10,16 +10,51 @@
 // The walker that carries goods between buildings (character type 76): a
 // carter with a hand cart for light goods, an ox handler with an ox and a
 // trailer for heavy goods, or an agora buyer followed by porters, horses or
-// chariots (the support kind). Its cart is drawn as its overlay.
+// chariots (the support kind). Its cart is drawn as its overlay. While it
+// carries a load, the load counts in its city's goods in transit.
 class eCartTransporter : public eBasicPatroler {
 public:
     // A hand cart (support kind 0) with nothing loaded.
     explicit eCartTransporter(eGameBoard* board);
+    // Takes its load out of its city's goods in transit and its ox, trailer
+    // and followers off the board.
+    ~eCartTransporter() override;
 
-    // Loads up to count units of the resource, within the cart's capacity
-    // for it; refuses (0) a count of 0 or less and another resource while
-    // loaded. Returns the units added.
+    // Changes what follows it: the kind's sprites, and for kind 1 a new ox
+    // (none for an Atlantean carter, whose trailer then follows it directly
+    // at distance 2) and trailer; the old ox and trailer leave the board.
+    void setSupport(int kind);
+    // Sets the load. A hand cart turns into an ox and trailer for wood,
+    // marble, sculpture and black marble and back for any other good; an
+    // agora buyer's file grows or shrinks to one porter or horse (a horse and
+    // a chariot for kind 8) per unit.
+    void setResource(eResourceType type, int count);
+    // Adds up to the cart capacity of the good; refused (0) for a count of 0
+    // or less or another good while loaded. A load already above the
+    // capacity is kept as it is. Returns the units added.
     int addResource(eResourceType type, int count);
+    // Takes at most the load; refused (0) for a count of 0 or less or
+    // another good. The good stays set when nothing is left.
+    int takeResource(eResourceType type, int count);
+    // Stores the load and moves the city's goods in transit from the old
+    // load to the new one.
+    void setCarried(eResourceType type, int count);
+    // Chooses the sprite set of the support kind and loads its sheet.
+    void updateSprites();
+    // Cuts the file of followers at the first one that is gone: it and
+    // every follower behind it are dropped (and leave the board).
+    void pruneFollowers();
+
+    // Stores the action type without restarting the carter's animation and
+    // hands it on to the ox.
+    void setActionType(int type) override;
+    // The hand cart (support kind 0 only), by the good and its load level.
+    eOverlay overlay(int size) const override;
+    // The character body, then the load, the kind, the mask, the tasks, the
+    // flags, the distance and the numbers of the ox, the trailer and the
+    // followers.
+    void read(eReadStream& src) override;
+    void write(eWriteStream& dst) const override;
 
     // Units carried.
     int count() const { return mCount; }
@@ -48,6 +83,12 @@ public:
     const std::vector<eStdPointer<eCharacter>>& followers() const { return mFollowers; }
 
 private:
+    // Makes one unit of an agora buyer's file behind the last follower.
+    void addFollowerUnit();
+    // Gives a follower the follow action, the carter's tile and the
+    // carter's city ids and style, and appends it to the file.
+    void joinFile(const std::shared_ptr<eCharacter>& c, eCharacter* leader, bool takeIds);
+
     int mCount = 0;
     int mSupportKind = 0;
     eResourceType mResourceType = eResourceType::none;

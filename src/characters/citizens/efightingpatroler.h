@@ -10,6 +10,9 @@ class eFightingPatroler : public eCharacter {
 public:
     eFightingPatroler(eGameBoard* board, eCharacterSpriteSet spriteSet, int type);
 
+    // Standing, walking, fighting and dying from its set.
+    std::shared_ptr<eTexture> texture(int size) const override;
+
     eCharacterSpriteSet spriteSet() const { return mSpriteSet; }
     void setSpriteSet(eCharacterSpriteSet s) { mSpriteSet = s; }
 

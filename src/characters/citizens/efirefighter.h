@@ -9,6 +9,11 @@ class eFireFighter : public eCharacter {
 public:
     explicit eFireFighter(eGameBoard* board);
 
+    // Walking, carrying water, fighting a fire (back and forth) and dying.
+    std::shared_ptr<eTexture> texture(int size) const override;
+    // The walker's city loses 5 people.
+    void onDeath() override;
+
     eCharacterSpriteSet spriteSet() const { return mSpriteSet; }
 
 private:

@@ -6,4 +6,8 @@
 class eGoatherd : public eResourceCollector {
 public:
     explicit eGoatherd(eGameBoard* board);
+
+    // Walking, grooming, collecting, carrying (walking while its set has no
+    // carrying animation) and dying.
+    std::shared_ptr<eTexture> texture(int size) const override;
 };

@@ -8,6 +8,10 @@ class eGrower : public eCharacter {
 public:
     explicit eGrower(eGameBoard* board);
 
+    // A grower from the "grower" set, an orange tender from the
+    // "orangeTender" set; any other kind draws nothing.
+    std::shared_ptr<eTexture> texture(int size) const override;
+
     // 0 grower, 1 orange tender.
     int growerKind() const { return mGrowerKind; }
     void setGrowerKind(int k) { mGrowerKind = k; }

@@ -1,5 +1,7 @@
 #include "characters/citizens/ehunter.h"
 
+#include "board/ereadstream.h"
+#include "board/ewritestream.h"
 #include "textures/egametextures.h"
 
 eHunter::eHunter(eGameBoard* board)
@@ -11,4 +13,16 @@ void eHunter::setDeerHunter(bool d) {
     mDeerHunter = d;
     if(d) eGameTextures::loadCharacterSheet(eCharacterSpriteSet::deerHunter);
     setSpriteSet(d ? eCharacterSpriteSet::deerHunter : eCharacterSpriteSet::hunter);
+}
+
+void eHunter::write(eWriteStream& dst) const {
+    eCharacter::write(dst);
+    dst.writeBool(mDeerHunter);
+}
+
+void eHunter::read(eReadStream& src) {
+    eCharacter::read(src);
+    bool deer = false;
+    src.readBool(deer);
+    setDeerHunter(deer);
 }

@@ -12,6 +12,10 @@ public:
     // Switches between the hunter's and the deer hunter's sprite sets.
     void setDeerHunter(bool d);
 
+    // The character body, then deerHunter, which chooses the set again.
+    void read(eReadStream& src) override;
+    void write(eWriteStream& dst) const override;
+
 private:
     bool mDeerHunter = false;
 };

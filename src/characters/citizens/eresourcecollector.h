@@ -10,6 +10,10 @@ class eResourceCollector : public eCharacter {
 public:
     eResourceCollector(eGameBoard* board, eCharacterSpriteSet spriteSet, int type);
 
+    // Walking, working, carrying (walking while its set has no carrying
+    // animation) and dying.
+    std::shared_ptr<eTexture> texture(int size) const override;
+
     eCharacterSpriteSet spriteSet() const { return mSpriteSet; }
     void setSpriteSet(eCharacterSpriteSet s) { mSpriteSet = s; }
     int carried() const { return mCarried; }

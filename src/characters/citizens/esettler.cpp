@@ -1,6 +1,8 @@
 #include "characters/citizens/esettler.h"
 
 #include "board/erandom.h"
+#include "board/ereadstream.h"
+#include "board/ewritestream.h"
 #include "textures/egametextures.h"
 
 namespace {
@@ -17,3 +19,13 @@ eSettler::eSettler(eGameBoard* board) : eBasicPatroler(board, randomSettlerSet()
 }
 
 std::shared_ptr<eSettler> makeSettler(eGameBoard* board) { return makeSelfRef<eSettler>(board); }
+
+void eSettler::write(eWriteStream& dst) const {
+    eCharacter::write(dst);
+    dst.writeBool(mLeaving);
+}
+
+void eSettler::read(eReadStream& src) {
+    eCharacter::read(src);
+    if(src.formatVersion() >= 1) src.readBool(mLeaving);
+}

@@ -11,6 +11,11 @@ class eSettler : public eBasicPatroler {
 public:
     explicit eSettler(eGameBoard* board);
 
+    // The character body, then leaving; a stream of format version 0 holds
+    // no such byte.
+    void read(eReadStream& src) override;
+    void write(eWriteStream& dst) const override;
+
     // Set for a settler that leaves an emptied house.
     bool leaving() const { return mLeaving; }
     void setLeaving(bool l) { mLeaving = l; }

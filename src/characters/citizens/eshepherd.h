@@ -7,4 +7,8 @@
 class eShepherd : public eResourceCollector {
 public:
     explicit eShepherd(eGameBoard* board);
+
+    // Walking, grooming, collecting, carrying (walking while its set has no
+    // carrying animation) and dying.
+    std::shared_ptr<eTexture> texture(int size) const override;
 };

@@ -9,6 +9,9 @@ class eBasicGod : public eGod {
 public:
     eBasicGod(eGameBoard* board, eGodType god);
 
+    // Walking, fighting and appearing from its set in the god container.
+    std::shared_ptr<eTexture> texture(int size) const override;
+
     // The god's set in the per-size god sprite container.
     eGodType spriteSet() const { return mSpriteSet; }
 

@@ -7,4 +7,7 @@
 class eDionysus : public eGod {
 public:
     explicit eDionysus(eGameBoard* board);
+
+    // From his own set: he disappears and appears with his fourth group.
+    std::shared_ptr<eTexture> texture(int size) const override;
 };

@@ -9,6 +9,9 @@ class eExtendedGod : public eGod {
 public:
     eExtendedGod(eGameBoard* board, eGodType god);
 
+    // As a basic god, with its act as the second fighting animation.
+    std::shared_ptr<eTexture> texture(int size) const override;
+
     // The god's set in the per-size god sprite container.
     eGodType spriteSet() const { return mSpriteSet; }
 

@@ -1,6 +1,61 @@
 #include "characters/gods/egod.h"
 
+#include "board/ereadstream.h"
+#include "board/ewritestream.h"
+#include "textures/egametextures.h"
+
 eGod::eGod(eGameBoard* board, eGodType god)
     : eCharacter(board, 81 + static_cast<int>(god)), mGodType(god) {
     setAttack(0.5);
+}
+
+void eGod::write(eWriteStream& dst) const {
+    eCharacter::write(dst);
+    dst.writeInt(mRole);
+}
+
+void eGod::read(eReadStream& src) {
+    eCharacter::read(src);
+    src.readInt(mRole);
+}
+
+std::shared_ptr<eTexture> eGod::godTexture(int size, eGodType set, eSpriteStyle style) const {
+    if(size < 0 || size >= static_cast<int>(eGameTextures::godTextures.size())) return nullptr;
+    const eGodSpriteSet s = eGameTextures::godTextures[static_cast<size_t>(size)].godSet(set);
+    const int d = static_cast<int>(rotatedOrientation());
+    const auto dir = [d](const std::vector<eTextureCollection>* list) -> const eTextureCollection* {
+        if(!list || d < 0 || d >= static_cast<int>(list->size())) return nullptr;
+        return &(*list)[static_cast<size_t>(d)];
+    };
+    const bool hermes = style == eSpriteStyle::hermes;
+    const bool dionysus = style == eSpriteStyle::dionysus;
+    switch(actionType()) {
+    case 1: {
+        const eTextureCollection* const walk = dir(s.walk);
+        if(!walk || walk->empty()) return nullptr;
+        return walk->getTexture(0);
+    }
+    case 3:
+    case 14: return animationTexture(dir(s.walk), true, false, false);
+    case 4: return animationTexture(dir(s.fight), true, false, false);
+    case 5:
+    case 7: return animationTexture(dir(s.fight), false, false, false);
+    case 17:
+    case 18: {
+        const auto* const list = style == eSpriteStyle::extended ? s.fourthList : s.fight;
+        return animationTexture(dir(list), false, false, false);
+    }
+    case 6:
+        if(hermes) return animationTexture(dir(s.fourthList), true, false, false);
+        return animationTexture(s.appear, false, false, true);
+    case 16:
+        if(hermes) return animationTexture(dir(s.fourthList), true, false, false);
+        if(dionysus) return animationTexture(s.fourthCollection, false, true, true);
+        return animationTexture(s.appear, false, false, true);
+    case 15:
+        if(hermes) return animationTexture(dir(s.fourthList), true, false, false);
+        if(dionysus) return animationTexture(s.fourthCollection, false, false, false);
+        return animationTexture(s.appear, false, true, false);
+    default: return nullptr;
+    }
 }

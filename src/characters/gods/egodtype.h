@@ -1,6 +1,14 @@
 #pragma once
 
+#include <map>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "buildings/ebuildingtype.h"
+#include "characters/echaractertype.h"
+#include "textures/eeffecttextures.h"
 
 // The gods, in their fixed order (character type = 81 + value, sanctuary
 // building type = 96 + value).
@@ -21,6 +29,33 @@ enum class eGodType {
     tesk = 13
 };
 
-// The god's display name: game text group 157 at the god's text index
-// (Tesk and values outside 0-12 use index 0).
-std::string godName(eGodType god);
+class eCharacter;
+class eGameBoard;
+
+// 81-94 give the god (ok true); any other type gives Aphrodite (ok false).
+eGodType godTypeFromCharacterType(eCharacterType type, bool* ok = nullptr);
+// A new god of the type, not yet placed; empty outside 0-13.
+std::shared_ptr<eCharacter> createGod(eGodType type, eGameBoard* board);
+// The index of the god's name in game text group 157; 0 outside 0-12.
+int godTextIndex(eGodType type);
+std::string godName(eGodType type);
+// Whether the god's targeted acts may choose a building of the type (every
+// type for Tesk, none for Ares and for a value outside 0-13).
+bool isGodTargetBuilding(eGodType god, eBuildingType type);
+
+// Which god wins a fight between two gods: filled once at start-up and read
+// through godFightWinner.
+using eGodFightTable = std::map<std::pair<eGodType, eGodType>, eGodType>;
+eGodFightTable& godFightTable();
+// The table's winner of the ordered pair; a pair the table lacks is
+// remembered with the first fighter as the winner.
+eGodType godFightWinner(eGodType a, eGodType b);
+
+// Loads the god's sheet in every enabled size; nothing outside 0-13.
+void loadGodTextures(eGodType type);
+// Loads the sheet of the god's missile in every enabled size and names its
+// set in the effect container; null outside 0-13.
+eEffectSet godMissileTextures(eGodType type);
+
+// The values 0-13 and their names, for the editor's god buttons.
+void godChoices(std::vector<eGodType>& values, std::vector<std::string>& labels);

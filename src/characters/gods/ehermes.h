@@ -7,4 +7,7 @@
 class eHermes : public eGod {
 public:
     explicit eHermes(eGameBoard* board);
+
+    // From his own set: he runs where other gods appear or vanish.
+    std::shared_ptr<eTexture> texture(int size) const override;
 };

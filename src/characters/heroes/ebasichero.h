@@ -9,6 +9,9 @@ class eBasicHero : public eHero {
 public:
     eBasicHero(eGameBoard* board, eCharacterSpriteSet spriteSet, int type);
 
+    // Walking, fighting and dying in its direction from its set.
+    std::shared_ptr<eTexture> texture(int size) const override;
+
     eCharacterSpriteSet spriteSet() const { return mSpriteSet; }
 
 private:

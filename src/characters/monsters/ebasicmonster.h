@@ -10,6 +10,9 @@ class eBasicMonster : public eMonster {
 public:
     eBasicMonster(eGameBoard* board, eCharacterSpriteSet spriteSet, int type);
 
+    // Walking, fighting, its second attack and dying in its direction.
+    std::shared_ptr<eTexture> texture(int size) const override;
+
     eCharacterSpriteSet spriteSet() const { return mSpriteSet; }
 
 private:

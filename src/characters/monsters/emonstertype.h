@@ -1,5 +1,12 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "characters/echaractertype.h"
+#include "characters/heroes/eherotype.h"
+
 // The monsters, in their fixed order (character type = 95 + value).
 enum class eMonsterType : int {
     calydonianBoar = 0,
@@ -20,3 +27,26 @@ enum class eMonsterType : int {
     talos = 15,
     satyr = 16
 };
+
+class eCharacter;
+class eGameBoard;
+
+// 95-111 give the monster (ok true); any other type gives the Calydonian
+// boar (ok false).
+eMonsterType monsterTypeFromCharacterType(eCharacterType type, bool* ok = nullptr);
+// A new monster of the type, not yet placed; empty outside 0-16.
+std::shared_ptr<eCharacter> createMonster(eMonsterType type, eGameBoard* board);
+// Game text group 190 at the monster's text index; outside 0-16 the index is
+// -1, which gives an empty name.
+std::string monsterName(eMonsterType type);
+// The hero who fights the monster; Jason for the satyr and any value not
+// listed.
+eHeroType monsterSlayer(eMonsterType type);
+// The monster an older game's file names by its id; Talos for 9 and for
+// every id not listed.
+eMonsterType monsterTypeFromClassicId(int id);
+// The values 0-15 (never the satyr; without Echidna and the Harpies when
+// godMonstersOnly is set) with labels "<monster> (<god>, <slayer>)", or
+// "<monster> (<slayer>)" when showGod is clear.
+void monsterChoices(std::vector<eMonsterType>& values, std::vector<std::string>& labels,
+                    bool godMonstersOnly, bool showGod);

@@ -9,6 +9,10 @@ class eWaterMonster : public eMonster {
 public:
     eWaterMonster(eGameBoard* board, eCharacterSpriteSet spriteSet, int type);
 
+    // Walking, fighting, its second attack (looping) and its one dying
+    // animation.
+    std::shared_ptr<eTexture> texture(int size) const override;
+
     eCharacterSpriteSet spriteSet() const { return mSpriteSet; }
 
 private:

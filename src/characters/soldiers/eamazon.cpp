@@ -1,6 +1,8 @@
 #include "characters/soldiers/eamazon.h"
 
 #include "app/enumbers.h"
+#include "board/ereadstream.h"
+#include "board/ewritestream.h"
 #include "textures/egametextures.h"
 
 eAmazon::eAmazon(eGameBoard* board) : eSoldier(board, eCharacterSpriteSet::none, 50) {
@@ -22,4 +24,16 @@ void eAmazon::setArcher(bool archer) {
         setAttack(eNumbers::hoplite_attack_d);
         setHp(eNumbers::hoplite_hp_i);
     }
+}
+
+void eAmazon::write(eWriteStream& dst) const {
+    eSoldier::write(dst);
+    dst.writeBool(mArcher);
+}
+
+void eAmazon::read(eReadStream& src) {
+    eSoldier::read(src);
+    bool archer = false;
+    src.readBool(archer);
+    setArcher(archer);
 }

@@ -15,6 +15,11 @@ public:
     // range, attack and hit points, read from the tuning numbers.
     void setArcher(bool archer);
 
+    // The soldier body, then archer; reading chooses the variant again, so
+    // a loaded amazon has the full hit points of her variant.
+    void read(eReadStream& src) override;
+    void write(eWriteStream& dst) const override;
+
 private:
     bool mArcher = false;
 };

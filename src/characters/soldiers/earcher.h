@@ -8,4 +8,8 @@
 class eArcher : public eCharacter {
 public:
     explicit eArcher(eGameBoard* board);
+
+    // From the "koralithTowerArcher" set when atlantean, else the "archer"
+    // set, whose sheet is loaded here the first time it is needed.
+    std::shared_ptr<eTexture> texture(int size) const override;
 };

@@ -8,4 +8,7 @@
 class eAresWarrior : public eSoldier {
 public:
     explicit eAresWarrior(eGameBoard* board);
+
+    // The chariot rule on the "aresWarrior" set.
+    std::shared_ptr<eTexture> texture(int size) const override;
 };

@@ -1,5 +1,6 @@
 #include "characters/soldiers/echariot.h"
 
+#include "characters/echaractersprites.h"
 #include "textures/egametextures.h"
 
 eChariot::eChariot(eGameBoard* board) : eCharacter(board, 15) {
@@ -7,3 +8,8 @@ eChariot::eChariot(eGameBoard* board) : eCharacter(board, 15) {
 }
 
 std::shared_ptr<eChariot> makeChariot(eGameBoard* board) { return makeSelfRef<eChariot>(board); }
+
+std::shared_ptr<eTexture> eChariot::texture(int size) const {
+    return groupTexture(*this, characterSpriteGroup(size, eCharacterSpriteSet::chariot, 0),
+                        eSpritePlay::loop);
+}

@@ -8,6 +8,10 @@
 class eChariot : public eCharacter {
 public:
     explicit eChariot(eGameBoard* board);
+
+    // The "chariot" set's collection of its direction, looping, whatever
+    // its action type.
+    std::shared_ptr<eTexture> texture(int size) const override;
 };
 
 // Makes a chariot with its self reference set.

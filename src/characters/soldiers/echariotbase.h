@@ -10,6 +10,9 @@ class eChariotBase : public eSoldier {
 public:
     eChariotBase(eGameBoard* board, eCharacterSpriteSet ownSpriteSet, int type);
 
+    // From its own set: walking, fighting and dying in its direction.
+    std::shared_ptr<eTexture> texture(int size) const override;
+
     eCharacterSpriteSet ownSpriteSet() const { return mOwnSpriteSet; }
 
 private:

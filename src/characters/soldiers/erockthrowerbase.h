@@ -10,6 +10,9 @@ class eRockThrowerBase : public eRangeSoldier {
 public:
     eRockThrowerBase(eGameBoard* board, eCharacterSpriteSet ownSpriteSet, int type);
 
+    // From its own set: walking, fighting hand to hand, throwing and dying.
+    std::shared_ptr<eTexture> texture(int size) const override;
+
     eCharacterSpriteSet ownSpriteSet() const { return mOwnSpriteSet; }
 
 private:

@@ -16,6 +16,11 @@ public:
     eSoldier(eGameBoard* board, eCharacterSpriteSet spriteSet, int type);
     ~eSoldier() override;
 
+    // The character body, then the range and the banner's number (-1 for
+    // none), which reading resolves once the whole board is read.
+    void read(eReadStream& src) override;
+    void write(eWriteStream& dst) const override;
+
     eSoldierBanner* banner() const { return mBanner.get(); }
     void setBanner(eSoldierBanner* b) { mBanner = b; }
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "app/esettings.h"
+#include "textures/echaractertextures.h"
+#include "textures/egametextures.h"
+
+// Puts one container of each family per texture size (tile sizes 30 x 15
+// to 120 x 60, no renderer) into the texture registry for the life of the
+// object, and leaves the registry empty and the settings as they were
+// afterwards. Nothing is loaded; tests fill the sets they draw from.
+class eTestTextureRegistry {
+public:
+    eTestTextureRegistry();
+    ~eTestTextureRegistry();
+
+    eTestTextureRegistry(const eTestTextureRegistry&) = delete;
+    eTestTextureRegistry& operator=(const eTestTextureRegistry&) = delete;
+
+    eCharacterTextures& characters(int size) {
+        return eGameTextures::characterTextures[static_cast<size_t>(size)];
+    }
+
+private:
+    eSettings mSettings;
+};
+
+// Appends count collections of frames new textures each to a list.
+void fillTextureList(std::vector<eTextureCollection>& list, int frames, int count = 8);
+// Appends frames new textures to a collection.
+void fillTextureCollection(eTextureCollection& coll, int frames);
+// Fills every group of a set: each list with 8 collections, each
+// collection (alone or in a list) with frames textures.
+void fillCharacterSet(eCharacterTextures& texs, eCharacterSpriteSet set, int frames);
