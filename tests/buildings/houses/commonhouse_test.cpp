@@ -739,8 +739,9 @@ TEST_F(eCommonHouseTest, PeopleReadFromAFileStayWithinTheCapacity) {
         EXPECT_EQ(city->population(), 0);
         EXPECT_EQ(city->vacancies(), 0);
     }
-    // A truncated record fails and leaves the counters of a new house.
-    bytes.resize(bytes.size() - 3);
+    // A record cut inside the house's fields fails and leaves the counters
+    // of a new house.
+    bytes.resize(peopleAt + 8);
     const auto r = makeSelfRef<eSmallHouse>(board.get(), 0);
     EXPECT_FALSE(buildingReadAll(*r, bytes));
     EXPECT_EQ(city->vacancies(), 8);
