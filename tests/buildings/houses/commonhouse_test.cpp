@@ -657,7 +657,11 @@ TEST_F(eCommonHouseTest, TaxesOnceAMonthWithAPalace) {
         EXPECT_EQ(city->taxpayersThisYear() - taxpayers, c.people);
         // Once a month; an amount of 0 leaves the house taxable.
         EXPECT_EQ(t->provide(taxes, 1), 0);
-        if(c.amount == 0) EXPECT_EQ(city->taxpayersThisYear() - taxpayers, 2 * c.people);
+        if(c.amount == 0) {
+            EXPECT_EQ(city->taxpayersThisYear() - taxpayers, 2 * c.people);
+        } else {
+            EXPECT_EQ(city->taxpayersThisYear() - taxpayers, c.people);
+        }
     }
     // A cursed palace collects nothing.
     eNumbers::common_housing_tax_mult_d = 1.;
