@@ -11,18 +11,19 @@
 #include "board/etile.h"
 #include "buildings/ebuilding.h"
 #include "buildings/eresourcebuildingbase.h"
-#include "buildings/houses/ehousebase.h"
+#include "buildings/houses/esmallhouse.h"
 #include "buildings/production/eresourcebuilding.h"
 #include "campaign/eworldboard.h"
 
 namespace {
 
-// A 200 x 200 board of one city with 4,000 one-tile buildings on every
-// tenth tile: a quarter each of workshops and services with fire and
-// collapse risks, grove plants, working producers with their carts, and
-// inhabited houses.
+// A 200 x 200 board of one city with 4,000 buildings on every tenth tile:
+// inhabited common houses (a quarter, or half with halfHouses), the rest
+// in equal parts workshops and services with fire and collapse risks,
+// grove plants and working producers with their carts. A house stands on
+// its anchor tile only, so that the houses do not overlap.
 struct eBuildingPassBoard {
-    eBuildingPassBoard() {
+    explicit eBuildingPassBoard(bool halfHouses = false) {
         eNumbers::setDefaults();
         seedRandom(1);
         board = makeSelfRef<eGameBoard>(&world);
@@ -40,7 +41,9 @@ struct eBuildingPassBoard {
                 if((r * 200 + c) % 10 != 0) continue;
                 eTile* const t = board->tileAtCell(c, r);
                 std::shared_ptr<eBuilding> b;
-                switch(n % 4) {
+                int kind = n % 4;
+                if(halfHouses) kind = n % 2 == 1 ? 3 : (n / 2) % 3;
+                switch(kind) {
                 case 0: b = makeSelfRef<eBuilding>(board.get(), risky[(n / 4) % 4], 1, 1, 0); break;
                 case 1: b = makeSelfRef<eResourceBuilding>(board.get(), (n / 4) % 3, 0); break;
                 case 2: {
@@ -52,14 +55,16 @@ struct eBuildingPassBoard {
                     break;
                 }
                 default: {
-                    const auto h = makeSelfRef<eHouseBase>(board.get(), eBuildingType::commonHouse,
-                                                           1, 1, std::vector<int>{8}, 0);
+                    const auto h = makeSelfRef<eSmallHouse>(board.get(), 0);
                     h->setPeople(5);
+                    h->setFood(10);
+                    h->setWater(8);
+                    houses.push_back(h.get());
                     b = h;
                     break;
                 }
                 }
-                b->setTileRect({t->x(), t->y(), 1, 1});
+                b->setTileRect({t->x(), t->y(), b->width(), b->height()});
                 b->setCentreTile(t);
                 b->addUnderTile(t);
                 t->setBuilding(b);
@@ -77,21 +82,30 @@ struct eBuildingPassBoard {
         for(eBuilding* const b : buildings) b->incTime(ms);
     }
 
-    // Undoes what chance did over many passes: full maintenance, no fire.
+    // Undoes what chance did over many passes: full maintenance, no fire,
+    // houses inhabited and supplied.
     void refresh() {
         for(eBuilding* const b : board->tickedBuildings()) {
             b->setMaintenance(100);
             b->setOnFire(false);
         }
+        // Houses erased by fire or collapse are freed below.
+        std::erase_if(houses, [](const eSmallHouse* h) { return h->deleted(); });
+        for(eSmallHouse* const h : houses) {
+            if(h->people() == 0) h->setPeople(5);
+            h->setFood(10);
+            h->setWater(8);
+        }
         board->clearPendingDeletes();
     }
 
+    std::vector<eSmallHouse*> houses;
     eWorldBoard world;
     std::shared_ptr<eGameBoard> board;
 };
 
-void BM_BuildingPass(benchmark::State& state) {
-    eBuildingPassBoard fixture;
+void runBuildingPass(benchmark::State& state, bool halfHouses) {
+    eBuildingPassBoard fixture(halfHouses);
     const int ms = static_cast<int>(state.range(0));
     int64_t passes = 0;
     for(auto _ : state) {
@@ -103,8 +117,15 @@ void BM_BuildingPass(benchmark::State& state) {
         }
     }
     state.counters["buildings"] = static_cast<double>(fixture.board->tickedBuildings().size());
+    state.counters["houses"] = static_cast<double>(fixture.houses.size());
     state.SetItemsProcessed(state.iterations() * 4000);
 }
+
+void BM_BuildingPass(benchmark::State& state) { runBuildingPass(state, false); }
 BENCHMARK(BM_BuildingPass)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+// Half of the buildings common houses.
+void BM_BuildingPassHalfHouses(benchmark::State& state) { runBuildingPass(state, true); }
+BENCHMARK(BM_BuildingPassHalfHouses)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 }

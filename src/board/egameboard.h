@@ -42,6 +42,9 @@ enum class eHeroType;
 enum class eBuildingType;
 enum class eBuildingMode;
 enum class eMonsterType;
+enum class eDifficulty;
+class eSmallHouse;
+class ePlague;
 
 // A connected region of tiles of one terrain.
 using eTileRegion = std::vector<eTile*>;
@@ -515,6 +518,30 @@ public:
     bool build(int xMin, int xEnd, int yMin, int yEnd, eBuildingType sanctuaryType,
                bool rotated, eCityId cityId, int playerId, bool editor);
 
+
+
+    // ---- taxes and plagues of the houses ----
+    // The player's difficulty; 0 for a player the board does not know.
+    eDifficulty playerDifficulty(int playerId) const;
+    // The city's palace; null without the city or a palace.
+    eBuilding* palaceOf(eCityId cityId) const;
+    // Taxes collected from residents: the city's yearly taxes and taxpayers
+    // and the owner's treasury (booked as taxes) grow; nothing without the
+    // city.
+    void addCityIncome(eCityId cityId, int amount, int people);
+    // A new plague of the house's city holding the house; board event 222
+    // with the house's centre tile.
+    void startPlague(eSmallHouse* house);
+    // Heals the house: out of the plague holding it (a plague left empty
+    // ends), its plague flag cleared.
+    void cureHouse(eSmallHouse* house);
+    // A house being destroyed leaves every plague of its city; a plague
+    // left empty ends. False, doing nothing, on a board being destroyed.
+    bool houseRemoved(eSmallHouse* house);
+    // The plague of the city with the house nearest to (x, y) and that
+    // straight-line distance, truncated; distance 1,073,741,823 without a
+    // plague house and 100,000 without the city, the plague then null.
+    std::shared_ptr<ePlague> nearestPlague(eCityId cityId, int x, int y, int& distance) const;
 
 
     // ---- worker pool, path-find and heat-map tasks ----

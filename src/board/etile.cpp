@@ -78,11 +78,12 @@ void eTile::read(eReadStream& src) {
     mGentleSlope = flags & 0x10;
     for(int i = 0; i < count && !src.failed(); i++) {
         int32_t type = -1;
-        int32_t ioId = -1;
+        int32_t id = -1;
         src.readInt(type);
-        src.readInt(ioId);
+        src.readInt(id);
         if(src.failed()) return;
-        const auto banner = createBanner(ioId, this, mBoard, type);
+        // The marker's body holds its io id.
+        const auto banner = createBanner(id, this, mBoard, type);
         if(!banner) {
             src.fail("unknown marker type " + std::to_string(type) + " on tile (" +
                      std::to_string(x()) + ", " + std::to_string(y()) + ")");
@@ -113,7 +114,7 @@ void eTile::write(eWriteStream& dst) const {
     for(size_t i = 0; i < n; i++) {
         const auto& b = mBanners[i];
         dst.writeInt(b->type());
-        dst.writeInt(b->ioId());
+        dst.writeInt(b->id());
         b->write(dst);
     }
 }

@@ -15,3 +15,17 @@ void eBuildingTextures::loadVine() {
     vineLoaded = true;
     // Cutting images 7-12 of the sheet: not yet available: wire in here
 }
+
+void eBuildingTextures::loadCommonHouse() {
+    if(commonHouseLoaded) return;
+    commonHouseLoaded = true;
+    // Cutting the vacant sprite and the seven level collections.
+    // not yet available: wire in here
+}
+
+void eBuildingTextures::loadKoralithCommonHouse() {
+    if(koralithCommonHouseLoaded) return;
+    koralithCommonHouseLoaded = true;
+    // Cutting the five level collections of the sheet.
+    // not yet available: wire in here
+}

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "textures/etexturecollection.h"
 
 struct SDL_Renderer;
@@ -13,6 +16,10 @@ public:
     // every collection to the renderer, empty.
     eBuildingTextures(int tileW, int tileH, SDL_Renderer* r);
 
+    // The common-house sheet into commonHouseVacant and commonHouse.
+    void loadCommonHouse();
+    // The atlantean-house sheet into koralithCommonHouse.
+    void loadKoralithCommonHouse();
     // The "oliveTree" sheet into oliveTree.
     void loadOliveTree();
     // The "vine" sheet into vine.
@@ -23,9 +30,17 @@ public:
     // Not owned; every collection of the container is bound to it.
     SDL_Renderer* renderer;
 
+    bool commonHouseLoaded = false;
+    bool koralithCommonHouseLoaded = false;
     bool oliveTreeLoaded = false;
     bool vineLoaded = false;
 
+    // The common house without residents, and its sprites by level 0-6
+    // (one collection of variants per level).
+    std::shared_ptr<eTexture> commonHouseVacant;
+    std::vector<eTextureCollection> commonHouse;
+    // The atlantean common house by level 2-6 (entry level - 2).
+    std::vector<eTextureCollection> koralithCommonHouse;
     // Growth stages 0-5 of the grove plants.
     eTextureCollection oliveTree;
     eTextureCollection vine;

@@ -44,6 +44,8 @@ TEST(ObjectReferences, WriterNumbersEveryListByIndex) {
     const auto c0 = makeWalker(*board);
     const auto a0 = makeSelfRef<eWaitAction>(c0.get());
     const auto a1 = makeSelfRef<eWaitAction>(c0.get());
+    board->addBoardCity(0);
+    board->tileAtCell(0, 0)->setCityId(0);
     const auto m0 = std::make_shared<eBanner>(4, 0, board->tileAtCell(0, 0), board.get());
     const auto s0 = makeSelfRef<eSoldierBanner>(0, board.get());
     const auto s1 = makeSelfRef<eSoldierBanner>(1, board.get());
@@ -138,6 +140,8 @@ TEST(ObjectReferences, EachKindSearchesItsOwnList) {
     world.cities()[1]->setIoId(1);
     const auto board = makeCharacterTestBoard(4, 4, &world);
     const auto character = makeWalker(*board);
+    board->addBoardCity(0);
+    board->tileAtCell(1, 1)->setCityId(0);
     const auto marker = std::make_shared<eBanner>(11, 3, board->tileAtCell(1, 1), board.get());
     const auto soldiers = makeSelfRef<eSoldierBanner>(0, board.get());
     const auto event = makeSelfRef<eGameEvent>(0, 0, 0, board.get());

@@ -408,6 +408,9 @@ TEST_F(eTileTest, TerrainBorderAndLowerNeighbours) {
 
 TEST_F(eTileTest, BannersOnTheTile) {
     eTile* const t = at(12, 0);
+    // Markers join the board's list only on a tile of a city on the board.
+    addTestCity(*board, 0);
+    t->setCityId(0);
     auto a = std::make_shared<eBanner>(3, 0, t, board.get());
     auto b = std::make_shared<eBanner>(4, 0, t, board.get());
     t->addBanner(a);

@@ -6,16 +6,26 @@
 #include <memory>
 #include <vector>
 
+#include "board/eboardcity.h"
 #include "board/egameboard.h"
 #include "board/ereadstream.h"
 #include "board/etile.h"
 #include "board/ewritestream.h"
 #include "buildings/markers/ebanner.h"
+#include "buildings/markers/espawner.h"
 
 namespace {
 std::shared_ptr<eGameBoard> makeBoard(int columns, int rows) {
     auto board = makeSelfRef<eGameBoard>(nullptr);
     board->resize(columns, rows);
+    return board;
+}
+
+// A board with city 0 on it; the tiles given join the city, so that their
+// markers join the board's and the city's lists.
+std::shared_ptr<eGameBoard> makeMarkerBoard(int columns, int rows) {
+    auto board = makeBoard(columns, rows);
+    board->addBoardCity(0);
     return board;
 }
 
@@ -113,19 +123,23 @@ TEST(TileRecord, ReadsBackIntoAFreshBoard) {
 }
 
 TEST(TileRecord, MarkersAreRecreatedOnTheTileAndTheBoard) {
-    const auto board = makeBoard(4, 4);
+    const auto board = makeMarkerBoard(4, 4);
     eTile& t = *board->tileAtCell(1, 2);
-    createBanner(0, &t, board.get(), 4);
-    createBanner(0, &t, board.get(), 11);
+    t.setCityId(0);
+    board->tileAtCell(0, 0)->setCityId(0);
+    createBanner(5, &t, board.get(), 4);
+    createBanner(6, &t, board.get(), 11);
     createBanner(0, board->tileAtCell(0, 0), board.get(), 13);
     board->assignIoIds();
     const auto bytes = tileBytes(t);
-    ASSERT_EQ(bytes.size(), 19u + 2 * 8);
+    ASSERT_EQ(bytes.size(), 19u + 2 * 12);
     EXPECT_EQ(bytes[18], 2);
+    // Each marker: its type, its id, then its body, the io id.
     const std::vector<uint8_t> markers(bytes.begin() + 19, bytes.end());
-    EXPECT_EQ(markers, (std::vector<uint8_t>{4, 0, 0, 0, 0, 0, 0, 0, 11, 0, 0, 0, 1, 0, 0, 0}));
+    EXPECT_EQ(markers, (std::vector<uint8_t>{4, 0, 0, 0, 5, 0, 0, 0, 0, 0, 0, 0,
+                                             11, 0, 0, 0, 6, 0, 0, 0, 1, 0, 0, 0}));
 
-    const auto fresh = makeBoard(4, 4);
+    const auto fresh = makeMarkerBoard(4, 4);
     eTile& r = *fresh->tileAtCell(1, 2);
     std::vector<uint8_t> input = bytes;
     // A reference to the second marker, read with the tile.
@@ -138,12 +152,44 @@ TEST(TileRecord, MarkersAreRecreatedOnTheTileAndTheBoard) {
     src.handleFixups();
     ASSERT_EQ(r.banners().size(), 2u);
     EXPECT_EQ(r.banners()[0]->type(), 4);
+    EXPECT_EQ(r.banners()[0]->id(), 5);
     EXPECT_EQ(r.banners()[0]->ioId(), 0);
     EXPECT_EQ(r.banners()[1]->type(), 11);
+    EXPECT_EQ(r.banners()[1]->id(), 6);
     EXPECT_EQ(r.banners()[1]->ioId(), 1);
     EXPECT_EQ(r.banners()[1]->tile(), &r);
     EXPECT_EQ(fresh->banners().size(), 2u);
+    EXPECT_EQ(fresh->boardCity(0)->markers().size(), 2u);
     EXPECT_EQ(found, r.banners()[1].get());
+}
+
+TEST(TileRecord, SpawnersKeepTheirCountAndTime) {
+    const auto board = makeMarkerBoard(4, 4);
+    eTile& t = *board->tileAtCell(1, 2);
+    t.setCityId(0);
+    const auto made = createBanner(2, &t, board.get(), 1);
+    auto* const deer = dynamic_cast<eSpawner*>(made.get());
+    ASSERT_NE(deer, nullptr);
+    deer->setCount(3);
+    deer->setTime(1234);
+    board->assignIoIds();
+    const auto bytes = tileBytes(t);
+    ASSERT_EQ(bytes.size(), 19u + 20);
+
+    const auto fresh = makeMarkerBoard(4, 4);
+    eTile& r = *fresh->tileAtCell(1, 2);
+    eReadStream src(bytes.data(), bytes.size());
+    r.read(src);
+    ASSERT_FALSE(src.failed());
+    ASSERT_EQ(r.banners().size(), 1u);
+    auto* const read = dynamic_cast<eSpawner*>(r.banners()[0].get());
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->type(), 1);
+    EXPECT_EQ(read->id(), 2);
+    EXPECT_EQ(read->count(), 3);
+    EXPECT_EQ(read->time(), 1234);
+    EXPECT_EQ(fresh->spawners(), std::vector<eSpawner*>{read});
+    EXPECT_EQ(tileBytes(r), bytes);
 }
 
 TEST(TileRecord, DamagedRecordsFailCleanly) {
@@ -152,11 +198,11 @@ TEST(TileRecord, DamagedRecordsFailCleanly) {
     createBanner(0, &t, board.get(), 5);
     board->assignIoIds();
     const auto good = tileBytes(t);
-    ASSERT_EQ(good.size(), 27u);
+    ASSERT_EQ(good.size(), 31u);
 
     std::vector<std::vector<uint8_t>> inputs;
-    // Marker types that name nothing yet or never: spawners, 10, beyond 13.
-    for(const uint8_t type : {0, 1, 3, 7, 10, 14, 0xff}) {
+    // Marker types that name nothing: 10, beyond 13, negative.
+    for(const uint8_t type : {10, 14, 0xff}) {
         auto bad = good;
         bad[19] = type;
         bad[20] = type == 0xff ? 0xff : 0;
@@ -164,8 +210,9 @@ TEST(TileRecord, DamagedRecordsFailCleanly) {
         bad[22] = bad[20];
         inputs.push_back(bad);
     }
-    // Truncated inside the base part, the tile part and the markers.
-    for(const size_t n : {3u, 15u, 24u}) {
+    // Truncated inside the base part, the tile part, the marker's header
+    // and its body.
+    for(const size_t n : {3u, 15u, 24u, 29u}) {
         inputs.emplace_back(good.begin(), good.begin() + n);
     }
     // More markers announced than there are.
@@ -198,38 +245,47 @@ TEST(TileRecord, UnusableScrubReadsAsZero) {
 }
 
 TEST(MarkerFactory, MakesOnlyTheMarkersThatExist) {
-    const auto board = makeBoard(2, 2);
+    const auto board = makeMarkerBoard(2, 2);
     eTile* const t = board->tileAtCell(0, 0);
-    for(const int type : {2, 4, 5, 6, 8, 9, 11, 12, 13}) {
+    t->setCityId(0);
+    const std::vector<int> types{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13};
+    for(const int type : types) {
         const auto b = createBanner(type + 100, t, board.get(), type);
         ASSERT_TRUE(b) << type;
         EXPECT_EQ(b->type(), type);
-        EXPECT_EQ(b->ioId(), type + 100);
+        EXPECT_EQ(b->id(), type + 100);
+        EXPECT_EQ(b->ioId(), -1);
         EXPECT_EQ(b->board(), board.get());
+        // The spawners: boar, deer, the entry point and wolf.
+        const bool spawns = type == 0 || type == 1 || type == 3 || type == 7;
+        EXPECT_EQ(dynamic_cast<eSpawner*>(b.get()) != nullptr, spawns) << type;
     }
-    EXPECT_EQ(t->banners().size(), 9u);
-    EXPECT_EQ(board->banners().size(), 9u);
-    for(const int type : {-1, 0, 1, 3, 7, 10, 14}) {
+    EXPECT_EQ(t->banners().size(), types.size());
+    EXPECT_EQ(board->banners().size(), types.size());
+    EXPECT_EQ(board->spawners().size(), 4u);
+    for(const int type : {-1, 10, 14}) {
         EXPECT_FALSE(createBanner(1, t, board.get(), type)) << type;
     }
-    EXPECT_EQ(t->banners().size(), 9u);
-    EXPECT_EQ(board->banners().size(), 9u);
+    EXPECT_EQ(t->banners().size(), types.size());
+    EXPECT_EQ(board->banners().size(), types.size());
 }
 
 TEST(TileRecord, AtMost255MarkersAreSaved) {
-    const auto board = makeBoard(2, 2);
+    const auto board = makeMarkerBoard(2, 2);
     eTile& t = *board->tileAtCell(0, 0);
+    t.setCityId(0);
     for(int i = 0; i < 256; i++) createBanner(i, &t, board.get(), 4);
     board->assignIoIds();
     const auto bytes = tileBytes(t);
     EXPECT_EQ(bytes[18], 255);
-    EXPECT_EQ(bytes.size(), 19u + 255 * 8);
+    EXPECT_EQ(bytes.size(), 19u + 255 * 12);
 
-    const auto fresh = makeBoard(2, 2);
+    const auto fresh = makeMarkerBoard(2, 2);
     eTile& r = *fresh->tileAtCell(0, 0);
     eReadStream src(bytes.data(), bytes.size());
     r.read(src);
     ASSERT_FALSE(src.failed());
     ASSERT_EQ(r.banners().size(), 255u);
+    EXPECT_EQ(r.banners().back()->id(), 254);
     EXPECT_EQ(r.banners().back()->ioId(), 254);
 }

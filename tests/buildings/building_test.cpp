@@ -37,6 +37,8 @@ public:
         : eHouseBase(board, eBuildingType::commonHouse, 1, 1, {8}, 0) {
         setPeople(people);
     }
+    std::shared_ptr<eTexture> getTexture(int) const override { return nullptr; }
+    int upgradeObstacle() const override { return 9; }
 };
 
 // Tick length used by these tests, and the tuning values that make a draw

@@ -22,3 +22,21 @@ void eEliteHousing::updateLevel() {
         setLevel(4);
     }
 }
+
+int eEliteHousing::upgradeObstacle() const {
+    const int c = cultureKinds();
+    const double a = appeal();
+    if(food() <= 0) return 1;
+    if(fleece() <= 0) return 2;
+    if(oil() <= 0) return 3;
+    if(c <= 2) return 4;
+    if(a <= 5.) return 5;
+    if(mArms <= 0) return 7;
+    if(a <= 7.) return 5;
+    if(mWine <= 0) return 6;
+    if(a <= 9.) return 5;
+    if(mHorses <= 0) return 8;
+    if(c <= 3) return 4;
+    if(a <= 10.) return 5;
+    return 9;
+}

@@ -9,6 +9,14 @@ class eEliteHousing : public eHouseBase {
 public:
     eEliteHousing(eGameBoard* board, eCityId cityId);
 
+    // Drawn per tile and by its quarter renderers: no texture of its own.
+    std::shared_ptr<eTexture> getTexture(int) const override { return nullptr; }
+    // The first that holds: no food 1; no fleece 2; no oil 3; two culture
+    // kinds or fewer 4; appeal <= 5 5; no arms 7; appeal <= 7 5; no wine 6;
+    // appeal <= 9 5; no horses 8; three culture kinds or fewer 4; appeal
+    // <= 10 5; else 9.
+    int upgradeObstacle() const override;
+
     int wine() const { return mWine; }
     void setWine(int w) { mWine = w; }
     // The first military stock, 0-4.

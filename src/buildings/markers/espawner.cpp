@@ -1,7 +1,12 @@
 #include "buildings/markers/espawner.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "board/egameboard.h"
+#include "board/ereadstream.h"
 #include "board/evectorhelpers.h"
+#include "board/ewritestream.h"
 
 eSpawner::eSpawner(int type, int id, eTile* tile, int maxCount, int period,
                    eGameBoard* board)
@@ -15,7 +20,31 @@ eSpawner::~eSpawner() {
     eraseFirst(b->spawners(), this);
 }
 
+void eSpawner::read(eReadStream& src) {
+    eBanner::read(src);
+    src.readInt(mCount);
+    src.readInt(mTime);
+}
+
+void eSpawner::write(eWriteStream& dst) const {
+    eBanner::write(dst);
+    dst.writeInt(mCount);
+    dst.writeInt(mTime);
+}
+
+void eSpawner::addTime(int ms) {
+    mTime = static_cast<int>(
+            std::clamp<int64_t>(static_cast<int64_t>(mTime) + ms, INT_MIN, INT_MAX));
+}
+
+void eSpawner::spawnIfDue() {
+    if(mTime < mPeriod || mCount >= mMaxCount) return;
+    spawn(tile());
+    mCount++;
+    mTime -= mPeriod;
+}
+
 void eSpawner::update(int ms) {
-    // Spawning near the marker comes with the spawner kinds.
-    mTime += ms;
+    addTime(ms);
+    spawnIfDue();
 }

@@ -1,5 +1,7 @@
 #include "buildings/sanctuaries/esanctbuilding.h"
 
+#include <algorithm>
+
 #include "buildings/emonument.h"
 
 eSanctBuilding::eSanctBuilding(const std::vector<eSanctCost>& stages, eGameBoard* board,
@@ -24,4 +26,9 @@ bool eSanctBuilding::canBeWorkedOn() const {
     const eMonument* const m = monument();
     if(!m) return false;
     return m->stored().covers(mCurrent);
+}
+
+void eSanctBuilding::setStagesDone(int n) {
+    mStagesDone = std::clamp(n, 0, mStageCount);
+    mCurrent = mStagesDone < mStageCount ? mStages[mStagesDone] : eSanctCost{};
 }

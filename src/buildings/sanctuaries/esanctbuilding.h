@@ -37,6 +37,9 @@ public:
     // The materials of the next stage; zeros once every stage is done.
     const eSanctCost& current() const { return mCurrent; }
     int stagesDone() const { return mStagesDone; }
+    // Sets how many stages are done (kept within 0 .. stageCount); the next
+    // stage's materials follow.
+    void setStagesDone(int n);
     bool finished() const { return mStagesDone >= mStageCount; }
     bool workedOn() const { return mWorkedOn; }
     void setWorkedOn(bool w) { mWorkedOn = w; }

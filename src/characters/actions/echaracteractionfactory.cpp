@@ -8,6 +8,8 @@
 #include "characters/actions/emovepathaction.h"
 #include "characters/actions/emovetoaction.h"
 #include "characters/actions/epatrolmoveaction.h"
+#include "characters/actions/esettleraction.h"
+#include "characters/actions/esickdisgruntledaction.h"
 #include "characters/actions/ewaitaction.h"
 
 // Each id gives the empty object of its class, made with its maker; the
@@ -30,6 +32,9 @@ std::shared_ptr<eCharacterAction> createCharacterAction(eCharacter* character,
     case T::patrolMoveAction: return makePatrolMoveAction(character);
     case T::dionysusFollowAction:
         return makeSelfRef<eDionysusFollowAction>(nullptr, character);
+    case T::settlerAction: return makeSelfRef<eSettlerAction>(character);
+    case T::sickDisgruntledAction:
+        return makeSelfRef<eSickDisgruntledAction>(character, nullptr);
 
     case T::animalAction:          // eAnimalAction
     case T::archerAction:          // eArcherAction
@@ -64,11 +69,9 @@ std::shared_ptr<eCharacterAction> createCharacterAction(eCharacter* character,
     case T::huntAction:            // eHuntAction
     case T::monsterAction:         // eMonsterAction
     case T::patrolAction:          // ePatrolAction
-    case T::settlerAction:         // eSettlerAction
     case T::shepherdAction:        // eShepherdAction
     case T::soldierAction:         // eSoldierAction
     case T::traderAction:          // eTraderAction
-    case T::sickDisgruntledAction: // eSickDisgruntledAction
     case T::defendCityAction:      // eDefendCityAction
     case T::attackCityAction:      // eAttackCityAction
     case T::triremeAction:         // eTriremeAction

@@ -1,26 +1,143 @@
 #include "characters/actions/esettleraction.h"
 
+#include <algorithm>
+
+#include "board/eboardcity.h"
+#include "board/egameboard.h"
+#include "board/ereadstream.h"
+#include "board/ethreadtile.h"
+#include "board/etile.h"
+#include "board/ewalkableobject.h"
+#include "board/ewritestream.h"
+#include "buildings/houses/ehousebase.h"
+#include "characters/actions/echaractercallbacks.h"
+#include "characters/actions/emovetoaction.h"
+#include "characters/actions/esettleractioncallbacks.h"
 #include "characters/echaracter.h"
 
 eSettlerAction::eSettlerAction(eCharacter* character)
     : eActionWithComeback(character, character ? character->tile() : nullptr,
-                          eActionTypeId::settlerAction) {}
+                          eActionTypeId::settlerAction),
+      mCityId(character ? character->cityId() : -1) {
+    setFinishOnComeback(true);
+}
+
+eSettlerAction::~eSettlerAction() { setPeople(0); }
+
+void eSettlerAction::setPeople(int n) {
+    if(const eCharacter* const c = character()) mCityId = c->cityId();
+    eGameBoard* const b = board();
+    // A board being torn down keeps no counters.
+    eBoardCity* const city = b && b->alive() ? b->boardCity(mCityId) : nullptr;
+    if(city) {
+        const int change = n - mPeople;
+        city->changeHouseCounter(change);
+        if(change > 0) city->changeMonthlyCounter(change);
+    }
+    mPeople = n;
+}
 
 bool eSettlerAction::decide() {
-    // The search for a house, the way back and leaving the city. // not yet available: wire in here
+    eCharacter* const c = character();
+    if(!mHouseSearchFailed) {
+        findHouse();
+    } else if(c && c->type() == 1) {
+        // A way back that cannot be found either would be searched for
+        // again and again: the settler is put back at once instead.
+        if(wayBackLost()) teleportHome();
+        else goBack(std::make_shared<eWalkableObject>(0));
+    } else {
+        leaveCity();
+    }
     return true;
 }
 
 void eSettlerAction::findHouse() {
-    // The path search for a house with vacancies. // not yet available: wire in here
+    eCharacter* const c = character();
+    eGameBoard* const b = board();
+    if(!c || !b) return;
+    const auto fail = std::make_shared<eSA_findHouseFail>(*b, this);
+    const auto finish = std::make_shared<eSA_findHouseFinish>(*b, this);
+    c->setActionType(3);
+    const auto move = makeSelfRef<eMoveToAction>(c);
+    move->setFinishAction(finish);
+    move->setFailAction(fail);
+    const std::weak_ptr<eStdSelfRef> self = weakRef();
+    move->setFindFailAction([this, self]() {
+        if(self.expired()) return;
+        mHouseSearchFailed = true;
+    });
+    const eStdPointer<eCharacter> who(c);
+    move->setFoundAction([who]() {
+        if(eCharacter* const w = who.get()) w->setVisible(true);
+    });
+    move->setRemoveLastStep(true);
+    move->start([](eThreadTile* t) {
+        const eBuildingType type = t->buildingType();
+        if(type != eBuildingType::commonHouse && type != eBuildingType::eliteHousing) {
+            return false;
+        }
+        return t->building().vacancies() >= 1;
+    }, std::make_shared<eWalkableObject>(0));
+    setCurrentAction(move);
 }
 
 bool eSettlerAction::moveIn() {
-    // Filling the first neighbouring house with room. // not yet available: wire in here
+    eCharacter* const c = character();
+    eTile* const tile = c ? c->tile() : nullptr;
+    if(!tile) {
+        setState(eCharacterActionState::failed);
+        return false;
+    }
+    for(int d = 0; d < 8; d++) {
+        eTile* const n = tile->neighbour(static_cast<eOrientation>(d));
+        if(!n) continue;
+        const auto& building = n->building();
+        if(!building) continue;
+        const eBuildingType type = building->type();
+        if(type != eBuildingType::commonHouse && type != eBuildingType::eliteHousing) continue;
+        auto* const house = dynamic_cast<eHouseBase*>(building.get());
+        if(!house) continue;
+        const int v = house->vacancies();
+        if(v <= 0) continue;
+        const int moving = std::min(v, mPeople);
+        house->setPeople(house->people() + moving);
+        setPeople(mPeople - moving);
+        return true;
+    }
     return false;
 }
 
-void eSettlerAction::setPeople(int n) {
-    // The city's counts of people under way follow the change. // not yet available: wire in here
-    mPeople = n;
+void eSettlerAction::leaveCity() {
+    eCharacter* const c = character();
+    eGameBoard* const b = board();
+    if(!c || !b) return;
+    const auto move = makeSelfRef<eMoveToAction>(c);
+    move->setFinishAction(makeKillCharacterFinishFail(*b, c));
+    move->setFailAction(makeKillCharacterFinishFail(*b, c));
+    const eStdPointer<eCharacter> who(c);
+    move->setFindFailAction([who]() {
+        if(eCharacter* const w = who.get()) w->changeTile(nullptr);
+    });
+    // The move takes this action's place; the character's tick keeps this
+    // action alive until the decision returns.
+    c->setAction(move);
+    c->setActionType(3);
+    move->start([](eThreadTile* t) { return isCityBorderTile(t); },
+                std::make_shared<eWalkableObject>(0));
+}
+
+void eSettlerAction::read(eReadStream& src) {
+    eActionWithComeback::read(src);
+    int32_t people = 0;
+    src.readInt(people);
+    src.readBool(mHouseSearchFailed);
+    if(src.failed()) return;
+    setPeople(people);
+}
+
+void eSettlerAction::write(eWriteStream& dst) const {
+    eActionWithComeback::write(dst);
+    dst.writeInt(mPeople);
+    dst.writeBool(mHouseSearchFailed);
 }

@@ -17,7 +17,11 @@ void eSA_findHouseFail::write(eWriteStream& dst) const {
 }
 
 void eSA_findHouseFail::call() {
-    if(eSettlerAction* const a = mOwner.get()) a->findHouse();
+    eSettlerAction* const a = mOwner.get();
+    // A search that found no house is the owner's decision (back home or
+    // out of the city); searching again would fail again every tick.
+    if(!a || a->houseSearchFailed()) return;
+    a->findHouse();
 }
 
 eSA_findHouseFinish::eSA_findHouseFinish(eGameBoard& board, eSettlerAction* owner)

@@ -6,7 +6,7 @@
 class eSettlerAction;
 
 // A settler's walk to a house was interrupted (callback 38): it searches
-// again.
+// again, unless the search itself found no house.
 class eSA_findHouseFail : public eCharacterActionFunction {
 public:
     explicit eSA_findHouseFail(eGameBoard& board, eSettlerAction* owner = nullptr);
