@@ -37,7 +37,7 @@
 namespace {
 class eClassesTestSpawner : public eSpawner {
 public:
-    explicit eClassesTestSpawner(eGameBoard* board) : eSpawner(0, 0, nullptr, 8, 1000, board) {}
+    eClassesTestSpawner(eGameBoard* board, eTile* tile) : eSpawner(0, 0, tile, 8, 1000, board) {}
     void spawn(eTile*) override {}
 };
 
@@ -46,6 +46,8 @@ class eClassesTestHouse : public eHouseBase {
 public:
     eClassesTestHouse(eGameBoard* board, eBuildingType type, eCityId city)
         : eHouseBase(board, type, 1, 1, {10}, city) {}
+    std::shared_ptr<eTexture> getTexture(int) const override { return nullptr; }
+    int upgradeObstacle() const override { return -1; }
 };
 
 // A building of any type taking at most fTakes of each offer.
@@ -165,7 +167,9 @@ TEST_F(ClassesTest, SettlerLeavingIsReadFromVersionOneOn) {
 }
 
 TEST_F(ClassesTest, WildAnimalFindsItsSpawnerAfterTheLoad) {
-    auto spawner = std::make_unique<eClassesTestSpawner>(fBoard.get());
+    // Markers register only on a tile of a city on the board.
+    fTile->setCityId(0);
+    auto spawner = std::make_unique<eClassesTestSpawner>(fBoard.get(), fTile);
     spawner->incCount();
     spawner->incCount();
     const auto boar = std::dynamic_pointer_cast<eWildAnimal>(make(eCharacterType::boar));
