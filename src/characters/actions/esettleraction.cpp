@@ -1,5 +1,7 @@
 #include "characters/actions/esettleraction.h"
 
+#include "board/ereadstream.h"
+#include "board/ewritestream.h"
 #include "characters/echaracter.h"
 
 eSettlerAction::eSettlerAction(eCharacter* character)
@@ -23,4 +25,20 @@ bool eSettlerAction::moveIn() {
 void eSettlerAction::setPeople(int n) {
     // The city's counts of people under way follow the change. // not yet available: wire in here
     mPeople = n;
+}
+
+void eSettlerAction::write(eWriteStream& dst) const {
+    eActionWithComeback::write(dst);
+    dst.writeInt(mPeople);
+    dst.writeBool(mHouseSearchFailed);
+}
+
+void eSettlerAction::read(eReadStream& src) {
+    eActionWithComeback::read(src);
+    if(src.failed()) return;
+    int32_t people = 0;
+    src.readInt(people);
+    src.readBool(mHouseSearchFailed);
+    if(src.failed()) return;
+    setPeople(people);
 }

@@ -10,6 +10,9 @@ public:
     explicit eSettlerAction(eCharacter* character);
 
     bool decide() override;
+    // After the comeback: people (through setPeople), houseSearchFailed.
+    void read(eReadStream& src) override;
+    void write(eWriteStream& dst) const override;
 
     // Starts a new search for a house with room.
     void findHouse();
@@ -21,6 +24,7 @@ public:
     int people() const { return mPeople; }
     void setPeople(int n);
     bool houseSearchFailed() const { return mHouseSearchFailed; }
+    void setHouseSearchFailed(bool f) { mHouseSearchFailed = f; }
 
 private:
     int mPeople = 0;
