@@ -69,8 +69,9 @@ void eTile::read(eReadStream& src) {
     uint8_t count = 0;
     src.readByte(count);
     if(src.failed()) return;
-    // A damaged value would make scrubLevel undefined.
-    mScrub = std::isfinite(scrub) ? scrub : 0.f;
+    // Kept in 0..1 as setScrub keeps it: a damaged value would overflow
+    // scrubLevel.
+    setScrub(std::isfinite(scrub) ? scrub : 0.);
     mTidalWaveZone = flags & 0x1;
     mLavaZone = flags & 0x2;
     mLandSlideZone = flags & 0x4;
@@ -263,8 +264,8 @@ void eTile::setScrub(double value) {
 
 int eTile::scrubLevel(int n) const {
     if(n <= 0) return 0;
-    const int level = static_cast<int>(std::round(mScrub / (1. / n)));
-    return std::clamp(level, 0, n);
+    const double level = std::round(mScrub / (1. / n));
+    return static_cast<int>(std::clamp(level, 0., static_cast<double>(n)));
 }
 
 bool eTile::cityBorder(eOrientation d) const {
