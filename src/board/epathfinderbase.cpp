@@ -331,23 +331,15 @@ bool ePathFinderBase::search(const SDL_Rect& bounds, eTileBase* start, int maxDi
         // the links; its tile is fetched ahead while the others are looked
         // at.
         const ptrdiff_t* const steps = step[node.row & 1];
+        const eTileBase* const tile = node.tile;
         size_t at[8];
         eTileBase* unmet[8];
         for(int k = 0; k < 8; k++) {
             unmet[k] = nullptr;
             const size_t i = node.cell + steps[k];
             at[k] = i;
+            if(flags[i] & (sCellMet | sCellOutside)) continue;
             const auto& o = sExpandOffsets[k];
-            if(flags[i] & (sCellMet | sCellOutside)) {
-                // The links reach a corner neighbour through one of the two
-                // edge neighbours beside it; without both there is no step.
-                if(o.dx != 0 && o.dy != 0 && (flags[i] & sCellMet) &&
-                   !(o.dx > 0 ? node.tile->bottomRightLink() : node.tile->topLeftLink()) &&
-                   !(o.dy > 0 ? node.tile->bottomLeftLink() : node.tile->topRightLink())) {
-                    at[k] = SIZE_MAX;
-                }
-                continue;
-            }
             if(onlyOrthogonal && o.dx != 0 && o.dy != 0) continue;
             eTileBase* const nt = linkedNeighbour(node.tile, o.dx, o.dy);
             if(!nt) {
@@ -369,6 +361,15 @@ bool ePathFinderBase::search(const SDL_Rect& bounds, eTileBase* start, int maxDi
                 i = static_cast<size_t>(c - cells);
                 if(!(flags[i] & sCellMet)) meet(i, nt);
             } else if(i == SIZE_MAX) {
+                continue;
+            } else if(diagonal && (flags[i] & sCellMet) &&
+                      !(flags[node.cell + steps[o.dx > 0 ? 2 : 5]] & sCellMet) &&
+                      !(flags[node.cell + steps[o.dy > 0 ? 0 : 1]] & sCellMet) &&
+                      !(o.dx > 0 ? tile->bottomRightLink() : tile->topLeftLink()) &&
+                      !(o.dy > 0 ? tile->bottomLeftLink() : tile->topRightLink())) {
+                // The links reach a corner neighbour through one of the two
+                // edge neighbours beside it (met just before when they lie
+                // in the grid); without both there is no step.
                 continue;
             }
             uint8_t f = flags[i];
