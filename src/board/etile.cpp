@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "board/eboardcity.h"
 #include "board/eboardgeometry.h"
 #include "board/egameboard.h"
 #include "board/erandom.h"
@@ -310,6 +311,12 @@ void eTile::markDirtyAround(int radius) {
 void eTile::setBuilding(const std::shared_ptr<eBuilding>& building) {
     mBuilding = building;
     mDirty = true;
+    // The workers' copies of the tile's city take the tile again at their
+    // next task: an erased building leaves its tiles long before it is
+    // deleted and unregistered.
+    if(mBoard) {
+        if(eBoardCity* const city = mBoard->boardCity(cityId())) city->incBuildingChanges();
+    }
 }
 
 void eTile::addBanner(const std::shared_ptr<eBanner>& banner) {
