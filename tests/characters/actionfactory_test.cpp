@@ -70,13 +70,13 @@ protected:
 };
 
 template <typename A>
-A& as(eCharacterAction& a) {
+A& factoryAs(eCharacterAction& a) {
     auto* const p = dynamic_cast<A*>(&a);
     EXPECT_TRUE(p);
     return *p;
 }
 
-void fillComeback(eActionWithComeback& a, eTile* home) {
+void fillFactoryComeback(eActionWithComeback& a, eTile* home) {
     a.setHomeTile(home);
     a.setFinishOnComeback(!a.finishOnComeback());
     a.setRelaxedWayBack(true);
@@ -94,8 +94,8 @@ TEST_F(ActionFactoryTest, EveryExistingActionClassRoundTripsByteForByte) {
     (*exitMemory)[home] = {1, 2, 3, 4, 5, 6, 7, 8};
     const auto walkable = [](int kind) { return std::make_shared<eWalkableObject>(kind); };
     const auto patrol = [&](eCharacterAction& a) {
-        auto& p = as<ePatrolAction>(a);
-        fillComeback(p, home);
+        auto& p = factoryAs<ePatrolAction>(a);
+        fillFactoryComeback(p, home);
         p.setRoute({eOrientation::right, eOrientation::bottom, eOrientation::topLeft});
         p.setGoBackFlag(true);
         p.setExitMemory(exitMemory);
@@ -106,15 +106,15 @@ TEST_F(ActionFactoryTest, EveryExistingActionClassRoundTripsByteForByte) {
     using T = eActionTypeId;
     const std::map<T, eFactoryFill> fills = {
         {T::animalAction, [&](eCharacterAction& a) {
-            auto& x = as<eAnimalAction>(a);
+            auto& x = factoryAs<eAnimalAction>(a);
             x.setAnchor(5, 6);
             x.setWalkable(walkable(6));
             x.setWaitTime(500);
             x.setMoveTime(1000);
         }},
         {T::cartTransporterAction, [&](eCharacterAction& a) {
-            auto& x = as<eCartTransporterAction>(a);
-            fillComeback(x, home);
+            auto& x = factoryAs<eCartTransporterAction>(a);
+            fillFactoryComeback(x, home);
             x.setBuilding(fPost.get());
             x.setTask({1, eResourceType(0x100), 3});
             x.setTarget(fPost.get());
@@ -122,8 +122,8 @@ TEST_F(ActionFactoryTest, EveryExistingActionClassRoundTripsByteForByte) {
             x.setWaitingOutside(true);
         }},
         {T::collectResourceAction, [&](eCharacterAction& a) {
-            auto& x = as<eCollectResourceAction>(a);
-            fillComeback(x, home);
+            auto& x = factoryAs<eCollectResourceAction>(a);
+            fillFactoryComeback(x, home);
             x.setHasResource(std::make_shared<eHasResourceObject>(2));
             x.setCartKind(2);
             x.setWalkable(walkable(10));
@@ -137,14 +137,14 @@ TEST_F(ActionFactoryTest, EveryExistingActionClassRoundTripsByteForByte) {
         {T::dieAction, [](eCharacterAction& a) { a.increment(300); }},
         {T::fireFighterAction, [&](eCharacterAction& a) {
             patrol(a);
-            auto& x = as<eFireFighterAction>(a);
+            auto& x = factoryAs<eFireFighterAction>(a);
             x.setFireMode(true);
             x.setScanTime(40);
             x.setFiresFought(3);
         }},
-        {T::followAction, [](eCharacterAction& a) { as<eFollowAction>(a).setDistance(3); }},
+        {T::followAction, [](eCharacterAction& a) { factoryAs<eFollowAction>(a).setDistance(3); }},
         {T::godWorshippedAction, [](eCharacterAction& a) {
-            auto& x = as<eGodWorshippedAction>(a);
+            auto& x = factoryAs<eGodWorshippedAction>(a);
             x.setStage(7);
             x.setBlessTimer(11);
             x.setSoldierTimer(12);
@@ -154,59 +154,59 @@ TEST_F(ActionFactoryTest, EveryExistingActionClassRoundTripsByteForByte) {
         {T::godMonsterActionInd, [&](eCharacterAction& a) {
             const auto w = makeSelfRef<eWaitAction>(fWalker.get());
             w->setTime(1234);
-            as<eComplexAction>(a).setCurrentAction(w);
+            factoryAs<eComplexAction>(a).setCurrentAction(w);
         }},
         {T::growerAction, [&](eCharacterAction& a) {
-            auto& x = as<eGrowerAction>(a);
-            fillComeback(x, home);
+            auto& x = factoryAs<eGrowerAction>(a);
+            fillFactoryComeback(x, home);
             x.setKind(1);
             x.setFinishAfterDelivery(false);
             x.setGroomCount(6);
             x.setSearchFailed(true);
         }},
         {T::heroAction, [&](eCharacterAction& a) {
-            auto& x = as<eHeroAction>(a);
-            fillComeback(x, home);
+            auto& x = factoryAs<eHeroAction>(a);
+            fillFactoryComeback(x, home);
             x.setHeroState(3);
             x.setLookTime(100);
             x.setDefendTime(200);
             x.setLeaveAfterFight(true);
         }},
         {T::replaceCattleAction, [&](eCharacterAction& a) {
-            auto& x = as<eReplaceCattleAction>(a);
-            fillComeback(x, home);
+            auto& x = factoryAs<eReplaceCattleAction>(a);
+            fillFactoryComeback(x, home);
             x.setCalf(fOther.get());
         }},
         {T::moveAroundAction, [](eCharacterAction& a) {
-            auto& x = as<eMoveAroundAction>(a);
+            auto& x = factoryAs<eMoveAroundAction>(a);
             x.setRadius(7);
             x.setTime(900);
         }},
-        {T::movePathAction, [](eCharacterAction& a) { as<eMovePathAction>(a).setMaxSteps(33); }},
+        {T::movePathAction, [](eCharacterAction& a) { factoryAs<eMovePathAction>(a).setMaxSteps(33); }},
         {T::moveToAction, [&](eCharacterAction& a) {
             a.setFinishAction(std::make_shared<eChar_fightFinish>(*fBoard, fOther.get()));
             const auto w = makeSelfRef<eWaitAction>(fWalker.get());
             w->setTime(50);
-            as<eComplexAction>(a).setCurrentAction(w);
+            factoryAs<eComplexAction>(a).setCurrentAction(w);
         }},
         {T::patrolAction, patrol},
-        {T::patrolMoveAction, [](eCharacterAction& a) { as<ePatrolMoveAction>(a).setMaxSteps(12); }},
+        {T::patrolMoveAction, [](eCharacterAction& a) { factoryAs<ePatrolMoveAction>(a).setMaxSteps(12); }},
         {T::settlerAction, [&](eCharacterAction& a) {
-            auto& x = as<eSettlerAction>(a);
-            fillComeback(x, home);
+            auto& x = factoryAs<eSettlerAction>(a);
+            fillFactoryComeback(x, home);
             x.setPeople(8);
             x.setHouseSearchFailed(true);
         }},
         {T::shepherdAction, [&](eCharacterAction& a) {
-            auto& x = as<eShepherdAction>(a);
-            fillComeback(x, home);
+            auto& x = factoryAs<eShepherdAction>(a);
+            fillFactoryComeback(x, home);
             x.setFinishOnReturn(false);
             x.setGroomCount(4);
             x.setNoAnimal(true);
         }},
         {T::traderAction, [&](eCharacterAction& a) {
-            auto& x = as<eTraderAction>(a);
-            fillComeback(x, home);
+            auto& x = factoryAs<eTraderAction>(a);
+            fillFactoryComeback(x, home);
             x.setWalkable(walkable(3));
             x.setSellBudget(-40);
             x.setBuyBudget(600);
@@ -216,8 +216,8 @@ TEST_F(ActionFactoryTest, EveryExistingActionClassRoundTripsByteForByte) {
             x.setFinishedTrading(true);
             x.setUnreachable(true);
         }},
-        {T::waitAction, [](eCharacterAction& a) { as<eWaitAction>(a).setTime(1234); }},
-        {T::dionysusFollowAction, [](eCharacterAction& a) { as<eFollowAction>(a).setDistance(4); }},
+        {T::waitAction, [](eCharacterAction& a) { factoryAs<eWaitAction>(a).setTime(1234); }},
+        {T::dionysusFollowAction, [](eCharacterAction& a) { factoryAs<eFollowAction>(a).setDistance(4); }},
     };
 
     for(int id = 0; id <= 50; id++) {
