@@ -327,42 +327,25 @@ bool ePathFinderBase::search(const SDL_Rect& bounds, eTileBase* start, int maxDi
         // Every queued tile has the start's city (a step never leaves it).
         // A neighbour's cell follows from the node's; a cell met before
         // holds the tile there, which on a board's full grid of tiles is
-        // the one the links lead to. A cell not met yet is reached through
-        // the links; its tile is fetched ahead while the others are looked
-        // at.
+        // the one the links lead to.
         const ptrdiff_t* const steps = step[node.row & 1];
         const eTileBase* const tile = node.tile;
-        size_t at[8];
-        eTileBase* unmet[8];
-        for(int k = 0; k < 8; k++) {
-            unmet[k] = nullptr;
-            const size_t i = node.cell + steps[k];
-            at[k] = i;
-            if(flags[i] & (sCellMet | sCellOutside)) continue;
-            const auto& o = sExpandOffsets[k];
-            if(onlyOrthogonal && o.dx != 0 && o.dy != 0) continue;
-            eTileBase* const nt = linkedNeighbour(node.tile, o.dx, o.dy);
-            if(!nt) {
-                at[k] = SIZE_MAX;
-                continue;
-            }
-            __builtin_prefetch(nt);
-            unmet[k] = nt;
-        }
         for(int k = 0; k < 8; k++) {
             const auto& o = sExpandOffsets[k];
             const bool diagonal = o.dx != 0 && o.dy != 0;
             if(diagonal && onlyOrthogonal) continue;
-            size_t i = at[k];
-            if(eTileBase* const nt = unmet[k]) {
-                // The tile's own column and row name its cell.
+            size_t i = node.cell + steps[k];
+            const uint8_t known = flags[i];
+            if(!(known & (sCellMet | sCellOutside))) {
+                // Not met yet: the links lead to its tile, whose own column
+                // and row name its cell.
+                eTileBase* const nt = linkedNeighbour(tile, o.dx, o.dy);
+                if(!nt) continue;
                 int* const c = grid.cell(nt->column(), nt->row());
                 if(!c) continue;
                 i = static_cast<size_t>(c - cells);
                 if(!(flags[i] & sCellMet)) meet(i, nt);
-            } else if(i == SIZE_MAX) {
-                continue;
-            } else if(diagonal && (flags[i] & sCellMet) &&
+            } else if(diagonal && (known & sCellMet) &&
                       !(flags[node.cell + steps[o.dx > 0 ? 2 : 5]] & sCellMet) &&
                       !(flags[node.cell + steps[o.dy > 0 ? 0 : 1]] & sCellMet) &&
                       !(o.dx > 0 ? tile->bottomRightLink() : tile->topLeftLink()) &&
@@ -421,14 +404,6 @@ bool ePathFinderBase::search(const SDL_Rect& bounds, eTileBase* start, int maxDi
             cells[i] = nd;
             push({nt, static_cast<uint32_t>(i), node.x + o.dx, node.y + o.dy,
                   node.row + o.dx + o.dy});
-            // Its tile is at hand now: fetch the tiles it links to, which
-            // its expansion will read, well before it is taken.
-            for(eTileBase* const l : {nt->topLeftLink(), nt->topRightLink(),
-                                      nt->bottomRightLink(), nt->bottomLeftLink()}) {
-                if(!l) continue;
-                __builtin_prefetch(l);
-                __builtin_prefetch(reinterpret_cast<const char*>(l) + 64);
-            }
         }
     }
     return mFound;
