@@ -362,11 +362,12 @@ bool ePathFinderBase::search(const SDL_Rect& bounds, eTileBase* start, int maxDi
             // The cell as it was before an end test marks it: with a full
             // search an end is queued like any other tile.
             const int old = cells[i];
-            // Most neighbours were reached before, no cheaper: a tile known
-            // not to be an end whose step of cost 1 improves nothing.
-            if(!cost && int64_t(d) + 1 >= old &&
-               (knownEnd ? i != endCell : (f & (sCellEndKnown | sCellEnd)) == sCellEndKnown)) {
-                continue;
+            // Most neighbours were met before: a tile known not to be an end
+            // that is known not to be walkable, or whose step of cost 1
+            // improves nothing, is passed over.
+            if(knownEnd ? i != endCell : (f & (sCellEndKnown | sCellEnd)) == sCellEndKnown) {
+                if((f & (sCellWalkKnown | sCellWalkable)) == sCellWalkKnown) continue;
+                if(!cost && int64_t(d) + 1 >= old) continue;
             }
             eTileBase* const nt = tiles[i];
             const int nd = addCost(d, cost ? cost(nt) : 1);
