@@ -14,7 +14,7 @@ void BM_BoardResize(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * columns * rows);
 }
-BENCHMARK(BM_BoardResize)->Args({500, 1000})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BoardResize)->Args({200, 400})->Args({500, 1000})->Unit(benchmark::kMillisecond);
 
 void BM_ForEachTileInView(benchmark::State& state) {
     auto board = makeSelfRef<eGameBoard>(nullptr);
@@ -30,15 +30,19 @@ void BM_ForEachTileInView(benchmark::State& state) {
 BENCHMARK(BM_ForEachTileInView)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_UpdateCityTiles(benchmark::State& state) {
+    // A board of columns x rows with a city on a fifth of its columns and
+    // half of its rows.
+    const int columns = static_cast<int>(state.range(0));
+    const int rows = static_cast<int>(state.range(1));
     auto board = makeSelfRef<eGameBoard>(nullptr);
-    board->resize(500, 1000);
-    for(int c = 100; c < 200; c++) {
-        for(int r = 100; r < 300; r++) board->tileAtCell(c, r)->setCityId(0);
+    board->resize(columns, rows);
+    for(int c = columns / 5; c < 2 * columns / 5; c++) {
+        for(int r = rows / 10; r < 3 * rows / 10; r++) board->tileAtCell(c, r)->setCityId(0);
     }
     for(auto _ : state) {
         board->updateCityTiles();
         benchmark::DoNotOptimize(board->tileAtCell(0, 0)->territoryDistance());
     }
 }
-BENCHMARK(BM_UpdateCityTiles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UpdateCityTiles)->Args({200, 400})->Args({500, 1000})->Unit(benchmark::kMillisecond);
 }

@@ -1,5 +1,8 @@
 #include "board/eavailablebuildings.h"
 
+#include <climits>
+#include <string>
+
 #include "board/ereadstream.h"
 #include "board/ewritestream.h"
 #include "buildings/ebuildingtype.h"
@@ -140,12 +143,14 @@ void eAvailableBuildings::allow(eBuildingType bt, int subKind) {
     const int type = static_cast<int>(bt);
     if(type == gCommemorativeType) {
         if(subKind >= 0 && subKind < sCommemorativeCount) {
-            mCommemorative[subKind]++;
+            int& c = mCommemorative[subKind];
+            if(c < INT_MAX) c++;
         }
         return;
     }
     if(type == gGodMonumentType) {
-        mGodMonuments[subKind]++;
+        int& c = mGodMonuments[subKind];
+        if(c < INT_MAX) c++;
         return;
     }
     if(int* s = stateOf(bt)) {
@@ -210,8 +215,23 @@ void eAvailableBuildings::write(eWriteStream& dst) const {
 void eAvailableBuildings::read(eReadStream& src) {
     for(const int i : gSavedFlagOrder) src.readBool(mFlags[i]);
     for(int& s : mStates) src.readInt(s);
-    for(int& c : mCommemorative) src.readInt(c);
-    for(int g = 0; g < sGodCount; g++) src.readInt(mGodMonuments[g]);
+    // Counts of monuments still to build: far fewer than this in any game.
+    const auto readMonumentCount = [&src](int& count, const char* what, int index) {
+        int32_t c = 0;
+        src.readInt(c);
+        if(src.failed()) return;
+        if(c < 0 || c > sMaxMonumentCount) {
+            src.fail(std::string(what) + " count " + std::to_string(c) + " of kind " +
+                     std::to_string(index) + " outside 0-" + std::to_string(sMaxMonumentCount));
+            return;
+        }
+        count = c;
+    };
+    for(int k = 0; k < sCommemorativeCount; k++) {
+        readMonumentCount(mCommemorative[k], "commemorative", k);
+    }
+    for(int g = 0; g < sGodCount; g++) readMonumentCount(mGodMonuments[g], "god monument", g);
+    if(src.failed()) return;
     // Each entry takes at least twelve bytes: type, state and count.
     const int n = src.readCount(12);
     for(int i = 0; i < n && !src.failed(); i++) {

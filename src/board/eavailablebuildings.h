@@ -18,6 +18,8 @@ public:
     static constexpr int sStateCount = 22;
     static constexpr int sCommemorativeCount = 9;
     static constexpr int sGodCount = 14;
+    // Highest commemorative or god-monument count a saved file may hold.
+    static constexpr int sMaxMonumentCount = 10000;
 
     struct ePyramidEntry {
         int state = 0;

@@ -1,6 +1,8 @@
 #include "board/edate.h"
 
+#include <cstdint>
 #include <cstdlib>
+#include <string>
 
 #include "board/ereadstream.h"
 #include "board/ewritestream.h"
@@ -153,9 +155,31 @@ void eDate::write(eWriteStream& dst) const {
 }
 
 void eDate::read(eReadStream& src) {
-    src.readInt(day);
-    src.readInt(month);
-    src.readInt(year);
+    int32_t d = 1;
+    int32_t m = 0;
+    int32_t y = -1500;
+    src.readInt(d);
+    src.readInt(m);
+    src.readInt(y);
+    if(src.failed()) return;
+    // A date the calendar cannot step from fails the load: the calendar
+    // would index month tables, overflow or walk a huge day count.
+    if(m < 0 || m > 11) {
+        src.fail("date month " + std::to_string(m) + " outside 0-11");
+        return;
+    }
+    if(d < 1 || d > daysInMonth(m)) {
+        src.fail("date day " + std::to_string(d) + " outside 1-" +
+                 std::to_string(daysInMonth(m)) + " of month " + std::to_string(m));
+        return;
+    }
+    if(y == 0 || y == INT32_MIN || y == INT32_MAX) {
+        src.fail("date year " + std::to_string(y) + " is not a calendar year");
+        return;
+    }
+    day = d;
+    month = m;
+    year = y;
 }
 
 std::strong_ordering eDate::operator<=>(const eDate& o) const {

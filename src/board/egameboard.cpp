@@ -342,60 +342,107 @@ void refillMineRegion(const eTileRegion& region) {
 }
 
 void eGameBoard::updateTerritoryInfoAll() {
-    // Border flags per tile, then the distance to the nearest city tile as
-    // the Chebyshev distance in board coordinates (the radius of the
-    // smallest square ring holding one), capped at 8.
-    bool anyCity = false;
-    for(const auto& column : mTiles) {
-        for(eTile* const t : column) {
-            for(int d = 0; d < 8; d++) {
-                const auto o = static_cast<eOrientation>(d);
-                const eTile* const n = t->neighbour(o);
-                t->setCityBorder(o, n && n->cityId() != t->cityId());
-            }
-            if(t->cityId() != -1) anyCity = true;
-        }
+    // The same answers as each tile's own neighbour test and square-ring
+    // search, for the whole grid at once: the city ids are gathered into a
+    // grid, the border flags read the neighbours' cells, and the distance
+    // to the nearest city tile (the radius of the smallest square ring in
+    // board coordinates that holds one, capped at 8) comes from a chessboard
+    // distance transform over board coordinates. Each tile is read once and
+    // written once.
+    const int columns = mWidth;
+    const int rows = mHeight;
+    if(columns <= 0 || rows <= 0) return;
+    const auto cellOf = [rows](int c, int r) {
+        return static_cast<size_t>(c) * static_cast<size_t>(rows) + static_cast<size_t>(r);
+    };
+    std::vector<eCityId> ids(static_cast<size_t>(columns) * static_cast<size_t>(rows));
+    for(int c = 0; c < columns; c++) {
+        const auto& column = mTiles[c];
+        for(int r = 0; r < rows; r++) ids[cellOf(c, r)] = column[r]->cityId();
     }
-    if(!anyCity) {
-        for(const auto& column : mTiles) {
-            for(eTile* const t : column) t->setTerritoryDistance(8);
-        }
-        return;
-    }
+
     // Board coordinates span x in [0, W - 1 + H / 2], y in [-(W - 1), (H - 1) / 2].
-    const int x0 = 0;
-    const int y0 = -(mWidth - 1);
-    const int nx = mWidth + mHeight / 2 + 1;
-    const int ny = mWidth + (mHeight + 1) / 2 + 1;
-    const int cap = 8;
-    // Distance along x to the nearest city tile on the same y, capped.
-    std::vector<uint8_t> dx(static_cast<size_t>(nx) * ny, cap);
-    const auto idx = [&](int x, int y) { return static_cast<size_t>(y - y0) * nx + (x - x0); };
-    for(const auto& column : mTiles) {
-        for(eTile* const t : column) {
-            if(t->cityId() != -1) dx[idx(t->x(), t->y())] = 0;
+    constexpr uint8_t cap = 8;
+    const int y0 = -(columns - 1);
+    const int nx = columns + rows / 2 + 1;
+    const int ny = columns + (rows + 1) / 2 + 1;
+    // One border cell on every side, never a city.
+    const int sx = nx + 2;
+    std::vector<uint8_t> dist(static_cast<size_t>(sx) * static_cast<size_t>(ny + 2), cap);
+    const auto at = [&](int x, int y) {
+        return static_cast<size_t>(y - y0 + 1) * static_cast<size_t>(sx) +
+               static_cast<size_t>(x + 1);
+    };
+    for(int c = 0; c < columns; c++) {
+        for(int r = 0; r < rows; r++) {
+            if(ids[cellOf(c, r)] == -1) continue;
+            const int x = c + (r + 1) / 2;
+            const int y = r / 2 - c;
+            dist[at(x, y)] = 0;
         }
     }
+    // Two passes of the 3 x 3 chessboard mask give the exact distance.
+    const auto relax = [](uint8_t& v, uint8_t n) {
+        if(n + 1 < v) v = static_cast<uint8_t>(n + 1);
+    };
     for(int y = y0; y < y0 + ny; y++) {
-        for(int x = x0 + 1; x < x0 + nx; x++) {
-            auto& v = dx[idx(x, y)];
-            v = std::min<int>(v, dx[idx(x - 1, y)] + 1);
-        }
-        for(int x = x0 + nx - 2; x >= x0; x--) {
-            auto& v = dx[idx(x, y)];
-            v = std::min<int>(v, dx[idx(x + 1, y)] + 1);
+        uint8_t* const line = &dist[at(0, y)];
+        const uint8_t* const above = line - sx;
+        for(int x = 0; x < nx; x++) {
+            uint8_t& v = line[x];
+            relax(v, above[x - 1]);
+            relax(v, above[x]);
+            relax(v, above[x + 1]);
+            relax(v, line[x - 1]);
         }
     }
-    for(const auto& column : mTiles) {
-        for(eTile* const t : column) {
-            int best = cap;
-            for(int d = -(cap - 1); d <= cap - 1; d++) {
-                const int y = t->y() + d;
-                if(y < y0 || y >= y0 + ny) continue;
-                const int ad = d < 0 ? -d : d;
-                best = std::min(best, std::max<int>(dx[idx(t->x(), y)], ad));
+    for(int y = y0 + ny - 1; y >= y0; y--) {
+        uint8_t* const line = &dist[at(0, y)];
+        const uint8_t* const below = line + sx;
+        for(int x = nx - 1; x >= 0; x--) {
+            uint8_t& v = line[x];
+            relax(v, below[x + 1]);
+            relax(v, below[x]);
+            relax(v, below[x - 1]);
+            relax(v, line[x + 1]);
+        }
+    }
+
+    // Grid steps of the neighbour in each direction, for even and odd rows:
+    // the row changes by dx + dy, the column by the halved rows less dy.
+    int stepColumn[2][8];
+    int stepRow[8];
+    for(int d = 0; d < 8; d++) {
+        int ox = 0;
+        int oy = 0;
+        orientationOffset(static_cast<eOrientation>(d), ox, oy);
+        stepRow[d] = ox + oy;
+        for(int parity = 0; parity < 2; parity++) {
+            stepColumn[parity][d] = (parity + 2 + ox + oy) / 2 - (parity + 2) / 2 - oy;
+        }
+    }
+    for(int c = 0; c < columns; c++) {
+        const auto& column = mTiles[c];
+        for(int r = 0; r < rows; r++) {
+            eTile* const t = column[r];
+            const eCityId id = ids[cellOf(c, r)];
+            bool exists[8];
+            for(int d = 0; d < 8; d++) {
+                const int nc = c + stepColumn[r & 1][d];
+                const int nr = r + stepRow[d];
+                exists[d] = nc >= 0 && nc < columns && nr >= 0 && nr < rows;
             }
-            t->setTerritoryDistance(best);
+            for(int d = 0; d < 8; d++) {
+                // A corner neighbour is reached through one of the two edge
+                // neighbours beside it (a board one row high has neither).
+                const bool reached = exists[d] && (d % 2 == 0 || exists[d - 1] ||
+                                                   exists[(d + 1) % 8]);
+                const int nc = c + stepColumn[r & 1][d];
+                const int nr = r + stepRow[d];
+                t->setCityBorder(static_cast<eOrientation>(d),
+                                 reached && ids[cellOf(nc, nr)] != id);
+            }
+            t->setTerritoryDistance(dist[at(c + (r + 1) / 2, r / 2 - c)]);
         }
     }
 }
@@ -406,9 +453,19 @@ void eGameBoard::updateCityTiles() {
     if(mCities.empty()) return;
     std::map<eCityId, eBoardCity*> byId;
     for(const auto& city : mCities) byId.emplace(city->id(), city.get());
+    // Neighbouring tiles mostly share their city: the last look-up is kept.
+    eCityId lastId = -1;
+    eBoardCity* lastCity = nullptr;
+    bool lastKnown = false;
     forEachTileInView([&](eTile* t) {
-        const auto it = byId.find(t->cityId());
-        if(it != byId.end()) it->second->collectTile(t);
+        const eCityId id = t->cityId();
+        if(!lastKnown || id != lastId) {
+            const auto it = byId.find(id);
+            lastId = id;
+            lastCity = it == byId.end() ? nullptr : it->second;
+            lastKnown = true;
+        }
+        if(lastCity) lastCity->collectTile(t);
     });
 }
 

@@ -7,13 +7,28 @@
 #include "board/egameboard.h"
 #include "board/etilebase.h"
 
-// Storage of one finder's searches.
+// An open tile of a search: the tile, its cell and its coordinates.
+struct eOpenNode {
+    eTileBase* tile;
+    uint32_t cell;
+    int x;
+    int y;
+    int row;
+};
+
+// Storage of one finder's searches. The per-cell arrays are kept clean
+// (INT_MAX, null, 0) outside the cells listed in touched, so a search over a
+// large grid resets only what the previous search used.
 struct ePathFinderBase::eBuffers {
     std::vector<int> cells;
+    // The tile of each cell met so far, and what is known of it.
+    std::vector<eTileBase*> tiles;
+    std::vector<uint8_t> flags;
+    std::vector<uint32_t> touched;
     // First in, first out: the nodes from queueHead on are still open.
-    std::vector<ePathNode> queue;
+    std::vector<eOpenNode> queue;
     // Known-end search: one stack of open nodes per distance to the end.
-    std::vector<std::vector<ePathNode>> stacks;
+    std::vector<std::vector<eOpenNode>> stacks;
 };
 
 namespace {
@@ -45,6 +60,30 @@ struct eOffset {
     int dx;
     int dy;
 };
+
+// What a search knows of a cell's tile (ePathFinderBase::eBuffers::flags).
+constexpr uint8_t sCellMet = 0x1;       // the cell's tile is in tiles
+constexpr uint8_t sCellSameCity = 0x2;  // it has the start tile's city
+constexpr uint8_t sCellWalkKnown = 0x4;
+constexpr uint8_t sCellWalkable = 0x8;
+constexpr uint8_t sCellEndKnown = 0x10;
+constexpr uint8_t sCellEnd = 0x20;
+constexpr uint8_t sCellOutside = 0x40;  // a border cell around the grid
+
+// The tile (dx, dy) from t for one step (dx and dy in -1..1) through the
+// links, as eTileBase::tileRelBase finds it: x first, else y first.
+inline eTileBase* linkedNeighbour(const eTileBase* t, int dx, int dy) {
+    if(dx == 0) {
+        if(dy == 0) return const_cast<eTileBase*>(t);
+        return dy > 0 ? t->bottomLeftLink() : t->topRightLink();
+    }
+    eTileBase* const xSide = dx > 0 ? t->bottomRightLink() : t->topLeftLink();
+    if(dy == 0) return xSide;
+    if(xSide) return dy > 0 ? xSide->bottomLeftLink() : xSide->topRightLink();
+    eTileBase* const ySide = dy > 0 ? t->bottomLeftLink() : t->topRightLink();
+    if(!ySide) return nullptr;
+    return dx > 0 ? ySide->bottomRightLink() : ySide->topLeftLink();
+}
 
 // Expansion order: dx 0, 1, -1 (outer), dy 0, 1, -1 (inner), without (0, 0).
 constexpr eOffset sExpandOffsets[8] = {
@@ -99,6 +138,7 @@ void ePathFinderBase::setUpGrid(const SDL_Rect& bounds, const eTileBase* start,
             mBuffers = std::make_unique<eBuffers>();
         }
     }
+    cleanBuffers();
     // In 64 bits: maxDistance may be INT_MAX.
     const int64_t c = start->column();
     const int64_t r = start->row();
@@ -113,9 +153,41 @@ void ePathFinderBase::setUpGrid(const SDL_Rect& bounds, const eTileBase* start,
     mGrid.top = static_cast<int>(r0);
     mGrid.width = static_cast<int>(c1 - c0 + 1);
     mGrid.height = static_cast<int>(r1 - r0 + 1);
-    auto& cells = mBuffers->cells;
-    cells.assign(static_cast<size_t>(mGrid.width) * static_cast<size_t>(mGrid.height), INT_MAX);
-    mGrid.cells = cells.data();
+    // A border of one column on each side and two rows above and below:
+    // every neighbour of a grid cell has a cell of the array.
+    mGrid.stride = static_cast<size_t>(mGrid.height) + 4;
+    auto& b = *mBuffers;
+    const size_t size = (static_cast<size_t>(mGrid.width) + 2) * mGrid.stride;
+    if(b.cells.size() < size) {
+        b.cells.resize(size, INT_MAX);
+        b.tiles.resize(size, nullptr);
+        b.flags.resize(size, 0);
+    }
+    mGrid.cells = b.cells.data();
+    const auto border = [&b](size_t i) {
+        b.flags[i] = sCellOutside;
+        b.touched.push_back(static_cast<uint32_t>(i));
+    };
+    const size_t columns = static_cast<size_t>(mGrid.width) + 2;
+    for(size_t r = 0; r < mGrid.stride; r++) {
+        border(r);
+        border((columns - 1) * mGrid.stride + r);
+    }
+    for(size_t c = 1; c + 1 < columns; c++) {
+        for(const size_t r : {size_t(0), size_t(1), mGrid.stride - 2, mGrid.stride - 1}) {
+            border(c * mGrid.stride + r);
+        }
+    }
+}
+
+void ePathFinderBase::cleanBuffers() {
+    auto& b = *mBuffers;
+    for(const uint32_t i : b.touched) {
+        b.cells[i] = INT_MAX;
+        b.tiles[i] = nullptr;
+        b.flags[i] = 0;
+    }
+    b.touched.clear();
 }
 
 bool ePathFinderBase::diagonalPassable(const ePathGrid& grid, int dx, int dy,
@@ -166,12 +238,55 @@ bool ePathFinderBase::search(const SDL_Rect& bounds, eTileBase* start, int maxDi
     setUpGrid(bounds, start, maxDistance);
     const ePathNode first = pathNodeAt(mGrid, start, 0, 0);
     if(!first.tile) return false;
+    auto& buffers = *mBuffers;
+    int* const cells = buffers.cells.data();
+    eTileBase** const tiles = buffers.tiles.data();
+    uint8_t* const flags = buffers.flags.data();
+    auto& touched = buffers.touched;
+    const eCityId startCity = start->cityId();
+    const ePathGrid grid = mGrid;
+
+    // Index steps from a cell to its neighbour (dx, dy) of sExpandOffsets,
+    // for cells of even and of odd rows: the row changes by dx + dy, the
+    // column by the difference of the halved rows less dy.
+    ptrdiff_t step[2][8];
+    for(int parity = 0; parity < 2; parity++) {
+        for(int k = 0; k < 8; k++) {
+            const auto& o = sExpandOffsets[k];
+            const int dr = o.dx + o.dy;
+            const int dc = (parity + 2 + dr) / 2 - (parity + 2) / 2 - o.dy;
+            step[parity][k] = static_cast<ptrdiff_t>(dc) * static_cast<ptrdiff_t>(grid.stride) + dr;
+        }
+    }
+    // Records a cell's tile the first time the search meets it.
+    const auto meet = [&](size_t i, eTileBase* t) {
+        tiles[i] = t;
+        flags[i] = sCellMet | (t->cityId() == startCity ? sCellSameCity : 0);
+        touched.push_back(static_cast<uint32_t>(i));
+    };
+    const auto walkableCell = [&](size_t i) {
+        uint8_t f = flags[i];
+        if(!(f & sCellWalkKnown)) {
+            f |= sCellWalkKnown | (passes(tiles[i]) ? sCellWalkable : 0);
+            flags[i] = f;
+        }
+        return (f & sCellWalkable) != 0;
+    };
+    // The known end's cell (none outside the grid): cells hold one tile each.
+    size_t endCell = SIZE_MAX;
+    if(knownEnd) {
+        if(const int* const c = grid.cell(endTile->column(), endTile->row())) {
+            endCell = static_cast<size_t>(c - cells);
+        }
+    }
+    const size_t firstCell = static_cast<size_t>(first.cell - cells);
+    meet(firstCell, first.tile);
     *first.cell = 0;
 
     // The open set: a queue, or for a known end a stack per key (the
     // Manhattan distance to the end) taken from the smallest key.
-    auto& queue = mBuffers->queue;
-    auto& stacks = mBuffers->stacks;
+    auto& queue = buffers.queue;
+    auto& stacks = buffers.stacks;
     queue.clear();
     for(auto& s : stacks) s.clear();
     size_t queueHead = 0;
@@ -179,13 +294,13 @@ bool ePathFinderBase::search(const SDL_Rect& bounds, eTileBase* start, int maxDi
     size_t open = 0;
     const int endX = knownEnd ? endTile->x() : 0;
     const int endY = knownEnd ? endTile->y() : 0;
-    const auto push = [&](const ePathNode& n) {
+    const auto push = [&](const eOpenNode& n) {
         if(!knownEnd) {
             queue.push_back(n);
             return;
         }
-        const size_t key = static_cast<size_t>(std::abs(int64_t(endX) - n.tile->x()) +
-                                               std::abs(int64_t(endY) - n.tile->y()));
+        const size_t key = static_cast<size_t>(std::abs(int64_t(endX) - n.x) +
+                                               std::abs(int64_t(endY) - n.y));
         if(key >= stacks.size()) stacks.resize(key + 1);
         stacks[key].push_back(n);
         if(open == 0 || key < minKey) minKey = key;
@@ -198,41 +313,98 @@ bool ePathFinderBase::search(const SDL_Rect& bounds, eTileBase* start, int maxDi
         if(!knownEnd) return queue[queueHead++];
         while(stacks[minKey].empty()) minKey++;
         auto& s = stacks[minKey];
-        const ePathNode n = s.back();
+        const eOpenNode n = s.back();
         s.pop_back();
         open--;
         return n;
     };
 
-    push(first);
+    push({first.tile, static_cast<uint32_t>(firstCell), start->x(), start->y(), start->row()});
     while(!empty() && !(mFound && !full)) {
-        const ePathNode node = pop();
-        const int d = *node.cell;
+        const eOpenNode node = pop();
+        const int d = cells[node.cell];
         if(d > maxDistance) continue;
-        const eCityId cityId = node.tile->cityId();
-        for(const auto& o : sExpandOffsets) {
+        // Every queued tile has the start's city (a step never leaves it).
+        // A neighbour's cell follows from the node's; a cell met before
+        // holds the tile there, which on a board's full grid of tiles is
+        // the one the links lead to.
+        const ptrdiff_t* const steps = step[node.row & 1];
+        const eTileBase* const tile = node.tile;
+        for(int k = 0; k < 8; k++) {
+            const auto& o = sExpandOffsets[k];
             const bool diagonal = o.dx != 0 && o.dy != 0;
             if(diagonal && onlyOrthogonal) continue;
-            const ePathNode n = pathNodeAt(mGrid, node.tile, o.dx, o.dy);
-            if(!n.tile) continue;
-            if(n.tile->cityId() != cityId) continue;
-            const int nd = addCost(d, cost ? cost(n.tile) : 1);
+            size_t i = node.cell + steps[k];
+            const uint8_t known = flags[i];
+            if(!(known & (sCellMet | sCellOutside))) {
+                // Not met yet: the links lead to its tile, whose own column
+                // and row name its cell.
+                eTileBase* const nt = linkedNeighbour(tile, o.dx, o.dy);
+                if(!nt) continue;
+                int* const c = grid.cell(nt->column(), nt->row());
+                if(!c) continue;
+                i = static_cast<size_t>(c - cells);
+                if(!(flags[i] & sCellMet)) meet(i, nt);
+            } else if(diagonal && (known & sCellMet) &&
+                      !(flags[node.cell + steps[o.dx > 0 ? 2 : 5]] & sCellMet) &&
+                      !(flags[node.cell + steps[o.dy > 0 ? 0 : 1]] & sCellMet) &&
+                      !(o.dx > 0 ? tile->bottomRightLink() : tile->topLeftLink()) &&
+                      !(o.dy > 0 ? tile->bottomLeftLink() : tile->topRightLink())) {
+                // The links reach a corner neighbour through one of the two
+                // edge neighbours beside it (met just before when they lie
+                // in the grid); without both there is no step.
+                continue;
+            }
+            uint8_t f = flags[i];
+            if((f & (sCellMet | sCellSameCity | sCellOutside)) != (sCellMet | sCellSameCity)) {
+                continue;
+            }
             // The cell as it was before an end test marks it: with a full
             // search an end is queued like any other tile.
-            const int old = *n.cell;
-            if(isEnd(n.tile)) {
+            const int old = cells[i];
+            // Most neighbours were met before: a tile known not to be an end
+            // that is known not to be walkable, or whose step of cost 1
+            // improves nothing, is passed over.
+            if(knownEnd ? i != endCell : (f & (sCellEndKnown | sCellEnd)) == sCellEndKnown) {
+                if((f & (sCellWalkKnown | sCellWalkable)) == sCellWalkKnown) continue;
+                if(!cost && int64_t(d) + 1 >= old) continue;
+            }
+            eTileBase* const nt = tiles[i];
+            const int nd = addCost(d, cost ? cost(nt) : 1);
+            bool end;
+            if(knownEnd) {
+                end = i == endCell;
+            } else {
+                if(!(f & sCellEndKnown)) {
+                    f |= sCellEndKnown | (endTest && *endTest && (*endTest)(nt) ? sCellEnd : 0);
+                    flags[i] = f;
+                }
+                end = f & sCellEnd;
+            }
+            if(end) {
                 // A full search meets an end again from farther tiles; its
                 // cell keeps the cheapest cost, or the walk back could no
                 // longer lead through it and the distance would be too high.
-                if(nd < old) *n.cell = nd;
-                found(n.tile, *n.cell);
+                if(nd < old) cells[i] = nd;
+                found(nt, cells[i]);
                 if(!full) continue;
             }
             if(nd >= old) continue;
-            if(!passes(n.tile)) continue;
-            if(diagonal && !diagonalPassable(mGrid, o.dx, o.dy, node)) continue;
-            *n.cell = nd;
-            push(n);
+            if(!walkableCell(i)) continue;
+            if(diagonal) {
+                // Both edge neighbours touching the target exist, lie in the
+                // grid and pass walkable: they were met just before, as the
+                // orthogonal steps come first.
+                const size_t xSide = node.cell + steps[o.dx > 0 ? 2 : 5];
+                const size_t ySide = node.cell + steps[o.dy > 0 ? 0 : 1];
+                const auto sidePasses = [&](size_t j) {
+                    return (flags[j] & (sCellMet | sCellOutside)) == sCellMet && walkableCell(j);
+                };
+                if(!sidePasses(xSide) || !sidePasses(ySide)) continue;
+            }
+            cells[i] = nd;
+            push({nt, static_cast<uint32_t>(i), node.x + o.dx, node.y + o.dy,
+                  node.row + o.dx + o.dy});
         }
     }
     return mFound;

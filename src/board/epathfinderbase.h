@@ -15,12 +15,16 @@ class eGameBoard;
 
 // The distance cells of a search: a rectangle of the board's grid (columns
 // and rows) with one int cell per tile, INT_MAX until reached. Cells are
-// stored column by column. A view over storage the finder owns.
+// stored column by column in one flat array; each column is stride cells
+// long and the rectangle sits at column 1, row 2 of it, so that the search
+// finds every neighbour's cell without leaving the array. A view over
+// storage the finder owns.
 struct ePathGrid {
     int left = 0;   // first column
     int top = 0;    // first row
     int width = 0;  // columns
     int height = 0; // rows
+    size_t stride = 0;
     int* cells = nullptr;
 
     bool empty() const { return width <= 0 || height <= 0; }
@@ -28,11 +32,15 @@ struct ePathGrid {
         return column >= left && column - left < width &&
                row >= top && row - top < height;
     }
+    // Index in cells of a grid position inside the rectangle.
+    size_t index(int column, int row) const {
+        return static_cast<size_t>(column - left + 1) * stride +
+               static_cast<size_t>(row - top + 2);
+    }
     // The cell of a grid position, null outside the grid.
     int* cell(int column, int row) const {
         if(!contains(column, row)) return nullptr;
-        return cells + static_cast<size_t>(column - left) * static_cast<size_t>(height) +
-               static_cast<size_t>(row - top);
+        return cells + index(column, row);
     }
 };
 
@@ -106,7 +114,9 @@ protected:
     // The search both finders share. With endTile set the end is that tile
     // and the open tiles are taken nearest to it first (a stack per
     // Manhattan distance); otherwise endTest decides and the open tiles
-    // are taken first in, first out.
+    // are taken first in, first out. walkable and endTest are asked at
+    // most once per tile of a search: they must answer the same for a tile
+    // throughout it (they read tiles that nothing changes while it runs).
     bool search(const SDL_Rect& bounds, eTileBase* start, int maxDistance,
                 bool onlyOrthogonal, const eTileCost& cost,
                 const eTileTest* endTest, const eTileBase* endTile);
@@ -114,6 +124,8 @@ protected:
 private:
     bool passes(eTileBase* tile) const { return mWalkable && mWalkable(tile); }
     void setUpGrid(const SDL_Rect& bounds, const eTileBase* start, int maxDistance);
+    // Resets the cells the previous search used.
+    void cleanBuffers();
     template <typename Report>
     bool walkBack(Report&& report);
 

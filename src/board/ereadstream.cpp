@@ -45,30 +45,37 @@ constexpr size_t sNotFound = static_cast<size_t>(-1);
 
 // Index in list of the object a fix-up looks for: the first one whose io-id
 // is id, as a walk from the front finds it; sNotFound for negative ids and
-// ids no object has. Objects usually sit at the index equal to their io-id;
-// when not, the index of the list built on the first such look-up answers
-// (and is built again when the list has changed since), so a whole load
+// ids no object has. The list is looked at once per run of the fix-ups (and
+// again when its size has changed since): when every object carries its own
+// index as io-id, as after numbering, the object at the index is the answer;
+// otherwise a map from each io-id to its first index answers, so a whole load
 // costs time linear in its objects and references.
 template <typename List>
 size_t findIoId(eReadStream::eIoIdIndex& index, const List& list, int32_t id) {
     if(id < 0) return sNotFound;
     const size_t n = list.size();
-    const size_t direct = static_cast<size_t>(id);
-    if(direct < n && hasIoId(list, direct, id)) return direct;
     for(int attempt = 0; attempt < 2; attempt++) {
         if(!index.fBuilt || index.fSize != n || attempt == 1) {
             index.fFirst.clear();
+            index.fNumbered = true;
             for(size_t i = 0; i < n; i++) {
                 const auto p = rawPointer(list[i]);
+                if(!p || p->ioId() != static_cast<int64_t>(i)) index.fNumbered = false;
                 if(p) index.fFirst.emplace(p->ioId(), i);
             }
             index.fBuilt = true;
             index.fSize = n;
         }
-        const auto it = index.fFirst.find(id);
-        if(it == index.fFirst.end()) return sNotFound;
-        if(it->second < n && hasIoId(list, it->second, id)) return it->second;
-        // Stale (an io-id changed since the index was built): build again.
+        const size_t direct = static_cast<size_t>(id);
+        if(index.fNumbered) {
+            if(direct < n && hasIoId(list, direct, id)) return direct;
+            if(direct >= n) return sNotFound;
+        } else {
+            const auto it = index.fFirst.find(id);
+            if(it == index.fFirst.end()) return sNotFound;
+            if(it->second < n && hasIoId(list, it->second, id)) return it->second;
+        }
+        // Stale (an io-id changed since the list was looked at): again.
     }
     return sNotFound;
 }

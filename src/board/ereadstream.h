@@ -163,11 +163,13 @@ public:
     };
     static constexpr int sMaxNesting = 128;
 
-    // Where fix-ups find objects by io-id: the object at the index equal to
-    // the id when its io-id matches, otherwise the first one carrying the
-    // id, through an index of the list built once per run of the fix-ups.
+    // Where fix-ups find objects by io-id: the first one of the list that
+    // carries the id. A list whose every io-id equals its index (checked
+    // once per run of the fix-ups) is indexed directly; any other list
+    // through a map of each io-id to its first index.
     struct eIoIdIndex {
         bool fBuilt = false;
+        bool fNumbered = false;
         size_t fSize = 0;
         std::unordered_map<int32_t, size_t> fFirst;
     };

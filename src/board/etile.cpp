@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "board/eboardcity.h"
 #include "board/eboardgeometry.h"
 #include "board/egameboard.h"
 #include "board/erandom.h"
@@ -69,8 +70,9 @@ void eTile::read(eReadStream& src) {
     uint8_t count = 0;
     src.readByte(count);
     if(src.failed()) return;
-    // A damaged value would make scrubLevel undefined.
-    mScrub = std::isfinite(scrub) ? scrub : 0.f;
+    // Kept in 0..1 as setScrub keeps it: a damaged value would overflow
+    // scrubLevel.
+    setScrub(std::isfinite(scrub) ? scrub : 0.);
     mTidalWaveZone = flags & 0x1;
     mLavaZone = flags & 0x2;
     mLandSlideZone = flags & 0x4;
@@ -264,8 +266,8 @@ void eTile::setScrub(double value) {
 
 int eTile::scrubLevel(int n) const {
     if(n <= 0) return 0;
-    const int level = static_cast<int>(std::round(mScrub / (1. / n)));
-    return std::clamp(level, 0, n);
+    const double level = std::round(mScrub / (1. / n));
+    return static_cast<int>(std::clamp(level, 0., static_cast<double>(n)));
 }
 
 bool eTile::cityBorder(eOrientation d) const {
@@ -310,6 +312,12 @@ void eTile::markDirtyAround(int radius) {
 void eTile::setBuilding(const std::shared_ptr<eBuilding>& building) {
     mBuilding = building;
     mDirty = true;
+    // The workers' copies of the tile's city take the tile again at their
+    // next task: an erased building leaves its tiles long before it is
+    // deleted and unregistered.
+    if(mBoard) {
+        if(eBoardCity* const city = mBoard->boardCity(cityId())) city->incBuildingChanges();
+    }
 }
 
 void eTile::addBanner(const std::shared_ptr<eBanner>& banner) {

@@ -107,6 +107,9 @@ private:
     int mRow = 0;
     int mX = 0;
     int mY = 0;
+    // Next to the coordinates: path searches read them together.
+    eCityId mCityId = -1;
+    eTerrain mTerrain = eTerrain::dry;
     bool mFish = false;
     bool mUrchin = false;
     bool mElevationEdge = false;
@@ -114,10 +117,8 @@ private:
     bool mBusy = false;
     int8_t mMinedLevel = 0;
     int8_t mResource = 1;
-    eTileBase* mNeighbourLinks[4] = {nullptr, nullptr, nullptr, nullptr};
-    eTerrain mTerrain = eTerrain::dry;
-    eCityId mCityId = -1;
     bool mRoadblock = false;
+    eTileBase* mNeighbourLinks[4] = {nullptr, nullptr, nullptr, nullptr};
 };
 
 // Number of road tiles reachable from the tile over the edge links

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 
 #include "audio/esounds.h"
@@ -290,6 +291,11 @@ void eCharacter::read(eReadStream& src) {
     src.readInt(mOrientation);
     src.readDouble(mX);
     src.readDouble(mY);
+    // A position that is not a number would never reach a tile's edge.
+    if(!src.failed() && (!std::isfinite(mX) || !std::isfinite(mY))) {
+        src.fail("character position is not a finite number");
+        return;
+    }
     src.readBool(mFighting);
     src.readInt(mFightSoundTime);
     src.readInt(mTime);

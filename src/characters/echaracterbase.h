@@ -45,6 +45,8 @@ public:
     double attack() const { return mAttack; }
     void setAttack(double a) { mAttack = a; }
     double speed() const { return mSpeed; }
+    // Highest speed a saved file may hold; walkers move at about 1 to 3.
+    static constexpr double sMaxSpeed = 100.;
     void setSpeed(double s) { mSpeed = s; }
     bool dead() const { return mHp <= 0; }
 

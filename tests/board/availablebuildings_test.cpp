@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "board/eavailablebuildings.h"
@@ -290,6 +292,52 @@ TEST(AvailableBuildingsSave, CorruptPyramidCountsFail) {
     a.read(r);
     testing::internal::GetCapturedStdout();
     EXPECT_TRUE(r.failed());
+}
+
+TEST(AvailableBuildingsSave, MonumentCountsOutsideTheirRangeFailNamingTheField) {
+    eAvailableBuildings empty;
+    const std::vector<uint8_t> plain = save(empty);
+    // The nine commemorative counts, then the fourteen god-monument counts,
+    // end before the int32 pyramid count.
+    const size_t godAt = plain.size() - 4 - 14 * 4;
+    const size_t commemorativeAt = godAt - 9 * 4;
+    struct eCase {
+        size_t at;
+        int32_t count;
+        const char* field;
+    };
+    const eCase cases[] = {
+        {commemorativeAt, INT32_MAX, "commemorative count"},
+        {commemorativeAt + 8 * 4, -1, "commemorative count"},
+        {godAt, INT32_MAX, "god monument count"},
+        {godAt + 13 * 4, 10001, "god monument count"},
+        {godAt + 4, 10000, nullptr},
+    };
+    for(const auto& k : cases) {
+        SCOPED_TRACE(k.count);
+        std::vector<uint8_t> bytes = plain;
+        for(int i = 0; i < 4; i++) bytes[k.at + i] = static_cast<uint8_t>(k.count >> (8*i));
+        eAvailableBuildings a;
+        eReadStream r(bytes.data(), bytes.size());
+        testing::internal::CaptureStdout();
+        a.read(r);
+        testing::internal::GetCapturedStdout();
+        if(!k.field) {
+            EXPECT_FALSE(r.failed()) << r.error();
+            EXPECT_EQ(a.godMonumentCount(1), k.count);
+            continue;
+        }
+        EXPECT_TRUE(r.failed());
+        EXPECT_NE(r.error().find(k.field), std::string::npos) << r.error();
+    }
+    // Allowing more never overflows a count.
+    eAvailableBuildings a;
+    std::vector<uint8_t> bytes = plain;
+    for(int i = 0; i < 4; i++) bytes[godAt + 4 + i] = static_cast<uint8_t>(10000 >> (8*i));
+    eReadStream r(bytes.data(), bytes.size());
+    a.read(r);
+    for(int i = 0; i < 3; i++) a.allow(bt(77), 1);
+    EXPECT_EQ(a.godMonumentCount(1), 10003);
 }
 
 TEST(AvailableBuildings, TakeFrom) {

@@ -309,13 +309,17 @@ TEST_F(eRouteCheckTest, TheWayIsCheckedOnlyAfterABuildingChange) {
     // Row 8 is dry but cut off from the way.
     setUp({5, 8});
     city->incTime(10);
-    // A building of no board city leaves the city's counter alone.
-    auto stray = makeSelfRef<eBuilding>(board.get(), eBuildingType::fountain, 1, 1, 3);
-    at(20, 5)->setBuilding(stray);
-    city->incTime(10);
     EXPECT_TRUE(blocked.empty());
+    // A building off the way changes the city: the check runs and finds
+    // the way open.
     const auto other = place(18, 8);
     ASSERT_NE(other, nullptr);
+    city->incTime(10);
+    EXPECT_TRUE(blocked.empty());
+    // A building of another city set on a tile of this city changes this
+    // city's tiles too: the next tick checks the way again.
+    auto stray = makeSelfRef<eBuilding>(board.get(), eBuildingType::fountain, 1, 1, 3);
+    at(20, 5)->setBuilding(stray);
     city->incTime(10);
     EXPECT_EQ(blocked, std::vector<eTile*>{at(20, 5)});
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "board/edate.h"
@@ -213,6 +215,45 @@ TEST(Calendar, AddMonthsSkipsYearZeroAndClampsTheDay) {
         d.addMonths(c.months);
         EXPECT_EQ(d, c.to) << c.from.day << "/" << c.from.month << "/" << c.from.year << " + "
                            << c.months;
+    }
+}
+
+TEST(Calendar, DamagedSavedDatesFailTheLoadNamingTheField) {
+    struct eCase {
+        int32_t day, month, year;
+        const char* field; // nullptr: the date loads
+    };
+    const eCase cases[] = {
+        {1, 12, 5, "month"},        {1, -1, 5, "month"},
+        {1, INT32_MAX, 5, "month"}, {0, 3, 5, "day"},
+        {31, 3, 5, "day"},          {29, 1, 5, "day"},
+        {-60, 0, 5, "day"},         {INT32_MAX, 0, 5, "day"},
+        {1, 0, 0, "year"},          {1, 0, INT32_MAX, "year"},
+        {1, 0, INT32_MIN, "year"},  {28, 1, -1, nullptr},
+        {30, 3, 1, nullptr},        {31, 11, INT32_MAX - 1, nullptr},
+    };
+    for(const auto& k : cases) {
+        SCOPED_TRACE(std::to_string(k.day) + " " + std::to_string(k.month) + " " +
+                     std::to_string(k.year));
+        std::vector<uint8_t> buffer(12);
+        eWriteStream w(buffer.data(), buffer.size());
+        w.writeInt(k.day);
+        w.writeInt(k.month);
+        w.writeInt(k.year);
+        eReadStream r(buffer.data(), buffer.size());
+        eDate d(2, 2, 2);
+        testing::internal::CaptureStdout();
+        d.read(r);
+        testing::internal::GetCapturedStdout();
+        if(!k.field) {
+            EXPECT_FALSE(r.failed()) << r.error();
+            EXPECT_EQ(d, eDate(k.day, k.month, k.year));
+            continue;
+        }
+        EXPECT_TRUE(r.failed());
+        EXPECT_NE(r.error().find(std::string("date ") + k.field), std::string::npos)
+                << r.error();
+        EXPECT_EQ(d, eDate(2, 2, 2));
     }
 }
 

@@ -482,7 +482,10 @@ TEST_F(PathFinderTest, SearchesInARowGiveTheSameResults) {
         Dirs dirs;
         f.extractDirections(dirs);
         const auto& g = f.grid();
-        std::vector<int> cells(g.cells, g.cells + size_t(g.width) * g.height);
+        std::vector<int> cells;
+        for(int c = g.left; c < g.left + g.width; c++) {
+            for(int r = g.top; r < g.top + g.height; r++) cells.push_back(*g.cell(c, r));
+        }
         return std::make_pair(dirs, cells);
     };
     // Obstacles so that the paths are not trivial.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "board/ereadstream.h"
@@ -130,6 +131,45 @@ TEST(ObjectReferences, LookUpFollowsTheIoIdNotTheIndex) {
     EXPECT_EQ(got, (std::vector<eCharacterAction*>{actions[5].get(), actions[0].get(),
                                                    actions[3].get(), nullptr,
                                                    actions[2].get()}));
+}
+
+TEST(ObjectReferences, FirstObjectCarryingTheIdWinsOverTheOneAtThatIndex) {
+    struct eCase {
+        std::vector<int> ioIds;
+        int ref;
+        int expected; // index in the list, -1 for none
+    };
+    const std::vector<eCase> cases = {
+        {{0, 1, 2, 3}, 3, 3},   // numbered: found at its index
+        {{0, 1, 2, 3}, 4, -1},
+        {{2, 1, 2, 3}, 2, 0},   // an earlier object carries 2 as well
+        {{3, 3, 2, 3}, 3, 0},
+        {{1, 0, 2, 2}, 2, 2},
+        {{-1, 5, 1, 1}, 1, 2},
+        {{-1, 5, 1, 1}, 0, -1},
+    };
+    for(const auto& k : cases) {
+        SCOPED_TRACE(::testing::PrintToString(k.ioIds) + " ref " + std::to_string(k.ref));
+        const auto board = makeCharacterTestBoard(4, 4);
+        const auto c = makeWalker(*board);
+        std::vector<std::shared_ptr<eWaitAction>> actions;
+        for(const int id : k.ioIds) {
+            actions.push_back(makeSelfRef<eWaitAction>(c.get()));
+            actions.back()->setIoId(id);
+        }
+        eRefBytes bytes;
+        bytes.fDst.writeInt(k.ref);
+        bytes.fDst.writeInt(k.ref);
+        eReadStream src = bytes.reader();
+        std::vector<eCharacterAction*> got;
+        for(int i = 0; i < 2; i++) {
+            src.readCharacterActionRef(board.get(), [&](eCharacterAction* a) { got.push_back(a); });
+        }
+        src.handleFixups();
+        eCharacterAction* const expected =
+                k.expected < 0 ? nullptr : actions[static_cast<size_t>(k.expected)].get();
+        EXPECT_EQ(got, (std::vector<eCharacterAction*>{expected, expected}));
+    }
 }
 
 TEST(ObjectReferences, EachKindSearchesItsOwnList) {

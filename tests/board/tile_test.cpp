@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <utility>
+
 #include "board/eboardgeometry.h"
 #include "boardtestutil.h"
 #include "buildings/markers/ebanner.h"
@@ -457,6 +462,54 @@ TEST_F(eTileTest, TerritoryInfo) {
             EXPECT_EQ(t->territoryDistance(), batch) << c << "," << r;
             for(int d = 0; d < 8; d++) {
                 EXPECT_EQ(t->cityBorder(static_cast<eOrientation>(d)), borders[d]);
+            }
+        }
+    }
+}
+
+TEST(TerritoryTransform, WholeBoardUpdateGivesEachTilesRingSearchOnRandomBoards) {
+    // Boards of odd and even sizes, thin ones included, with cities as
+    // scattered tiles and as blobs, and with none; each tile's own ring
+    // search is the reference.
+    std::mt19937 rng(4242);
+    const auto pick = [&rng](int lo, int hi) {
+        return std::uniform_int_distribution<int>(lo, hi)(rng);
+    };
+    const std::pair<int, int> sizes[] = {{1, 1}, {1, 6}, {6, 1}, {2, 3}, {3, 2}, {7, 12},
+                                         {13, 9}, {9, 30}, {31, 17}, {40, 80}};
+    for(const auto& [columns, rows] : sizes) {
+        for(int layout = 0; layout < 4; layout++) {
+            SCOPED_TRACE(std::to_string(columns) + "x" + std::to_string(rows) + " layout " +
+                         std::to_string(layout));
+            const auto board = makeTestBoard(columns, rows);
+            const int cx = pick(0, columns - 1);
+            const int cy = pick(0, rows - 1);
+            const int radius = pick(0, 6);
+            for(int c = 0; c < columns; c++) {
+                for(int r = 0; r < rows; r++) {
+                    eCityId id = -1;
+                    if(layout == 1 && pick(0, 40) == 0) id = pick(0, 2);
+                    if(layout == 2 && std::abs(c - cx) <= radius && std::abs(r - cy) <= 2 * radius) {
+                        id = 1;
+                    }
+                    if(layout == 3) id = pick(0, 3) == 0 ? -1 : (c * 3 + r) / 11 % 3;
+                    board->tileAtCell(c, r)->setCityId(id);
+                }
+            }
+            board->updateCityTiles();
+            for(int c = 0; c < columns; c++) {
+                for(int r = 0; r < rows; r++) {
+                    eTile* const t = board->tileAtCell(c, r);
+                    const int distance = t->territoryDistance();
+                    bool borders[8];
+                    for(int d = 0; d < 8; d++) borders[d] = t->cityBorder(static_cast<eOrientation>(d));
+                    t->updateTerritoryInfo();
+                    ASSERT_EQ(t->territoryDistance(), distance) << c << "," << r;
+                    for(int d = 0; d < 8; d++) {
+                        ASSERT_EQ(t->cityBorder(static_cast<eOrientation>(d)), borders[d])
+                                << c << "," << r << " direction " << d;
+                    }
+                }
             }
         }
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <utility>
 #include <memory>
 #include <vector>
 
@@ -242,6 +243,24 @@ TEST(TileRecord, UnusableScrubReadsAsZero) {
     ASSERT_FALSE(src.failed());
     EXPECT_EQ(t.scrub(), 0.f);
     EXPECT_EQ(t.scrubLevel(4), 0);
+}
+
+TEST(TileRecord, ScrubFarOutsideItsRangeIsClampedAsTheSetterClamps) {
+    const auto board = makeBoard(2, 2);
+    eTile& t = *board->tileAtCell(0, 0);
+    const std::pair<float, float> cases[] = {
+        {1e30f, 1.f}, {-1e30f, 0.f}, {3.5f, 1.f}, {-0.25f, 0.f}, {0.5f, 0.5f},
+        {std::numeric_limits<float>::infinity(), 0.f}};
+    for(const auto& [saved, loaded] : cases) {
+        SCOPED_TRACE(saved);
+        auto bytes = tileBytes(t);
+        std::memcpy(&bytes[13], &saved, 4);
+        eReadStream src(bytes.data(), bytes.size());
+        t.read(src);
+        ASSERT_FALSE(src.failed());
+        EXPECT_EQ(t.scrub(), loaded);
+        EXPECT_EQ(t.scrubLevel(1000), static_cast<int>(std::round(loaded * 1000)));
+    }
 }
 
 TEST(MarkerFactory, MakesOnlyTheMarkersThatExist) {

@@ -4,6 +4,8 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#include <limits>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -11,10 +13,12 @@
 #include "board/erandom.h"
 #include "board/ereadstream.h"
 #include "board/etile.h"
+#include "board/ewalkableobject.h"
 #include "board/ewritestream.h"
 #include "campaign/eworldboard.h"
 #include "characters/actions/echaractercallbacks.h"
 #include "characters/actions/edieaction.h"
+#include "characters/actions/emovearoundaction.h"
 #include "characters/actions/ewaitaction.h"
 #include "support/audiorecorder.h"
 #include "support/charactertestutil.h"
@@ -640,6 +644,58 @@ TEST_F(CharacterTest, ClockNumbersReadFromAFileStayInRange) {
         r->setAction(makeSelfRef<eTestLeafAction>(r.get()));
         r->incTime(16);
         EXPECT_EQ(r->fightSoundTime(), k.soundTime == INT_MAX ? INT_MAX - 500 : 16);
+        r->changeTile(nullptr);
+    }
+}
+
+TEST_F(CharacterTest, NumbersMovementTrustsFailTheLoadNamingTheField) {
+    const auto c = walker(17);
+    c->changeTile(fCentre);
+    const auto move = makeSelfRef<eMoveAroundAction>(c.get(), fCentre->x(), fCentre->y(),
+                                                     std::make_shared<eWalkableObject>(0));
+    c->setAction(move);
+    std::vector<char> buffer(1024);
+    eWriteStream dst(buffer.data(), buffer.size());
+    c->write(dst);
+    buffer.resize(dst.length());
+    // Offsets: hp at 13, attack 21, speed 29 (base 38), then io-id 4,
+    // visible 1, provide 8, tile 9, orientation 4, x at 64 and y at 72;
+    // the move action's start and target points follow its walkable and
+    // direction and target tile.
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const size_t actionAt = 38 + 4 + 1 + 8 + 9 + 4 + 16 + 1 + 4 + 4 + 1;
+    // present, type, io-id, state, three callbacks, walkable (present, kind),
+    // direction, target tile (absent), hold
+    const size_t startAt = actionAt + 1 + 4 + 4 + 4 + 3 + 1 + 4 + 4 + 1 + 1;
+    const struct {
+        size_t at;
+        double value;
+        const char* field; // nullptr: loads
+    } cases[] = {
+        {13, nan, "hp"},          {21, inf, "attack"},
+        {29, nan, "speed"},       {29, 1e300, "speed"},
+        {29, -1., "speed"},       {29, 3., nullptr},
+        {64, nan, "position"},    {72, -inf, "position"},
+        {startAt, nan, "point"},  {startAt + 24, inf, "point"},
+    };
+    for(const auto& k : cases) {
+        SCOPED_TRACE(k.at);
+        auto bytes = buffer;
+        std::memcpy(bytes.data() + k.at, &k.value, 8);
+        const auto r = makeWalker(*fBoard);
+        eReadStream src(bytes.data(), bytes.size());
+        testing::internal::CaptureStdout();
+        r->read(src);
+        testing::internal::GetCapturedStdout();
+        if(!k.field) {
+            EXPECT_FALSE(src.failed()) << src.error();
+            EXPECT_EQ(r->speed(), k.value);
+            r->changeTile(nullptr);
+            continue;
+        }
+        EXPECT_TRUE(src.failed());
+        EXPECT_NE(src.error().find(k.field), std::string::npos) << src.error();
         r->changeTile(nullptr);
     }
 }

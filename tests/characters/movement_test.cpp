@@ -5,8 +5,12 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <istream>
 #include <memory>
 #include <set>
+#include <streambuf>
+#include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -43,6 +47,24 @@ public:
     }
     bool fTakeCharge = true;
     std::vector<eTile*> fHandled;
+};
+
+// A file that cannot be sought: its size is not known to the reader.
+class eMoveUnseekableBuf : public std::streambuf {
+public:
+    explicit eMoveUnseekableBuf(const std::string& data) : mData(data) {
+        char* p = mData.data();
+        setg(p, p, p + mData.size());
+    }
+protected:
+    pos_type seekoff(off_type, std::ios_base::seekdir, std::ios_base::openmode) override {
+        return pos_type(off_type(-1));
+    }
+    pos_type seekpos(pos_type, std::ios_base::openmode) override {
+        return pos_type(off_type(-1));
+    }
+private:
+    std::string mData;
 };
 
 class MovementTest : public ::testing::Test {
@@ -457,6 +479,53 @@ TEST_F(MovementTest, WanderRadiusBelowTwoReadFromAFileIsRaised) {
     }
     a->setRadius(1);
     EXPECT_EQ(a->radius(), 2);
+}
+
+TEST_F(MovementTest, DamagedWanderAndPathRecordsFailCleanly) {
+    const auto w = walkerAt(5, 5);
+    // A centre far off the board fails the load, naming the field; one
+    // within reach of the board loads.
+    const auto a = makeSelfRef<eMoveAroundAction>(w.get(), 5 + kX, 5, fAll);
+    for(const auto& [cx, cy, fails] : {std::tuple{INT32_MAX, 5, true},
+                                       std::tuple{5, INT32_MIN, true},
+                                       std::tuple{-2000000, 0, true},
+                                       std::tuple{-30, 90, false}}) {
+        SCOPED_TRACE(std::to_string(cx) + ", " + std::to_string(cy));
+        auto bytes = bytesOf(*a);
+        // centre x, centre y, radius and time are the last four int32.
+        std::memcpy(bytes.data() + bytes.size() - 16, &cx, 4);
+        std::memcpy(bytes.data() + bytes.size() - 12, &cy, 4);
+        eReadStream src(bytes.data(), bytes.size());
+        testing::internal::CaptureStdout();
+        const auto back = std::static_pointer_cast<eMoveAroundAction>(
+                readCharacterAction(src, w.get()));
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(src.failed(), fails);
+        if(fails) {
+            EXPECT_FALSE(back);
+            EXPECT_NE(src.error().find("move-around centre"), std::string::npos) << src.error();
+        } else {
+            ASSERT_TRUE(back);
+            // Wandering measures its distance without overflowing.
+            for(int i = 0; i < 10; i++) back->increment(100);
+        }
+    }
+
+    // A step count the input cannot hold, read from a file whose size is
+    // unknown: the reads fail on their own, nothing huge is reserved.
+    const auto p = path(w.get(), {eOrientation::right, eOrientation::right});
+    auto bytes = bytesOf(*p);
+    const auto count = bytes.size() - 4 * (2 + 2 + 1); // before 2 directions, limit, steps
+    const int32_t huge = INT32_MAX;
+    std::memcpy(bytes.data() + count, &huge, 4);
+    eMoveUnseekableBuf buf(std::string(bytes.begin(), bytes.end()));
+    std::istream is(&buf);
+    eReadStream src(is);
+    ASSERT_EQ(src.remaining(), -1);
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(readCharacterAction(src, w.get()));
+    testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(src.failed());
 }
 
 // ---- wandering ----

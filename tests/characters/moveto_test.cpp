@@ -17,10 +17,13 @@
 #include "board/ewritestream.h"
 #include "board/pooltestutil.h"
 #include "characters/actions/eactionwithcomeback.h"
+#include "buildings/production/eanimalbuilding.h"
 #include "characters/actions/eactionwithcomebackcallbacks.h"
+#include "characters/actions/eanimalaction.h"
 #include "characters/actions/emovepathaction.h"
 #include "characters/actions/emovetoaction.h"
 #include "characters/actions/eobsticlehandler.h"
+#include "characters/actions/ereplacecattleactioncallbacks.h"
 #include "characters/actions/ewaitaction.h"
 #include "support/charactertestutil.h"
 
@@ -557,11 +560,13 @@ protected:
     }
 };
 
-TEST_F(ComebackSaveTest, SavedWhileSearchingTheWalkerFailsAndSearchesAgain) {
+TEST_F(ComebackSaveTest, SavedWhileSearchingTheSameSearchIsQueuedAgain) {
     const auto w = walkerAt(5, 5);
     auto a = comeback(w.get(), tile(9, 6));
+    a->setOnlyOrthogonal(true);
     fBoard->threadPool().setPaused(true);
     a->goBack(fKind0);
+    a->setRelaxedWayBack(true);
     ASSERT_TRUE(std::dynamic_pointer_cast<eWaitAction>(
             std::static_pointer_cast<eMoveToAction>(a->currentAction())->currentAction()));
     const auto back = saveAndReload(a, w.get());
@@ -576,15 +581,23 @@ TEST_F(ComebackSaveTest, SavedWhileSearchingTheWalkerFailsAndSearchesAgain) {
     ASSERT_TRUE(goBackFail);
     EXPECT_EQ(goBackFail->owner(), back.get());
 
-    // Its first advance fails the lost search; the fail callback searches
-    // again, and the walker comes home.
+    // Its first advance queues the way home again on the loaded action,
+    // with the way home's settings, and the walker comes home.
+    fBoard->threadPool().setPaused(true);
     back->increment(20);
-    EXPECT_EQ(loaded->state(), eState::failed);
-    EXPECT_NE(back->currentAction(), loaded);
-    EXPECT_TRUE(fBoard->threadPool().hasPendingWork());
+    EXPECT_EQ(loaded->state(), eState::running);
+    EXPECT_EQ(back->currentAction(), loaded);
+    EXPECT_TRUE(loaded->searching());
+    EXPECT_EQ(loaded->changeMask(), 5);
+    EXPECT_TRUE(loaded->onlyOrthogonal());
+    ASSERT_NE(queuedSearch(), nullptr);
+    fBoard->threadPool().setPaused(false);
     deliver();
     runUntilEnded(back);
+    EXPECT_EQ(loaded->state(), eState::finished);
     EXPECT_EQ(back->state(), eState::finished);
+    EXPECT_TRUE(back->relaxedWayBack());
+    EXPECT_FALSE(back->wayBackLost());
     expectCentreOf(*w, tile(9, 6));
 }
 
@@ -643,4 +656,43 @@ TEST_F(MoveToTest, WalkerSavedWhileItsPathIsSearchedIsNotFrozenAfterLoading) {
     EXPECT_EQ(action->state(), eState::failed);
     loaded->incTime(20);
     EXPECT_EQ(loaded->tile(), nullptr);
+}
+
+TEST_F(MoveToTest, CalfSavedWhileSeekingAPenReachesItAfterLoading) {
+    auto pen = makeSelfRef<eAnimalBuilding>(fBoard.get(), nullptr,
+                                            static_cast<eBuildingType>(20), 0);
+    pen->setTileRect({tile(12, 5)->x(), tile(12, 5)->y(), 1, 1});
+    tile(12, 5)->setBuilding(pen);
+    auto calf = walkerAt(5, 5);
+    fBoard->threadPool().setPaused(true);
+    // The butcher is gone; the calf goes on alone.
+    eRC_finishAction(*fBoard, nullptr, nullptr, calf.get()).call();
+    ASSERT_TRUE(std::dynamic_pointer_cast<eMoveToAction>(calf->action()));
+    fBoard->assignIoIds();
+    std::vector<char> bytes(1 << 16);
+    eWriteStream dst(bytes.data(), bytes.size());
+    calf->write(dst);
+    bytes.resize(dst.length());
+    calf->changeTile(nullptr);
+    calf.reset();
+    fBoard->clearPendingDeletes();
+    fBoard->threadPool().setPaused(false);
+    deliver();
+
+    const auto loaded = makeWalker(*fBoard);
+    eReadStream src(bytes.data(), bytes.size());
+    loaded->read(src);
+    ASSERT_FALSE(src.failed()) << src.error();
+    src.handleFixups();
+    const auto move = std::dynamic_pointer_cast<eMoveToAction>(loaded->action());
+    ASSERT_TRUE(move);
+    for(int i = 0; i < 400 && loaded->tile() && move->running(); i++) {
+        loaded->incTime(50);
+        deliver();
+    }
+    EXPECT_EQ(move->state(), eState::finished);
+    EXPECT_EQ(loaded->tile(), tile(12, 5));
+    const auto graze = std::dynamic_pointer_cast<eAnimalAction>(loaded->action());
+    ASSERT_TRUE(graze);
+    EXPECT_EQ(graze->anchorX(), tile(12, 5)->x());
 }

@@ -61,12 +61,26 @@ void eActionWithComeback::buildWayBack(const std::shared_ptr<eWalkableObject>& w
     if(mFinishOnComeback) finish = std::make_shared<eAWC_goBackFinish>(*b, this);
 
     const auto a = makeSelfRef<eMoveToAction>(c);
-    a->setChangeMask(5);
     a->setFailAction(fail);
     a->setFinishAction(finish);
-    a->setOrthogonalOnly(mOnlyOrthogonal);
+    startWayBack(*a, walkable);
+    setCurrentAction(a);
+}
+
+bool eActionWithComeback::requeueWayBack(eMoveToAction& move,
+                                         const std::shared_ptr<eWalkableObject>& walkable) {
+    eCharacter* const c = character();
+    if(!c || !c->tile() || !mHomeTile || mWayBackLost) return false;
+    startWayBack(move, walkable);
+    return true;
+}
+
+void eActionWithComeback::startWayBack(eMoveToAction& a,
+                                       std::shared_ptr<eWalkableObject> walkable) {
+    a.setChangeMask(5);
+    a.setOrthogonalOnly(mOnlyOrthogonal);
     const std::weak_ptr<eStdSelfRef> self = weakRef();
-    a->setFindFailAction([this, self]() {
+    a.setFindFailAction([this, self]() {
         if(self.expired()) return;
         if(mRelaxedWayBack) mWayBackLost = true;
         else mRelaxedWayBack = true;
@@ -78,8 +92,7 @@ void eActionWithComeback::buildWayBack(const std::shared_ptr<eWalkableObject>& w
     }
     const int hx = mHomeTile->x();
     const int hy = mHomeTile->y();
-    a->start([hx, hy](eThreadTile* t) { return t->x() == hx && t->y() == hy; }, walkable);
-    setCurrentAction(a);
+    a.start([hx, hy](eThreadTile* t) { return t->x() == hx && t->y() == hy; }, walkable);
 }
 
 void eActionWithComeback::teleportHome() {

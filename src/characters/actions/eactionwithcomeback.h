@@ -9,6 +9,7 @@
 class eTile;
 class eBuilding;
 class eWalkableObject;
+class eMoveToAction;
 
 // Base of the behaviours of walkers that a home building sends out and
 // that come back to it: remembers the home tile and rectangle and builds
@@ -31,6 +32,9 @@ public:
     void goBackToRect(const SDL_Rect& rect, const std::shared_ptr<eWalkableObject>& walkable);
     // Starts the search for the way home (nothing once wayBackLost is set).
     void buildWayBack(const std::shared_ptr<eWalkableObject>& walkable);
+    // Queues the search for the way home again on a move-to action loaded
+    // while it ran (its callbacks are kept); false when it has no home.
+    bool requeueWayBack(eMoveToAction& move, const std::shared_ptr<eWalkableObject>& walkable);
     // Puts the character on its home tile's centre; finishes this action
     // when finishOnComeback is set.
     void teleportHome();
@@ -48,6 +52,9 @@ public:
     void setWayBackLost(bool l) { mWayBackLost = l; }
 
 private:
+    // Sets up and starts the search of the way home on move.
+    void startWayBack(eMoveToAction& move, std::shared_ptr<eWalkableObject> walkable);
+
     eTile* mHomeTile = nullptr;
     SDL_Rect mHomeRect{0, 0, 0, 0};
     bool mOnlyOrthogonal = false;

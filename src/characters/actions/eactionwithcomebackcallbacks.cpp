@@ -25,6 +25,11 @@ void eAWC_goBackFail::call() {
     if(eActionWithComeback* const a = mOwner.get()) a->buildWayBack(mWalkable);
 }
 
+bool eAWC_goBackFail::requeueSearch(eMoveToAction& move) {
+    eActionWithComeback* const a = mOwner.get();
+    return a && a->requeueWayBack(move, mWalkable);
+}
+
 eAWC_goBackFinish::eAWC_goBackFinish(eGameBoard& board, eActionWithComeback* owner)
     : eCharacterActionFunction(board, eActionCallbackId::AWC_goBackFinish),
       mOwner(owner) {}

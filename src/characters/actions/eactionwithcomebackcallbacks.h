@@ -19,6 +19,8 @@ public:
     void read(eReadStream& src) override;
     void write(eWriteStream& dst) const override;
     void call() override;
+    // The owner's way home, searched again with the stored walkable.
+    bool requeueSearch(eMoveToAction& move) override;
 
     eActionWithComeback* owner() const { return mOwner.get(); }
     const std::shared_ptr<eWalkableObject>& walkable() const { return mWalkable; }

@@ -14,10 +14,18 @@ public:
                   const std::shared_ptr<eWalkableObject>& walkable, int actionTypeId);
 
     bool decide() override;
+    // After the complex action: anchorX, anchorY, walkable, waitTime, moveTime.
+    void read(eReadStream& src) override;
+    void write(eWriteStream& dst) const override;
 
     int anchorX() const { return mAnchorX; }
     int anchorY() const { return mAnchorY; }
+    void setAnchor(int x, int y) {
+        mAnchorX = x;
+        mAnchorY = y;
+    }
     const std::shared_ptr<eWalkableObject>& walkable() const { return mWalkable; }
+    void setWalkable(const std::shared_ptr<eWalkableObject>& w) { mWalkable = w; }
     int waitTime() const { return mWaitTime; }
     void setWaitTime(int t) { mWaitTime = t; }
     int moveTime() const { return mMoveTime; }

@@ -13,6 +13,11 @@ public:
     eCartTransporterAction(eCharacter* cart, eBuildingWithResource* building);
 
     bool decide() override;
+    // After the comeback: home building, task amount, resource and kind,
+    // the reserved int, noTarget, waitingOutside and (from format version 2)
+    // the target building.
+    void read(eReadStream& src) override;
+    void write(eWriteStream& dst) const override;
 
     // The walk to the tile (x, y) that the target search found has ended:
     // goods are exchanged with the building there.
@@ -21,13 +26,18 @@ public:
     void afterWaitOutside(bool moved);
 
     eBuildingWithResource* building() const { return mBuilding; }
+    void setBuilding(eBuildingWithResource* b) { mBuilding = b; }
     eBuilding* target() const { return mTarget.get(); }
     const eCartTask& task() const { return mTask; }
+    void setTask(const eCartTask& t) { mTask = t; }
+    void setTarget(eBuilding* b) { mTarget = b; }
+    void setNoTarget(bool n) { mNoTarget = n; }
+    void setWaitingOutside(bool w) { mWaitingOutside = w; }
     bool noTarget() const { return mNoTarget; }
     bool waitingOutside() const { return mWaitingOutside; }
 
 private:
-    eBuildingWithResource* const mBuilding;
+    eBuildingWithResource* mBuilding;
     eStdPointer<eBuilding> mTarget;
     eCartTask mTask;
     int mReserved = 0;

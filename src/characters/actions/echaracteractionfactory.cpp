@@ -1,15 +1,26 @@
 #include "characters/actions/echaracteraction.h"
 
+#include "characters/actions/eanimalaction.h"
+#include "characters/actions/ecarttransporteraction.h"
+#include "characters/actions/ecollectresourceaction.h"
 #include "characters/actions/edieaction.h"
 #include "characters/actions/edionysusfollowaction.h"
+#include "characters/actions/efirefighteraction.h"
 #include "characters/actions/efollowaction.h"
 #include "characters/actions/egodmonsteractionind.h"
+#include "characters/actions/egodworshippedaction.h"
+#include "characters/actions/egroweraction.h"
+#include "characters/actions/eheroaction.h"
 #include "characters/actions/emovearoundaction.h"
 #include "characters/actions/emovepathaction.h"
 #include "characters/actions/emovetoaction.h"
+#include "characters/actions/epatrolaction.h"
 #include "characters/actions/epatrolmoveaction.h"
+#include "characters/actions/ereplacecattleaction.h"
 #include "characters/actions/esettleraction.h"
+#include "characters/actions/eshepherdaction.h"
 #include "characters/actions/esickdisgruntledaction.h"
+#include "characters/actions/etraderaction.h"
 #include "characters/actions/ewaitaction.h"
 
 // Each id gives the empty object of its class, made with its maker; the
@@ -32,22 +43,32 @@ std::shared_ptr<eCharacterAction> createCharacterAction(eCharacter* character,
     case T::patrolMoveAction: return makePatrolMoveAction(character);
     case T::dionysusFollowAction:
         return makeSelfRef<eDionysusFollowAction>(nullptr, character);
+    case T::animalAction:
+        return makeSelfRef<eAnimalAction>(character, 0, 0, nullptr, 0);
+    case T::cartTransporterAction:
+        return makeSelfRef<eCartTransporterAction>(character, nullptr);
+    case T::collectResourceAction:
+        return makeSelfRef<eCollectResourceAction>(nullptr, character, nullptr);
+    case T::fireFighterAction: return makeSelfRef<eFireFighterAction>(character);
+    case T::godWorshippedAction: return makeSelfRef<eGodWorshippedAction>(character);
+    case T::growerAction: return makeSelfRef<eGrowerAction>(nullptr, character);
+    case T::heroAction: return makeSelfRef<eHeroAction>(character);
+    case T::replaceCattleAction:
+        return makeSelfRef<eReplaceCattleAction>(character, nullptr);
+    case T::patrolAction: return makeSelfRef<ePatrolAction>(character, T::patrolAction);
     case T::settlerAction: return makeSelfRef<eSettlerAction>(character);
+    case T::shepherdAction: return makeSelfRef<eShepherdAction>(nullptr, character, 0);
+    case T::traderAction: return makeSelfRef<eTraderAction>(character);
     case T::sickDisgruntledAction:
         return makeSelfRef<eSickDisgruntledAction>(character, nullptr);
 
-    case T::animalAction:          // eAnimalAction
     case T::archerAction:          // eArcherAction
     case T::artisanAction:         // eArtisanAction
     case T::buildAction:           // eBuildAction
-    case T::cartTransporterAction: // eCartTransporterAction
     case T::collectAction:         // eCollectAction
-    case T::collectResourceAction: // eCollectResourceAction
     case T::fightAction:           // eFightAction
-    case T::fireFighterAction:     // eFireFighterAction
     case T::godAttackAction:       // eGodAttackAction
     case T::godVisitAction:        // eGodVisitAction
-    case T::godWorshippedAction:   // eGodWorshippedAction
     case T::aphroditeHelpAction:   // eAphroditeHelpAction
     case T::apolloHelpAction:      // eApolloHelpAction
     case T::aresHelpAction:        // eAresHelpAction
@@ -62,16 +83,10 @@ std::shared_ptr<eCharacterAction> createCharacterAction(eCharacter* character,
     case T::hermesHelpAction:      // eHermesHelpAction
     case T::koralithHelpAction:    // eKoralithHelpAction
     case T::teskHelpAction:        // eTeskHelpAction
-    case T::growerAction:          // eGrowerAction
-    case T::heroAction:            // eHeroAction
     case T::takeCattleAction:      // eTakeCattleAction
-    case T::replaceCattleAction:   // eReplaceCattleAction
     case T::huntAction:            // eHuntAction
     case T::monsterAction:         // eMonsterAction
-    case T::patrolAction:          // ePatrolAction
-    case T::shepherdAction:        // eShepherdAction
     case T::soldierAction:         // eSoldierAction
-    case T::traderAction:          // eTraderAction
     case T::defendCityAction:      // eDefendCityAction
     case T::attackCityAction:      // eAttackCityAction
     case T::triremeAction:         // eTriremeAction

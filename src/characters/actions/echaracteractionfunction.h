@@ -5,6 +5,7 @@
 class eGameBoard;
 class eReadStream;
 class eWriteStream;
+class eMoveToAction;
 
 // The saved number of each callback class, written in front of its fields.
 enum class eActionCallbackId {
@@ -89,6 +90,13 @@ public:
     virtual void read(eReadStream& src);
     virtual void write(eWriteStream& dst) const;
     virtual void call() = 0;
+    // A path search is not saved: a move-to action loaded while its search
+    // ran asks the callbacks it was given to queue the same search again.
+    // The callbacks that know the search's target do so and answer true.
+    virtual bool requeueSearch(eMoveToAction& move) {
+        (void)move;
+        return false;
+    }
 
     eGameBoard& board() const { return *mBoard; }
     eActionCallbackId type() const { return mType; }

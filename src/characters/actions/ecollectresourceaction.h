@@ -18,12 +18,17 @@ public:
                            const std::shared_ptr<eHasResourceObject>& hasResource);
 
     bool decide() override;
+    // After the comeback: hasResource, building, cartKind, walkable,
+    // goHome, waitTime and the four flags.
+    void read(eReadStream& src) override;
+    void write(eWriteStream& dst) const override;
 
     // The work on the tile is done (its busy flag already cleared): a
     // quarry collector sends the quarried block home by cart.
     void collect(eTile* tile);
 
     const std::shared_ptr<eHasResourceObject>& hasResource() const { return mHasResource; }
+    void setHasResource(const std::shared_ptr<eHasResourceObject>& h) { mHasResource = h; }
     eResourceCollectBuildingBase* building() const { return mBuilding.get(); }
     int cartKind() const { return mCartKind; }
     void setCartKind(int k) { mCartKind = k; }
@@ -38,6 +43,9 @@ public:
     bool collectOnOwnTile() const { return mCollectOnOwnTile; }
     void setCollectOnOwnTile(bool c) { mCollectOnOwnTile = c; }
     bool searchFailed() const { return mSearchFailed; }
+    void setSearchFailed(bool f) { mSearchFailed = f; }
+    const std::shared_ptr<eWalkableObject>& walkable() const { return mWalkable; }
+    void setWalkable(const std::shared_ptr<eWalkableObject>& w) { mWalkable = w; }
 
 private:
     std::shared_ptr<eHasResourceObject> mHasResource;

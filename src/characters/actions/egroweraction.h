@@ -13,6 +13,10 @@ public:
     eGrowerAction(eGrowersLodge* lodge, eCharacter* grower);
 
     bool decide() override;
+    // After the comeback: kind, the grower, the lodge, finishAfterDelivery,
+    // groomCount, searchFailed.
+    void read(eReadStream& src) override;
+    void write(eWriteStream& dst) const override;
 
     int kind() const { return mKind; }
     void setKind(int k) { mKind = k; }
@@ -24,6 +28,7 @@ public:
     int groomCount() const { return mGroomCount; }
     void setGroomCount(int c) { mGroomCount = c; }
     bool searchFailed() const { return mSearchFailed; }
+    void setSearchFailed(bool f) { mSearchFailed = f; }
 
 private:
     int mKind = 0;

@@ -1,5 +1,7 @@
 #include "characters/actions/eheroaction.h"
 
+#include "board/ereadstream.h"
+#include "board/ewritestream.h"
 #include "characters/echaracter.h"
 
 eHeroAction::eHeroAction(eCharacter* hero)
@@ -18,4 +20,21 @@ void eHeroAction::afterHunt() {
 
 void eHeroAction::goToHall() {
     // The walk into the hall of this hero's type. // not yet available: wire in here
+}
+
+void eHeroAction::write(eWriteStream& dst) const {
+    eActionWithComeback::write(dst);
+    dst.writeInt(mState);
+    dst.writeInt(mLookTime);
+    dst.writeInt(mDefendTime);
+    dst.writeBool(mLeaveAfterFight);
+}
+
+void eHeroAction::read(eReadStream& src) {
+    eActionWithComeback::read(src);
+    if(src.failed()) return;
+    src.readInt(mState);
+    src.readInt(mLookTime);
+    src.readInt(mDefendTime);
+    src.readBool(mLeaveAfterFight);
 }

@@ -11,6 +11,9 @@ public:
     explicit eHeroAction(eCharacter* hero);
 
     bool decide() override;
+    // After the comeback: state, lookTime, defendTime, leaveAfterFight.
+    void read(eReadStream& src) override;
+    void write(eWriteStream& dst) const override;
 
     // The walk to a monster ended: the hero looks for a monster again.
     void afterHunt();
@@ -24,7 +27,9 @@ public:
     bool leaveAfterFight() const { return mLeaveAfterFight; }
     void setLeaveAfterFight(bool l) { mLeaveAfterFight = l; }
     int lookTime() const { return mLookTime; }
+    void setLookTime(int t) { mLookTime = t; }
     int defendTime() const { return mDefendTime; }
+    void setDefendTime(int t) { mDefendTime = t; }
 
 private:
     bool mLeaveAfterFight = false;

@@ -178,5 +178,12 @@ void eMoveAction::read(eReadStream& src) {
     src.readDouble(mTargetX);
     src.readDouble(mTargetY);
     if(src.failed()) return;
+    // A point that is not a number would be walked towards without end.
+    for(const double v : {mStartX, mStartY, mTargetX, mTargetY}) {
+        if(!std::isfinite(v)) {
+            src.fail("move start or target point is not a finite number");
+            return;
+        }
+    }
     mObsticleHandler = src.readObstacleHandler(board());
 }

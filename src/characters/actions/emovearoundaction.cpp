@@ -1,12 +1,16 @@
 #include "characters/actions/emovearoundaction.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
+#include "board/egameboard.h"
 #include "board/erandom.h"
 #include "board/ereadstream.h"
 #include "board/etile.h"
@@ -16,9 +20,10 @@
 
 namespace {
 int centreDistance(const eTile* t, int cx, int cy) {
-    const double dx = t->x() - cx;
-    const double dy = t->y() - cy;
-    return static_cast<int>(std::sqrt(dx * dx + dy * dy));
+    const double dx = static_cast<double>(t->x()) - cx;
+    const double dy = static_cast<double>(t->y()) - cy;
+    const double d = std::sqrt(dx * dx + dy * dy);
+    return d >= INT_MAX ? INT_MAX : static_cast<int>(d);
 }
 }
 
@@ -85,6 +90,16 @@ void eMoveAroundAction::read(eReadStream& src) {
     src.readInt(radius);
     src.readInt(mTime);
     if(src.failed()) return;
+    // A centre is a tile of the board; one farther off than the board is
+    // large comes from a damaged file.
+    if(const eGameBoard* const b = board()) {
+        const int64_t limit = std::max<int64_t>(1024, 2 * (int64_t(b->width()) + b->height()));
+        if(std::llabs(mCentreX) > limit || std::llabs(mCentreY) > limit) {
+            src.fail("move-around centre (" + std::to_string(mCentreX) + ", " +
+                     std::to_string(mCentreY) + ") far off the board");
+            return;
+        }
+    }
     if(radius < sMinRadius) {
         printf("Invalid wander radius %i, using %i\n", radius, sMinRadius);
     }

@@ -40,7 +40,9 @@ void eMovePathAction::read(eReadStream& src) {
     if(src.failed()) return;
     const int32_t n = src.readCount(4);
     mDirections.clear();
-    mDirections.reserve(static_cast<size_t>(n));
+    // From an input of unknown size the count is unchecked: reserve no more
+    // than a sane amount and let the reads fail on their own.
+    mDirections.reserve(static_cast<size_t>(std::min<int32_t>(n, 4096)));
     for(int32_t i = 0; i < n && !src.failed(); i++) {
         eOrientation d = eOrientation::topRight;
         src.readInt(d);

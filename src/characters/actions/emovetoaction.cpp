@@ -11,6 +11,7 @@
 #include "buildings/ebuilding.h"
 #include "characters/actions/emovepathaction.h"
 #include "characters/actions/eactionwithcomebackcallbacks.h"
+#include "characters/actions/echaracteractionfunction.h"
 #include "characters/echaracter.h"
 
 eMoveToAction::eMoveToAction(eCharacter* character)
@@ -21,10 +22,17 @@ bool eMoveToAction::decide() { return false; }
 void eMoveToAction::increment(int ms) {
     if(mSearchLost) {
         // Saved while its search ran: the search was not saved and no path
-        // will ever come. Fail now, when every reference of the load has
-        // been resolved, so that the owner decides again.
+        // would ever come.
         mSearchLost = false;
         if(running()) {
+            // Held: a callback may drop this action from its owner.
+            const auto self = ref<eMoveToAction>();
+            const auto finish = finishAction();
+            const auto fail = failAction();
+            if((finish && finish->requeueSearch(*this)) ||
+               (fail && fail->requeueSearch(*this))) {
+                return;
+            }
             setState(eCharacterActionState::failed);
             return;
         }

@@ -29,11 +29,13 @@ public:
 
     // The path action's callbacks end this action: nothing to decide.
     bool decide() override;
-    // Fails at once when loaded while its search ran (see read).
+    // Loaded while its search ran: queues the search again (see read).
     void increment(int ms) override;
-    // The search is not saved: an action saved before its path came can
-    // never get one, so it fails at its first advance after the load and
-    // its owner decides again.
+    // The search is not saved. An action saved before its path came asks
+    // its finish, then its fail callback at its first advance after the
+    // load (when every reference is resolved) to queue the same search
+    // again; when neither knows it, the action fails and its owner decides
+    // again.
     void read(eReadStream& src) override;
 
     // Queues the search: end tiles pass endTest; walkable is the search's

@@ -22,6 +22,10 @@ public:
     ePatrolAction(eCharacter* walker, eActionTypeId type);
 
     bool decide() override;
+    // After the comeback: the route, the building, goBack and the exit
+    // memory.
+    void read(eReadStream& src) override;
+    void write(eWriteStream& dst) const override;
 
     ePatrolBuildingBase* building() const { return mBuilding; }
     const std::vector<eOrientation>& route() const { return mRoute; }
@@ -29,6 +33,9 @@ public:
     // The patrol is over: the next decision walks home.
     bool goBackFlag() const { return mGoBack; }
     void setGoBackFlag(bool g) { mGoBack = g; }
+    void setRoute(const std::vector<eOrientation>& r) { mRoute = r; }
+    void setExitMemory(const std::shared_ptr<eTileIntListMap>& m) { mExitMemory = m; }
+    void setBuilding(ePatrolBuildingBase* b) { mBuilding = b; }
 
 private:
     std::vector<eOrientation> mRoute;

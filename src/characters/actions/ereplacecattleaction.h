@@ -11,6 +11,9 @@ public:
     eReplaceCattleAction(eCharacter* butcher, eCharacter* calf);
 
     bool decide() override;
+    // After the comeback: the calf.
+    void read(eReadStream& src) override;
+    void write(eWriteStream& dst) const override;
 
     eCharacter* calf() const { return mCalf.get(); }
     void setCalf(eCharacter* c) { mCalf = c; }

@@ -14,6 +14,15 @@
 
 namespace {
 constexpr int sCattlePenType = 20;
+
+// The calf looks for a cattle pen without an animal, on ordinary ground.
+void startCalfPenSearch(eMoveToAction& move) {
+    move.setChangeMask(69);
+    move.start([](eThreadTile* t) {
+        return t && static_cast<int>(t->buildingType()) == sCattlePenType &&
+               !t->building().flagB();
+    }, std::make_shared<eWalkableObject>(0));
+}
 }
 
 eRC_finishAction::eRC_finishAction(eGameBoard& board, eReplaceCattleAction* owner,
@@ -43,12 +52,8 @@ void eRC_finishAction::call() {
     // animal on its own.
     const auto move = makeSelfRef<eMoveToAction>(animal);
     move->setFinishAction(std::make_shared<eRC_finishWalkingAction>(board(), animal));
-    move->setChangeMask(69);
     animal->setAction(move);
-    move->start([](eThreadTile* t) {
-        return t && static_cast<int>(t->buildingType()) == sCattlePenType &&
-               !t->building().flagB();
-    }, std::make_shared<eWalkableObject>(0));
+    startCalfPenSearch(*move);
 }
 
 eRC_finishWalkingAction::eRC_finishWalkingAction(eGameBoard& board, eCharacter* animal)
@@ -61,6 +66,13 @@ void eRC_finishWalkingAction::read(eReadStream& src) {
 
 void eRC_finishWalkingAction::write(eWriteStream& dst) const {
     dst.writeCharacterRef(mAnimal.get());
+}
+
+bool eRC_finishWalkingAction::requeueSearch(eMoveToAction& move) {
+    eCharacter* const animal = mAnimal.get();
+    if(!animal || animal != move.character() || !animal->tile()) return false;
+    startCalfPenSearch(move);
+    return true;
 }
 
 void eRC_finishWalkingAction::call() {

@@ -36,6 +36,8 @@ public:
     void read(eReadStream& src) override;
     void write(eWriteStream& dst) const override;
     void call() override;
+    // The calf's search for a free cattle pen, queued again.
+    bool requeueSearch(eMoveToAction& move) override;
 
     eCharacter* animal() const { return mAnimal.get(); }
 

@@ -42,6 +42,7 @@ public:
     // board (evicted residents, -1) touches nothing.
     void setPeople(int n);
     bool houseSearchFailed() const { return mHouseSearchFailed; }
+    void setHouseSearchFailed(bool f) { mHouseSearchFailed = f; }
 
 private:
     int mPeople = 0;

@@ -13,6 +13,10 @@ public:
     eShepherdAction(eShepherBuildingBase* building, eCharacter* walker, int animalType);
 
     bool decide() override;
+    // After the comeback: animalType, walker, building, finishOnReturn,
+    // groomCount, noAnimal.
+    void read(eReadStream& src) override;
+    void write(eWriteStream& dst) const override;
 
     int animalType() const { return mAnimalType; }
     eCharacter* walker() const { return mWalker; }
@@ -23,6 +27,7 @@ public:
     int groomCount() const { return mGroomCount; }
     void setGroomCount(int c) { mGroomCount = c; }
     bool noAnimal() const { return mNoAnimal; }
+    void setNoAnimal(bool n) { mNoAnimal = n; }
 
 private:
     int mAnimalType;

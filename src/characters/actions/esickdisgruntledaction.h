@@ -23,6 +23,7 @@ public:
 
     eBuilding* house() const { return mHouse.get(); }
     bool wandered() const { return mWandered; }
+    void setWandered(bool w) { mWandered = w; }
 
 private:
     // A road patrol of at most 50 steps on a road tile, else 5 seconds of

@@ -17,6 +17,10 @@ public:
     explicit eTraderAction(eCharacter* trader);
 
     bool decide() override;
+    // After the comeback: walkable, both budgets, trade post, unpack
+    // building and the three flags.
+    void read(eReadStream& src) override;
+    void write(eWriteStream& dst) const override;
 
     const std::shared_ptr<eWalkableObject>& walkable() const { return mWalkable; }
     void setWalkable(const std::shared_ptr<eWalkableObject>& w) { mWalkable = w; }
@@ -35,6 +39,7 @@ public:
     bool finishedTrading() const { return mFinishedTrading; }
     void setFinishedTrading(bool f) { mFinishedTrading = f; }
     bool unreachable() const { return mUnreachable; }
+    void setUnreachable(bool u) { mUnreachable = u; }
 
 private:
     std::shared_ptr<eWalkableObject> mWalkable;
