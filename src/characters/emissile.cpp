@@ -7,6 +7,11 @@ eMissile::eMissile(eGameBoard* board, int type) : mBoard(board), mType(type) {
     if(board) board->missiles().push_back(this);
 }
 
+eMissile::eMissile(eGameBoard* board, int type, const std::vector<ePoint>& points)
+    : eMissile(board, type) {
+    mPoints = points;
+}
+
 eMissile::~eMissile() {
     if(!mBoard) return;
     eraseFirst(mBoard->missiles(), this);
