@@ -18,6 +18,7 @@
 #include "support/audiorecorder.h"
 #include "support/randomtestutil.h"
 #include "text/eeventmessages.h"
+#include "boardtestutil.h"
 #include "worldtestutil.h"
 
 namespace {
