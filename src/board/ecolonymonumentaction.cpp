@@ -4,6 +4,7 @@
 #include "board/egameboard.h"
 #include "board/ereadstream.h"
 #include "board/ewritestream.h"
+#include "buildings/ebuildingtype.h"
 #include "campaign/eworldcity.h"
 
 eColonyMonumentAction::eColonyMonumentAction(const std::shared_ptr<eWorldCity>& colony)
