@@ -354,6 +354,7 @@ protected:
         city = board->addBoardCity(0);
     }
     ~eHippodromeTest() override {
+        roads.clear();
         pieces.clear();
         board.reset();
     }

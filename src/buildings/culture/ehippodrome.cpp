@@ -8,9 +8,7 @@
 #include "buildings/culture/ehippodromepiece.h"
 
 eHippodrome::eHippodrome(eCityId cityId, eGameBoard* board)
-    : mCityId(cityId), mBoard(board) {
-    (void)mIdlePiece;
-}
+    : mCityId(cityId), mBoard(board) {}
 
 eHippodrome::~eHippodrome() {
     releasePieces();

@@ -69,6 +69,7 @@ private:
 
     const eCityId mCityId;
     eGameBoard* const mBoard;
+    // The piece that shows the idle animation between races.
     int mIdlePiece = 0;
     std::vector<ePieceEntry> mPieces;
     int mFinishIndex = -1;
