@@ -14,6 +14,7 @@
 #include "board/evectorhelpers.h"
 #include "buildings/markers/ebanner.h"
 #include "buildings/eemployingbuilding.h"
+#include "buildings/houses/esmallhouse.h"
 #include "buildings/culture/ehippodrome.h"
 #include "buildings/markers/espawner.h"
 #include "buildings/storage/estoragebuilding.h"
@@ -284,7 +285,9 @@ void eBoardCity::registerBanner(const std::shared_ptr<eSoldierBanner>& banner) {
 
 void eBoardCity::endPlague(const std::shared_ptr<ePlague>& plague) {
     if(!plague) return;
-    // The houses' plague flags are cleared here once houses carry them.
+    for(eSmallHouse* const h : plague->houses()) {
+        if(h) h->setPlague(false);
+    }
     plague->houses().clear();
     eraseFirst(mPlagues, plague);
 }
@@ -592,50 +595,6 @@ void eBoardCity::distributeWorkforce() {
 }
 
 // ---- plans, armies and tracks ----
-
-void eBoardCity::rebuildHippodromes() {
-    // Tracks are rebuilt from the city's hippodrome pieces here.
-}
-
-void eBoardCity::recallForcesAbroad() {
-    // The forces abroad are brought home by army return events here.
-}
-
-bool eBoardCity::currentDistrictReady() const {
-    const int i = mPlan.currentDistrict();
-    if(i == -1) return true;
-    if(i < 0 || i >= mPlan.districtCount()) return true;
-    using eType = eDistrictReadyCondition::eType;
-    for(const auto& c : mPlan.districts()[i].readyConditions) {
-        switch(c.type) {
-        case eType::districtResourceCount:
-        case eType::totalResourceCount: {
-            int sum = 0;
-            if(c.resource == eResourceType::drachmas) {
-                sum = resourceCount(eResourceType::drachmas);
-            } else {
-                for(const eStorageBuilding* const s : mStorages) {
-                    if(c.type == eType::districtResourceCount && s->districtId() != i) continue;
-                    sum += s->count(c.resource);
-                    if(sum >= c.value) break;
-                }
-            }
-            if(sum < c.value) return false;
-            break;
-        }
-        case eType::totalPopulation:
-            if(mPopulation < c.value) return false;
-            break;
-        case eType::districtPopulation:
-        case eType::sanctuaryReady:
-            // Need the residents of houses and the progress of sanctuaries.
-            return false;
-        default:
-            break;
-        }
-    }
-    return true;
-}
 
 int eBoardCity::nextDistrictCost(int* sanctuaryExtra) {
     const int i = mPlan.currentDistrict();

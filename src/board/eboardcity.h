@@ -34,6 +34,7 @@ class eEmployingBuilding;
 class eInvasionHandler;
 class ePlague;
 class eBoardPlayer;
+class eEpisode;
 
 // The root game events of a city, in firing order, with the city and
 // board they belong to.
@@ -360,10 +361,33 @@ public:
     void distributeWorkforce();
 
     // Plans, armies and tracks.
-    void rebuildHippodromes();
-    void recallForcesAbroad();
+    // The plan of a computer-run city made from the buildings standing
+    // now, district by district; a district once made stays.
+    void rebuildPlanFromBuildings();
+    // Every condition of the plan's current district holds (true before
+    // the first district).
     bool currentDistrictReady() const;
+    // The cost of the next district (0 when none is left), cached until a
+    // district is built; the marble its sanctuaries need goes to
+    // sanctuaryExtra.
     int nextDistrictCost(int* sanctuaryExtra = nullptr);
+    // Forces abroad come home through army return events of their cities.
+    void recallForcesAbroad();
+    // Every banner goes home.
+    void sendBannersHome();
+    // Drops the tracks that are no longer complete and starts a track from
+    // every hippodrome piece that belongs to none.
+    void rebuildHippodromes();
+    // The most pieces of a complete track with the horses it needs; 0 when
+    // there is none.
+    int longestWorkingHippodrome() const;
+    // The city's part of starting an episode: its events, its buildings,
+    // its sanctuary limit, the date of its first possible attack and the
+    // visits of its friendly gods.
+    void startEpisode(const eEpisode& episode);
+    // Allows the sanctuaries of the gods (eGodType numbers) and adds a god
+    // visit event repeating every "friendly_god_visit_period_i" days.
+    void addFriendlyGodVisits(const std::vector<int>& gods);
 
 private:
     // Applies a signed change to the owner's treasury booked in a category.
@@ -508,3 +532,11 @@ int foodCapacity(const eFoodRecord& record);
 // The player owning a city: -1 and -2 pass through; otherwise the world
 // board's owner, -1 when the city has none (or there is no world board).
 int playerOfCity(const eGameBoard* board, eCityId cityId);
+
+// The enemy search of a city's defenders over tile offsets from (x, y):
+// true, with found set to true and (foundX, foundY) to the tile, when a
+// tile of the city at the offset holds a character of a team hostile to
+// team. Team -2 is hostile to every other team; -1 only to -2.
+std::function<bool(int& dx, int& dy)> defenderEnemySearch(eGameBoard* board, int x, int y,
+                                                          eCityId cityId, int team, bool& found,
+                                                          int& foundX, int& foundY);

@@ -378,8 +378,3 @@ void eBoardCity::placeEarnedMonument() {
         ownerPlayer(), mId);
     if(placed) mAvailable.setBuilt(eBuildingType::commemorative, kind);
 }
-
-void eBoardCity::armyRoutine() {
-    // The computer city's army: defending, raising and sending forces.
-    // not yet available: wire in here
-}

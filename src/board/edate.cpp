@@ -36,6 +36,15 @@ int eDate::yearsBetween(int from, int to) {
     return static_cast<int>(d);
 }
 
+int eDate::addYears(int y, int n) {
+    int64_t r = static_cast<int64_t>(y) + n;
+    if(y < 0 && r >= 0) r++;
+    else if(y > 0 && r <= 0) r--;
+    if(r > INT32_MAX) r = INT32_MAX;
+    if(r < INT32_MIN) r = INT32_MIN;
+    return static_cast<int>(r);
+}
+
 void eDate::addMonths(int n) {
     for(; n > 0; n--) {
         if(month >= 11) {

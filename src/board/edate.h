@@ -25,6 +25,9 @@ struct eDate {
     // Calendar years from year `from` to year `to`, counted without a year
     // 0 (from -1 to 1 is one year); negative when `to` comes first.
     static int yearsBetween(int from, int to);
+    // The year n calendar years after year y (before it for negative n),
+    // skipping year 0; kept within the int32 range.
+    static int addYears(int y, int n);
 
     // Steps n months forward (n > 0) or back, one month at a time: month
     // 11 is followed by month 0 of the next year (year -1 by year 1). The

@@ -525,9 +525,7 @@ bool eGameBoard::unregisterCharacter(eCharacter* character) {
     for(const auto& city : mCities) {
         if(eraseFirst(city->hostileCharacters(), character)) wasHostile = true;
     }
-    if(wasHostile) {
-        // updateMusicMode(); // not yet available: wire in here
-    }
+    if(wasHostile) updateMusicMode();
     eraseFirst(mSelectedCharacters, character);
     return eraseFirst(mCharacters, character);
 }
@@ -962,32 +960,6 @@ void eGameBoard::incTime(int by) {
     }
 }
 
-bool eGameBoard::checkGoals() {
-    if(mGoals.empty()) return false;
-    // Each goal is measured here once goals can measure the board.
-    for(const auto& g : mGoals) {
-        if(!g->met()) return false;
-    }
-    return true;
-}
-
-void eGameBoard::openGames(int kind) {
-    (void)kind;
-    // The games are announced here.
-}
-
-void eGameBoard::closeGames(int kind) {
-    (void)kind;
-    // The games are decided here.
-}
-
-void eGameBoard::progressEarthquakes() {}
-
-void eGameBoard::progressTidalWaves() {}
-
-void eGameBoard::progressLavaFlows() {}
-
-void eGameBoard::progressLandSlides() {}
 
 
 // ---- building placement and site checks ----

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/ecityid.h"
@@ -38,6 +39,15 @@ class eEventData;
 struct eMessageType;
 class ePlayerCityTarget;
 class eEnlistedForces;
+class eSmallHouse;
+class ePlague;
+class eEpisode;
+class eReadStream;
+class eWriteStream;
+class eStorageBuilding;
+struct eMilitaryAid;
+struct eFoodRecord;
+class eWorkforce;
 enum class eHeroType;
 enum class eBuildingType;
 enum class eBuildingMode;
@@ -520,28 +530,94 @@ public:
 
 
 
-    // ---- taxes and plagues of the houses ----
-    // The player's difficulty; 0 for a player the board does not know.
-    eDifficulty playerDifficulty(int playerId) const;
-    // The city's palace; null without the city or a palace.
-    eBuilding* palaceOf(eCityId cityId) const;
-    // Taxes collected from residents: the city's yearly taxes and taxpayers
-    // and the owner's treasury (booked as taxes) grow; nothing without the
-    // city.
-    void addCityIncome(eCityId cityId, int amount, int people);
-    // A new plague of the house's city holding the house; board event 222
-    // with the house's centre tile.
+    // ---- games, plagues and music ----
+    // A plague breaks out at the house and spreads to the houses around
+    // it; nothing without a house or when its city is not on the board.
     void startPlague(eSmallHouse* house);
-    // Heals the house: out of the plague holding it (a plague left empty
-    // ends), its plague flag cleared.
+    // The house is healed: a plague left without houses ends.
     void cureHouse(eSmallHouse* house);
-    // A house being destroyed leaves every plague of its city; a plague
-    // left empty ends. False, doing nothing, on a board being destroyed.
+    // A house is destroyed: it leaves the first plague of its city that
+    // lists it. False, doing nothing, on a board being destroyed.
     bool houseRemoved(eSmallHouse* house);
     // The plague of the city with the house nearest to (x, y) and that
-    // straight-line distance, truncated; distance 1,073,741,823 without a
-    // plague house and 100,000 without the city, the plague then null.
+    // distance (truncated); 100000 without the city, 1073741823 when it has
+    // no plague houses (no plague then).
     std::shared_ptr<ePlague> nearestPlague(eCityId cityId, int x, int y, int& distance) const;
+    // Battle music while a city of the active player has invaders, hostile
+    // characters or an attacking monster; city music otherwise.
+    void updateMusicMode();
+
+
+    // ---- disasters ----
+    // Each takes a tile of the map (null does nothing) and keeps a record
+    // of the disaster in progress, which the tick advances.
+    void startEarthquake(eTile* tile, int size);
+    void startTidalWave(eTile* tile, bool permanent);
+    // Floods the land along the city's coast, steps rings deep, for good.
+    void sinkLand(eCityId cityId, int steps);
+    void startLandSlide(eTile* tile);
+    void startLavaFlow(eTile* tile);
+    // Destroys what stands on the tile and kills the characters on it;
+    // sanctuaries and pyramids with their parts stand.
+    void devastateTile(eTile* tile);
+    // The four disaster lists, each after its timer, in the board body's
+    // order: earthquakes, tidal waves, lava flows, landslides. Reading
+    // appends to the lists; false (the stream failed) for damaged data.
+    void writeDisasters(eWriteStream& dst) const;
+    bool readDisasters(eReadStream& src);
+
+
+    // ---- board goals, income and other board services ----
+    // Puts the episode onto the board; colony is the new colony's world
+    // city when the episode is played in one.
+    void startEpisode(const eEpisode& episode, const std::shared_ptr<eWorldCity>& colony);
+    // Every root event of every city loads what it shows.
+    void loadEventResources();
+    // The active player and its allies get the difficulty, every other
+    // player the mirrored one (4 - d); outside 0-4 the others get 0.
+    void setDifficulty(int difficulty);
+    // 0 for a player without a board player.
+    eDifficulty playerDifficulty(int playerId) const;
+    // A house's monthly tax: the city's counters, then the owner's
+    // treasury (category 0).
+    void addCityIncome(eCityId cityId, int amount, int residents);
+    int playerPopulation(int playerId) const;
+    // The highest yearly amount of the resource; 0 without an entry.
+    int yearlyMaximum(eResourceType resource) const;
+    // Asks the player, through the enlist callback, which of the forces to
+    // send; nothing without the callback.
+    void requestEnlistForces(const eEnlistAction& onChosen,
+                             const std::vector<eResourceType>& extra,
+                             const std::vector<std::shared_ptr<eWorldCity>>& excludedCities,
+                             bool bannersOnly);
+    // The world city's invasion of the city succeeded; a second success
+    // against the home city loses the episode.
+    void addYearlyRequester(eCityId cityId, const std::shared_ptr<eWorldCity>& worldCity);
+
+    // Look-ups by city id; the default for a city not on the board.
+    eBuilding* palaceOf(eCityId cityId) const;                        // null
+    bool cityHasPalace(eCityId cityId) const;                         // false
+    int cityResourceCount(eCityId cityId, eResourceType mask) const;  // 0
+    int citySanctuaryLimit(eCityId cityId) const;                     // 0
+    std::vector<eBuilding*> citySanctuaries(eCityId cityId) const;    // empty
+    eBuilding* citySanctuaryOf(eCityId cityId, int god) const;        // null
+    eBuilding* herosHallOf(eCityId cityId, eHeroType heroType) const; // null
+    std::vector<std::shared_ptr<eSoldierBanner>> cityBanners(eCityId cityId) const;
+    int cityBannerCount(int bannerType, eCityId cityId) const;        // 0
+    int citySoldierCount(int bannerType, eCityId cityId) const;       // 0
+    int cityStatus(eCityId cityId) const;                             // 0
+    const eFoodRecord* cityFoodRecord(eCityId cityId) const;          // null
+    const eWorkforce* cityWorkforce(eCityId cityId) const;            // null
+    std::shared_ptr<eMilitaryAid> militaryAidOf(eCityId cityId,
+                                                const eWorldCity* worldCity) const;
+    void removeMilitaryAid(eCityId cityId, const eWorldCity* worldCity);
+
+    // The lowest and highest altitude level of an edge of the grid;
+    // (10000, -10000) for an empty edge.
+    std::pair<int, int> firstRowAltitudes() const;
+    std::pair<int, int> lastRowAltitudes() const;
+    std::pair<int, int> firstColumnAltitudes() const;
+    std::pair<int, int> lastColumnAltitudes() const;
 
 
     // ---- worker pool, path-find and heat-map tasks ----

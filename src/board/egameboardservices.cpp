@@ -367,6 +367,5 @@ void eGameBoard::eraseAllBuildings() {
 }
 
 void eGameBoard::rebuildCityPlans() {
-    // Every city rebuilds its plan from the buildings now standing
-    // (eBoardCity::rebuildPlanFromBuildings). // not yet available: wire in here
+    for(const auto& c : mCities) c->rebuildPlanFromBuildings();
 }

@@ -18,6 +18,12 @@ public:
     std::vector<eSmallHouse*>& houses() { return mHouses; }
     const std::vector<eSmallHouse*>& houses() const { return mHouses; }
     void addHouse(eSmallHouse* house) { mHouses.push_back(house); }
+    // Whether the house is one of the plague's.
+    bool hasHouse(const eSmallHouse* house) const;
+
+    // Infects the house and, on an even draw each, every other common house
+    // not yet plagued anchored within 5 tiles of the house's rectangle.
+    void spread(eSmallHouse* house);
 
 private:
     eGameBoard* const mBoard;

@@ -21,7 +21,9 @@ const double gWageFactors[6] = {0., 2., 2.5, 3., 3.4, 4.};
 
 double workerFraction(int wageLevel, int difficulty) {
     if(wageLevel < 0 || wageLevel > 5) return 0.;
-    if(difficulty < 0 || difficulty > 4) return 0.;
+    // A difficulty outside 0-4 (the active player may be given one) counts
+    // as the first: a city without workers would stand still.
+    if(difficulty < 0 || difficulty > 4) difficulty = 0;
     return gWorkerFractions[wageLevel][difficulty];
 }
 

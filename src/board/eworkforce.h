@@ -28,7 +28,8 @@ private:
 };
 
 // The fraction of the population that works, by wage level 0-5 and
-// difficulty 0-4; 0 outside the table.
+// difficulty 0-4; 0 for a wage level outside the table, the first column
+// for a difficulty outside it.
 double workerFraction(int wageLevel, int difficulty);
 // Wage factor by wage level 0-5; 0 outside.
 double wageFactor(int wageLevel);

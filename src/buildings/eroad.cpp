@@ -9,3 +9,10 @@ void eRoad::setRoadblock(bool roadblock) {
     mRoadblock = roadblock;
     if(eTile* const t = centreTile()) t->setRoadblock(roadblock);
 }
+
+std::vector<eBuilding*> eRoad::linkedBuildings() const {
+    std::vector<eBuilding*> linked;
+    if(mCoveringGatehouse) linked.push_back(mCoveringGatehouse);
+    if(mAgora) linked.push_back(mAgora);
+    return linked;
+}

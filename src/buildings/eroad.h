@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "buildings/ebuilding.h"
 
 // A 1 x 1 road tile.
@@ -13,6 +15,10 @@ public:
     void setAgora(eBuilding* b) { mAgora = b; }
     eBuilding* crossedPiece() const { return mCrossedPiece; }
     void setCrossedPiece(eBuilding* b) { mCrossedPiece = b; }
+
+    // The buildings the road carries, at most two: the gatehouse it runs
+    // under and the agora it lies in; a disaster collapses them with it.
+    std::vector<eBuilding*> linkedBuildings() const;
 
     // Also sets the roadblock flag of the centre tile.
     void setRoadblock(bool roadblock);

@@ -89,6 +89,12 @@ void eGameEvent::stopIfEpisodeBound() {
     for(const auto& e : mSubEvents) e->stopIfEpisodeBound();
 }
 
+std::shared_ptr<eGameEvent> eGameEvent::clone() const {
+    // Written to and read back from an in-memory stream, the fix-ups run
+    // right after the read. // not yet available: wire in here
+    return nullptr;
+}
+
 void scheduleRootEvents(const std::vector<std::shared_ptr<eGameEvent>>& events,
                         const eDate& start) {
     for(const auto& e : events) {

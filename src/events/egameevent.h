@@ -80,6 +80,9 @@ public:
     // Ends the event and its sub-events when they are bound to the
     // episode.
     void stopIfEpisodeBound();
+    // A copy of the event through its saved form; none while events cannot
+    // write and read themselves.
+    std::shared_ptr<eGameEvent> clone() const;
 
 private:
     const eCityId mCityId;

@@ -18,8 +18,8 @@ eInvasionHandler::eInvasionHandler(eGameBoard* board, eCityId targetCity,
     if(eBoardCity* const city = mBoard->boardCity(mTargetCity)) {
         city->invasionHandlers().push_back(this);
     }
-    // The board chooses its music again and the event lists the
-    // handler. // not yet available: wire in here
+    mBoard->updateMusicMode();
+    // The event lists the handler. // not yet available: wire in here
 }
 
 eInvasionHandler::~eInvasionHandler() {

@@ -11,6 +11,7 @@ class eWorldCity;
 class eInvasionEvent;
 class eCharacter;
 class eSoldierBanner;
+class eTile;
 
 // One army that attacks a city of the board. It lives in its target city's
 // list of invasion handlers from construction to destruction.
@@ -50,12 +51,23 @@ public:
     void setBoatsLeft(int b) { mBoatsLeft = b; }
     int ioId() const { return mIoId; }
     void setIoId(int id) { mIoId = id; }
+    // Where the soldiers appear, and where the banners are sent now (none
+    // until the first soldiers appear).
+    eTile* landingTile() const { return mLandingTile; }
+    void setLandingTile(eTile* t) { mLandingTile = t; }
+    eTile* gatheringTile() const { return mGatheringTile; }
+    void setGatheringTile(eTile* t) { mGatheringTile = t; }
+    // The tile the army stands at: the gathering tile, else the landing
+    // tile.
+    eTile* tile() const { return mGatheringTile ? mGatheringTile : mLandingTile; }
 
 private:
     eGameBoard* const mBoard;
     const eCityId mTargetCity;
     std::shared_ptr<eWorldCity> mInvader;
     eStdPointer<eInvasionEvent> mInvasionEvent;
+    eTile* mLandingTile = nullptr;
+    eTile* mGatheringTile = nullptr;
     int mStage = 0;
     std::vector<std::shared_ptr<eSoldierBanner>> mBanners;
     std::vector<eStdPointer<eCharacter>> mAttackers;

@@ -109,3 +109,15 @@ void eSoldierBanner::placeAtPalace() {
         return;
     }
 }
+
+void placeBanners(std::vector<std::shared_ptr<eSoldierBanner>>& banners, int x, int y,
+                  eGameBoard* board, int margin) {
+    (void)x;
+    (void)y;
+    (void)board;
+    (void)margin;
+    // Banners sent to a palace or sanctuary go back there; the others are
+    // spread at least 3 tiles apart over tiles reachable from the first
+    // free tile near (x, y). // not yet available: wire in here
+    banners.clear();
+}

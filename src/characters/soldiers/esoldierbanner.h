@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "board/ecityid.h"
 #include "board/eobject.h"
 
@@ -76,3 +79,8 @@ private:
     eCityId mCityId = -1;
     eCityId mCurrentCityId = -1;
 };
+
+// Spreads the banners over free tiles around (x, y), keeping margin grid
+// cells from the board's edges, and empties the list.
+void placeBanners(std::vector<std::shared_ptr<eSoldierBanner>>& banners, int x, int y,
+                  eGameBoard* board, int margin);
