@@ -38,6 +38,8 @@ class eEventData;
 struct eMessageType;
 class ePlayerCityTarget;
 class eEnlistedForces;
+class eSmallHouse;
+class ePlague;
 enum class eHeroType;
 enum class eBuildingType;
 enum class eBuildingMode;
@@ -379,6 +381,12 @@ public:
     void allowHerosHall(eCityId cityId, eHeroType heroType, const eGameEvent* reason);
     // A hero has killed a monster of the city.
     void monsterSlain(eCityId cityId, eMonsterType monsterType);
+    // A plague starts at the house. Over the plagues of the city, the one
+    // holding the house nearest (x, y) and that distance, truncated;
+    // 100000 without the city, 1073741823 without plague houses (no
+    // plague then).
+    void startPlague(eSmallHouse* house);
+    std::shared_ptr<ePlague> nearestPlague(eCityId cityId, int x, int y, int& distance) const;
 
 
     // ---- board services for cities ----

@@ -60,3 +60,10 @@ int eHouseBase::cultureKinds() const {
     }
     return n;
 }
+
+void eHouseBase::leave() {
+    if(mPeople <= 0) return;
+    // The city's count of people who left and the walker who takes them
+    // out of the city. // not yet available: wire in here
+    setPeople(0);
+}

@@ -23,6 +23,8 @@ public:
     // Sets the level, limited to the capacity table; residents above the
     // new capacity leave the population.
     void setLevel(int level);
+    // All residents leave the house at once; nothing for an empty house.
+    void leave();
 
     int people() const { return mPeople; }
     int level() const { return mLevel; }
