@@ -40,7 +40,7 @@ void eGoToTargetTeleport::handle(eTile* target) {
 }
 
 void eGoToTargetTryAgain::handle(eTile*) {
-    if(eGodMonsterAction* const a = owner()) a->setCurrentAction(nullptr);
+    if(eGodMonsterAction* const a = owner()) a->replaceCurrentAction(nullptr);
 }
 
 std::shared_ptr<eFindFailFunc> createFindFailFunc(eGameBoard* board, int kind) {

@@ -45,6 +45,13 @@ void godMonsterPlayGodSound(const eCharacter* c, int set) {
     eSounds::playGodSound(c->type() - 81, set);
 }
 
+// Replaces the sub-action with a wait without callbacks.
+void godMonsterWait(eGodMonsterAction& a, int ms) {
+    const auto w = makeSelfRef<eWaitAction>(a.character());
+    w->setTime(ms);
+    a.replaceCurrentAction(w);
+}
+
 std::shared_ptr<eWalkableObject> godMonsterDefaultWalkable() {
     return std::make_shared<eWalkableObject>(0);
 }
@@ -77,6 +84,16 @@ void eGodMonsterAction::write(eWriteStream& dst) const {
     writeSavedActions(dst, mSavedActions);
 }
 
+void eGodMonsterAction::replaceCurrentAction(const std::shared_ptr<eCharacterAction>& action) {
+    const auto& old = currentAction();
+    if(old && old != action) {
+        bool saved = false;
+        for(const auto& s : mSavedActions) saved = saved || s.action == old;
+        if(!saved) old->setDeleteAction(nullptr);
+    }
+    setCurrentAction(action);
+}
+
 void eGodMonsterAction::saveCurrent() {
     const auto& sub = currentAction();
     if(!sub) return;
@@ -92,7 +109,7 @@ void eGodMonsterAction::resumeSaved() {
     if(mSavedActions.empty()) return;
     const eCharacter::eSavedAction s = std::move(mSavedActions.back());
     mSavedActions.pop_back();
-    setCurrentAction(s.action);
+    replaceCurrentAction(s.action);
     if(eCharacter* const c = character()) {
         c->setActionType(s.actionType);
         c->setOrientation(s.orientation);
@@ -109,7 +126,7 @@ void eGodMonsterAction::moveAround(const eCallback& callback, int ms, const eWal
     a->setTime(ms);
     a->setFinishAction(callback);
     a->setFailAction(callback);
-    setCurrentAction(a);
+    replaceCurrentAction(a);
 }
 
 void eGodMonsterAction::patrol(const eCallback& callback, int distance) {
@@ -121,7 +138,7 @@ void eGodMonsterAction::patrol(const eCallback& callback, int distance) {
     a->setMaxSteps(distance);
     a->setFinishAction(callback);
     a->setFailAction(std::make_shared<eGMA_patrolFail>(*b, this, callback, distance));
-    setCurrentAction(a);
+    replaceCurrentAction(a);
 }
 
 void eGodMonsterAction::returnAndPatrol(const eCallback& callback, int distance) {
@@ -140,7 +157,7 @@ void eGodMonsterAction::returnAndPatrol(const eCallback& callback, int distance)
         a->setFinishAction(std::make_shared<eGMA_patrolFailFinish>(*b, this, callback, distance));
         // Started before it takes the place of the current sub-action: a
         // search without workers may deliver its failure at once.
-        setCurrentAction(a);
+        replaceCurrentAction(a);
         a->startToTile(road, godMonsterDefaultWalkable());
         return;
     }
@@ -154,7 +171,7 @@ void eGodMonsterAction::goToTarget(eTile* tile, const std::shared_ptr<eFindFailF
     eCharacter* const c = character();
     eGameBoard* const b = board();
     if(!tile || !c || !b) {
-        setCurrentAction(nullptr);
+        replaceCurrentAction(nullptr);
         return;
     }
     const auto fail = std::make_shared<eGMA_goToTargetFail>(*b, tile, findFail);
@@ -165,7 +182,7 @@ void eGodMonsterAction::goToTarget(eTile* tile, const std::shared_ptr<eFindFailF
     }
     a->setObsticleHandler(obstacles);
     a->setCostFunction(cost);
-    setCurrentAction(a);
+    replaceCurrentAction(a);
     c->setActionType(3);
     a->startToTile(tile, walkable, secondWalkable);
 }
@@ -190,38 +207,41 @@ void eGodMonsterAction::goToHeatTarget(const eHeatGetter& heatGetter,
         if(!a || who.expired()) return;
         const auto action = static_cast<eGodMonsterAction*>(a.get());
         const std::vector<eHeatMap::eHotSpot> spots = map.hotSpots();
-        double sum = 0.;
-        for(const auto& s : spots) sum += s.heat;
-        const double scaled = 100. * sum;
-        const int total = scaled >= INT_MAX ? INT_MAX : static_cast<int>(scaled);
-        if(spots.empty() || total <= 0) {
-            action->setCurrentAction(nullptr);
+        const int i = chooseHotSpot(spots);
+        if(i < 0) {
+            action->replaceCurrentAction(nullptr);
             return;
         }
-        const double v = (randomInt() % total) * 0.01;
-        const eHeatMap::eHotSpot* pick = &spots.back();
-        double cumulative = 0.;
-        for(const auto& s : spots) {
-            cumulative += s.heat;
-            if(cumulative > v) {
-                pick = &s;
-                break;
-            }
-        }
+        const eHeatMap::eHotSpot* const pick = &spots[static_cast<size_t>(i)];
         const int col = pick->bestColumn;
         const int row = pick->bestRow;
         const int x = col + (row + 1) / 2;
         const int y = row / 2 - col;
         eTile* const t = findRoadTileNear(x, y, b, 1);
         if(!t) {
-            action->setCurrentAction(nullptr);
+            action->replaceCurrentAction(nullptr);
             return;
         }
         action->goToTarget(t, findFail, obstacles, cost, walkable, secondWalkable);
     };
     // The wait stands in for the walk until the map arrives.
-    wait(sGodMonsterHeatWait);
+    godMonsterWait(*this, sGodMonsterHeatWait);
     b->threadPool().queueTask(new eHeatMapTask(cityId, area, heatGetter, onDone));
+}
+
+int chooseHotSpot(const std::vector<eHeatMap::eHotSpot>& spots) {
+    double sum = 0.;
+    for(const auto& s : spots) sum += s.heat;
+    const double scaled = 100. * sum;
+    const int total = scaled >= INT_MAX ? INT_MAX : static_cast<int>(scaled);
+    if(spots.empty() || total <= 0) return -1;
+    const double v = (randomInt() % total) * 0.01;
+    double cumulative = 0.;
+    for(size_t i = 0; i < spots.size(); i++) {
+        cumulative += spots[i].heat;
+        if(cumulative > v) return static_cast<int>(i);
+    }
+    return static_cast<int>(spots.size()) - 1;
 }
 
 void eGodMonsterAction::teleportToRandomCityTile() {
@@ -245,7 +265,7 @@ void eGodMonsterAction::appear() {
         return;
     }
     c->setActionType(15);
-    wait(godMonsterAppearTime(c->type() - 81));
+    godMonsterWait(*this, godMonsterAppearTime(c->type() - 81));
     godMonsterPlayGodSound(c, 8);
 }
 
@@ -261,7 +281,7 @@ void eGodMonsterAction::disappear(bool flag, const eCallback& callback) {
     w->setTime(500);
     w->setFinishAction(callback);
     w->setFailAction(callback);
-    setCurrentAction(w);
+    replaceCurrentAction(w);
     godMonsterPlayGodSound(c, 9);
 }
 

@@ -47,6 +47,11 @@ public:
     const std::vector<eCharacter::eSavedAction>& savedActions() const { return mSavedActions; }
     std::vector<eCharacter::eSavedAction>& savedActions() { return mSavedActions; }
 
+    // Makes the action (or none) the sub-action. The previous one is
+    // dropped without any of its callbacks, its delete callback included,
+    // unless it waits on the saved stack.
+    void replaceCurrentAction(const std::shared_ptr<eCharacterAction>& action);
+
     // ---- the saved stack ----
     // Pushes {action type, sub-action, orientation}; nothing without a
     // sub-action.
@@ -122,6 +127,12 @@ public:
 private:
     std::vector<eCharacter::eSavedAction> mSavedActions;
 };
+
+// The hot spot a walk to a heat target aims at: with a = int(100 x the
+// sum of the heats), the first spot whose cumulative heat exceeds
+// (randomInt mod a) x 0.01, else the last. -1 (and no draw) when there is
+// no spot or a is 0.
+int chooseHotSpot(const std::vector<eHeatMap::eHotSpot>& spots);
 
 // The god vanishes where it stands and materialises on the tile 500 ms
 // later. A character that is not a god is not moved.

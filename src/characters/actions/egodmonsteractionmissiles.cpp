@@ -43,7 +43,7 @@ void eGodMonsterAction::spawnMissile(int actionType, int characterType, int time
     w->setTime(time);
     w->setFinishAction(end);
     w->setFailAction(end);
-    setCurrentAction(w);
+    replaceCurrentAction(w);
 }
 
 void eGodMonsterAction::spawnMultipleMissiles(int actionType, int characterType, int time,
