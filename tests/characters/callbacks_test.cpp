@@ -894,7 +894,8 @@ TEST_F(CallbackTest, CastOnTheCastersOwnTileStrikesAtOnce) {
     eGMA_spawnMissileFinish(board(), god.get(), 5, 83, tile(2, 2), act, finish).call();
     EXPECT_EQ(act->fActs, 1);
     EXPECT_EQ(finish->fCalls, 1);
-    EXPECT_EQ(actsBeforeFinish, 1);
+    // The finish callback runs first, then the act.
+    EXPECT_EQ(actsBeforeFinish, 0);
     // Elsewhere the act flies with the missile; the callback still runs.
     eGMA_spawnMissileFinish(board(), god.get(), 5, 83, tile(4, 4), act, finish).call();
     EXPECT_EQ(act->fActs, 1);

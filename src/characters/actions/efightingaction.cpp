@@ -25,6 +25,20 @@ bool fightingBoatType(int type) {
 
 std::shared_ptr<eObsticleHandler> eFightingAction::obstacleHandler() { return nullptr; }
 
+// Built here for the casts of gods and monsters; the fighting action's own
+// turning comes with it. // not yet available: wire in here
+eOrientation angleToOrientation(double degrees) {
+    static const eOrientation sSectors[7] = {eOrientation::bottom, eOrientation::bottomLeft,
+                                             eOrientation::left, eOrientation::topLeft,
+                                             eOrientation::top, eOrientation::topRight,
+                                             eOrientation::right};
+    for(int i = 0; i < 7; i++) {
+        const double low = 22.5 + 45. * i;
+        if(degrees > low && degrees < low + 45.) return sSectors[i];
+    }
+    return eOrientation::bottomRight;
+}
+
 void eFightingAction::goTo(int x, int y, int distance, const std::function<void()>& onNotFound,
                            const std::function<void()>& onFound) {
     eCharacter* const c = character();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "board/eorientation.h"
 #include "board/estdpointer.h"
 #include "characters/actions/ecomplexaction.h"
 
@@ -50,3 +51,8 @@ private:
     eStdPointer<eCharacter> mTargetFighter;
     eStdPointer<eBuilding> mTargetBuilding;
 };
+
+// The direction of an angle in degrees [0, 360): 3 strictly between 22.5
+// and 67.5, then one more for each 45 degrees (4, 5, 6, 7, then 0 and 1);
+// 2 otherwise, the borders included.
+eOrientation angleToOrientation(double degrees);

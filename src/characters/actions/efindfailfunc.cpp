@@ -30,17 +30,17 @@ void eTeleportFindFailFunc::handle(eTile* target) {
     if(!a || !target) return;
     eTile* const near = findRoadTileNear(target->x(), target->y(), board(), 1);
     if(!near) return;
-    // teleport(a, near); // not yet available: wire in here
+    teleport(a, near);
 }
 
 void eGoToTargetTeleport::handle(eTile* target) {
     eGodMonsterAction* const a = owner();
     if(!a || !target) return;
-    // teleport(a, target); // not yet available: wire in here
+    teleport(a, target);
 }
 
 void eGoToTargetTryAgain::handle(eTile*) {
-    if(eGodMonsterAction* const a = owner()) a->setCurrentAction(nullptr);
+    if(eGodMonsterAction* const a = owner()) a->replaceCurrentAction(nullptr);
 }
 
 std::shared_ptr<eFindFailFunc> createFindFailFunc(eGameBoard* board, int kind) {

@@ -1,7 +1,5 @@
 #include "characters/actions/egodaction.h"
 
-#include "audio/esounds.h"
-#include "board/egameboard.h"
 #include "characters/echaracter.h"
 
 namespace {
@@ -15,13 +13,3 @@ eGodType godTypeOf(const eCharacter* c) {
 
 eGodAction::eGodAction(eCharacter* character, eActionTypeId type)
     : eGodMonsterAction(character, type), mGodType(godTypeOf(character)) {}
-
-void eGodAction::hermesRunFinished() {
-    // Hermes's vanishing sound (his set 9), when he is in view.
-    eCharacter* const c = character();
-    eGameBoard* const b = board();
-    if(!c || !b || !c->tile()) return;
-    const auto& visible = b->tileVisible();
-    if(!visible || !visible(c->tile())) return;
-    eSounds::playGodSound(static_cast<int>(eGodType::hermes), 9);
-}

@@ -13,10 +13,6 @@ public:
 
     eGodType godType() const { return mGodType; }
 
-    // The end of Hermes's run off the board (the run's callback removes
-    // the god afterwards).
-    void hermesRunFinished();
-
 private:
     eGodType mGodType;
 };

@@ -45,7 +45,7 @@ void eGA_lookForSoldierAttackFinish::call() {
     // Without a tile the god stays where it is: a move to no tile would
     // take it off the board.
     if(c && mTile) c->changeTile(mTile, false);
-    // a->disappear(false, nullptr); // not yet available: wire in here
+    a->disappear(false, nullptr);
 }
 
 void eGA_teleportFinish::call() {
@@ -54,10 +54,10 @@ void eGA_teleportFinish::call() {
     eCharacter* const c = a->character();
     if(c && tile()) c->changeTile(tile(), false);
     // The god materialises where it was put.
-    // a->appear(); // not yet available: wire in here
+    a->appear();
 }
 
-eGA_hermesRunFinish::eGA_hermesRunFinish(eGameBoard& board, eGodAction* owner,
+eGA_hermesRunFinish::eGA_hermesRunFinish(eGameBoard& board, eGodMonsterAction* owner,
                                          eCharacter* character, bool appear)
     : eCharacterActionFunction(board, eActionCallbackId::GA_hermesRunFinish),
       mOwner(owner), mCharacter(character), mAppear(appear) {}
@@ -75,13 +75,18 @@ void eGA_hermesRunFinish::write(eWriteStream& dst) const {
 }
 
 void eGA_hermesRunFinish::call() {
-    eGodAction* const a = mOwner.get();
+    eGodMonsterAction* const a = mOwner.get();
     eCharacter* const c = mCharacter.get();
     if(!a || !c) return;
     c->setSpeed(1.0);
     if(mAppear) return;
-    a->hermesRunFinished();
-    if(eCharacter* const still = mCharacter.get()) still->changeTile(nullptr);
+    // Hermes's vanishing sound (his set 9), when he is in view.
+    eTile* const tile = c->tile();
+    const auto& visible = board().tileVisible();
+    if(tile && visible && visible(tile) && c->type() >= 81 && c->type() <= 94) {
+        eSounds::playGodSound(c->type() - 81, 9);
+    }
+    c->changeTile(nullptr);
 }
 
 eGA_spawnGodMissilePlaySound::eGA_spawnGodMissilePlaySound(eGameBoard& board,
@@ -164,11 +169,16 @@ void eGAA_fightFinish::call() {
     if(eCharacter* const c = loserAction ? loserAction->character() : nullptr) {
         target = ePlayerCityTarget(1, c->boardCityId());
     }
-    // The winner's action resumes its saved walk (eGodMonsterAction::
-    // resumeSaved); the loser's vanishes (eGodMonsterAction::disappear with
-    // the flag set) with an eGAA_loserDisappearFinish, and a worshipped
-    // loser's sanctuary waits before summoning it again. // not yet
-    // available: wire in here
+    eGodMonsterAction* const winnerAction = firstWins ? mOwner.get() : mSecond.get();
+    if(winnerAction) winnerAction->resumeSaved();
+    // The loser is looked up again: the winner's resumed walk may have
+    // ended it.
+    eGodMonsterAction* const loserNow = firstWins ? mSecond.get() : mOwner.get();
+    if(loserNow) {
+        // A worshipped loser's sanctuary waits 40,000 ms before summoning
+        // it again. // not yet available: wire in here
+        loserNow->disappear(true, std::make_shared<eGAA_loserDisappearFinish>(board(), loserNow));
+    }
     if(board().showTip()) board().showTip()(target, text);
 }
 

@@ -60,19 +60,19 @@ public:
 // he was running off, he leaves the board.
 class eGA_hermesRunFinish : public eCharacterActionFunction {
 public:
-    eGA_hermesRunFinish(eGameBoard& board, eGodAction* owner = nullptr,
+    eGA_hermesRunFinish(eGameBoard& board, eGodMonsterAction* owner = nullptr,
                         eCharacter* character = nullptr, bool appear = false);
 
     void read(eReadStream& src) override;
     void write(eWriteStream& dst) const override;
     void call() override;
 
-    eGodAction* owner() const { return mOwner.get(); }
+    eGodMonsterAction* owner() const { return mOwner.get(); }
     eCharacter* character() const { return mCharacter.get(); }
     bool appear() const { return mAppear; }
 
 private:
-    eStdPointer<eGodAction> mOwner;
+    eStdPointer<eGodMonsterAction> mOwner;
     eStdPointer<eCharacter> mCharacter;
     bool mAppear;
 };

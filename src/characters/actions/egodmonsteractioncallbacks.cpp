@@ -10,6 +10,7 @@
 #include "characters/actions/efindfailfunc.h"
 #include "characters/actions/egodmonsteraction.h"
 #include "characters/gods/egodact.h"
+#include "characters/missiles/egodmissile.h"
 
 eGMA_patrolFail::eGMA_patrolFail(eGameBoard& board, eGodMonsterAction* owner,
                                  const std::shared_ptr<eCharacterActionFunction>& callback,
@@ -32,7 +33,7 @@ void eGMA_patrolFail::write(eWriteStream& dst) const {
 void eGMA_patrolFail::call() {
     eGodMonsterAction* const a = mOwner.get();
     if(!a) return;
-    // a->returnAndPatrol(mCallback, mMs); // not yet available: wire in here
+    a->returnAndPatrol(mCallback, mMs);
 }
 
 eGMA_patrolFailFail::eGMA_patrolFailFail(
@@ -54,7 +55,7 @@ void eGMA_patrolFailFail::write(eWriteStream& dst) const {
 void eGMA_patrolFailFail::call() {
     eGodMonsterAction* const a = mOwner.get();
     if(!a) return;
-    // a->moveAround(mCallback, 15000, std::make_shared<eWalkableObject>(0)); // not yet available: wire in here
+    a->moveAround(mCallback, 15000, std::make_shared<eWalkableObject>(0));
 }
 
 eGMA_patrolFailFinish::eGMA_patrolFailFinish(
@@ -78,7 +79,7 @@ void eGMA_patrolFailFinish::write(eWriteStream& dst) const {
 void eGMA_patrolFailFinish::call() {
     eGodMonsterAction* const a = mOwner.get();
     if(!a) return;
-    // a->patrol(mCallback, mMs); // not yet available: wire in here
+    a->patrol(mCallback, mMs);
 }
 
 eGMA_spawnMultipleMissilesFinish::eGMA_spawnMultipleMissilesFinish(
@@ -122,11 +123,11 @@ void eGMA_spawnMultipleMissilesFinish::call() {
     eGodMonsterAction* const a = mOwner.get();
     if(!a) return;
     // The target: its character's tile while it lives, else the tile.
-    // eGodActTarget target;
-    // target.tile = mTile;
-    // target.character = mTarget.get();
-    // a->spawnMultipleMissiles(mActionType, mCharacterType, mTime, target,
-    //                          mPlaySound, mAct, mFinish, mCount - 1); // not yet available: wire in here
+    eGodActTarget target;
+    target.tile = mTile;
+    target.character = mTarget;
+    a->spawnMultipleMissiles(mActionType, mCharacterType, mTime, target, mPlaySound, mAct,
+                             mFinish, mCount - 1);
 }
 
 eGMA_spawnMissileFinish::eGMA_spawnMissileFinish(
@@ -158,17 +159,34 @@ void eGMA_spawnMissileFinish::write(eWriteStream& dst) const {
 void eGMA_spawnMissileFinish::call() {
     eCharacter* const c = mCharacter.get();
     if(!c) return;
-    if(c->tile() == mTarget) {
-        if(mAct) mAct->act();
-    } else {
-        // A god missile of (mCharacterType, mActionType) from the caster's
-        // tile to mTarget carrying mAct:
-        // createGodMissile(...); // not yet available: wire in here
+    // Copies: the finish callback may drop this callback with the cast.
+    const auto finish = mFinish;
+    const auto act = mAct;
+    eTile* const from = c->tile();
+    if(mTarget && from == mTarget) {
+        // On the target tile no missile flies: the finish first, then the act.
+        if(finish) finish->call();
+        if(act) act->act();
+        return;
     }
-    if(mFinish) {
-        const auto f = mFinish;
-        f->call();
+    double h = 0.;
+    if(mActionType == 4 || mActionType == 5) {
+        if(mCharacterType == 82 || mCharacterType == 113) {
+            h = -0.5;
+        } else if(mCharacterType == 95) {
+            h = -1.0;
+        }
     }
+    if(from && mTarget) {
+        const auto m = createGodMissile(&board(), from->x(), from->y(), h, mTarget->x(),
+                                        mTarget->y(), h, 0.);
+        if(m) {
+            m->setCharacterType(mCharacterType);
+            m->setActionType(mActionType);
+            m->setArrivalAct(act);
+        }
+    }
+    if(finish) finish->call();
 }
 
 eGMA_goToTargetFail::eGMA_goToTargetFail(eGameBoard& board, eTile* tile,
@@ -213,7 +231,7 @@ void eMA_destroyBuildingFinish::write(eWriteStream& dst) const {
 }
 
 void eMA_destroyBuildingFinish::call() {
-    // if(eGodMonsterAction* const a = mOwner.get()) a->resumeSaved(); // not yet available: wire in here
+    if(eGodMonsterAction* const a = mOwner.get()) a->resumeSaved();
     if(eBuilding* const b = mBuilding.get()) {
         b->collapse();
         eSounds::playFamily(eSoundFamily::collapse);
@@ -240,5 +258,5 @@ void eMA_lookForRangeActionFinishAttack::write(eWriteStream& dst) const {
 void eMA_lookForRangeActionFinishAttack::call() {
     eGodMonsterAction* const a = mOwner.get();
     if(!a) return;
-    // a->resumeSaved(); // not yet available: wire in here
+    a->resumeSaved();
 }
