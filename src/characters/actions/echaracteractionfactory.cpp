@@ -8,6 +8,7 @@
 #include "characters/actions/emovepathaction.h"
 #include "characters/actions/emovetoaction.h"
 #include "characters/actions/epatrolmoveaction.h"
+#include "characters/actions/esoldieraction.h"
 #include "characters/actions/ewaitaction.h"
 
 // Each id gives the empty object of its class, made with its maker; the
@@ -30,6 +31,7 @@ std::shared_ptr<eCharacterAction> createCharacterAction(eCharacter* character,
     case T::patrolMoveAction: return makePatrolMoveAction(character);
     case T::dionysusFollowAction:
         return makeSelfRef<eDionysusFollowAction>(nullptr, character);
+    case T::soldierAction: return makeSelfRef<eSoldierAction>(character);
 
     case T::animalAction:          // eAnimalAction
     case T::archerAction:          // eArcherAction
@@ -66,7 +68,6 @@ std::shared_ptr<eCharacterAction> createCharacterAction(eCharacter* character,
     case T::patrolAction:          // ePatrolAction
     case T::settlerAction:         // eSettlerAction
     case T::shepherdAction:        // eShepherdAction
-    case T::soldierAction:         // eSoldierAction
     case T::traderAction:          // eTraderAction
     case T::sickDisgruntledAction: // eSickDisgruntledAction
     case T::defendCityAction:      // eDefendCityAction
