@@ -76,7 +76,7 @@ eSoldierAction::eSoldierAction(eCharacter* character)
 bool eSoldierAction::decide() { return false; }
 
 void eSoldierAction::increment(int ms) {
-    if(mMarching && currentAction()) {
+    if(mMarching && currentAction() && currentAction()->running()) {
         eComplexAction::increment(ms);
         return;
     }

@@ -16,7 +16,7 @@ public:
     // Place timer 0, not marching.
     explicit eSoldierAction(eCharacter* character);
 
-    // Marching with a sub-action: only the walk. Otherwise the fight step
+    // Marching with a running sub-action: only the walk. Otherwise the fight step
     // first; with nothing to fight, a soldier without a sub-action checks
     // its place every 1,000 ms (500 ms after a path was found, 5,000 ms
     // after a search failed), then the sub-action advances.
