@@ -143,7 +143,9 @@ TEST_F(MissileTest, OneTickPastSeveralPointsLandsOnTheRightSegmentAndArrivesOnce
         EXPECT_NEAR(m->y(), 6.511, 1e-9);
         EXPECT_NEAR(m->z(), 1.511, 1e-9);
         EXPECT_EQ(act->fRuns, 0);
-        act->fProbe = [&] { EXPECT_EQ(m->tile(), tileAtXY(fBoard.get(), 24, 7)); };
+        eMissile* const raw = m.get();
+        eGameBoard* const board = fBoard.get();
+        act->fProbe = [raw, board] { EXPECT_EQ(raw->tile(), tileAtXY(board, 24, 7)); };
     }
     ASSERT_FALSE(weak.expired());
     weak.lock()->incTime(1000);
