@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -486,4 +487,23 @@ TEST_F(FightingTest, SavedBodyHoldsTheElevenFieldsInOrder) {
     EXPECT_TRUE(read->attacking());
     EXPECT_TRUE(read->chaseWhileWalking());
     EXPECT_EQ(bytesOf(*read), bytesOf(*action));
+}
+
+TEST_F(FightingTest, TimersFromADamagedSaveDoNotOverflow) {
+    const auto [me, action] = soldier(45, 0, 5, 5);
+    auto bytes = bytesOf(*action);
+    // From the end: marching 1, chase flag 1, saved type 4, building 4,
+    // fighter 4, attacking 1, bout 4, chase search 4, then the building
+    // search time.
+    const int32_t huge = INT_MAX;
+    const size_t buildingSearch = bytes.size() - (1 + 1 + 4 + 4 + 4 + 1 + 4 + 4 + 4);
+    std::memcpy(bytes.data() + buildingSearch, &huge, sizeof huge);
+    eReadStream src(bytes.data(), bytes.size());
+    const auto back = readCharacterAction(src, me.get());
+    ASSERT_FALSE(src.failed()) << src.error();
+    auto* const read = dynamic_cast<eSoldierAction*>(back.get());
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->buildingSearchTime(), INT_MAX);
+    EXPECT_EQ(read->fightTick(100), 2);
+    EXPECT_EQ(read->buildingSearchTime(), INT_MAX - 5000);
 }

@@ -469,6 +469,15 @@ TEST_F(MissileTest, DamagedSavesFailTheLoadCleanly) {
         EXPECT_TRUE(src.failed()) << c.why;
         EXPECT_EQ(missileCount(), 1) << c.why;
     }
+    // A position no tile coordinate can hold is on no tile.
+    auto far = good;
+    const double huge = 1e300;
+    std::memcpy(far.data() + 12, &huge, sizeof huge);
+    eReadStream farSrc(far.data(), far.size());
+    const auto lost = readMissile(farSrc, fBoard.get());
+    ASSERT_NE(lost, nullptr) << farSrc.error();
+    lost->incTime(0);
+    EXPECT_EQ(lost->tile(), nullptr);
     // The point count itself is a next point: the missile has arrived.
     const auto atEnd = patched(36, 2);
     eReadStream src(atEnd.data(), atEnd.size());
