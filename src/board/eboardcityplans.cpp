@@ -6,6 +6,7 @@
 
 #include "app/enumbers.h"
 #include "board/eboardcity.h"
+#include "board/eteams.h"
 #include "board/egameboard.h"
 #include "board/erandom.h"
 #include "board/etile.h"
@@ -289,9 +290,7 @@ std::function<bool(int& dx, int& dy)> defenderEnemySearch(eGameBoard* board, int
         eTile* const t = tileAtXY(board, x + dx, y + dy);
         if(!t || t->cityId() != cityId) return false;
         for(const auto& c : t->characters()) {
-            const int u = c->teamId();
-            if(u == team) continue;
-            if(team == -2 || u == -2 || (team != -1 && u != -1)) {
+            if(teamsAreEnemies(team, c->teamId())) {
                 found = true;
                 foundX = t->x();
                 foundY = t->y();

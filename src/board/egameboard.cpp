@@ -917,10 +917,31 @@ void eGameBoard::incTime(int by) {
     }
     // 19. Spawners, over the live list.
     for(size_t i = 0; i < mSpawners.size(); i++) mSpawners[i]->update(by);
-    // 20. Missiles.
+    // 20. Missiles: each is held while it advances (its arrival may free
+    // it, and an arrival act may free others); one freed earlier in the
+    // pass is skipped. A missile not made by its maker has no self
+    // reference: it is advanced while it is still registered.
     {
-        const auto missiles = mMissiles;
-        for(eMissile* const m : missiles) m->incTime(by);
+        struct eHeldMissile {
+            eMissile* missile;
+            std::weak_ptr<eStdSelfRef> ref;
+            bool hasRef;
+        };
+        std::vector<eHeldMissile> missiles;
+        missiles.reserve(mMissiles.size());
+        for(eMissile* const m : mMissiles) {
+            const bool hasRef = m->selfRefIsSet();
+            missiles.push_back({m, hasRef ? m->weakRef() : std::weak_ptr<eStdSelfRef>(), hasRef});
+        }
+        for(const auto& h : missiles) {
+            if(h.hasRef) {
+                const auto held = h.ref.lock();
+                if(held) static_cast<eMissile*>(held.get())->incTime(by);
+            } else if(std::find(mMissiles.begin(), mMissiles.end(), h.missile) !=
+                      mMissiles.end()) {
+                h.missile->incTime(by);
+            }
+        }
     }
 
     // 21. Goals.

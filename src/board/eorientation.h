@@ -20,3 +20,8 @@ eOrientation oppositeOrientation(eOrientation o);
 
 // Board-coordinate offset of a direction; (0, 0) for a value outside 0-7.
 void orientationOffset(eOrientation o, int& dx, int& dy);
+
+// The direction of an angle in degrees (0 along +x, 90 along +y): 3 strictly
+// between 22.5 and 67.5, then one more per 45 degrees up to 1 below 337.5
+// (7 wraps to 0); 2 otherwise, the borders included.
+eOrientation angleToOrientation(double degrees);

@@ -5,10 +5,12 @@
 #include <cmath>
 #include <cstdint>
 
+#include "app/enumbers.h"
 #include "audio/esounds.h"
 #include "board/egameboard.h"
 #include "board/erandom.h"
 #include "board/ereadstream.h"
+#include "board/eteams.h"
 #include "board/etile.h"
 #include "board/evectorhelpers.h"
 #include "board/ewritestream.h"
@@ -17,6 +19,8 @@
 #include "characters/actions/echaracteraction.h"
 #include "characters/actions/echaractercallbacks.h"
 #include "characters/actions/edieaction.h"
+#include "characters/actions/efightingaction.h"
+#include "characters/efightingcharacter.h"
 #include "textures/etexturecollection.h"
 
 namespace {
@@ -153,6 +157,28 @@ bool eCharacter::takeDamage(double amount) {
     return false;
 }
 
+void eCharacter::callForHelp(int x, int y, eGameBoard* board) {
+    if(!board || !mTile) return;
+    const int r = eNumbers::soldier_being_attacked_call_range_i;
+    const int tx = mTile->x();
+    const int ty = mTile->y();
+    const int team = teamId();
+    for(int dx = -r; dx <= r; dx++) {
+        for(int dy = -r; dy <= r; dy++) {
+            eTile* const t = tileAtXY(board, tx + dx, ty + dy);
+            if(!t) continue;
+            const auto characters = t->characters();
+            for(const auto& c : characters) {
+                if(!dynamic_cast<eFightingCharacter*>(c.get())) continue;
+                if(c->dead() || c->actionType() == 6 || c->teamId() != team) continue;
+                if(auto* const a = dynamic_cast<eFightingAction*>(c->action().get())) {
+                    a->comeToHelp(x, y);
+                }
+            }
+        }
+    }
+}
+
 int eCharacter::teamId() const {
     const eCityId c = cityId();
     if(c == -1 || c == -2) return c;
@@ -170,10 +196,7 @@ bool eCharacter::canFight(eCharacter* other) {
     const bool hunterPair = (t == 27 && isBoarOrDeer(ot)) ||
                             (ot == 27 && isBoarOrDeer(t));
     if(!hunterPair) {
-        const int a = teamId();
-        const int b = other->teamId();
-        if(a == b) return false;
-        if(a != -2 && b != -2 && (a == -1 || b == -1)) return false;
+        if(!teamsAreEnemies(teamId(), other->teamId())) return false;
     }
     if(attack() == 0. && other->attack() == 0.) return false;
     if(actionType() == 4 || actionType() == 5) return false;

@@ -76,6 +76,10 @@ public:
     // True when the character is dead or dying afterwards. Gods, monsters
     // and heroes are not hurt this way.
     bool takeDamage(double amount);
+    // A fighter just hit from afar by an attacker standing on (x, y): every
+    // living fighter of its side within the call range of its tile (itself
+    // included) whose action fights comes to help. Nothing off the board.
+    void callForHelp(int x, int y, eGameBoard* board);
     // The side: -1 and -2 as they are, otherwise the team of the city's
     // player (-1 when either is unknown).
     int teamId() const;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <string>
 
 #include "board/egameboard.h"
 #include "board/ereadstream.h"
@@ -12,6 +13,18 @@
 #include "board/evectorhelpers.h"
 #include "board/ewritestream.h"
 #include "characters/gods/egodact.h"
+
+namespace {
+// The board tile under a position, coordinates truncated toward zero; none
+// off the board (or for a position no int can hold, as a damaged save may
+// give).
+eTile* missileTileAt(eGameBoard* board, double x, double y) {
+    if(!board) return nullptr;
+    constexpr double kLimit = 1e9;
+    if(!(std::fabs(x) < kLimit) || !(std::fabs(y) < kLimit)) return nullptr;
+    return tileAtXY(board, static_cast<int>(x), static_cast<int>(y));
+}
+}
 
 eMissile::eMissile(eGameBoard* board, int type, const std::vector<ePoint>& points)
     : mBoard(board), mType(type), mPoints(points) {
@@ -66,9 +79,7 @@ void eMissile::incTime(int ms) {
                                                  INT_MAX));
     if(arrived()) return;
     advance(mSpeed * 0.025 * ms);
-    eTile* const t = mBoard ? tileAtXY(mBoard, static_cast<int>(mX), static_cast<int>(mY))
-                            : nullptr;
-    setTile(t);
+    setTile(missileTileAt(mBoard, mX, mY));
     if(!arrived()) return;
     if(mArrivalAct) mArrivalAct->act();
     // Leaving the last tile may destroy the missile: nothing touches it
@@ -129,8 +140,37 @@ void eMissile::read(eReadStream& src) {
     mArrivalAct = src.readGodAct(mBoard);
     eTile* const t = src.readTile(mBoard);
     if(src.failed()) return;
-    // A next point read from a damaged file counts as arrived or as the
-    // first point, never as an index outside the path.
-    if(mNextPoint < 0) mNextPoint = 0;
+    // The next point is an index into the path, or the count once arrived.
+    if(mNextPoint < 0 || mNextPoint > n) {
+        src.fail("invalid missile next point " + std::to_string(mNextPoint) + " of " +
+                 std::to_string(n));
+        return;
+    }
     setTile(t);
+}
+
+bool eMissile::arcPoints(eGameBoard* board, int fromX, int fromY, double fromHeight, int toX,
+                         int toY, double toHeight, double arcHeight,
+                         std::vector<ePoint>& points) {
+    points.clear();
+    if(!board) return false;
+    const eTile* const from = tileAtXY(board, fromX, fromY);
+    const eTile* const to = tileAtXY(board, toX, toY);
+    if(!from || !to) return false;
+    const double x0 = fromX;
+    const double y0 = fromY;
+    const double z0 = from->halfAltitude() + fromHeight;
+    const double x1 = toX;
+    const double y1 = toY;
+    const double z1 = to->halfAltitude() + toHeight;
+    const auto between = [&](double f, double rise) {
+        return ePoint{x0 * (1. - f) + x1 * f, y0 * (1. - f) + y1 * f,
+                      z0 * (1. - f) + z1 * f + rise};
+    };
+    points.push_back({x0, y0, z0});
+    points.push_back(between(0.25, arcHeight * 0.75));
+    points.push_back(between(0.5, arcHeight));
+    points.push_back(between(0.75, arcHeight * 0.75));
+    points.push_back({x1, y1, z1});
+    return true;
 }

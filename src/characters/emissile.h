@@ -43,6 +43,30 @@ public:
     // (none: it leaves the board's tiles, which may destroy it).
     void setTile(eTile* tile);
 
+    // The five points of an arc from the tile (fromX, fromY) to the tile
+    // (toX, toY): heights are each tile's altitude halved (toward zero)
+    // plus the given height, and the middle points rise by the arc height
+    // (x 0.75, x 1, x 0.75). False, and no points, when either tile is off
+    // the board.
+    static bool arcPoints(eGameBoard* board, int fromX, int fromY, double fromHeight,
+                          int toX, int toY, double toHeight, double arcHeight,
+                          std::vector<ePoint>& points);
+    // A new missile of kind T flying that arc, already advanced by 0 ms
+    // (so it stands on its first tile); empty when either tile is off the
+    // board. The tile's missile list owns it from then on.
+    template <typename T>
+    static std::shared_ptr<T> launch(eGameBoard* board, int fromX, int fromY,
+                                     double fromHeight, int toX, int toY, double toHeight,
+                                     double arcHeight) {
+        std::vector<ePoint> points;
+        if(!arcPoints(board, fromX, fromY, fromHeight, toX, toY, toHeight, arcHeight, points)) {
+            return nullptr;
+        }
+        const auto m = makeSelfRef<T>(board, points);
+        m->incTime(0);
+        return m;
+    }
+
     eGameBoard* board() const { return mBoard; }
     int type() const { return mType; }
     // Degrees in [0, 360): the direction of travel as seen on screen.
@@ -78,3 +102,13 @@ private:
     std::shared_ptr<eGodAct> mArrivalAct;
     eTile* mTile = nullptr;
 };
+
+// An empty missile of a saved type 0-7, for loading (a wave gets speed 0.1
+// and its sprites; a racing horse lane 0); empty for any other type.
+std::shared_ptr<eMissile> createMissile(eGameBoard* board, int type);
+// A missile as the board saves it: the int32 type, then its body.
+void writeMissile(eWriteStream& dst, const eMissile& missile);
+// Reads what writeMissile wrote into a new missile of that type, which
+// registers on its saved tile; a type outside 0-7 or a damaged body fails
+// the stream and gives nothing.
+std::shared_ptr<eMissile> readMissile(eReadStream& src, eGameBoard* board);

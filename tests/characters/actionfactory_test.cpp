@@ -29,6 +29,7 @@
 #include "characters/actions/ereplacecattleaction.h"
 #include "characters/actions/esettleraction.h"
 #include "characters/actions/esickdisgruntledaction.h"
+#include "characters/actions/esoldieraction.h"
 #include "characters/actions/eshepherdaction.h"
 #include "characters/actions/etraderaction.h"
 #include "characters/actions/ewaitaction.h"
@@ -221,6 +222,11 @@ TEST_F(ActionFactoryTest, EveryExistingActionClassRoundTripsByteForByte) {
             auto& x = factoryAs<eSickDisgruntledAction>(a);
             fillFactoryComeback(x, home);
             x.setWandered(true);
+        }},
+        {T::soldierAction, [](eCharacterAction& a) {
+            auto& x = factoryAs<eSoldierAction>(a);
+            x.setChaseWhileWalking(true);
+            x.setMarching(true);
         }},
         {T::waitAction, [](eCharacterAction& a) { factoryAs<eWaitAction>(a).setTime(1234); }},
         {T::dionysusFollowAction, [](eCharacterAction& a) { factoryAs<eFollowAction>(a).setDistance(4); }},

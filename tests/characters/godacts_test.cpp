@@ -526,7 +526,9 @@ TEST_F(GodActTest, AtlasAddsBlackMarbleForTheMarbleNotTaken) {
 
 TEST_F(GodActTest, ApolloHealsThePlagueOfTheHouseAndAphroditeFillsIt) {
     const auto a = build<eSmallHouse>(0, 0, 2, 2, fBoard.get(), 0);
-    const auto b = build<eSmallHouse>(4, 0, 2, 2, fBoard.get(), 0);
+    // Far enough apart that neither outbreak spreads to the other house.
+    const auto b = build<eSmallHouse>(0, 8, 2, 2, fBoard.get(), 0);
+    ASSERT_NE(b->centreTile(), nullptr);
     fBoard->startPlague(a.get());
     fBoard->startPlague(b.get());
     ASSERT_EQ(fCity->plagues().size(), 2u);

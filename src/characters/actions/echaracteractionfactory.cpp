@@ -20,6 +20,7 @@
 #include "characters/actions/esettleraction.h"
 #include "characters/actions/eshepherdaction.h"
 #include "characters/actions/esickdisgruntledaction.h"
+#include "characters/actions/esoldieraction.h"
 #include "characters/actions/etraderaction.h"
 #include "characters/actions/ewaitaction.h"
 
@@ -61,6 +62,7 @@ std::shared_ptr<eCharacterAction> createCharacterAction(eCharacter* character,
     case T::traderAction: return makeSelfRef<eTraderAction>(character);
     case T::sickDisgruntledAction:
         return makeSelfRef<eSickDisgruntledAction>(character, nullptr);
+    case T::soldierAction: return makeSelfRef<eSoldierAction>(character);
 
     case T::archerAction:          // eArcherAction
     case T::artisanAction:         // eArtisanAction
@@ -86,7 +88,6 @@ std::shared_ptr<eCharacterAction> createCharacterAction(eCharacter* character,
     case T::takeCattleAction:      // eTakeCattleAction
     case T::huntAction:            // eHuntAction
     case T::monsterAction:         // eMonsterAction
-    case T::soldierAction:         // eSoldierAction
     case T::defendCityAction:      // eDefendCityAction
     case T::attackCityAction:      // eAttackCityAction
     case T::triremeAction:         // eTriremeAction

@@ -2,17 +2,24 @@
 
 #include "characters/emissile.h"
 
-// The moving picture of a landslide (missile type 6, speed 0.02).
+// The moving picture of a dust cloud (missile type 6, speed 0.02): short
+// animations of the "dust" set, one random variant after another.
 class eDustMissile : public eMissile {
 public:
     static constexpr int sType = 6;
 
-    eDustMissile(eGameBoard* board, const std::vector<ePoint>& points);
+    // Draws the variant number, frame offset 0; loads the "dust" sheet in
+    // every enabled size.
+    explicit eDustMissile(eGameBoard* board, const std::vector<ePoint>& points = {});
+
+    // A frame of the current variant; after its last frame a new variant.
+    std::shared_ptr<eTexture> texture(int size) const override;
 
     int variant() const { return mVariant; }
     int frameOffset() const { return mFrameOffset; }
 
 private:
-    int mVariant;
-    int mFrameOffset = 0;
+    // Drawing moves on to the next variant.
+    mutable int mVariant;
+    mutable int mFrameOffset = 0;
 };

@@ -1,10 +1,17 @@
 #include "characters/missiles/elavamissile.h"
 
 #include "board/erandom.h"
+#include "characters/missiles/emissilesprites.h"
+#include "textures/egametextures.h"
 
 eLavaMissile::eLavaMissile(eGameBoard* board, const std::vector<ePoint>& points)
     : eMissile(board, sType, points), mVariant(randomInt()) {
     setSpeed(0.02);
-    // The lava sprites are loaded for every enabled texture size.
-    // not yet available: wire in here
+    eGameTextures::loadEffectSheet(&eEffectTextures::loadLava);
+}
+
+std::shared_ptr<eTexture> eLavaMissile::texture(int size) const {
+    const eEffectTextures* const texs = missileEffectTextures(size);
+    if(!texs) return nullptr;
+    return missileVariantTexture(texs->lava, time(), mVariant, mFrameOffset);
 }

@@ -2,17 +2,24 @@
 
 #include "characters/emissile.h"
 
-// The moving picture of a lava flow (missile type 5, speed 0.02).
+// The moving picture of a lava flow (missile type 5, speed 0.02): short
+// animations of the "lava" set, one random variant after another.
 class eLavaMissile : public eMissile {
 public:
     static constexpr int sType = 5;
 
-    eLavaMissile(eGameBoard* board, const std::vector<ePoint>& points);
+    // Draws the variant number, frame offset 0; loads the "lava" sheet in
+    // every enabled size.
+    explicit eLavaMissile(eGameBoard* board, const std::vector<ePoint>& points = {});
+
+    // A frame of the current variant; after its last frame a new variant.
+    std::shared_ptr<eTexture> texture(int size) const override;
 
     int variant() const { return mVariant; }
     int frameOffset() const { return mFrameOffset; }
 
 private:
-    int mVariant;
-    int mFrameOffset = 0;
+    // Drawing moves on to the next variant.
+    mutable int mVariant;
+    mutable int mFrameOffset = 0;
 };

@@ -1,7 +1,13 @@
 #include "characters/missiles/ewavemissile.h"
 
+#include "characters/missiles/emissilesprites.h"
+#include "textures/eeffecttextures.h"
+
 eWaveMissile::eWaveMissile(eGameBoard* board, const std::vector<ePoint>& points)
-    : eMissile(board, sType, points) {
-    // The wave sprites are loaded for every enabled texture size.
-    // not yet available: wire in here
+    : eMissile(board, sType, points) {}
+
+std::shared_ptr<eTexture> eWaveMissile::texture(int size) const {
+    const eEffectTextures* const texs = missileEffectTextures(size);
+    if(!texs) return nullptr;
+    return missileAnimationTexture(texs->wave, time());
 }

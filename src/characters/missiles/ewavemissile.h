@@ -2,11 +2,14 @@
 
 #include "characters/emissile.h"
 
-// The moving picture of a tidal wave (missile type 4); whoever makes one
-// sets its speed (0.1 for the disasters).
+// The moving picture of a tidal wave (missile type 4). Whoever makes one
+// sets its speed (0.1) and loads the "wave" sheet.
 class eWaveMissile : public eMissile {
 public:
     static constexpr int sType = 4;
 
-    eWaveMissile(eGameBoard* board, const std::vector<ePoint>& points);
+    explicit eWaveMissile(eGameBoard* board, const std::vector<ePoint>& points = {});
+
+    // Frame (time / 20) modulo the sprites of the "wave" set.
+    std::shared_ptr<eTexture> texture(int size) const override;
 };

@@ -1,5 +1,7 @@
 #include "characters/soldiers/esoldier.h"
 
+#include "app/enumbers.h"
+#include "board/eboardcity.h"
 #include "board/egameboard.h"
 #include "board/ereadstream.h"
 #include "board/evectorhelpers.h"
@@ -12,8 +14,43 @@ eSoldier::eSoldier(eGameBoard* board, eCharacterSpriteSet spriteSet, int type)
 
 eSoldier::~eSoldier() {
     eGameBoard* const board = getBoard();
+    if(board) eraseFirst(board->soldiers(), static_cast<eCharacter*>(this));
+    setBanner(nullptr);
+}
+
+void eSoldier::setBanner(eSoldierBanner* b) {
+    if(eSoldierBanner* const old = mBanner.get()) old->removeSoldier(this);
+    mBanner = b;
+    if(!b) return;
+    b->addSoldier(this);
+    b->placeSoldiers();
+    if(!b->isHome()) b->sendToPlace(this);
+}
+
+void eSoldier::onDeath() {
+    if(eSoldierBanner* const b = mBanner.get()) {
+        // The banner may leave the board in its update.
+        const auto held = b->selfRefIsSet() ? b->ref() : nullptr;
+        if(b->count() > 0) b->setCount(b->count() - 1);
+        b->update();
+    }
+    setBanner(nullptr);
+    if(cityId() != boardCityId()) return;
+    eGameBoard* const board = getBoard();
     if(!board) return;
-    eraseFirst(board->soldiers(), static_cast<eCharacter*>(this));
+    switch(type()) {
+    case 44:
+    case 49:
+        if(eBoardCity* const city = board->boardCity(cityId())) {
+            city->removePopulation(2 * eNumbers::rabble_divisor_i);
+        }
+        break;
+    case 45:
+    case 47: board->eliteHopliteLost(cityId()); break;
+    case 46:
+    case 48: board->eliteHorsemanLost(cityId()); break;
+    default: break;
+    }
 }
 
 void eSoldier::write(eWriteStream& dst) const {
