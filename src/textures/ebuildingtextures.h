@@ -24,6 +24,15 @@ public:
     void loadOliveTree();
     // The "vine" sheet into vine.
     void loadVine();
+    // The "gatehouseAndTower" sheet into gatehouse1, gatehouse2 and tower.
+    void loadGatehouseAndTower();
+    // The "wall" sheet into wall.
+    void loadWall();
+    // The "teskHerosHall" sheet into teskHerosHall and herosHallOverlay,
+    // then the "koralithHerosHall" sheet appended to herosHallOverlay.
+    void loadTeskHerosHall();
+    // The "koralithHerosHall2" sheet into koralithHerosHall.
+    void loadKoralithHerosHall2();
 
     int tileWidth;
     int tileHeight;
@@ -34,6 +43,10 @@ public:
     bool koralithCommonHouseLoaded = false;
     bool oliveTreeLoaded = false;
     bool vineLoaded = false;
+    bool gatehouseAndTowerLoaded = false;
+    bool wallLoaded = false;
+    bool teskHerosHallLoaded = false;
+    bool koralithHerosHall2Loaded = false;
 
     // The common house without residents, and its sprites by level 0-6
     // (one collection of variants per level).
@@ -48,4 +61,17 @@ public:
     // Variants of the ruin a collapsed building leaves; each ruin picks one
     // by its seed.
     eTextureCollection ruins;
+
+    // The gatehouse's two sets of four sprites (the first for the view
+    // turned as the gatehouse is), and the tower.
+    eTextureCollection gatehouse1;
+    eTextureCollection gatehouse2;
+    std::shared_ptr<eTexture> tower;
+    // The 36 wall sprites, chosen by the joining neighbours.
+    eTextureCollection wall;
+    // The heroes' hall, its Atlantean form and the eight hero pictures
+    // drawn over it.
+    std::shared_ptr<eTexture> teskHerosHall;
+    std::shared_ptr<eTexture> koralithHerosHall;
+    eTextureCollection herosHallOverlay;
 };

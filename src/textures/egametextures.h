@@ -62,6 +62,11 @@ public:
     // Runs one loader of the effect containers in every enabled size.
     static void loadEffectSheet(void (eEffectTextures::*loader)());
 
+    // Building sheets, in every enabled size.
+    static void loadGatehouseAndTower();
+    // Runs one loader of the building containers in every enabled size.
+    static void loadBuildingSheet(void (eBuildingTextures::*loader)());
+
     // The god sheets, one per god, in every enabled size.
     static void loadAphrodite();
     static void loadApollo();

@@ -1,6 +1,7 @@
 #include "characters/actions/echaracteraction.h"
 
 #include "characters/actions/eanimalaction.h"
+#include "characters/actions/earcheraction.h"
 #include "characters/actions/ecarttransporteraction.h"
 #include "characters/actions/ecollectresourceaction.h"
 #include "characters/actions/edieaction.h"
@@ -11,6 +12,7 @@
 #include "characters/actions/egodworshippedaction.h"
 #include "characters/actions/egroweraction.h"
 #include "characters/actions/eheroaction.h"
+#include "characters/actions/emonsteraction.h"
 #include "characters/actions/emovearoundaction.h"
 #include "characters/actions/emovepathaction.h"
 #include "characters/actions/emovetoaction.h"
@@ -63,8 +65,9 @@ std::shared_ptr<eCharacterAction> createCharacterAction(eCharacter* character,
     case T::sickDisgruntledAction:
         return makeSelfRef<eSickDisgruntledAction>(character, nullptr);
     case T::soldierAction: return makeSelfRef<eSoldierAction>(character);
+    case T::archerAction: return makeSelfRef<eArcherAction>(character);
+    case T::monsterAction: return makeSelfRef<eMonsterAction>(character);
 
-    case T::archerAction:          // eArcherAction
     case T::artisanAction:         // eArtisanAction
     case T::buildAction:           // eBuildAction
     case T::collectAction:         // eCollectAction
@@ -87,7 +90,6 @@ std::shared_ptr<eCharacterAction> createCharacterAction(eCharacter* character,
     case T::teskHelpAction:        // eTeskHelpAction
     case T::takeCattleAction:      // eTakeCattleAction
     case T::huntAction:            // eHuntAction
-    case T::monsterAction:         // eMonsterAction
     case T::defendCityAction:      // eDefendCityAction
     case T::attackCityAction:      // eAttackCityAction
     case T::triremeAction:         // eTriremeAction

@@ -1,0 +1,93 @@
+#include "buildings/military/egatehouse.h"
+
+#include "board/egameboard.h"
+#include "board/etile.h"
+#include "buildings/eroad.h"
+#include "textures/egametextures.h"
+
+namespace {
+std::shared_ptr<eTexture> gatehouseSprite(const eTextureCollection* set, int i) {
+    if(!set || i < 0 || i >= set->size()) return nullptr;
+    return set->getTexture(i);
+}
+}
+
+bool gatehouseUsesFirstSet(int rotation, bool rotated) {
+    return (rotation == 1 || rotation == 3) == rotated;
+}
+
+int gatehouseFirstArchSprite(int rotation, bool rotated) {
+    const bool first = rotation == 2 || (rotation == 3 && rotated) || (rotation == 1 && !rotated);
+    return first ? 1 : 2;
+}
+
+eGatehouse::eGatehouse(eGameBoard* board, bool rotated, eCityId cityId)
+    : eBuilding(board, eBuildingType::gatehouse, rotated ? 2 : 5, rotated ? 5 : 2, cityId),
+      mRotated(rotated) {
+    setWorking(true);
+    eGameTextures::loadGatehouseAndTower();
+}
+
+const eTextureCollection* eGatehouse::spriteSet(int size) const {
+    const auto& containers = eGameTextures::buildingTextures;
+    if(size < 0 || size >= static_cast<int>(containers.size())) return nullptr;
+    const eBuildingTextures& c = containers[static_cast<size_t>(size)];
+    const eGameBoard* const b = getBoard();
+    const int rotation = b ? b->rotation() : 0;
+    return gatehouseUsesFirstSet(rotation, mRotated) ? &c.gatehouse1 : &c.gatehouse2;
+}
+
+eBuilding::eTextureEntry eGatehouse::getTextureEntry(int x, int y, int size) const {
+    const SDL_Rect& r = tileRect();
+    const int dx = x - r.x;
+    const int dy = y - r.y;
+    eTextureEntry e;
+    e.lastFlag = true;
+    const bool firstEnd = dx <= 1 && dy <= 1;
+    const bool middle = mRotated ? dy < 3 : dx <= 2;
+    if(!firstEnd && middle) return e;
+    e.texture = gatehouseSprite(spriteSet(size), 0);
+    e.drawOverlays = true;
+    if(firstEnd) e.rect = {r.x, r.y, 2, 2};
+    else if(mRotated) e.rect = {r.x, r.y + 3, 2, 2};
+    else e.rect = {r.x + 3, r.y, 2, 2};
+    return e;
+}
+
+eBuilding::eOverlay eGatehouse::getRoadSprite1(int size) const {
+    const eGameBoard* const b = getBoard();
+    const int rotation = b ? b->rotation() : 0;
+    eOverlay o;
+    o.texture = gatehouseSprite(spriteSet(size), gatehouseFirstArchSprite(rotation, mRotated));
+    o.x = mRotated ? -0.5 : 1.5;
+    o.y = mRotated ? 0.5 : -1.5;
+    return o;
+}
+
+eBuilding::eOverlay eGatehouse::getRoadSprite2(int size) const {
+    const eGameBoard* const b = getBoard();
+    const int rotation = b ? b->rotation() : 0;
+    eOverlay o;
+    o.texture =
+            gatehouseSprite(spriteSet(size), 3 - gatehouseFirstArchSprite(rotation, mRotated));
+    o.x = mRotated ? 0.5 : 1.5;
+    o.y = mRotated ? 0.5 : -0.5;
+    return o;
+}
+
+void eGatehouse::erase() {
+    const SDL_Rect r = tileRect();
+    eGameBoard* const b = getBoard();
+    for(int x = r.x; b && x < r.x + r.w; x++) {
+        for(int y = r.y; y < r.y + r.h; y++) {
+            eTile* const t = tileAtXY(b, x, y);
+            if(!t) continue;
+            const auto& building = t->building();
+            if(!building || building->type() != eBuildingType::road) continue;
+            if(auto* const road = dynamic_cast<eRoad*>(building.get())) {
+                road->setCoveringGatehouse(nullptr);
+            }
+        }
+    }
+    eBuilding::erase();
+}
