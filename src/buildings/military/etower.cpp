@@ -59,7 +59,11 @@ eTower::~eTower() {
     eGameBoard* const board = getBoard();
     if(!board || !board->alive()) return;
     if(eCharacter* const a = mArcher.get()) a->changeTile(nullptr);
-    for(eTile* const t : tiles()) towerRemoveArchers(t);
+    // Erasing unlinks the tiles first: the rectangle still names them.
+    const SDL_Rect& r = tileRect();
+    for(int x = r.x; x < r.x + r.w; x++) {
+        for(int y = r.y; y < r.y + r.h; y++) towerRemoveArchers(tileAtXY(board, x, y));
+    }
 }
 
 bool eTower::hasLiveArcher() const {
