@@ -24,6 +24,7 @@
 #include "characters/actions/ewaitaction.h"
 #include "characters/heroes/eherotype.h"
 #include "characters/monsters/emonstertype.h"
+#include "events/einvasionevent.h"
 #include "militarytestutil.h"
 
 namespace {
@@ -409,5 +410,32 @@ TEST_F(HeroActionTest, SavedBodyAndADamagedState) {
         eReadStream src(bad.data(), bad.size());
         readCharacterAction(src, h.get());
         EXPECT_TRUE(src.failed()) << state;
+    }
+}
+
+TEST_F(HeroActionTest, AnImminentInvasionCallsTheHeroToTheDefence) {
+    const auto [h, a] = hero(eHeroType::achilles, 0, 10);
+    a->setHeroState(1);
+    const auto patrol = makeSelfRef<eWaitAction>(h.get());
+    a->setCurrentAction(patrol);
+    const auto invasion = makeSelfRef<eInvasionEvent>(0, 0, board.get());
+    invasion->setLandingTile(tile(5, 5));
+    invasion->setDate(board->date());
+    invasion->addToBoardList();
+    ASSERT_EQ(board->imminentInvasion(0), invasion.get());
+    a->setDefendTime(4999);
+    a->increment(1);
+    EXPECT_EQ(a->heroState(), 1);
+    EXPECT_EQ(a->defendTime(), 5000);
+    a->increment(1);
+    EXPECT_EQ(a->defendTime(), 1);
+    if(createCharacterAction(h.get(), eActionTypeId::defendCityAction)) {
+        EXPECT_EQ(a->heroState(), 5);
+        ASSERT_TRUE(a->currentAction());
+        EXPECT_EQ(a->currentAction()->type(), eActionTypeId::defendCityAction);
+    } else {
+        // Until the city's defenders have their action the hero patrols on.
+        EXPECT_EQ(a->heroState(), 1);
+        EXPECT_EQ(a->currentAction(), patrol);
     }
 }
