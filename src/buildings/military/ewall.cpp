@@ -22,43 +22,49 @@ bool wallIsWall(const eTile* t) {
     return b && b->type() == eBuildingType::wall;
 }
 
-// The sprite by the joining edges and corners.
-int wallSprite(bool ul, bool ur, bool lr, bool ll, bool top, bool right, bool bottom,
-               bool left, bool ulWall, bool urWall) {
+// The sprite by the joining edges; the corners (top, right, bottom, left)
+// are asked only where the table reads them.
+template <typename Corner>
+int wallSprite(bool ul, bool ur, bool lr, bool ll, const Corner& corner, bool ulWall,
+               bool urWall) {
+    enum { top, right, bottom, left };
     if(ul && ur && lr && ll) {
-        if(bottom) {
-            if(left && right) return 0;
-            if(left) return 21;
-            if(right) return 19;
-            return top ? 17 : 7;
+        const bool l = corner(left);
+        const bool r = corner(right);
+        if(corner(bottom)) {
+            if(l && r) return 0;
+            if(l) return 21;
+            if(r) return 19;
+            return corner(top) ? 17 : 7;
         }
-        return left && right && !top ? 18 : 22;
+        return l && r && !corner(top) ? 18 : 22;
     }
     if(ul && ur && lr) return ulWall ? 1 : 32;
     if(ul && ur && ll) return urWall ? 4 : 31;
     if(ul && ur) return 12;
     if(ul && lr && ll) {
-        if(bottom) {
-            if(right) {
-                if(left) return 3;
-                return top ? 2 : 7;
+        const bool l = corner(left);
+        if(corner(bottom)) {
+            if(corner(right)) {
+                if(l) return 3;
+                return corner(top) ? 2 : 7;
             }
-            if(left || top) return ulWall ? 3 : 30;
+            if(l || corner(top)) return ulWall ? 3 : 30;
             return 7;
         }
-        return left ? 22 : 35;
+        return l ? 22 : 35;
     }
     if(ul && lr) return 32;
-    if(ul && ll) return left ? 10 : 28;
+    if(ul && ll) return corner(left) ? 10 : 28;
     if(ul) return 15;
     if(ur && lr && ll) {
-        if(bottom) return right ? 29 : 7;
+        if(corner(bottom)) return corner(right) ? 29 : 7;
         return 34;
     }
-    if(ur && lr) return right ? 5 : 27;
+    if(ur && lr) return corner(right) ? 5 : 27;
     if(ur && ll) return 31;
     if(ur) return 16;
-    if(lr && ll) return bottom ? 7 : 22;
+    if(lr && ll) return corner(bottom) ? 7 : 22;
     if(lr) return 5;
     if(ll) return 10;
     return 26;
@@ -69,18 +75,20 @@ int wallSpriteIndex(const eTile* tile, int rotation) {
     if(!tile) return 26;
     const int r = ((rotation % 4) + 4) % 4;
     // Upper-left is direction 6 in rotation 0 and turns back by two
-    // directions per rotation; the others follow clockwise.
+    // directions per rotation; the others follow clockwise, and each
+    // corner lies one direction further on from its edge.
     const int ulDir = (6 - 2 * r + 8) % 8;
-    const auto edge = [&](int steps) {
-        return tile->neighbour(static_cast<eOrientation>((ulDir + 2 * steps) % 8));
+    const auto around = [&](int steps) {
+        return tile->neighbour(static_cast<eOrientation>((ulDir + steps) % 8));
     };
-    const eTile* const ul = edge(0);
-    const eTile* const ur = edge(1);
-    const eTile* const lr = edge(2);
-    const eTile* const ll = edge(3);
-    return wallSprite(wallJoins(ul), wallJoins(ur), wallJoins(lr), wallJoins(ll),
-                      wallJoins(tile->topRotated(r)), wallJoins(tile->rightRotated(r)),
-                      wallJoins(tile->bottomRotated(r)), wallJoins(tile->leftRotated(r)),
+    const eTile* const ul = around(0);
+    const eTile* const ur = around(2);
+    const eTile* const lr = around(4);
+    const eTile* const ll = around(6);
+    // Top follows upper-left, right upper-right, bottom lower-right and
+    // left lower-left.
+    const auto corner = [&](int which) { return wallJoins(around(2 * which + 1)); };
+    return wallSprite(wallJoins(ul), wallJoins(ur), wallJoins(lr), wallJoins(ll), corner,
                       wallIsWall(ul), wallIsWall(ur));
 }
 
