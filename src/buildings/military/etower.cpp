@@ -21,12 +21,16 @@ void towerAddTime(int& t, int ms) {
     t = static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(t) + ms, INT_MIN, INT_MAX));
 }
 
-// Takes every tower archer (type 43) off the tile, over a copy of its list.
-void towerRemoveArchers(eTile* tile) {
-    if(!tile) return;
-    const auto characters = tile->characters();
-    for(const auto& c : characters) {
-        if(c && c->type() == 43) c->changeTile(nullptr);
+// Takes every tower archer (type 43) standing in the rectangle off the
+// board. The board's list of characters is searched, not the tiles: while
+// the board is cleared the tiles go before the buildings they own.
+void towerRemoveArchers(eGameBoard& board, const SDL_Rect& r) {
+    const std::vector<eCharacter*> characters = board.characters();
+    for(eCharacter* const c : characters) {
+        const eTile* const t = c ? c->tile() : nullptr;
+        if(!t || c->type() != 43) continue;
+        if(t->x() < r.x || t->x() >= r.x + r.w || t->y() < r.y || t->y() >= r.y + r.h) continue;
+        c->changeTile(nullptr);
     }
 }
 
@@ -60,10 +64,7 @@ eTower::~eTower() {
     if(!board || !board->alive()) return;
     if(eCharacter* const a = mArcher.get()) a->changeTile(nullptr);
     // Erasing unlinks the tiles first: the rectangle still names them.
-    const SDL_Rect& r = tileRect();
-    for(int x = r.x; x < r.x + r.w; x++) {
-        for(int y = r.y; y < r.y + r.h; y++) towerRemoveArchers(tileAtXY(board, x, y));
-    }
+    towerRemoveArchers(*board, tileRect());
 }
 
 bool eTower::hasLiveArcher() const {

@@ -1,5 +1,7 @@
 #include "buildings/military/ewall.h"
 
+#include <vector>
+
 #include "app/enumbers.h"
 #include "board/egameboard.h"
 #include "board/etile.h"
@@ -101,11 +103,13 @@ eWall::eWall(eGameBoard* board, eCityId cityId)
 eWall::~eWall() {
     eGameBoard* const board = getBoard();
     if(!mArchers || !board || !board->alive()) return;
-    eTile* const t = centreTile();
+    const eTile* const t = centreTile();
     if(!t) return;
-    const auto characters = t->characters();
-    for(const auto& c : characters) {
-        if(c && c->type() == 43) c->changeTile(nullptr);
+    // The board's list of characters, not the tile's: while the board is
+    // cleared the tile goes before the wall it owns.
+    const std::vector<eCharacter*> characters = board->characters();
+    for(eCharacter* const c : characters) {
+        if(c && c->type() == 43 && c->tile() == t) c->changeTile(nullptr);
     }
 }
 
