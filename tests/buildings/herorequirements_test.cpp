@@ -68,7 +68,9 @@ protected:
 struct eRequirementTexts {
     eRequirementTexts() {
         for(const int g : {23, 51, 56, 61, 64, 66, 98, 138, 157, 185}) {
-            for(int i = 0; i <= 300; i++) fill.set(g, i, std::to_string(g) + ":" + std::to_string(i));
+            for(int i = 0; i <= 300; i++) {
+                fill.set(g, i, std::to_string(g) + ":" + std::to_string(i));
+            }
         }
     }
     eGameTextsFill fill;

@@ -376,3 +376,27 @@ TEST_F(TowerTest, ArcherShootsSoldiersButNotBoats) {
     EXPECT_FALSE(a->attacking());
     EXPECT_EQ(archer->actionType(), 3);
 }
+
+TEST_F(TowerTest, ArcherActionSavedBodyKeepsItsBout) {
+    const auto t = towerAt(5, 5);
+    t->spawnArcher();
+    eCharacter* const archer = t->archer();
+    auto* const a = dynamic_cast<eArcherAction*>(archer->action().get());
+    ASSERT_TRUE(a);
+    a->setCurrentAction(makeSelfRef<eWaitAction>(archer));
+    const auto e = enemyAt(5, 9);
+    e->setHp(1e9);
+    for(int i = 0; i < 4 && !a->attacking(); i++) a->increment(200);
+    ASSERT_TRUE(a->attacking());
+    a->increment(150);
+    board->assignIoIds();
+    const auto back = std::dynamic_pointer_cast<eArcherAction>(roundTrip(*a, archer));
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(back->attacking());
+    EXPECT_EQ(back->target(), e.get());
+    EXPECT_EQ(back->missileTime(), a->missileTime());
+    EXPECT_EQ(back->searchTime(), a->searchTime());
+    EXPECT_EQ(back->boutTime(), 150);
+    ASSERT_TRUE(back->currentAction());
+    EXPECT_EQ(back->currentAction()->type(), eActionTypeId::waitAction);
+}

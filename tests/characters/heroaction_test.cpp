@@ -77,7 +77,9 @@ protected:
             }
         }
     }
-    int eventCount(eEvent e) const { return static_cast<int>(std::count(events.begin(), events.end(), e)); }
+    int eventCount(eEvent e) const {
+        return static_cast<int>(std::count(events.begin(), events.end(), e));
+    }
 
     eBoardPlayer* player = nullptr;
     std::vector<eEvent> events;

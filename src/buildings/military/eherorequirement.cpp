@@ -25,7 +25,7 @@ const eRequirementEntry sHeroRequirements[8][5] = {
         {{16, 100}, {17, 100}, {18, 3000}, {19, 16}, {20, 6}},   // Perseus
         {{21, 2}, {22, 4}, {23, 1}, {24, 32}, {4, 16}}};         // Theseus
 
-const std::string& T(int group, int index) { return gameText(group, index); }
+const std::string& heroText(int group, int index) { return gameText(group, index); }
 
 // The sanctuary of the god (type 96 + god) may be built (availability 1)
 // or stands among the city's buildings.
@@ -43,7 +43,7 @@ std::string requirementCount(int n, const std::string& text) {
     return std::to_string(n) + " " + text;
 }
 
-std::string requirementPercent(int v) { return std::to_string(v) + "% " + T(185, 18); }
+std::string requirementPercent(int v) { return std::to_string(v) + "% " + heroText(185, 18); }
 
 std::string requirementPlural(unsigned mask) {
     return eResourceType::namePlural(static_cast<eResourceType>(static_cast<int>(mask)));
@@ -56,8 +56,10 @@ std::string requirementName(unsigned mask) {
 // Text i of the group for v 0 to last (indices[v]), otherwise other.
 const std::string& requirementByValue(int group, int v, std::initializer_list<int> indices,
                                       int other) {
-    if(v >= 0 && v < static_cast<int>(indices.size())) return T(group, *(indices.begin() + v));
-    return T(group, other);
+    if(v >= 0 && v < static_cast<int>(indices.size())) {
+        return heroText(group, *(indices.begin() + v));
+    }
+    return heroText(group, other);
 }
 }
 
@@ -93,37 +95,41 @@ std::string requirementText(const eHeroRequirement& r, const eBoardCity* city) {
     const int n = r.required;
     const bool atl = requirementAtlantean(city);
     switch(static_cast<int>(r.kind)) {
-    case 0: return requirementCount(n, T(98, 18));
-    case 1: return requirementCount(n, (atl ? T(51, 87) : T(64, 12)) + " " + T(185, 17));
-    case 2: return T(185, 47) + " " + godName(heroSanctuaryGod(city));
-    case 3: return T(185, 48);
-    case 4: return requirementCount(n, T(98, 21));
-    case 5: return atl ? T(185, 116) : T(185, 49);
-    case 6: return atl ? T(185, 117) : T(185, 50);
-    case 7: return atl ? T(185, 120) : T(185, 51);
-    case 8: return requirementCount(n, T(185, 52));
-    case 9: return requirementCount(n, (atl ? T(51, 86) : T(64, 13)) + " " + T(185, 17));
-    case 10: return requirementCount(n, requirementName(0x100000) + T(185, 31));
+    case 0: return requirementCount(n, heroText(98, 18));
+    case 1:
+        return requirementCount(n, (atl ? heroText(51, 87) : heroText(64, 12)) + " " +
+                                           heroText(185, 17));
+    case 2: return heroText(185, 47) + " " + godName(heroSanctuaryGod(city));
+    case 3: return heroText(185, 48);
+    case 4: return requirementCount(n, heroText(98, 21));
+    case 5: return atl ? heroText(185, 116) : heroText(185, 49);
+    case 6: return atl ? heroText(185, 117) : heroText(185, 50);
+    case 7: return atl ? heroText(185, 120) : heroText(185, 51);
+    case 8: return requirementCount(n, heroText(185, 52));
+    case 9:
+        return requirementCount(n, (atl ? heroText(51, 86) : heroText(64, 13)) + " " +
+                                           heroText(185, 17));
+    case 10: return requirementCount(n, requirementName(0x100000) + heroText(185, 31));
     case 11: return requirementCount(n, requirementPlural(0xff));
-    case 12: return T(185, 54);
-    case 13: return T(185, 55);
-    case 14: return requirementCount(n, T(185, 35));
+    case 12: return heroText(185, 54);
+    case 13: return heroText(185, 55);
+    case 14: return requirementCount(n, heroText(185, 35));
     case 15: return requirementCount(n, requirementPlural(0x800));
-    case 16: return T(185, 47) + " " + godName(heroGodPair(city).first);
-    case 17: return T(185, 47) + " " + godName(heroGodPair(city).second);
+    case 16: return heroText(185, 47) + " " + godName(heroGodPair(city).first);
+    case 17: return heroText(185, 47) + " " + godName(heroGodPair(city).second);
     case 18: return requirementCount(n, requirementPlural(0x800000));
     case 19: return requirementCount(n, requirementPlural(0x1000));
     case 20: return requirementCount(n, requirementPlural(0x20000));
-    case 21: return T(185, 56);
-    case 22: return T(185, 57);
-    case 23: return T(185, 58);
+    case 21: return heroText(185, 56);
+    case 22: return heroText(185, 57);
+    case 23: return heroText(185, 58);
     case 24: return requirementCount(n, requirementPlural(0x8000));
-    case 25: return T(185, 47) + " " + godName(eGodType::artemis);
-    case 26: return atl ? T(185, 129) : T(185, 126);
+    case 25: return heroText(185, 47) + " " + godName(eGodType::artemis);
+    case 26: return atl ? heroText(185, 129) : heroText(185, 126);
     case 27: return requirementCount(n, requirementPlural(0x4));
     case 28: return requirementCount(n, requirementPlural(0x2000));
-    case 29: return requirementCount(n, T(138, 36) + " " + T(185, 17));
-    case 30: return T(185, 124);
+    case 29: return requirementCount(n, heroText(138, 36) + " " + heroText(185, 17));
+    case 30: return heroText(185, 124);
     case 31: return requirementCount(n, requirementPlural(atl ? 0x40000 : 0x4000));
     default: return {};
     }
@@ -142,10 +148,10 @@ std::string requirementStatusText(const eHeroRequirement& r, const eBoardCity* c
     case 24:
     case 27:
     case 28:
-    case 31: return requirementCount(v, T(185, 16));
+    case 31: return requirementCount(v, heroText(185, 16));
     case 1:
     case 9:
-    case 29: return requirementCount(v, T(185, 17));
+    case 29: return requirementCount(v, heroText(185, 17));
     case 2:
     case 16:
     case 17:
@@ -154,20 +160,20 @@ std::string requirementStatusText(const eHeroRequirement& r, const eBoardCity* c
     case 5:
     case 7: return requirementByValue(185, v, {19, 20, 21, 22}, 23);
     case 6:
-        if(atl) return v > 0 ? T(185, 119) : T(185, 118);
-        return v > 0 ? T(185, 25) : T(185, 24);
-    case 8: return requirementCount(v, T(185, 52));
+        if(atl) return v > 0 ? heroText(185, 119) : heroText(185, 118);
+        return v > 0 ? heroText(185, 25) : heroText(185, 24);
+    case 8: return requirementCount(v, heroText(185, 52));
     case 10: return requirementCount(v, requirementName(0x100000));
     case 12: return requirementByValue(61, v, {27, 28, 30, 32, 33, 34, 36, 37}, 38);
     case 13: return requirementByValue(56, v, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 12);
-    case 14: return requirementCount(v, T(185, 35));
+    case 14: return requirementCount(v, heroText(185, 35));
     case 18: return requirementCount(v, requirementName(0x800000));
     case 21: return requirementByValue(185, v, {37, 38}, 39);
     case 22: return requirementByValue(185, v, {40, 41, 42, 43}, 44);
-    case 23: return v > 0 ? T(185, 46) : T(185, 45);
+    case 23: return v > 0 ? heroText(185, 46) : heroText(185, 45);
     case 26:
-        if(atl) return v > 0 ? T(185, 129) : T(185, 130);
-        return v > 0 ? T(185, 128) : T(185, 127);
+        if(atl) return v > 0 ? heroText(185, 129) : heroText(185, 130);
+        return v > 0 ? heroText(185, 128) : heroText(185, 127);
     case 30: return requirementByValue(185, v, {26, 27, 28, 29}, 30);
     default: return {};
     }
