@@ -262,7 +262,7 @@ TEST_F(WallTest, GatehouseArchPiecesAndPreviewOverlays) {
         SCOPED_TRACE(std::to_string(k.rotation) + (k.rotated ? " rotated" : ""));
         board->setRotation(k.rotation);
         const auto& house = k.rotated ? r : g;
-        const eGatehouseRenderer renderer(house, k.rotated, 0);
+        const eGatehouseRenderer renderer(k.rotated, 0, house);
         const auto overlays = renderer.getOverlays(0);
         ASSERT_EQ(overlays.size(), 2u);
         EXPECT_DOUBLE_EQ(overlays[0].x, k.a.x);
@@ -274,14 +274,14 @@ TEST_F(WallTest, GatehouseArchPiecesAndPreviewOverlays) {
     }
 
     board->setRotation(0);
-    const eGatehouseRenderer tower(g, false, 1);
+    const eGatehouseRenderer tower(false, 1, g);
     EXPECT_EQ(tower.getTexture(0), c.gatehouse1.getTexture(0));
     const auto one = tower.getOverlays(0);
     ASSERT_EQ(one.size(), 1u);
     EXPECT_EQ(one[0].texture, c.gatehouse1.getTexture(0));
     EXPECT_DOUBLE_EQ(one[0].x, 0.);
     EXPECT_DOUBLE_EQ(one[0].y, 0.);
-    EXPECT_TRUE(eGatehouseRenderer(g, false, 2).getOverlays(0).empty());
+    EXPECT_TRUE(eGatehouseRenderer(false, 2, g).getOverlays(0).empty());
     EXPECT_EQ(tower.width(), 2);
     EXPECT_EQ(tower.height(), 2);
     EXPECT_TRUE(tower.isPlain());

@@ -6,8 +6,8 @@
 #include "buildings/military/egatehouse.h"
 #include "textures/etexturecollection.h"
 
-eGatehouseRenderer::eGatehouseRenderer(const std::shared_ptr<eGatehouse>& gatehouse,
-                                       bool rotated, int kind)
+eGatehouseRenderer::eGatehouseRenderer(bool rotated, int kind,
+                                       const std::shared_ptr<eGatehouse>& gatehouse)
     : eBuildingRenderer(gatehouse, sGatehouse), mRotated(rotated), mKind(kind),
       mGatehouse(gatehouse) {}
 

@@ -10,7 +10,7 @@ class eGatehouse;
 // draws the end's tower, kind 0 the end's tower with the two arch pieces.
 class eGatehouseRenderer : public eBuildingRenderer {
 public:
-    eGatehouseRenderer(const std::shared_ptr<eGatehouse>& gatehouse, bool rotated, int kind);
+    eGatehouseRenderer(bool rotated, int kind, const std::shared_ptr<eGatehouse>& gatehouse);
 
     // Sprite 0 of the gatehouse's set.
     std::shared_ptr<eTexture> getTexture(int size) const override;
