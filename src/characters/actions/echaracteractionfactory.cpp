@@ -1,5 +1,6 @@
 #include "characters/actions/echaracteraction.h"
 
+#include "characters/actions/ecarttransporteraction.h"
 #include "characters/actions/edieaction.h"
 #include "characters/actions/edionysusfollowaction.h"
 #include "characters/actions/efollowaction.h"
@@ -30,12 +31,13 @@ std::shared_ptr<eCharacterAction> createCharacterAction(eCharacter* character,
     case T::patrolMoveAction: return makePatrolMoveAction(character);
     case T::dionysusFollowAction:
         return makeSelfRef<eDionysusFollowAction>(nullptr, character);
+    case T::cartTransporterAction:
+        return makeSelfRef<eCartTransporterAction>(character, nullptr);
 
     case T::animalAction:          // eAnimalAction
     case T::archerAction:          // eArcherAction
     case T::artisanAction:         // eArtisanAction
     case T::buildAction:           // eBuildAction
-    case T::cartTransporterAction: // eCartTransporterAction
     case T::collectAction:         // eCollectAction
     case T::collectResourceAction: // eCollectResourceAction
     case T::fightAction:           // eFightAction
