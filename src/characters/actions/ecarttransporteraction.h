@@ -74,6 +74,7 @@ public:
     eBuildingWithResource* building() const { return mBuilding.get(); }
     eBuilding* target() const { return mTarget.get(); }
     const eCartTask& task() const { return mTask; }
+    void setTask(const eCartTask& task) { mTask = task; }
     bool noTarget() const { return mNoTarget; }
     bool waitingOutside() const { return mWaitingOutside; }
     int reserved() const { return mReserved; }
