@@ -655,3 +655,16 @@ TEST_F(eCartActionTest, RecordFieldsAndFormatVersions) {
     EXPECT_EQ(oldCopy->target(), nullptr);
     EXPECT_EQ(oldCopy->task().resource, eRes::marble);
 }
+
+TEST_F(eCartActionTest, ACartWithoutAHomeLeavesTheBoard) {
+    // As read from a save whose home building is missing.
+    const auto cart = makeCartTransporter(fBoard.get());
+    cart->changeTile(at(22, 2));
+    const auto a = createCharacterAction(cart.get(), eActionTypeId::cartTransporterAction);
+    ASSERT_NE(dynamic_cast<eCartTransporterAction*>(a.get()), nullptr);
+    cart->setAction(a);
+    cart->incTime(50);
+    EXPECT_EQ(a->state(), eCharacterActionState::failed);
+    cart->incTime(50);
+    EXPECT_EQ(cart->tile(), nullptr);
+}
