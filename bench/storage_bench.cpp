@@ -90,8 +90,10 @@ struct eStorageBenchBoard {
 // One cart search from a store in the first block to the only store that
 // holds what it fetches, in the last block: the breadth-first search goes
 // through nearly every road tile, running the cart's tile test on each
-// tile it meets. Measured from queueing (with the worker copy's refresh of
-// a new step) to the found callback on the main thread.
+// tile it meets. Measured from queueing to the found callback on the main
+// thread; with argument 1 every search comes in a new step of the view, so
+// the worker's copy is refreshed first (the first search of a step on each
+// worker pays that), with 0 the copy is current.
 void BM_CartSearchOverRoads(benchmark::State& state) {
     eStorageBenchBoard b(120, 100);
     const auto home = b.warehouse(0);
@@ -106,7 +108,7 @@ void BM_CartSearchOverRoads(benchmark::State& state) {
     const auto tasks = home->cartTasks();
     int found = 0;
     for(auto _ : state) {
-        b.board->incStateCounter();
+        if(state.range(0)) b.board->incStateCounter();
         action->findTarget(tasks);
         b.board->waitForWorkers();
         if(action->target()) found++;
@@ -116,7 +118,7 @@ void BM_CartSearchOverRoads(benchmark::State& state) {
     state.counters["stores"] = static_cast<double>(b.stores.size());
     state.counters["found"] = found == static_cast<int>(state.iterations()) ? 1 : 0;
 }
-BENCHMARK(BM_CartSearchOverRoads)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CartSearchOverRoads)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // 500 working stores with nothing to move: each tick both carts of every
 // store decide at home, ask their store for tasks and find none, and every

@@ -25,7 +25,7 @@ eTile::eTile(int x, int y, int column, int row, eGameBoard* board)
 eTile::~eTile() = default;
 
 bool eTile::hasRoad() const {
-    return mBuilding && mBuilding->type() == eBuildingType::road;
+    return mBuildingType == eBuildingType::road;
 }
 
 bool eTile::hasCharacter(const eCharacterPredicate& pred) const {
@@ -36,8 +36,7 @@ bool eTile::hasCharacter(const eCharacterPredicate& pred) const {
 }
 
 eBuildingType eTile::buildingType() const {
-    if(!mBuilding) return eBuildingType::noBuilding;
-    return mBuilding->type();
+    return mBuildingType;
 }
 
 bool eTile::buildingFlag() const {
@@ -308,6 +307,7 @@ void eTile::markDirtyAround(int radius) {
 
 void eTile::setBuilding(const std::shared_ptr<eBuilding>& building) {
     mBuilding = building;
+    mBuildingType = building ? building->type() : eBuildingType::noBuilding;
     mDirty = true;
 }
 

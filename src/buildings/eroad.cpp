@@ -150,21 +150,31 @@ std::shared_ptr<eTexture> eRoad::getTexture(int size) const {
         return roadPick(bt.bridge, i);
     }
 
-    // 6. Junctions with an avenue.
-    const auto avenueAt = [](const eTile* t) {
-        return t && t->buildingType() == eBuildingType::avenue;
+    // Each neighbour's building is looked at once: painting a view asks
+    // this of thousands of roads.
+    const auto typeOf = [](const eTile* t) {
+        return t ? t->buildingType() : eBuildingType::noBuilding;
     };
-    if(avenueAt(a) || avenueAt(b) || avenueAt(c) || avenueAt(d)) {
+    const eBuildingType ta = typeOf(a);
+    const eBuildingType tb = typeOf(b);
+    const eBuildingType tc = typeOf(c);
+    const eBuildingType td = typeOf(d);
+    constexpr eBuildingType avenueType = eBuildingType::avenue;
+    constexpr eBuildingType roadType = eBuildingType::road;
+
+    // 6. Junctions with an avenue.
+    if(ta == avenueType || tb == avenueType || tc == avenueType || td == avenueType) {
+        const auto joinedType = [](eBuildingType t) { return t == roadType || t == avenueType; };
         const int i = avenueJunctionSpriteIndex(
-            roadOrAvenue(a), roadOrAvenue(b), roadOrAvenue(c), roadOrAvenue(d),
+            joinedType(ta), joinedType(tb), joinedType(tc), joinedType(td),
             roadOrAvenue(n[kRoadTop]), roadOrAvenue(n[kRoadLeft]),
             roadOrAvenue(n[kRoadBottom]), roadOrAvenue(n[kRoadRight]), seed());
         return roadPick(bt.avenueRoad, i);
     }
 
     // Off the board counts as joined.
-    const auto joined = [](const eTile* t) { return !t || t->hasRoad(); };
-    const int plain = plainRoadSpriteIndex(joined(a), joined(b), joined(c), joined(d), seed());
+    const int plain = plainRoadSpriteIndex(!a || ta == roadType, !b || tb == roadType,
+                                           !c || tc == roadType, !d || td == roadType, seed());
     const bool terrainSet = size < static_cast<int>(terrains.size());
 
     // 7. Shore roads.
@@ -193,7 +203,8 @@ std::shared_ptr<eTexture> eRoad::getTexture(int size) const {
 
 bool eRoad::onBridge() const {
     const eTile* const t = centreTile();
-    return t && t->isBridge();
+    // The terrain first: it is read without reaching the building.
+    return t && roadWaterTile(t) && t->hasRoad();
 }
 
 std::vector<eTile*> eRoad::bridgeTiles() const {

@@ -170,6 +170,9 @@ bool eCartTransporterAction::cartTargetTest(const eThreadTile* tile,
     if(b.type() == eBuildingType::noBuilding || cartInRect(tile, homeRect)) return false;
     const bool storage = cartStorageType(static_cast<int>(b.type()));
     const int slots = b.slotCount();
+    // Roads and most buildings hold nothing a cart could serve: the search
+    // meets them thousands of times.
+    if(!storage && slots == 0) return false;
     for(const eCartTask& task : tasks) {
         int available = 0;
         if(task.kind == 0) {
