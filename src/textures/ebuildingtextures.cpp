@@ -2,7 +2,14 @@
 
 eBuildingTextures::eBuildingTextures(int tileW, int tileH, SDL_Renderer* r)
     : tileWidth(tileW), tileHeight(tileH), renderer(r), oliveTree(r), vine(r),
-      orangeTree(r), ruins(r) {}
+      orangeTree(r), gatehouse1(r), gatehouse2(r), agoraRoad(r), chariotPile(r),
+      warehouseOverlay(r), urchinStorage(r), fishStorage(r), meatStorage(r),
+      cheeseStorage(r), carrotsStorage(r), onionsStorage(r), wheatStorage(r),
+      orangesStorage(r), blackMarbleStorage(r), orichalcStorage(r), woodStorage(r),
+      bronzeStorage(r), marbleStorage(r), grapesStorage(r), olivesStorage(r),
+      fleeceStorage(r), armorStorage(r), oliveOilStorage(r), wineStorage(r),
+      granaryOverlay(r), avenueRoad(r), bridge(r), pavedRoads(r), shoreRoads2(r),
+      ruins(r) {}
 
 void eBuildingTextures::loadOliveTree() {
     if(oliveTreeLoaded) return;
@@ -28,4 +35,40 @@ void eBuildingTextures::loadKoralithCommonHouse() {
     koralithCommonHouseLoaded = true;
     // Cutting the five level collections of the sheet.
     // not yet available: wire in here
+}
+
+void eBuildingTextures::loadGatehouseAndTower() {
+    if(gatehouseAndTowerLoaded) return;
+    gatehouseAndTowerLoaded = true;
+    // Cutting the gatehouse sets and the tower: not yet available: wire in here
+}
+
+void eBuildingTextures::loadRoadblock() {
+    if(roadblockLoaded) return;
+    roadblockLoaded = true;
+    // Cutting the roadblock sprite: not yet available: wire in here
+}
+
+void eBuildingTextures::loadBridge() {
+    if(bridgeLoaded) return;
+    bridgeLoaded = true;
+    // Cutting the bridge pieces: not yet available: wire in here
+}
+
+void eBuildingTextures::loadAvenue() {
+    if(avenueLoaded) return;
+    avenueLoaded = true;
+    // Cutting the avenue lists and the junctions: not yet available: wire in here
+}
+
+void eBuildingTextures::loadGranary() {
+    if(granaryLoaded) return;
+    granaryLoaded = true;
+    // Cutting the granary, its animation and piles: not yet available: wire in here
+}
+
+void eBuildingTextures::loadStorage() {
+    if(storageLoaded) return;
+    storageLoaded = true;
+    // Cutting the storage sheets: not yet available: wire in here
 }

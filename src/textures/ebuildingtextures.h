@@ -24,7 +24,21 @@ public:
     void loadOliveTree();
     // The "vine" sheet into vine.
     void loadVine();
+    // The gatehouse sets gatehouse1 and gatehouse2 and the tower image.
+    void loadGatehouseAndTower();
+    // The roadblock sprite.
+    void loadRoadblock();
+    // The bridge pieces.
+    void loadBridge();
+    // The avenue sheet's lists and the avenue-road junctions.
+    void loadAvenue();
+    // The granary with its animation and its food piles.
+    void loadGranary();
+    // The goods of the stores: the warehouse, its bays and piles, the
+    // granary's oranges.
+    void loadStorage();
 
+    bool storageLoaded = false;
     int tileWidth;
     int tileHeight;
     // Not owned; every collection of the container is bound to it.
@@ -34,6 +48,11 @@ public:
     bool koralithCommonHouseLoaded = false;
     bool oliveTreeLoaded = false;
     bool vineLoaded = false;
+    bool gatehouseAndTowerLoaded = false;
+    bool roadblockLoaded = false;
+    bool bridgeLoaded = false;
+    bool avenueLoaded = false;
+    bool granaryLoaded = false;
 
     // The common house without residents, and its sprites by level 0-6
     // (one collection of variants per level).
@@ -45,6 +64,71 @@ public:
     eTextureCollection oliveTree;
     eTextureCollection vine;
     eTextureCollection orangeTree;
+
+    // Gatehouse sprite sets A and B (index 0 the end piece, 1 and 2 the
+    // arch pieces over the road) and the tower.
+    eTextureCollection gatehouse1;
+    eTextureCollection gatehouse2;
+    std::shared_ptr<eTexture> tower;
+
+    // The paving inside an agora, one variant per seed.
+    eTextureCollection agoraRoad;
+
+    // The warehouse and its working animation.
+    eTextureCollection chariotPile;
+    std::shared_ptr<eTexture> warehouse;
+    eTextureCollection warehouseOverlay;
+
+    // Warehouse bays: the empty bay, then the piles of each good, four
+    // stack heights each (one image for sculpture).
+    std::shared_ptr<eTexture> emptyStorage;
+    eTextureCollection urchinStorage;
+    eTextureCollection fishStorage;
+    eTextureCollection meatStorage;
+    eTextureCollection cheeseStorage;
+    eTextureCollection carrotsStorage;
+    eTextureCollection onionsStorage;
+    eTextureCollection wheatStorage;
+    eTextureCollection orangesStorage;
+    eTextureCollection blackMarbleStorage;
+    eTextureCollection orichalcStorage;
+    eTextureCollection woodStorage;
+    eTextureCollection bronzeStorage;
+    eTextureCollection marbleStorage;
+    eTextureCollection grapesStorage;
+    eTextureCollection olivesStorage;
+    eTextureCollection fleeceStorage;
+    eTextureCollection armorStorage;
+    std::shared_ptr<eTexture> sculptureStorage;
+    eTextureCollection oliveOilStorage;
+    eTextureCollection wineStorage;
+
+    // The granary, its working animation and one pile per food.
+    std::shared_ptr<eTexture> granary;
+    eTextureCollection granaryOverlay;
+    std::shared_ptr<eTexture> granaryUrchin;
+    std::shared_ptr<eTexture> granaryFish;
+    std::shared_ptr<eTexture> granaryMeat;
+    std::shared_ptr<eTexture> granaryCheese;
+    std::shared_ptr<eTexture> granaryCarrots;
+    std::shared_ptr<eTexture> granaryOnions;
+    std::shared_ptr<eTexture> granaryWheat;
+    std::shared_ptr<eTexture> granaryOranges;
+
+    // Avenue lists 0-4 and the 49 pieces of a road that meets an avenue.
+    std::vector<eTextureCollection> avenue;
+    eTextureCollection avenueRoad;
+
+    std::shared_ptr<eTexture> roadblock;
+    // Bridge pieces; the road uses pieces 10 and 11.
+    eTextureCollection bridge;
+
+    // Roads where the appeal is high, by the same neighbour pattern as the
+    // plain roads.
+    eTextureCollection pavedRoads;
+    // Shore roads whose side faces no dry land, by the plain roads' pattern.
+    eTextureCollection shoreRoads2;
+
     // Variants of the ruin a collapsed building leaves; each ruin picks one
     // by its seed.
     eTextureCollection ruins;

@@ -34,6 +34,22 @@ void eGameTextures::loadEffectSheet(void (eEffectTextures::*loader)()) {
     });
 }
 
+void eGameTextures::loadBuildingSheet(void (eBuildingTextures::*loader)()) {
+    forEachEnabledSize([loader](int size) {
+        if(size >= static_cast<int>(buildingTextures.size())) return;
+        (buildingTextures[static_cast<size_t>(size)].*loader)();
+    });
+}
+
+void eGameTextures::loadGatehouseAndTower() {
+    loadBuildingSheet(&eBuildingTextures::loadGatehouseAndTower);
+}
+void eGameTextures::loadRoadblock() { loadBuildingSheet(&eBuildingTextures::loadRoadblock); }
+void eGameTextures::loadBridge() { loadBuildingSheet(&eBuildingTextures::loadBridge); }
+void eGameTextures::loadAvenue() { loadBuildingSheet(&eBuildingTextures::loadAvenue); }
+void eGameTextures::loadGranary() { loadBuildingSheet(&eBuildingTextures::loadGranary); }
+void eGameTextures::loadStorage() { loadBuildingSheet(&eBuildingTextures::loadStorage); }
+
 void eGameTextures::loadCharacterSheet(eCharacterSpriteSet set) {
     if(set == eCharacterSpriteSet::none) return;
     forEachEnabledSize([set](int size) { loadCharacterSheetInSize(size, set); });

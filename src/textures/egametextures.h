@@ -62,6 +62,15 @@ public:
     // Runs one loader of the effect containers in every enabled size.
     static void loadEffectSheet(void (eEffectTextures::*loader)());
 
+    // Runs one loader of the building containers in every enabled size.
+    static void loadBuildingSheet(void (eBuildingTextures::*loader)());
+    static void loadGatehouseAndTower();
+    static void loadRoadblock();
+    static void loadBridge();
+    static void loadAvenue();
+    static void loadGranary();
+    static void loadStorage();
+
     // The god sheets, one per god, in every enabled size.
     static void loadAphrodite();
     static void loadApollo();
