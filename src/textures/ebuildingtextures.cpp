@@ -2,7 +2,12 @@
 
 eBuildingTextures::eBuildingTextures(int tileW, int tileH, SDL_Renderer* r)
     : tileWidth(tileW), tileHeight(tileH), renderer(r), oliveTree(r), vine(r),
-      orangeTree(r), ruins(r) {}
+      orangeTree(r), palaceOverlay(r), palaceOverlayMirrored(r), palaceTiles(r),
+      fountainOverlay(r), hospitalOverlay(r), maintenanceOfficeOverlay(r),
+      taxOfficeOverlay(r), watchPostOverlay(r), agoraRoad(r), agoraSpace(r),
+      foodVendorOverlay(r), fleeceVendorOverlay(r), oilVendorOverlay(r),
+      armsVendorOverlay(r), wineVendorOverlay(r), horseVendorOverlay(r),
+      chariotVendorOverlay(r), ruins(r) {}
 
 void eBuildingTextures::loadOliveTree() {
     if(oliveTreeLoaded) return;
@@ -28,4 +33,64 @@ void eBuildingTextures::loadKoralithCommonHouse() {
     koralithCommonHouseLoaded = true;
     // Cutting the five level collections of the sheet.
     // not yet available: wire in here
+}
+
+void eBuildingTextures::loadFountain() {
+    if(fountainLoaded) return;
+    fountainLoaded = true;
+    // Cutting the "fountain" sheet: not yet available: wire in here
+}
+
+void eBuildingTextures::loadHospital() {
+    if(hospitalLoaded) return;
+    hospitalLoaded = true;
+    // Cutting the "hospital" sheet: not yet available: wire in here
+}
+
+void eBuildingTextures::loadMaintenanceOffice() {
+    if(maintenanceOfficeLoaded) return;
+    maintenanceOfficeLoaded = true;
+    // Cutting the "maintenanceOffice" sheet: not yet available: wire in here
+}
+
+void eBuildingTextures::loadTaxOffice() {
+    if(taxOfficeLoaded) return;
+    taxOfficeLoaded = true;
+    // Cutting the "taxOffice" sheet: not yet available: wire in here
+}
+
+void eBuildingTextures::loadWatchpost() {
+    if(watchpostLoaded) return;
+    watchpostLoaded = true;
+    // Cutting the "watchpost" and "watchPostOverlay" sheets: not yet available: wire in here
+}
+
+void eBuildingTextures::loadPalace() {
+    if(palaceLoaded) return;
+    palaceLoaded = true;
+    // Cutting the palace sheet: not yet available: wire in here
+}
+
+void eBuildingTextures::loadPalaceTiles() {
+    if(palaceTilesLoaded) return;
+    palaceTilesLoaded = true;
+    // Cutting the palace-tile sheet: not yet available: wire in here
+}
+
+void eBuildingTextures::loadAgora() {
+    if(agoraLoaded) return;
+    agoraLoaded = true;
+    // Cutting the agora sheet: not yet available: wire in here
+}
+
+void eBuildingTextures::loadWineVendorOverlay() {
+    if(wineVendorOverlayLoaded) return;
+    wineVendorOverlayLoaded = true;
+    // Cutting the wine vendor overlay sheet: not yet available: wire in here
+}
+
+void eBuildingTextures::loadChariotVendor() {
+    if(chariotVendorLoaded) return;
+    chariotVendorLoaded = true;
+    // Cutting the chariot vendor sheet: not yet available: wire in here
 }

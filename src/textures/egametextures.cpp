@@ -34,6 +34,13 @@ void eGameTextures::loadEffectSheet(void (eEffectTextures::*loader)()) {
     });
 }
 
+void eGameTextures::loadBuildingSheet(void (eBuildingTextures::*loader)()) {
+    forEachEnabledSize([loader](int size) {
+        if(size >= static_cast<int>(buildingTextures.size())) return;
+        (buildingTextures[static_cast<size_t>(size)].*loader)();
+    });
+}
+
 void eGameTextures::loadCharacterSheet(eCharacterSpriteSet set) {
     if(set == eCharacterSpriteSet::none) return;
     forEachEnabledSize([set](int size) { loadCharacterSheetInSize(size, set); });
