@@ -10,6 +10,7 @@
 #include "board/eplannedaction.h"
 #include "board/etile.h"
 #include "board/evectorhelpers.h"
+#include "buildings/agoras/eagorabase.h"
 #include "buildings/ebuilding.h"
 #include "buildings/eheatgetters.h"
 #include "buildings/culture/ehippodrome.h"
@@ -155,6 +156,11 @@ void eGameBoard::clear() {
         auto& hippodromes = city->hippodromes();
         for(const auto& h : hippodromes) h->stopRace();
         hippodromes.clear();
+    }
+    // Agoras and the buildings in their spaces hold one another: the
+    // links go first so that the grid's buildings go with it.
+    for(eBuilding* const b : std::vector<eBuilding*>(mBuildings)) {
+        if(const auto agora = dynamic_cast<eAgoraBase*>(b)) agora->releaseSpaces();
     }
     // Region and disaster records point at tiles: they go with the grid.
     mFirstMineRegions.clear();

@@ -29,9 +29,11 @@ ePatrolBuildingBase::ePatrolBuildingBase(eGameBoard* board, const eCharacterGene
       mWaitTime(eNumbers::patroler_wait_time_i) {}
 
 ePatrolBuildingBase::~ePatrolBuildingBase() {
-    if(eCharacter* const w = mWalker.get()) {
-        if(w->tile()) w->changeTile(nullptr);
-    }
+    eCharacter* const w = mWalker.get();
+    if(!w || !w->tile()) return;
+    // The tile may hold the walker's last owner.
+    const auto keep = w->ref<eCharacter>();
+    w->changeTile(nullptr);
 }
 
 bool ePatrolBuildingBase::walkerOut() const {
