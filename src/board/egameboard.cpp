@@ -145,6 +145,11 @@ void eGameBoard::resizeKeepingTiles(int columns, int rows) {
 }
 
 void eGameBoard::clear() {
+    // Agoras and the buildings in their spaces hold one another: the links
+    // go before anything is released, while every listed building lives.
+    for(eBuilding* const b : std::vector<eBuilding*>(mBuildings)) {
+        if(const auto agora = dynamic_cast<eAgoraBase*>(b)) agora->releaseSpaces();
+    }
     for(const auto& column : mTiles) {
         for(eTile* const t : column) {
             const auto characters = t->characters();
@@ -156,11 +161,6 @@ void eGameBoard::clear() {
         auto& hippodromes = city->hippodromes();
         for(const auto& h : hippodromes) h->stopRace();
         hippodromes.clear();
-    }
-    // Agoras and the buildings in their spaces hold one another: the
-    // links go first so that the grid's buildings go with it.
-    for(eBuilding* const b : std::vector<eBuilding*>(mBuildings)) {
-        if(const auto agora = dynamic_cast<eAgoraBase*>(b)) agora->releaseSpaces();
     }
     // Region and disaster records point at tiles: they go with the grid.
     mFirstMineRegions.clear();
