@@ -74,6 +74,7 @@ protected:
     // Advances the character and delivers the pool's results, n times.
     void walk(eCharacter& c, int n, int ms = 50) {
         for(int i = 0; i < n && c.tile(); i++) {
+            board->setTotalTime(board->totalTime() + ms);
             c.incTime(ms);
             board->waitForWorkers();
         }
