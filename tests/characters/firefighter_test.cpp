@@ -21,6 +21,12 @@ protected:
         ePatrolTestBase::SetUp();
         office = put(makeSelfRef<eMaintenanceOffice>(board.get(), 0), 2, 2);
     }
+    void TearDown() override {
+        board->waitForWorkers();
+        fighters.clear();
+        office.reset();
+        ePatrolTestBase::TearDown();
+    }
     // A fire fighter of the office standing on (a, b) with its action.
     std::shared_ptr<eFireFighterAction> fighter(int a, int b) {
         auto f = makeSelfRef<eFireFighter>(board.get());

@@ -40,6 +40,8 @@ protected:
     }
     void TearDown() override {
         board->waitForWorkers();
+        // The buildings the fixture holds go before their board.
+        roads.clear();
         board.reset();
         eNumbers::setDefaults();
     }
