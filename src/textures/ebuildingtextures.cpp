@@ -1,15 +1,18 @@
 #include "textures/ebuildingtextures.h"
 
 eBuildingTextures::eBuildingTextures(int tileW, int tileH, SDL_Renderer* r)
-    : tileWidth(tileW), tileHeight(tileH), renderer(r), oliveTree(r), vine(r),
-      orangeTree(r), gatehouse1(r), gatehouse2(r), agoraRoad(r), chariotPile(r),
-      warehouseOverlay(r), urchinStorage(r), fishStorage(r), meatStorage(r),
-      cheeseStorage(r), carrotsStorage(r), onionsStorage(r), wheatStorage(r),
-      orangesStorage(r), blackMarbleStorage(r), orichalcStorage(r), woodStorage(r),
-      bronzeStorage(r), marbleStorage(r), grapesStorage(r), olivesStorage(r),
-      fleeceStorage(r), armorStorage(r), oliveOilStorage(r), wineStorage(r),
-      granaryOverlay(r), avenueRoad(r), bridge(r), pavedRoads(r), shoreRoads2(r),
-      ruins(r) {}
+    : tileWidth(tileW), tileHeight(tileH), renderer(r), oliveTree(r), vine(r), orangeTree(r),
+      gatehouse1(r), gatehouse2(r), agoraRoad(r), chariotPile(r), warehouseOverlay(r),
+      urchinStorage(r), fishStorage(r), meatStorage(r), cheeseStorage(r), carrotsStorage(r),
+      onionsStorage(r), wheatStorage(r), orangesStorage(r), blackMarbleStorage(r),
+      orichalcStorage(r), woodStorage(r), bronzeStorage(r), marbleStorage(r),
+      grapesStorage(r), olivesStorage(r), fleeceStorage(r), armorStorage(r),
+      oliveOilStorage(r), wineStorage(r), granaryOverlay(r), avenueRoad(r), bridge(r),
+      pavedRoads(r), shoreRoads2(r), palaceOverlay(r), palaceOverlayMirrored(r),
+      palaceTiles(r), fountainOverlay(r), hospitalOverlay(r), maintenanceOfficeOverlay(r),
+      taxOfficeOverlay(r), watchPostOverlay(r), agoraSpace(r), foodVendorOverlay(r),
+      fleeceVendorOverlay(r), oilVendorOverlay(r), armsVendorOverlay(r),
+      wineVendorOverlay(r), horseVendorOverlay(r), chariotVendorOverlay(r), ruins(r) {}
 
 void eBuildingTextures::loadOliveTree() {
     if(oliveTreeLoaded) return;
@@ -71,4 +74,64 @@ void eBuildingTextures::loadStorage() {
     if(storageLoaded) return;
     storageLoaded = true;
     // Cutting the storage sheets: not yet available: wire in here
+}
+
+void eBuildingTextures::loadFountain() {
+    if(fountainLoaded) return;
+    fountainLoaded = true;
+    // Cutting the "fountain" sheet: not yet available: wire in here
+}
+
+void eBuildingTextures::loadHospital() {
+    if(hospitalLoaded) return;
+    hospitalLoaded = true;
+    // Cutting the "hospital" sheet: not yet available: wire in here
+}
+
+void eBuildingTextures::loadMaintenanceOffice() {
+    if(maintenanceOfficeLoaded) return;
+    maintenanceOfficeLoaded = true;
+    // Cutting the "maintenanceOffice" sheet: not yet available: wire in here
+}
+
+void eBuildingTextures::loadTaxOffice() {
+    if(taxOfficeLoaded) return;
+    taxOfficeLoaded = true;
+    // Cutting the "taxOffice" sheet: not yet available: wire in here
+}
+
+void eBuildingTextures::loadWatchpost() {
+    if(watchpostLoaded) return;
+    watchpostLoaded = true;
+    // Cutting the "watchpost" and "watchPostOverlay" sheets: not yet available: wire in here
+}
+
+void eBuildingTextures::loadPalace() {
+    if(palaceLoaded) return;
+    palaceLoaded = true;
+    // Cutting the palace sheet: not yet available: wire in here
+}
+
+void eBuildingTextures::loadPalaceTiles() {
+    if(palaceTilesLoaded) return;
+    palaceTilesLoaded = true;
+    // Cutting the palace-tile sheet: not yet available: wire in here
+}
+
+void eBuildingTextures::loadAgora() {
+    if(agoraLoaded) return;
+    agoraLoaded = true;
+    // Cutting the agora sheet: not yet available: wire in here
+}
+
+void eBuildingTextures::loadWineVendorOverlay() {
+    if(wineVendorOverlayLoaded) return;
+    wineVendorOverlayLoaded = true;
+    // Cutting the wine vendor overlay sheet: not yet available: wire in here
+}
+
+void eBuildingTextures::loadChariotVendor() {
+    if(chariotVendorLoaded) return;
+    chariotVendorLoaded = true;
+    // Cutting the chariot vendor sheet: not yet available: wire in here
 }

@@ -54,6 +54,9 @@ public:
     // "trailer" with "blackMarbleTrailer").
     static void loadCharacterSheet(eCharacterSpriteSet set);
 
+    // Runs one loader of the building containers in every enabled size.
+    static void loadBuildingSheet(void (eBuildingTextures::*loader)());
+
     // God missile sheets of the effect containers, in every enabled size.
     static void loadGodOrangeMissile();
     static void loadGodBlueArrow();
@@ -62,8 +65,6 @@ public:
     // Runs one loader of the effect containers in every enabled size.
     static void loadEffectSheet(void (eEffectTextures::*loader)());
 
-    // Runs one loader of the building containers in every enabled size.
-    static void loadBuildingSheet(void (eBuildingTextures::*loader)());
     static void loadGatehouseAndTower();
     static void loadRoadblock();
     static void loadBridge();
