@@ -62,8 +62,8 @@ public:
 
     // Reported once by a handler: its invaders reached their goal, or none
     // of them is left.
-    void invasionSucceeded();
-    void invasionRepelled();
+    virtual void invasionSucceeded();
+    virtual void invasionRepelled();
 
 private:
     eTile* mLandingTile = nullptr;

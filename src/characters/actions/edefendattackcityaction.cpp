@@ -128,7 +128,9 @@ void eDefendAttackCityAction::launchMissile(eCharacter* target) {
 }
 
 void eDefendAttackCityAction::increment(int ms) {
-    if(mBouts >= mBoutLimit) {
+    // A character that has fought its bouts, or that vanishes, only goes
+    // on with its walk or its vanishing.
+    if(mBouts >= mBoutLimit || mStage == 6) {
         eComplexAction::increment(ms);
         return;
     }

@@ -36,6 +36,7 @@ public:
     int stage() const { return mStage; }
     void setStage(int stage) { mStage = stage; }
     eTile* startTile() const { return mStartTile; }
+    void setStartTile(eTile* tile) { mStartTile = tile; }
     eCharacter* target() const { return mTarget.get(); }
     bool attacking() const { return mAttacking; }
     int chaseSearchTime() const { return mChaseSearchTime; }
@@ -59,7 +60,6 @@ protected:
     // cannot be placed). Stage 4: back. Stage 5: it vanishes. Stage 6: it
     // leaves the board. Other stages are the subclasses' own.
     void decideCommon();
-    void setStartTile(eTile* tile) { mStartTile = tile; }
     // Every movement of these actions passes walkable kind 0.
     static std::shared_ptr<eWalkableObject> landWalkable();
 

@@ -89,6 +89,11 @@ public:
     void killAll();
     // Sends back every attacker still fighting or on its way.
     void recallAttackers();
+    // The fraction of the army event's forces lost in the march: 1 - the
+    // soldiers now in the banners / the soldiers that set out (the forces'
+    // banners and each ally's contingent); 0 without an army event or when
+    // no soldier set out (heroes and Ares alone).
+    double casualtyFraction() const;
 
     // ---- the units ----
     // The soldiers of a nation (infantry, then cavalry, then ranged) at the
@@ -174,8 +179,6 @@ private:
     void succeed();
     // The next enemy boat sails.
     void launchBoat();
-    // The fraction of the player's forces lost in the march.
-    double casualtyFraction() const;
     // One banner of type 5 at the tile for a soldier, made as needed.
     void addToBanner(const std::shared_ptr<eCharacter>& soldier, eTile* tile, eCityId ownerId,
                      std::shared_ptr<eSoldierBanner>& current,
