@@ -19,6 +19,7 @@
 #include "campaign/eworldcity.h"
 #include "characters/actions/eattackcityaction.h"
 #include "characters/actions/echaractercallbacks.h"
+#include "characters/actions/edieaction.h"
 #include "characters/actions/emovetoaction.h"
 #include "characters/actions/esoldieractioncallbacks.h"
 #include "characters/echaracter.h"
@@ -38,8 +39,11 @@ void invasionAddTime(int& t, int ms) {
     t = static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(t) + ms, INT_MIN, INT_MAX));
 }
 
+// On the board and not dead or dying (a character dying in a pose that
+// draws nothing keeps its action type, but runs its die action).
 bool invasionAlive(const eCharacter& c) {
-    return c.tile() && c.hp() > 0 && c.actionType() != 6;
+    if(!c.tile() || c.hp() <= 0 || c.actionType() == 6) return false;
+    return !dynamic_cast<const eDieAction*>(c.action().get());
 }
 
 // The soldiers of the banner that exist.
@@ -235,16 +239,14 @@ void eInvasionHandler::killAll() {
         const auto soldiers = banner->soldiers();
         for(const auto& s : soldiers) {
             eSoldier* const soldier = s.get();
-            if(soldier && soldier->hp() > 0 && soldier->actionType() != 6) {
-                soldier->killWithCorpse();
-            }
+            if(soldier && invasionAlive(*soldier)) soldier->killWithCorpse();
         }
         banner->removeDead();
     }
     const auto attackers = mAttackers;
     for(const auto& a : attackers) {
         eCharacter* const c = a.get();
-        if(!c || c->dead() || c->actionType() == 6) continue;
+        if(!c || !invasionAlive(*c)) continue;
         const int type = c->type();
         if(type >= 81 && type <= 94) {
             // A god vanishes, with its sound, and then leaves the board.
