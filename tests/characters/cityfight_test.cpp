@@ -528,3 +528,21 @@ TEST_F(CityFightTest, FightActionEndsWithTheOpponentOrTheFighter) {
         board->clearPendingDeletes();
     }
 }
+
+TEST_F(CityFightTest, AStageOutsideZeroToSixFailsTheLoad) {
+    for(const int stage : {-1, 7, 6}) {
+        SCOPED_TRACE(stage);
+        auto [hera, action] = champion<eAttackCityAction>(91, 1, 5, 5);
+        action->setStage(stage);
+        std::vector<char> buffer(1 << 12);
+        eWriteStream dst(buffer.data(), buffer.size());
+        writeCharacterAction(dst, action.get());
+        buffer.resize(dst.length());
+        eReadStream src(buffer.data(), buffer.size());
+        const auto back = readCharacterAction(src, hera.get());
+        EXPECT_EQ(src.failed(), stage != 6);
+        EXPECT_EQ(static_cast<bool>(back), stage == 6);
+        hera->changeTile(nullptr);
+        board->clearPendingDeletes();
+    }
+}

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <string>
 
 #include "audio/esounds.h"
 #include "board/egameboard.h"
@@ -310,6 +311,10 @@ void eDefendAttackCityAction::write(eWriteStream& dst) const {
 void eDefendAttackCityAction::read(eReadStream& src) {
     eGodMonsterAction::read(src);
     src.readInt(mStage);
+    if(!src.failed() && (mStage < 0 || mStage > 6)) {
+        src.fail("city fight: stage " + std::to_string(mStage));
+        return;
+    }
     mStartTile = src.readTile(board());
     const std::weak_ptr<eStdSelfRef> self = weakRef();
     src.readCharacterRef(board(), [this, self](eCharacter* t) {
