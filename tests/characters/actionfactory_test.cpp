@@ -12,10 +12,13 @@
 #include "board/ewritestream.h"
 #include "buildings/storage/etradepost.h"
 #include "characters/actions/eanimalaction.h"
+#include "characters/actions/eattackcityaction.h"
 #include "characters/actions/ecarttransporteraction.h"
 #include "characters/actions/echaractercallbacks.h"
 #include "characters/actions/ecollectresourceaction.h"
+#include "characters/actions/edefendcityaction.h"
 #include "characters/actions/edieaction.h"
+#include "characters/actions/efightaction.h"
 #include "characters/actions/efirefighteraction.h"
 #include "characters/actions/efollowaction.h"
 #include "characters/actions/egodworshippedaction.h"
@@ -229,6 +232,15 @@ TEST_F(ActionFactoryTest, EveryExistingActionClassRoundTripsByteForByte) {
             x.setMarching(true);
         }},
         {T::waitAction, [](eCharacterAction& a) { factoryAs<eWaitAction>(a).setTime(1234); }},
+        {T::fightAction, [&](eCharacterAction& a) {
+            factoryAs<eFightAction>(a).setOpponent(fOther.get());
+        }},
+        {T::defendCityAction, [](eCharacterAction& a) {
+            factoryAs<eDefendCityAction>(a).setStage(3);
+        }},
+        {T::attackCityAction, [](eCharacterAction& a) {
+            factoryAs<eAttackCityAction>(a).setStage(4);
+        }},
         {T::dionysusFollowAction, [](eCharacterAction& a) { factoryAs<eFollowAction>(a).setDistance(4); }},
     };
 
