@@ -14,6 +14,7 @@
 #include "characters/actions/eanimalaction.h"
 #include "characters/actions/ecarttransporteraction.h"
 #include "characters/actions/echaractercallbacks.h"
+#include "characters/actions/ecollectaction.h"
 #include "characters/actions/ecollectresourceaction.h"
 #include "characters/actions/edieaction.h"
 #include "characters/actions/efirefighteraction.h"
@@ -122,6 +123,12 @@ TEST_F(ActionFactoryTest, EveryExistingActionClassRoundTripsByteForByte) {
             x.setTarget(fPost.get());
             x.setNoTarget(true);
             x.setWaitingOutside(true);
+        }},
+        {T::collectAction, [&](eCharacterAction& a) {
+            auto& x = factoryAs<eCollectAction>(a);
+            x.setSoundCounter(42);
+            x.setWorkTime(3500);
+            x.setTile(home);
         }},
         {T::collectResourceAction, [&](eCharacterAction& a) {
             auto& x = factoryAs<eCollectResourceAction>(a);

@@ -2,6 +2,7 @@
 
 #include "characters/actions/eanimalaction.h"
 #include "characters/actions/ecarttransporteraction.h"
+#include "characters/actions/ecollectaction.h"
 #include "characters/actions/ecollectresourceaction.h"
 #include "characters/actions/edieaction.h"
 #include "characters/actions/edionysusfollowaction.h"
@@ -48,6 +49,7 @@ std::shared_ptr<eCharacterAction> createCharacterAction(eCharacter* character,
         return makeSelfRef<eAnimalAction>(character, 0, 0, nullptr, 0);
     case T::cartTransporterAction:
         return makeSelfRef<eCartTransporterAction>(character, nullptr);
+    case T::collectAction: return makeSelfRef<eCollectAction>(character, 0);
     case T::collectResourceAction:
         return makeSelfRef<eCollectResourceAction>(nullptr, character, nullptr);
     case T::fireFighterAction: return makeSelfRef<eFireFighterAction>(character);
@@ -67,7 +69,6 @@ std::shared_ptr<eCharacterAction> createCharacterAction(eCharacter* character,
     case T::archerAction:          // eArcherAction
     case T::artisanAction:         // eArtisanAction
     case T::buildAction:           // eBuildAction
-    case T::collectAction:         // eCollectAction
     case T::fightAction:           // eFightAction
     case T::godAttackAction:       // eGodAttackAction
     case T::godVisitAction:        // eGodVisitAction
