@@ -26,6 +26,84 @@ void eBuildingTextures::loadVine() {
     // Cutting images 7-12 of the sheet: not yet available: wire in here
 }
 
+namespace {
+// The loaded flag of a loader: true when it already ran, set otherwise.
+bool buildingSheetDone(bool& loaded) {
+    if(loaded) return true;
+    loaded = true;
+    return false;
+}
+}
+
+void eBuildingTextures::loadPlantation() {
+    if(buildingSheetDone(plantationLoaded)) return;
+    // Cutting the farm house and three collections of six: not yet available: wire in here
+}
+
+void eBuildingTextures::loadTimberMill() {
+    if(buildingSheetDone(timberMillLoaded)) return;
+    // Cutting the picture and its animation: not yet available: wire in here
+}
+
+void eBuildingTextures::loadMasonryShop() {
+    if(!buildingSheetDone(masonryShopLoaded)) {
+        // Cutting the picture and the block sprites: not yet available: wire in here
+    }
+    loadMasonryShopOverlays();
+}
+
+void eBuildingTextures::loadBlackMarbleWorkshop() {
+    if(!buildingSheetDone(blackMarbleWorkshopLoaded)) {
+        // Cutting the picture and the block sprites: not yet available: wire in here
+    }
+    loadMasonryShopOverlays();
+}
+
+void eBuildingTextures::loadRefinery() {
+    if(buildingSheetDone(refineryLoaded)) return;
+    // Cutting the picture and its animation: not yet available: wire in here
+}
+
+void eBuildingTextures::loadMasonryShopOverlays() {
+    if(buildingSheetDone(masonryShopOverlaysLoaded)) return;
+    // Cutting the two eight-direction sets: not yet available: wire in here
+}
+
+void eBuildingTextures::loadMint() {
+    if(buildingSheetDone(mintLoaded)) return;
+    // Cutting the picture and its animation: not yet available: wire in here
+}
+
+void eBuildingTextures::loadFoundry() {
+    if(buildingSheetDone(foundryLoaded)) return;
+    // Cutting the picture and its animation: not yet available: wire in here
+}
+
+void eBuildingTextures::loadOlivePress() {
+    if(buildingSheetDone(olivePressLoaded)) return;
+    // Cutting the picture and its animation: not yet available: wire in here
+}
+
+void eBuildingTextures::loadWinery() {
+    if(buildingSheetDone(wineryLoaded)) return;
+    // Cutting the picture and its animation: not yet available: wire in here
+}
+
+void eBuildingTextures::loadSculptureStudio() {
+    if(buildingSheetDone(sculptureStudioLoaded)) return;
+    // Cutting the picture and its animation: not yet available: wire in here
+}
+
+void eBuildingTextures::loadArmory() {
+    if(buildingSheetDone(armoryLoaded)) return;
+    // Cutting the picture and its animation: not yet available: wire in here
+}
+
+void eBuildingTextures::loadWaitingOverlay() {
+    if(buildingSheetDone(waitingOverlayLoaded)) return;
+    // Cutting the two eight-direction sets: not yet available: wire in here
+}
+
 void eBuildingTextures::loadCommonHouse() {
     if(commonHouseLoaded) return;
     commonHouseLoaded = true;

@@ -15,6 +15,7 @@
 #include "characters/actions/eattackcityaction.h"
 #include "characters/actions/ecarttransporteraction.h"
 #include "characters/actions/echaractercallbacks.h"
+#include "characters/actions/ecollectaction.h"
 #include "characters/actions/ecollectresourceaction.h"
 #include "characters/actions/edefendcityaction.h"
 #include "characters/actions/edieaction.h"
@@ -125,6 +126,12 @@ TEST_F(ActionFactoryTest, EveryExistingActionClassRoundTripsByteForByte) {
             x.setTarget(fPost.get());
             x.setNoTarget(true);
             x.setWaitingOutside(true);
+        }},
+        {T::collectAction, [&](eCharacterAction& a) {
+            auto& x = factoryAs<eCollectAction>(a);
+            x.setSoundCounter(42);
+            x.setWorkTime(3500);
+            x.setTile(home);
         }},
         {T::collectResourceAction, [&](eCharacterAction& a) {
             auto& x = factoryAs<eCollectResourceAction>(a);

@@ -3,6 +3,7 @@
 #include "characters/actions/eanimalaction.h"
 #include "characters/actions/eattackcityaction.h"
 #include "characters/actions/ecarttransporteraction.h"
+#include "characters/actions/ecollectaction.h"
 #include "characters/actions/ecollectresourceaction.h"
 #include "characters/actions/edefendcityaction.h"
 #include "characters/actions/edieaction.h"
@@ -51,6 +52,7 @@ std::shared_ptr<eCharacterAction> createCharacterAction(eCharacter* character,
         return makeSelfRef<eAnimalAction>(character, 0, 0, nullptr, 0);
     case T::cartTransporterAction:
         return makeSelfRef<eCartTransporterAction>(character, nullptr);
+    case T::collectAction: return makeSelfRef<eCollectAction>(character, 0);
     case T::collectResourceAction:
         return makeSelfRef<eCollectResourceAction>(nullptr, character, nullptr);
     case T::fireFighterAction: return makeSelfRef<eFireFighterAction>(character);
@@ -73,7 +75,6 @@ std::shared_ptr<eCharacterAction> createCharacterAction(eCharacter* character,
     case T::archerAction:          // eArcherAction
     case T::artisanAction:         // eArtisanAction
     case T::buildAction:           // eBuildAction
-    case T::collectAction:         // eCollectAction
     case T::godAttackAction:       // eGodAttackAction
     case T::godVisitAction:        // eGodVisitAction
     case T::aphroditeHelpAction:   // eAphroditeHelpAction
