@@ -10,6 +10,7 @@
 #include "board/eplannedaction.h"
 #include "board/etile.h"
 #include "board/evectorhelpers.h"
+#include "buildings/agoras/eagorabase.h"
 #include "buildings/ebuilding.h"
 #include "buildings/eheatgetters.h"
 #include "buildings/culture/ehippodrome.h"
@@ -144,6 +145,11 @@ void eGameBoard::resizeKeepingTiles(int columns, int rows) {
 }
 
 void eGameBoard::clear() {
+    // Agoras and the buildings in their spaces hold one another: the links
+    // go before anything is released, while every listed building lives.
+    for(eBuilding* const b : std::vector<eBuilding*>(mBuildings)) {
+        if(const auto agora = dynamic_cast<eAgoraBase*>(b)) agora->releaseSpaces();
+    }
     for(const auto& column : mTiles) {
         for(eTile* const t : column) {
             const auto characters = t->characters();

@@ -8,7 +8,11 @@
 #include "board/epathfindtask.h"
 #include "board/ethreadboard.h"
 #include "board/ewalkableobject.h"
+#include "board/eboardcity.h"
+#include "board/egameboard.h"
+#include "board/etile.h"
 #include "buildings/ebuilding.h"
+#include "buildings/services/epatrolbuildingbase.h"
 
 namespace {
 // The way back to the building may use this many road tiles in all.
@@ -27,6 +31,38 @@ eGuidedMovePathTask::eGuidedMovePathTask(eBuilding* building, eCityId cityId,
     const SDL_Rect rect = building ? building->tileRect() : SDL_Rect{0, 0, 0, 0};
     mWalkable = makeRectWalkable(rect, std::make_shared<eWalkableObject>(3));
 }
+
+namespace {
+SDL_Rect guidedBoundsOf(const ePatrolBuildingBase* b) {
+    eGameBoard* const board = b ? b->getBoard() : nullptr;
+    const eBoardCity* const city = board ? board->boardCity(b->cityId()) : nullptr;
+    return city ? city->bounds() : SDL_Rect{0, 0, 0, 0};
+}
+
+SDL_Point guidedStartOf(const ePatrolBuildingBase* b) {
+    const eTile* const t = b ? b->centreTile() : nullptr;
+    return t ? SDL_Point{t->x(), t->y()} : SDL_Point{0, 0};
+}
+
+std::vector<SDL_Point> guidedPointsOf(const ePatrolBuildingBase* b) {
+    std::vector<SDL_Point> r;
+    if(!b) return r;
+    for(const auto& [x, y] : b->patrolGuides()) r.push_back({x, y});
+    return r;
+}
+}
+
+eGuidedMovePathTask::eGuidedMovePathTask(ePatrolBuildingBase* building, const eAction& onDone)
+    : eGuidedMovePathTask(
+              building, building ? building->cityId() : -1, guidedBoundsOf(building),
+              guidedStartOf(building), guidedPointsOf(building),
+              building && building->bothDirections(),
+              // Runs only while the building exists (finish checks it).
+              [building, onDone](std::vector<eOrientation>& forward,
+                                 std::vector<eOrientation>& reverse) {
+                  building->guidedRoutesComputed(forward, reverse, onDone);
+              },
+              nullptr, building ? building->maxDistance() : -1) {}
 
 void eGuidedMovePathTask::run(eThreadBoard& board) {
     mOutwardRoute.clear();

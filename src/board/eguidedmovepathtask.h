@@ -12,6 +12,7 @@
 
 class eBuilding;
 class eWalkableObject;
+class ePatrolBuildingBase;
 
 // The patrol routes of a patrol building, computed on a worker: a walk
 // from the building through its guide points and back (and, for two-way
@@ -37,10 +38,11 @@ public:
                         const SDL_Point& start, const std::vector<SDL_Point>& guides,
                         bool bothDirections, const eRoutesDone& onRoutes,
                         const eAction& onDone, int maxRoads = -1);
-    // The patrol building's own form (its city, bounds, centre tile, guide
-    // points, two-way flag and route lists):
-    // not yet available: wire in here (ePatrolBuildingBase)
-    // eGuidedMovePathTask(ePatrolBuildingBase* building, const eAction& onDone);
+    // The patrol building's own form: its city with that city's bounds, its
+    // centre tile, guide points, two-way flag and max distance; the routes
+    // go into the building (which sends a walker that waited for them),
+    // then onDone runs.
+    eGuidedMovePathTask(ePatrolBuildingBase* building, const eAction& onDone);
 
     void run(eThreadBoard& board) override;
     void finish() override;

@@ -105,6 +105,9 @@ int eThreadBuilding::spaceFor(eResourceType goods) const {
 }
 
 void eThreadBuilding::load(const eBuilding* building) {
+    // A store's record is kept for the store read next, so that refreshing
+    // a copy does not allocate it and its maxima anew for every store tile.
+    std::unique_ptr<eStorage> kept = std::move(mStorage);
     clear();
     if(!building) return;
     mType = building->type();
@@ -129,12 +132,28 @@ void eThreadBuilding::load(const eBuilding* building) {
         }
     } else if(isStorageType(t)) {
         if(const auto s = dynamic_cast<const eStorageBuilding*>(building)) {
+            mStorage = kept ? std::move(kept) : std::make_unique<eStorage>();
             const int n = std::clamp(s->spaceCount(), 0, sMaxStorageSlots);
-            std::array<eSlot, sMaxStorageSlots> slots{};
-            for(int i = 0; i < n; i++) slots[i] = {s->counts()[i], s->resources()[i]};
-            std::map<int, int> maxCounts;
-            for(const auto& [type, max] : s->maxCounts()) maxCounts[type] = max;
-            setStorage(n, slots, s->acceptMask(), s->getMask(), s->emptyMask(), maxCounts);
+            mStorage->slotCount = n;
+            mStorage->slots = {};
+            for(int i = 0; i < n; i++) mStorage->slots[i] = {s->counts()[i], s->resources()[i]};
+            mStorage->acceptedMask = s->acceptMask();
+            mStorage->getMask = s->getMask();
+            mStorage->emptyMask = s->emptyMask();
+            // The same goods as last time: only the values change.
+            auto& maxima = mStorage->maxCounts;
+            const auto& source = s->maxCounts();
+            const bool sameKeys =
+                maxima.size() == source.size() &&
+                std::equal(maxima.begin(), maxima.end(), source.begin(),
+                           [](const auto& a, const auto& b) { return a.first == b.first; });
+            if(sameKeys) {
+                auto it = source.begin();
+                for(auto& entry : maxima) entry.second = (it++)->second;
+            } else {
+                maxima.clear();
+                for(const auto& [type, max] : source) maxima[type] = max;
+            }
         }
     } else if(t == 61 || t == 62) {
         // Horse ranch and its enclosure: horses and their number.

@@ -26,7 +26,7 @@ eTile::eTile(int x, int y, int column, int row, eGameBoard* board)
 eTile::~eTile() = default;
 
 bool eTile::hasRoad() const {
-    return mBuilding && mBuilding->type() == eBuildingType::road;
+    return mBuildingType == eBuildingType::road;
 }
 
 bool eTile::hasCharacter(const eCharacterPredicate& pred) const {
@@ -37,8 +37,7 @@ bool eTile::hasCharacter(const eCharacterPredicate& pred) const {
 }
 
 eBuildingType eTile::buildingType() const {
-    if(!mBuilding) return eBuildingType::noBuilding;
-    return mBuilding->type();
+    return mBuildingType;
 }
 
 bool eTile::buildingFlag() const {
@@ -311,6 +310,7 @@ void eTile::markDirtyAround(int radius) {
 
 void eTile::setBuilding(const std::shared_ptr<eBuilding>& building) {
     mBuilding = building;
+    mBuildingType = building ? building->type() : eBuildingType::noBuilding;
     mDirty = true;
     // The workers' copies of the tile's city take the tile again at their
     // next task: an erased building leaves its tiles long before it is

@@ -171,6 +171,9 @@ private:
     std::vector<std::shared_ptr<eMissile>> mMissiles;
     std::vector<std::shared_ptr<eCharacter>> mCharacters;
     std::shared_ptr<eBuilding> mBuilding;
+    // The building's type, kept with it: neighbour tests read it without
+    // reaching the building.
+    eBuildingType mBuildingType = eBuildingType::noBuilding;
     std::vector<std::shared_ptr<eBanner>> mBanners;
     eStdPointer<eSoldierBanner> mSoldierBanner;
 };

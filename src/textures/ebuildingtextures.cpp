@@ -1,8 +1,19 @@
 #include "textures/ebuildingtextures.h"
 
 eBuildingTextures::eBuildingTextures(int tileW, int tileH, SDL_Renderer* r)
-    : tileWidth(tileW), tileHeight(tileH), renderer(r), oliveTree(r), vine(r),
-      orangeTree(r), ruins(r), gatehouse1(r), gatehouse2(r), wall(r), herosHallOverlay(r) {}
+    : tileWidth(tileW), tileHeight(tileH), renderer(r), oliveTree(r), vine(r), orangeTree(r),
+      gatehouse1(r), gatehouse2(r), agoraRoad(r), chariotPile(r), warehouseOverlay(r),
+      urchinStorage(r), fishStorage(r), meatStorage(r), cheeseStorage(r), carrotsStorage(r),
+      onionsStorage(r), wheatStorage(r), orangesStorage(r), blackMarbleStorage(r),
+      orichalcStorage(r), woodStorage(r), bronzeStorage(r), marbleStorage(r),
+      grapesStorage(r), olivesStorage(r), fleeceStorage(r), armorStorage(r),
+      oliveOilStorage(r), wineStorage(r), granaryOverlay(r), avenueRoad(r), bridge(r),
+      pavedRoads(r), shoreRoads2(r), palaceOverlay(r), palaceOverlayMirrored(r),
+      palaceTiles(r), fountainOverlay(r), hospitalOverlay(r), maintenanceOfficeOverlay(r),
+      taxOfficeOverlay(r), watchPostOverlay(r), agoraSpace(r), foodVendorOverlay(r),
+      fleeceVendorOverlay(r), oilVendorOverlay(r), armsVendorOverlay(r),
+      wineVendorOverlay(r), horseVendorOverlay(r), chariotVendorOverlay(r), ruins(r), wall(r),
+      herosHallOverlay(r) {}
 
 void eBuildingTextures::loadOliveTree() {
     if(oliveTreeLoaded) return;
@@ -14,6 +25,84 @@ void eBuildingTextures::loadVine() {
     if(vineLoaded) return;
     vineLoaded = true;
     // Cutting images 7-12 of the sheet: not yet available: wire in here
+}
+
+namespace {
+// The loaded flag of a loader: true when it already ran, set otherwise.
+bool buildingSheetDone(bool& loaded) {
+    if(loaded) return true;
+    loaded = true;
+    return false;
+}
+}
+
+void eBuildingTextures::loadPlantation() {
+    if(buildingSheetDone(plantationLoaded)) return;
+    // Cutting the farm house and three collections of six: not yet available: wire in here
+}
+
+void eBuildingTextures::loadTimberMill() {
+    if(buildingSheetDone(timberMillLoaded)) return;
+    // Cutting the picture and its animation: not yet available: wire in here
+}
+
+void eBuildingTextures::loadMasonryShop() {
+    if(!buildingSheetDone(masonryShopLoaded)) {
+        // Cutting the picture and the block sprites: not yet available: wire in here
+    }
+    loadMasonryShopOverlays();
+}
+
+void eBuildingTextures::loadBlackMarbleWorkshop() {
+    if(!buildingSheetDone(blackMarbleWorkshopLoaded)) {
+        // Cutting the picture and the block sprites: not yet available: wire in here
+    }
+    loadMasonryShopOverlays();
+}
+
+void eBuildingTextures::loadRefinery() {
+    if(buildingSheetDone(refineryLoaded)) return;
+    // Cutting the picture and its animation: not yet available: wire in here
+}
+
+void eBuildingTextures::loadMasonryShopOverlays() {
+    if(buildingSheetDone(masonryShopOverlaysLoaded)) return;
+    // Cutting the two eight-direction sets: not yet available: wire in here
+}
+
+void eBuildingTextures::loadMint() {
+    if(buildingSheetDone(mintLoaded)) return;
+    // Cutting the picture and its animation: not yet available: wire in here
+}
+
+void eBuildingTextures::loadFoundry() {
+    if(buildingSheetDone(foundryLoaded)) return;
+    // Cutting the picture and its animation: not yet available: wire in here
+}
+
+void eBuildingTextures::loadOlivePress() {
+    if(buildingSheetDone(olivePressLoaded)) return;
+    // Cutting the picture and its animation: not yet available: wire in here
+}
+
+void eBuildingTextures::loadWinery() {
+    if(buildingSheetDone(wineryLoaded)) return;
+    // Cutting the picture and its animation: not yet available: wire in here
+}
+
+void eBuildingTextures::loadSculptureStudio() {
+    if(buildingSheetDone(sculptureStudioLoaded)) return;
+    // Cutting the picture and its animation: not yet available: wire in here
+}
+
+void eBuildingTextures::loadArmory() {
+    if(buildingSheetDone(armoryLoaded)) return;
+    // Cutting the picture and its animation: not yet available: wire in here
+}
+
+void eBuildingTextures::loadWaitingOverlay() {
+    if(buildingSheetDone(waitingOverlayLoaded)) return;
+    // Cutting the two eight-direction sets: not yet available: wire in here
 }
 
 void eBuildingTextures::loadCommonHouse() {
@@ -33,8 +122,97 @@ void eBuildingTextures::loadKoralithCommonHouse() {
 void eBuildingTextures::loadGatehouseAndTower() {
     if(gatehouseAndTowerLoaded) return;
     gatehouseAndTowerLoaded = true;
-    // Cutting images 50, 52, 54, 57 and 51, 53, 55, 58 into the two
-    // gatehouse sets and 56 into the tower: not yet available: wire in here
+    // Cutting the gatehouse sets and the tower: not yet available: wire in here
+}
+
+void eBuildingTextures::loadRoadblock() {
+    if(roadblockLoaded) return;
+    roadblockLoaded = true;
+    // Cutting the roadblock sprite: not yet available: wire in here
+}
+
+void eBuildingTextures::loadBridge() {
+    if(bridgeLoaded) return;
+    bridgeLoaded = true;
+    // Cutting the bridge pieces: not yet available: wire in here
+}
+
+void eBuildingTextures::loadAvenue() {
+    if(avenueLoaded) return;
+    avenueLoaded = true;
+    // Cutting the avenue lists and the junctions: not yet available: wire in here
+}
+
+void eBuildingTextures::loadGranary() {
+    if(granaryLoaded) return;
+    granaryLoaded = true;
+    // Cutting the granary, its animation and piles: not yet available: wire in here
+}
+
+void eBuildingTextures::loadStorage() {
+    if(storageLoaded) return;
+    storageLoaded = true;
+    // Cutting the storage sheets: not yet available: wire in here
+}
+
+void eBuildingTextures::loadFountain() {
+    if(fountainLoaded) return;
+    fountainLoaded = true;
+    // Cutting the "fountain" sheet: not yet available: wire in here
+}
+
+void eBuildingTextures::loadHospital() {
+    if(hospitalLoaded) return;
+    hospitalLoaded = true;
+    // Cutting the "hospital" sheet: not yet available: wire in here
+}
+
+void eBuildingTextures::loadMaintenanceOffice() {
+    if(maintenanceOfficeLoaded) return;
+    maintenanceOfficeLoaded = true;
+    // Cutting the "maintenanceOffice" sheet: not yet available: wire in here
+}
+
+void eBuildingTextures::loadTaxOffice() {
+    if(taxOfficeLoaded) return;
+    taxOfficeLoaded = true;
+    // Cutting the "taxOffice" sheet: not yet available: wire in here
+}
+
+void eBuildingTextures::loadWatchpost() {
+    if(watchpostLoaded) return;
+    watchpostLoaded = true;
+    // Cutting the "watchpost" and "watchPostOverlay" sheets: not yet available: wire in here
+}
+
+void eBuildingTextures::loadPalace() {
+    if(palaceLoaded) return;
+    palaceLoaded = true;
+    // Cutting the palace sheet: not yet available: wire in here
+}
+
+void eBuildingTextures::loadPalaceTiles() {
+    if(palaceTilesLoaded) return;
+    palaceTilesLoaded = true;
+    // Cutting the palace-tile sheet: not yet available: wire in here
+}
+
+void eBuildingTextures::loadAgora() {
+    if(agoraLoaded) return;
+    agoraLoaded = true;
+    // Cutting the agora sheet: not yet available: wire in here
+}
+
+void eBuildingTextures::loadWineVendorOverlay() {
+    if(wineVendorOverlayLoaded) return;
+    wineVendorOverlayLoaded = true;
+    // Cutting the wine vendor overlay sheet: not yet available: wire in here
+}
+
+void eBuildingTextures::loadChariotVendor() {
+    if(chariotVendorLoaded) return;
+    chariotVendorLoaded = true;
+    // Cutting the chariot vendor sheet: not yet available: wire in here
 }
 
 void eBuildingTextures::loadWall() {

@@ -44,6 +44,11 @@ void eGameTextures::loadBuildingSheet(void (eBuildingTextures::*loader)()) {
 void eGameTextures::loadGatehouseAndTower() {
     loadBuildingSheet(&eBuildingTextures::loadGatehouseAndTower);
 }
+void eGameTextures::loadRoadblock() { loadBuildingSheet(&eBuildingTextures::loadRoadblock); }
+void eGameTextures::loadBridge() { loadBuildingSheet(&eBuildingTextures::loadBridge); }
+void eGameTextures::loadAvenue() { loadBuildingSheet(&eBuildingTextures::loadAvenue); }
+void eGameTextures::loadGranary() { loadBuildingSheet(&eBuildingTextures::loadGranary); }
+void eGameTextures::loadStorage() { loadBuildingSheet(&eBuildingTextures::loadStorage); }
 
 void eGameTextures::loadCharacterSheet(eCharacterSpriteSet set) {
     if(set == eCharacterSpriteSet::none) return;
@@ -91,3 +96,9 @@ void eGameTextures::loadHera() { loadGod(eGodType::hera); }
 void eGameTextures::loadHermes() { loadGod(eGodType::hermes); }
 void eGameTextures::loadKoralith() { loadGod(eGodType::koralith); }
 void eGameTextures::loadTesk() { loadGod(eGodType::tesk); }
+
+eBuildingTextures* buildingTexturesOfSize(int size) {
+    auto& list = eGameTextures::buildingTextures;
+    if(size < 0 || size >= static_cast<int>(list.size())) return nullptr;
+    return &list[static_cast<size_t>(size)];
+}

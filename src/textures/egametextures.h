@@ -54,6 +54,9 @@ public:
     // "trailer" with "blackMarbleTrailer").
     static void loadCharacterSheet(eCharacterSpriteSet set);
 
+    // Runs one loader of the building containers in every enabled size.
+    static void loadBuildingSheet(void (eBuildingTextures::*loader)());
+
     // God missile sheets of the effect containers, in every enabled size.
     static void loadGodOrangeMissile();
     static void loadGodBlueArrow();
@@ -62,10 +65,12 @@ public:
     // Runs one loader of the effect containers in every enabled size.
     static void loadEffectSheet(void (eEffectTextures::*loader)());
 
-    // Building sheets, in every enabled size.
     static void loadGatehouseAndTower();
-    // Runs one loader of the building containers in every enabled size.
-    static void loadBuildingSheet(void (eBuildingTextures::*loader)());
+    static void loadRoadblock();
+    static void loadBridge();
+    static void loadAvenue();
+    static void loadGranary();
+    static void loadStorage();
 
     // The god sheets, one per god, in every enabled size.
     static void loadAphrodite();
@@ -91,3 +96,7 @@ private:
     static void loadGodInSize(int size, eGodType god);
     static void loadGod(eGodType god);
 };
+
+// The building container of a texture size; null before the registry has
+// one for that size.
+eBuildingTextures* buildingTexturesOfSize(int size);

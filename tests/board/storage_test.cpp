@@ -5,6 +5,7 @@
 #include "board/eboardcity.h"
 #include "board/eboardplayer.h"
 #include "board/egameboard.h"
+#include "board/ethreadbuilding.h"
 #include "buildings/storage/estoragebuilding.h"
 #include "worldtestutil.h"
 
@@ -269,4 +270,35 @@ TEST_F(eStorageTest, FoodSupplyAndCapacity) {
     other.changePopulation(10);
     EXPECT_EQ(foodSupply(other.foodRecord()), 0);
     EXPECT_EQ(foodCapacity(other.foodRecord()), 0);
+}
+
+TEST_F(eStorageTest, WorkerCopyFollowsTheStoreItIsReloadedFrom) {
+    // A copy reloaded again and again keeps up with the store's maxima,
+    // whether their goods stay the same or change, and with a tile whose
+    // store is replaced by another building.
+    auto w = warehouse();
+    eThreadBuilding copy;
+    copy.load(w.get());
+    EXPECT_EQ(copy.maxCount(eResourceType::wood), 32);
+    w->setMaxCounts({{eResourceType::wood, 5}});
+    w->add(eResourceType::wood, 3);
+    copy.load(w.get());
+    EXPECT_EQ(copy.maxCount(eResourceType::wood), 5);
+    EXPECT_EQ(copy.spaceFor(eResourceType::wood), 2);
+
+    city->setAcceptedGoods(0x40);
+    auto narrow = warehouse();
+    copy.load(narrow.get());
+    EXPECT_EQ(copy.maxCount(eResourceType::wheat), 32);
+    EXPECT_EQ(copy.maxCount(eResourceType::wood), 0);
+
+    auto plain = addBuilding(eBuildingType::road, 0);
+    copy.load(plain.get());
+    EXPECT_EQ(copy.slotCount(), 0);
+    EXPECT_EQ(copy.acceptedMask(), 0);
+    EXPECT_EQ(copy.maxCount(eResourceType::wheat), 0);
+    copy.load(w.get());
+    EXPECT_EQ(copy.slotCount(), 8);
+    EXPECT_EQ(copy.slot(0).count, 3);
+    EXPECT_EQ(copy.maxCount(eResourceType::wood), 5);
 }

@@ -218,16 +218,16 @@ TEST_F(WallTest, GatehouseArchPiecesAndPreviewOverlays) {
     const auto r = makeSelfRef<eGatehouse>(board.get(), true, 0);
 
     // Rotation 0, unrotated: set A, pieces 2 then 1.
-    auto first = g->getRoadSprite1(0);
-    auto second = g->getRoadSprite2(0);
+    auto first = g->firstArchPiece(0);
+    auto second = g->secondArchPiece(0);
     EXPECT_EQ(first.texture, c.gatehouse1.getTexture(2));
     EXPECT_DOUBLE_EQ(first.x, 1.5);
     EXPECT_DOUBLE_EQ(first.y, -1.5);
     EXPECT_EQ(second.texture, c.gatehouse1.getTexture(1));
     EXPECT_DOUBLE_EQ(second.x, 1.5);
     EXPECT_DOUBLE_EQ(second.y, -0.5);
-    first = r->getRoadSprite1(0);
-    second = r->getRoadSprite2(0);
+    first = r->firstArchPiece(0);
+    second = r->secondArchPiece(0);
     EXPECT_EQ(first.texture, c.gatehouse2.getTexture(2));
     EXPECT_DOUBLE_EQ(first.x, -0.5);
     EXPECT_DOUBLE_EQ(first.y, 0.5);

@@ -431,13 +431,11 @@ TEST_F(HeroActionTest, AnImminentInvasionCallsTheHeroToTheDefence) {
     EXPECT_EQ(a->defendTime(), 5000);
     a->increment(1);
     EXPECT_EQ(a->defendTime(), 1);
-    if(createCharacterAction(h.get(), eActionTypeId::defendCityAction)) {
-        EXPECT_EQ(a->heroState(), 5);
-        ASSERT_TRUE(a->currentAction());
-        EXPECT_EQ(a->currentAction()->type(), eActionTypeId::defendCityAction);
-    } else {
-        // Until the city's defenders have their action the hero patrols on.
-        EXPECT_EQ(a->heroState(), 1);
-        EXPECT_EQ(a->currentAction(), patrol);
-    }
+    EXPECT_EQ(a->heroState(), 5);
+    ASSERT_TRUE(a->currentAction());
+    EXPECT_EQ(a->currentAction()->type(), eActionTypeId::defendCityAction);
+    // The defence over, the hero walks home.
+    a->currentAction()->setState(eCharacterActionState::finished);
+    a->increment(1);
+    EXPECT_EQ(a->heroState(), 4);
 }

@@ -7,19 +7,45 @@
 #include "buildings/services/epatrolbuildingbase.h"
 
 class eVendor;
+class ePeddler;
 
 // An agora: a strip of road with room for vendors on one or both sides. It
 // employs 4 workers per vendor and, while it holds vendors, sends a peddler
-// who hands the vendors' goods to the houses it passes.
+// who hands the vendors' goods to the houses it passes. Each space holds a
+// vendor or an empty space; the spaces and the vendors keep the agora
+// alive (it stands on no tile of its own).
 class eAgoraBase : public ePatrolBuildingBase {
 public:
     // A patrol building with no employees and its walker switched off;
-    // every space starts empty.
+    // every space starts empty. An orientation outside 0-3 gives a building
+    // of 0 x 0 tiles.
     eAgoraBase(eGameBoard* board, eBuildingType type, int width, int height,
                int spaceCount, int orientation, eCityId cityId);
 
     // The tile coordinates of space i from the agora's corner.
     virtual std::pair<int, int> spacePosition(int i) const = 0;
+
+    // Puts the building (or nothing) into space i: a vendor leaving takes 4
+    // workers with it (the walker stops with the last), a vendor coming adds
+    // 4 (and enables the walker); the new building covers the space's 2 x 2
+    // tiles with its centre at the space position.
+    void setSpace(int i, const std::shared_ptr<eBuilding>& building);
+    // An empty space (type 41) in every space that holds nothing.
+    void fillEmptySpaces();
+    // Empties every space without erasing anything: the spaces, vendors
+    // and the agora no longer keep one another alive.
+    void releaseSpaces();
+
+    // Forwarded to the vendor of exactly that resource; 0 without one.
+    int add(eResourceType type, int n) override;
+    int spaceLeft(eResourceType type) const override;
+    // Erases every space's building (vendors leave empty spaces, which go
+    // too), empties the spaces, unlinks the roads inside the agora from it
+    // and erases the agora.
+    void erase() override;
+    // The patrol building's record; no workers until the vendors are read
+    // back; empty spaces everywhere.
+    void read(eReadStream& src) override;
 
     int spaceCount() const { return mSpaceCount; }
     int orientation() const { return mOrientation; }
@@ -27,6 +53,8 @@ public:
     std::vector<std::shared_ptr<eBuilding>>& spaces() { return mSpaces; }
     // The building in space i (a vendor, an empty space, or null).
     eBuilding* space(int i) const;
+    // The index of the space holding the building; -1 when none does.
+    int spaceIndexOf(const eBuilding* building) const;
     // The first vendor, in space order, whose resource mask is exactly the
     // given one; null when none.
     eVendor* vendor(eResourceType resource) const;
@@ -56,3 +84,7 @@ public:
     eGrandAgora(int orientation, eGameBoard* board, eCityId cityId);
     std::pair<int, int> spacePosition(int i) const override;
 };
+
+// The agora's walker: a peddler (character type 17) with provide kind 8
+// and amount 10,000; the agora sets itself as the peddler's agora.
+std::shared_ptr<ePeddler> makePeddler(eGameBoard* board);

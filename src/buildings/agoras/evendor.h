@@ -5,6 +5,7 @@
 #include "board/eresourcetype.h"
 #include "board/estdpointer.h"
 #include "buildings/eemployingbuilding.h"
+#include "textures/ebuildingtextures.h"
 
 class eAgoraBase;
 class eCartTransporter;
@@ -14,10 +15,51 @@ class eCartTransporter;
 // peddler hands to the houses.
 class eVendor : public eEmployingBuilding {
 public:
-    // 4 employees at most; units per good 100 and maximum units 10 x that
-    // unless the family's table says otherwise.
+    using eTextureMember = std::shared_ptr<eTexture> eBuildingTextures::*;
+    using eCollectionMember = eTextureCollection eBuildingTextures::*;
+
+    // The images of a vendor in the building sprite containers and where
+    // its overlays are drawn.
+    struct eSprites {
+        eTextureMember sprite = nullptr;
+        double goodsX = 0.;
+        double goodsY = 0.;
+        eTextureMember goods = nullptr;
+        double overlayX = 0.;
+        double overlayY = 0.;
+        eCollectionMember overlay = nullptr;
+    };
+
+    // 4 employees at most; no agora, no cart, no stock, accepting
+    // deliveries. cartSupport: what follows the vendor's cart; takeDistance:
+    // the tuning value of the cart's search distance, read when the cart is
+    // made.
     eVendor(eGameBoard* board, eBuildingType type, eResourceType resource, int provideKind,
-            int unitsPerGood, int maxUnits, eCityId cityId);
+            int unitsPerGood, int maxUnits, int cartSupport, const int* takeDistance,
+            const eSprites& sprites, eCityId cityId);
+    // The cart leaves the board; the agora is let go.
+    ~eVendor() override;
+
+    // The stall.
+    std::shared_ptr<eTexture> getTexture(int size) const override;
+    // Only while it holds stock: the goods, then the animated overlay.
+    std::vector<eOverlay> getOverlays(int size) const override;
+    // While working: a new cart when it has none.
+    void timeChanged(int ms) override;
+    // Queued for deletion; its agora puts an empty space in its place. A
+    // vendor without an agora goes as a plain building.
+    void erase() override;
+    // After the employing building's record: units, accepting deliveries
+    // and the cart.
+    void read(eReadStream& src) override;
+    void write(eWriteStream& dst) const override;
+
+    // Goods of a resource sharing a bit with the vendor's, up to the room.
+    int add(eResourceType type, int n) override;
+    // Whole goods of exactly the vendor's resource that still fit.
+    int spaceLeft(eResourceType type) const override;
+    // While accepting deliveries and with room: one task to bring goods.
+    std::vector<eCartTask> cartTasks() const override;
 
     int unitsPerGood() const { return mUnitsPerGood; }
     eAgoraBase* agora() const { return mAgora.get(); }
@@ -25,10 +67,15 @@ public:
     int maxUnits() const { return mMaxUnits; }
     eResourceType resource() const { return mResource; }
     int provideKind() const { return mProvideKind; }
+    int cartSupport() const { return mCartSupport; }
+    // The current value of the vendor's take distance tuning number.
+    int takeDistance() const;
     bool acceptingDeliveries() const { return mAccepting; }
     void setAcceptingDeliveries(bool a) { mAccepting = a; }
     int units() const { return mUnits; }
     void setUnits(int u) { mUnits = u; }
+    eCartTransporter* cart() const { return mCart.get(); }
+    const eSprites& sprites() const { return mSprites; }
 
 private:
     const int mUnitsPerGood;
@@ -36,10 +83,9 @@ private:
     const int mMaxUnits;
     const eResourceType mResource;
     const int mProvideKind;
-    double mGoodsOverlayX = 0.;
-    double mGoodsOverlayY = 0.;
-    double mOverlayX = 0.;
-    double mOverlayY = 0.;
+    const eSprites mSprites;
+    const int mCartSupport;
+    const int* const mTakeDistance;
     bool mAccepting = true;
     int mUnits = 0;
     eStdPointer<eCartTransporter> mCart;

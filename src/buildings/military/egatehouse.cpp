@@ -5,13 +5,6 @@
 #include "buildings/eroad.h"
 #include "textures/egametextures.h"
 
-namespace {
-std::shared_ptr<eTexture> gatehouseSprite(const eTextureCollection* set, int i) {
-    if(!set || i < 0 || i >= set->size()) return nullptr;
-    return set->getTexture(i);
-}
-}
-
 bool gatehouseUsesFirstSet(int rotation, bool rotated) {
     return (rotation == 1 || rotation == 3) == rotated;
 }
@@ -37,6 +30,12 @@ const eTextureCollection* eGatehouse::spriteSet(int size) const {
     return gatehouseUsesFirstSet(rotation, mRotated) ? &c.gatehouse1 : &c.gatehouse2;
 }
 
+std::shared_ptr<eTexture> eGatehouse::setSprite(int size, int index) const {
+    const eTextureCollection* const set = spriteSet(size);
+    if(!set || index < 0 || index >= set->size()) return nullptr;
+    return set->getTexture(index);
+}
+
 eBuilding::eTextureEntry eGatehouse::getTextureEntry(int x, int y, int size) const {
     const SDL_Rect& r = tileRect();
     const int dx = x - r.x;
@@ -46,7 +45,7 @@ eBuilding::eTextureEntry eGatehouse::getTextureEntry(int x, int y, int size) con
     const bool firstEnd = dx <= 1 && dy <= 1;
     const bool middle = mRotated ? dy < 3 : dx <= 2;
     if(!firstEnd && middle) return e;
-    e.texture = gatehouseSprite(spriteSet(size), 0);
+    e.texture = setSprite(size, 0);
     e.drawOverlays = true;
     if(firstEnd) e.rect = {r.x, r.y, 2, 2};
     else if(mRotated) e.rect = {r.x, r.y + 3, 2, 2};
@@ -54,37 +53,42 @@ eBuilding::eTextureEntry eGatehouse::getTextureEntry(int x, int y, int size) con
     return e;
 }
 
-eBuilding::eOverlay eGatehouse::getRoadSprite1(int size) const {
+std::shared_ptr<eTexture> eGatehouse::firstRoadSprite(int size) const {
     const eGameBoard* const b = getBoard();
-    const int rotation = b ? b->rotation() : 0;
+    return setSprite(size, gatehouseFirstArchSprite(b ? b->rotation() : 0, mRotated));
+}
+
+std::shared_ptr<eTexture> eGatehouse::secondRoadSprite(int size) const {
+    const eGameBoard* const b = getBoard();
+    return setSprite(size, 3 - gatehouseFirstArchSprite(b ? b->rotation() : 0, mRotated));
+}
+
+eBuilding::eOverlay eGatehouse::firstArchPiece(int size) const {
     eOverlay o;
-    o.texture = gatehouseSprite(spriteSet(size), gatehouseFirstArchSprite(rotation, mRotated));
+    o.texture = firstRoadSprite(size);
     o.x = mRotated ? -0.5 : 1.5;
     o.y = mRotated ? 0.5 : -1.5;
     return o;
 }
 
-eBuilding::eOverlay eGatehouse::getRoadSprite2(int size) const {
-    const eGameBoard* const b = getBoard();
-    const int rotation = b ? b->rotation() : 0;
+eBuilding::eOverlay eGatehouse::secondArchPiece(int size) const {
     eOverlay o;
-    o.texture =
-            gatehouseSprite(spriteSet(size), 3 - gatehouseFirstArchSprite(rotation, mRotated));
+    o.texture = secondRoadSprite(size);
     o.x = mRotated ? 0.5 : 1.5;
     o.y = mRotated ? 0.5 : -0.5;
     return o;
 }
 
 void eGatehouse::erase() {
+    // The roads of the passage stand on tiles of the rectangle that the
+    // gatehouse does not own.
     const SDL_Rect r = tileRect();
     eGameBoard* const b = getBoard();
     for(int x = r.x; b && x < r.x + r.w; x++) {
         for(int y = r.y; y < r.y + r.h; y++) {
             eTile* const t = tileAtXY(b, x, y);
             if(!t) continue;
-            const auto& building = t->building();
-            if(!building || building->type() != eBuildingType::road) continue;
-            if(auto* const road = dynamic_cast<eRoad*>(building.get())) {
+            if(auto* const road = dynamic_cast<eRoad*>(t->building().get())) {
                 road->setCoveringGatehouse(nullptr);
             }
         }

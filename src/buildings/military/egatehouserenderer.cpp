@@ -25,8 +25,8 @@ std::vector<eBuilding::eOverlay> eGatehouseRenderer::getOverlays(int size) const
         return {o};
     }
     if(mKind != 0) return {};
-    eBuilding::eOverlay first = mGatehouse->getRoadSprite1(size);
-    eBuilding::eOverlay second = mGatehouse->getRoadSprite2(size);
+    eBuilding::eOverlay first = mGatehouse->firstArchPiece(size);
+    eBuilding::eOverlay second = mGatehouse->secondArchPiece(size);
     const eGameBoard* const b = mGatehouse->getBoard();
     const int rotation = b ? b->rotation() : 0;
     bool swapped = false;

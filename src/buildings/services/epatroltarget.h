@@ -3,12 +3,18 @@
 #include "buildings/services/epatrolbuilding.h"
 
 // A venue whose walkers leave only while a visit from a culture source is
-// in effect: each visit lasts visitDuration milliseconds.
+// in effect: each visit lasts visitDuration milliseconds. A venue that was
+// never visited sends nobody.
 class ePatrolTarget : public ePatrolBuilding {
 public:
-    ePatrolTarget(eGameBoard* board, const eCharacterGenerator& charGen,
-                  const eActionGenerator& actGen, eBuildingType type,
-                  int width, int height, int maxEmployees, eCityId cityId);
+    using ePatrolBuilding::ePatrolBuilding;
+
+    // The visit's time runs down (real time); once it is over the walkers
+    // stop; then the patrol building's spawn timer.
+    void timeChanged(int ms) override;
+    // The patrol building's record, then the visit time left.
+    void read(eReadStream& src) override;
+    void write(eWriteStream& dst) const override;
 
     // A visitor has arrived: the venue may send walkers for a full visit.
     void startVisit();

@@ -4,6 +4,9 @@
 
 #include "board/eboardcity.h"
 #include "board/egameboard.h"
+#include "board/ereadstream.h"
+#include "board/ewritestream.h"
+#include "characters/citizens/ecarttransporter.h"
 
 int eStorageBuilding::spaceCapacity(eResourceType resource) {
     return resource == eResourceType::sculpture ? 1 : 4;
@@ -24,7 +27,19 @@ eStorageBuilding::eStorageBuilding(eGameBoard* board, eBuildingType type, int wi
     if(city && board->alive()) city->addStorage(this);
 }
 
+namespace {
+// Takes a live cart off the board; the tile may hold its last owner.
+void storageRemoveCart(const eStdPointer<eCartTransporter>& p) {
+    eCartTransporter* const cart = p.get();
+    if(!cart || !cart->tile()) return;
+    const auto keep = cart->ref<eCartTransporter>();
+    cart->changeTile(nullptr);
+}
+}
+
 eStorageBuilding::~eStorageBuilding() {
+    storageRemoveCart(mCart1);
+    storageRemoveCart(mCart2);
     eGameBoard* const board = getBoard();
     if(!board || !board->alive()) return;
     if(eBoardCity* const city = board->boardCity(cityId())) city->removeStorage(this);
@@ -152,4 +167,53 @@ std::vector<eCartTask> eStorageBuilding::cartTasks() const {
 
 void eStorageBuilding::setMaxCounts(const std::map<eResourceType, int>& maxCounts) {
     for(const auto& [r, m] : maxCounts) mMaxCounts[r] = m;
+}
+
+void eStorageBuilding::timeChanged(int) {
+    if(!working()) return;
+    if(!mCart1) mCart1 = spawnCart(3);
+    if(!mCart2) mCart2 = spawnCart(3);
+}
+
+void eStorageBuilding::read(eReadStream& src) {
+    eEmployingBuilding::read(src);
+    src.readInt(mGetMask);
+    src.readInt(mEmptyMask);
+    src.readInt(mAcceptMask);
+    for(int& c : mCounts) src.readInt(c);
+    for(eResourceType& r : mResources) src.readInt(r);
+    // Each entry is a resource and its maximum.
+    const int32_t n = src.readCount(8);
+    for(int32_t i = 0; i < n && !src.failed(); i++) {
+        int32_t resource = 0;
+        int32_t maximum = 0;
+        src.readInt(resource);
+        src.readInt(maximum);
+        if(src.failed()) break;
+        mMaxCounts[resource] = maximum;
+    }
+    const std::weak_ptr<eStdSelfRef> self = weakRef();
+    eGameBoard* const board = getBoard();
+    src.readCharacterRef(board, [this, self](eCharacter* c) {
+        if(!self.expired()) mCart1 = dynamic_cast<eCartTransporter*>(c);
+    });
+    src.readCharacterRef(board, [this, self](eCharacter* c) {
+        if(!self.expired()) mCart2 = dynamic_cast<eCartTransporter*>(c);
+    });
+}
+
+void eStorageBuilding::write(eWriteStream& dst) const {
+    eEmployingBuilding::write(dst);
+    dst.writeInt(mGetMask);
+    dst.writeInt(mEmptyMask);
+    dst.writeInt(mAcceptMask);
+    for(const int c : mCounts) dst.writeInt(c);
+    for(const eResourceType r : mResources) dst.writeInt(r);
+    dst.writeInt(static_cast<int32_t>(mMaxCounts.size()));
+    for(const auto& [r, m] : mMaxCounts) {
+        dst.writeInt(r);
+        dst.writeInt(m);
+    }
+    dst.writeCharacterRef(mCart1.get());
+    dst.writeCharacterRef(mCart2.get());
 }

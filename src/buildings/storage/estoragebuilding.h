@@ -18,7 +18,18 @@ public:
     // city); on a live board the store joins its city's storage list.
     eStorageBuilding(eGameBoard* board, eBuildingType type, int width, int height,
                      int maxEmployees, int mask, eCityId cityId, int spaceCount);
+    // Takes its live carts off the board and leaves its city's storage
+    // list.
     ~eStorageBuilding() override;
+
+    // While working, a store whose first or second cart is missing or gone
+    // sends a new one (task flags 3).
+    void timeChanged(int ms) override;
+    // The employing building's record, then the three masks, all 15 counts
+    // and resources, the maxima in ascending order and both carts' io ids.
+    // Reading overwrites only the maxima it names.
+    void read(eReadStream& src) override;
+    void write(eWriteStream& dst) const override;
 
     int add(eResourceType type, int n) override;
     int take(eResourceType mask, int n) override;
@@ -42,6 +53,9 @@ public:
     const eResourceType* resources() const { return mResources; }
     // Sets one space directly (loading and the board copies).
     void setSpace(int i, eResourceType resource, int count);
+
+    eCartTransporter* cart1() const { return mCart1.get(); }
+    eCartTransporter* cart2() const { return mCart2.get(); }
 
     // Units one space holds of the resource: 1 for sculpture, else 4.
     static int spaceCapacity(eResourceType resource);

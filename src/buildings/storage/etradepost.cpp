@@ -3,7 +3,7 @@
 #include "board/ewalkableobject.h"
 
 eTradePost::eTradePost(eGameBoard* board, eWorldCity* city, eCityId owner, int tradeKind)
-    : eStorageBuilding(board, static_cast<eBuildingType>(37), 4, 4, 24, 0xfffff, owner, 15),
+    : eWarehouseBase(board, eBuildingType::tradePost, 4, 4, 24, 0xfffff, owner, 15),
       mWorldCity(city), mTradeKind(tradeKind),
       mWalkable(std::make_shared<eWalkableObject>(tradeKind == 1 ? 10 : 0)),
       mUnpackBuilding(this) {

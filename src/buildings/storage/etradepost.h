@@ -2,14 +2,14 @@
 
 #include <memory>
 
-#include "buildings/storage/estoragebuilding.h"
+#include "buildings/storage/ewarehousebase.h"
 
 class eWorldCity;
 class eWalkableObject;
 
 // A storage building bound to one city of the world map, where its traders
 // (land, kind 0) or trade boats (sea, kind 1, at a pier) buy and sell.
-class eTradePost : public eStorageBuilding {
+class eTradePost : public eWarehouseBase {
 public:
     eTradePost(eGameBoard* board, eWorldCity* city, eCityId owner, int tradeKind);
 

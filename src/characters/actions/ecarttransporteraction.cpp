@@ -1,8 +1,30 @@
 #include "characters/actions/ecarttransporteraction.h"
 
+#include <algorithm>
+
+#include "board/egameboard.h"
 #include "board/ereadstream.h"
+#include "board/ethreadtile.h"
+#include "board/etile.h"
+#include "board/ewalkableobject.h"
 #include "board/ewritestream.h"
-#include "characters/echaracter.h"
+#include "characters/actions/ecarttransporteractioncallbacks.h"
+#include "characters/actions/efollowaction.h"
+#include "characters/actions/emovetoaction.h"
+#include "characters/citizens/ecarttransporter.h"
+
+namespace {
+bool cartStorageType(int type) { return type >= 35 && type <= 37; }
+
+bool cartInRect(const eTileBase* t, const SDL_Rect& r) {
+    return t && t->x() >= r.x && t->x() < r.x + r.w && t->y() >= r.y && t->y() < r.y + r.h;
+}
+
+void cartCloseUp(eCharacter* c) {
+    if(!c) return;
+    if(auto* const f = dynamic_cast<eFollowAction*>(c->action().get())) f->setResume(true);
+}
+}
 
 eCartTransporterAction::eCartTransporterAction(eCharacter* cart,
                                                eBuildingWithResource* building)
@@ -10,15 +32,303 @@ eCartTransporterAction::eCartTransporterAction(eCharacter* cart,
                           eActionTypeId::cartTransporterAction),
       mBuilding(building) {}
 
+eCartTransporter* eCartTransporterAction::cart() const {
+    return dynamic_cast<eCartTransporter*>(character());
+}
+
+int eCartTransporterAction::carryingLimit(eResourceType resource) {
+    return resource == eResourceType::sculpture ? 1 : 4;
+}
+
+bool eCartTransporterAction::insideHome() const {
+    const eCharacter* const c = character();
+    const eBuildingWithResource* const home = mBuilding.get();
+    return c && home && cartInRect(c->tile(), home->tileRect());
+}
+
+std::shared_ptr<eWalkableObject> eCartTransporterAction::cartWalkable() const {
+    std::shared_ptr<eWalkableObject> w = std::make_shared<eWalkableObject>(3);
+    const eBuildingWithResource* const home = mBuilding.get();
+    if(!home) return w;
+    w = makeRectWalkable(home->tileRect(), w);
+    // The horse ranch's enclosure (type 61 homes): not yet available: wire in here
+    return w;
+}
+
+void eCartTransporterAction::increment(int ms) {
+    if(eCartTransporter* const c = cart()) c->setAtHome(insideHome() || mWaitingOutside);
+    eActionWithComeback::increment(ms);
+}
+
 bool eCartTransporterAction::decide() {
-    // Planning, searching, exchanging and parking. // not yet available: wire in here
+    eCartTransporter* const c = cart();
+    eBuildingWithResource* const home = mBuilding.get();
+    if(!c) return true;
+    if(!home) {
+        // A cart without a home building (a damaged save) has nothing to do.
+        setState(eCharacterActionState::failed);
+        return true;
+    }
+    const bool inside = insideHome();
+    bool canGoOn = mTask.amount > 0 && mTask.resource == c->resourceType();
+    if(canGoOn) {
+        canGoOn = mTask.kind == 0 ? carryingLimit(mTask.resource) - c->count() > 0
+                                  : c->count() > 0;
+    }
+
+    // Away from home: on with the task, or back.
+    if(!inside && !mWaitingOutside) {
+        if(canGoOn && !mNoTarget) {
+            findTarget({mTask});
+            return true;
+        }
+        goBack(cartWalkable());
+        mTarget = home;
+        return true;
+    }
+
+    // At home.
+    if(!mWaitingOutside) closeUpFollowers();
+    if(mTask.amount > 0) {
+        const eResourceType r = c->resourceType();
+        if(c->count() > 0 && r == mTask.resource && mTask.kind == 0) {
+            const int added = home->add(r, c->count());
+            if(added > 0) c->takeResource(r, added);
+        }
+        if(c->count() == 0) c->setResource(eResourceType::wine, 0);
+        mTask = eCartTask{};
+        mTarget = nullptr;
+        setCurrentAction(nullptr);
+    }
+    if(mNoTarget) {
+        mNoTarget = false;
+        if(c->count() > 0 && !mWaitingOutside) {
+            // With no road next to the home the cart waits inside.
+            if(!parkOutside()) wait(1000);
+        } else {
+            wait(1000);
+        }
+        mTarget = nullptr;
+        return true;
+    }
+    if(c->count() <= 0) {
+        plan();
+        return true;
+    }
+    const eResourceType r = c->resourceType();
+    if(c->tasks() & 1) {
+        const int added = home->add(r, c->count());
+        if(added > 0) c->takeResource(r, added);
+        if(c->count() <= 0) return true;
+    }
+    if(home->returnMask() & r) {
+        auto& returned = home->returnedGoods();
+        const auto it = std::find_if(returned.begin(), returned.end(),
+                                     [r](const auto& g) { return g.resource == r; });
+        if(it == returned.end()) returned.push_back({r, c->count()});
+        else it->count += c->count();
+        c->takeResource(r, c->count());
+    }
+    if(c->count() > 0 && (c->tasks() & 2)) findTarget({eCartTask{1, r, c->count()}});
     return true;
 }
 
+void eCartTransporterAction::closeUpFollowers() {
+    eCartTransporter* const c = cart();
+    if(!c) return;
+    cartCloseUp(c->ox());
+    cartCloseUp(c->trailer());
+    for(const auto& f : c->followers()) cartCloseUp(f.get());
+}
+
+void eCartTransporterAction::plan() {
+    eCartTransporter* const c = cart();
+    eBuildingWithResource* const home = mBuilding.get();
+    if(!c || !home) return;
+    const auto tasks = home->cartTasks();
+    const int flags = c->tasks();
+    if(flags == 3) {
+        findTarget(tasks);
+        return;
+    }
+    std::vector<eCartTask> kept;
+    for(const auto& t : tasks) {
+        if(!(t.resource & c->resourceMask())) continue;
+        if(t.kind == 0 && !(flags & 1)) continue;
+        if(t.kind == 1 && !(flags & 2)) continue;
+        kept.push_back(t);
+    }
+    findTarget(kept);
+}
+
+bool eCartTransporterAction::cartTargetTest(const eThreadTile* tile,
+                                            const std::vector<eCartTask>& tasks,
+                                            const SDL_Rect& homeRect, bool homeIsStorage,
+                                            eSearchResult& result) {
+    if(!tile) return false;
+    const eThreadBuilding& b = tile->building();
+    if(b.type() == eBuildingType::noBuilding || cartInRect(tile, homeRect)) return false;
+    const bool storage = cartStorageType(static_cast<int>(b.type()));
+    const int slots = b.slotCount();
+    // Roads and most buildings hold nothing a cart could serve: the search
+    // meets them thousands of times.
+    if(!storage && slots == 0) return false;
+    for(const eCartTask& task : tasks) {
+        int available = 0;
+        if(task.kind == 0) {
+            if(homeIsStorage && (b.getMask() & task.resource)) continue;
+            bool qualifies = false;
+            for(int i = 0; i < slots; i++) {
+                const auto s = b.slot(i);
+                if(s.count > 0 && (s.type & task.resource)) qualifies = true;
+                if(storage && (s.type & task.resource)) available += s.count;
+            }
+            if(!qualifies) continue;
+            if(!storage) {
+                const auto s = b.slot(0);
+                available = (s.type & task.resource) ? s.count : 0;
+            }
+        } else {
+            if(b.emptyMask() & task.resource) continue;
+            if(!storage || !(b.acceptedMask() & task.resource)) continue;
+            available = b.spaceFor(task.resource);
+            if(available < 1) continue;
+        }
+        if(std::min(task.amount, available) >= 1) {
+            result.task = task;
+            result.x = tile->x();
+            result.y = tile->y();
+            return true;
+        }
+    }
+    return false;
+}
+
+void eCartTransporterAction::findTarget(const std::vector<eCartTask>& tasks) {
+    eCartTransporter* const c = cart();
+    eBuildingWithResource* const home = mBuilding.get();
+    eGameBoard* const b = board();
+    if(tasks.empty() || !c || !home || !b) return;
+
+    const auto result = std::make_shared<eSearchResult>();
+    const auto finish = std::make_shared<eCTA_findTargetFinish>(*b, this);
+    const auto a = makeSelfRef<eMoveToAction>(c);
+    a->setFinishAction(finish);
+    const std::weak_ptr<eStdSelfRef> self = weakRef();
+    a->setFoundAction([self, result, finish]() {
+        finish->setTarget(result->x, result->y);
+        const auto s = self.lock();
+        if(!s) return;
+        static_cast<eCartTransporterAction*>(s.get())->searchFound(*result);
+    });
+    a->setFindFailAction([self]() {
+        const auto s = self.lock();
+        if(s) static_cast<eCartTransporterAction*>(s.get())->mNoTarget = true;
+    });
+    // The found tile belongs to a building: the cart stops beside it.
+    a->setRemoveLastStep(true);
+    a->setMaxFindDistance(c->maxFindDistance());
+
+    // The test runs on a worker: it holds copies of everything it reads.
+    const auto shared = std::make_shared<const std::vector<eCartTask>>(tasks);
+    const SDL_Rect homeRect = home->tileRect();
+    const bool homeIsStorage = cartStorageType(static_cast<int>(home->type()));
+    a->start([shared, homeRect, homeIsStorage, result](eThreadTile* t) {
+        return cartTargetTest(t, *shared, homeRect, homeIsStorage, *result);
+    }, cartWalkable());
+    setCurrentAction(a);
+}
+
+void eCartTransporterAction::searchFound(const eSearchResult& result) {
+    eCartTransporter* const c = cart();
+    eGameBoard* const b = board();
+    eTile* const t = b ? tileAtXY(b, result.x, result.y) : nullptr;
+    mTarget = t ? t->building().get() : nullptr;
+    mWaitingOutside = false;
+    mTask = result.task;
+    if(!c) return;
+    if(c->count() == 0 && mTask.amount > 0) {
+        if(mTask.kind == 1) {
+            eBuildingWithResource* const home = mBuilding.get();
+            const int want = std::min(mTask.amount, eResourceType::cartCapacity(mTask.resource));
+            const int took = home && want > 0 ? home->take(mTask.resource, want) : 0;
+            if(took <= 0) {
+                // Nothing to carry: the trip is abandoned.
+                mTask = eCartTask{};
+                mTarget = nullptr;
+                setCurrentAction(nullptr);
+                return;
+            }
+            c->setResource(mTask.resource, took);
+        } else if(mTask.kind == 0) {
+            // The empty cart of the good it goes to fetch.
+            c->setResource(mTask.resource, 0);
+        }
+    }
+    c->setActionType(3);
+}
+
 void eCartTransporterAction::targetFound(int x, int y) {
-    (void)x;
-    (void)y;
-    // The exchange with the building on the found tile. // not yet available: wire in here
+    eGameBoard* const b = board();
+    eTile* const t = b ? tileAtXY(b, x, y) : nullptr;
+    const auto held = t ? t->building() : nullptr;
+    auto* const target = dynamic_cast<eBuildingWithResource*>(held.get());
+    if(!target) return;
+    mTask.amount -= exchange(mTask, target);
+    eCartTransporter* const c = cart();
+    eBuildingWithResource* const home = mBuilding.get();
+    if(!c || !home) return;
+    const int flags = c->tasks();
+    for(eCartTask task : home->cartTasks()) {
+        if(task.kind == 1 && !(flags & 2)) continue;
+        if(task.kind == 0) {
+            if(!(flags & 1)) continue;
+            if(c->count() > 0 && c->resourceType() == task.resource) task.amount -= c->count();
+        }
+        exchange(task, target);
+    }
+}
+
+int eCartTransporterAction::exchange(const eCartTask& task, eBuildingWithResource* building) {
+    eCartTransporter* const c = cart();
+    if(!c || !building || task.amount <= 0) return 0;
+    if(task.kind == 0) {
+        // From the building onto the cart. A vendor's task names a whole
+        // mask of goods, which the cart then carries as its load.
+        if(c->count() > 0 && c->resourceType() != task.resource) return 0;
+        const int room = carryingLimit(task.resource) - c->count();
+        if(room <= 0) return 0;
+        const int took = building->take(task.resource, std::min(task.amount, room));
+        if(took <= 0) return 0;
+        c->setResource(task.resource, c->count() + took);
+        return took;
+    }
+    // From the cart into the building.
+    if(c->count() <= 0 || c->resourceType() != task.resource) return 0;
+    const int added = building->add(task.resource, std::min(task.amount, c->count()));
+    if(added <= 0) return 0;
+    c->takeResource(task.resource, added);
+    return added;
+}
+
+bool eCartTransporterAction::parkOutside() {
+    eCartTransporter* const c = cart();
+    eBuildingWithResource* const home = mBuilding.get();
+    eGameBoard* const b = board();
+    if(!c || !home || !b) return false;
+    for(eTile* const t : home->surroundingTiles()) {
+        if(!t->hasRoad()) continue;
+        mWaitingOutside = true;
+        const auto a = makeSelfRef<eMoveToAction>(c);
+        a->setChangeMask(4);
+        const auto done = std::make_shared<eCTA_waitOutsideFinish>(*b, this);
+        a->setFinishAction(done);
+        a->setFailAction(done);
+        a->startToTile(t, cartWalkable());
+        setCurrentAction(a);
+        return true;
+    }
+    return false;
 }
 
 void eCartTransporterAction::afterWaitOutside(bool moved) {
@@ -29,7 +339,7 @@ void eCartTransporterAction::afterWaitOutside(bool moved) {
 
 void eCartTransporterAction::write(eWriteStream& dst) const {
     eActionWithComeback::write(dst);
-    dst.writeBuildingRef(mBuilding);
+    dst.writeBuildingRef(mBuilding.get());
     dst.writeInt(mTask.amount);
     dst.writeInt(mTask.resource);
     dst.writeInt(mTask.kind);
@@ -43,9 +353,9 @@ void eCartTransporterAction::read(eReadStream& src) {
     eActionWithComeback::read(src);
     if(src.failed()) return;
     const std::weak_ptr<eStdSelfRef> self = weakRef();
-    src.readBuildingRef(board(), [this, self](eBuilding* b) {
-        if(self.expired()) return;
-        mBuilding = dynamic_cast<eBuildingWithResource*>(b);
+    eGameBoard* const b = board();
+    src.readBuildingRef(b, [this, self](eBuilding* building) {
+        if(!self.expired()) mBuilding = dynamic_cast<eBuildingWithResource*>(building);
     });
     src.readInt(mTask.amount);
     src.readInt(mTask.resource);
@@ -53,11 +363,9 @@ void eCartTransporterAction::read(eReadStream& src) {
     src.readInt(mReserved);
     src.readBool(mNoTarget);
     src.readBool(mWaitingOutside);
-    // Files of format versions 0 and 1 end the record before the target.
     if(src.formatVersion() >= 2) {
-        src.readBuildingRef(board(), [this, self](eBuilding* b) {
-            if(self.expired()) return;
-            mTarget = b;
+        src.readBuildingRef(b, [this, self](eBuilding* building) {
+            if(!self.expired()) mTarget = building;
         });
     }
 }

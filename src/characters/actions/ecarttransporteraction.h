@@ -1,43 +1,97 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "board/estdpointer.h"
 #include "buildings/ebuildingwithresource.h"
 #include "characters/actions/eactionwithcomeback.h"
 
+class eCartTransporter;
+class eWalkableObject;
+class eThreadTile;
+
 // The behaviour of a goods cart (action type id 4): it asks its home
-// building what to move, drives to a building that serves the task,
-// exchanges goods, comes home and unloads.
+// building what to move, searches on a worker for the nearest building
+// that serves one of those tasks, drives there, exchanges goods, goes on
+// or comes home, unloads, and parks outside when it cannot get rid of its
+// load. It never ends by itself: the home building takes its carts off the
+// board when it goes.
 class eCartTransporterAction : public eActionWithComeback {
 public:
+    // What a search found: the task it matched and the found tile.
+    struct eSearchResult {
+        eCartTask task;
+        int x = -1;
+        int y = -1;
+    };
+
     // The home tile is the cart's tile.
     eCartTransporterAction(eCharacter* cart, eBuildingWithResource* building);
 
+    // Sets the cart's ready flag (inside its home or waiting outside),
+    // then runs the sub-action or decides.
+    void increment(int ms) override;
+    // Away: search on with the task or go home. At home: unload, plan,
+    // search, park outside or wait. Always true.
     bool decide() override;
-    // After the comeback: home building, task amount, resource and kind,
-    // the reserved int, noTarget, waitingOutside and (from format version 2)
-    // the target building.
+    // The comeback body, then the home building, the task (amount,
+    // resource, kind), the reserved number, both flags and the target
+    // (read only from format version 2 on).
     void read(eReadStream& src) override;
     void write(eWriteStream& dst) const override;
 
-    // The walk to the tile (x, y) that the target search found has ended:
-    // goods are exchanged with the building there.
+    // Asks the home building for its cart tasks and searches with those
+    // the cart may serve.
+    void plan();
+    // Starts the search for the nearest building that serves one of the
+    // tasks (nothing without tasks).
+    void findTarget(const std::vector<eCartTask>& tasks);
+    // The walk to the found tile (x, y) has ended: the task and then the
+    // home building's tasks are exchanged with the building there.
     void targetFound(int x, int y);
     // The cart has parked outside its home building.
     void afterWaitOutside(bool moved);
+    // Moves goods between the cart and the building for one task; returns
+    // the units moved.
+    int exchange(const eCartTask& task, eBuildingWithResource* building);
+    // Drives to the first road tile next to the home building; false when
+    // there is none.
+    bool parkOutside();
 
-    eBuildingWithResource* building() const { return mBuilding; }
+    // The walkable of every move: roads and avenues, and the home
+    // building's own tiles.
+    std::shared_ptr<eWalkableObject> cartWalkable() const;
+    // The units the cart carries of a good at a target: 1 sculpture, else 4.
+    static int carryingLimit(eResourceType resource);
+    // The tile test of a search, run on a worker's board copy: tiles of
+    // the home rectangle fail; the first task a building serves is
+    // recorded in result.
+    static bool cartTargetTest(const eThreadTile* tile, const std::vector<eCartTask>& tasks,
+                               const SDL_Rect& homeRect, bool homeIsStorage,
+                               eSearchResult& result);
+
+    eBuildingWithResource* building() const { return mBuilding.get(); }
     void setBuilding(eBuildingWithResource* b) { mBuilding = b; }
     eBuilding* target() const { return mTarget.get(); }
-    const eCartTask& task() const { return mTask; }
-    void setTask(const eCartTask& t) { mTask = t; }
     void setTarget(eBuilding* b) { mTarget = b; }
-    void setNoTarget(bool n) { mNoTarget = n; }
-    void setWaitingOutside(bool w) { mWaitingOutside = w; }
+    const eCartTask& task() const { return mTask; }
+    void setTask(const eCartTask& task) { mTask = task; }
     bool noTarget() const { return mNoTarget; }
+    void setNoTarget(bool n) { mNoTarget = n; }
     bool waitingOutside() const { return mWaitingOutside; }
+    void setWaitingOutside(bool w) { mWaitingOutside = w; }
+    int reserved() const { return mReserved; }
 
 private:
-    eBuildingWithResource* mBuilding;
+    eCartTransporter* cart() const;
+    bool insideHome() const;
+    // The found callback of a search, on the main thread before the walk.
+    void searchFound(const eSearchResult& result);
+    // Tells every follower to close up to the cart.
+    void closeUpFollowers();
+
+    eStdPointer<eBuildingWithResource> mBuilding;
     eStdPointer<eBuilding> mTarget;
     eCartTask mTask;
     int mReserved = 0;

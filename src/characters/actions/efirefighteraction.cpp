@@ -1,7 +1,45 @@
 #include "characters/actions/efirefighteraction.h"
 
+#include "board/egameboard.h"
 #include "board/ereadstream.h"
+#include "board/ethreadtile.h"
+#include "board/etile.h"
+#include "board/ewalkableobject.h"
 #include "board/ewritestream.h"
+#include "buildings/ebuilding.h"
+#include "buildings/services/epatrolbuildingbase.h"
+#include "characters/actions/efirefighteractioncallbacks.h"
+#include "characters/actions/emovetoaction.h"
+#include "characters/actions/ewaitaction.h"
+#include "characters/echaracter.h"
+
+namespace {
+bool fireFighterTileBurns(const eTile* t) {
+    if(!t) return false;
+    const auto& b = t->building();
+    return b && b->isOnFire();
+}
+}
+
+std::shared_ptr<eCharacterAction> makeFireFighterAction(
+        eCharacter* walker, ePatrolBuildingBase* building,
+        const std::vector<eOrientation>& route,
+        const std::shared_ptr<eTileIntListMap>& exitMemory) {
+    return makeSelfRef<eFireFighterAction>(walker, building, route, exitMemory);
+}
+
+eTile* burningNeighbour(eTile* tile, eOrientation& direction) {
+    if(!tile) return nullptr;
+    for(int o = 0; o < 8; o++) {
+        const auto d = static_cast<eOrientation>(o);
+        eTile* const n = tile->neighbour(d);
+        if(fireFighterTileBurns(n)) {
+            direction = d;
+            return n;
+        }
+    }
+    return nullptr;
+}
 
 eFireFighterAction::eFireFighterAction(eCharacter* walker, ePatrolBuildingBase* building,
                                        const std::vector<eOrientation>& route,
@@ -10,6 +48,92 @@ eFireFighterAction::eFireFighterAction(eCharacter* walker, ePatrolBuildingBase* 
 
 eFireFighterAction::eFireFighterAction(eCharacter* walker)
     : ePatrolAction(walker, eActionTypeId::fireFighterAction) {}
+
+void eFireFighterAction::increment(int ms) {
+    // Held: a search's handlers may replace this action's sub-actions.
+    const auto self = ref<eFireFighterAction>();
+    if(!mFireMode) {
+        mScanTime += ms;
+        if(mScanTime > 1000) {
+            mScanTime -= 1000;
+            eCharacter* const c = character();
+            eTile* const t = c ? c->tile() : nullptr;
+            eGameBoard* const b = board();
+            bool found = false;
+            for(int dx = -10; dx <= 10 && t && b && !found; dx++) {
+                for(int dy = -10; dy <= 10 && !found; dy++) {
+                    found = fireFighterTileBurns(tileAtXY(b, t->x() + dx, t->y() + dy));
+                }
+            }
+            if(found) lookForFire(false);
+        }
+    }
+    ePatrolAction::increment(ms);
+}
+
+bool eFireFighterAction::decide() {
+    if(!mFireMode) return ePatrolAction::decide();
+    eCharacter* const c = character();
+    if(!c) return false;
+    eOrientation dir = eOrientation::topRight;
+    if(eTile* const fire = burningNeighbour(c->tile(), dir)) {
+        c->setOrientation(static_cast<int>(dir));
+        putOutFire(fire);
+        mFiresFought++;
+    } else if(mFiresFought < 5) {
+        c->setActionType(1);
+        lookForFire(true);
+    } else {
+        c->setActionType(3);
+        goBackFromBuilding(building(), std::make_shared<eWalkableObject>(0));
+    }
+    return true;
+}
+
+void eFireFighterAction::lookForFire(bool direct) {
+    eCharacter* const c = character();
+    eGameBoard* const b = board();
+    if(!c || !b) return;
+    const auto fail = std::make_shared<eFFA_lookForFireFail>(*b, this);
+    const auto move = makeSelfRef<eMoveToAction>(c);
+    move->setFailAction(fail);
+    move->setRemoveLastStep(true);
+    move->setWait(mFireMode || direct);
+    move->setMaxFindDistance(50);
+    const std::weak_ptr<eStdSelfRef> self = weakRef();
+    const std::weak_ptr<eStdSelfRef> moveSelf = move->weakRef();
+    move->setFoundAction([this, self, moveSelf, direct]() {
+        if(self.expired() || moveSelf.expired()) return;
+        if(!direct) {
+            lookForFire(true);
+            return;
+        }
+        mFireMode = true;
+        if(eCharacter* const ch = character()) ch->setActionType(14);
+    });
+    move->start([](eThreadTile* t) { return t->buildingFlag(); },
+                std::make_shared<eWalkableObject>(0));
+    move->setMaxFindDistance(40);
+    if(direct) {
+        setCurrentAction(move);
+        // The search that led here is done; the find keeps it alive while
+        // its handler runs.
+        mProbe.reset();
+    } else {
+        mProbe = move;
+    }
+}
+
+void eFireFighterAction::putOutFire(eTile* tile) {
+    eCharacter* const c = character();
+    eGameBoard* const b = board();
+    if(!c || !b) return;
+    c->setActionType(4);
+    const auto w = makeSelfRef<eWaitAction>(c);
+    w->setTime(tile && tile->building() ? 1600 : 800);
+    w->setFinishAction(std::make_shared<eFFA_putOutFireFinish>(*b, c, tile));
+    setCurrentAction(w);
+}
 
 void eFireFighterAction::write(eWriteStream& dst) const {
     ePatrolAction::write(dst);

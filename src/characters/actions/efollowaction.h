@@ -31,6 +31,8 @@ public:
     eCharacter* followed() const { return mFollowed.get(); }
     const std::deque<eTrailEntry>& trail() const { return mTrail; }
     bool resume() const { return mResume; }
+    // Makes the follower close up to the followed character.
+    void setResume(bool r) { mResume = r; }
     int distance() const { return mDistance; }
     void setDistance(int d) { mDistance = d; }
 

@@ -16,6 +16,7 @@
 #include "board/eteams.h"
 #include "buildings/military/eheroshall.h"
 #include "characters/actions/echaractercallbacks.h"
+#include "characters/actions/edefendcityaction.h"
 #include "characters/actions/egodmonsteractionind.h"
 #include "characters/actions/eheroactioncallbacks.h"
 #include "characters/actions/emovetoaction.h"
@@ -268,11 +269,8 @@ void eHeroAction::checkInvasion() {
     eCharacter* const c = character();
     eGameBoard* const b = board();
     if(!c || !b || !b->imminentInvasion(c->cityId())) return;
-    // The defence action comes with the city's defenders. // not yet available: wire in here
-    const auto defence = createCharacterAction(c, eActionTypeId::defendCityAction);
-    if(!defence) return;
     mState = 5;
-    setCurrentAction(defence);
+    setCurrentAction(makeSelfRef<eDefendCityAction>(c));
 }
 
 eTile* eHeroAction::leaveTile() const {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "board/eorientation.h"
+#include "board/estdpointer.h"
 #include "board/etileintlistmap.h"
 #include "characters/actions/eactionwithcomeback.h"
 
@@ -21,13 +22,20 @@ public:
     // Everything empty, for loading.
     ePatrolAction(eCharacter* walker, eActionTypeId type);
 
+    // Lost on the way home: put home at once. Patrol over: walk home over
+    // roads and avenues. Else patrol.
     bool decide() override;
+    // Starts the walk: free over roads without roadblocks, preferring the
+    // exits used least recently, up to the building's max distance; or
+    // along the guided route.
+    void patrol();
     // After the comeback: the route, the building, goBack and the exit
     // memory.
     void read(eReadStream& src) override;
     void write(eWriteStream& dst) const override;
 
-    ePatrolBuildingBase* building() const { return mBuilding; }
+    // The home building; null once it is gone.
+    ePatrolBuildingBase* building() const { return mBuilding.get(); }
     const std::vector<eOrientation>& route() const { return mRoute; }
     const std::shared_ptr<eTileIntListMap>& exitMemory() const { return mExitMemory; }
     // The patrol is over: the next decision walks home.
@@ -35,11 +43,12 @@ public:
     void setGoBackFlag(bool g) { mGoBack = g; }
     void setRoute(const std::vector<eOrientation>& r) { mRoute = r; }
     void setExitMemory(const std::shared_ptr<eTileIntListMap>& m) { mExitMemory = m; }
-    void setBuilding(ePatrolBuildingBase* b) { mBuilding = b; }
+    void setBuilding(ePatrolBuildingBase* b);
 
 private:
     std::vector<eOrientation> mRoute;
     std::shared_ptr<eTileIntListMap> mExitMemory;
-    ePatrolBuildingBase* mBuilding = nullptr;
+    // Held weakly: the building may go while its walker is out.
+    eStdPointer<ePatrolBuildingBase> mBuilding;
     bool mGoBack = false;
 };
