@@ -12,7 +12,8 @@ eBuildingTextures::eBuildingTextures(int tileW, int tileH, SDL_Renderer* r)
       palaceTiles(r), fountainOverlay(r), hospitalOverlay(r), maintenanceOfficeOverlay(r),
       taxOfficeOverlay(r), watchPostOverlay(r), agoraSpace(r), foodVendorOverlay(r),
       fleeceVendorOverlay(r), oilVendorOverlay(r), armsVendorOverlay(r),
-      wineVendorOverlay(r), horseVendorOverlay(r), chariotVendorOverlay(r), ruins(r) {}
+      wineVendorOverlay(r), horseVendorOverlay(r), chariotVendorOverlay(r), ruins(r), wall(r),
+      herosHallOverlay(r) {}
 
 void eBuildingTextures::loadOliveTree() {
     if(oliveTreeLoaded) return;
@@ -212,4 +213,23 @@ void eBuildingTextures::loadChariotVendor() {
     if(chariotVendorLoaded) return;
     chariotVendorLoaded = true;
     // Cutting the chariot vendor sheet: not yet available: wire in here
+}
+
+void eBuildingTextures::loadWall() {
+    if(wallLoaded) return;
+    wallLoaded = true;
+    // Cutting images 59-94 of the sheet: not yet available: wire in here
+}
+
+void eBuildingTextures::loadTeskHerosHall() {
+    if(teskHerosHallLoaded) return;
+    teskHerosHallLoaded = true;
+    // Cutting image 62 into the hall and 63-68, then the second sheet's 9
+    // and 10, into the hero pictures: not yet available: wire in here
+}
+
+void eBuildingTextures::loadKoralithHerosHall2() {
+    if(koralithHerosHall2Loaded) return;
+    koralithHerosHall2Loaded = true;
+    // Cutting the sheet's one page into the hall: not yet available: wire in here
 }

@@ -72,6 +72,13 @@ public:
     void loadAgora();
     void loadWineVendorOverlay();
     void loadChariotVendor();
+    // The "wall" sheet into wall.
+    void loadWall();
+    // The "teskHerosHall" sheet into teskHerosHall and herosHallOverlay,
+    // then the "koralithHerosHall" sheet appended to herosHallOverlay.
+    void loadTeskHerosHall();
+    // The "koralithHerosHall2" sheet into koralithHerosHall.
+    void loadKoralithHerosHall2();
 
     bool storageLoaded = false;
     int tileWidth;
@@ -111,6 +118,9 @@ public:
     bool agoraLoaded = false;
     bool chariotVendorLoaded = false;
     bool wineVendorOverlayLoaded = false;
+    bool wallLoaded = false;
+    bool teskHerosHallLoaded = false;
+    bool koralithHerosHall2Loaded = false;
 
     // The common house without residents, and its sprites by level 0-6
     // (one collection of variants per level).
@@ -286,4 +296,12 @@ public:
     // Variants of the ruin a collapsed building leaves; each ruin picks one
     // by its seed.
     eTextureCollection ruins;
+
+    // The 36 wall sprites, chosen by the joining neighbours.
+    eTextureCollection wall;
+    // The heroes' hall, its Atlantean form and the eight hero pictures
+    // drawn over it.
+    std::shared_ptr<eTexture> teskHerosHall;
+    std::shared_ptr<eTexture> koralithHerosHall;
+    eTextureCollection herosHallOverlay;
 };

@@ -12,6 +12,7 @@
 #include "board/ewritestream.h"
 #include "buildings/storage/etradepost.h"
 #include "characters/actions/eanimalaction.h"
+#include "characters/actions/earcheraction.h"
 #include "characters/actions/eattackcityaction.h"
 #include "characters/actions/ecarttransporteraction.h"
 #include "characters/actions/echaractercallbacks.h"
@@ -25,6 +26,7 @@
 #include "characters/actions/egodworshippedaction.h"
 #include "characters/actions/egroweraction.h"
 #include "characters/actions/eheroaction.h"
+#include "characters/actions/emonsteraction.h"
 #include "characters/actions/emovearoundaction.h"
 #include "characters/actions/emovepathaction.h"
 #include "characters/actions/emovetoaction.h"
@@ -239,6 +241,15 @@ TEST_F(ActionFactoryTest, EveryExistingActionClassRoundTripsByteForByte) {
             x.setMarching(true);
         }},
         {T::waitAction, [](eCharacterAction& a) { factoryAs<eWaitAction>(a).setTime(1234); }},
+        // The archer's patrol over the walls becomes its sub-action.
+        {T::archerAction, [](eCharacterAction& a) { factoryAs<eArcherAction>(a).decide(); }},
+        {T::monsterAction, [&](eCharacterAction& a) {
+            auto& x = factoryAs<eMonsterAction>(a);
+            x.setHomeTile(home);
+            x.setAggressivity(2);
+            x.setState(3);
+            x.setAttackTime(4321);
+        }},
         {T::fightAction, [&](eCharacterAction& a) {
             factoryAs<eFightAction>(a).setOpponent(fOther.get());
         }},

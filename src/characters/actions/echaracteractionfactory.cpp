@@ -1,6 +1,7 @@
 #include "characters/actions/echaracteraction.h"
 
 #include "characters/actions/eanimalaction.h"
+#include "characters/actions/earcheraction.h"
 #include "characters/actions/eattackcityaction.h"
 #include "characters/actions/ecarttransporteraction.h"
 #include "characters/actions/ecollectaction.h"
@@ -15,6 +16,7 @@
 #include "characters/actions/egodworshippedaction.h"
 #include "characters/actions/egroweraction.h"
 #include "characters/actions/eheroaction.h"
+#include "characters/actions/emonsteraction.h"
 #include "characters/actions/emovearoundaction.h"
 #include "characters/actions/emovepathaction.h"
 #include "characters/actions/emovetoaction.h"
@@ -68,11 +70,12 @@ std::shared_ptr<eCharacterAction> createCharacterAction(eCharacter* character,
     case T::sickDisgruntledAction:
         return makeSelfRef<eSickDisgruntledAction>(character, nullptr);
     case T::soldierAction: return makeSelfRef<eSoldierAction>(character);
+    case T::archerAction: return makeSelfRef<eArcherAction>(character);
+    case T::monsterAction: return makeSelfRef<eMonsterAction>(character);
     case T::fightAction: return makeSelfRef<eFightAction>(character, nullptr, false);
     case T::defendCityAction: return makeSelfRef<eDefendCityAction>(character);
     case T::attackCityAction: return makeSelfRef<eAttackCityAction>(character);
 
-    case T::archerAction:          // eArcherAction
     case T::artisanAction:         // eArtisanAction
     case T::buildAction:           // eBuildAction
     case T::godAttackAction:       // eGodAttackAction
@@ -93,7 +96,6 @@ std::shared_ptr<eCharacterAction> createCharacterAction(eCharacter* character,
     case T::teskHelpAction:        // eTeskHelpAction
     case T::takeCattleAction:      // eTakeCattleAction
     case T::huntAction:            // eHuntAction
-    case T::monsterAction:         // eMonsterAction
     case T::triremeAction:         // eTriremeAction
     case T::wolfAction:            // eWolfAction
         return nullptr; // not yet available: wire in here
