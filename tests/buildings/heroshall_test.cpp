@@ -350,4 +350,14 @@ TEST_F(HerosHallTest, SavedBodyHoldsTheSevenFields) {
         const auto broken = makeSelfRef<eHerosHall>(board.get(), eHeroType::hercules, 0);
         EXPECT_FALSE(buildingReadAll(*broken, bad)) << state;
     }
+    // The culture counters follow the state and the arrival countdown:
+    // each must lie in 0-8.
+    for(const int slot : {0, 2}) {
+        for(const int value : {-1, 9}) {
+            std::vector<char> bad = bytes;
+            std::memcpy(&bad[buildingCommonRecordSize(*hall) + 8 + 4 * slot], &value, 4);
+            const auto broken = makeSelfRef<eHerosHall>(board.get(), eHeroType::hercules, 0);
+            EXPECT_FALSE(buildingReadAll(*broken, bad)) << slot << " " << value;
+        }
+    }
 }

@@ -246,6 +246,11 @@ void eHerosHall::read(eReadStream& src) {
         src.fail("heroes' hall state out of range");
         return;
     }
+    if(!src.failed() && std::any_of(mCulture.begin(), mCulture.end(),
+                                    [](int c) { return c < 0 || c > 8; })) {
+        src.fail("heroes' hall culture out of range");
+        return;
+    }
     const std::weak_ptr<eStdSelfRef> self = weakRef();
     src.readCharacterRef(getBoard(), [this, self](eCharacter* c) {
         if(self.expired()) return;

@@ -36,7 +36,8 @@ public:
     int provide(int kind, int amount) override;
     // After the building record: state, arrivalCountdown, the three
     // culture counters, cultureTime, away, spawnCountdown, the hero's
-    // io-id. A state outside 0-2 fails the read.
+    // io-id. A state outside 0-2 or a culture counter outside 0-8 fails
+    // the read.
     void read(eReadStream& src) override;
     void write(eWriteStream& dst) const override;
 
