@@ -1,6 +1,7 @@
 #include "board/epathfinderbase.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdint>
 #include <cstdlib>
 #include <type_traits>
@@ -368,9 +369,10 @@ void ePathFinderBase::explore(const size_t firstCell, const int maxDistance,
     push(start, firstCell);
 
     // Whether a cell's tile passes walkable, asked once per search.
+    const bool hasWalkable = static_cast<bool>(mWalkable);
     const auto walkableCell = [&](size_t i, uint8_t f, eTileBase* t) {
         if(!(f & sCellWalkKnown)) {
-            const bool walkable = passes(t);
+            const bool walkable = hasWalkable && mWalkable(t);
             f |= sCellWalkKnown | (walkable ? sCellWalkable : 0);
             if(!walkable && (f & (sCellEndKnown | sCellEnd)) == sCellEndKnown) f |= sCellDead;
             flags[i] = f;
@@ -412,33 +414,26 @@ void ePathFinderBase::explore(const size_t firstCell, const int maxDistance,
             if((f & sCellPlain) && d >= cells[i] - 1) return;
             eTileBase* nt = nullptr;
             if(!(f & sCellMet)) {
-                // Not met yet: the links lead to its tile, whose own column
-                // and row name its cell.
+                // Not met yet: the links lead to its tile (the board's links
+                // and grid agree: the tile's own column and row name the
+                // cell).
                 nt = linkedNeighbour(tile, dx, dy);
                 if(!nt) return;
-                const int* const c = grid.cell(nt->column(), nt->row());
-                if(!c) return;
-                i = static_cast<size_t>(c - cells);
-                f = flags[i];
-                if(!(f & sCellMet)) {
-                    touched[touchedCount++] = static_cast<uint32_t>(i);
-                    if(nt->cityId() != startCity) {
-                        flags[i] = sCellMet | sCellDead;
-                        return;
-                    }
-                    f = sCellMet;
-                    if constexpr(KnownEnd) {
-                        f |= sCellEndKnown | (i == endCell ? sCellEnd : 0);
-                    }
-                    flags[i] = f;
-                } else if(f & sCellDead) {
+                assert(grid.cell(nt->column(), nt->row()) == cells + i);
+                touched[touchedCount++] = static_cast<uint32_t>(i);
+                if(nt->cityId() != startCity) {
+                    flags[i] = sCellMet | sCellDead;
                     return;
                 }
+                f = sCellMet;
+                if constexpr(KnownEnd) {
+                    f |= sCellEndKnown | (i == endCell ? sCellEnd : 0);
+                }
+                flags[i] = f;
             }
             // The cell as it was before an end test marks it: with a full
             // search an end is queued like any other tile.
             const int old = cells[i];
-            if((f & sCellPlain) && d >= old - 1) return;
             if(!nt) {
                 // A corner step the links cannot make (both edge neighbours
                 // missing) does not exist.
@@ -506,12 +501,32 @@ template <typename Report>
 bool ePathFinderBase::walkBack(Report&& report) {
     if(!mFound) return false;
     if(mDistance == 0) return true;
-    if(!mStart || mGrid.empty()) return false;
+    if(!mStart || mGrid.empty() || !mBuffers) return false;
     const int sx = mStart->x();
     const int sy = mStart->y();
     ePathNode cur = pathNodeAt(mGrid, mStart, mEndX - sx, mEndY - sy);
     if(!cur.tile) return false;
     const eTileBase* const endTile = cur.tile;
+    // The search's answers of walkable, where it asked.
+    const uint8_t* const flags = mBuffers->flags.data();
+    const auto walkable = [&](eTileBase* t, const int* cell) {
+        const uint8_t f = flags[cell - mGrid.cells];
+        if(f & sCellWalkKnown) return (f & sCellWalkable) != 0;
+        return passes(t);
+    };
+    // One step from a tile through the links, with its cell when it lies
+    // in the grid.
+    const auto nodeAt = [&](const eTileBase* t, int dx, int dy) {
+        eTileBase* const n = linkedNeighbour(t, dx, dy);
+        if(!n) return ePathNode{};
+        int* const cell = mGrid.cell(n->column(), n->row());
+        if(!cell) return ePathNode{};
+        return ePathNode{n, cell};
+    };
+    const auto sidePasses = [&](const eTileBase* t, int dx, int dy) {
+        const ePathNode side = nodeAt(t, dx, dy);
+        return side.tile && walkable(side.tile, side.cell);
+    };
     // Cells fall strictly along the walk, so it ends within the grid's
     // size.
     while(cur.tile->x() != sx || cur.tile->y() != sy) {
@@ -522,13 +537,16 @@ bool ePathFinderBase::walkBack(Report&& report) {
             const auto& s = sBackSteps[i];
             if(s.dx != 0 && s.dy != 0) {
                 if(mOnlyOrthogonal) continue;
-                if(!isEnd && !diagonalPassable(mGrid, s.dx, s.dy, cur)) continue;
+                if(!isEnd && (!sidePasses(cur.tile, s.dx, 0) ||
+                              !sidePasses(cur.tile, 0, s.dy))) {
+                    continue;
+                }
             }
-            const ePathNode n = pathNodeAt(mGrid, cur.tile, s.dx, s.dy);
+            const ePathNode n = nodeAt(cur.tile, s.dx, s.dy);
             if(!n.tile) continue;
-            if(!passes(n.tile)) continue;
             if(*n.cell >= *cur.cell) continue;
             if(best != -1 && *n.cell >= *bestNode.cell) continue;
+            if(!walkable(n.tile, n.cell)) continue;
             best = i;
             bestNode = n;
         }
