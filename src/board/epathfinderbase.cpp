@@ -288,199 +288,182 @@ bool ePathFinderBase::search(const SDL_Rect& bounds, eTileBase* start, int maxDi
     return mFound;
 }
 
+namespace {
+// One search's loop over the open tiles. The loop itself only reads the
+// cells and flags of a node's neighbours; a neighbour that may need work
+// goes to visit, out of line, so that the loop keeps its values in
+// registers across the predicates' calls.
 template <bool KnownEnd, bool Orthogonal>
-void ePathFinderBase::explore(const size_t firstCell, const int maxDistance,
-                              const eTileCost& cost, const eTileTest* const endTest,
-                              const eTileBase* const endTile) {
-    auto& buffers = *mBuffers;
-    int* const cells = buffers.cells.data();
-    uint8_t* const flags = buffers.flags.data();
-    uint32_t* const touched = buffers.touched.data();
-    size_t touchedCount = buffers.touchedCount;
-    const ePathGrid grid = mGrid;
-    eTileBase* const start = mStart;
-    const eCityId startCity = start->cityId();
-    const bool full = mFullSearch != 0;
-    const bool hasEndTest = endTest && *endTest;
-    const bool hasCost = static_cast<bool>(cost);
-    bool found = false;
-    int foundDistance = -1;
-    eTileBase* foundTile = nullptr;
+class ePathExplorer {
+public:
+    using eTileTest = ePathFinderBase::eTileTest;
+    using eTileCost = ePathFinderBase::eTileCost;
 
-    // Index steps from a cell to its neighbour (dx, dy) of sExpandOffsets,
-    // for cells of even and of odd rows: the row changes by dx + dy, the
-    // column by the difference of the halved rows less dy.
-    ptrdiff_t step[2][8];
-    for(int parity = 0; parity < 2; parity++) {
-        for(int k = 0; k < 8; k++) {
-            const auto& o = sExpandOffsets[k];
-            const int dr = o.dx + o.dy;
-            const int dc = (parity + 2 + dr) / 2 - (parity + 2) / 2 - o.dy;
-            step[parity][k] = static_cast<ptrdiff_t>(dc) * static_cast<ptrdiff_t>(grid.stride) + dr;
-        }
-    }
-    // The stride is even: a cell's index and the grid's top row give the
-    // parity of the cell's row.
-    const size_t topParity = static_cast<size_t>(grid.top) & 1;
-
-    // The known end's cell (none outside the grid): cells hold one tile each.
-    size_t endCell = SIZE_MAX;
-    int endX = 0;
-    int endY = 0;
-    if constexpr(KnownEnd) {
-        if(const int* const c = grid.cell(endTile->column(), endTile->row())) {
-            endCell = static_cast<size_t>(c - cells);
-        }
-        endX = endTile->x();
-        endY = endTile->y();
-        flags[firstCell] = sCellMet | sCellEndKnown | (firstCell == endCell ? sCellEnd : 0);
-    } else {
-        flags[firstCell] = sCellMet;
-    }
-
-    // The open set: a ring, or for a known end a stack per key (the
-    // Manhattan distance to the end) taken from the smallest key.
-    auto& ring = buffers.ring;
-    if(ring.size() < 256) ring.resize(256);
-    size_t mask = ring.size() - 1;
-    size_t head = 0;
-    size_t tail = 0;
-    auto& stacks = buffers.stacks;
-    for(auto& s : stacks) s.clear();
-    size_t minKey = 0;
-    size_t open = 0;
-    const auto push = [&](eTileBase* t, size_t cell) {
-        if constexpr(KnownEnd) {
-            const size_t key = static_cast<size_t>(std::abs(int64_t(endX) - t->x()) +
-                                                   std::abs(int64_t(endY) - t->y()));
-            if(key >= stacks.size()) stacks.resize(key + 1);
-            stacks[key].push_back({t, static_cast<uint32_t>(cell)});
-            if(open == 0 || key < minKey) minKey = key;
-            open++;
-        } else {
-            if(tail - head > mask) {
-                growRing(ring, head, tail);
-                mask = ring.size() - 1;
+    ePathExplorer(ePathFinderBase::eBuffers& buffers, const ePathGrid& grid,
+                  eTileBase* start, const eTileTest& walkable, const eTileCost& cost,
+                  const eTileTest* endTest, const eTileBase* endTile, bool full)
+        : mBuffers(buffers), mGrid(grid), mCells(buffers.cells.data()),
+          mFlags(buffers.flags.data()), mTouched(buffers.touched.data()),
+          mTouchedCount(buffers.touchedCount), mStartCity(start->cityId()),
+          mRing(buffers.ring.data()), mRingMask(buffers.ring.size() - 1),
+          mWalkable(walkable), mHasWalkable(static_cast<bool>(walkable)), mCost(cost),
+          mHasCost(static_cast<bool>(cost)), mEndTest(endTest),
+          mHasEndTest(endTest && *endTest), mFull(full),
+          mTopParity(static_cast<size_t>(grid.top) & 1) {
+        // Index steps from a cell to its neighbour (dx, dy) of
+        // sExpandOffsets, for cells of even and of odd rows: the row
+        // changes by dx + dy, the column by the difference of the halved
+        // rows less dy.
+        for(int parity = 0; parity < 2; parity++) {
+            for(int k = 0; k < 8; k++) {
+                const auto& o = sExpandOffsets[k];
+                const int dr = o.dx + o.dy;
+                const int dc = (parity + 2 + dr) / 2 - (parity + 2) / 2 - o.dy;
+                mStep[parity][k] = static_cast<ptrdiff_t>(dc) *
+                                   static_cast<ptrdiff_t>(grid.stride) + dr;
             }
-            ring[tail & mask] = {t, static_cast<uint32_t>(cell)};
-            tail++;
         }
-    };
-    push(start, firstCell);
+        if constexpr(KnownEnd) {
+            // The known end's cell (none outside the grid): cells hold one
+            // tile each.
+            if(const int* const c = grid.cell(endTile->column(), endTile->row())) {
+                mEndCell = static_cast<size_t>(c - mCells);
+            }
+            mEndX = endTile->x();
+            mEndY = endTile->y();
+        }
+    }
 
+    ~ePathExplorer() { mBuffers.touchedCount = mTouchedCount; }
+    ePathExplorer(const ePathExplorer&) = delete;
+    ePathExplorer& operator=(const ePathExplorer&) = delete;
+
+    void run(eTileBase* start, size_t firstCell, int maxDistance);
+
+    bool found() const { return mFound; }
+    int foundDistance() const { return mFoundDistance; }
+    eTileBase* foundTile() const { return mFoundTile; }
+
+private:
+    // The steps of the cells of a row's parity (the stride is even: a
+    // cell's index and the grid's top row give it).
+    const ptrdiff_t* steps(size_t cell) const { return mStep[(cell + mTopParity) & 1]; }
+    template <int K>
+    [[gnu::noinline]] void visit(eTileBase* tile, size_t nodeCell, size_t i, uint8_t f, int d);
     // Whether a cell's tile passes walkable, asked once per search.
-    const bool hasWalkable = static_cast<bool>(mWalkable);
-    const auto walkableCell = [&](size_t i, uint8_t f, eTileBase* t) {
+    bool walkableCell(size_t i, uint8_t f, eTileBase* t) {
         if(!(f & sCellWalkKnown)) {
-            const bool walkable = hasWalkable && mWalkable(t);
+            const bool walkable = mHasWalkable && mWalkable(t);
             f |= sCellWalkKnown | (walkable ? sCellWalkable : 0);
             if(!walkable && (f & (sCellEndKnown | sCellEnd)) == sCellEndKnown) f |= sCellDead;
-            flags[i] = f;
+            mFlags[i] = f;
         }
         return (f & sCellWalkable) != 0;
-    };
+    }
+    void push(eTileBase* t, size_t cell);
+    void setFound(eTileBase* t, int distance) {
+        mFound = true;
+        mFoundDistance = distance;
+        mFoundTile = t;
+    }
 
-    while(!found || full) {
+    ePathFinderBase::eBuffers& mBuffers;
+    const ePathGrid mGrid;
+    int* const mCells;
+    uint8_t* const mFlags;
+    uint32_t* const mTouched;
+    size_t mTouchedCount;
+    const eCityId mStartCity;
+    // The breadth-first ring (buffers.ring) and its size less one.
+    eOpenNode* mRing;
+    size_t mRingMask;
+    const eTileTest& mWalkable;
+    const bool mHasWalkable;
+    const eTileCost& mCost;
+    const bool mHasCost;
+    const eTileTest* const mEndTest;
+    const bool mHasEndTest;
+    const bool mFull;
+    const size_t mTopParity;
+    ptrdiff_t mStep[2][8];
+    size_t mEndCell = SIZE_MAX;
+    int mEndX = 0;
+    int mEndY = 0;
+    // The open set: a ring of a power-of-two size from head to tail, or for
+    // a known end a stack per key (the Manhattan distance to the end) taken
+    // from the smallest key.
+    size_t mHead = 0;
+    size_t mTail = 0;
+    size_t mMinKey = 0;
+    size_t mOpen = 0;
+    bool mFound = false;
+    int mFoundDistance = -1;
+    eTileBase* mFoundTile = nullptr;
+};
+
+template <bool KnownEnd, bool Orthogonal>
+void ePathExplorer<KnownEnd, Orthogonal>::push(eTileBase* t, size_t cell) {
+    if constexpr(KnownEnd) {
+        auto& stacks = mBuffers.stacks;
+        const size_t key = static_cast<size_t>(std::abs(int64_t(mEndX) - t->x()) +
+                                               std::abs(int64_t(mEndY) - t->y()));
+        if(key >= stacks.size()) stacks.resize(key + 1);
+        stacks[key].push_back({t, static_cast<uint32_t>(cell)});
+        if(mOpen == 0 || key < mMinKey) mMinKey = key;
+        mOpen++;
+    } else {
+        if(mTail - mHead > mRingMask) {
+            auto& ring = mBuffers.ring;
+            growRing(ring, mHead, mTail);
+            mRing = ring.data();
+            mRingMask = ring.size() - 1;
+        }
+        mRing[mTail & mRingMask] = {t, static_cast<uint32_t>(cell)};
+        mTail++;
+    }
+}
+
+template <bool KnownEnd, bool Orthogonal>
+void ePathExplorer<KnownEnd, Orthogonal>::run(eTileBase* const start, const size_t firstCell,
+                                              const int maxDistance) {
+    int* const cells = mCells;
+    const uint8_t* const flags = mFlags;
+    if constexpr(KnownEnd) {
+        for(auto& s : mBuffers.stacks) s.clear();
+        mFlags[firstCell] = sCellMet | sCellEndKnown | (firstCell == mEndCell ? sCellEnd : 0);
+    } else {
+        mFlags[firstCell] = sCellMet;
+    }
+    push(start, firstCell);
+    while(!mFound || mFull) {
         eOpenNode node;
         if constexpr(KnownEnd) {
-            if(open == 0) break;
-            while(stacks[minKey].empty()) minKey++;
-            auto& s = stacks[minKey];
+            if(mOpen == 0) break;
+            auto& stacks = mBuffers.stacks;
+            while(stacks[mMinKey].empty()) mMinKey++;
+            auto& s = stacks[mMinKey];
             node = s.back();
             s.pop_back();
-            open--;
+            mOpen--;
         } else {
-            if(head == tail) break;
-            node = ring[head & mask];
-            head++;
+            if(mHead == mTail) break;
+            node = mRing[mHead & mRingMask];
+            mHead++;
         }
         const int d = cells[node.cell];
         if(d > maxDistance) continue;
-        // Every open tile has the start's city (a step never leaves it). A
-        // neighbour's cell follows from the node's; its tile, from the
-        // links, is looked up only when the search needs it.
-        const ptrdiff_t* const steps = step[(node.cell + topParity) & 1];
-        eTileBase* const tile = node.tile;
-        const auto visit = [&](auto kc) __attribute__((always_inline)) {
+        // Most neighbours were met before: one that is never entered, or a
+        // plain tile whose step improves nothing, is passed over.
+        const auto visitStep = [&](auto kc) __attribute__((always_inline)) {
             constexpr int k = decltype(kc)::value;
-            constexpr int dx = sExpandOffsets[k].dx;
-            constexpr int dy = sExpandOffsets[k].dy;
-            constexpr bool diagonal = dx != 0 && dy != 0;
-            size_t i = node.cell + steps[k];
-            uint8_t f = flags[i];
-            // Most neighbours were met before: one that is never entered,
-            // or a plain tile whose step improves nothing, is passed over.
+            const size_t i = node.cell + steps(node.cell)[k];
+            const uint8_t f = flags[i];
             if(f & sCellDead) return;
             if((f & sCellPlain) && d >= cells[i] - 1) return;
-            eTileBase* nt = nullptr;
-            if(!(f & sCellMet)) {
-                // Not met yet: the links lead to its tile (the board's links
-                // and grid agree: the tile's own column and row name the
-                // cell).
-                nt = linkedNeighbour(tile, dx, dy);
-                if(!nt) return;
-                assert(grid.cell(nt->column(), nt->row()) == cells + i);
-                touched[touchedCount++] = static_cast<uint32_t>(i);
-                if(nt->cityId() != startCity) {
-                    flags[i] = sCellMet | sCellDead;
-                    return;
-                }
-                f = sCellMet;
-                if constexpr(KnownEnd) {
-                    f |= sCellEndKnown | (i == endCell ? sCellEnd : 0);
-                }
-                flags[i] = f;
-            }
-            // The cell as it was before an end test marks it: with a full
-            // search an end is queued like any other tile.
-            const int old = cells[i];
-            if(!nt) {
-                // A corner step the links cannot make (both edge neighbours
-                // missing) does not exist.
-                nt = linkedNeighbour(tile, dx, dy);
-                if(!nt) return;
-            }
-            int stepCost = 1;
-            if(hasCost && !(f & sCellPlain)) stepCost = cost(nt);
-            const int nd = addCost(d, stepCost);
-            if(!(f & sCellEndKnown)) {
-                f |= sCellEndKnown | (hasEndTest && (*endTest)(nt) ? sCellEnd : 0);
-                flags[i] = f;
-            }
-            if(f & sCellEnd) {
-                // A full search meets an end again from farther tiles; its
-                // cell keeps the cheapest cost, or the walk back could no
-                // longer lead through it and the distance would be too high.
-                if(nd < old) cells[i] = nd;
-                found = true;
-                foundDistance = cells[i];
-                foundTile = nt;
-                if(!full) return;
-            } else if(stepCost == 1 && !(f & sCellPlain)) {
-                f |= sCellPlain;
-                flags[i] = f;
-            }
-            if(nd >= old) return;
-            if(!walkableCell(i, f, nt)) return;
-            if constexpr(diagonal) {
-                // Both edge neighbours touching the target exist, lie in the
-                // grid and pass walkable: they were met just before, as the
-                // edge steps come first.
-                const auto sidePasses = [&](size_t j, int sx, int sy) {
-                    const uint8_t g = flags[j];
-                    if(!(g & sCellMet)) return false;
-                    if(g & sCellWalkKnown) return (g & sCellWalkable) != 0;
-                    eTileBase* const side = linkedNeighbour(tile, sx, sy);
-                    return side && walkableCell(j, g, side);
-                };
-                if(!sidePasses(node.cell + steps[edgeStepIndex(dx, 0)], dx, 0)) return;
-                if(!sidePasses(node.cell + steps[edgeStepIndex(0, dy)], 0, dy)) return;
-            }
-            cells[i] = nd;
-            push(nt, i);
+            visit<k>(node.tile, node.cell, i, f, d);
         };
         const auto visitAll = [&]<int... K>(std::integer_sequence<int, K...>) {
-            (visit(std::integral_constant<int, K>{}), ...);
+            (visitStep(std::integral_constant<int, K>{}), ...);
         };
         if constexpr(Orthogonal) {
             visitAll(eEdgeSteps{});
@@ -488,12 +471,117 @@ void ePathFinderBase::explore(const size_t firstCell, const int maxDistance,
             visitAll(eAllSteps{});
         }
     }
-    buffers.touchedCount = touchedCount;
-    if(found) {
+}
+
+template <bool KnownEnd, bool Orthogonal>
+template <int K>
+void ePathExplorer<KnownEnd, Orthogonal>::visit(eTileBase* const tile, const size_t nodeCell,
+                                                const size_t i, uint8_t f, const int d) {
+    constexpr int dx = sExpandOffsets[K].dx;
+    constexpr int dy = sExpandOffsets[K].dy;
+    // Every open tile has the start's city (a step never leaves it). A
+    // corner step the links cannot make (both edge neighbours missing)
+    // does not exist.
+    eTileBase* const nt = linkedNeighbour(tile, dx, dy);
+    if(!nt) return;
+    int stepCost = 1;
+    int nd;
+    if(!(f & sCellMet)) {
+        // Not met yet (the board's links and grid agree: the tile's own
+        // column and row name the cell). Its cell is INT_MAX.
+        assert(mGrid.cell(nt->column(), nt->row()) == mCells + i);
+        mTouched[mTouchedCount++] = static_cast<uint32_t>(i);
+        if(nt->cityId() != mStartCity) {
+            mFlags[i] = sCellMet | sCellDead;
+            return;
+        }
+        if(mHasCost) {
+            stepCost = mCost(nt);
+            nd = addCost(d, stepCost);
+        } else {
+            // Cells of steps of 1 stay below the grid's size.
+            nd = d + 1;
+        }
+        bool end;
+        if constexpr(KnownEnd) {
+            end = i == mEndCell;
+        } else {
+            end = mHasEndTest && (*mEndTest)(nt);
+        }
+        f = sCellMet | sCellEndKnown | (end ? sCellEnd : stepCost == 1 ? sCellPlain : 0);
+        if(end) {
+            mCells[i] = nd;
+            setFound(nt, nd);
+            if(!mFull) {
+                mFlags[i] = f;
+                return;
+            }
+        }
+        if(nd == INT_MAX) {
+            mFlags[i] = f;
+            return;
+        }
+        const bool walkable = mHasWalkable && mWalkable(nt);
+        f |= sCellWalkKnown | (walkable ? sCellWalkable : end ? 0 : sCellDead);
+        mFlags[i] = f;
+        if(!walkable) return;
+    } else {
+        // The cell as it was before an end test marks it: with a full
+        // search an end is queued like any other tile.
+        const int old = mCells[i];
+        if(mHasCost && !(f & sCellPlain)) stepCost = mCost(nt);
+        nd = addCost(d, stepCost);
+        if(!(f & sCellEndKnown)) {
+            f |= sCellEndKnown | (mHasEndTest && (*mEndTest)(nt) ? sCellEnd : 0);
+            mFlags[i] = f;
+        }
+        if(f & sCellEnd) {
+            // A full search meets an end again from farther tiles; its cell
+            // keeps the cheapest cost, or the walk back could no longer
+            // lead through it and the distance would be too high.
+            if(nd < old) mCells[i] = nd;
+            setFound(nt, mCells[i]);
+            if(!mFull) return;
+        } else if(stepCost == 1 && !(f & sCellPlain)) {
+            f |= sCellPlain;
+            mFlags[i] = f;
+        }
+        if(nd >= old) return;
+        if(!walkableCell(i, f, nt)) return;
+    }
+    if constexpr(dx != 0 && dy != 0) {
+        // Both edge neighbours touching the target exist, lie in the grid
+        // and pass walkable: they were met just before, as the edge steps
+        // come first.
+        const auto sidePasses = [&](size_t j, int sx, int sy) {
+            const uint8_t g = mFlags[j];
+            if(!(g & sCellMet)) return false;
+            if(g & sCellWalkKnown) return (g & sCellWalkable) != 0;
+            eTileBase* const side = linkedNeighbour(tile, sx, sy);
+            return side && walkableCell(j, g, side);
+        };
+        const ptrdiff_t* const s = steps(nodeCell);
+        if(!sidePasses(nodeCell + s[edgeStepIndex(dx, 0)], dx, 0)) return;
+        if(!sidePasses(nodeCell + s[edgeStepIndex(0, dy)], 0, dy)) return;
+    }
+    mCells[i] = nd;
+    push(nt, i);
+}
+}
+
+template <bool KnownEnd, bool Orthogonal>
+void ePathFinderBase::explore(const size_t firstCell, const int maxDistance,
+                              const eTileCost& cost, const eTileTest* const endTest,
+                              const eTileBase* const endTile) {
+    if(mBuffers->ring.size() < 256) mBuffers->ring.resize(256);
+    ePathExplorer<KnownEnd, Orthogonal> run(*mBuffers, mGrid, mStart, mWalkable, cost,
+                                            endTest, endTile, mFullSearch != 0);
+    run.run(mStart, firstCell, maxDistance);
+    if(run.found()) {
         mFound = true;
-        mDistance = foundDistance;
-        mEndX = foundTile->x();
-        mEndY = foundTile->y();
+        mDistance = run.foundDistance();
+        mEndX = run.foundTile()->x();
+        mEndY = run.foundTile()->y();
     }
 }
 
