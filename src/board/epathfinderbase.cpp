@@ -454,9 +454,10 @@ void ePathExplorer<KnownEnd, Orthogonal>::run(eTileBase* const start, const size
         if(d > maxDistance) continue;
         // Most neighbours were met before: one that is never entered, or a
         // plain tile whose step improves nothing, is passed over.
+        const ptrdiff_t* const nodeSteps = steps(node.cell);
         const auto visitStep = [&](auto kc) __attribute__((always_inline)) {
             constexpr int k = decltype(kc)::value;
-            const size_t i = node.cell + steps(node.cell)[k];
+            const size_t i = node.cell + nodeSteps[k];
             const uint8_t f = flags[i];
             if(f & sCellDead) return;
             if((f & sCellPlain) && d >= cells[i] - 1) return;
