@@ -509,23 +509,28 @@ void ePathExplorer<KnownEnd, Orthogonal>::visit(eTileBase* const tile, const siz
         } else {
             end = mHasEndTest && (*mEndTest)(nt);
         }
-        f = sCellMet | sCellEndKnown | (end ? sCellEnd : stepCost == 1 ? sCellPlain : 0);
         if(end) {
             mCells[i] = nd;
             setFound(nt, nd);
-            if(!mFull) {
-                mFlags[i] = f;
+            if(!mFull || nd == INT_MAX) {
+                mFlags[i] = sCellMet | sCellEndKnown | sCellEnd;
                 return;
             }
+            const bool walkable = mHasWalkable && mWalkable(nt);
+            mFlags[i] = sCellMet | sCellEndKnown | sCellEnd | sCellWalkKnown |
+                        (walkable ? sCellWalkable : 0);
+            if(!walkable) return;
+        } else {
+            const uint8_t plain = stepCost == 1 ? sCellPlain : 0;
+            if(nd == INT_MAX) {
+                mFlags[i] = sCellMet | sCellEndKnown | plain;
+                return;
+            }
+            const bool walkable = mHasWalkable && mWalkable(nt);
+            mFlags[i] = sCellMet | sCellEndKnown | sCellWalkKnown | plain |
+                        (walkable ? sCellWalkable : sCellDead);
+            if(!walkable) return;
         }
-        if(nd == INT_MAX) {
-            mFlags[i] = f;
-            return;
-        }
-        const bool walkable = mHasWalkable && mWalkable(nt);
-        f |= sCellWalkKnown | (walkable ? sCellWalkable : end ? 0 : sCellDead);
-        mFlags[i] = f;
-        if(!walkable) return;
     } else {
         // The cell as it was before an end test marks it: with a full
         // search an end is queued like any other tile.
