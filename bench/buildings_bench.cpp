@@ -12,7 +12,14 @@
 #include "buildings/ebuilding.h"
 #include "buildings/eresourcebuildingbase.h"
 #include "buildings/houses/esmallhouse.h"
+#include "buildings/production/earmory.h"
+#include "buildings/production/efarmbase.h"
+#include "buildings/production/efoundry.h"
+#include "buildings/production/emasonryshop.h"
+#include "buildings/production/emint.h"
+#include "buildings/production/eolivepress.h"
 #include "buildings/production/eresourcebuilding.h"
+#include "buildings/production/etimbermill.h"
 #include "campaign/eworldboard.h"
 
 namespace {
@@ -21,9 +28,12 @@ namespace {
 // inhabited common houses (a quarter, or half with halfHouses), the rest
 // in equal parts workshops and services with fire and collapse risks,
 // grove plants and working producers with their carts. A house stands on
-// its anchor tile only, so that the houses do not overlap.
+// its anchor tile only, so that the houses do not overlap. With production
+// the producers are staffed farms and workshops instead: wheat farms,
+// timber mills, foundries, masonry shops, mints (raw waiting, collectors
+// out), olive presses and armories (raw carts out).
 struct eBuildingPassBoard {
-    explicit eBuildingPassBoard(bool halfHouses = false) {
+    explicit eBuildingPassBoard(bool halfHouses = false, bool production = false) {
         eNumbers::setDefaults();
         seedRandom(1);
         board = makeSelfRef<eGameBoard>(&world);
@@ -47,6 +57,10 @@ struct eBuildingPassBoard {
                 case 0: b = makeSelfRef<eBuilding>(board.get(), risky[(n / 4) % 4], 1, 1, 0); break;
                 case 1: b = makeSelfRef<eResourceBuilding>(board.get(), (n / 4) % 3, 0); break;
                 case 2: {
+                    if(production) {
+                        b = productionBuilding(n / 4);
+                        break;
+                    }
                     const auto p = makeSelfRef<eResourceBuildingBase>(
                         board.get(), eBuildingType::huntingLodge, 1, 1, 8, eResourceType::meat, 0);
                     p->setEmployees(8);
@@ -71,8 +85,32 @@ struct eBuildingPassBoard {
                 n++;
             }
         }
-        // The producers make their carts in the first pass.
+        // Staffed once every employer is registered (each registration
+        // shares out the city's workforce anew).
+        for(eResourceBuildingBase* const p : producers) {
+            p->setEmployees(p->maxEmployees());
+            p->setWorking(true);
+            if(auto* const w = dynamic_cast<eResourceCollectBuilding*>(p)) w->setRawCount(2);
+        }
+        // The producers make their carts and send their collectors in the
+        // first pass.
         pass(10);
+    }
+
+    std::shared_ptr<eBuilding> productionBuilding(int i) {
+        std::shared_ptr<eResourceBuildingBase> p;
+        eGameBoard* const g = board.get();
+        switch(i % 7) {
+        case 0: p = makeSelfRef<eWheatFarm>(g, 0); break;
+        case 1: p = makeSelfRef<eTimberMill>(g, 0); break;
+        case 2: p = makeSelfRef<eFoundry>(g, 0); break;
+        case 3: p = makeSelfRef<eMasonryShop>(g, 0); break;
+        case 4: p = makeSelfRef<eMint>(g, 0); break;
+        case 5: p = makeSelfRef<eOlivePress>(g, 0); break;
+        default: p = makeSelfRef<eArmory>(g, 0); break;
+        }
+        producers.push_back(p.get());
+        return p;
     }
 
     // One building pass of the board's tick: every ticked building over a
@@ -100,12 +138,13 @@ struct eBuildingPassBoard {
     }
 
     std::vector<eSmallHouse*> houses;
+    std::vector<eResourceBuildingBase*> producers;
     eWorldBoard world;
     std::shared_ptr<eGameBoard> board;
 };
 
-void runBuildingPass(benchmark::State& state, bool halfHouses) {
-    eBuildingPassBoard fixture(halfHouses);
+void runBuildingPass(benchmark::State& state, bool halfHouses, bool production = false) {
+    eBuildingPassBoard fixture(halfHouses, production);
     const int ms = static_cast<int>(state.range(0));
     int64_t passes = 0;
     for(auto _ : state) {
@@ -118,6 +157,7 @@ void runBuildingPass(benchmark::State& state, bool halfHouses) {
     }
     state.counters["buildings"] = static_cast<double>(fixture.board->tickedBuildings().size());
     state.counters["houses"] = static_cast<double>(fixture.houses.size());
+    state.counters["characters"] = static_cast<double>(fixture.board->characters().size());
     state.SetItemsProcessed(state.iterations() * 4000);
 }
 
@@ -127,5 +167,10 @@ BENCHMARK(BM_BuildingPass)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
 // Half of the buildings common houses.
 void BM_BuildingPassHalfHouses(benchmark::State& state) { runBuildingPass(state, true); }
 BENCHMARK(BM_BuildingPassHalfHouses)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+// A quarter of the buildings staffed farms and workshops, their collectors
+// and carts out.
+void BM_BuildingPassProduction(benchmark::State& state) { runBuildingPass(state, false, true); }
+BENCHMARK(BM_BuildingPassProduction)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 }

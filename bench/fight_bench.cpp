@@ -8,6 +8,7 @@
 #include "board/egameboard.h"
 #include "board/erandom.h"
 #include "board/etile.h"
+#include "buildings/military/etower.h"
 #include "campaign/eworldboard.h"
 #include "campaign/eworldcity.h"
 #include "characters/actions/esoldieraction.h"
@@ -21,8 +22,10 @@ namespace {
 // invaders' in the block right beside it, so the front ranks fight, the
 // throwers shoot over them and the rest close in. The soldiers never die
 // (hit points beyond any fight), so every tick stays a tick of battle.
+// With towers, a staffed line of them stands behind the invaders, within
+// range, their archers patrolling along it.
 struct eBattleBoard {
-    explicit eBattleBoard(int n) {
+    explicit eBattleBoard(int n, int towers = 0) {
         eNumbers::setDefaults();
         seedRandom(1);
         for(int i = 0; i < 2; i++) world.addCity(std::make_shared<eWorldCity>(i));
@@ -51,6 +54,22 @@ struct eBattleBoard {
                 c->setAction(makeSelfRef<eSoldierAction>(c.get()));
             }
         }
+        // Enough people to staff every tower.
+        board->boardCity(0)->changePopulation(10000);
+        for(int i = 0; i < towers; i++) {
+            const auto t = makeSelfRef<eTower>(board.get(), 0);
+            const int x = 70 + 2 * i;
+            const int y = 43;
+            t->setTileRect({x, y, 2, 2});
+            t->setCentreTile(tileAtXY(board.get(), x, y));
+            for(int dx = 0; dx < 2; dx++) {
+                for(int dy = 0; dy < 2; dy++) {
+                    eTile* const tile = tileAtXY(board.get(), x + dx, y + dy);
+                    t->addUnderTile(tile);
+                    tile->setBuilding(t);
+                }
+            }
+        }
     }
     ~eBattleBoard() {
         board->waitForWorkers();
@@ -64,7 +83,7 @@ struct eBattleBoard {
 // One board tick of 50 ms with both armies in contact; the path results are
 // handed back between ticks, as the game view does between frames.
 void BM_BattleTick(benchmark::State& state) {
-    eBattleBoard battle(static_cast<int>(state.range(0)));
+    eBattleBoard battle(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     // Let the armies close in first.
     for(int i = 0; i < 100; i++) {
         battle.board->incTime(50);
@@ -84,6 +103,17 @@ void BM_BattleTick(benchmark::State& state) {
     }
     state.counters["fighting"] = attacking;
     state.counters["missiles"] = static_cast<double>(battle.board->missiles().size());
+    int towersFiring = 0;
+    int archers = 0;
+    for(eBuilding* const b : battle.board->buildings()) {
+        const auto* const t = dynamic_cast<const eTower*>(b);
+        if(!t) continue;
+        if(t->attacking()) towersFiring++;
+        if(t->archer()) archers++;
+    }
+    state.counters["towers firing"] = towersFiring;
+    state.counters["archers"] = archers;
 }
-BENCHMARK(BM_BattleTick)->Arg(200)->Unit(benchmark::kMillisecond);
+// Two armies of 200, without and with 20 towers.
+BENCHMARK(BM_BattleTick)->Args({200, 0})->Args({200, 20})->Unit(benchmark::kMillisecond);
 }

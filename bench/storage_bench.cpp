@@ -11,6 +11,7 @@
 #include "board/etile.h"
 #include "buildings/eavenue.h"
 #include "buildings/eroad.h"
+#include "buildings/military/ewall.h"
 #include "buildings/storage/ewarehouse.h"
 #include "characters/actions/ecarttransporteraction.h"
 #include "characters/citizens/ecarttransporter.h"
@@ -141,8 +142,12 @@ void BM_IdleStoreTick(benchmark::State& state) {
 BENCHMARK(BM_IdleStoreTick)->Unit(benchmark::kMicrosecond);
 
 // The sprites of 20,000 road and avenue tiles (every seventh tile an
-// avenue), with every list filled.
+// avenue), with every list filled. With walls, the tiles of every tenth
+// pair of rows and of columns are walls two tiles thick (7,200 walls
+// joining up in runs, crossings and corners) and the rest roads and
+// avenues.
 void BM_RoadAndAvenueSprites(benchmark::State& state) {
+    const bool walls = state.range(0) != 0;
     const eSettings saved = currentSettings;
     currentSettings.tinyTextures = false;
     currentSettings.mediumTextures = false;
@@ -160,6 +165,7 @@ void BM_RoadAndAvenueSprites(benchmark::State& state) {
     fill(eGameTextures::terrainTextures[1].roads2, 4);
     fill(bt.pavedRoads, 18);
     fill(bt.avenueRoad, 49);
+    fill(bt.wall, 36);
     for(int i = 0; i < 5; i++) {
         bt.avenue.emplace_back();
         fill(bt.avenue.back(), 9);
@@ -175,7 +181,8 @@ void BM_RoadAndAvenueSprites(benchmark::State& state) {
             for(int c = 0; c < 100; c++) {
                 eTile* const t = board->tileAtCell(c, r);
                 std::shared_ptr<eBuilding> b;
-                if((r * 100 + c) % 7 == 0) b = makeSelfRef<eAvenue>(boardPtr, 0);
+                if(walls && (c % 10 < 2 || r % 10 < 2)) b = makeSelfRef<eWall>(boardPtr, 0);
+                else if((r * 100 + c) % 7 == 0) b = makeSelfRef<eAvenue>(boardPtr, 0);
                 else b = makeSelfRef<eRoad>(boardPtr, 0);
                 storageBenchPlace(*board, b, t->x(), t->y());
                 pieces.push_back(b);
@@ -196,6 +203,6 @@ void BM_RoadAndAvenueSprites(benchmark::State& state) {
     eGameTextures::buildingTextures.clear();
     currentSettings = saved;
 }
-BENCHMARK(BM_RoadAndAvenueSprites)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RoadAndAvenueSprites)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }

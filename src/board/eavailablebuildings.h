@@ -32,6 +32,9 @@ public:
     bool* flagOf(eBuildingType type);
     // The state of a sanctuary (96-109) or heroes' hall (115-122), or null.
     int* stateOf(eBuildingType type);
+    const int* stateOf(eBuildingType type) const {
+        return const_cast<eAvailableBuildings*>(this)->stateOf(type);
+    }
 
     // subKind: the commemorative kind for type 76, the god for type 77.
     bool isAvailable(eBuildingType type, int subKind = 0) const;

@@ -16,6 +16,7 @@
 #include "buildings/eemployingbuilding.h"
 #include "buildings/houses/esmallhouse.h"
 #include "buildings/culture/ehippodrome.h"
+#include "characters/soldiers/einvasionhandler.h"
 #include "buildings/markers/espawner.h"
 #include "buildings/storage/estoragebuilding.h"
 #include "campaign/eworldboard.h"
@@ -65,6 +66,10 @@ eBoardCity::eBoardCity(eCityId id, eGameBoard* board)
 }
 
 eBoardCity::~eBoardCity() {
+    // The city owns its invasion handlers; each leaves the list as it goes.
+    const auto handlers = std::move(mInvasionHandlers);
+    mInvasionHandlers.clear();
+    for(eInvasionHandler* const h : handlers) delete h;
     // Root events go first, then the forces abroad.
     mRootEvents.clear();
     mForcesAbroad.clear();

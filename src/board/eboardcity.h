@@ -35,6 +35,7 @@ class eInvasionHandler;
 class ePlague;
 class eBoardPlayer;
 class eEpisode;
+enum class eHeroType;
 
 // The root game events of a city, in firing order, with the city and
 // board they belong to.
@@ -188,6 +189,9 @@ public:
     std::vector<eSpawner*>& spawners() { return mSpawners; }
     std::map<int, eGameEvent*>& keyedEvents() { return mKeyedEvents; }
     std::vector<eCharacter*>& monsters() { return mMonsters; }
+    // The heroes that have come to their halls in this city.
+    std::vector<eHeroType>& heroesArrived() { return mHeroesArrived; }
+    const std::vector<eHeroType>& heroesArrived() const { return mHeroesArrived; }
     std::vector<eBanner*>& markers() { return mMarkers; }
 
     std::vector<std::shared_ptr<eSoldierBanner>>& banners() { return mBanners; }
@@ -458,6 +462,7 @@ private:
     std::vector<eSpawner*> mSpawners;
     std::map<int, eGameEvent*> mKeyedEvents;
     std::vector<eCharacter*> mMonsters;
+    std::vector<eHeroType> mHeroesArrived;
     std::vector<eBanner*> mMarkers;
     std::vector<std::shared_ptr<eSoldierBanner>> mBanners;
     std::vector<std::shared_ptr<eSoldierBanner>> mOwnBanners;

@@ -453,6 +453,10 @@ public:
     // loses up to 4 residents and its arms (a horseman also a horse).
     void eliteHopliteLost(eCityId cityId);
     void eliteHorsemanLost(eCityId cityId);
+    // The sum over the player's cities of their soldiers in their own
+    // banners, horsemen counted "army_strength_horseman_mult_d" times; 0
+    // for a player without cities.
+    int playerArmyStrength(int playerId) const;
     // What the player could send abroad: banners, heroes at home and the
     // world cities that would join.
     eEnlistedForces availableForces(int playerId) const;

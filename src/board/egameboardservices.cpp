@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "app/enumbers.h"
 #include "board/eboardcity.h"
 #include "board/eboardplayer.h"
 #include "board/egameboard.h"
@@ -304,6 +305,19 @@ void eGameBoard::eliteHopliteLost(eCityId cityId) {
 
 void eGameBoard::eliteHorsemanLost(eCityId cityId) {
     serviceEliteSoldierLost(*this, cityId, true);
+}
+
+int eGameBoard::playerArmyStrength(int playerId) const {
+    double strength = 0.;
+    for(const eCityId id : cityIdsOfPlayer(playerId)) {
+        eBoardCity* const city = boardCity(id);
+        if(!city) continue;
+        for(const auto& b : city->ownBanners()) {
+            const double f = b->type() == 1 ? eNumbers::army_strength_horseman_mult_d : 1.;
+            strength += f * b->count();
+        }
+    }
+    return static_cast<int>(strength);
 }
 
 eEnlistedForces eGameBoard::availableForces(int playerId) const {

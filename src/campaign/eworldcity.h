@@ -21,6 +21,20 @@ enum class eWorldCityType {
     destroyedCity = 5
 };
 
+// The nation of a world city; it decides how its armies are made up.
+enum class eNationality {
+    greek = 0,
+    trojan = 1,
+    persian = 2,
+    centaur = 3,
+    amazon = 4,
+    egyptian = 5,
+    mayan = 6,
+    phoenician = 7,
+    oceanid = 8,
+    atlantean = 9
+};
+
 // How a foreign city stands towards the player.
 enum class eWorldCityRelationship {
     vassal = 0,
@@ -203,3 +217,10 @@ private:
     eResourceType mDemandType = eResourceType::drachmas;
     int mDemandCount = 100;
 };
+
+// An army of total soldiers of the city's nation split into infantry,
+// cavalry and ranged: each gets total x the nation's share of it, rounded
+// up (so the three may sum to more than the total). A share of 0 gives 0;
+// a nationality outside 0-9 (or no city) gives 0 for all three.
+void splitArmyByNationality(const eWorldCity* city, int total, int& infantry, int& cavalry,
+                            int& ranged);

@@ -19,6 +19,7 @@
 #include "characters/actions/echaracteraction.h"
 #include "characters/actions/echaractercallbacks.h"
 #include "characters/actions/edieaction.h"
+#include "characters/actions/efightaction.h"
 #include "characters/actions/efightingaction.h"
 #include "characters/efightingcharacter.h"
 #include "textures/etexturecollection.h"
@@ -107,15 +108,13 @@ void eCharacter::setAction(const std::shared_ptr<eCharacterAction>& a) {
 }
 
 void eCharacter::fight(eCharacter* opponent) {
-    // The fight action (type id 8) comes with the fighting behaviours; until
-    // then no fight starts and nothing is interrupted.
-    std::shared_ptr<eCharacterAction> fightAction;
-    // fightAction = makeSelfRef<eFightAction>(this, opponent); // not yet available: wire in here
-    (void)opponent;
-    if(!fightAction) return;
     eGameBoard* const board = getBoard();
     if(!board) return;
-    if(mAction) mSavedActions.push_back({actionType(), mAction, mOrientation});
+    // The interrupted action is kept before the fight action sets its pose.
+    const int interruptedType = actionType();
+    const std::shared_ptr<eCharacterAction> fightAction =
+            makeSelfRef<eFightAction>(this, opponent);
+    if(mAction) mSavedActions.push_back({interruptedType, mAction, mOrientation});
     const auto finish = std::make_shared<eChar_fightFinish>(*board, this);
     fightAction->setFinishAction(finish);
     fightAction->setFailAction(finish);

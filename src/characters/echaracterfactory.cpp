@@ -144,10 +144,10 @@ std::shared_ptr<eCharacter> createCharacter(eCharacterType type, eGameBoard* boa
     case eCharacterType::peddler: return makeSelfRef<ePeddler>(board);
     case eCharacterType::trailer: return makeTrailer(board);
     case eCharacterType::ox: return makeOx(board);
-    case eCharacterType::marbleMiner: return makeSelfRef<eMarbleMiner>(board);
-    case eCharacterType::lumberjack: return makeSelfRef<eLumberjack>(board);
-    case eCharacterType::bronzeMiner: return makeSelfRef<eBronzeMiner>(board);
-    case eCharacterType::silverMiner: return makeSelfRef<eSilverMiner>(board);
+    case eCharacterType::marbleMiner: return makeMarbleMiner(board);
+    case eCharacterType::lumberjack: return makeLumberjack(board);
+    case eCharacterType::bronzeMiner: return makeBronzeMiner(board);
+    case eCharacterType::silverMiner: return makeSilverMiner(board);
     case eCharacterType::trader: return makeSelfRef<eTrader>(board);
     case eCharacterType::donkey: return makeSelfRef<eDonkey>(board);
     case eCharacterType::artisan: return makeSelfRef<eArtisan>(board);
@@ -247,7 +247,7 @@ std::shared_ptr<eCharacter> createCharacter(eCharacterType type, eGameBoard* boa
     case eCharacterType::eliteCitizen: return makeSelfRef<eEliteCitizen>(board);
     case eCharacterType::trireme: return makeSelfRef<eTrireme>(board);
     case eCharacterType::enemyBoat: return makeSelfRef<eEnemyBoat>(board);
-    case eCharacterType::orichalcMiner: return makeSelfRef<eOrichalcMiner>(board);
+    case eCharacterType::orichalcMiner: return makeOrichalcMiner(board);
     default: return nullptr;
     }
 }

@@ -21,6 +21,7 @@ public:
     virtual void setForcesAndCity(const eDate& date, const eEnlistedForces& forces,
                                   const std::shared_ptr<eWorldCity>& city);
     const eEnlistedForces& forces() const { return mForces; }
+    eEnlistedForces& forces() { return mForces; }
     const std::shared_ptr<eWorldCity>& worldCity() const { return mCity; }
 
 private:

@@ -12,7 +12,8 @@ eBuildingTextures::eBuildingTextures(int tileW, int tileH, SDL_Renderer* r)
       palaceTiles(r), fountainOverlay(r), hospitalOverlay(r), maintenanceOfficeOverlay(r),
       taxOfficeOverlay(r), watchPostOverlay(r), agoraSpace(r), foodVendorOverlay(r),
       fleeceVendorOverlay(r), oilVendorOverlay(r), armsVendorOverlay(r),
-      wineVendorOverlay(r), horseVendorOverlay(r), chariotVendorOverlay(r), ruins(r) {}
+      wineVendorOverlay(r), horseVendorOverlay(r), chariotVendorOverlay(r), ruins(r), wall(r),
+      herosHallOverlay(r) {}
 
 void eBuildingTextures::loadOliveTree() {
     if(oliveTreeLoaded) return;
@@ -24,6 +25,84 @@ void eBuildingTextures::loadVine() {
     if(vineLoaded) return;
     vineLoaded = true;
     // Cutting images 7-12 of the sheet: not yet available: wire in here
+}
+
+namespace {
+// The loaded flag of a loader: true when it already ran, set otherwise.
+bool buildingSheetDone(bool& loaded) {
+    if(loaded) return true;
+    loaded = true;
+    return false;
+}
+}
+
+void eBuildingTextures::loadPlantation() {
+    if(buildingSheetDone(plantationLoaded)) return;
+    // Cutting the farm house and three collections of six: not yet available: wire in here
+}
+
+void eBuildingTextures::loadTimberMill() {
+    if(buildingSheetDone(timberMillLoaded)) return;
+    // Cutting the picture and its animation: not yet available: wire in here
+}
+
+void eBuildingTextures::loadMasonryShop() {
+    if(!buildingSheetDone(masonryShopLoaded)) {
+        // Cutting the picture and the block sprites: not yet available: wire in here
+    }
+    loadMasonryShopOverlays();
+}
+
+void eBuildingTextures::loadBlackMarbleWorkshop() {
+    if(!buildingSheetDone(blackMarbleWorkshopLoaded)) {
+        // Cutting the picture and the block sprites: not yet available: wire in here
+    }
+    loadMasonryShopOverlays();
+}
+
+void eBuildingTextures::loadRefinery() {
+    if(buildingSheetDone(refineryLoaded)) return;
+    // Cutting the picture and its animation: not yet available: wire in here
+}
+
+void eBuildingTextures::loadMasonryShopOverlays() {
+    if(buildingSheetDone(masonryShopOverlaysLoaded)) return;
+    // Cutting the two eight-direction sets: not yet available: wire in here
+}
+
+void eBuildingTextures::loadMint() {
+    if(buildingSheetDone(mintLoaded)) return;
+    // Cutting the picture and its animation: not yet available: wire in here
+}
+
+void eBuildingTextures::loadFoundry() {
+    if(buildingSheetDone(foundryLoaded)) return;
+    // Cutting the picture and its animation: not yet available: wire in here
+}
+
+void eBuildingTextures::loadOlivePress() {
+    if(buildingSheetDone(olivePressLoaded)) return;
+    // Cutting the picture and its animation: not yet available: wire in here
+}
+
+void eBuildingTextures::loadWinery() {
+    if(buildingSheetDone(wineryLoaded)) return;
+    // Cutting the picture and its animation: not yet available: wire in here
+}
+
+void eBuildingTextures::loadSculptureStudio() {
+    if(buildingSheetDone(sculptureStudioLoaded)) return;
+    // Cutting the picture and its animation: not yet available: wire in here
+}
+
+void eBuildingTextures::loadArmory() {
+    if(buildingSheetDone(armoryLoaded)) return;
+    // Cutting the picture and its animation: not yet available: wire in here
+}
+
+void eBuildingTextures::loadWaitingOverlay() {
+    if(buildingSheetDone(waitingOverlayLoaded)) return;
+    // Cutting the two eight-direction sets: not yet available: wire in here
 }
 
 void eBuildingTextures::loadCommonHouse() {
@@ -134,4 +213,23 @@ void eBuildingTextures::loadChariotVendor() {
     if(chariotVendorLoaded) return;
     chariotVendorLoaded = true;
     // Cutting the chariot vendor sheet: not yet available: wire in here
+}
+
+void eBuildingTextures::loadWall() {
+    if(wallLoaded) return;
+    wallLoaded = true;
+    // Cutting images 59-94 of the sheet: not yet available: wire in here
+}
+
+void eBuildingTextures::loadTeskHerosHall() {
+    if(teskHerosHallLoaded) return;
+    teskHerosHallLoaded = true;
+    // Cutting image 62 into the hall and 63-68, then the second sheet's 9
+    // and 10, into the hero pictures: not yet available: wire in here
+}
+
+void eBuildingTextures::loadKoralithHerosHall2() {
+    if(koralithHerosHall2Loaded) return;
+    koralithHerosHall2Loaded = true;
+    // Cutting the sheet's one page into the hall: not yet available: wire in here
 }

@@ -24,6 +24,25 @@ public:
     void loadOliveTree();
     // The "vine" sheet into vine.
     void loadVine();
+    // The "plantation" sheet: the farm house and the three crops' growth
+    // stages.
+    void loadPlantation();
+    // The workshops' sheets: each workshop's picture and work animation;
+    // the masonry shop and the black marble workshop also run
+    // loadMasonryShopOverlays.
+    void loadTimberMill();
+    void loadMasonryShop();
+    void loadBlackMarbleWorkshop();
+    void loadRefinery();
+    void loadMasonryShopOverlays();
+    void loadMint();
+    void loadFoundry();
+    void loadOlivePress();
+    void loadWinery();
+    void loadSculptureStudio();
+    void loadArmory();
+    // The two eight-direction sets of the waiting worker.
+    void loadWaitingOverlay();
     // The gatehouse sets gatehouse1 and gatehouse2 and the tower image.
     void loadGatehouseAndTower();
     // The roadblock sprite.
@@ -53,6 +72,13 @@ public:
     void loadAgora();
     void loadWineVendorOverlay();
     void loadChariotVendor();
+    // The "wall" sheet into wall.
+    void loadWall();
+    // The "teskHerosHall" sheet into teskHerosHall and herosHallOverlay,
+    // then the "koralithHerosHall" sheet appended to herosHallOverlay.
+    void loadTeskHerosHall();
+    // The "koralithHerosHall2" sheet into koralithHerosHall.
+    void loadKoralithHerosHall2();
 
     bool storageLoaded = false;
     int tileWidth;
@@ -64,6 +90,19 @@ public:
     bool koralithCommonHouseLoaded = false;
     bool oliveTreeLoaded = false;
     bool vineLoaded = false;
+    bool plantationLoaded = false;
+    bool timberMillLoaded = false;
+    bool masonryShopLoaded = false;
+    bool blackMarbleWorkshopLoaded = false;
+    bool refineryLoaded = false;
+    bool masonryShopOverlaysLoaded = false;
+    bool mintLoaded = false;
+    bool foundryLoaded = false;
+    bool olivePressLoaded = false;
+    bool wineryLoaded = false;
+    bool sculptureStudioLoaded = false;
+    bool armoryLoaded = false;
+    bool waitingOverlayLoaded = false;
     bool gatehouseAndTowerLoaded = false;
     bool roadblockLoaded = false;
     bool bridgeLoaded = false;
@@ -79,6 +118,9 @@ public:
     bool agoraLoaded = false;
     bool chariotVendorLoaded = false;
     bool wineVendorOverlayLoaded = false;
+    bool wallLoaded = false;
+    bool teskHerosHallLoaded = false;
+    bool koralithHerosHall2Loaded = false;
 
     // The common house without residents, and its sprites by level 0-6
     // (one collection of variants per level).
@@ -90,6 +132,56 @@ public:
     eTextureCollection oliveTree;
     eTextureCollection vine;
     eTextureCollection orangeTree;
+
+    // The farm house and the growth stages 0-5 of wheat, carrots and
+    // onions.
+    std::shared_ptr<eTexture> plantation;
+    eTextureCollection plantation1{renderer};
+    eTextureCollection plantation2{renderer};
+    eTextureCollection plantation3{renderer};
+
+    // Workshop pictures and work animations; the masonry shop's and the
+    // black marble workshop's collections are their block sprites.
+    std::shared_ptr<eTexture> timberMill;
+    eTextureCollection timberMillOverlay{renderer};
+    std::shared_ptr<eTexture> masonryShop;
+    eTextureCollection masonryShopOverlay{renderer};
+    std::shared_ptr<eTexture> blackMarbleWorkshop;
+    eTextureCollection blackMarbleWorkshopOverlay{renderer};
+    // The waiting worker of the collecting workshops, two sets of eight
+    // directions.
+    std::vector<eTextureCollection> waitingOverlay1;
+    std::vector<eTextureCollection> waitingOverlay2;
+    // The two stone-working animations of the stone workshops, eight
+    // directions each.
+    std::vector<eTextureCollection> masonryShopOverlays1;
+    std::vector<eTextureCollection> masonryShopOverlays2;
+    std::shared_ptr<eTexture> refinery;
+    eTextureCollection refineryOverlay{renderer};
+    std::shared_ptr<eTexture> mint;
+    eTextureCollection mintOverlay{renderer};
+    std::shared_ptr<eTexture> foundry;
+    eTextureCollection foundryOverlay{renderer};
+    std::shared_ptr<eTexture> olivePress;
+    eTextureCollection olivePressOverlay{renderer};
+    std::shared_ptr<eTexture> winery;
+    eTextureCollection wineryOverlay{renderer};
+    std::shared_ptr<eTexture> sculptureStudio;
+    eTextureCollection sculptureStudioOverlay{renderer};
+    std::shared_ptr<eTexture> armory;
+    eTextureCollection armoryOverlay{renderer};
+
+    // The piles of a producer's stock, one sprite per stock level.
+    eTextureCollection meatPile{renderer};
+    eTextureCollection cheesePile{renderer};
+    eTextureCollection wheatPile{renderer};
+    eTextureCollection orangesPile{renderer};
+    eTextureCollection woodPile{renderer};
+    eTextureCollection bronzePile{renderer};
+    eTextureCollection grapesPile{renderer};
+    eTextureCollection olivesPile{renderer};
+    eTextureCollection armorPile{renderer};
+    eTextureCollection orichalcPile{renderer};
 
     // Gatehouse sprite sets A and B (index 0 the end piece, 1 and 2 the
     // arch pieces over the road) and the tower.
@@ -204,4 +296,12 @@ public:
     // Variants of the ruin a collapsed building leaves; each ruin picks one
     // by its seed.
     eTextureCollection ruins;
+
+    // The 36 wall sprites, chosen by the joining neighbours.
+    eTextureCollection wall;
+    // The heroes' hall, its Atlantean form and the eight hero pictures
+    // drawn over it.
+    std::shared_ptr<eTexture> teskHerosHall;
+    std::shared_ptr<eTexture> koralithHerosHall;
+    eTextureCollection herosHallOverlay;
 };

@@ -96,3 +96,9 @@ void eGameTextures::loadHera() { loadGod(eGodType::hera); }
 void eGameTextures::loadHermes() { loadGod(eGodType::hermes); }
 void eGameTextures::loadKoralith() { loadGod(eGodType::koralith); }
 void eGameTextures::loadTesk() { loadGod(eGodType::tesk); }
+
+eBuildingTextures* buildingTexturesOfSize(int size) {
+    auto& list = eGameTextures::buildingTextures;
+    if(size < 0 || size >= static_cast<int>(list.size())) return nullptr;
+    return &list[static_cast<size_t>(size)];
+}

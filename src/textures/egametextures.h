@@ -96,3 +96,7 @@ private:
     static void loadGodInSize(int size, eGodType god);
     static void loadGod(eGodType god);
 };
+
+// The building container of a texture size; null before the registry has
+// one for that size.
+eBuildingTextures* buildingTexturesOfSize(int size);

@@ -12,15 +12,21 @@
 #include "board/ewritestream.h"
 #include "buildings/storage/etradepost.h"
 #include "characters/actions/eanimalaction.h"
+#include "characters/actions/earcheraction.h"
+#include "characters/actions/eattackcityaction.h"
 #include "characters/actions/ecarttransporteraction.h"
 #include "characters/actions/echaractercallbacks.h"
+#include "characters/actions/ecollectaction.h"
 #include "characters/actions/ecollectresourceaction.h"
+#include "characters/actions/edefendcityaction.h"
 #include "characters/actions/edieaction.h"
+#include "characters/actions/efightaction.h"
 #include "characters/actions/efirefighteraction.h"
 #include "characters/actions/efollowaction.h"
 #include "characters/actions/egodworshippedaction.h"
 #include "characters/actions/egroweraction.h"
 #include "characters/actions/eheroaction.h"
+#include "characters/actions/emonsteraction.h"
 #include "characters/actions/emovearoundaction.h"
 #include "characters/actions/emovepathaction.h"
 #include "characters/actions/emovetoaction.h"
@@ -122,6 +128,12 @@ TEST_F(ActionFactoryTest, EveryExistingActionClassRoundTripsByteForByte) {
             x.setTarget(fPost.get());
             x.setNoTarget(true);
             x.setWaitingOutside(true);
+        }},
+        {T::collectAction, [&](eCharacterAction& a) {
+            auto& x = factoryAs<eCollectAction>(a);
+            x.setSoundCounter(42);
+            x.setWorkTime(3500);
+            x.setTile(home);
         }},
         {T::collectResourceAction, [&](eCharacterAction& a) {
             auto& x = factoryAs<eCollectResourceAction>(a);
@@ -229,6 +241,24 @@ TEST_F(ActionFactoryTest, EveryExistingActionClassRoundTripsByteForByte) {
             x.setMarching(true);
         }},
         {T::waitAction, [](eCharacterAction& a) { factoryAs<eWaitAction>(a).setTime(1234); }},
+        // The archer's patrol over the walls becomes its sub-action.
+        {T::archerAction, [](eCharacterAction& a) { factoryAs<eArcherAction>(a).decide(); }},
+        {T::monsterAction, [&](eCharacterAction& a) {
+            auto& x = factoryAs<eMonsterAction>(a);
+            x.setHomeTile(home);
+            x.setAggressivity(2);
+            x.setState(3);
+            x.setAttackTime(4321);
+        }},
+        {T::fightAction, [&](eCharacterAction& a) {
+            factoryAs<eFightAction>(a).setOpponent(fOther.get());
+        }},
+        {T::defendCityAction, [](eCharacterAction& a) {
+            factoryAs<eDefendCityAction>(a).setStage(3);
+        }},
+        {T::attackCityAction, [](eCharacterAction& a) {
+            factoryAs<eAttackCityAction>(a).setStage(4);
+        }},
         {T::dionysusFollowAction, [](eCharacterAction& a) { factoryAs<eFollowAction>(a).setDistance(4); }},
     };
 

@@ -227,7 +227,10 @@ TEST_F(ActionTest, FactoryMakesTheBuiltClassesOnly) {
     EXPECT_EQ(std::static_pointer_cast<eWaitAction>(wait)->time(), 2147483647);
     EXPECT_TRUE(std::dynamic_pointer_cast<eGodMonsterActionInd>(
             createCharacterAction(fWalker.get(), eActionTypeId::godMonsterActionInd)));
-    for(const int id : {-1, 1, 8, 50, 51, 1000}) {
+    // A fight made to be read keeps the pose too.
+    ASSERT_TRUE(createCharacterAction(fWalker.get(), eActionTypeId::fightAction));
+    EXPECT_EQ(fWalker->actionType(), 3);
+    for(const int id : {-1, 2, 11, 50, 51, 1000}) {
         EXPECT_FALSE(createCharacterAction(fWalker.get(), static_cast<eActionTypeId>(id))) << id;
     }
 }

@@ -96,7 +96,7 @@ public:
 class eTestCollectBuilding : public eResourceCollectBuildingBase {
 public:
     explicit eTestCollectBuilding(eGameBoard* board)
-        : eResourceCollectBuildingBase(board, static_cast<eBuildingType>(49), 2, 2, 10,
+        : eResourceCollectBuildingBase(board, static_cast<eBuildingType>(49), 10,
                                        eResourceType::wood, -1) {}
     int addRaw() override { return ++fRaw; }
     int fRaw = 0;

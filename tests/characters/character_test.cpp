@@ -18,6 +18,7 @@
 #include "campaign/eworldboard.h"
 #include "characters/actions/echaractercallbacks.h"
 #include "characters/actions/edieaction.h"
+#include "characters/actions/efightaction.h"
 #include "characters/actions/emovearoundaction.h"
 #include "characters/actions/ewaitaction.h"
 #include "support/audiorecorder.h"
@@ -456,14 +457,37 @@ TEST_F(CharacterTest, FightEndRestoresTheInterruptedAction) {
     EXPECT_FALSE(die->finishAction());
 }
 
-TEST_F(CharacterTest, FightNeedsTheFightActionAndChangesNothingWithoutIt) {
+TEST_F(CharacterTest, FightInterruptsTheActionUntilTheOpponentFalls) {
     const auto a = walker(45, 0, 1);
     const auto b = walker(45, 1, 1);
+    a->changeTile(fCentre);
+    b->changeTile(fCentre);
+    b->setHp(100);
     const auto leaf = makeSelfRef<eTestLeafAction>(a.get());
     a->setAction(leaf);
+    a->setActionType(3);
+    a->setOrientation(6);
     a->fight(b.get());
+    const auto fightAction = std::dynamic_pointer_cast<eFightAction>(a->action());
+    ASSERT_TRUE(fightAction);
+    EXPECT_EQ(fightAction->opponent(), b.get());
+    EXPECT_EQ(a->actionType(), 4);
+    EXPECT_TRUE(a->fighting());
+    ASSERT_EQ(a->savedActions().size(), 1u);
+    EXPECT_EQ(a->savedActions().back().action, leaf);
+    EXPECT_EQ(a->savedActions().back().actionType, 3);
+
+    // Damage is the attack times the time: 60 ms leave 40 hit points.
+    a->incTime(60);
+    EXPECT_DOUBLE_EQ(b->hp(), 40.);
+    EXPECT_EQ(a->action(), fightAction);
+    EXPECT_EQ(leaf->fIncrements, 0);
+    a->incTime(60);
+    EXPECT_TRUE(b->dead());
+    // The opponent fell: the interrupted action is back, with its pose.
     EXPECT_EQ(a->action(), leaf);
-    EXPECT_TRUE(a->savedActions().empty());
+    EXPECT_EQ(a->actionType(), 3);
+    EXPECT_EQ(a->orientation(), 6);
     EXPECT_FALSE(a->fighting());
 }
 

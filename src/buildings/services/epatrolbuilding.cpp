@@ -5,12 +5,6 @@
 #include "board/egameboard.h"
 #include "textures/egametextures.h"
 
-eBuildingTextures* buildingTexturesOfSize(int size) {
-    auto& list = eGameTextures::buildingTextures;
-    if(size < 0 || size >= static_cast<int>(list.size())) return nullptr;
-    return &list[static_cast<size_t>(size)];
-}
-
 ePatrolBuilding::ePatrolBuilding(eGameBoard* board, eTextureMember texture, double overlayX,
                                  double overlayY, eCollectionMember overlays,
                                  const eCharacterGenerator& charGen,

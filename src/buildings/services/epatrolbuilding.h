@@ -49,6 +49,3 @@ private:
     double mAnimationSpeed = 1.;
 };
 
-// The building container of a texture size; null before the registry has
-// one for that size.
-eBuildingTextures* buildingTexturesOfSize(int size);

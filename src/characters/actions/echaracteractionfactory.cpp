@@ -1,16 +1,22 @@
 #include "characters/actions/echaracteraction.h"
 
 #include "characters/actions/eanimalaction.h"
+#include "characters/actions/earcheraction.h"
+#include "characters/actions/eattackcityaction.h"
 #include "characters/actions/ecarttransporteraction.h"
+#include "characters/actions/ecollectaction.h"
 #include "characters/actions/ecollectresourceaction.h"
+#include "characters/actions/edefendcityaction.h"
 #include "characters/actions/edieaction.h"
 #include "characters/actions/edionysusfollowaction.h"
 #include "characters/actions/efirefighteraction.h"
+#include "characters/actions/efightaction.h"
 #include "characters/actions/efollowaction.h"
 #include "characters/actions/egodmonsteractionind.h"
 #include "characters/actions/egodworshippedaction.h"
 #include "characters/actions/egroweraction.h"
 #include "characters/actions/eheroaction.h"
+#include "characters/actions/emonsteraction.h"
 #include "characters/actions/emovearoundaction.h"
 #include "characters/actions/emovepathaction.h"
 #include "characters/actions/emovetoaction.h"
@@ -48,6 +54,7 @@ std::shared_ptr<eCharacterAction> createCharacterAction(eCharacter* character,
         return makeSelfRef<eAnimalAction>(character, 0, 0, nullptr, 0);
     case T::cartTransporterAction:
         return makeSelfRef<eCartTransporterAction>(character, nullptr);
+    case T::collectAction: return makeSelfRef<eCollectAction>(character, 0);
     case T::collectResourceAction:
         return makeSelfRef<eCollectResourceAction>(nullptr, character, nullptr);
     case T::fireFighterAction: return makeSelfRef<eFireFighterAction>(character);
@@ -63,12 +70,14 @@ std::shared_ptr<eCharacterAction> createCharacterAction(eCharacter* character,
     case T::sickDisgruntledAction:
         return makeSelfRef<eSickDisgruntledAction>(character, nullptr);
     case T::soldierAction: return makeSelfRef<eSoldierAction>(character);
+    case T::archerAction: return makeSelfRef<eArcherAction>(character);
+    case T::monsterAction: return makeSelfRef<eMonsterAction>(character);
+    case T::fightAction: return makeSelfRef<eFightAction>(character, nullptr, false);
+    case T::defendCityAction: return makeSelfRef<eDefendCityAction>(character);
+    case T::attackCityAction: return makeSelfRef<eAttackCityAction>(character);
 
-    case T::archerAction:          // eArcherAction
     case T::artisanAction:         // eArtisanAction
     case T::buildAction:           // eBuildAction
-    case T::collectAction:         // eCollectAction
-    case T::fightAction:           // eFightAction
     case T::godAttackAction:       // eGodAttackAction
     case T::godVisitAction:        // eGodVisitAction
     case T::aphroditeHelpAction:   // eAphroditeHelpAction
@@ -87,9 +96,6 @@ std::shared_ptr<eCharacterAction> createCharacterAction(eCharacter* character,
     case T::teskHelpAction:        // eTeskHelpAction
     case T::takeCattleAction:      // eTakeCattleAction
     case T::huntAction:            // eHuntAction
-    case T::monsterAction:         // eMonsterAction
-    case T::defendCityAction:      // eDefendCityAction
-    case T::attackCityAction:      // eAttackCityAction
     case T::triremeAction:         // eTriremeAction
     case T::wolfAction:            // eWolfAction
         return nullptr; // not yet available: wire in here

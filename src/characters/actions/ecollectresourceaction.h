@@ -8,6 +8,7 @@
 class eHasResourceObject;
 class eWalkableObject;
 class eResourceCollectBuildingBase;
+class eTile;
 
 // The trip of a walker that gathers a raw good from the terrain (action
 // type id 6): search, walk, collect, come back, deliver, wait.
@@ -17,6 +18,9 @@ public:
     eCollectResourceAction(eResourceCollectBuildingBase* building, eCharacter* character,
                            const std::shared_ptr<eHasResourceObject>& hasResource);
 
+    // Home when asked to or lost; without a load: work a tile at hand,
+    // else search for one (from home only while the building has room and
+    // workers) or wait; with a load: deliver at home, else go home.
     bool decide() override;
     // After the comeback: hasResource, building, cartKind, walkable,
     // goHome, waitTime and the four flags.
@@ -48,6 +52,21 @@ public:
     void setWalkable(const std::shared_ptr<eWalkableObject>& w) { mWalkable = w; }
 
 private:
+    // The walker's load.
+    int carried() const;
+    // On the home tile or inside the building.
+    bool atHome() const;
+    // Not busy and holding the resource.
+    bool workable(const eTile* tile) const;
+    // The tile to work from where the walker stands, or null.
+    eTile* findTileAround() const;
+    // The path to the nearest workable tile.
+    void searchResource();
+    // Claims the tile and works it.
+    void collectTile(eTile* tile);
+    // The walk home, which may cross resource tiles and the building.
+    void goBackHome();
+
     std::shared_ptr<eHasResourceObject> mHasResource;
     eStdPointer<eResourceCollectBuildingBase> mBuilding;
     int mCartKind = 0;

@@ -1,6 +1,8 @@
 #include "characters/actions/egodmonsteraction.h"
 
+#include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <vector>
 
 #include "audio/esounds.h"
@@ -311,4 +313,17 @@ void teleport(eGodMonsterAction* action, eTile* tile) {
     eGameBoard* const b = action->board();
     if(!b) return;
     action->disappear(false, std::make_shared<eGA_teleportFinish>(*b, action, tile));
+}
+
+bool eGodMonsterAction::lookForGodFight(int ms, int& timer, int range) {
+    eCharacter* const c = character();
+    if(!godMonsterIsGod(c) || c->actionType() != 3 || !c->tile()) return false;
+    // A timer read from a damaged save may be anything.
+    timer = static_cast<int>(std::clamp<int64_t>(int64_t{timer} + ms, INT_MIN, INT_MAX));
+    if(timer <= 1000) return false;
+    timer -= 1000;
+    // The search for a walking god within the range and the fight with it.
+    // not yet available: wire in here
+    (void)range;
+    return false;
 }

@@ -120,6 +120,12 @@ public:
                                const std::shared_ptr<eGodAct>& act, const eCallback& finish,
                                int count);
 
+    // ---- fights between gods ----
+    // Gods only (types 81-94) that walk (action type 3) on a tile: adds ms
+    // to the timer and, each time it passes 1,000 ms, looks within the
+    // range for a god to fight. Always false.
+    bool lookForGodFight(int ms, int& timer, int range);
+
     // The wait during which a god or monster expects its heat map (no
     // callbacks, 2,147,483,647 ms less whatever has passed since).
     static bool isHeatMapWait(const eCharacterAction* action);
@@ -133,6 +139,12 @@ private:
 // (randomInt mod a) x 0.01, else the last. -1 (and no draw) when there is
 // no spot or a is 0.
 int chooseHotSpot(const std::vector<eHeatMap::eHotSpot>& spots);
+
+// The height above the ground at which a god missile of a cast leaves and
+// arrives: half a unit lower for the ranged casts (action types 4 and 5)
+// of Apollo (82) and the huntress hero (113), a full unit lower for the
+// boar (95); 0 otherwise.
+double godMissileHeight(int actionType, int characterType);
 
 // The god vanishes where it stands and materialises on the tile 500 ms
 // later. A character that is not a god is not moved.

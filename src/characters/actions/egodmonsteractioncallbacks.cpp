@@ -169,14 +169,7 @@ void eGMA_spawnMissileFinish::call() {
         if(act) act->act();
         return;
     }
-    double h = 0.;
-    if(mActionType == 4 || mActionType == 5) {
-        if(mCharacterType == 82 || mCharacterType == 113) {
-            h = -0.5;
-        } else if(mCharacterType == 95) {
-            h = -1.0;
-        }
-    }
+    const double h = godMissileHeight(mActionType, mCharacterType);
     if(from && mTarget) {
         const auto m = createGodMissile(&board(), from->x(), from->y(), h, mTarget->x(),
                                         mTarget->y(), h, 0.);

@@ -3,6 +3,9 @@
 eGodMonsterActionInd::eGodMonsterActionInd(eCharacter* character)
     : eGodMonsterAction(character, eActionTypeId::godMonsterActionInd) {}
 
+eGodMonsterActionInd::eGodMonsterActionInd(eCharacter* character, eActionTypeId type)
+    : eGodMonsterAction(character, type) {}
+
 bool eGodMonsterActionInd::decide() {
     if(state() == eCharacterActionState::finished) return false;
     setState(eCharacterActionState::finished);

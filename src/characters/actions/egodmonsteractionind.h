@@ -14,6 +14,10 @@ public:
     // Finishes (running the finish callback) unless finished already;
     // always false.
     bool decide() override;
+
+protected:
+    // For the actions built on this one, with their own type id.
+    eGodMonsterActionInd(eCharacter* character, eActionTypeId type);
 };
 
 std::shared_ptr<eGodMonsterActionInd> makeGodMonsterActionInd(eCharacter* character);

@@ -87,3 +87,10 @@ std::shared_ptr<eGodMissile> createGodMissile(eGameBoard* board, int x, int y,
     missile->incTime(0);
     return missile;
 }
+
+double godMissileHeight(int actionType, int characterType) {
+    if(actionType != 4 && actionType != 5) return 0.;
+    if(characterType == 82 || characterType == 113) return -0.5;
+    if(characterType == 95) return -1.0;
+    return 0.;
+}

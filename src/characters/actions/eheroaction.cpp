@@ -1,25 +1,362 @@
 #include "characters/actions/eheroaction.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+#include "board/eboardcity.h"
+#include "board/eboardgeometry.h"
+#include "board/egameboard.h"
 #include "board/ereadstream.h"
+#include "board/etile.h"
+#include "board/ewalkableobject.h"
 #include "board/ewritestream.h"
+#include "board/eteams.h"
+#include "buildings/military/eheroshall.h"
+#include "characters/actions/echaractercallbacks.h"
+#include "characters/actions/edefendcityaction.h"
+#include "characters/actions/egodmonsteractionind.h"
+#include "characters/actions/eheroactioncallbacks.h"
+#include "characters/actions/emovetoaction.h"
+#include "characters/actions/epatrolmoveaction.h"
+#include "characters/actions/ewaitaction.h"
 #include "characters/echaracter.h"
+#include "characters/gods/egodact.h"
+#include "characters/heroes/eherotype.h"
+#include "characters/monsters/emonstertype.h"
+
+namespace {
+void heroAddTime(int& t, int ms) {
+    t = static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(t) + ms, INT_MIN, INT_MAX));
+}
+
+bool heroAlive(const eCharacter& c) { return c.hp() > 0 && c.actionType() != 6; }
+
+bool heroIsMonster(const eCharacter& c) { return c.type() >= 95 && c.type() <= 111; }
+
+// The hero of a hero character (character type 112 + hero type).
+eHeroType heroTypeOf(const eCharacter& c) { return static_cast<eHeroType>(c.type() - 112); }
+
+bool heroSlays(const eCharacter& hero, const eCharacter& monster) {
+    return monsterSlayer(static_cast<eMonsterType>(monster.type() - 95)) == heroTypeOf(hero);
+}
+
+// A character's position: its tile's coordinates plus its place inside.
+void heroPosition(const eCharacter& c, double& x, double& y) {
+    const eTile* const t = c.tile();
+    x = (t ? t->x() : 0) + c.x();
+    y = (t ? t->y() : 0) + c.y();
+}
+
+// A tile on the edge of its city: one of its four neighbours is missing or
+// belongs to another city.
+bool heroIsCityEdge(const eTile* t) {
+    for(const eOrientation o : {eOrientation::topRight, eOrientation::bottomRight,
+                                eOrientation::bottomLeft, eOrientation::topLeft}) {
+        const eTile* const n = t->neighbour(o);
+        if(!n || n->cityId() != t->cityId()) return true;
+    }
+    return false;
+}
+}
 
 eHeroAction::eHeroAction(eCharacter* hero)
     : eActionWithComeback(hero, hero ? hero->tile() : nullptr, eActionTypeId::heroAction) {
     setFinishOnComeback(true);
 }
 
+int eHeroAction::heroWalkableKind() const {
+    const eCharacter* const c = character();
+    const eTile* const t = c ? c->tile() : nullptr;
+    return t && t->isWater() ? 1 : 0;
+}
+
+void eHeroAction::increment(int ms) {
+    // What follows may free characters and actions: this one is held.
+    const auto held = selfRefIsSet() ? ref() : nullptr;
+    if(mState == 1 || mState == 4) {
+        heroAddTime(mLookTime, ms);
+        if(mLookTime > 10000) {
+            mLookTime -= 10000;
+            lookForMonster();
+        }
+        heroAddTime(mDefendTime, ms);
+        if(mDefendTime > 5000) {
+            mDefendTime -= 5000;
+            checkInvasion();
+        }
+    }
+    if(mState == 2) lookForMonsterToFight();
+    eActionWithComeback::increment(ms);
+}
+
 bool eHeroAction::decide() {
-    // Patrolling, hunting and going home. // not yet available: wire in here
+    eCharacter* const c = character();
+    eGameBoard* const b = board();
+    if(!c || !b) return false;
+    if(mState == 0) {
+        mState = 1;
+        const auto patrol = makePatrolMoveAction(c);
+        patrol->setMaxSteps(200);
+        const auto end = std::make_shared<eHA_patrolFail>(*b, this);
+        patrol->setFinishAction(end);
+        patrol->setFailAction(end);
+        setCurrentAction(patrol);
+        c->setActionType(3);
+        return true;
+    }
+    if(mState == 4) return true;
+    mState = 4;
+    if(mLeaveAfterFight) {
+        mLeaveAfterFight = false;
+        leaveCity();
+        return true;
+    }
+    c->setActionType(3);
+    goBack(std::make_shared<eWalkableObject>(heroWalkableKind()));
     return true;
 }
 
-void eHeroAction::afterHunt() {
-    // Probes a path to each monster this hero can slay. // not yet available: wire in here
+void eHeroAction::afterHunt() { lookForMonster(); }
+
+void eHeroAction::lookForMonster() {
+    eCharacter* const c = character();
+    eGameBoard* const b = board();
+    if(!c || !b) return;
+    eBoardCity* const city = b->boardCity(c->cityId());
+    if(!city) return;
+    // Probing may change the list (a monster killed meanwhile leaves it).
+    const std::vector<eCharacter*> monsters = city->monsters();
+    for(eCharacter* const m : monsters) {
+        if(!m || !heroAlive(*m) || !heroIsMonster(*m) || !heroSlays(*c, *m)) continue;
+        huntMonster(m, false);
+    }
+}
+
+void eHeroAction::dropProbe(const eCharacter* monster) {
+    std::erase_if(mProbes, [monster](const eProbe& p) {
+        const eCharacter* const m = p.monster.get();
+        return !m || m == monster;
+    });
+}
+
+void eHeroAction::huntMonster(eCharacter* monster, bool commit) {
+    eCharacter* const c = character();
+    eGameBoard* const b = board();
+    if(!c || !b || !monster || !monster->tile()) return;
+    if(!commit) {
+        for(const eProbe& p : mProbes) {
+            if(p.monster.get() == monster) return;
+        }
+    }
+    const auto a = makeSelfRef<eMoveToAction>(c);
+    a->setChangeMask(5);
+    a->setRemoveLastStep(true);
+    a->setWait(false);
+    if(commit) {
+        const auto end = std::make_shared<eHA_huntMonsterFinish>(*b, this);
+        a->setFinishAction(end);
+        a->setFailAction(end);
+    }
+    const std::weak_ptr<eStdSelfRef> self = weakRef();
+    const std::weak_ptr<eStdSelfRef> prey = monster->weakRef();
+    a->setFoundAction([self, prey, monster, commit]() {
+        const auto held = self.lock();
+        if(!held) return;
+        auto* const action = static_cast<eHeroAction*>(held.get());
+        if(!commit) action->dropProbe(monster);
+        eCharacter* const c = action->character();
+        if(!c || prey.expired()) return;
+        if(!commit) {
+            // A fight, a defence or a walk already under way goes on.
+            if(action->mState == 1 || action->mState == 4) action->huntMonster(monster, true);
+            return;
+        }
+        action->mState = 2;
+        c->setActionType(3);
+    });
+    if(!commit) {
+        a->setFindFailAction([self, monster]() {
+            const auto held = self.lock();
+            if(!held) return;
+            static_cast<eHeroAction*>(held.get())->dropProbe(monster);
+        });
+    }
+    const int type = monster->type();
+    const bool water = type == 95 + 9 || type == 95 + 13;
+    const auto walkable = std::make_shared<eWalkableObject>(water ? 1 : heroWalkableKind());
+    eTile* const target = monster->tile();
+    if(commit) {
+        setCurrentAction(a);
+    } else {
+        mProbes.push_back({monster, a});
+    }
+    a->startToTile(target, walkable);
+}
+
+bool eHeroAction::lookForMonsterToFight() {
+    eCharacter* const c = character();
+    eGameBoard* const b = board();
+    const eTile* const tile = c ? c->tile() : nullptr;
+    if(!c || !b || !tile) return false;
+    const int r = heroTypeOf(*c) == eHeroType::atalanta ? 5 : 1;
+    const int team = c->teamId();
+    for(int i = -r; i <= r; i++) {
+        for(int j = -r; j <= r; j++) {
+            const eTile* const t = tileAtXY(b, tile->x() + i, tile->y() + j);
+            if(!t) continue;
+            const auto characters = t->characters();
+            for(const auto& m : characters) {
+                if(!m || !heroAlive(*m) || !heroIsMonster(*m) || !heroSlays(*c, *m)) continue;
+                if(!teamsAreEnemies(team, m->teamId())) continue;
+                if(fightMonster(m.get())) return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool eHeroAction::fightMonster(eCharacter* monster) {
+    eCharacter* const c = character();
+    eGameBoard* const b = board();
+    if(!c || !b || !monster || !monster->tile()) return false;
+    const bool atalanta = heroTypeOf(*c) == eHeroType::atalanta;
+    double hx = 0.;
+    double hy = 0.;
+    double mx = 0.;
+    double my = 0.;
+    heroPosition(*c, hx, hy);
+    heroPosition(*monster, mx, my);
+    const double dx = mx - hx;
+    const double dy = my - hy;
+    if(std::sqrt(dx * dx + dy * dy) > (atalanta ? 5. : 1.)) return false;
+
+    double degrees = std::atan2(dy, dx) * 180. / std::numbers::pi;
+    if(degrees < 0) degrees += 360.;
+    c->setOrientation(static_cast<int>(angleToOrientation(degrees)));
+    c->setActionType(4);
+
+    const auto die = std::make_shared<eHA_fightMonsterDie>(*b, monster);
+    if(atalanta) {
+        const auto ind = makeGodMonsterActionInd(c);
+        ind->setFinishAction(die);
+        ind->setFailAction(die);
+        eGodActTarget target;
+        target.tile = monster->tile();
+        target.character = monster;
+        const int count = static_cast<int>(std::lround(5000. / 360.));
+        ind->spawnMultipleMissiles(4, c->type(), 360, target, nullptr, nullptr, nullptr, count);
+        setCurrentAction(ind);
+    } else {
+        const auto w = makeSelfRef<eWaitAction>(c);
+        w->setTime(5000);
+        w->setFinishAction(die);
+        w->setFailAction(die);
+        setCurrentAction(w);
+        // The monster stands still for the fight, facing the hero.
+        monster->setOrientation(static_cast<int>(
+                oppositeOrientation(static_cast<eOrientation>(c->orientation()))));
+        monster->setActionType(4);
+        monster->setAction(makeSelfRef<eWaitAction>(monster));
+    }
+    mState = 3;
+    return true;
+}
+
+void eHeroAction::checkInvasion() {
+    eCharacter* const c = character();
+    eGameBoard* const b = board();
+    if(!c || !b || !b->imminentInvasion(c->cityId())) return;
+    mState = 5;
+    setCurrentAction(makeSelfRef<eDefendCityAction>(c));
+}
+
+eTile* eHeroAction::leaveTile() const {
+    const eCharacter* const c = character();
+    eGameBoard* const b = board();
+    if(!c || !b) return nullptr;
+    if(eTile* const exit = b->exitPointTile(c->cityId())) return exit;
+    const eTile* const from = c->tile();
+    if(!from) return nullptr;
+    const eCityId cityId = from->cityId();
+    const int limit = b->width() + b->height();
+    eTile* found = nullptr;
+    for(int radius = 0; radius <= limit && !found; radius++) {
+        iterateSquareRing(radius, [&](int& dx, int& dy) {
+            eTile* const t = tileAtXY(b, from->x() + dx, from->y() + dy);
+            if(!t || t->cityId() != cityId || !heroIsCityEdge(t)) return false;
+            found = t;
+            return true;
+        });
+    }
+    return found;
+}
+
+void eHeroAction::leaveCity() {
+    if(mState == 3) {
+        mLeaveAfterFight = true;
+        return;
+    }
+    eCharacter* const c = character();
+    eGameBoard* const b = board();
+    if(!c || !b) return;
+    const auto a = makeSelfRef<eMoveToAction>(c);
+    a->setChangeMask(5);
+    const auto end = std::make_shared<eKillCharacterFinishFail>(*b, c);
+    a->setFinishAction(end);
+    a->setFailAction(end);
+    const std::weak_ptr<eStdSelfRef> who = c->weakRef();
+    a->setFindFailAction([who, c]() {
+        if(!who.expired()) c->changeTile(nullptr);
+    });
+    c->setActionType(3);
+    const auto walkable = std::make_shared<eWalkableObject>(heroWalkableKind());
+    eTile* const target = leaveTile();
+    setCurrentAction(a);
+    a->startToTile(target, walkable);
+}
+
+void eHeroAction::waitAndGoToHall(int delay) {
+    eCharacter* const c = character();
+    eGameBoard* const b = board();
+    if(!c || !b) return;
+    c->setActionType(0);
+    const auto w = makeSelfRef<eWaitAction>(c);
+    w->setTime(delay);
+    w->setFinishAction(std::make_shared<eHA_waitAndGoToHallFinish>(*b, this));
+    setCurrentAction(w);
 }
 
 void eHeroAction::goToHall() {
-    // The walk into the hall of this hero's type. // not yet available: wire in here
+    eCharacter* const c = character();
+    eGameBoard* const b = board();
+    if(!c || !b) return;
+    eBoardCity* const city = b->boardCity(c->cityId());
+    if(!city) return;
+    const eHeroType hero = heroTypeOf(*c);
+    eHerosHall* hall = nullptr;
+    for(eBuilding* const h : city->herosHalls()) {
+        auto* const candidate = dynamic_cast<eHerosHall*>(h);
+        if(candidate && candidate->heroType() == hero) {
+            hall = candidate;
+            break;
+        }
+    }
+    if(!hall) return;
+    const auto a = makeSelfRef<eMoveToAction>(c);
+    const auto end = std::make_shared<eKillCharacterFinishFail>(*b, c);
+    a->setFinishAction(end);
+    a->setFailAction(end);
+    const std::weak_ptr<eStdSelfRef> who = c->weakRef();
+    a->setFindFailAction([who, c]() {
+        if(!who.expired()) c->changeTile(nullptr);
+    });
+    c->setActionType(3);
+    const auto walkable = std::make_shared<eWalkableObject>(heroWalkableKind());
+    setCurrentAction(a);
+    a->startToRect(hall->tileRect(), walkable);
 }
 
 void eHeroAction::write(eWriteStream& dst) const {
@@ -37,4 +374,5 @@ void eHeroAction::read(eReadStream& src) {
     src.readInt(mLookTime);
     src.readInt(mDefendTime);
     src.readBool(mLeaveAfterFight);
+    if(!src.failed() && (mState < 0 || mState > 5)) src.fail("hero action state out of range");
 }

@@ -6,3 +6,7 @@ eLumberjack::eLumberjack(eGameBoard* board)
     : eResourceCollector(board, eCharacterSpriteSet::lumberjack, 21) {
     eGameTextures::loadCharacterSheet(eCharacterSpriteSet::lumberjack);
 }
+
+std::shared_ptr<eLumberjack> makeLumberjack(eGameBoard* board) {
+    return makeSelfRef<eLumberjack>(board);
+}
