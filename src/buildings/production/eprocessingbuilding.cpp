@@ -9,6 +9,7 @@
 #include "board/ereadstream.h"
 #include "board/ewritestream.h"
 #include "characters/citizens/ecarttransporter.h"
+#include "textures/egametextures.h"
 
 eProcessingBuilding::eProcessingBuilding(eGameBoard* board, eBuildingSprite buildingSprite,
                                          double workAnimationX, double workAnimationY,
