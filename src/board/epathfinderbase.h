@@ -16,9 +16,9 @@ class eGameBoard;
 // The distance cells of a search: a rectangle of the board's grid (columns
 // and rows) with one int cell per tile, INT_MAX until reached. Cells are
 // stored column by column in one flat array; each column is stride cells
-// long and the rectangle sits at column 1, row 2 of it, so that the search
-// finds every neighbour's cell without leaving the array. A view over
-// storage the finder owns.
+// long (an even count, at least height + 4) and the rectangle sits at
+// column 1, row 2 of it, so that the search finds every neighbour's cell
+// without leaving the array. A view over storage the finder owns.
 struct ePathGrid {
     int left = 0;   // first column
     int top = 0;    // first row
@@ -115,8 +115,9 @@ protected:
     // and the open tiles are taken nearest to it first (a stack per
     // Manhattan distance); otherwise endTest decides and the open tiles
     // are taken first in, first out. walkable and endTest are asked at
-    // most once per tile of a search: they must answer the same for a tile
-    // throughout it (they read tiles that nothing changes while it runs).
+    // most once per tile of a search, and cost no more once it gave 1 for a
+    // tile: they must answer the same for a tile throughout it (they read
+    // tiles that nothing changes while it runs).
     bool search(const SDL_Rect& bounds, eTileBase* start, int maxDistance,
                 bool onlyOrthogonal, const eTileCost& cost,
                 const eTileTest* endTest, const eTileBase* endTile);
@@ -126,6 +127,11 @@ private:
     void setUpGrid(const SDL_Rect& bounds, const eTileBase* start, int maxDistance);
     // Resets the cells the previous search used.
     void cleanBuffers();
+    // The search loop from the start's cell, one version per kind of open
+    // set and per set of steps.
+    template <bool KnownEnd, bool Orthogonal>
+    void explore(size_t firstCell, int maxDistance, const eTileCost& cost,
+                 const eTileTest* endTest, const eTileBase* endTile);
     template <typename Report>
     bool walkBack(Report&& report);
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <deque>
@@ -37,6 +38,8 @@ struct eRefResult {
     int top = 0;
     int width = 0;
     int height = 0;
+    // The most tiles the plain algorithm's open set held at once.
+    size_t maxOpen = 0;
 };
 
 class eRefSearch {
@@ -84,6 +87,7 @@ public:
 
         std::deque<eTileBase*> queue;
         std::map<int, std::vector<eTileBase*>> stacks;
+        size_t open = 0;
         const auto push = [&](eTileBase* t) {
             if(!mEndTile) {
                 queue.push_back(t);
@@ -91,9 +95,11 @@ public:
                 const int key = std::abs(mEndTile->x() - t->x()) + std::abs(mEndTile->y() - t->y());
                 stacks[key].push_back(t);
             }
+            r.maxOpen = std::max(r.maxOpen, ++open);
         };
         const auto empty = [&] { return mEndTile ? stacks.empty() : queue.empty(); };
         const auto pop = [&] {
+            open--;
             if(!mEndTile) {
                 eTileBase* const t = queue.front();
                 queue.pop_front();
@@ -220,6 +226,21 @@ private:
     std::vector<std::vector<int>> mColumns;
 };
 
+// Every result of the finder's search equals the plain algorithm's.
+void refExpectSameResult(const eRefResult& got, const eRefResult& want) {
+    ASSERT_EQ(got.found, want.found);
+    ASSERT_EQ(got.distance, want.distance);
+    ASSERT_EQ(got.endX, want.endX);
+    ASSERT_EQ(got.endY, want.endY);
+    ASSERT_EQ(got.extracted, want.extracted);
+    ASSERT_EQ(got.directions, want.directions);
+    ASSERT_EQ(got.left, want.left);
+    ASSERT_EQ(got.top, want.top);
+    ASSERT_EQ(got.width, want.width);
+    ASSERT_EQ(got.height, want.height);
+    ASSERT_EQ(got.cells, want.cells);
+}
+
 eRefResult refFinderResult(ePathFinderBase& f, bool searched) {
     eRefResult r;
     r.found = searched && f.found();
@@ -310,22 +331,16 @@ TEST(PathFinderReference, SearchesGiveThePlainAlgorithmsPathsOnRandomBoards) {
                                                    columns, rows, cost);
             EXPECT_EQ(searched, want.found);
             const eRefResult got = refFinderResult(*finder, searched);
-            ASSERT_EQ(got.found, want.found);
-            ASSERT_EQ(got.distance, want.distance);
-            ASSERT_EQ(got.endX, want.endX);
-            ASSERT_EQ(got.endY, want.endY);
-            ASSERT_EQ(got.extracted, want.extracted);
-            ASSERT_EQ(got.directions, want.directions);
-            ASSERT_EQ(got.left, want.left);
-            ASSERT_EQ(got.top, want.top);
-            ASSERT_EQ(got.width, want.width);
-            ASSERT_EQ(got.height, want.height);
-            ASSERT_EQ(got.cells, want.cells)
-                    << columns << "x" << rows << " bounds " << bounds.x << "," << bounds.y << ","
-                    << bounds.w << "," << bounds.h << " start " << start->column() << ","
-                    << start->row() << " max " << maxDistance << " orthogonal " << orthogonal
-                    << " full " << full << " known " << knownEnd << " cost " << bool(cost)
-                    << " again " << again;
+            SCOPED_TRACE(std::to_string(columns) + "x" + std::to_string(rows) + " bounds " +
+                         std::to_string(bounds.x) + "," + std::to_string(bounds.y) + "," +
+                         std::to_string(bounds.w) + "," + std::to_string(bounds.h) + " start " +
+                         std::to_string(start->column()) + "," + std::to_string(start->row()) +
+                         " max " + std::to_string(maxDistance) + " orthogonal " +
+                         std::to_string(orthogonal) + " full " + std::to_string(full) +
+                         " known " + std::to_string(knownEnd) + " cost " +
+                         std::to_string(bool(cost)) + " again " + std::to_string(again));
+            refExpectSameResult(got, want);
+            if(HasFatalFailure()) return;
         }
         searches++;
         if(want.found && !want.directions.empty()) foundPaths++;
@@ -333,4 +348,68 @@ TEST(PathFinderReference, SearchesGiveThePlainAlgorithmsPathsOnRandomBoards) {
     // The boards are varied enough to find many paths and miss many.
     EXPECT_GT(foundPaths, searches / 5);
     EXPECT_LT(foundPaths, searches);
+}
+
+TEST(PathFinderReference, LargeOpenSetsGiveThePlainAlgorithmsPaths) {
+    // A board large enough for hundreds of tiles to be open at once, with
+    // scattered walls; searches of every kind from its middle to a far end,
+    // one finder after the other on the same thread (so each reuses the
+    // storage the previous one left, grown or larger than it needs).
+    eTestTileGrid grid(60, 120);
+    std::mt19937 rng(7);
+    for(int c = 0; c < grid.columns(); c++) {
+        for(int r = 0; r < grid.rows(); r++) {
+            const int roll = std::uniform_int_distribution<int>(0, 99)(rng);
+            grid.cell(c, r)->setBuildingType(roll < 8    ? eBuildingType::commonHouse
+                                             : roll < 40 ? eBuildingType::road
+                                                         : eBuildingType::noBuilding);
+        }
+    }
+    eTestTile* const start = grid.cell(30, 60);
+    eTestTile* const end = grid.cell(57, 3);
+    start->setBuildingType(eBuildingType::road);
+    const eRefTest walkable = [](eTileBase* t) {
+        return t->buildingType() != eBuildingType::commonHouse;
+    };
+    const eRefTest endTest = [end](eTileBase* t) { return t == end; };
+    const eRefCost roadsCheap = [](eTileBase* t) {
+        return t->buildingType() == eBuildingType::road ? 1 : 3;
+    };
+    struct eCase {
+        bool orthogonal;
+        bool full;
+        bool knownEnd;
+        bool cost;
+        int maxDistance;
+    };
+    const eCase cases[] = {
+        {false, false, false, false, 500}, {true, false, false, false, 500},
+        {false, true, false, false, 500},  {true, true, false, true, 500},
+        {false, false, false, true, 500},  {false, false, false, false, 20},
+        {false, false, true, false, 500},  {true, false, true, true, 500},
+    };
+    size_t largestOpen = 0;
+    for(const auto& k : cases) {
+        SCOPED_TRACE("orthogonal " + std::to_string(k.orthogonal) + " full " +
+                     std::to_string(k.full) + " known " + std::to_string(k.knownEnd) +
+                     " cost " + std::to_string(k.cost) + " max " +
+                     std::to_string(k.maxDistance));
+        const eRefCost cost = k.cost ? roadsCheap : eRefCost{};
+        eRefSearch ref(walkable, endTest, k.knownEnd ? end : nullptr, k.full);
+        const eRefResult want = ref.run(grid.bounds(), start, k.maxDistance, k.orthogonal, cost);
+        std::unique_ptr<ePathFinderBase> finder;
+        if(k.knownEnd) {
+            finder = std::make_unique<eKnownEndPathFinder>(walkable, end);
+        } else {
+            finder = std::make_unique<ePathFinder>(walkable, endTest);
+        }
+        if(k.full) finder->setFullSearch(1);
+        const bool searched = finder->findPath(grid.bounds(), start, k.maxDistance, k.orthogonal,
+                                               grid.columns(), grid.rows(), cost);
+        EXPECT_EQ(searched, want.found);
+        refExpectSameResult(refFinderResult(*finder, searched), want);
+        if(HasFatalFailure()) return;
+        largestOpen = std::max(largestOpen, want.maxOpen);
+    }
+    EXPECT_GT(largestOpen, 300u);
 }
