@@ -12,6 +12,7 @@
 #include "board/ethreadboard.h"
 #include "board/etile.h"
 #include "buildings/ebuilding.h"
+#include "eheatbenchboard.h"
 #include "characters/actions/egodmonsteraction.h"
 #include "characters/gods/egodheatgetter.h"
 
@@ -20,49 +21,14 @@ namespace {
 // A 200 x 200 board whose one city holds 3,000 buildings of 1 x 1 to 3 x 3
 // (houses, culture, workshops, storage, farms and some that attract no
 // god), copied once into a worker copy.
-class eGodHeatBench {
+class eGodHeatBench : public eHeatBenchBoard {
 public:
-    eGodHeatBench() {
-        board = makeSelfRef<eGameBoard>(nullptr);
-        board->resize(200, 200);
-        city = board->addBoardCity(0);
-        board->assignAllTilesToCity(0);
-        const eBuildingType types[] = {
-                eBuildingType::commonHouse, eBuildingType::gymnasium, eBuildingType::timberMill,
-                eBuildingType::granary,     eBuildingType::wheatFarm, eBuildingType::fountain,
-                eBuildingType::road,        eBuildingType::park};
-        int placed = 0;
-        for(eTile* const t : city->tiles()) {
-            if(placed == 3000) break;
-            const int size = 1 + placed % 3;
-            const int x = t->x();
-            const int y = t->y();
-            if(x % 3 != 0 || ((y % 3) + 3) % 3 != 0) continue;
-            bool ok = true;
-            for(int i = x; i < x + size && ok; i++) {
-                for(int j = y; j < y + size && ok; j++) ok = tileAtXY(board.get(), i, j);
-            }
-            if(!ok) continue;
-            auto b = makeSelfRef<eBuilding>(board.get(), types[placed % 8], size, size, 0);
-            b->setTileRect({x, y, size, size});
-            for(int i = x; i < x + size; i++) {
-                for(int j = y; j < y + size; j++) {
-                    eTile* const tile = tileAtXY(board.get(), i, j);
-                    tile->setBuilding(b);
-                    b->addUnderTile(tile);
-                }
-            }
-            placed++;
-        }
-        buildings = placed;
-        copy.initialize(200, 200);
-        copy.copyAll(*board, city, 1);
-    }
-
-    std::shared_ptr<eGameBoard> board;
-    eBoardCity* city = nullptr;
-    eThreadBoard copy;
-    int buildings = 0;
+    eGodHeatBench()
+        : eHeatBenchBoard(200, 200, 3000, 3,
+                          {eBuildingType::commonHouse, eBuildingType::gymnasium,
+                           eBuildingType::timberMill, eBuildingType::granary,
+                           eBuildingType::wheatFarm, eBuildingType::fountain,
+                           eBuildingType::road, eBuildingType::park}) {}
 };
 
 // The worker's part: the heat map of the whole city with a god's getter.

@@ -302,20 +302,10 @@ void eHeroAction::leaveCity() {
     eCharacter* const c = character();
     eGameBoard* const b = board();
     if(!c || !b) return;
-    const auto a = makeSelfRef<eMoveToAction>(c);
+    const auto a = startLastWalk(*b, *c);
     a->setChangeMask(5);
-    const auto end = std::make_shared<eKillCharacterFinishFail>(*b, c);
-    a->setFinishAction(end);
-    a->setFailAction(end);
-    const std::weak_ptr<eStdSelfRef> who = c->weakRef();
-    a->setFindFailAction([who, c]() {
-        if(!who.expired()) c->changeTile(nullptr);
-    });
-    c->setActionType(3);
-    const auto walkable = std::make_shared<eWalkableObject>(heroWalkableKind());
     eTile* const target = leaveTile();
-    setCurrentAction(a);
-    a->startToTile(target, walkable);
+    a->startToTile(target, std::make_shared<eWalkableObject>(heroWalkableKind()));
 }
 
 void eHeroAction::waitAndGoToHall(int delay) {
@@ -345,18 +335,26 @@ void eHeroAction::goToHall() {
         }
     }
     if(!hall) return;
-    const auto a = makeSelfRef<eMoveToAction>(c);
-    const auto end = std::make_shared<eKillCharacterFinishFail>(*b, c);
+    const auto a = startLastWalk(*b, *c);
+    a->startToRect(hall->tileRect(), std::make_shared<eWalkableObject>(heroWalkableKind()));
+}
+
+// The hero's last walk (out of the city, or into its hall): it ends the hero
+// wherever it finishes or fails, and takes it off the board at once when no
+// path exists.
+std::shared_ptr<eMoveToAction> eHeroAction::startLastWalk(eGameBoard& board, eCharacter& c) {
+    const auto a = makeSelfRef<eMoveToAction>(&c);
+    const auto end = std::make_shared<eKillCharacterFinishFail>(board, &c);
     a->setFinishAction(end);
     a->setFailAction(end);
-    const std::weak_ptr<eStdSelfRef> who = c->weakRef();
-    a->setFindFailAction([who, c]() {
-        if(!who.expired()) c->changeTile(nullptr);
+    const std::weak_ptr<eStdSelfRef> who = c.weakRef();
+    eCharacter* const hero = &c;
+    a->setFindFailAction([who, hero]() {
+        if(!who.expired()) hero->changeTile(nullptr);
     });
-    c->setActionType(3);
-    const auto walkable = std::make_shared<eWalkableObject>(heroWalkableKind());
+    c.setActionType(3);
     setCurrentAction(a);
-    a->startToRect(hall->tileRect(), walkable);
+    return a;
 }
 
 void eHeroAction::write(eWriteStream& dst) const {

@@ -75,6 +75,8 @@ private:
         eStdPointer<eCharacter> monster;
         std::shared_ptr<eMoveToAction> move;
     };
+    // Starts the walk that ends the hero (out of the city or into its hall).
+    std::shared_ptr<eMoveToAction> startLastWalk(eGameBoard& board, eCharacter& c);
     // Drops the probe of the monster (and those of monsters that are gone).
     void dropProbe(const eCharacter* monster);
     // Walkable kind 1 on a water tile, else 0.
