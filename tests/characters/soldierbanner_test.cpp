@@ -22,6 +22,7 @@
 #include "characters/actions/emovetoaction.h"
 #include "characters/soldiers/esoldierbanner.h"
 #include "events/eenlistedforces.h"
+#include "support/agorapalacetestutil.h"
 #include "support/gametextsfill.h"
 #include "militarytestutil.h"
 
@@ -503,23 +504,41 @@ TEST_F(SoldierBannerTest, PlaceBannersStartsOnAFreeTileWithinTheMargins) {
 }
 
 TEST_F(SoldierBannerTest, AnOrderOnThePalaceSendsItsBannersBackAndSpreadsTheOthers) {
-    const auto palace = placeNew<eBuilding>(*board, 10 + kMilitaryX, 10, 2, 2, board.get(),
-                                            eBuildingType::palace, 2, 2, 0);
-    city->setPalace(palace.get());
+    // Palace tiles below the palace alternate kinds 0, 1, 0, ...: the city's
+    // banners take the free kind-0 ones in the palace's order.
+    const eTestPalace p = placeTestPalace(*board, 10 + kMilitaryX, 10, false, 0);
+    city->setPalace(p.palace.get());
     std::vector<std::shared_ptr<eSoldierBanner>> list = {banner(0, 0), banner(3, 0),
                                                           banner(1, 0)};
     const auto all = list;
     placeBanners(list, 10 + kMilitaryX, 10, board.get(), 2);
-    const auto& palaceTiles = palace->tiles();
-    const auto onPalace = [&](const eSoldierBanner& b) {
-        return std::find(palaceTiles.begin(), palaceTiles.end(), b.tile()) != palaceTiles.end();
-    };
-    EXPECT_TRUE(onPalace(*all[0]));
-    EXPECT_TRUE(onPalace(*all[2]));
-    EXPECT_NE(all[0]->tile(), all[2]->tile());
+    EXPECT_EQ(all[0]->tile(), p.tiles[0]->centreTile());
+    EXPECT_EQ(all[2]->tile(), p.tiles[2]->centreTile());
     ASSERT_NE(all[1]->tile(), nullptr);
-    EXPECT_FALSE(onPalace(*all[1]));
+    for(const auto& t : p.tiles) EXPECT_NE(all[1]->tile(), t->centreTile());
     EXPECT_TRUE(all[1]->tile()->isWalkable());
+    city->setPalace(nullptr);
+}
+
+TEST_F(SoldierBannerTest, WithoutAFreeKindZeroPalaceTileABannerStaysWhereItIs) {
+    const eTestPalace p = placeTestPalace(*board, 10 + kMilitaryX, 10, false, 0);
+    city->setPalace(p.palace.get());
+    const auto first = banner(0, 0);
+    first->moveTo(30 + kMilitaryX, 30);
+    // Only one kind-0 tile is left free once the others carry banners.
+    std::vector<std::shared_ptr<eSoldierBanner>> holders;
+    for(size_t k = 0; k < p.tiles.size(); k += 2) {
+        if(k == 0) continue;
+        holders.push_back(banner(1, 0));
+        const eTile* const t = p.tiles[k]->centreTile();
+        holders.back()->moveTo(t->x(), t->y());
+    }
+    first->placeAtPalace();
+    EXPECT_EQ(first->tile(), p.tiles[0]->centreTile());
+    const auto second = banner(2, 0);
+    second->moveTo(31 + kMilitaryX, 30);
+    second->placeAtPalace();
+    EXPECT_EQ(second->tile(), tile(31, 30));
     city->setPalace(nullptr);
 }
 

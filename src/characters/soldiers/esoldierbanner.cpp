@@ -17,6 +17,7 @@
 #include "buildings/ebuilding.h"
 #include "buildings/ebuildingtype.h"
 #include "buildings/sanctuaries/esanctbuilding.h"
+#include "buildings/services/epalace.h"
 #include "buildings/sanctuaries/esanctuary.h"
 #include "characters/actions/esoldieraction.h"
 #include "characters/echaracterfactory.h"
@@ -328,9 +329,13 @@ void eSoldierBanner::placeAtPalace() {
     if(!city) return;
     std::vector<eTile*> spots;
     if(mType >= 0 && mType <= 2) {
-        // The palace's own paving tiles stand in for its kind-0 palace
-        // tiles. // not yet available: wire in here
-        if(eBuilding* const palace = city->palace()) spots = palace->tiles();
+        // The tiles of the palace's kind-0 palace tiles, in the palace's
+        // order.
+        if(const auto* const palace = dynamic_cast<const ePalace*>(city->palace())) {
+            for(const ePalaceTile* const pt : palace->tiles()) {
+                if(pt && pt->kind() == 0) spots.push_back(pt->centreTile());
+            }
+        }
     } else if(mType == 3 || mType == 4) {
         const int god = mType == 3 ? 3 : 2;
         if(const auto* const s = dynamic_cast<const eSanctuary*>(city->sanctuaryOf(god))) {
