@@ -228,8 +228,11 @@ void eGameBoard::recallSelectedForces() {
                 if(sb.get() == b) held = sb;
             }
         }
+        // Read before going home: a banner reinforcing another city leaves
+        // the selection as it goes, and would otherwise never come back.
+        const bool returning = b->isAbroad() && b->isSelected();
         b->goHome();
-        if(b->isAbroad() && b->isSelected()) groups[b->cityId()].push_back(held);
+        if(returning) groups[b->cityId()].push_back(held);
     }
     const int days = eNumbers::reinforcements_travel_time_i;
     for(const auto& [cityId, banners] : groups) {

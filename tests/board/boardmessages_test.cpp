@@ -331,3 +331,31 @@ TEST_F(eBoardMessagesTest, HallsAreAllowedAndMonstersSlain) {
     EXPECT_EQ(monsters->killedMonsters(), std::vector<int>{3});
     EXPECT_EQ(player->slainMonsters(), (std::vector<int>{3, 5}));
 }
+
+TEST_F(eBoardMessagesTest, ABannerReinforcingAnotherCityIsCalledBackToo) {
+    eBoardCity* const host = addCity(1, 1);
+    auto banner = makeSelfRef<eSoldierBanner>(0, board.get());
+    banner->setCityId(0);
+    banner->setCurrentCityId(0);
+    banner->setCount(8);
+    city->registerBanner(banner);
+    eEnlistedForces forces;
+    forces.banners.push_back(banner);
+    board->sendForcesAbroad(forces);
+    ASSERT_TRUE(banner->isAbroad());
+    // It stands on the host city's land, helping it.
+    banner->setCurrentCityId(1);
+    banner->setReinforcing(true);
+    banner->setAbroadIndex(1);
+    board->selectSoldierBanner(banner.get());
+
+    board->recallSelectedForces();
+    EXPECT_FALSE(banner->reinforcing());
+    EXPECT_FALSE(banner->isSelected());
+    EXPECT_TRUE(eventsOf<eArmyReturnEvent>(host).empty());
+    const auto returns = eventsOf<eArmyReturnEvent>(city);
+    ASSERT_EQ(returns.size(), 1u);
+    EXPECT_EQ(returns.front()->forces().banners,
+              std::vector<std::shared_ptr<eSoldierBanner>>{banner});
+    EXPECT_EQ(returns.front()->worldCity(), world.city(1));
+}

@@ -11,6 +11,7 @@
 #include "buildings/houses/esmallhouse.h"
 #include "campaign/eworldboard.h"
 #include "characters/soldiers/esoldierbanner.h"
+#include "support/agorapalacetestutil.h"
 #include "worldtestutil.h"
 
 namespace {
@@ -28,7 +29,7 @@ private:
 // City 0 of the human player 1 with a palace.
 class eCityArmyTest : public ::testing::Test, public eWorldTestBase {
 protected:
-    eCityArmyTest() {
+    eCityArmyTest() : eWorldTestBase(4, 20) {
         world.setActivePlayerId(1);
         city = addCity(0, 1);
         palace = makeSelfRef<eBuilding>(board.get(), eBuildingType::palace, 2, 2, 0);
@@ -190,9 +191,10 @@ TEST_F(eCityArmyTest, NewBannersStopAtTheLimit) {
 }
 
 TEST_F(eCityArmyTest, ConsolidationFillsTheFirstBannersFromTheLast) {
-    const std::vector<eTile*> palaceTiles = {board->tileAtCell(1, 1), board->tileAtCell(1, 2),
-                                             board->tileAtCell(2, 2), board->tileAtCell(2, 3)};
-    for(eTile* const t : palaceTiles) palace->addUnderTile(t);
+    // Palace tiles of kinds 0, 1, 0, ...: banners stand on the kind-0 ones.
+    const eTestPalace p = placeTestPalace(*board, 8, -2, false, 0);
+    ASSERT_EQ(p.tiles.size(), 8u);
+    city->setPalace(p.palace.get());
     auto a = banner(0, 3);
     auto b = banner(0, 2);
     auto c = banner(0, 4);
@@ -203,9 +205,10 @@ TEST_F(eCityArmyTest, ConsolidationFillsTheFirstBannersFromTheLast) {
     EXPECT_EQ(c->count(), 0);
     EXPECT_EQ(horse->count(), 5);
     EXPECT_EQ(ownBanners(), (std::vector<std::pair<int, int>>{{0, 8}, {0, 1}, {1, 5}}));
-    // Banners without a place stand on free palace tiles.
-    EXPECT_EQ(a->tile(), palaceTiles[0]);
-    EXPECT_EQ(b->tile(), palaceTiles[1]);
-    EXPECT_EQ(horse->tile(), palaceTiles[3]);
-    EXPECT_EQ(palaceTiles[0]->soldierBanner(), a.get());
+    // Banners without a place stand on free kind-0 palace tiles in order.
+    EXPECT_EQ(a->tile(), p.tiles[0]->centreTile());
+    EXPECT_EQ(b->tile(), p.tiles[2]->centreTile());
+    EXPECT_EQ(horse->tile(), p.tiles[6]->centreTile());
+    EXPECT_EQ(p.tiles[0]->centreTile()->soldierBanner(), a.get());
+    city->setPalace(nullptr);
 }

@@ -492,3 +492,16 @@ TEST_F(eHippodromeTest, AWalkRoundACircleWithoutTheStartEnds) {
     EXPECT_EQ(track->pieceCount(), 5);
     EXPECT_FALSE(track->isComplete());
 }
+
+TEST_F(eCityPlansTest, NoDistrictBeyondTheLastCostsNothing) {
+    auto& plan = city->plan();
+    int extra = -5;
+    // An empty plan has no next district, not even district 0.
+    EXPECT_EQ(city->nextDistrictCost(&extra), 0);
+    plan.districts().resize(2);
+    plan.setCurrentDistrict(1);
+    EXPECT_EQ(city->nextDistrictCost(&extra), 0);
+    plan.setCurrentDistrict(-2);
+    EXPECT_EQ(city->nextDistrictCost(&extra), 0);
+    EXPECT_EQ(city->nextDistrictCostCache(), -1);
+}

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "board/eboardcity.h"
+#include "board/erandom.h"
 #include "board/etile.h"
 #include "board/ewalkableobject.h"
 #include "board/pooltestutil.h"
@@ -67,7 +68,9 @@ TEST_F(eSickDisgruntledTest, OnARoadItPatrolsAtMost50Steps) {
 }
 
 TEST_F(eSickDisgruntledTest, OffTheRoadsItWandersNearTheHouseThenGoesHome) {
-    // Put out on the house's own centre tile, no road around.
+    // Put out on the house's own centre tile, no road around. The wander
+    // is drawn: a fixed seed keeps the run the same.
+    seedRandom(8);
     const auto a = citizen(4, 4);
     a->increment(10);
     const auto* const around = dynamic_cast<eMoveAroundAction*>(a->currentAction().get());
@@ -76,8 +79,9 @@ TEST_F(eSickDisgruntledTest, OffTheRoadsItWandersNearTheHouseThenGoesHome) {
     EXPECT_EQ(around->time(), 5000);
     EXPECT_EQ(around->centreX(), home->centreTile()->x());
     EXPECT_EQ(around->centreY(), home->centreTile()->y());
-    // The house's own tiles are allowed.
-    for(int i = 0; i < 200 && a->running(); i++) {
+    // The house's own tiles are allowed. The wander lasts 5,000 ms; the
+    // walk that ends it may take a few more steps.
+    for(int i = 0; i < 1000 && a->running(); i++) {
         walker->incTime(50);
         board->waitForWorkers();
     }
