@@ -471,7 +471,11 @@ TEST_F(eBuildingRecordTest, CommonRecordRoundTrip) {
     for(eTile* const t : b->underTiles()) t->setBuilding(nullptr);
     at(17, 3)->setBuilding(other);
     const auto copy = makeSelfRef<eTickCountingBuilding>(board.get(), bbt(24), 2, 2, 0);
+    // The animation offset is not saved: the loaded building keeps the one
+    // drawn when it was made.
+    const int drawnShift = copy->frameShift();
     ASSERT_TRUE(buildingReadAll(*copy, bytes));
+    EXPECT_EQ(copy->frameShift(), drawnShift);
     EXPECT_EQ(copy->ioId(), 7);
     EXPECT_EQ(copy->districtId(), 3);
     EXPECT_EQ(copy->underTiles(), b->underTiles());
