@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -146,6 +148,17 @@ TEST_F(ClassesTest, ClassFieldsReadBackAfterTheCharacterBody) {
     // The role is an int32 at the end of the body.
     ASSERT_GE(fLastBytes.size(), 4u);
     EXPECT_EQ(fLastBytes[fLastBytes.size() - 4], 2);
+    // A role outside 0-2 fails the load.
+    for(const int32_t role : {-1, 3}) {
+        std::memcpy(fLastBytes.data() + fLastBytes.size() - 4, &role, 4);
+        eReadStream src(fLastBytes.data(), fLastBytes.size());
+        src.readFormatHeader();
+        const auto r = std::dynamic_pointer_cast<eGod>(make(eCharacterType::hera));
+        r->read(src);
+        EXPECT_TRUE(src.failed()) << role;
+        EXPECT_EQ(r->role(), eGod::visiting);
+        src.handleFixups();
+    }
 }
 
 TEST_F(ClassesTest, SettlerLeavingIsReadFromVersionOneOn) {
