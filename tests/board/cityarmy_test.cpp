@@ -9,6 +9,7 @@
 #include "board/etile.h"
 #include "buildings/houses/eelitehousing.h"
 #include "buildings/houses/esmallhouse.h"
+#include "buildings/services/epalace.h"
 #include "campaign/eworldboard.h"
 #include "characters/soldiers/esoldierbanner.h"
 #include "worldtestutil.h"
@@ -192,7 +193,20 @@ TEST_F(eCityArmyTest, NewBannersStopAtTheLimit) {
 TEST_F(eCityArmyTest, ConsolidationFillsTheFirstBannersFromTheLast) {
     const std::vector<eTile*> palaceTiles = {board->tileAtCell(1, 1), board->tileAtCell(1, 2),
                                              board->tileAtCell(2, 2), board->tileAtCell(2, 3)};
-    for(eTile* const t : palaceTiles) palace->addUnderTile(t);
+    // Banners stand on the palace's kind-0 palace tiles only: a kind-1 tile
+    // first in the palace's list is passed over.
+    const auto realPalace = makeSelfRef<ePalace>(board.get(), false, 0);
+    std::vector<std::shared_ptr<ePalaceTile>> armyPalaceTiles;
+    const auto armyAddPalaceTile = [&](eTile* t, int kind) {
+        const auto pt = makeSelfRef<ePalaceTile>(board.get(), kind, 0);
+        pt->setTileRect({t->x(), t->y(), 1, 1});
+        pt->setCentreTile(t);
+        realPalace->addTile(pt.get());
+        armyPalaceTiles.push_back(pt);
+    };
+    armyAddPalaceTile(board->tileAtCell(3, 3), 1);
+    for(eTile* const t : palaceTiles) armyAddPalaceTile(t, 0);
+    city->setPalace(realPalace.get());
     auto a = banner(0, 3);
     auto b = banner(0, 2);
     auto c = banner(0, 4);
@@ -208,4 +222,6 @@ TEST_F(eCityArmyTest, ConsolidationFillsTheFirstBannersFromTheLast) {
     EXPECT_EQ(b->tile(), palaceTiles[1]);
     EXPECT_EQ(horse->tile(), palaceTiles[3]);
     EXPECT_EQ(palaceTiles[0]->soldierBanner(), a.get());
+    EXPECT_EQ(board->tileAtCell(3, 3)->soldierBanner(), nullptr);
+    city->setPalace(palace.get());
 }
