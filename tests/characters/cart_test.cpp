@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -381,5 +382,30 @@ TEST_F(CartTest, CarterAndTrailerReadBackWithTheirReferences) {
         r->read(bad);
         EXPECT_TRUE(bad.failed());
         EXPECT_TRUE(r->followers().empty());
+    }
+
+    // Damaged values: a negative load, or a kind outside 0-8. The count
+    // and the kind stand 47 and 43 bytes before the end of this body.
+    const auto cartIntAt = [&one](size_t back) {
+        int32_t v = 0;
+        std::memcpy(&v, one.data() + one.size() - back, 4);
+        return v;
+    };
+    ASSERT_EQ(cartIntAt(47), 2);
+    ASSERT_EQ(cartIntAt(43), 5);
+    const struct {
+        size_t back;
+        int32_t value;
+    } cartBadValues[] = {{47, -1}, {43, -1}, {43, 9}};
+    for(const auto& k : cartBadValues) {
+        fCity->goodsInTransit().clear();
+        auto bytes = one;
+        std::memcpy(bytes.data() + bytes.size() - k.back, &k.value, 4);
+        eReadStream bad(bytes.data(), bytes.size());
+        const auto r = makeCartTransporter(fBoard.get());
+        r->read(bad);
+        EXPECT_TRUE(bad.failed()) << k.back << " " << k.value;
+        EXPECT_EQ(inTransit(eRes::wine), 0);
+        bad.handleFixups();
     }
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -146,6 +148,17 @@ TEST_F(ClassesTest, ClassFieldsReadBackAfterTheCharacterBody) {
     // The role is an int32 at the end of the body.
     ASSERT_GE(fLastBytes.size(), 4u);
     EXPECT_EQ(fLastBytes[fLastBytes.size() - 4], 2);
+    // A role outside 0-2 fails the load.
+    for(const int32_t role : {-1, 3}) {
+        std::memcpy(fLastBytes.data() + fLastBytes.size() - 4, &role, 4);
+        eReadStream src(fLastBytes.data(), fLastBytes.size());
+        src.readFormatHeader();
+        const auto r = std::dynamic_pointer_cast<eGod>(make(eCharacterType::hera));
+        r->read(src);
+        EXPECT_TRUE(src.failed()) << role;
+        EXPECT_EQ(r->role(), eGod::visiting);
+        src.handleFixups();
+    }
 }
 
 TEST_F(ClassesTest, SettlerLeavingIsReadFromVersionOneOn) {
@@ -431,4 +444,39 @@ TEST_F(ClassesTest, TriremesGetTargetsApartAndOnlyFreeOnesTakeOrders) {
     boats[1]->setAction(makeSelfRef<eTestLeafAction>(boats[1].get()));
     EXPECT_FALSE(dynamic_cast<eTrireme*>(boats[1].get())->isCommandable());
     fBoard->threadPool().waitIdle();
+}
+
+TEST_F(ClassesTest, TriremeGatheringTriesOnlyTheRingTilesOfStepThree) {
+    // Water everywhere, but only one tile of it belongs to city 0. The ring
+    // of radius 1 is tried at (-1, -1) and (-1, 1) only, that of radius 2 at
+    // (-2, -2), (1, -2), (-2, 2) and (1, 2).
+    for(int col = 0; col < fBoard->width(); col++) {
+        for(int row = 0; row < fBoard->height(); row++) {
+            eTile* const t = fBoard->tileAtCell(col, row);
+            t->setTerrain(eTerrain::water);
+            t->setCityId(1);
+        }
+    }
+    const auto t = make(eCharacterType::trireme);
+    t->setBoardCityId(0);
+    const std::vector<eCharacter*> selected = {t.get()};
+    const int cx = fTile->x();
+    const int cy = fTile->y();
+    const struct {
+        int dx, dy;
+        bool found;
+    } cases[] = {{-1, -1, true}, {1, -1, false}, {0, -1, false}, {1, -2, true},
+                 {0, -2, false}, {-1, -2, false}, {-2, 2, true},  {2, 0, false}};
+    for(const auto& k : cases) {
+        eTile* const own = tileAtXY(fBoard.get(), cx + k.dx, cy + k.dy);
+        ASSERT_TRUE(own);
+        own->setCityId(0);
+        fCity->collectTile(own);
+        const std::vector<eTile*> targets = eTrireme::groupTargets(selected, cx, cy, fBoard.get());
+        EXPECT_EQ(targets.size(), k.found ? 1u : 0u) << k.dx << " " << k.dy;
+        if(k.found && !targets.empty()) {
+            EXPECT_EQ(targets[0], own);
+        }
+        own->setCityId(1);
+    }
 }

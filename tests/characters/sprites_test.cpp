@@ -243,6 +243,14 @@ TEST_F(SpriteRuleTest, DamagedOrientationDrawsNothing) {
     w->setOrientation(9);
     spriteAnimate(*w, 6);
     EXPECT_EQ(w->texture(kSpriteSize), spriteAt(eSet::peddler, 1, 0, 7));
+    // Nor a dying water monster's, whatever its orientation.
+    fillCharacterSet(texs(), eSet::scylla, kSpriteFrames);
+    const auto m = createCharacter(eCharacterType::scylla, fBoard.get());
+    for(const int o : {0, 5, 9}) {
+        m->setOrientation(o);
+        spriteAnimate(*m, 6);
+        EXPECT_EQ(m->texture(kSpriteSize), texs().scylla.die.getTexture(7)) << o;
+    }
 }
 
 TEST_F(SpriteRuleTest, StandingBoatShowsTheFrameOfItsViewedDirection) {

@@ -1,5 +1,7 @@
 #include "characters/gods/egod.h"
 
+#include <cstdint>
+
 #include "board/ereadstream.h"
 #include "board/ewritestream.h"
 #include "textures/egametextures.h"
@@ -16,7 +18,14 @@ void eGod::write(eWriteStream& dst) const {
 
 void eGod::read(eReadStream& src) {
     eCharacter::read(src);
-    src.readInt(mRole);
+    int32_t role = visiting;
+    src.readInt(role);
+    if(src.failed()) return;
+    if(role < visiting || role > worshipped) {
+        src.fail("god role out of range");
+        return;
+    }
+    mRole = role;
 }
 
 std::shared_ptr<eTexture> eGod::godTexture(int size, eGodType set, eSpriteStyle style) const {
