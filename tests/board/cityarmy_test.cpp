@@ -9,6 +9,7 @@
 #include "board/etile.h"
 #include "buildings/houses/eelitehousing.h"
 #include "buildings/houses/esmallhouse.h"
+#include "buildings/services/epalace.h"
 #include "campaign/eworldboard.h"
 #include "characters/soldiers/esoldierbanner.h"
 #include "worldtestutil.h"
@@ -31,7 +32,7 @@ protected:
     eCityArmyTest() {
         world.setActivePlayerId(1);
         city = addCity(0, 1);
-        palace = makeSelfRef<eBuilding>(board.get(), eBuildingType::palace, 2, 2, 0);
+        palace = makeSelfRef<ePalace>(board.get(), false, 0);
         city->setPalace(palace.get());
     }
 
@@ -52,7 +53,7 @@ protected:
     }
 
     eBoardCity* city = nullptr;
-    std::shared_ptr<eBuilding> palace;
+    std::shared_ptr<ePalace> palace;
 };
 }
 
@@ -192,7 +193,17 @@ TEST_F(eCityArmyTest, NewBannersStopAtTheLimit) {
 TEST_F(eCityArmyTest, ConsolidationFillsTheFirstBannersFromTheLast) {
     const std::vector<eTile*> palaceTiles = {board->tileAtCell(1, 1), board->tileAtCell(1, 2),
                                              board->tileAtCell(2, 2), board->tileAtCell(2, 3)};
-    for(eTile* const t : palaceTiles) palace->addUnderTile(t);
+    // Kind-0 palace tiles hold the banners; a kind-1 tile listed first is
+    // passed over.
+    std::vector<std::shared_ptr<ePalaceTile>> pieces;
+    const auto addPiece = [&](eTile* t, int kind) {
+        const auto piece = makeSelfRef<ePalaceTile>(board.get(), kind, 0);
+        piece->setCentreTile(t);
+        palace->addTile(piece.get());
+        pieces.push_back(piece);
+    };
+    addPiece(board->tileAtCell(3, 3), 1);
+    for(eTile* const t : palaceTiles) addPiece(t, 0);
     auto a = banner(0, 3);
     auto b = banner(0, 2);
     auto c = banner(0, 4);
