@@ -76,8 +76,10 @@ TEST_F(eSickDisgruntledTest, OffTheRoadsItWandersNearTheHouseThenGoesHome) {
     EXPECT_EQ(around->time(), 5000);
     EXPECT_EQ(around->centreX(), home->centreTile()->x());
     EXPECT_EQ(around->centreY(), home->centreTile()->y());
-    // The house's own tiles are allowed.
-    for(int i = 0; i < 200 && a->running(); i++) {
+    // The house's own tiles are allowed. The wander lasts 5 s; the way back
+    // (over open ground once the road search has failed) may take as long
+    // again, depending on where the wander ended.
+    for(int i = 0; i < 1000 && a->running(); i++) {
         walker->incTime(50);
         board->waitForWorkers();
     }
