@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <vector>
 
@@ -182,6 +183,18 @@ TEST_F(eFireFighterTest, TheRecordKeepsFireModeScanTimeAndFires) {
     EXPECT_TRUE(back->fireMode());
     EXPECT_EQ(back->scanTime(), 345);
     EXPECT_EQ(back->firesFought(), 3);
+
+    // Counters at the top of their range (a damaged record) do not wrap.
+    const auto b = fighter(30, 30);
+    b->setScanTime(INT_MAX);
+    b->increment(1000);
+    EXPECT_EQ(b->scanTime(), INT_MAX - 1000);
+    const auto burning = fire(31, 30);
+    b->setFireMode(true);
+    b->setFiresFought(INT_MAX);
+    b->decide();
+    EXPECT_EQ(b->firesFought(), INT_MAX);
+    burning->erase();
 }
 
 }

@@ -1,5 +1,9 @@
 #include "characters/actions/efirefighteraction.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 #include "board/egameboard.h"
 #include "board/ereadstream.h"
 #include "board/ethreadtile.h"
@@ -53,7 +57,9 @@ void eFireFighterAction::increment(int ms) {
     // Held: a search's handlers may replace this action's sub-actions.
     const auto self = ref<eFireFighterAction>();
     if(!mFireMode) {
-        mScanTime += ms;
+        // In 64 bits: the scan time may come from a damaged file.
+        const int64_t scan = static_cast<int64_t>(mScanTime) + ms;
+        mScanTime = static_cast<int>(std::clamp<int64_t>(scan, INT_MIN, INT_MAX));
         if(mScanTime > 1000) {
             mScanTime -= 1000;
             eCharacter* const c = character();
@@ -79,7 +85,7 @@ bool eFireFighterAction::decide() {
     if(eTile* const fire = burningNeighbour(c->tile(), dir)) {
         c->setOrientation(static_cast<int>(dir));
         putOutFire(fire);
-        mFiresFought++;
+        if(mFiresFought < INT_MAX) mFiresFought++;
     } else if(mFiresFought < 5) {
         c->setActionType(1);
         lookForFire(true);
