@@ -277,6 +277,28 @@ TEST_F(SoldierBannerTest, DeathsLowerTheCountAndCostTheCityOnItsOwnLand) {
     }
 }
 
+TEST_F(SoldierBannerTest, ASoldierStruckDownUnwoundedLeavesItsComradesInPlace) {
+    // A god's strike or a disaster kills a soldier whose hit points are
+    // still up: only that soldier leaves the banner.
+    const auto home = house<eEliteHousing>(4, 0, 2, 10);
+    const auto b = banner(0, 3);
+    b->moveTo(10 + kMilitaryX, 5);
+    b->callOut();
+    const auto all = soldiersOf(*b);
+    ASSERT_EQ(all.size(), 3u);
+    ASSERT_GT(all[0]->hp(), 0.);
+    all[0]->killWithCorpse();
+    EXPECT_EQ(b->count(), 2);
+    EXPECT_EQ(soldiersOf(*b), std::vector<eSoldier*>(all.begin() + 1, all.end()));
+    for(size_t i = 1; i < all.size(); i++) {
+        EXPECT_EQ(all[i]->banner(), b.get()) << i;
+        EXPECT_NE(b->placeOf(all[i]), nullptr) << i;
+    }
+    EXPECT_EQ(all[0]->banner(), nullptr);
+    EXPECT_EQ(b->placeOf(all[0]), nullptr);
+    board->clearPendingDeletes();
+}
+
 TEST_F(SoldierBannerTest, KillAllSoldiersKeepsTheCount) {
     const auto home = house<eEliteHousing>(4, 0, 2, 10);
     const auto b = banner(0, 3);
