@@ -9,6 +9,7 @@
 #include "board/etile.h"
 #include "buildings/houses/eelitehousing.h"
 #include "buildings/houses/esmallhouse.h"
+#include "buildings/services/epalace.h"
 #include "campaign/eworldboard.h"
 #include "characters/soldiers/esoldierbanner.h"
 #include "worldtestutil.h"
@@ -192,7 +193,15 @@ TEST_F(eCityArmyTest, NewBannersStopAtTheLimit) {
 TEST_F(eCityArmyTest, ConsolidationFillsTheFirstBannersFromTheLast) {
     const std::vector<eTile*> palaceTiles = {board->tileAtCell(1, 1), board->tileAtCell(1, 2),
                                              board->tileAtCell(2, 2), board->tileAtCell(2, 3)};
-    for(eTile* const t : palaceTiles) palace->addUnderTile(t);
+    // Banners go to the palace's kind-0 palace tiles, in the palace's order.
+    const auto withTiles = makeSelfRef<ePalace>(board.get(), false, 0);
+    std::vector<std::shared_ptr<ePalaceTile>> parts;
+    for(eTile* const t : palaceTiles) {
+        parts.push_back(makeSelfRef<ePalaceTile>(board.get(), 0, 0));
+        parts.back()->setCentreTile(t);
+        withTiles->addTile(parts.back().get());
+    }
+    city->setPalace(withTiles.get());
     auto a = banner(0, 3);
     auto b = banner(0, 2);
     auto c = banner(0, 4);
@@ -208,4 +217,5 @@ TEST_F(eCityArmyTest, ConsolidationFillsTheFirstBannersFromTheLast) {
     EXPECT_EQ(b->tile(), palaceTiles[1]);
     EXPECT_EQ(horse->tile(), palaceTiles[3]);
     EXPECT_EQ(palaceTiles[0]->soldierBanner(), a.get());
+    city->setPalace(palace.get());
 }
