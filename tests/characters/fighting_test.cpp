@@ -230,6 +230,45 @@ TEST_F(FightingTest, AnEnemyHouseBesideTheFighterIsAttackedWithinFiveSeconds) {
     EXPECT_EQ(tile(6, 5)->building()->type(), eBuildingType::ruins);
 }
 
+TEST_F(FightingTest, BuildingLooksFollowEachTilesCharactersInMeleeAndAtRange) {
+    struct eCase {
+        int type;
+        int houseX;
+        int creatureX; // 0 for none
+        int actionType;
+    };
+    const eCase cases[] = {
+        {45, 6, 4, 4}, // the house's tile comes after the creature's: the house
+        {44, 8, 0, 5}, // three tiles off: a rock thrower shoots at it
+    };
+    for(const auto& c : cases) {
+        const auto house = placeNew<eBuilding>(*board, c.houseX + kMilitaryX, 5, 1, 1,
+                                               board.get(), eBuildingType::commonHouse, 1, 1, 1);
+        const auto [me, action] = soldier(c.type, 0, 5, 5);
+        std::shared_ptr<eCharacter> creature;
+        if(c.creatureX) creature = walker(100, 1, c.creatureX, 5);
+        EXPECT_EQ(action->fightTick(5001), 1) << c.type;
+        EXPECT_EQ(action->targetBuilding(), house.get()) << c.type;
+        EXPECT_EQ(action->targetFighter(), nullptr);
+        EXPECT_EQ(me->actionType(), c.actionType);
+        // A shot flies to the building's tile.
+        EXPECT_EQ(action->fightTick(201), 1);
+        if(c.actionType == 5) {
+            ASSERT_EQ(missileCount(), 1);
+            const eMissile* const m = board->missiles().front();
+            EXPECT_DOUBLE_EQ(m->points().back().x, c.houseX + kMilitaryX);
+            EXPECT_DOUBLE_EQ(m->points().back().y, 5.);
+        } else {
+            EXPECT_EQ(missileCount(), 0);
+        }
+        me->changeTile(nullptr);
+        if(creature) creature->changeTile(nullptr);
+        for(eMissile* const ms : std::vector<eMissile*>(board->missiles())) ms->setTile(nullptr);
+        tile(c.houseX, 5)->setBuilding(nullptr);
+        board->clearPendingDeletes();
+    }
+}
+
 TEST_F(FightingTest, BuildingsThatAreNotAttacked) {
     struct eCase {
         eBuildingType type;
@@ -343,14 +382,17 @@ TEST_F(FightingTest, ChasesOnlyWithinRangePlusThree) {
         int type;
         int enemyDx;
         bool chases;
+        int enemyType = 45;
     };
-    const eCase cases[] = {{44, 6, true}, {44, 7, true}, {44, 8, false},
-                           {45, 3, true}, {45, 4, false}};
+    const eCase cases[] = {{44, 6, true},        {44, 7, true},       {44, 8, false},
+                           {45, 3, true},        {45, 4, false},      {45, 3, true, 122},
+                           {45, 2, false, 81},   {45, 2, false, 100}, {45, 2, false, 112}};
     for(const auto& c : cases) {
         const auto [me, action] = soldier(c.type, 0, 5, 5);
-        const auto enemy = sturdyEnemy(5 + c.enemyDx, 5);
+        const auto enemy = sturdyEnemy(5 + c.enemyDx, 5, c.enemyType);
         EXPECT_EQ(action->fightTick(500), 2);
-        EXPECT_EQ(action->fightTick(1), c.chases ? 1 : 2) << c.type << " " << c.enemyDx;
+        EXPECT_EQ(action->fightTick(1), c.chases ? 1 : 2)
+                << c.type << " " << c.enemyDx << " " << c.enemyType;
         EXPECT_EQ(action->currentAction() != nullptr, c.chases);
         deliver();
         me->changeTile(nullptr);
@@ -414,6 +456,23 @@ TEST_F(FightingTest, WalksChooseTheirPredicatesByWhereTheFighterStands) {
     const auto [me, action] = soldier(45, 0, 5, 5);
     action->goTo(6 + kMilitaryX, 4, 1);
     EXPECT_EQ(action->currentAction(), nullptr);
+}
+
+TEST_F(FightingTest, BoatsSearchTheirWaysOverDeepWater) {
+    for(const int type : {79, 80, 121, 122}) {
+        board->threadPool().setPaused(true);
+        const auto [boat, action] = soldier(type, 0, 5, 5);
+        action->goTo(9, 5, 0);
+        const auto queued = board->threadPool().queuedTasks();
+        ASSERT_EQ(queued.size(), 1u) << type;
+        const auto* const search = dynamic_cast<ePathFindTask*>(queued.front().task);
+        ASSERT_NE(search, nullptr);
+        EXPECT_EQ(search->walkable()->kind(), 10) << type;
+        board->threadPool().setPaused(false);
+        deliver();
+        boat->changeTile(nullptr);
+        board->clearPendingDeletes();
+    }
 }
 
 TEST_F(FightingTest, WaitAndGoHomeHidesTheFighterAndWaits) {

@@ -277,6 +277,28 @@ TEST_F(SoldierBannerTest, DeathsLowerTheCountAndCostTheCityOnItsOwnLand) {
     }
 }
 
+TEST_F(SoldierBannerTest, ASoldierStruckDownUnwoundedLeavesItsComradesInPlace) {
+    // A god's strike or a disaster kills a soldier whose hit points are
+    // still up: only that soldier leaves the banner.
+    const auto home = house<eEliteHousing>(4, 0, 2, 10);
+    const auto b = banner(0, 3);
+    b->moveTo(10 + kMilitaryX, 5);
+    b->callOut();
+    const auto all = soldiersOf(*b);
+    ASSERT_EQ(all.size(), 3u);
+    ASSERT_GT(all[0]->hp(), 0.);
+    all[0]->killWithCorpse();
+    EXPECT_EQ(b->count(), 2);
+    EXPECT_EQ(soldiersOf(*b), std::vector<eSoldier*>(all.begin() + 1, all.end()));
+    for(size_t i = 1; i < all.size(); i++) {
+        EXPECT_EQ(all[i]->banner(), b.get()) << i;
+        EXPECT_NE(b->placeOf(all[i]), nullptr) << i;
+    }
+    EXPECT_EQ(all[0]->banner(), nullptr);
+    EXPECT_EQ(b->placeOf(all[0]), nullptr);
+    board->clearPendingDeletes();
+}
+
 TEST_F(SoldierBannerTest, KillAllSoldiersKeepsTheCount) {
     const auto home = house<eEliteHousing>(4, 0, 2, 10);
     const auto b = banner(0, 3);
@@ -611,6 +633,47 @@ TEST_F(SoldierBannerTest, SavedBodyInOrderAndALoadedBannerGetsANewId) {
     loaded->write(dst2);
     again.resize(dst2.length());
     EXPECT_EQ(again, buffer);
+}
+
+TEST_F(SoldierBannerTest, ASoldiersBodyEndsWithItsRangeAndItsBanner) {
+    const auto b = banner(0, 1);
+    b->setHome(false);
+    b->moveTo(10 + kMilitaryX, 5);
+    const auto s = b->createSoldier(tile(10, 5));
+    ASSERT_NE(s, nullptr);
+    s->setRange(3);
+    const auto loner = std::dynamic_pointer_cast<eSoldier>(
+            createCharacter(static_cast<eCharacterType>(45), board.get()));
+    ASSERT_NE(loner, nullptr);
+    board->assignIoIds();
+    struct eCase {
+        eSoldier* soldier;
+        int range;
+        eSoldierBanner* banner;
+    };
+    for(const eCase& c : {eCase{s.get(), 3, b.get()}, eCase{loner.get(), 0, nullptr}}) {
+        std::vector<char> buffer(4096);
+        eWriteStream dst(buffer.data(), buffer.size());
+        c.soldier->write(dst);
+        ASSERT_FALSE(dst.failed());
+        buffer.resize(dst.length());
+        ASSERT_GE(buffer.size(), 8u);
+        int32_t tail[2] = {0, 0};
+        std::memcpy(tail, buffer.data() + buffer.size() - 8, 8);
+        EXPECT_EQ(tail[0], c.range);
+        EXPECT_EQ(tail[1], c.banner ? c.banner->ioId() : -1);
+        const auto loaded = std::dynamic_pointer_cast<eSoldier>(
+                createCharacter(static_cast<eCharacterType>(45), board.get()));
+        eReadStream src(buffer.data(), buffer.size());
+        loaded->read(src);
+        ASSERT_FALSE(src.failed()) << src.error();
+        EXPECT_EQ(src.position(), buffer.size());
+        src.handleFixups();
+        EXPECT_EQ(loaded->range(), c.range);
+        EXPECT_EQ(loaded->banner(), c.banner);
+        loaded->changeTile(nullptr);
+    }
+    board->clearPendingDeletes();
 }
 
 TEST_F(SoldierBannerTest, BadPlaceOrSoldierCountsFailTheLoad) {

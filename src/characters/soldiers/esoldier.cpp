@@ -31,6 +31,10 @@ void eSoldier::onDeath() {
     if(eSoldierBanner* const b = mBanner.get()) {
         // The banner may leave the board in its update.
         const auto held = b->selfRefIsSet() ? b->ref() : nullptr;
+        // The soldier leaves first: struck down by a god or a disaster, its
+        // hit points may still be up, and the update would count it and send
+        // a comrade home in its stead.
+        setBanner(nullptr);
         if(b->count() > 0) b->setCount(b->count() - 1);
         b->update();
     }
