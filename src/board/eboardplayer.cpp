@@ -1,6 +1,8 @@
 #include "board/eboardplayer.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 #include "board/eboardcity.h"
 #include "board/eeventdata.h"
@@ -55,7 +57,10 @@ void eBoardPlayer::addDrachmas(int amount, int category) {
 }
 
 void eBoardPlayer::incTime(int by) {
-    mTicksSinceGodHelpAttack += by;
+    // Stops at the int's limit: a long game or a damaged save never wraps
+    // it round to "just now".
+    mTicksSinceGodHelpAttack = static_cast<int>(std::clamp<int64_t>(
+            static_cast<int64_t>(mTicksSinceGodHelpAttack) + by, INT_MIN, INT_MAX));
 }
 
 void eBoardPlayer::monthlyUpdate() {

@@ -1,6 +1,8 @@
 #include "board/egameboard.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <unordered_set>
 
 #include "board/eboardcity.h"
@@ -724,7 +726,10 @@ void runPlannedActions(eGameBoard& board, int by) {
 // Adds by to a disaster timer; true when it passed its period, which is
 // then subtracted.
 bool passTimer(int& time, int by, int period) {
-    time += by;
+    // Stops at the int's limit (a timer from a damaged save) instead of
+    // wrapping round to a wait of weeks.
+    time = static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(time) + by,
+                                                INT_MIN, INT_MAX));
     if(time <= period) return false;
     time -= period;
     return true;

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <set>
 #include <vector>
 
+#include "app/enumbers.h"
 #include "audio/esounds.h"
 #include "board/eboardcity.h"
 #include "board/egameboard.h"
@@ -552,6 +554,14 @@ TEST_F(eDisasterTest, TheRecordsRoundTripInTheirFieldOrder) {
     EXPECT_EQ(e.tile, tileOf(at(4, 4)));
     EXPECT_EQ(e.altitudeLevel, 3);
     EXPECT_EQ(e.direction, 5);
+}
+
+TEST_F(eDisasterTest, ATimerAtTheIntsLimitStillPasses) {
+    // As a damaged save may give it: the tick passes the period once
+    // instead of wrapping round.
+    board->setEarthquakeTime(INT_MAX - 5);
+    board->incTime(20);
+    EXPECT_EQ(board->earthquakeTime(), INT_MAX - eNumbers::earthquake_progress_period_i);
 }
 
 TEST_F(eDisasterTest, DamagedRecordsFailTheLoad) {

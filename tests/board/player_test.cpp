@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <vector>
 
@@ -282,6 +283,12 @@ TEST_F(eBoardPlayerTest, TicksSinceTheGodHelpAttackGrow) {
     computer->setTicksSinceGodHelpAttack(5);
     computer->incTime(30);
     EXPECT_EQ(computer->ticksSinceGodHelpAttack(), 35);
+    // Near the int's limit (a long game or a damaged save) it stays there.
+    computer->setTicksSinceGodHelpAttack(INT_MAX - 10);
+    computer->incTime(30);
+    EXPECT_EQ(computer->ticksSinceGodHelpAttack(), INT_MAX);
+    computer->incTime(30);
+    EXPECT_EQ(computer->ticksSinceGodHelpAttack(), INT_MAX);
 }
 
 TEST_F(eBoardPlayerTest, SavedFormRoundTrip) {

@@ -10,6 +10,7 @@
 #include "board/etile.h"
 #include "board/ewalkableobject.h"
 #include "board/ewritestream.h"
+#include "buildings/military/etriremewharf.h"
 #include "buildings/storage/etradepost.h"
 #include "characters/actions/eanimalaction.h"
 #include "characters/actions/earcheraction.h"
@@ -38,6 +39,7 @@
 #include "characters/actions/esoldieraction.h"
 #include "characters/actions/eshepherdaction.h"
 #include "characters/actions/etraderaction.h"
+#include "characters/actions/etriremeaction.h"
 #include "characters/actions/ewaitaction.h"
 #include "support/charactertestutil.h"
 
@@ -93,7 +95,9 @@ void fillFactoryComeback(eActionWithComeback& a, eTile* home) {
 }
 
 TEST_F(ActionFactoryTest, EveryExistingActionClassRoundTripsByteForByte) {
+    const auto wharf = makeSelfRef<eTriremeWharf>(fBoard.get(), 0, 0);
     fBoard->assignIoIds();
+    ASSERT_GE(wharf->ioId(), 0);
     ASSERT_GE(fOther->ioId(), 0);
     ASSERT_GE(fPost->ioId(), 0);
     eTile* const home = fBoard->tileAtCell(2, 3);
@@ -259,6 +263,9 @@ TEST_F(ActionFactoryTest, EveryExistingActionClassRoundTripsByteForByte) {
         {T::attackCityAction, [](eCharacterAction& a) {
             factoryAs<eAttackCityAction>(a).setStage(4);
         }},
+        {T::triremeAction, [&](eCharacterAction& a) {
+            factoryAs<eTriremeAction>(a).setHomeWharf(wharf.get());
+        }},
         {T::dionysusFollowAction, [](eCharacterAction& a) { factoryAs<eFollowAction>(a).setDistance(4); }},
     };
 
@@ -284,6 +291,9 @@ TEST_F(ActionFactoryTest, EveryExistingActionClassRoundTripsByteForByte) {
         EXPECT_EQ(back->type(), type);
         EXPECT_EQ(typeid(*back), typeid(*made));
         EXPECT_EQ(savedBytes(*back), saved);
+        if(type == T::triremeAction) {
+            EXPECT_EQ(dynamic_cast<eTriremeAction&>(*back).homeWharf(), wharf.get());
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -307,4 +308,12 @@ TEST_F(GodMissileTest, ChainsCastCountTimesAtWhereTheTargetStandsEachTime) {
     // and it began: y 1, then 2, then 3.
     EXPECT_EQ(aimedAtY, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(finish->fCalls, 2);
+
+    // A link with a count no volley makes (a damaged save): only the finish.
+    for(const int count : {0, -5, INT_MIN}) {
+        const int before = finish->fCalls;
+        eGMA_spawnMultipleMissilesFinish(*fBoard, a.get(), 5, 86, 100, tile(4, 4), nullptr,
+                                         nullptr, nullptr, finish, count).call();
+        EXPECT_EQ(finish->fCalls, before + 1) << count;
+    }
 }

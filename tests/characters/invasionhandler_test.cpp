@@ -407,6 +407,49 @@ TEST_F(InvasionHandlerTest, BoatsSailLandTheArmyAndTheHandlerGoesOn) {
     EXPECT_EQ(event->fRepelled, 0);
 }
 
+TEST_F(InvasionHandlerTest, BoatSavedWhileItsWayIsSearchedStillLandsAfterLoading) {
+    for(int x = 0; x <= 12; x++) {
+        for(int y = 15; y <= 19; y++) tile(x, y)->setTerrain(eTerrain::water);
+    }
+    board->incStateCounter();
+    eInvasionHandler* const h = handler();
+    h->initializeForeignSeaInvasion(tile(2, 17), tile(10, 17), tile(10, 21), 20, 0, 0);
+    board->threadPool().setPaused(true);
+    h->incTime(25);
+    ASSERT_EQ(h->boats().size(), 1u);
+    ASSERT_EQ(h->boatsLeft(), 0);
+    auto boat = h->boats()[0]->ref<eCharacter>();
+    board->assignIoIds();
+    std::vector<char> bytes(1 << 16);
+    eWriteStream dst(bytes.data(), bytes.size());
+    boat->write(dst);
+    ASSERT_FALSE(dst.failed());
+    bytes.resize(dst.length());
+    // The saved boat and its pending search are gone.
+    boat->changeTile(nullptr);
+    boat.reset();
+    board->clearPendingDeletes();
+    board->threadPool().setPaused(false);
+    board->waitForWorkers();
+
+    const auto loaded = createCharacter(eCharacterType::enemyBoat, board.get());
+    ASSERT_TRUE(loaded);
+    eReadStream src(bytes.data(), bytes.size());
+    loaded->read(src);
+    ASSERT_FALSE(src.failed()) << src.error();
+    src.handleFixups();
+    const auto move = std::dynamic_pointer_cast<eMoveToAction>(loaded->action());
+    ASSERT_TRUE(move);
+    ASSERT_EQ(loaded->tile(), tile(2, 17));
+    for(int i = 0; i < 400 && soldiersOf(*h).empty(); i++) {
+        loaded->incTime(50);
+        board->waitForWorkers();
+    }
+    EXPECT_EQ(move->state(), eCharacterActionState::finished);
+    EXPECT_EQ(soldiersOf(*h).size(), 20u);
+    EXPECT_EQ(loaded->tile(), nullptr);
+}
+
 TEST_F(InvasionHandlerTest, NothingLandedIsADefeatReportedOnce) {
     // No water: the boats find no way and die.
     eInvasionHandler* const h = handler();

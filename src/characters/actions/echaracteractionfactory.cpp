@@ -28,6 +28,7 @@
 #include "characters/actions/esickdisgruntledaction.h"
 #include "characters/actions/esoldieraction.h"
 #include "characters/actions/etraderaction.h"
+#include "characters/actions/etriremeaction.h"
 #include "characters/actions/ewaitaction.h"
 
 // Each id gives the empty object of its class, made with its maker; the
@@ -75,6 +76,7 @@ std::shared_ptr<eCharacterAction> createCharacterAction(eCharacter* character,
     case T::fightAction: return makeSelfRef<eFightAction>(character, nullptr, false);
     case T::defendCityAction: return makeSelfRef<eDefendCityAction>(character);
     case T::attackCityAction: return makeSelfRef<eAttackCityAction>(character);
+    case T::triremeAction: return makeSelfRef<eTriremeAction>(nullptr, character);
 
     case T::artisanAction:         // eArtisanAction
     case T::buildAction:           // eBuildAction
@@ -96,7 +98,6 @@ std::shared_ptr<eCharacterAction> createCharacterAction(eCharacter* character,
     case T::teskHelpAction:        // eTeskHelpAction
     case T::takeCattleAction:      // eTakeCattleAction
     case T::huntAction:            // eHuntAction
-    case T::triremeAction:         // eTriremeAction
     case T::wolfAction:            // eWolfAction
         return nullptr; // not yet available: wire in here
     }

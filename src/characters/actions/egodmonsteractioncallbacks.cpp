@@ -126,8 +126,11 @@ void eGMA_spawnMultipleMissilesFinish::call() {
     eGodActTarget target;
     target.tile = mTile;
     target.character = mTarget;
+    // A count read from a damaged save may be anything: below one there is
+    // nothing left to cast (and no subtraction to overflow).
+    const int left = mCount > 0 ? mCount - 1 : 0;
     a->spawnMultipleMissiles(mActionType, mCharacterType, mTime, target, mPlaySound, mAct,
-                             mFinish, mCount - 1);
+                             mFinish, left);
 }
 
 eGMA_spawnMissileFinish::eGMA_spawnMissileFinish(

@@ -2,7 +2,9 @@
 
 #include "board/ereadstream.h"
 #include "board/ewritestream.h"
+#include "board/ewalkableobject.h"
 #include "characters/actions/efightingaction.h"
+#include "characters/actions/emovetoaction.h"
 #include "characters/echaracter.h"
 #include "characters/soldiers/einvasionhandler.h"
 
@@ -40,6 +42,22 @@ void eEnemyBoatFinish::write(eWriteStream& dst) const {
     dst.writeCharacterRef(mBoat.get());
     const bool live = isInvasionHandlerOnBoard(&board(), mHandler);
     dst.writeInt(live ? mHandler->ioId() : -1);
+}
+
+bool eEnemyBoatFinish::requeueSearch(eMoveToAction& move) {
+    eCharacter* const b = mBoat.get();
+    if(!b || b != move.character() || !b->tile()) return false;
+    if(!isInvasionHandlerOnBoard(&board(), mHandler)) return false;
+    eTile* const target = mHandler->disembarkTile();
+    if(!target) return false;
+    // As at launch: over deep water, and off the board when no way is left.
+    move.setChangeMask(1);
+    const std::weak_ptr<eStdSelfRef> who = b->weakRef();
+    move.setFindFailAction([who] {
+        if(const auto boat = who.lock()) static_cast<eCharacter*>(boat.get())->changeTile(nullptr);
+    });
+    move.startToTile(target, createWalkableObject(10));
+    return true;
 }
 
 void eEnemyBoatFinish::call() {

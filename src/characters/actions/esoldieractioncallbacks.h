@@ -47,6 +47,8 @@ public:
     void read(eReadStream& src) override;
     void write(eWriteStream& dst) const override;
     void call() override;
+    // The boat's search for its invasion's landing place, queued again.
+    bool requeueSearch(eMoveToAction& move) override;
 
     eCharacter* boat() const { return mBoat.get(); }
     eInvasionHandler* handler() const { return mHandler; }

@@ -17,7 +17,13 @@ public:
     void goHome() override;
     void goAbroad() override;
 
+    // The fighting action's record, then the home wharf (resolved after
+    // loading).
+    void read(eReadStream& src) override;
+    void write(eWriteStream& dst) const override;
+
     eTriremeWharf* homeWharf() const { return mHome.get(); }
+    void setHomeWharf(eTriremeWharf* home);
 
 private:
     eStdPointer<eTriremeWharf> mHome;
