@@ -470,8 +470,8 @@ TEST_F(eBoardCitiesTest, WorldCitiesOfAPlayer) {
     EXPECT_EQ(world.playerCities(1), (std::vector<eCityId>{1, 3}));
     EXPECT_EQ(world.playerCities(-2), (std::vector<eCityId>{-2}));
     EXPECT_TRUE(world.playerCities(4).empty());
-    world.cities()[1]->setName("Sparta");
-    EXPECT_EQ(world.cityName(1), "Sparta");
+    world.cities()[1]->setName("Hilltown");
+    EXPECT_EQ(world.cityName(1), "Hilltown");
     EXPECT_EQ(world.cityName(4), "Invalid");
     EXPECT_EQ(world.cityName(-1), "Invalid");
     EXPECT_EQ(world.city(9), nullptr);

@@ -568,8 +568,8 @@ TEST_F(GodMonsterActionTest, GodsAppearForTheirTimeWithTheirSound) {
     }
     // Out of view: silent.
     visible = false;
-    const auto zeus = godAt(eGodType::tesk, 3, 3);
-    makeSelfRef<eGmaTestAction>(zeus.get())->appear();
+    const auto skyGod = godAt(eGodType::tesk, 3, 3);
+    makeSelfRef<eGmaTestAction>(skyGod.get())->appear();
     EXPECT_EQ(s.played(13, 8), 1);
     // Not a god: nothing at all.
     const auto boar = walkerAt(95, 3, 3);

@@ -77,6 +77,28 @@ protected:
     // Delivers every search on this thread.
     void deliver() { fBoard->waitForWorkers(); }
 
+    // Saves the walker while the worker pool is paused (its search still
+    // pending), takes it off the board, lets the pool answer nobody and
+    // reads the saved walker back into a new one.
+    std::shared_ptr<eTestWalker> reloadWhileSearching(std::shared_ptr<eTestWalker> w) {
+        fBoard->assignIoIds();
+        std::vector<char> bytes(1 << 16);
+        eWriteStream dst(bytes.data(), bytes.size());
+        w->write(dst);
+        bytes.resize(dst.length());
+        w->changeTile(nullptr);
+        w.reset();
+        fBoard->clearPendingDeletes();
+        fBoard->threadPool().setPaused(false);
+        deliver();
+        const auto loaded = makeWalker(*fBoard);
+        eReadStream src(bytes.data(), bytes.size());
+        loaded->read(src);
+        EXPECT_FALSE(src.failed()) << src.error();
+        src.handleFixups();
+        return loaded;
+    }
+
     // The first task waiting in a paused pool, as a path search.
     ePathFindTask* queuedSearch() {
         const auto queued = fBoard->threadPool().queuedTasks();
@@ -631,22 +653,8 @@ TEST_F(MoveToTest, WalkerSavedWhileItsPathIsSearchedIsNotFrozenAfterLoading) {
     w->setAction(a);
     fBoard->threadPool().setPaused(true);
     a->startToTile(tile(9, 5), fKind0);
-    fBoard->assignIoIds();
-    std::vector<char> bytes(1 << 16);
-    eWriteStream dst(bytes.data(), bytes.size());
-    w->write(dst);
-    bytes.resize(dst.length());
-    w->changeTile(nullptr);
-    w.reset();
-    fBoard->clearPendingDeletes();
-    fBoard->threadPool().setPaused(false);
-    deliver();
-
-    const auto loaded = makeWalker(*fBoard);
-    eReadStream src(bytes.data(), bytes.size());
-    loaded->read(src);
-    ASSERT_FALSE(src.failed()) << src.error();
-    src.handleFixups();
+    const auto loaded = reloadWhileSearching(std::move(w));
+    ASSERT_FALSE(HasFailure());
     const auto action = std::dynamic_pointer_cast<eMoveToAction>(loaded->action());
     ASSERT_TRUE(action);
     EXPECT_EQ(action->state(), eState::running);
@@ -668,22 +676,8 @@ TEST_F(MoveToTest, CalfSavedWhileSeekingAPenReachesItAfterLoading) {
     // The butcher is gone; the calf goes on alone.
     eRC_finishAction(*fBoard, nullptr, nullptr, calf.get()).call();
     ASSERT_TRUE(std::dynamic_pointer_cast<eMoveToAction>(calf->action()));
-    fBoard->assignIoIds();
-    std::vector<char> bytes(1 << 16);
-    eWriteStream dst(bytes.data(), bytes.size());
-    calf->write(dst);
-    bytes.resize(dst.length());
-    calf->changeTile(nullptr);
-    calf.reset();
-    fBoard->clearPendingDeletes();
-    fBoard->threadPool().setPaused(false);
-    deliver();
-
-    const auto loaded = makeWalker(*fBoard);
-    eReadStream src(bytes.data(), bytes.size());
-    loaded->read(src);
-    ASSERT_FALSE(src.failed()) << src.error();
-    src.handleFixups();
+    const auto loaded = reloadWhileSearching(std::move(calf));
+    ASSERT_FALSE(HasFailure());
     const auto move = std::dynamic_pointer_cast<eMoveToAction>(loaded->action());
     ASSERT_TRUE(move);
     for(int i = 0; i < 400 && loaded->tile() && move->running(); i++) {
