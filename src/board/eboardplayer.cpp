@@ -1,10 +1,9 @@
 #include "board/eboardplayer.h"
 
 #include <algorithm>
-#include <climits>
-#include <cstdint>
 
 #include "board/eboardcity.h"
+#include "board/eclampedint.h"
 #include "board/eeventdata.h"
 #include "board/egameboard.h"
 #include "board/ereadstream.h"
@@ -59,8 +58,7 @@ void eBoardPlayer::addDrachmas(int amount, int category) {
 void eBoardPlayer::incTime(int by) {
     // Stops at the int's limit: a long game or a damaged save never wraps
     // it round to "just now".
-    mTicksSinceGodHelpAttack = static_cast<int>(std::clamp<int64_t>(
-            static_cast<int64_t>(mTicksSinceGodHelpAttack) + by, INT_MIN, INT_MAX));
+    mTicksSinceGodHelpAttack = clampedAdd(mTicksSinceGodHelpAttack, by);
 }
 
 void eBoardPlayer::monthlyUpdate() {

@@ -6,6 +6,7 @@
 
 #include "app/enumbers.h"
 #include "board/eboardcity.h"
+#include "board/eclampedint.h"
 #include "board/egameboard.h"
 #include "board/erandom.h"
 #include "board/ereadstream.h"
@@ -21,13 +22,6 @@
 
 namespace {
 const std::vector<int> gSmallHouseCapacities{8, 16, 24, 32, 40, 48, 60};
-
-// Kept within the int range: timers grow by elapsed times that come from
-// the tick and from saved games.
-int smallHouseAddTime(int timer, int ms) {
-    return static_cast<int>(
-            std::clamp<int64_t>(static_cast<int64_t>(timer) + ms, INT_MIN, INT_MAX));
-}
 
 // A draw passes a period p when it is a multiple of p; no draw is made for
 // a period of 0.
@@ -230,13 +224,13 @@ void eSmallHouse::timeChanged(int ms) {
     const int64_t risk = factor * ms;
 
     // 1. Water.
-    mWaterTimer = smallHouseAddTime(mWaterTimer, ms);
+    mWaterTimer = clampedAdd(mWaterTimer, ms);
     if(mWaterTimer > eNumbers::house_water_decrement_period_i) {
         mWaterTimer = 0;
         mWater = std::max(0, mWater - 1);
     }
     // 2. Hygiene.
-    mHygieneTimer = smallHouseAddTime(mHygieneTimer, ms);
+    mHygieneTimer = clampedAdd(mHygieneTimer, ms);
     if(mHygieneTimer > eNumbers::house_hygiene_decrement_period_i) {
         mHygieneTimer = 0;
         const int drop = 5 + (100 - mWaterSatisfaction) / 20 + (100 - mFoodSatisfaction) / 20;
@@ -293,20 +287,20 @@ void eSmallHouse::timeChanged(int ms) {
         if(smallHouseDrawPasses(smallHouseRiskPeriod(top, risk))) leave();
     }
     // 6. Level.
-    mLevelTimer = smallHouseAddTime(mLevelTimer, ms);
+    mLevelTimer = clampedAdd(mLevelTimer, ms);
     if(mLevelTimer > 1000) {
         mLevelTimer -= 1000;
         updateLevel();
     }
     // 7. Satisfaction.
-    mSatisfactionTimer = smallHouseAddTime(mSatisfactionTimer, ms);
+    mSatisfactionTimer = clampedAdd(mSatisfactionTimer, ms);
     if(mSatisfactionTimer > eNumbers::house_satisfaction_update_period_i) {
         mSatisfactionTimer = 0;
         updateSatisfaction();
     }
     // 8. The disgruntled walker.
     if(mDisgruntled && !mDisgruntledWalker) {
-        mDisgruntledTimer = smallHouseAddTime(mDisgruntledTimer, ms);
+        mDisgruntledTimer = clampedAdd(mDisgruntledTimer, ms);
         if(mDisgruntledTimer > eNumbers::house_disgruntled_spawn_period_i) {
             mDisgruntledTimer = 0;
             spawnDisgruntled();
@@ -314,7 +308,7 @@ void eSmallHouse::timeChanged(int ms) {
     }
     // 9. The sick walker.
     if(mPlague && !mSick) {
-        mSickTimer = smallHouseAddTime(mSickTimer, ms);
+        mSickTimer = clampedAdd(mSickTimer, ms);
         if(mSickTimer > eNumbers::house_sick_spawn_period_i) {
             mSickTimer = 0;
             spawnSick();

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "app/enumbers.h"
+#include "board/eclampedint.h"
 #include "board/egameboard.h"
 #include "board/ereadstream.h"
 #include "board/etile.h"
@@ -17,10 +18,6 @@
 #include "textures/egametextures.h"
 
 namespace {
-void towerAddTime(int& t, int ms) {
-    t = static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(t) + ms, INT_MIN, INT_MAX));
-}
-
 // Takes every tower archer (type 43) standing in the rectangle off the
 // board. The board's list of characters is searched, not the tiles: while
 // the board is cleared the tiles go before the buildings they own.
@@ -122,7 +119,7 @@ void eTower::timeChanged(int ms) {
         return;
     }
     if(!hasLiveArcher()) {
-        towerAddTime(mSpawnTime, ms);
+        mSpawnTime = clampedAdd(mSpawnTime, ms);
         if(mSpawnTime > eNumbers::tower_spawn_period_i) {
             spawnArcher();
             mSpawnTime = 0;
@@ -149,7 +146,7 @@ void eTower::timeChanged(int ms) {
         mBoutTime = 0;
     }
 
-    towerAddTime(mSearchTime, ms);
+    mSearchTime = clampedAdd(mSearchTime, ms);
     if(mSearchTime <= 500) return;
     mSearchTime -= 500;
     eCharacter* const t = archerTargetAround(b, tx, ty, range, teamId(), true);
