@@ -1,7 +1,6 @@
 #include "buildings/houses/esmallhouse.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 #include "app/enumbers.h"
@@ -37,14 +36,6 @@ int smallHouseTaxValue(int difficulty, int taxLevel) {
                                     {2, 1, 0, 0, -2, -4, -6},
                                     {1, 1, 0, 0, -3, -5, -7}};
     return table[std::clamp(difficulty, 0, 4)][std::clamp(taxLevel, 0, 6)];
-}
-
-int64_t smallHouseRiskPeriod(double top, int64_t divisor) {
-    if(divisor <= 0) return 0;
-    double t = std::trunc(top);
-    if(!(t > 0.)) t = 0.;
-    if(t > static_cast<double>(INT_MAX)) t = INT_MAX;
-    return static_cast<int64_t>(t) / divisor;
 }
 
 eSmallHouse::eSmallHouse(eGameBoard* board, eCityId cityId)
@@ -243,7 +234,7 @@ void eSmallHouse::timeChanged(int ms) {
                                                 mHygiene,
                                         eNumbers::house_heal_plague_period_exponent_d) *
                                eNumbers::house_heal_plague_period_multiplier_d;
-            if(smallHouseDrawPasses(smallHouseRiskPeriod(top, ms)) && board) {
+            if(smallHouseDrawPasses(riskPeriod(top, ms)) && board) {
                 board->cureHouse(this);
             }
         }
@@ -251,7 +242,7 @@ void eSmallHouse::timeChanged(int ms) {
         const double top = std::pow(mHygiene + eNumbers::house_plague_risk_period_base_increment_d,
                                     eNumbers::house_plague_risk_period_exponent_d) *
                            eNumbers::house_plague_risk_period_multiplier_d;
-        if(smallHouseDrawPasses(smallHouseRiskPeriod(top, risk)) && board) {
+        if(smallHouseDrawPasses(riskPeriod(top, risk)) && board) {
             const eTile* const t = centreTile();
             int distance = 100000;
             if(t) board->nearestPlague(cityId(), t->x(), t->y(), distance);
@@ -275,7 +266,7 @@ void eSmallHouse::timeChanged(int ms) {
                     std::pow(mSatisfaction + eNumbers::house_disgruntled_risk_period_base_increment_d,
                              eNumbers::house_disgruntled_risk_period_exponent_d) *
                     eNumbers::house_disgruntled_risk_period_multiplier_d;
-            if(smallHouseDrawPasses(smallHouseRiskPeriod(top, risk))) mDisgruntled = true;
+            if(smallHouseDrawPasses(riskPeriod(top, risk))) mDisgruntled = true;
         }
         if(before != mDisgruntled) mDisgruntledTimer = 1073741823;
     }
@@ -284,7 +275,7 @@ void eSmallHouse::timeChanged(int ms) {
         const double top = std::pow(mSatisfaction + eNumbers::house_leave_risk_period_base_increment_d,
                                     eNumbers::house_leave_risk_period_exponent_d) *
                            eNumbers::house_leave_risk_period_multiplier_d;
-        if(smallHouseDrawPasses(smallHouseRiskPeriod(top, risk))) leave();
+        if(smallHouseDrawPasses(riskPeriod(top, risk))) leave();
     }
     // 6. Level.
     mLevelTimer = clampedAdd(mLevelTimer, ms);
