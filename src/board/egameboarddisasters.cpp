@@ -54,8 +54,9 @@ eTile* disasterNeighbour(const eTile* t, int direction) {
     return t->neighbour(static_cast<eOrientation>(direction));
 }
 
-int disasterOpposite(int direction) {
-    return (direction + 4) % 8;
+// The tile a step in direction came from.
+eTile* disasterSource(const eTile* t, int direction) {
+    return t->neighbour(oppositeOrientation(static_cast<eOrientation>(direction)));
 }
 
 // One of the edge directions 0, 2, 4, 6.
@@ -440,7 +441,7 @@ void eGameBoard::progressTidalWaves() {
             for(const auto& e : step) {
                 eTile* const t = e.tile;
                 if(!t) continue;
-                eTile* const s = disasterNeighbour(t, disasterOpposite(e.direction));
+                eTile* const s = disasterSource(t, e.direction);
                 t->setTerrain(wave->retreating ? e.savedTerrain : eTerrain::water);
                 devastateTile(t);
                 disasterTellCity(*this, t);
@@ -476,7 +477,7 @@ void eGameBoard::progressLavaFlows() {
             for(const auto& e : step) {
                 eTile* const t = e.tile;
                 if(!t) continue;
-                eTile* const s = disasterNeighbour(t, disasterOpposite(e.direction));
+                eTile* const s = disasterSource(t, e.direction);
                 t->setTerrain(eTerrain::lava);
                 devastateTile(t);
                 disasterTellCity(*this, t);
@@ -505,7 +506,7 @@ void eGameBoard::progressLandSlides() {
             for(const auto& e : step) {
                 eTile* const t = e.tile;
                 if(!t) continue;
-                eTile* const s = disasterNeighbour(t, disasterOpposite(e.direction));
+                eTile* const s = disasterSource(t, e.direction);
                 t->setAltitude(e.altitudeLevel * 2);
                 t->updateSlopeFlagsAround();
                 t->setTerrain(eTerrain::dry);
