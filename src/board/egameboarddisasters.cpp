@@ -131,6 +131,19 @@ std::vector<eDisasterRing> disasterGrowRings(const std::vector<eTile*>& seeds, c
     return rings;
 }
 
+// A tidal wave whose steps are the rings, each tile keeping its terrain for
+// the retreat.
+std::shared_ptr<eGameBoard::eTidalWave> disasterWaveOf(const std::vector<eDisasterRing>& rings,
+                                                       bool permanent) {
+    const auto wave = std::make_shared<eGameBoard::eTidalWave>();
+    for(const auto& ring : rings) {
+        auto& step = wave->steps.emplace_back();
+        for(const auto& [t, d] : ring) step.push_back({t, t->terrain(), d});
+    }
+    wave->permanent = permanent;
+    return wave;
+}
+
 // The terrain of the tile changed: its city's resource tiles are counted
 // again.
 void disasterTellCity(const eGameBoard& board, const eTile* tile) {
@@ -277,14 +290,7 @@ void eGameBoard::sinkLand(eCityId cityId, int steps) {
     const auto rings = disasterGrowRings(
             shore, [](eTile* n) { return n->terrain() != eTerrain::water; }, taken,
             std::max(steps, 1));
-    if(rings.empty()) return;
-    const auto wave = std::make_shared<eTidalWave>();
-    for(const auto& ring : rings) {
-        auto& step = wave->steps.emplace_back();
-        for(const auto& [t, d] : ring) step.push_back({t, t->terrain(), d});
-    }
-    wave->permanent = true;
-    mTidalWaves.push_back(wave);
+    if(!rings.empty()) mTidalWaves.push_back(disasterWaveOf(rings, true));
 }
 
 void eGameBoard::startTidalWave(eTile* tile, bool permanent) {
@@ -301,14 +307,7 @@ void eGameBoard::startTidalWave(eTile* tile, bool permanent) {
             shore,
             [](eTile* n) { return n->tidalWaveZone() && n->terrain() != eTerrain::water; },
             taken, -1);
-    if(rings.empty()) return;
-    const auto wave = std::make_shared<eTidalWave>();
-    for(const auto& ring : rings) {
-        auto& step = wave->steps.emplace_back();
-        for(const auto& [t, d] : ring) step.push_back({t, t->terrain(), d});
-    }
-    wave->permanent = permanent;
-    mTidalWaves.push_back(wave);
+    if(!rings.empty()) mTidalWaves.push_back(disasterWaveOf(rings, permanent));
 }
 
 void eGameBoard::startLandSlide(eTile* tile) {
