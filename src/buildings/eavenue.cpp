@@ -108,12 +108,12 @@ bool eAvenue::spriteIndex(int& list, int& entry) const {
 }
 
 std::shared_ptr<eTexture> eAvenue::getTexture(int size) const {
-    const auto& containers = eGameTextures::buildingTextures;
-    if(size < 0 || size >= static_cast<int>(containers.size())) return nullptr;
+    const eBuildingTextures* const texs = buildingTexturesOfSize(size);
+    if(!texs) return nullptr;
     int list = 0;
     int entry = 0;
     if(!spriteIndex(list, entry)) return nullptr;
-    const auto& lists = containers[static_cast<size_t>(size)].avenue;
+    const auto& lists = texs->avenue;
     if(list >= static_cast<int>(lists.size())) return nullptr;
     const eTextureCollection& coll = lists[static_cast<size_t>(list)];
     if(entry >= coll.size()) return nullptr;

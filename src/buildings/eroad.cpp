@@ -103,10 +103,10 @@ void eRoad::setRoadblock(bool roadblock) {
 }
 
 std::shared_ptr<eTexture> eRoad::getTexture(int size) const {
-    const auto& buildings = eGameTextures::buildingTextures;
     const auto& terrains = eGameTextures::terrainTextures;
-    if(size < 0 || size >= static_cast<int>(buildings.size())) return nullptr;
-    const eBuildingTextures& bt = buildings[static_cast<size_t>(size)];
+    const eBuildingTextures* const texs = buildingTexturesOfSize(size);
+    if(!texs) return nullptr;
+    const eBuildingTextures& bt = *texs;
     eTile* const tile = centreTile();
     eGameBoard* const board = getBoard();
     if(!tile || !board) return nullptr;

@@ -8,9 +8,9 @@ eRuins::eRuins(eGameBoard* board, eCityId cityId)
     : eBuilding(board, eBuildingType::ruins, 1, 1, cityId) {}
 
 std::shared_ptr<eTexture> eRuins::getTexture(int size) const {
-    const auto& containers = eGameTextures::buildingTextures;
-    if(size < 0 || size >= static_cast<int>(containers.size())) return nullptr;
-    const eTextureCollection& list = containers[size].ruins;
+    const eBuildingTextures* const texs = buildingTexturesOfSize(size);
+    if(!texs) return nullptr;
+    const eTextureCollection& list = texs->ruins;
     if(list.empty()) return nullptr;
     // A seed read from a damaged save may be negative.
     int i = seed() % list.size();

@@ -83,9 +83,9 @@ bool eSmallHouse::hasCompleteSanctuary(int god) const {
 }
 
 std::shared_ptr<eTexture> eSmallHouse::getTexture(int size) const {
-    const auto& containers = eGameTextures::buildingTextures;
-    if(size < 0 || size >= static_cast<int>(containers.size())) return nullptr;
-    const eBuildingTextures& c = containers[size];
+    const eBuildingTextures* const texs = buildingTexturesOfSize(size);
+    if(!texs) return nullptr;
+    const eBuildingTextures& c = *texs;
     if(people() <= 0) return c.commonHouseVacant;
     const int l = level();
     const std::vector<eTextureCollection>* sets = &c.commonHouse;

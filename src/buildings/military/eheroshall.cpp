@@ -96,9 +96,9 @@ bool eHerosHall::heroOnBoard() const {
 }
 
 std::shared_ptr<eTexture> eHerosHall::getTexture(int size) const {
-    const auto& containers = eGameTextures::buildingTextures;
-    if(size < 0 || size >= static_cast<int>(containers.size())) return nullptr;
-    const eBuildingTextures& c = containers[static_cast<size_t>(size)];
+    const eBuildingTextures* const texs = buildingTexturesOfSize(size);
+    if(!texs) return nullptr;
+    const eBuildingTextures& c = *texs;
     return atlantean() ? c.koralithHerosHall : c.teskHerosHall;
 }
 

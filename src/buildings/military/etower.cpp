@@ -70,9 +70,9 @@ bool eTower::hasLiveArcher() const {
 }
 
 std::shared_ptr<eTexture> eTower::getTexture(int size) const {
-    const auto& containers = eGameTextures::buildingTextures;
-    if(size < 0 || size >= static_cast<int>(containers.size())) return nullptr;
-    return containers[static_cast<size_t>(size)].tower;
+    const eBuildingTextures* const texs = buildingTexturesOfSize(size);
+    if(!texs) return nullptr;
+    return texs->tower;
 }
 
 std::vector<eBuilding::eOverlay> eTower::getOverlays(int size) const {
