@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "board/eboardcity.h"
-#include "board/eclampedint.h"
 #include "board/eeventdata.h"
 #include "board/egameboard.h"
+#include "board/eintmath.h"
 #include "board/ereadstream.h"
 #include "board/ewritestream.h"
 #include "buildings/storage/estoragebuilding.h"

@@ -1,5 +1,6 @@
 #include "buildings/eruins.h"
 
+#include "board/eintmath.h"
 #include "board/ereadstream.h"
 #include "board/ewritestream.h"
 #include "textures/egametextures.h"
@@ -13,9 +14,7 @@ std::shared_ptr<eTexture> eRuins::getTexture(int size) const {
     const eTextureCollection& list = texs->ruins;
     if(list.empty()) return nullptr;
     // A seed read from a damaged save may be negative.
-    int i = seed() % list.size();
-    if(i < 0) i += list.size();
-    return list.getTexture(i);
+    return list.getTexture(positiveModulo(seed(), list.size()));
 }
 
 void eRuins::read(eReadStream& src) {

@@ -6,8 +6,8 @@
 
 #include "app/enumbers.h"
 #include "board/eboardcity.h"
-#include "board/eclampedint.h"
 #include "board/egameboard.h"
+#include "board/eintmath.h"
 #include "board/ereadstream.h"
 #include "board/ethreadtile.h"
 #include "board/etile.h"

@@ -5,8 +5,8 @@
 
 #include "app/enumbers.h"
 #include "board/eboardcity.h"
-#include "board/eclampedint.h"
 #include "board/egameboard.h"
+#include "board/eintmath.h"
 #include "board/erandom.h"
 #include "board/ereadstream.h"
 #include "board/etile.h"
@@ -98,9 +98,7 @@ std::shared_ptr<eTexture> eSmallHouse::getTexture(int size) const {
     const eTextureCollection& coll = (*sets)[index];
     if(coll.empty()) return nullptr;
     // A seed read from a damaged save may be negative.
-    int i = seed() % coll.size();
-    if(i < 0) i += coll.size();
-    return coll.getTexture(i);
+    return coll.getTexture(positiveModulo(seed(), coll.size()));
 }
 
 void eSmallHouse::updateLevel() {

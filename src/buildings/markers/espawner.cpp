@@ -1,7 +1,7 @@
 #include "buildings/markers/espawner.h"
 
-#include "board/eclampedint.h"
 #include "board/egameboard.h"
+#include "board/eintmath.h"
 #include "board/ereadstream.h"
 #include "board/evectorhelpers.h"
 #include "board/ewritestream.h"

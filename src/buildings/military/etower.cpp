@@ -7,8 +7,8 @@
 #include <numbers>
 
 #include "app/enumbers.h"
-#include "board/eclampedint.h"
 #include "board/egameboard.h"
+#include "board/eintmath.h"
 #include "board/ereadstream.h"
 #include "board/etile.h"
 #include "board/ewritestream.h"
@@ -35,17 +35,13 @@ void towerRemoveArchers(eGameBoard& board, const SDL_Rect& r) {
 std::shared_ptr<eTexture> towerFrame(const eTextureCollection& coll, int64_t i) {
     const int n = coll.size();
     if(n <= 0) return nullptr;
-    int64_t k = i % n;
-    if(k < 0) k += n;
-    return coll.getTexture(static_cast<int>(k));
+    return coll.getTexture(positiveModulo(i, n));
 }
 }
 
 int towerIdleDirection(int n) {
     static const int sTable[8] = {5, 0, 3, 7, 4, 2, 6, 1};
-    int i = (n / 50) % 8;
-    if(i < 0) i += 8;
-    return sTable[i];
+    return sTable[positiveModulo(n / 50, 8)];
 }
 
 eTower::eTower(eGameBoard* board, eCityId cityId)
