@@ -1,12 +1,11 @@
 #include "board/eboardplayer.h"
 
 #include <algorithm>
-#include <climits>
-#include <cstdint>
 
 #include "board/eboardcity.h"
 #include "board/eeventdata.h"
 #include "board/egameboard.h"
+#include "board/eintmath.h"
 #include "board/ereadstream.h"
 #include "board/ewritestream.h"
 #include "buildings/storage/estoragebuilding.h"
@@ -59,8 +58,7 @@ void eBoardPlayer::addDrachmas(int amount, int category) {
 void eBoardPlayer::incTime(int by) {
     // Stops at the int's limit: a long game or a damaged save never wraps
     // it round to "just now".
-    mTicksSinceGodHelpAttack = static_cast<int>(std::clamp<int64_t>(
-            static_cast<int64_t>(mTicksSinceGodHelpAttack) + by, INT_MIN, INT_MAX));
+    mTicksSinceGodHelpAttack = clampedAdd(mTicksSinceGodHelpAttack, by);
 }
 
 void eBoardPlayer::monthlyUpdate() {

@@ -9,6 +9,7 @@
 #include "board/eboardgeometry.h"
 #include "board/eboardplayer.h"
 #include "board/eheatmaptask.h"
+#include "board/eintmath.h"
 #include "board/eplannedaction.h"
 #include "board/etile.h"
 #include "board/evectorhelpers.h"
@@ -728,8 +729,7 @@ void runPlannedActions(eGameBoard& board, int by) {
 bool passTimer(int& time, int by, int period) {
     // Stops at the int's limit (a timer from a damaged save) instead of
     // wrapping round to a wait of weeks.
-    time = static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(time) + by,
-                                                INT_MIN, INT_MAX));
+    time = clampedAdd(time, by);
     if(time <= period) return false;
     time -= period;
     return true;

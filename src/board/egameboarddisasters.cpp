@@ -54,8 +54,9 @@ eTile* disasterNeighbour(const eTile* t, int direction) {
     return t->neighbour(static_cast<eOrientation>(direction));
 }
 
-int disasterOpposite(int direction) {
-    return (direction + 4) % 8;
+// The tile a step in direction came from.
+eTile* disasterSource(const eTile* t, int direction) {
+    return t->neighbour(oppositeOrientation(static_cast<eOrientation>(direction)));
 }
 
 // One of the edge directions 0, 2, 4, 6.
@@ -128,6 +129,19 @@ std::vector<eDisasterRing> disasterGrowRings(const std::vector<eTile*>& seeds, c
         rings.push_back(std::move(next));
     }
     return rings;
+}
+
+// A tidal wave whose steps are the rings, each tile keeping its terrain for
+// the retreat.
+std::shared_ptr<eGameBoard::eTidalWave> disasterWaveOf(const std::vector<eDisasterRing>& rings,
+                                                       bool permanent) {
+    const auto wave = std::make_shared<eGameBoard::eTidalWave>();
+    for(const auto& ring : rings) {
+        auto& step = wave->steps.emplace_back();
+        for(const auto& [t, d] : ring) step.push_back({t, t->terrain(), d});
+    }
+    wave->permanent = permanent;
+    return wave;
 }
 
 // The terrain of the tile changed: its city's resource tiles are counted
@@ -276,14 +290,7 @@ void eGameBoard::sinkLand(eCityId cityId, int steps) {
     const auto rings = disasterGrowRings(
             shore, [](eTile* n) { return n->terrain() != eTerrain::water; }, taken,
             std::max(steps, 1));
-    if(rings.empty()) return;
-    const auto wave = std::make_shared<eTidalWave>();
-    for(const auto& ring : rings) {
-        auto& step = wave->steps.emplace_back();
-        for(const auto& [t, d] : ring) step.push_back({t, t->terrain(), d});
-    }
-    wave->permanent = true;
-    mTidalWaves.push_back(wave);
+    if(!rings.empty()) mTidalWaves.push_back(disasterWaveOf(rings, true));
 }
 
 void eGameBoard::startTidalWave(eTile* tile, bool permanent) {
@@ -300,14 +307,7 @@ void eGameBoard::startTidalWave(eTile* tile, bool permanent) {
             shore,
             [](eTile* n) { return n->tidalWaveZone() && n->terrain() != eTerrain::water; },
             taken, -1);
-    if(rings.empty()) return;
-    const auto wave = std::make_shared<eTidalWave>();
-    for(const auto& ring : rings) {
-        auto& step = wave->steps.emplace_back();
-        for(const auto& [t, d] : ring) step.push_back({t, t->terrain(), d});
-    }
-    wave->permanent = permanent;
-    mTidalWaves.push_back(wave);
+    if(!rings.empty()) mTidalWaves.push_back(disasterWaveOf(rings, permanent));
 }
 
 void eGameBoard::startLandSlide(eTile* tile) {
@@ -440,7 +440,7 @@ void eGameBoard::progressTidalWaves() {
             for(const auto& e : step) {
                 eTile* const t = e.tile;
                 if(!t) continue;
-                eTile* const s = disasterNeighbour(t, disasterOpposite(e.direction));
+                eTile* const s = disasterSource(t, e.direction);
                 t->setTerrain(wave->retreating ? e.savedTerrain : eTerrain::water);
                 devastateTile(t);
                 disasterTellCity(*this, t);
@@ -476,7 +476,7 @@ void eGameBoard::progressLavaFlows() {
             for(const auto& e : step) {
                 eTile* const t = e.tile;
                 if(!t) continue;
-                eTile* const s = disasterNeighbour(t, disasterOpposite(e.direction));
+                eTile* const s = disasterSource(t, e.direction);
                 t->setTerrain(eTerrain::lava);
                 devastateTile(t);
                 disasterTellCity(*this, t);
@@ -505,7 +505,7 @@ void eGameBoard::progressLandSlides() {
             for(const auto& e : step) {
                 eTile* const t = e.tile;
                 if(!t) continue;
-                eTile* const s = disasterNeighbour(t, disasterOpposite(e.direction));
+                eTile* const s = disasterSource(t, e.direction);
                 t->setAltitude(e.altitudeLevel * 2);
                 t->updateSlopeFlagsAround();
                 t->setTerrain(eTerrain::dry);

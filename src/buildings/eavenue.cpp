@@ -1,6 +1,7 @@
 #include "buildings/eavenue.h"
 
 #include "board/egameboard.h"
+#include "board/eintmath.h"
 #include "board/etile.h"
 #include "textures/egametextures.h"
 
@@ -13,11 +14,6 @@ bool avenueJoined(const eTile* t) {
 
 bool avenueOn(const eTile* t) { return t && t->buildingType() == eBuildingType::avenue; }
 
-int avenueModulo(int value, int n) {
-    const int m = value % n;
-    return m < 0 ? m + n : m;
-}
-
 // The decoration test of one tile along the axis first-second.
 bool avenueDecorationTest(const eTile* t, eOrientation first, eOrientation second) {
     if(!t) return true;
@@ -27,7 +23,7 @@ bool avenueDecorationTest(const eTile* t, eOrientation first, eOrientation secon
     const eTile* const far1 = side1->neighbour(first);
     const eTile* const far2 = side2->neighbour(second);
     if((far1 && !avenueOn(far1)) || (far2 && !avenueOn(far2))) return true;
-    return avenueModulo(t->x() + t->y(), 5) != 0;
+    return positiveModulo(t->x() + t->y(), 5) != 0;
 }
 
 // The entry of a decorated straight avenue along the axis first-second.
@@ -37,18 +33,18 @@ int avenueDecoratedEntry(const eTile* tile, eOrientation first, eOrientation sec
     const bool e = avenueDecorationTest(tile->neighbour(second), first, second);
     if(!c) {
         static constexpr int kPlain[3] = {4, 6, 7};
-        return kPlain[avenueModulo(seed, 3)];
+        return kPlain[positiveModulo(seed, 3)];
     }
     if(!d) return 3;
     if(e) {
         static constexpr int kDecorated[4] = {0, 1, 2, 8};
-        return kDecorated[avenueModulo(seed, 4)];
+        return kDecorated[positiveModulo(seed, 4)];
     }
     return 5;
 }
 
 eOrientation avenueScreenDirection(int k, int rotation) {
-    return static_cast<eOrientation>(avenueModulo(k - 2 * rotation, 8));
+    return static_cast<eOrientation>(positiveModulo(k - 2 * rotation, 8));
 }
 }
 
@@ -108,12 +104,12 @@ bool eAvenue::spriteIndex(int& list, int& entry) const {
 }
 
 std::shared_ptr<eTexture> eAvenue::getTexture(int size) const {
-    const auto& containers = eGameTextures::buildingTextures;
-    if(size < 0 || size >= static_cast<int>(containers.size())) return nullptr;
+    const eBuildingTextures* const texs = buildingTexturesOfSize(size);
+    if(!texs) return nullptr;
     int list = 0;
     int entry = 0;
     if(!spriteIndex(list, entry)) return nullptr;
-    const auto& lists = containers[static_cast<size_t>(size)].avenue;
+    const auto& lists = texs->avenue;
     if(list >= static_cast<int>(lists.size())) return nullptr;
     const eTextureCollection& coll = lists[static_cast<size_t>(list)];
     if(entry >= coll.size()) return nullptr;

@@ -167,3 +167,7 @@ private:
 bool isUntickedBuildingType(eBuildingType type);
 // A common or elite house (type 2 or 3) without residents.
 bool isEmptyHouse(const eBuilding* building);
+// A risk period: top (a real that may exceed any integer) truncated and
+// kept within 0 .. 2,147,483,647, then divided by divisor (integer
+// division); 0 for a divisor of 0 or less.
+int64_t riskPeriod(double top, int64_t divisor);

@@ -35,12 +35,8 @@ bool buildingDrawPasses(int64_t period, int ms) {
 // cannot overflow it.
 int64_t buildingRiskPeriod(int maintenance, double base, double exponent,
                            double multiplier, int ms, int risk) {
-    double top = std::pow(maintenance + base, exponent) * multiplier;
-    if(!(top > 0.)) top = 0.;
-    if(top > static_cast<double>(INT_MAX)) top = INT_MAX;
-    const int64_t divisor = static_cast<int64_t>(ms) * risk;
-    if(divisor <= 0) return 0;
-    return static_cast<int64_t>(top) / divisor;
+    return riskPeriod(std::pow(maintenance + base, exponent) * multiplier,
+                      static_cast<int64_t>(ms) * risk);
 }
 
 bool buildingLeavesNoRuins(eBuildingType type) {
@@ -49,6 +45,14 @@ bool buildingLeavesNoRuins(eBuildingType type) {
 }
 
 void playBuildingFireSound() { eSounds::playFamily(eSoundFamily::fire); }
+}
+
+int64_t riskPeriod(double top, int64_t divisor) {
+    if(divisor <= 0) return 0;
+    double t = std::trunc(top);
+    if(!(t > 0.)) t = 0.;
+    if(t > static_cast<double>(INT_MAX)) t = INT_MAX;
+    return static_cast<int64_t>(t) / divisor;
 }
 
 void eBuilding::incTime(int ms) {

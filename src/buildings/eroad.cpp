@@ -3,6 +3,7 @@
 #include <array>
 
 #include "board/egameboard.h"
+#include "board/eintmath.h"
 #include "board/eplayercitytarget.h"
 #include "board/ereadstream.h"
 #include "board/etile.h"
@@ -25,13 +26,6 @@ constexpr int kRoadTop = 7;
 std::shared_ptr<eTexture> roadPick(const eTextureCollection& list, int index) {
     if(index < 0 || index >= list.size()) return nullptr;
     return list.getTexture(index);
-}
-
-// A seed read from a damaged save may be negative.
-int roadPositiveModulo(int value, int n) {
-    if(n <= 0) return 0;
-    const int m = value % n;
-    return m < 0 ? m + n : m;
 }
 
 bool roadWaterTile(const eTile* t) {
@@ -91,7 +85,7 @@ int avenueJunctionSpriteIndex(bool a, bool b, bool c, bool d, bool top, bool lef
     if(n == 0) return -1;
     const int i = (top ? 8 : 0) | (left ? 4 : 0) | (bottom ? 2 : 0) | (right ? 1 : 0);
     const int s = kAvenueCrossSprites[static_cast<size_t>(i)];
-    return s == -1 ? 15 + roadPositiveModulo(seed, 4) : s;
+    return s == -1 ? 15 + positiveModulo(seed, 4) : s;
 }
 
 eRoad::eRoad(eGameBoard* board, eCityId cityId)
@@ -103,10 +97,10 @@ void eRoad::setRoadblock(bool roadblock) {
 }
 
 std::shared_ptr<eTexture> eRoad::getTexture(int size) const {
-    const auto& buildings = eGameTextures::buildingTextures;
     const auto& terrains = eGameTextures::terrainTextures;
-    if(size < 0 || size >= static_cast<int>(buildings.size())) return nullptr;
-    const eBuildingTextures& bt = buildings[static_cast<size_t>(size)];
+    const eBuildingTextures* const texs = buildingTexturesOfSize(size);
+    if(!texs) return nullptr;
+    const eBuildingTextures& bt = *texs;
     eTile* const tile = centreTile();
     eGameBoard* const board = getBoard();
     if(!tile || !board) return nullptr;
@@ -119,7 +113,7 @@ std::shared_ptr<eTexture> eRoad::getTexture(int size) const {
         return bt.roadblock;
     }
     // 3. Agora paving.
-    if(mAgora) return roadPick(bt.agoraRoad, roadPositiveModulo(seed(), bt.agoraRoad.size()));
+    if(mAgora) return roadPick(bt.agoraRoad, positiveModulo(seed(), bt.agoraRoad.size()));
     // 4. The arch pieces of a gatehouse over the road.
     if(const auto* const g = dynamic_cast<const eGatehouse*>(mCoveringGatehouse.get())) {
         const SDL_Rect& gr = g->tileRect();
@@ -235,7 +229,7 @@ int eRoad::crossingSpriteIndex() const {
     const eTile* const t = centreTile();
     if(!piece || !t) return 0;
     eGameBoard* const board = getBoard();
-    const int r = roadPositiveModulo(board ? board->rotation() : 0, 4);
+    const int r = positiveModulo(board ? board->rotation() : 0, 4);
     const auto joined = [](const eTile* n) { return !n || n->hasRoad(); };
     const bool xMinus = joined(t->topLeft());
     const bool yMinus = joined(t->topRight());

@@ -1,5 +1,6 @@
 #include "buildings/eruins.h"
 
+#include "board/eintmath.h"
 #include "board/ereadstream.h"
 #include "board/ewritestream.h"
 #include "textures/egametextures.h"
@@ -8,14 +9,12 @@ eRuins::eRuins(eGameBoard* board, eCityId cityId)
     : eBuilding(board, eBuildingType::ruins, 1, 1, cityId) {}
 
 std::shared_ptr<eTexture> eRuins::getTexture(int size) const {
-    const auto& containers = eGameTextures::buildingTextures;
-    if(size < 0 || size >= static_cast<int>(containers.size())) return nullptr;
-    const eTextureCollection& list = containers[size].ruins;
+    const eBuildingTextures* const texs = buildingTexturesOfSize(size);
+    if(!texs) return nullptr;
+    const eTextureCollection& list = texs->ruins;
     if(list.empty()) return nullptr;
     // A seed read from a damaged save may be negative.
-    int i = seed() % list.size();
-    if(i < 0) i += list.size();
-    return list.getTexture(i);
+    return list.getTexture(positiveModulo(seed(), list.size()));
 }
 
 void eRuins::read(eReadStream& src) {

@@ -1,5 +1,6 @@
 #include "buildings/agoras/eagoraspace.h"
 
+#include "board/eintmath.h"
 #include "buildings/agoras/eagorabase.h"
 #include "buildings/services/epatrolbuilding.h"
 #include "textures/egametextures.h"
@@ -13,5 +14,5 @@ std::shared_ptr<eTexture> eAgoraSpace::getTexture(int size) const {
     if(!t) return nullptr;
     const int n = t->agoraSpace.size();
     if(n <= 0) return nullptr;
-    return t->agoraSpace.getTexture(((seed() % n) + n) % n);
+    return t->agoraSpace.getTexture(positiveModulo(seed(), n));
 }

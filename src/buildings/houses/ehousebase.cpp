@@ -7,6 +7,7 @@
 #include "app/enumbers.h"
 #include "board/eboardcity.h"
 #include "board/egameboard.h"
+#include "board/eintmath.h"
 #include "board/ereadstream.h"
 #include "board/ethreadtile.h"
 #include "board/etile.h"
@@ -102,8 +103,7 @@ void eHouseBase::leave() {
 
 void eHouseBase::timeChanged(int ms) {
     if(mPeople <= 0) return;
-    mCultureTime = static_cast<int>(
-            std::clamp<int64_t>(static_cast<int64_t>(mCultureTime) + ms, INT_MIN, INT_MAX));
+    mCultureTime = clampedAdd(mCultureTime, ms);
     if(mCultureTime <= eNumbers::house_culture_decrement_period_i) return;
     mCultureTime = 0;
     for(int* const v : {&mPhilosophy, &mDrama, &mAthletics, &mCompetition}) {

@@ -1,12 +1,12 @@
 #include "buildings/houses/esmallhouse.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 #include "app/enumbers.h"
 #include "board/eboardcity.h"
 #include "board/egameboard.h"
+#include "board/eintmath.h"
 #include "board/erandom.h"
 #include "board/ereadstream.h"
 #include "board/etile.h"
@@ -22,13 +22,6 @@
 namespace {
 const std::vector<int> gSmallHouseCapacities{8, 16, 24, 32, 40, 48, 60};
 
-// Kept within the int range: timers grow by elapsed times that come from
-// the tick and from saved games.
-int smallHouseAddTime(int timer, int ms) {
-    return static_cast<int>(
-            std::clamp<int64_t>(static_cast<int64_t>(timer) + ms, INT_MIN, INT_MAX));
-}
-
 // A draw passes a period p when it is a multiple of p; no draw is made for
 // a period of 0.
 bool smallHouseDrawPasses(int64_t p) { return p != 0 && randomInt() % p == 0; }
@@ -43,14 +36,6 @@ int smallHouseTaxValue(int difficulty, int taxLevel) {
                                     {2, 1, 0, 0, -2, -4, -6},
                                     {1, 1, 0, 0, -3, -5, -7}};
     return table[std::clamp(difficulty, 0, 4)][std::clamp(taxLevel, 0, 6)];
-}
-
-int64_t smallHouseRiskPeriod(double top, int64_t divisor) {
-    if(divisor <= 0) return 0;
-    double t = std::trunc(top);
-    if(!(t > 0.)) t = 0.;
-    if(t > static_cast<double>(INT_MAX)) t = INT_MAX;
-    return static_cast<int64_t>(t) / divisor;
 }
 
 eSmallHouse::eSmallHouse(eGameBoard* board, eCityId cityId)
@@ -98,9 +83,9 @@ bool eSmallHouse::hasCompleteSanctuary(int god) const {
 }
 
 std::shared_ptr<eTexture> eSmallHouse::getTexture(int size) const {
-    const auto& containers = eGameTextures::buildingTextures;
-    if(size < 0 || size >= static_cast<int>(containers.size())) return nullptr;
-    const eBuildingTextures& c = containers[size];
+    const eBuildingTextures* const texs = buildingTexturesOfSize(size);
+    if(!texs) return nullptr;
+    const eBuildingTextures& c = *texs;
     if(people() <= 0) return c.commonHouseVacant;
     const int l = level();
     const std::vector<eTextureCollection>* sets = &c.commonHouse;
@@ -113,9 +98,7 @@ std::shared_ptr<eTexture> eSmallHouse::getTexture(int size) const {
     const eTextureCollection& coll = (*sets)[index];
     if(coll.empty()) return nullptr;
     // A seed read from a damaged save may be negative.
-    int i = seed() % coll.size();
-    if(i < 0) i += coll.size();
-    return coll.getTexture(i);
+    return coll.getTexture(positiveModulo(seed(), coll.size()));
 }
 
 void eSmallHouse::updateLevel() {
@@ -230,13 +213,13 @@ void eSmallHouse::timeChanged(int ms) {
     const int64_t risk = factor * ms;
 
     // 1. Water.
-    mWaterTimer = smallHouseAddTime(mWaterTimer, ms);
+    mWaterTimer = clampedAdd(mWaterTimer, ms);
     if(mWaterTimer > eNumbers::house_water_decrement_period_i) {
         mWaterTimer = 0;
         mWater = std::max(0, mWater - 1);
     }
     // 2. Hygiene.
-    mHygieneTimer = smallHouseAddTime(mHygieneTimer, ms);
+    mHygieneTimer = clampedAdd(mHygieneTimer, ms);
     if(mHygieneTimer > eNumbers::house_hygiene_decrement_period_i) {
         mHygieneTimer = 0;
         const int drop = 5 + (100 - mWaterSatisfaction) / 20 + (100 - mFoodSatisfaction) / 20;
@@ -249,7 +232,7 @@ void eSmallHouse::timeChanged(int ms) {
                                                 mHygiene,
                                         eNumbers::house_heal_plague_period_exponent_d) *
                                eNumbers::house_heal_plague_period_multiplier_d;
-            if(smallHouseDrawPasses(smallHouseRiskPeriod(top, ms)) && board) {
+            if(smallHouseDrawPasses(riskPeriod(top, ms)) && board) {
                 board->cureHouse(this);
             }
         }
@@ -257,7 +240,7 @@ void eSmallHouse::timeChanged(int ms) {
         const double top = std::pow(mHygiene + eNumbers::house_plague_risk_period_base_increment_d,
                                     eNumbers::house_plague_risk_period_exponent_d) *
                            eNumbers::house_plague_risk_period_multiplier_d;
-        if(smallHouseDrawPasses(smallHouseRiskPeriod(top, risk)) && board) {
+        if(smallHouseDrawPasses(riskPeriod(top, risk)) && board) {
             const eTile* const t = centreTile();
             int distance = 100000;
             if(t) board->nearestPlague(cityId(), t->x(), t->y(), distance);
@@ -281,7 +264,7 @@ void eSmallHouse::timeChanged(int ms) {
                     std::pow(mSatisfaction + eNumbers::house_disgruntled_risk_period_base_increment_d,
                              eNumbers::house_disgruntled_risk_period_exponent_d) *
                     eNumbers::house_disgruntled_risk_period_multiplier_d;
-            if(smallHouseDrawPasses(smallHouseRiskPeriod(top, risk))) mDisgruntled = true;
+            if(smallHouseDrawPasses(riskPeriod(top, risk))) mDisgruntled = true;
         }
         if(before != mDisgruntled) mDisgruntledTimer = 1073741823;
     }
@@ -290,23 +273,23 @@ void eSmallHouse::timeChanged(int ms) {
         const double top = std::pow(mSatisfaction + eNumbers::house_leave_risk_period_base_increment_d,
                                     eNumbers::house_leave_risk_period_exponent_d) *
                            eNumbers::house_leave_risk_period_multiplier_d;
-        if(smallHouseDrawPasses(smallHouseRiskPeriod(top, risk))) leave();
+        if(smallHouseDrawPasses(riskPeriod(top, risk))) leave();
     }
     // 6. Level.
-    mLevelTimer = smallHouseAddTime(mLevelTimer, ms);
+    mLevelTimer = clampedAdd(mLevelTimer, ms);
     if(mLevelTimer > 1000) {
         mLevelTimer -= 1000;
         updateLevel();
     }
     // 7. Satisfaction.
-    mSatisfactionTimer = smallHouseAddTime(mSatisfactionTimer, ms);
+    mSatisfactionTimer = clampedAdd(mSatisfactionTimer, ms);
     if(mSatisfactionTimer > eNumbers::house_satisfaction_update_period_i) {
         mSatisfactionTimer = 0;
         updateSatisfaction();
     }
     // 8. The disgruntled walker.
     if(mDisgruntled && !mDisgruntledWalker) {
-        mDisgruntledTimer = smallHouseAddTime(mDisgruntledTimer, ms);
+        mDisgruntledTimer = clampedAdd(mDisgruntledTimer, ms);
         if(mDisgruntledTimer > eNumbers::house_disgruntled_spawn_period_i) {
             mDisgruntledTimer = 0;
             spawnDisgruntled();
@@ -314,7 +297,7 @@ void eSmallHouse::timeChanged(int ms) {
     }
     // 9. The sick walker.
     if(mPlague && !mSick) {
-        mSickTimer = smallHouseAddTime(mSickTimer, ms);
+        mSickTimer = clampedAdd(mSickTimer, ms);
         if(mSickTimer > eNumbers::house_sick_spawn_period_i) {
             mSickTimer = 0;
             spawnSick();

@@ -98,7 +98,3 @@ private:
 // level 0-6 (both kept within their range), from 7 (no taxes, easiest) to
 // -7.
 int smallHouseTaxValue(int difficulty, int taxLevel);
-// A risk period: top (a real that may exceed any integer) truncated and
-// kept within 0 .. 2,147,483,647, then divided by divisor (integer
-// division); 0 for a divisor of 0 or less.
-int64_t smallHouseRiskPeriod(double top, int64_t divisor);

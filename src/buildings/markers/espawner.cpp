@@ -1,9 +1,7 @@
 #include "buildings/markers/espawner.h"
 
-#include <algorithm>
-#include <climits>
-
 #include "board/egameboard.h"
+#include "board/eintmath.h"
 #include "board/ereadstream.h"
 #include "board/evectorhelpers.h"
 #include "board/ewritestream.h"
@@ -33,8 +31,7 @@ void eSpawner::write(eWriteStream& dst) const {
 }
 
 void eSpawner::addTime(int ms) {
-    mTime = static_cast<int>(
-            std::clamp<int64_t>(static_cast<int64_t>(mTime) + ms, INT_MIN, INT_MAX));
+    mTime = clampedAdd(mTime, ms);
 }
 
 void eSpawner::spawnIfDue() {

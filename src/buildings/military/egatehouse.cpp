@@ -22,9 +22,9 @@ eGatehouse::eGatehouse(eGameBoard* board, bool rotated, eCityId cityId)
 }
 
 const eTextureCollection* eGatehouse::spriteSet(int size) const {
-    const auto& containers = eGameTextures::buildingTextures;
-    if(size < 0 || size >= static_cast<int>(containers.size())) return nullptr;
-    const eBuildingTextures& c = containers[static_cast<size_t>(size)];
+    const eBuildingTextures* const texs = buildingTexturesOfSize(size);
+    if(!texs) return nullptr;
+    const eBuildingTextures& c = *texs;
     const eGameBoard* const b = getBoard();
     const int rotation = b ? b->rotation() : 0;
     return gatehouseUsesFirstSet(rotation, mRotated) ? &c.gatehouse1 : &c.gatehouse2;

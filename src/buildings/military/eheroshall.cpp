@@ -10,6 +10,7 @@
 #include "board/eevent.h"
 #include "board/eeventdata.h"
 #include "board/egameboard.h"
+#include "board/eintmath.h"
 #include "board/eplayercitytarget.h"
 #include "board/ereadstream.h"
 #include "board/etile.h"
@@ -25,14 +26,6 @@ namespace {
 // A hero type outside 0-7 becomes Theseus, whose hall type 122 it gets.
 eHeroType hallHeroType(eHeroType heroType) {
     return heroTypeFromHallType(hallTypeFromHeroType(heroType));
-}
-
-void hallAddTime(int& t, int ms) {
-    t = static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(t) + ms, INT_MIN, INT_MAX));
-}
-
-void hallSubtractTime(int& t, int ms) {
-    t = static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(t) - ms, INT_MIN, INT_MAX));
 }
 
 void hallBuildingsChanged(eGameBoard* board) {
@@ -103,9 +96,9 @@ bool eHerosHall::heroOnBoard() const {
 }
 
 std::shared_ptr<eTexture> eHerosHall::getTexture(int size) const {
-    const auto& containers = eGameTextures::buildingTextures;
-    if(size < 0 || size >= static_cast<int>(containers.size())) return nullptr;
-    const eBuildingTextures& c = containers[static_cast<size_t>(size)];
+    const eBuildingTextures* const texs = buildingTexturesOfSize(size);
+    if(!texs) return nullptr;
+    const eBuildingTextures& c = *texs;
     return atlantean() ? c.koralithHerosHall : c.teskHerosHall;
 }
 
@@ -141,20 +134,20 @@ void eHerosHall::updateRequirements() {
 
 void eHerosHall::timeChanged(int ms) {
     if(mState == 0) {
-        hallAddTime(mRequirementsTime, ms);
+        mRequirementsTime = clampedAdd(mRequirementsTime, ms);
         if(mRequirementsTime > 10000) {
             mRequirementsTime -= 10000;
             updateRequirements();
         }
     }
-    hallAddTime(mCultureTime, ms);
+    mCultureTime = clampedAdd(mCultureTime, ms);
     const int period = eNumbers::house_culture_decrement_period_i;
     if(mCultureTime > period) {
         mCultureTime -= period;
         for(int& c : mCulture) c = std::max(0, c - 1);
     }
     if(mState == 1) {
-        hallSubtractTime(mArrivalCountdown, ms);
+        mArrivalCountdown = clampedAdd(mArrivalCountdown, -int64_t{ms});
         if(mArrivalCountdown < 0) {
             mState = 2;
             eCharacter* const hero = spawnHero();
@@ -171,7 +164,7 @@ void eHerosHall::timeChanged(int ms) {
         }
     }
     if(mState == 2 && !heroOnBoard() && !mAway) {
-        hallSubtractTime(mSpawnCountdown, ms);
+        mSpawnCountdown = clampedAdd(mSpawnCountdown, -int64_t{ms});
         if(mSpawnCountdown <= 0) spawnHero();
     }
 }

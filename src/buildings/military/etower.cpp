@@ -8,6 +8,7 @@
 
 #include "app/enumbers.h"
 #include "board/egameboard.h"
+#include "board/eintmath.h"
 #include "board/ereadstream.h"
 #include "board/etile.h"
 #include "board/ewritestream.h"
@@ -17,10 +18,6 @@
 #include "textures/egametextures.h"
 
 namespace {
-void towerAddTime(int& t, int ms) {
-    t = static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(t) + ms, INT_MIN, INT_MAX));
-}
-
 // Takes every tower archer (type 43) standing in the rectangle off the
 // board. The board's list of characters is searched, not the tiles: while
 // the board is cleared the tiles go before the buildings they own.
@@ -38,17 +35,13 @@ void towerRemoveArchers(eGameBoard& board, const SDL_Rect& r) {
 std::shared_ptr<eTexture> towerFrame(const eTextureCollection& coll, int64_t i) {
     const int n = coll.size();
     if(n <= 0) return nullptr;
-    int64_t k = i % n;
-    if(k < 0) k += n;
-    return coll.getTexture(static_cast<int>(k));
+    return coll.getTexture(positiveModulo(i, n));
 }
 }
 
 int towerIdleDirection(int n) {
     static const int sTable[8] = {5, 0, 3, 7, 4, 2, 6, 1};
-    int i = (n / 50) % 8;
-    if(i < 0) i += 8;
-    return sTable[i];
+    return sTable[positiveModulo(n / 50, 8)];
 }
 
 eTower::eTower(eGameBoard* board, eCityId cityId)
@@ -73,9 +66,9 @@ bool eTower::hasLiveArcher() const {
 }
 
 std::shared_ptr<eTexture> eTower::getTexture(int size) const {
-    const auto& containers = eGameTextures::buildingTextures;
-    if(size < 0 || size >= static_cast<int>(containers.size())) return nullptr;
-    return containers[static_cast<size_t>(size)].tower;
+    const eBuildingTextures* const texs = buildingTexturesOfSize(size);
+    if(!texs) return nullptr;
+    return texs->tower;
 }
 
 std::vector<eBuilding::eOverlay> eTower::getOverlays(int size) const {
@@ -122,7 +115,7 @@ void eTower::timeChanged(int ms) {
         return;
     }
     if(!hasLiveArcher()) {
-        towerAddTime(mSpawnTime, ms);
+        mSpawnTime = clampedAdd(mSpawnTime, ms);
         if(mSpawnTime > eNumbers::tower_spawn_period_i) {
             spawnArcher();
             mSpawnTime = 0;
@@ -149,7 +142,7 @@ void eTower::timeChanged(int ms) {
         mBoutTime = 0;
     }
 
-    towerAddTime(mSearchTime, ms);
+    mSearchTime = clampedAdd(mSearchTime, ms);
     if(mSearchTime <= 500) return;
     mSearchTime -= 500;
     eCharacter* const t = archerTargetAround(b, tx, ty, range, teamId(), true);

@@ -116,9 +116,9 @@ eWall::~eWall() {
 int eWall::spriteIndex(int rotation) const { return wallSpriteIndex(centreTile(), rotation); }
 
 std::shared_ptr<eTexture> eWall::getTexture(int size) const {
-    const auto& containers = eGameTextures::buildingTextures;
-    if(size < 0 || size >= static_cast<int>(containers.size())) return nullptr;
-    const eTextureCollection& coll = containers[static_cast<size_t>(size)].wall;
+    const eBuildingTextures* const texs = buildingTexturesOfSize(size);
+    if(!texs) return nullptr;
+    const eTextureCollection& coll = texs->wall;
     const eGameBoard* const b = getBoard();
     const int i = spriteIndex(b ? b->rotation() : 0);
     if(i >= coll.size()) return nullptr;

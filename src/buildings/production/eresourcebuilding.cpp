@@ -46,9 +46,9 @@ eResourceBuilding::eResourceBuilding(eGameBoard* board, int kind, eCityId cityId
 }
 
 std::shared_ptr<eTexture> eResourceBuilding::getTexture(int size) const {
-    const auto& containers = eGameTextures::buildingTextures;
-    if(size < 0 || size >= static_cast<int>(containers.size())) return nullptr;
-    const eBuildingTextures& c = containers[size];
+    const eBuildingTextures* const texs = buildingTexturesOfSize(size);
+    if(!texs) return nullptr;
+    const eBuildingTextures& c = *texs;
     const eTextureCollection* list = nullptr;
     switch(mKind) {
     case 0: list = &c.oliveTree; break;

@@ -30,9 +30,9 @@ eGranary::eGranary(eGameBoard* board, eCityId cityId)
 }
 
 std::shared_ptr<eTexture> eGranary::getTexture(int size) const {
-    const auto& containers = eGameTextures::buildingTextures;
-    if(size < 0 || size >= static_cast<int>(containers.size())) return nullptr;
-    return containers[static_cast<size_t>(size)].granary;
+    const eBuildingTextures* const texs = buildingTexturesOfSize(size);
+    if(!texs) return nullptr;
+    return texs->granary;
 }
 
 std::vector<eBuilding::eOverlay> eGranary::getOverlays(int size) const {

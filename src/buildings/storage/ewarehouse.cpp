@@ -43,9 +43,9 @@ eWarehouse::eWarehouse(eGameBoard* board, eCityId cityId)
 }
 
 std::shared_ptr<eTexture> eWarehouse::getTexture(int size) const {
-    const auto& containers = eGameTextures::buildingTextures;
-    if(size < 0 || size >= static_cast<int>(containers.size())) return nullptr;
-    return containers[static_cast<size_t>(size)].warehouse;
+    const eBuildingTextures* const texs = buildingTexturesOfSize(size);
+    if(!texs) return nullptr;
+    return texs->warehouse;
 }
 
 std::vector<eBuilding::eOverlay> eWarehouse::getOverlays(int size) const {

@@ -530,11 +530,11 @@ TEST_F(eCommonHouseTest, ASickWalkerComesOutWhilePlagueHolds) {
 }
 
 TEST_F(eCommonHouseTest, RiskPeriodsAreBoundedInsteadOfOverflowing) {
-    EXPECT_EQ(smallHouseRiskPeriod(1e30, 1), INT_MAX);
-    EXPECT_EQ(smallHouseRiskPeriod(1e30, 10), INT_MAX / 10);
-    EXPECT_EQ(smallHouseRiskPeriod(-5., 1), 0);
-    EXPECT_EQ(smallHouseRiskPeriod(100., 0), 0);
-    EXPECT_EQ(smallHouseRiskPeriod(99.9, 10), 9);
+    EXPECT_EQ(riskPeriod(1e30, 1), INT_MAX);
+    EXPECT_EQ(riskPeriod(1e30, 10), INT_MAX / 10);
+    EXPECT_EQ(riskPeriod(-5., 1), 0);
+    EXPECT_EQ(riskPeriod(100., 0), 0);
+    EXPECT_EQ(riskPeriod(99.9, 10), 9);
     // The tuning maxima run without overflow.
     eNumbers::house_plague_risk_period_multiplier_d = 1e9;
     eNumbers::house_plague_risk_period_exponent_d = 10.;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
+// a + b kept within the int range. Timers grow by elapsed times that come
+// from the tick and from saved games: at the int's limit they stop instead
+// of wrapping round.
+inline int clampedAdd(int a, int64_t b) {
+    return static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(a) + b, INT_MIN, INT_MAX));
+}
+
+// value modulo n within 0 .. n - 1 for a negative value too (a seed read
+// from a damaged save, a rotation subtracted); 0 for an n of 0 or less.
+inline int positiveModulo(int64_t value, int n) {
+    if(n <= 0) return 0;
+    const int64_t m = value % n;
+    return static_cast<int>(m < 0 ? m + n : m);
+}
