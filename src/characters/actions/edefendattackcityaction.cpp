@@ -24,8 +24,6 @@
 namespace {
 bool cityFightSoldierType(int type) { return type >= 44 && type <= 74; }
 
-// Hit points above 0 and not dying.
-bool cityFightAlive(const eCharacter& c) { return c.hp() > 0 && c.actionType() != 6; }
 
 // t + ms without overflowing (a timer read from a damaged save may be
 // anything).
@@ -48,7 +46,7 @@ eCharacter* cityFightEnemySoldier(const eTile* tile, int team, const Test& test)
     if(!tile) return nullptr;
     for(const auto& o : tile->characters()) {
         if(!o || !cityFightSoldierType(o->type())) continue;
-        if(!teamsAreEnemies(team, o->teamId()) || !cityFightAlive(*o)) continue;
+        if(!teamsAreEnemies(team, o->teamId()) || !o->alive()) continue;
         if(test(*o)) return o.get();
     }
     return nullptr;
@@ -137,7 +135,7 @@ void eDefendAttackCityAction::increment(int ms) {
     }
     eCharacter* const c = character();
     eGameBoard* const b = board();
-    if(!c || !b || !cityFightAlive(*c)) return;
+    if(!c || !b || !c->alive()) return;
     eTile* const tile = c->tile();
     if(!tile) {
         // Not on the board yet: the first decision places the character on
@@ -165,9 +163,9 @@ void eDefendAttackCityAction::increment(int ms) {
             }
         }
         cityFightAddTime(mBoutTime, ms);
-        const bool over = !t || !cityFightAlive(*t) || mBoutTime > 1000;
+        const bool over = !t || !t->alive() || mBoutTime > 1000;
         bool dead = false;
-        if(t && cityFightAlive(*t)) dead = t->takeDamage(ms * c->attack());
+        if(t && t->alive()) dead = t->takeDamage(ms * c->attack());
         if(!dead && !over) return;
         mAttacking = false;
         mTarget = nullptr;

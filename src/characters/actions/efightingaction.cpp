@@ -34,8 +34,6 @@ bool fightingSoldierType(int type) { return type >= 44 && type <= 74; }
 bool fightingCreatureType(int type) { return type >= 81 && type <= 119; }
 bool fightingWarBoatType(int type) { return type == 121 || type == 122; }
 
-// Hit points above 0 and not dying.
-bool fightingAlive(const eCharacter& c) { return c.hp() > 0 && c.actionType() != 6; }
 
 // t + ms without overflowing (a timer read from a damaged save may be
 // anything).
@@ -171,7 +169,7 @@ void eFightingAction::launchMissile(int px, int py) {
 int eFightingAction::fightTick(int ms) {
     eCharacter* const c = character();
     eGameBoard* const b = board();
-    if(!c || !b || !fightingAlive(*c)) return 0;
+    if(!c || !b || !c->alive()) return 0;
     const int range = fightingRange(*c);
     eTile* const tile = c->tile();
     if(!tile) return 0;
@@ -195,11 +193,11 @@ int eFightingAction::fightTick(int ms) {
         }
         fightingAddTime(mBoutTime, ms);
         const bool buildingGone = tb && tb->deleted();
-        const bool over = (!tf && (!tb || buildingGone)) || (tf && !fightingAlive(*tf)) ||
+        const bool over = (!tf && (!tb || buildingGone)) || (tf && !tf->alive()) ||
                           (tf && mBoutTime > 1000);
         bool dead = false;
         if(tf) {
-            if(fightingAlive(*tf)) {
+            if(tf->alive()) {
                 // Gods, monsters and heroes take no damage.
                 dead = tf->takeDamage(ms * c->attack());
             } else {
@@ -235,7 +233,7 @@ int eFightingAction::fightTick(int ms) {
     const auto searchTile = [&](eTile* t, bool ranged) {
         const auto characters = t->characters();
         for(const auto& o : characters) {
-            if(!o || !teamsAreEnemies(team, o->teamId()) || !fightingAlive(*o)) continue;
+            if(!o || !teamsAreEnemies(team, o->teamId()) || !o->alive()) continue;
             if(!ranged) {
                 double ox = 0.;
                 double oy = 0.;
@@ -302,7 +300,7 @@ int eFightingAction::fightTick(int ms) {
                         if(!o) continue;
                         const int type = o->type();
                         if(!fightingSoldierType(type) && !fightingWarBoatType(type)) continue;
-                        if(!teamsAreEnemies(team, o->teamId()) || !fightingAlive(*o)) continue;
+                        if(!teamsAreEnemies(team, o->teamId()) || !o->alive()) continue;
                         mChaseWhileWalking = false;
                         goTo(t->x(), t->y(), range);
                         return 1;

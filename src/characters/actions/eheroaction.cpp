@@ -32,7 +32,6 @@ void heroAddTime(int& t, int ms) {
     t = static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(t) + ms, INT_MIN, INT_MAX));
 }
 
-bool heroAlive(const eCharacter& c) { return c.hp() > 0 && c.actionType() != 6; }
 
 bool heroIsMonster(const eCharacter& c) { return c.type() >= 95 && c.type() <= 111; }
 
@@ -130,7 +129,7 @@ void eHeroAction::lookForMonster() {
     // Probing may change the list (a monster killed meanwhile leaves it).
     const std::vector<eCharacter*> monsters = city->monsters();
     for(eCharacter* const m : monsters) {
-        if(!m || !heroAlive(*m) || !heroIsMonster(*m) || !heroSlays(*c, *m)) continue;
+        if(!m || !m->alive() || !heroIsMonster(*m) || !heroSlays(*c, *m)) continue;
         huntMonster(m, false);
     }
 }
@@ -209,7 +208,7 @@ bool eHeroAction::lookForMonsterToFight() {
             if(!t) continue;
             const auto characters = t->characters();
             for(const auto& m : characters) {
-                if(!m || !heroAlive(*m) || !heroIsMonster(*m) || !heroSlays(*c, *m)) continue;
+                if(!m || !m->alive() || !heroIsMonster(*m) || !heroSlays(*c, *m)) continue;
                 if(!teamsAreEnemies(team, m->teamId())) continue;
                 if(fightMonster(m.get())) return true;
             }

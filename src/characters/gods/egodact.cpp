@@ -25,7 +25,7 @@ namespace {
 constexpr int sGodActBlessTime = 30000;
 
 // A character that can still be struck: hit points left and not dying.
-bool godActCharacterAlive(const eCharacter* c) { return c && c->hp() > 0 && c->actionType() != 6; }
+bool godActCharacterAlive(const eCharacter* c) { return c && c->alive(); }
 
 // The building standing on a tile, or null.
 eBuilding* godActBuildingOn(eTile* tile) { return tile ? tile->building().get() : nullptr; }
