@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <climits>
-#include <cmath>
 #include <cstdint>
-#include <numbers>
 
 #include "app/enumbers.h"
 #include "audio/esounds.h"
@@ -110,9 +108,7 @@ void eArcherAction::increment(int ms) {
             const eTile* const tt = t->tile();
             const double dx = tt->x() + t->x() - (ax + c->x());
             const double dy = tt->y() + t->y() - (ay + c->y());
-            double degrees = std::atan2(dy, dx) * 180. / std::numbers::pi;
-            if(degrees < 0) degrees += 360.;
-            c->setOrientation(static_cast<int>(angleToOrientation(degrees)));
+            c->faceDirection(dx, dy);
             t->callForHelp(tt->x(), tt->y(), b);
             return;
         }

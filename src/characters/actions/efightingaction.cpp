@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <numbers>
 
 #include "board/egameboard.h"
 #include "board/ereadstream.h"
@@ -46,14 +45,6 @@ int fightingRange(eCharacter& c) {
     return f ? f->range() : 0;
 }
 
-// The position of a character: its tile's coordinates plus its place
-// inside the tile.
-void fightingPosition(const eCharacter& c, double& x, double& y) {
-    const eTile* const t = c.tile();
-    x = (t ? t->x() : 0) + c.x();
-    y = (t ? t->y() : 0) + c.y();
-}
-
 // The missile a ranged fighter of a type launches: 0 arrow, 2 rock, 3
 // spear.
 int fightingMissileKind(int type) {
@@ -82,11 +73,8 @@ void eFightingAction::turnTowards(double x, double y) {
     if(!c) return;
     double fx = 0.;
     double fy = 0.;
-    fightingPosition(*c, fx, fy);
-    double angle = std::atan2(y - fy, x - fx) * 180. / std::numbers::pi;
-    if(angle < 0) angle += 360.;
-    mAttackAngle = angle;
-    c->setOrientation(static_cast<int>(angleToOrientation(angle)));
+    c->boardPosition(fx, fy);
+    mAttackAngle = c->faceDirection(x - fx, y - fy);
 }
 
 void eFightingAction::attackCharacter(eCharacter* target, bool ranged) {
@@ -101,7 +89,7 @@ void eFightingAction::attackCharacter(eCharacter* target, bool ranged) {
     c->setFighting(true);
     double tx = 0.;
     double ty = 0.;
-    fightingPosition(*target, tx, ty);
+    target->boardPosition(tx, ty);
     turnTowards(tx, ty);
 }
 
@@ -220,7 +208,7 @@ int eFightingAction::fightTick(int ms) {
 
     double fx = 0.;
     double fy = 0.;
-    fightingPosition(*c, fx, fy);
+    c->boardPosition(fx, fy);
     fightingAddTime(mBuildingSearchTime, ms);
     const bool lookAtBuildings = mBuildingSearchTime > 5000;
     if(lookAtBuildings) mBuildingSearchTime -= 5000;
@@ -237,7 +225,7 @@ int eFightingAction::fightTick(int ms) {
             if(!ranged) {
                 double ox = 0.;
                 double oy = 0.;
-                fightingPosition(*o, ox, oy);
+                o->boardPosition(ox, oy);
                 const double dx = ox - fx;
                 const double dy = oy - fy;
                 if(std::sqrt(dx * dx + dy * dy) > 1.) continue;

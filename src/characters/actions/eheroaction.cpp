@@ -4,7 +4,6 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
-#include <numbers>
 
 #include "board/eboardcity.h"
 #include "board/eboardgeometry.h"
@@ -40,13 +39,6 @@ eHeroType heroTypeOf(const eCharacter& c) { return static_cast<eHeroType>(c.type
 
 bool heroSlays(const eCharacter& hero, const eCharacter& monster) {
     return monsterSlayer(static_cast<eMonsterType>(monster.type() - 95)) == heroTypeOf(hero);
-}
-
-// A character's position: its tile's coordinates plus its place inside.
-void heroPosition(const eCharacter& c, double& x, double& y) {
-    const eTile* const t = c.tile();
-    x = (t ? t->x() : 0) + c.x();
-    y = (t ? t->y() : 0) + c.y();
 }
 
 // A tile on the edge of its city: one of its four neighbours is missing or
@@ -226,15 +218,13 @@ bool eHeroAction::fightMonster(eCharacter* monster) {
     double hy = 0.;
     double mx = 0.;
     double my = 0.;
-    heroPosition(*c, hx, hy);
-    heroPosition(*monster, mx, my);
+    c->boardPosition(hx, hy);
+    monster->boardPosition(mx, my);
     const double dx = mx - hx;
     const double dy = my - hy;
     if(std::sqrt(dx * dx + dy * dy) > (atalanta ? 5. : 1.)) return false;
 
-    double degrees = std::atan2(dy, dx) * 180. / std::numbers::pi;
-    if(degrees < 0) degrees += 360.;
-    c->setOrientation(static_cast<int>(angleToOrientation(degrees)));
+    c->faceDirection(dx, dy);
     c->setActionType(4);
 
     const auto die = std::make_shared<eHA_fightMonsterDie>(*b, monster);
