@@ -217,10 +217,10 @@ int eFightingAction::fightTick(int ms) {
     eCharacter* boat = nullptr;
     // One tile of a search: soldiers are attacked at once, creatures and
     // boats become candidates; then, when due, the tile's building. True
-    // when an attack started.
+    // when an attack started. The tile's list is read in place: the loop
+    // ends at the first call that could change it.
     const auto searchTile = [&](eTile* t, bool ranged) {
-        const auto characters = t->characters();
-        for(const auto& o : characters) {
+        for(const auto& o : t->characters()) {
             if(!o || !teamsAreEnemies(team, o->teamId()) || !o->alive()) continue;
             if(!ranged) {
                 double ox = 0.;
@@ -232,8 +232,9 @@ int eFightingAction::fightTick(int ms) {
             }
             const int type = o->type();
             if(fightingSoldierType(type)) {
-                attackCharacter(o.get(), ranged);
-                if(ranged) o->callForHelp(px, py, b);
+                eCharacter* const enemy = o.get();
+                attackCharacter(enemy, ranged);
+                if(ranged) enemy->callForHelp(px, py, b);
                 return true;
             }
             if(fightingCreatureType(type)) creature = o.get();
