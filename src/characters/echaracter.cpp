@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 
 #include "app/enumbers.h"
 #include "audio/esounds.h"
@@ -176,6 +177,18 @@ void eCharacter::callForHelp(int x, int y, eGameBoard* board) {
             }
         }
     }
+}
+
+double eCharacter::faceDirection(double dx, double dy) {
+    double degrees = std::atan2(dy, dx) * 180. / std::numbers::pi;
+    if(degrees < 0) degrees += 360.;
+    mOrientation = static_cast<int>(angleToOrientation(degrees));
+    return degrees;
+}
+
+void eCharacter::boardPosition(double& x, double& y) const {
+    x = (mTile ? mTile->x() : 0) + mX;
+    y = (mTile ? mTile->y() : 0) + mY;
 }
 
 int eCharacter::teamId() const {

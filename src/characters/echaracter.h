@@ -108,10 +108,16 @@ public:
     }
     int orientation() const { return mOrientation; }
     void setOrientation(int o) { mOrientation = o; }
+    // Turns to the direction (dx, dy) on the board (angleToOrientation)
+    // and gives its angle in degrees, in [0, 360).
+    double faceDirection(double dx, double dy);
     double x() const { return mX; }
     double y() const { return mY; }
     void setX(double x) { mX = x; }
     void setY(double y) { mY = y; }
+    // The position on the board: the tile's coordinates (0 without a tile)
+    // plus the place inside the tile.
+    void boardPosition(double& x, double& y) const;
     bool fighting() const { return mFighting; }
     void setFighting(bool f) { mFighting = f; }
     int fightSoundTime() const { return mFightSoundTime; }

@@ -49,6 +49,9 @@ public:
     static constexpr double sMaxSpeed = 100.;
     void setSpeed(double s) { mSpeed = s; }
     bool dead() const { return mHp <= 0; }
+    // Hit points above 0 and not dying (action type 6): a character that
+    // can still fight or be fought.
+    bool alive() const { return mHp > 0 && mActionType != 6; }
 
 private:
     int mType;

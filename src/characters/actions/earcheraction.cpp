@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <climits>
-#include <cmath>
 #include <cstdint>
-#include <numbers>
 
 #include "app/enumbers.h"
 #include "audio/esounds.h"
@@ -26,7 +24,6 @@ void archerAddTime(int& t, int ms) {
     t = static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(t) + ms, INT_MIN, INT_MAX));
 }
 
-bool archerAlive(const eCharacter& c) { return c.hp() > 0 && c.actionType() != 6; }
 }
 
 bool archerBoutStep(eGameBoard* board, int ms, int range, double attack, int fromX, int fromY,
@@ -46,9 +43,9 @@ bool archerBoutStep(eGameBoard* board, int ms, int range, double attack, int fro
         }
     }
     archerAddTime(boutTime, ms);
-    const bool over = !target || !archerAlive(*target) || boutTime > 1000;
+    const bool over = !target || !target->alive() || boutTime > 1000;
     bool died = false;
-    if(target && archerAlive(*target)) died = target->takeDamage(ms * attack);
+    if(target && target->alive()) died = target->takeDamage(ms * attack);
     return died || over;
 }
 
@@ -65,7 +62,7 @@ eCharacter* archerTargetAround(eGameBoard* board, int x, int y, int range, int t
                 const bool soldier = type >= 44 && type <= 74;
                 const bool boat = boats && (type == 121 || type == 122);
                 if(!soldier && !boat) continue;
-                if(!teamsAreEnemies(team, c->teamId()) || !archerAlive(*c)) continue;
+                if(!teamsAreEnemies(team, c->teamId()) || !c->alive()) continue;
                 return c.get();
             }
         }
@@ -111,9 +108,7 @@ void eArcherAction::increment(int ms) {
             const eTile* const tt = t->tile();
             const double dx = tt->x() + t->x() - (ax + c->x());
             const double dy = tt->y() + t->y() - (ay + c->y());
-            double degrees = std::atan2(dy, dx) * 180. / std::numbers::pi;
-            if(degrees < 0) degrees += 360.;
-            c->setOrientation(static_cast<int>(angleToOrientation(degrees)));
+            c->faceDirection(dx, dy);
             t->callForHelp(tt->x(), tt->y(), b);
             return;
         }

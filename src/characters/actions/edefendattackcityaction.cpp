@@ -4,7 +4,6 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
-#include <numbers>
 #include <string>
 
 #include "audio/esounds.h"
@@ -24,21 +23,11 @@
 namespace {
 bool cityFightSoldierType(int type) { return type >= 44 && type <= 74; }
 
-// Hit points above 0 and not dying.
-bool cityFightAlive(const eCharacter& c) { return c.hp() > 0 && c.actionType() != 6; }
 
 // t + ms without overflowing (a timer read from a damaged save may be
 // anything).
 void cityFightAddTime(int& t, int ms) {
     t = static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(t) + ms, INT_MIN, INT_MAX));
-}
-
-// The position of a character: its tile's coordinates plus its place
-// inside the tile.
-void cityFightPosition(const eCharacter& c, double& x, double& y) {
-    const eTile* const t = c.tile();
-    x = (t ? t->x() : 0) + c.x();
-    y = (t ? t->y() : 0) + c.y();
 }
 
 // The first soldier on the tile whose team is an enemy of the given team,
@@ -48,7 +37,7 @@ eCharacter* cityFightEnemySoldier(const eTile* tile, int team, const Test& test)
     if(!tile) return nullptr;
     for(const auto& o : tile->characters()) {
         if(!o || !cityFightSoldierType(o->type())) continue;
-        if(!teamsAreEnemies(team, o->teamId()) || !cityFightAlive(*o)) continue;
+        if(!teamsAreEnemies(team, o->teamId()) || !o->alive()) continue;
         if(test(*o)) return o.get();
     }
     return nullptr;
@@ -93,14 +82,11 @@ void eDefendAttackCityAction::startBout(eCharacter* target, int actionType) {
     c->setActionType(actionType);
     double fx = 0.;
     double fy = 0.;
-    cityFightPosition(*c, fx, fy);
+    c->boardPosition(fx, fy);
     double tx = 0.;
     double ty = 0.;
-    cityFightPosition(*target, tx, ty);
-    double angle = std::atan2(ty - fy, tx - fx) * 180. / std::numbers::pi;
-    if(angle < 0) angle += 360.;
-    mAttackAngle = angle;
-    c->setOrientation(static_cast<int>(angleToOrientation(angle)));
+    target->boardPosition(tx, ty);
+    mAttackAngle = c->faceDirection(tx - fx, ty - fy);
 }
 
 void eDefendAttackCityAction::launchMissile(eCharacter* target) {
@@ -113,10 +99,7 @@ void eDefendAttackCityAction::launchMissile(eCharacter* target) {
     // The pose of a ranged cast; set again only when it changes, so that
     // the animation runs on.
     if(c->actionType() != 5) c->setActionType(5);
-    double degrees = std::atan2(to->y() - from->y(), to->x() - from->x()) * 180. /
-                     std::numbers::pi;
-    if(degrees < 0) degrees += 360.;
-    c->setOrientation(static_cast<int>(angleToOrientation(degrees)));
+    c->faceDirection(to->x() - from->x(), to->y() - from->y());
     const auto& visible = b->tileVisible();
     if(visible && visible(from)) eSounds::playAttackSound(c->type());
     // On the target's own tile no missile flies.
@@ -137,7 +120,7 @@ void eDefendAttackCityAction::increment(int ms) {
     }
     eCharacter* const c = character();
     eGameBoard* const b = board();
-    if(!c || !b || !cityFightAlive(*c)) return;
+    if(!c || !b || !c->alive()) return;
     eTile* const tile = c->tile();
     if(!tile) {
         // Not on the board yet: the first decision places the character on
@@ -165,9 +148,9 @@ void eDefendAttackCityAction::increment(int ms) {
             }
         }
         cityFightAddTime(mBoutTime, ms);
-        const bool over = !t || !cityFightAlive(*t) || mBoutTime > 1000;
+        const bool over = !t || !t->alive() || mBoutTime > 1000;
         bool dead = false;
-        if(t && cityFightAlive(*t)) dead = t->takeDamage(ms * c->attack());
+        if(t && t->alive()) dead = t->takeDamage(ms * c->attack());
         if(!dead && !over) return;
         mAttacking = false;
         mTarget = nullptr;
@@ -187,14 +170,14 @@ void eDefendAttackCityAction::increment(int ms) {
 
     double fx = 0.;
     double fy = 0.;
-    cityFightPosition(*c, fx, fy);
+    c->boardPosition(fx, fy);
     for(int dx = -1; dx <= 1; dx++) {
         for(int dy = -1; dy <= 1; dy++) {
             eCharacter* const o = cityFightEnemySoldier(
                     tileAtXY(b, px + dx, py + dy), team, [fx, fy](const eCharacter& e) {
                         double ox = 0.;
                         double oy = 0.;
-                        cityFightPosition(e, ox, oy);
+                        e.boardPosition(ox, oy);
                         return std::hypot(ox - fx, oy - fy) <= 1.;
                     });
             if(!o) continue;

@@ -15,7 +15,7 @@ void eFightAction::increment(int ms) {
     if(eCharacter* const o = mOpponent.get()) {
         opponentDead = o->takeDamage(ms * (c ? c->attack() : 0.));
     }
-    const bool alive = c && c->hp() > 0 && c->actionType() != 6;
+    const bool alive = c && c->alive();
     if(!opponentDead && alive) return;
     if(state() == eCharacterActionState::finished) return;
     setState(eCharacterActionState::finished);

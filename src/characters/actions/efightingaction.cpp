@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <numbers>
 
 #include "board/egameboard.h"
 #include "board/ereadstream.h"
@@ -34,8 +33,6 @@ bool fightingSoldierType(int type) { return type >= 44 && type <= 74; }
 bool fightingCreatureType(int type) { return type >= 81 && type <= 119; }
 bool fightingWarBoatType(int type) { return type == 121 || type == 122; }
 
-// Hit points above 0 and not dying.
-bool fightingAlive(const eCharacter& c) { return c.hp() > 0 && c.actionType() != 6; }
 
 // t + ms without overflowing (a timer read from a damaged save may be
 // anything).
@@ -46,14 +43,6 @@ void fightingAddTime(int& t, int ms) {
 int fightingRange(eCharacter& c) {
     const auto* const f = dynamic_cast<const eFightingCharacter*>(&c);
     return f ? f->range() : 0;
-}
-
-// The position of a character: its tile's coordinates plus its place
-// inside the tile.
-void fightingPosition(const eCharacter& c, double& x, double& y) {
-    const eTile* const t = c.tile();
-    x = (t ? t->x() : 0) + c.x();
-    y = (t ? t->y() : 0) + c.y();
 }
 
 // The missile a ranged fighter of a type launches: 0 arrow, 2 rock, 3
@@ -84,11 +73,8 @@ void eFightingAction::turnTowards(double x, double y) {
     if(!c) return;
     double fx = 0.;
     double fy = 0.;
-    fightingPosition(*c, fx, fy);
-    double angle = std::atan2(y - fy, x - fx) * 180. / std::numbers::pi;
-    if(angle < 0) angle += 360.;
-    mAttackAngle = angle;
-    c->setOrientation(static_cast<int>(angleToOrientation(angle)));
+    c->boardPosition(fx, fy);
+    mAttackAngle = c->faceDirection(x - fx, y - fy);
 }
 
 void eFightingAction::attackCharacter(eCharacter* target, bool ranged) {
@@ -103,7 +89,7 @@ void eFightingAction::attackCharacter(eCharacter* target, bool ranged) {
     c->setFighting(true);
     double tx = 0.;
     double ty = 0.;
-    fightingPosition(*target, tx, ty);
+    target->boardPosition(tx, ty);
     turnTowards(tx, ty);
 }
 
@@ -171,7 +157,7 @@ void eFightingAction::launchMissile(int px, int py) {
 int eFightingAction::fightTick(int ms) {
     eCharacter* const c = character();
     eGameBoard* const b = board();
-    if(!c || !b || !fightingAlive(*c)) return 0;
+    if(!c || !b || !c->alive()) return 0;
     const int range = fightingRange(*c);
     eTile* const tile = c->tile();
     if(!tile) return 0;
@@ -195,11 +181,11 @@ int eFightingAction::fightTick(int ms) {
         }
         fightingAddTime(mBoutTime, ms);
         const bool buildingGone = tb && tb->deleted();
-        const bool over = (!tf && (!tb || buildingGone)) || (tf && !fightingAlive(*tf)) ||
+        const bool over = (!tf && (!tb || buildingGone)) || (tf && !tf->alive()) ||
                           (tf && mBoutTime > 1000);
         bool dead = false;
         if(tf) {
-            if(fightingAlive(*tf)) {
+            if(tf->alive()) {
                 // Gods, monsters and heroes take no damage.
                 dead = tf->takeDamage(ms * c->attack());
             } else {
@@ -222,7 +208,7 @@ int eFightingAction::fightTick(int ms) {
 
     double fx = 0.;
     double fy = 0.;
-    fightingPosition(*c, fx, fy);
+    c->boardPosition(fx, fy);
     fightingAddTime(mBuildingSearchTime, ms);
     const bool lookAtBuildings = mBuildingSearchTime > 5000;
     if(lookAtBuildings) mBuildingSearchTime -= 5000;
@@ -231,23 +217,24 @@ int eFightingAction::fightTick(int ms) {
     eCharacter* boat = nullptr;
     // One tile of a search: soldiers are attacked at once, creatures and
     // boats become candidates; then, when due, the tile's building. True
-    // when an attack started.
+    // when an attack started. The tile's list is read in place: the loop
+    // ends at the first call that could change it.
     const auto searchTile = [&](eTile* t, bool ranged) {
-        const auto characters = t->characters();
-        for(const auto& o : characters) {
-            if(!o || !teamsAreEnemies(team, o->teamId()) || !fightingAlive(*o)) continue;
+        for(const auto& o : t->characters()) {
+            if(!o || !teamsAreEnemies(team, o->teamId()) || !o->alive()) continue;
             if(!ranged) {
                 double ox = 0.;
                 double oy = 0.;
-                fightingPosition(*o, ox, oy);
+                o->boardPosition(ox, oy);
                 const double dx = ox - fx;
                 const double dy = oy - fy;
                 if(std::sqrt(dx * dx + dy * dy) > 1.) continue;
             }
             const int type = o->type();
             if(fightingSoldierType(type)) {
-                attackCharacter(o.get(), ranged);
-                if(ranged) o->callForHelp(px, py, b);
+                eCharacter* const enemy = o.get();
+                attackCharacter(enemy, ranged);
+                if(ranged) enemy->callForHelp(px, py, b);
                 return true;
             }
             if(fightingCreatureType(type)) creature = o.get();
@@ -302,7 +289,7 @@ int eFightingAction::fightTick(int ms) {
                         if(!o) continue;
                         const int type = o->type();
                         if(!fightingSoldierType(type) && !fightingWarBoatType(type)) continue;
-                        if(!teamsAreEnemies(team, o->teamId()) || !fightingAlive(*o)) continue;
+                        if(!teamsAreEnemies(team, o->teamId()) || !o->alive()) continue;
                         mChaseWhileWalking = false;
                         goTo(t->x(), t->y(), range);
                         return 1;

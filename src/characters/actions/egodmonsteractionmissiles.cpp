@@ -1,6 +1,3 @@
-#include <cmath>
-#include <numbers>
-
 #include "audio/esounds.h"
 #include "board/egameboard.h"
 #include "board/etile.h"
@@ -23,10 +20,7 @@ void eGodMonsterAction::spawnMissile(int actionType, int characterType, int time
     if(!targetTile) return;
     eTile* const tile = c->tile();
     if(tile) {
-        double degrees = std::atan2(targetTile->y() - tile->y(), targetTile->x() - tile->x()) *
-                         180. / std::numbers::pi;
-        if(degrees < 0) degrees += 360.;
-        c->setOrientation(static_cast<int>(angleToOrientation(degrees)));
+        c->faceDirection(targetTile->x() - tile->x(), targetTile->y() - tile->y());
         const auto& visible = b->tileVisible();
         if(visible && visible(tile)) {
             if(playSound) {

@@ -4,7 +4,6 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
-#include <numbers>
 
 #include "board/eboardcity.h"
 #include "board/eboardgeometry.h"
@@ -32,7 +31,6 @@ void heroAddTime(int& t, int ms) {
     t = static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(t) + ms, INT_MIN, INT_MAX));
 }
 
-bool heroAlive(const eCharacter& c) { return c.hp() > 0 && c.actionType() != 6; }
 
 bool heroIsMonster(const eCharacter& c) { return c.type() >= 95 && c.type() <= 111; }
 
@@ -41,13 +39,6 @@ eHeroType heroTypeOf(const eCharacter& c) { return static_cast<eHeroType>(c.type
 
 bool heroSlays(const eCharacter& hero, const eCharacter& monster) {
     return monsterSlayer(static_cast<eMonsterType>(monster.type() - 95)) == heroTypeOf(hero);
-}
-
-// A character's position: its tile's coordinates plus its place inside.
-void heroPosition(const eCharacter& c, double& x, double& y) {
-    const eTile* const t = c.tile();
-    x = (t ? t->x() : 0) + c.x();
-    y = (t ? t->y() : 0) + c.y();
 }
 
 // A tile on the edge of its city: one of its four neighbours is missing or
@@ -130,7 +121,7 @@ void eHeroAction::lookForMonster() {
     // Probing may change the list (a monster killed meanwhile leaves it).
     const std::vector<eCharacter*> monsters = city->monsters();
     for(eCharacter* const m : monsters) {
-        if(!m || !heroAlive(*m) || !heroIsMonster(*m) || !heroSlays(*c, *m)) continue;
+        if(!m || !m->alive() || !heroIsMonster(*m) || !heroSlays(*c, *m)) continue;
         huntMonster(m, false);
     }
 }
@@ -209,7 +200,7 @@ bool eHeroAction::lookForMonsterToFight() {
             if(!t) continue;
             const auto characters = t->characters();
             for(const auto& m : characters) {
-                if(!m || !heroAlive(*m) || !heroIsMonster(*m) || !heroSlays(*c, *m)) continue;
+                if(!m || !m->alive() || !heroIsMonster(*m) || !heroSlays(*c, *m)) continue;
                 if(!teamsAreEnemies(team, m->teamId())) continue;
                 if(fightMonster(m.get())) return true;
             }
@@ -227,15 +218,13 @@ bool eHeroAction::fightMonster(eCharacter* monster) {
     double hy = 0.;
     double mx = 0.;
     double my = 0.;
-    heroPosition(*c, hx, hy);
-    heroPosition(*monster, mx, my);
+    c->boardPosition(hx, hy);
+    monster->boardPosition(mx, my);
     const double dx = mx - hx;
     const double dy = my - hy;
     if(std::sqrt(dx * dx + dy * dy) > (atalanta ? 5. : 1.)) return false;
 
-    double degrees = std::atan2(dy, dx) * 180. / std::numbers::pi;
-    if(degrees < 0) degrees += 360.;
-    c->setOrientation(static_cast<int>(angleToOrientation(degrees)));
+    c->faceDirection(dx, dy);
     c->setActionType(4);
 
     const auto die = std::make_shared<eHA_fightMonsterDie>(*b, monster);

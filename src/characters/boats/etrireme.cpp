@@ -25,12 +25,8 @@ eTrireme::eTrireme(eGameBoard* board)
     setRange(5);
     // The overlay is drawn like a carter's cart.
     setHasOverlay(true);
-    eGameTextures::forEachEnabledSize([](int size) {
-        if(size >= static_cast<int>(eGameTextures::characterTextures.size())) return;
-        auto& texs = eGameTextures::characterTextures[static_cast<size_t>(size)];
-        texs.loadTrireme();
-        texs.loadTriremeOverlay();
-    });
+    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::trireme);
+    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::triremeOverlay);
 }
 
 eCharacter::eOverlay eTrireme::overlay(int size) const {

@@ -9,6 +9,7 @@
 #include "board/egameboard.h"
 #include "board/eplague.h"
 #include "board/ereadstream.h"
+#include "board/eteams.h"
 #include "board/etile.h"
 #include "board/ewritestream.h"
 #include "buildings/ebuilding.h"
@@ -24,7 +25,7 @@ namespace {
 constexpr int sGodActBlessTime = 30000;
 
 // A character that can still be struck: hit points left and not dying.
-bool godActCharacterAlive(const eCharacter* c) { return c && c->hp() > 0 && c->actionType() != 6; }
+bool godActCharacterAlive(const eCharacter* c) { return c && c->alive(); }
 
 // The building standing on a tile, or null.
 eBuilding* godActBuildingOn(eTile* tile) { return tile ? tile->building().get() : nullptr; }
@@ -89,10 +90,7 @@ eGodActTarget eLookForSoldierAttackGodAct::find(eTile* tile) {
     for(const auto& c : tile->characters()) {
         if(!godActCharacterAlive(c.get())) continue;
         if(c->type() < 44 || c->type() > 74) continue;
-        const int team = c->teamId();
-        if(team == mTeamId) continue;
-        const bool hostile = team == -2 || mTeamId == -2 || (team != -1 && mTeamId != -1);
-        if(!hostile) continue;
+        if(!teamsAreEnemies(c->teamId(), mTeamId)) continue;
         mTarget = c.get();
         eGodActTarget result;
         result.character = c.get();

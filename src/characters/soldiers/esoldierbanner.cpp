@@ -38,7 +38,6 @@ std::string bannerName(int id) {
     return name;
 }
 
-bool bannerSoldierAlive(const eSoldier& s) { return s.hp() > 0 && s.actionType() != 6; }
 
 eSoldierAction* bannerSoldierAction(const eSoldier& s) {
     return dynamic_cast<eSoldierAction*>(s.action().get());
@@ -146,7 +145,7 @@ void eSoldierBanner::callOut() {
     const auto soldiers = mSoldiers;
     for(const auto& p : soldiers) {
         eSoldier* const s = p.get();
-        if(!s || !bannerSoldierAlive(*s)) continue;
+        if(!s || !s->alive()) continue;
         if(eSoldierAction* const a = bannerSoldierAction(*s)) a->goToBanner();
     }
     update();
@@ -159,7 +158,7 @@ void eSoldierBanner::goHome() {
         const auto soldiers = mSoldiers;
         for(const auto& p : soldiers) {
             eSoldier* const s = p.get();
-            if(!s || !bannerSoldierAlive(*s)) continue;
+            if(!s || !s->alive()) continue;
             if(eSoldierAction* const a = bannerSoldierAction(*s)) a->goHome();
         }
         return;
@@ -196,7 +195,7 @@ void eSoldierBanner::goAbroad() {
     const auto soldiers = mSoldiers;
     for(const auto& p : soldiers) {
         eSoldier* const s = p.get();
-        if(!s || !bannerSoldierAlive(*s)) continue;
+        if(!s || !s->alive()) continue;
         if(eSoldierAction* const a = bannerSoldierAction(*s)) a->goAbroad();
     }
     if(mTile && mTile->soldierBanner() == this) mTile->setSoldierBanner(nullptr);
@@ -237,7 +236,7 @@ void eSoldierBanner::removeDead() {
             if(it != mSoldiers.end()) mSoldiers.erase(it);
             continue;
         }
-        if(!bannerSoldierAlive(*s)) removeSoldier(s);
+        if(!s->alive()) removeSoldier(s);
     }
 }
 
@@ -277,7 +276,7 @@ void eSoldierBanner::placeSoldiers() {
 }
 
 void eSoldierBanner::sendToPlace(eSoldier* soldier) {
-    if(!soldier || !bannerSoldierAlive(*soldier)) return;
+    if(!soldier || !soldier->alive()) return;
     eTile* const place = placeOf(soldier);
     if(!place) return;
     eSoldierAction* const a = bannerSoldierAction(*soldier);
