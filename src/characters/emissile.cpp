@@ -8,6 +8,7 @@
 #include <string>
 
 #include "board/egameboard.h"
+#include "board/eintmath.h"
 #include "board/ereadstream.h"
 #include "board/etile.h"
 #include "board/evectorhelpers.h"
@@ -75,8 +76,7 @@ void eMissile::advance(double d) {
 }
 
 void eMissile::incTime(int ms) {
-    mTime = static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(mTime) + ms, INT_MIN,
-                                                 INT_MAX));
+    mTime = clampedAdd(mTime, ms);
     if(arrived()) return;
     advance(mSpeed * 0.025 * ms);
     setTile(missileTileAt(mBoard, mX, mY));

@@ -7,6 +7,7 @@
 #include "app/enumbers.h"
 #include "audio/esounds.h"
 #include "board/egameboard.h"
+#include "board/eintmath.h"
 #include "board/ereadstream.h"
 #include "board/eteams.h"
 #include "board/etile.h"
@@ -18,19 +19,13 @@
 #include "characters/missiles/earrowmissile.h"
 
 namespace {
-// t + ms without overflowing (a timer read from a damaged save may be
-// anything).
-void archerAddTime(int& t, int ms) {
-    t = static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(t) + ms, INT_MIN, INT_MAX));
-}
-
 }
 
 bool archerBoutStep(eGameBoard* board, int ms, int range, double attack, int fromX, int fromY,
                     double fromHeight, eTile* soundTile, int& missileTime, int& boutTime,
                     eCharacter* target) {
     if(range > 0 && target) {
-        archerAddTime(missileTime, ms);
+        missileTime = clampedAdd(missileTime, ms);
         if(missileTime > 200) {
             missileTime -= 200;
             if(const eTile* const t = target->tile()) {
@@ -42,7 +37,7 @@ bool archerBoutStep(eGameBoard* board, int ms, int range, double attack, int fro
             }
         }
     }
-    archerAddTime(boutTime, ms);
+    boutTime = clampedAdd(boutTime, ms);
     const bool over = !target || !target->alive() || boutTime > 1000;
     bool died = false;
     if(target && target->alive()) died = target->takeDamage(ms * attack);
@@ -96,7 +91,7 @@ void eArcherAction::increment(int ms) {
         c->setActionType(3);
     }
 
-    archerAddTime(mSearchTime, ms);
+    mSearchTime = clampedAdd(mSearchTime, ms);
     if(mSearchTime > 500) {
         mSearchTime -= 500;
         eCharacter* const t = archerTargetAround(b, ax, ay, range, c->teamId(), false);

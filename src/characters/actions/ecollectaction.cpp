@@ -10,6 +10,7 @@
 #include "app/enumbers.h"
 #include "audio/esounds.h"
 #include "board/egameboard.h"
+#include "board/eintmath.h"
 #include "board/eregrowforestaction.h"
 #include "board/ereadstream.h"
 #include "board/etile.h"
@@ -45,8 +46,7 @@ int eCollectAction::depletionOf(const eTile* tile) {
 void eCollectAction::increment(int ms) {
     eCharacter* const c = character();
     if(!c) return;
-    const int64_t worked = static_cast<int64_t>(mWorkTime) + ms;
-    mWorkTime = static_cast<int>(std::clamp<int64_t>(worked, INT_MIN, INT_MAX));
+    mWorkTime = clampedAdd(mWorkTime, ms);
     const double sound = mSoundCounter + std::sqrt(std::max(ms, 0));
     mSoundCounter = static_cast<int>(std::min(sound, static_cast<double>(INT_MAX)));
     if(mSoundCounter > 100) {

@@ -8,6 +8,7 @@
 
 #include "audio/esounds.h"
 #include "board/egameboard.h"
+#include "board/eintmath.h"
 #include "board/eorientation.h"
 #include "board/ereadstream.h"
 #include "board/eteams.h"
@@ -23,12 +24,6 @@
 namespace {
 bool cityFightSoldierType(int type) { return type >= 44 && type <= 74; }
 
-
-// t + ms without overflowing (a timer read from a damaged save may be
-// anything).
-void cityFightAddTime(int& t, int ms) {
-    t = static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(t) + ms, INT_MIN, INT_MAX));
-}
 
 // The first soldier on the tile whose team is an enemy of the given team,
 // alive and passing the extra test.
@@ -140,14 +135,14 @@ void eDefendAttackCityAction::increment(int ms) {
     if(mAttacking) {
         eCharacter* const t = mTarget.get();
         if(range > 0 && t && t->tile()) {
-            cityFightAddTime(mMissileTime, ms);
+            mMissileTime = clampedAdd(mMissileTime, ms);
             const int period = missilePeriodOf(c->type());
             if(mMissileTime > period) {
                 mMissileTime -= period;
                 launchMissile(t);
             }
         }
-        cityFightAddTime(mBoutTime, ms);
+        mBoutTime = clampedAdd(mBoutTime, ms);
         const bool over = !t || !t->alive() || mBoutTime > 1000;
         bool dead = false;
         if(t && t->alive()) dead = t->takeDamage(ms * c->attack());
@@ -188,7 +183,7 @@ void eDefendAttackCityAction::increment(int ms) {
 
     const auto any = [](const eCharacter&) { return true; };
     if(range > 0) {
-        cityFightAddTime(mRangeSearchTime, ms);
+        mRangeSearchTime = clampedAdd(mRangeSearchTime, ms);
         if(mRangeSearchTime > 500) {
             mRangeSearchTime -= 500;
             for(int dx = -range; dx <= range; dx++) {
@@ -204,7 +199,7 @@ void eDefendAttackCityAction::increment(int ms) {
         }
     }
 
-    cityFightAddTime(mChaseSearchTime, ms);
+    mChaseSearchTime = clampedAdd(mChaseSearchTime, ms);
     if(mChaseSearchTime > 500) {
         mChaseSearchTime -= 500;
         const int r = range + 3;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "board/egameboard.h"
+#include "board/eintmath.h"
 #include "board/ereadstream.h"
 #include "board/eteams.h"
 #include "board/ethreadtile.h"
@@ -33,12 +34,6 @@ bool fightingSoldierType(int type) { return type >= 44 && type <= 74; }
 bool fightingCreatureType(int type) { return type >= 81 && type <= 119; }
 bool fightingWarBoatType(int type) { return type == 121 || type == 122; }
 
-
-// t + ms without overflowing (a timer read from a damaged save may be
-// anything).
-void fightingAddTime(int& t, int ms) {
-    t = static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(t) + ms, INT_MIN, INT_MAX));
-}
 
 int fightingRange(eCharacter& c) {
     const auto* const f = dynamic_cast<const eFightingCharacter*>(&c);
@@ -173,13 +168,13 @@ int eFightingAction::fightTick(int ms) {
         eCharacter* const tf = mTargetFighter.get();
         eBuilding* const tb = tf ? nullptr : mTargetBuilding.get();
         if(range > 0 && (tf || tb) && c->actionType() == 5) {
-            fightingAddTime(mMissileTime, ms);
+            mMissileTime = clampedAdd(mMissileTime, ms);
             if(mMissileTime > 200) {
                 mMissileTime -= 200;
                 launchMissile(px, py);
             }
         }
-        fightingAddTime(mBoutTime, ms);
+        mBoutTime = clampedAdd(mBoutTime, ms);
         const bool buildingGone = tb && tb->deleted();
         const bool over = (!tf && (!tb || buildingGone)) || (tf && !tf->alive()) ||
                           (tf && mBoutTime > 1000);
@@ -209,7 +204,7 @@ int eFightingAction::fightTick(int ms) {
     double fx = 0.;
     double fy = 0.;
     c->boardPosition(fx, fy);
-    fightingAddTime(mBuildingSearchTime, ms);
+    mBuildingSearchTime = clampedAdd(mBuildingSearchTime, ms);
     const bool lookAtBuildings = mBuildingSearchTime > 5000;
     if(lookAtBuildings) mBuildingSearchTime -= 5000;
 
@@ -263,7 +258,7 @@ int eFightingAction::fightTick(int ms) {
     if(attackCandidates(false)) return 1;
 
     if(range >= 1) {
-        fightingAddTime(mRangeSearchTime, ms);
+        mRangeSearchTime = clampedAdd(mRangeSearchTime, ms);
         if(mRangeSearchTime > 500) {
             mRangeSearchTime -= 500;
             for(int dx = -range; dx <= range; dx++) {
@@ -277,7 +272,7 @@ int eFightingAction::fightTick(int ms) {
     }
 
     if(!currentAction() || mChaseWhileWalking) {
-        fightingAddTime(mChaseSearchTime, ms);
+        mChaseSearchTime = clampedAdd(mChaseSearchTime, ms);
         if(mChaseSearchTime > 500) {
             mChaseSearchTime -= 500;
             const int r = range + 3;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "board/egameboard.h"
+#include "board/eintmath.h"
 #include "board/ereadstream.h"
 #include "board/ethreadtile.h"
 #include "board/etile.h"
@@ -57,9 +58,8 @@ void eFireFighterAction::increment(int ms) {
     // Held: a search's handlers may replace this action's sub-actions.
     const auto self = ref<eFireFighterAction>();
     if(!mFireMode) {
-        // In 64 bits: the scan time may come from a damaged file.
-        const int64_t scan = static_cast<int64_t>(mScanTime) + ms;
-        mScanTime = static_cast<int>(std::clamp<int64_t>(scan, INT_MIN, INT_MAX));
+        // The scan time may come from a damaged file.
+        mScanTime = clampedAdd(mScanTime, ms);
         if(mScanTime > 1000) {
             mScanTime -= 1000;
             eCharacter* const c = character();

@@ -10,6 +10,7 @@
 #include "board/eboardgeometry.h"
 #include "board/egameboard.h"
 #include "board/eheatmaptask.h"
+#include "board/eintmath.h"
 #include "board/erandom.h"
 #include "board/ereadstream.h"
 #include "board/etile.h"
@@ -319,7 +320,7 @@ bool eGodMonsterAction::lookForGodFight(int ms, int& timer, int range) {
     eCharacter* const c = character();
     if(!godMonsterIsGod(c) || c->actionType() != 3 || !c->tile()) return false;
     // A timer read from a damaged save may be anything.
-    timer = static_cast<int>(std::clamp<int64_t>(int64_t{timer} + ms, INT_MIN, INT_MAX));
+    timer = clampedAdd(timer, ms);
     if(timer <= 1000) return false;
     timer -= 1000;
     // The search for a walking god within the range and the fight with it.

@@ -8,6 +8,7 @@
 #include "board/eboardcity.h"
 #include "board/eboardgeometry.h"
 #include "board/egameboard.h"
+#include "board/eintmath.h"
 #include "board/ereadstream.h"
 #include "board/etile.h"
 #include "board/ewalkableobject.h"
@@ -27,10 +28,6 @@
 #include "characters/monsters/emonstertype.h"
 
 namespace {
-void heroAddTime(int& t, int ms) {
-    t = static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(t) + ms, INT_MIN, INT_MAX));
-}
-
 
 bool heroIsMonster(const eCharacter& c) { return c.type() >= 95 && c.type() <= 111; }
 
@@ -68,12 +65,12 @@ void eHeroAction::increment(int ms) {
     // What follows may free characters and actions: this one is held.
     const auto held = selfRefIsSet() ? ref() : nullptr;
     if(mState == 1 || mState == 4) {
-        heroAddTime(mLookTime, ms);
+        mLookTime = clampedAdd(mLookTime, ms);
         if(mLookTime > 10000) {
             mLookTime -= 10000;
             lookForMonster();
         }
-        heroAddTime(mDefendTime, ms);
+        mDefendTime = clampedAdd(mDefendTime, ms);
         if(mDefendTime > 5000) {
             mDefendTime -= 5000;
             checkInvasion();

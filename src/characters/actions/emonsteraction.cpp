@@ -9,6 +9,7 @@
 #include "board/eboardcity.h"
 #include "board/eboardgeometry.h"
 #include "board/egameboard.h"
+#include "board/eintmath.h"
 #include "board/epathfindtask.h"
 #include "board/erandom.h"
 #include "board/ereadstream.h"
@@ -73,8 +74,7 @@ int eMonsterAction::waterRoamPeriod() const {
 void eMonsterAction::increment(int ms) {
     eCharacter* const c = character();
     if(c && c->actionType() == 3 && c->tile()) {
-        mAttackTime = static_cast<int>(
-                std::clamp<int64_t>(static_cast<int64_t>(mAttackTime) + ms, INT_MIN, INT_MAX));
+        mAttackTime = clampedAdd(mAttackTime, ms);
         const int period = attackPeriod();
         if(mAttackTime > period) {
             mAttackTime -= period;

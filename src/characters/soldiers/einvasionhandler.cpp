@@ -10,6 +10,7 @@
 #include "board/eboardcity.h"
 #include "board/egameboard.h"
 #include "board/eheatmap.h"
+#include "board/eintmath.h"
 #include "board/eknownendpathfinder.h"
 #include "board/etile.h"
 #include "board/evectorhelpers.h"
@@ -33,12 +34,6 @@
 #include "events/einvasionevent.h"
 
 namespace {
-// t + ms without overflowing (a timer read from a damaged save may be
-// anything).
-void invasionAddTime(int& t, int ms) {
-    t = static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(t) + ms, INT_MIN, INT_MAX));
-}
-
 // On the board and not dead or dying (a character dying in a pose that
 // draws nothing keeps its action type, but runs its die action).
 bool invasionAlive(const eCharacter& c) {
@@ -424,7 +419,7 @@ bool eInvasionHandler::step() {
 void eInvasionHandler::incTime(int ms) {
     if(!mBoard) return;
     if(mGatheringTile) {
-        invasionAddTime(mRegroupTimer, ms);
+        mRegroupTimer = clampedAdd(mRegroupTimer, ms);
         if(mRegroupTimer > 999) {
             mRegroupTimer -= 1000;
             placeAround(bannersWithSoldiers(), mGatheringTile, 0);
@@ -433,7 +428,7 @@ void eInvasionHandler::incTime(int ms) {
 
     if(mStage == 0) {
         if(mBoatsLeft > 0) {
-            invasionAddTime(mStepTimer, ms);
+            mStepTimer = clampedAdd(mStepTimer, ms);
             if(mStepTimer > 824) {
                 mStepTimer -= 825;
                 launchBoat();
@@ -479,7 +474,7 @@ void eInvasionHandler::incTime(int ms) {
         delete this;
         return;
     }
-    invasionAddTime(mStepTimer, ms);
+    mStepTimer = clampedAdd(mStepTimer, ms);
     if(mStepTimer < 10000) {
         if(mStage == 1) mStage = 2;
         return;
