@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "artgentestutil.h"
+#include "sheets.h"
+
+using namespace artgen;
+using artgen::test::modelOf;
+
+namespace {
+
+std::vector<Point> offsetsOf(const std::string& desc, const std::string& table) {
+    const Model m = modelOf(desc);
+    return buildTables(m).offsets.at(table);
+}
+
+} // namespace
+
+TEST(ArtOffsets, MirroredDirectionsReflectTheirSourceByItsWidthAt30) {
+    struct Case {
+        const char* name;
+        const char* desc;
+        const char* table;
+        int firstImage;                // of the group of eight
+        std::vector<Point> mirrored;   // images first + 4, 5, 6
+    };
+    const Case cases[] = {
+        {"goddess: image 3 (49, 86), 73 wide, gives image 5 (24, 86)",
+         "sheet goddess family god offsets g\n"
+         "  dir8 1 walk\n"
+         "  dsize 0 = 63x100 89x100 73x100 40x100 - - - 40x100\n"
+         "  offset 1-8 = 35,82 61,84 49,86 20,90 * * * 20,91\n"
+         "table g rows 9 last 0,0\n",
+         "g", 1, {{24, 86}, {28, 84}, {28, 82}}},
+        {"astronomer images 79-85",
+         "sheet astronomer family walker first 79 offsets w\n"
+         "  dir8 1 walk\n"
+         "  dsize 0 = 28x50 33x50 29x50 20x50 - - - 20x50\n"
+         "  offset 79-86 = 13,45 16,41 16,43 10,48 * * * 10,47\n"
+         "table w rows 87 last 0,0\n"
+         "  imageless 1-78\n",
+         "w", 79, {{13, 43}, {17, 41}, {15, 45}}},
+        {"peddler's first frame",
+         "sheet peddler family walker colour vendor offsets w\n"
+         "  dir8 1 walk\n"
+         "  dsize 0 = 46x52 57x50 49x52 30x52 - - - 30x52\n"
+         "  offset 1-8 = 22,44 31,38 24,44 15,46 * * * 14,48\n"
+         "table w rows 9 last 0,0\n",
+         "w", 1, {{25, 44}, {26, 38}, {24, 44}}},
+        {"anchored rows mirror the same way",
+         "sheet peddler family walker offsets w\n"
+         "  dir8 1 walk\n"
+         "  dsize 0 = 46x52 57x50 49x52 30x52 - - - 30x52\n"
+         "  anchor foot +1 +1\n"
+         "table w rows 8\n",
+         "w", 1, {{49 - 25, 53}, {57 - 29, 51}, {46 - 24, 53}}},
+        {"a copying table keeps the source's row",
+         "sheet peddler family overlay offsets w\n"
+         "  dir8 1 walk\n"
+         "  dsize 0 = 46x52 57x50 49x52 30x52 - - - 30x52\n"
+         "  offset 1-8 = 22,44 31,38 24,44 15,46 * * * 14,48\n"
+         "table w rows 8 mirror copy\n",
+         "w", 1, {{24, 44}, {31, 38}, {22, 44}}},
+    };
+    for(const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto rows = offsetsOf(c.desc, c.table);
+        for(int i = 0; i < 3; ++i) EXPECT_EQ(rows[static_cast<size_t>(c.firstImage + 4 + i - 1)], c.mirrored[static_cast<size_t>(i)]) << i;
+    }
+}
+
+TEST(ArtOffsets, SixteenThirtyTwoAndBoatDirections) {
+    const auto rows = offsetsOf("sheet walker family boat offsets w\n"
+                                "  dir16 1 size 60x40 anchor const 37 52\n"
+                                "  boat16 1 size 50x40 anchor const 10 5\n"
+                                "  dir32 size 30x30 anchor const 4 6\n"
+                                "table w rows 64\n",
+                                "w");
+    // dir16: position 8 mirrors 6, position 14 mirrors 0.
+    EXPECT_EQ(rows[8], (Point{23, 52}));
+    EXPECT_EQ(rows[14], (Point{23, 52}));
+    EXPECT_EQ(rows[15], (Point{37, 52}));
+    // boat16: odd empty positions mirror 14 - j; the even ones are imageless.
+    EXPECT_EQ(rows[16 + 9], (Point{40, 5}));
+    EXPECT_EQ(rows[16 + 8], (Point{0, 0}));
+    // dir32: 16 to 30 mirror 14 to 0.
+    EXPECT_EQ(rows[32 + 16], (Point{26, 6}));
+    EXPECT_EQ(rows[32 + 31], (Point{4, 6}));
+}
+
+TEST(ArtOffsets, FreeRangesEqualRunsAndBounds) {
+    const auto rows = offsetsOf("layout pair\n"
+                                "  strip 2\n"
+                                "sheet walker family walker offsets w\n"
+                                "  strip 2 size 20x40 anchor foot +1 +1\n"
+                                "  strip 2 size 20x40 anchor const 500 -500\n"
+                                "  within x 0..100 y -10..60\n"
+                                "table w rows 12 last 0,0\n"
+                                "  free 5-6 layout pair size 30x10 anchor centre\n"
+                                "  same 7-10 as 1-4\n"
+                                "  offset 11 = -253,-18421\n",
+                                "w");
+    const std::vector<Point> expected = {{11, 41}, {11, 41}, {100, -10}, {100, -10}, {15, 5}, {15, 5},
+                                         {11, 41}, {11, 41}, {100, -10}, {100, -10}, {-253, -18421}, {0, 0}};
+    EXPECT_EQ(rows, expected);
+
+    // The bounds as extremes: reached, or the build stops.
+    EXPECT_NO_THROW(offsetsOf("sheet walker family walker offsets w\n"
+                              "  strip 1 size 20x40 anchor const 0 -10\n"
+                              "  strip 1 size 20x40 anchor const 100 60\n"
+                              "  within x 0..100 y -10..60 extremes\n"
+                              "table w rows 2\n",
+                              "w"));
+    EXPECT_THROW(offsetsOf("sheet walker family walker offsets w\n"
+                           "  strip 2 size 20x40 anchor const 5 5\n"
+                           "  within x 0..100 y -10..60 extremes\n"
+                           "table w rows 2\n",
+                           "w"),
+                 ArtError);
+}
+
+TEST(ArtOffsets, AnEqualRunMustSurviveTheMirrorRule) {
+    // Rows 9-16 copy 1-8, but the copy's widths differ, so its mirrored
+    // rows come out different.
+    EXPECT_THROW(offsetsOf("sheet walker family walker offsets w\n"
+                           "  dir8 1 size 40x40 anchor const 10 10\n"
+                           "  dir8 1 size 50x40 anchor const 10 10\n"
+                           "table w rows 16\n"
+                           "  same 9-16 as 1-8\n",
+                           "w"),
+                 ArtError);
+}

@@ -1,0 +1,230 @@
+// artgen: makes the frame and offset tables, the pack directory and the five
+// texture packs from the descriptions under art/.
+//
+//   artgen --art DIR --out DIR [--jobs N] [--cache DIR --key-file F...] [--stamp F]
+//   artgen --art DIR --dump SHEET H          rows of one table
+//   artgen --art DIR --fit SHEET             scales that give packs.art's pages
+//   artgen --art DIR --contact SHEET H OUT   a PNG of the images, mirrors and anchors
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "cache.h"
+#include "encode.h"
+#include "generate.h"
+#include "paint.h"
+#include "parser.h"
+#include "sizes.h"
+
+using namespace artgen;
+
+namespace {
+
+int usage() {
+    std::cerr << "usage: artgen --art DIR --out DIR [--jobs N] [--cache DIR] [--key-file F]... [--stamp F]\n"
+                 "       artgen --art DIR --dump SHEET H | --fit SHEET | --contact SHEET H OUT.png\n";
+    return 2;
+}
+
+int dump(const Model& model, const std::string& sheet, int h) {
+    const Built built = buildTables(model);
+    const BuiltSheet* b = built.find(sheet);
+    const int hi = heightIndex(h);
+    if(!b || !b->desc || hi < 0) {
+        std::cerr << "artgen: no described sheet " << sheet << " at " << h << "\n";
+        return 1;
+    }
+    const auto& frames = b->frames[static_cast<size_t>(hi)];
+    for(size_t r = 0; r < frames.size(); ++r) {
+        const Placed& f = frames[r];
+        std::cout << r << " (image " << b->desc->first + static_cast<int>(r) << "): ";
+        if(f.page < 0) {
+            std::cout << "{-1, 0, 0, 0, 0}\n";
+        } else {
+            std::cout << "{" << f.page << ", " << f.x << ", " << f.y << ", " << f.w << ", " << f.h << "}\n";
+        }
+    }
+    return 0;
+}
+
+int fit(const Model& model, const std::string& name) {
+    const Sheet* s = model.findSheet(name);
+    const PackSheet* p = model.packs.find(name);
+    if(!s || !p) {
+        std::cerr << "artgen: no described sheet " << name << "\n";
+        return 1;
+    }
+    int best = -1;
+    for(int scale = 1; scale <= 400; ++scale) {
+        Sheet t = *s;
+        t.scale = scale;
+        t.pins.clear();
+        bool ok = true;
+        try {
+            const std::vector<RowInfo> rows = sheetRows(t, nullptr);
+            for(int hi = 0; hi < 4 && ok; ++hi) {
+                std::vector<int> pages;
+                for(const Placed& f : layoutSheet(t, rows, hi)) {
+                    if(f.page >= 0 && std::find(pages.begin(), pages.end(), f.page) == pages.end()) pages.push_back(f.page);
+                }
+                std::sort(pages.begin(), pages.end());
+                ok = pages == p->pages[static_cast<size_t>(hi)];
+            }
+        } catch(const std::exception&) {
+            ok = false;
+        }
+        if(ok) {
+            std::cout << "scale " << scale << "% gives the pages of packs.art\n";
+            if(best < 0 || std::abs(scale - 100) < std::abs(best - 100)) best = scale;
+        }
+    }
+    if(best < 0) {
+        std::cout << "no scale from 1% to 400% gives the pages of packs.art; give sizes per block\n";
+        return 1;
+    }
+    std::cout << "closest to 100%: scale " << best << "%\n";
+    return 0;
+}
+
+int contact(const Model& model, const std::string& sheet, int h, const std::string& outPath) {
+    const Built built = buildTables(model);
+    const BuiltSheet* b = built.find(sheet);
+    const int hi = heightIndex(h);
+    if(!b || !b->desc || hi < 0) {
+        std::cerr << "artgen: no described sheet " << sheet << " at " << h << "\n";
+        return 1;
+    }
+    const auto& frames = b->frames[static_cast<size_t>(hi)];
+    std::vector<Image> pages;
+    for(size_t k = 0; k < b->pack->pages[static_cast<size_t>(hi)].size(); ++k) {
+        const std::vector<Point>* offsets = b->desc->offsets.empty() ? nullptr : &built.offsets.at(b->desc->offsets);
+        pages.push_back(paintSheetPage(*b, hi, b->pack->pages[static_cast<size_t>(hi)][k],
+                                       b->pageSizes[static_cast<size_t>(hi)][k], model.palette, offsets));
+    }
+    auto pageImage = [&](int page) -> const Image& {
+        const auto& list = b->pack->pages[static_cast<size_t>(hi)];
+        return pages[static_cast<size_t>(std::find(list.begin(), list.end(), page) - list.begin())];
+    };
+    int cell = 8;
+    for(const Placed& f : frames) cell = std::max({cell, f.w + 4, f.h + 4});
+    const int columns = 8;
+    const int n = static_cast<int>(frames.size());
+    Image sheetImage(columns * cell, std::max(1, (n + columns - 1) / columns) * cell);
+    Canvas all(sheetImage);
+    all.fillRect(0, 0, sheetImage.w, sheetImage.h, {0xF4, 0xF4, 0xF4, 255});
+    for(int r = 0; r < n; ++r) {
+        const RowInfo& info = b->rows[static_cast<size_t>(r)];
+        const int source = info.stored ? r : info.mirrorOf;
+        if(source < 0) continue;
+        const Placed& f = frames[static_cast<size_t>(source)];
+        const Image& page = pageImage(f.page);
+        const int cx = (r % columns) * cell + 2;
+        const int cy = (r / columns) * cell + 2;
+        for(int y = 0; y < f.h; ++y) {
+            for(int x = 0; x < f.w; ++x) {
+                const int sx = info.stored ? x : f.w - 1 - x;
+                all.plot(cx + x, cy + y, page.get(f.x + sx, f.y + y));
+            }
+        }
+        if(!b->desc->offsets.empty()) {
+            const Point p = built.offsets.at(b->desc->offsets)[static_cast<size_t>(b->desc->first + r - 1)];
+            all.fillRect(cx + p.x * h / 30 - 1, cy + p.y * h / 30 - 1, 3, 3, {0xFF, 0x00, 0x00, 255});
+        }
+    }
+    const std::vector<uint8_t> png = encodePng(sheetImage);
+    std::ofstream(outPath, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string art;
+    std::string out;
+    std::string cacheDir;
+    std::string stamp;
+    std::vector<std::string> keyFiles;
+    int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<std::string> aid;
+    for(int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&]() -> std::string {
+            if(i + 1 >= argc) {
+                std::cerr << "artgen: " << a << " needs a value\n";
+                std::exit(2);
+            }
+            return argv[++i];
+        };
+        if(a == "--art") {
+            art = value();
+        } else if(a == "--out") {
+            out = value();
+        } else if(a == "--jobs") {
+            jobs = std::max(1, std::atoi(value().c_str()));
+        } else if(a == "--cache") {
+            cacheDir = value();
+        } else if(a == "--key-file") {
+            keyFiles.push_back(value());
+        } else if(a == "--stamp") {
+            stamp = value();
+        } else if(a == "--dump" || a == "--contact") {
+            aid = {a, value(), value()};
+            if(a == "--contact") aid.push_back(value());
+        } else if(a == "--fit") {
+            aid = {a, value()};
+        } else {
+            return usage();
+        }
+    }
+    if(art.empty() || (out.empty() && aid.empty())) return usage();
+    try {
+        if(!aid.empty()) {
+            const Model model = readArt(art);
+            if(aid[0] == "--dump") return dump(model, aid[1], std::atoi(aid[2].c_str()));
+            if(aid[0] == "--fit") return fit(model, aid[1]);
+            return contact(model, aid[1], std::atoi(aid[2].c_str()), aid[3]);
+        }
+        const auto start = std::chrono::steady_clock::now();
+        std::string key;
+        bool restored = false;
+        if(!cacheDir.empty()) {
+            key = cacheKey(art, keyFiles);
+            restored = restoreFromCache(cacheDir, key, out);
+        }
+        if(!restored) {
+            const Model model = readArt(art);
+            const RunOutput output = generate(model, jobs);
+            writeOutput(output, out);
+            if(!cacheDir.empty()) {
+                try {
+                    storeInCache(cacheDir, key, output);
+                } catch(const std::exception& e) {
+                    std::cerr << "artgen: warning: the run was not cached: " << e.what() << "\n";
+                }
+            }
+            int64_t total = 0;
+            for(const auto& p : output.packs) total += static_cast<int64_t>(p.size());
+            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+            std::cout << "artgen: " << output.directory.size() << " images, " << total << " bytes in the packs, "
+                      << ms << " ms on " << jobs << " threads\n";
+        } else {
+            std::cout << "artgen: tables and packs taken from the cache (" << key << ")\n";
+        }
+        if(!stamp.empty()) {
+            std::filesystem::create_directories(std::filesystem::path(stamp).parent_path());
+            std::ofstream(stamp, std::ios::trunc) << key << "\n";
+        }
+    } catch(const std::exception& e) {
+        std::cerr << "artgen: error: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,215 @@
+#include "offsets.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "sheets.h"
+
+namespace artgen {
+
+namespace {
+
+struct TableWork {
+    const OffsetTable* table = nullptr;
+    std::vector<std::optional<Point>> value;
+    std::vector<int> width;      // width at 30 of the image of each row
+    std::vector<int> mirrorOf;   // source row of a mirrored row, or -1
+    std::vector<const SourcePos*> claimedBy;
+    std::vector<const SourcePos*> literalAt;
+};
+
+std::string rowText(int row) { return "image " + std::to_string(row + 1); }
+
+void claim(TableWork& w, int row, const SourcePos& pos) {
+    const OffsetTable& t = *w.table;
+    if(row < 0 || row >= t.rows) fail(pos, rowText(row) + " is beyond the " + std::to_string(t.rows) + " rows of " + t.name);
+    if(w.claimedBy[static_cast<size_t>(row)]) {
+        const SourcePos& o = *w.claimedBy[static_cast<size_t>(row)];
+        fail(pos, rowText(row) + " of " + t.name + " is already given at " + o.file + ":" + std::to_string(o.line));
+    }
+    w.claimedBy[static_cast<size_t>(row)] = &pos;
+}
+
+// Rows of blocks placed from image `first` on, anchored on their sizes.
+void placeRows(TableWork& w, const std::vector<RowInfo>& rows, const std::vector<Block>& blocks,
+               const std::optional<Anchor>& fallback, const std::optional<Size>& fixedSize, int first,
+               const Within* within, const SourcePos& pos) {
+    for(size_t r = 0; r < rows.size(); ++r) {
+        const RowInfo& info = rows[r];
+        const int row = first + static_cast<int>(r) - 1;
+        claim(w, row, pos);
+        if(info.stored) {
+            const Size s = fixedSize ? *fixedSize : info.size30;
+            w.width[static_cast<size_t>(row)] = s.w;
+            const Block& b = blocks[static_cast<size_t>(info.block)];
+            const std::optional<Anchor>& a = b.anchor ? b.anchor : fallback;
+            if(a) {
+                Point p = a->at(s.w, s.h, info.indexInBlock);
+                if(within && within->set) {
+                    p.x = std::clamp(p.x, within->x0, within->x1);
+                    p.y = std::clamp(p.y, within->y0, within->y1);
+                }
+                w.value[static_cast<size_t>(row)] = p;
+            }
+        } else if(info.mirrorOf >= 0) {
+            w.mirrorOf[static_cast<size_t>(row)] = first + info.mirrorOf - 1;
+        } else {
+            w.value[static_cast<size_t>(row)] = Point{0, 0}; // no image here
+        }
+    }
+}
+
+void applyMirrors(TableWork& w, bool checkLiterals) {
+    const OffsetTable& t = *w.table;
+    for(int row = 0; row < t.rows; ++row) {
+        const int src = w.mirrorOf[static_cast<size_t>(row)];
+        if(src < 0) continue;
+        const auto& sv = w.value[static_cast<size_t>(src)];
+        if(!sv) continue; // reported as uncovered
+        const Point p = t.mirrorCopy ? *sv : Point{w.width[static_cast<size_t>(src)] - sv->x, sv->y};
+        auto& v = w.value[static_cast<size_t>(row)];
+        if(checkLiterals && v && w.literalAt[static_cast<size_t>(row)] && !(*v == p)) {
+            fail(*w.literalAt[static_cast<size_t>(row)],
+                 rowText(row) + " of " + t.name + " is given as (" + std::to_string(v->x) + ", " + std::to_string(v->y) +
+                     "), but the mirror rule gives (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ") from " +
+                     rowText(src));
+        }
+        v = p;
+    }
+}
+
+} // namespace
+
+std::map<std::string, std::vector<Point>> buildOffsetTables(const Model& model, const Built& built) {
+    std::map<std::string, TableWork> work;
+    for(const OffsetTable& t : model.tables) {
+        TableWork w;
+        w.table = &t;
+        const auto n = static_cast<size_t>(t.rows);
+        w.value.resize(n);
+        w.width.assign(n, 0);
+        w.mirrorOf.assign(n, -1);
+        w.claimedBy.assign(n, nullptr);
+        w.literalAt.assign(n, nullptr);
+        work.emplace(t.name, std::move(w));
+    }
+
+    for(const BuiltSheet& b : built.sheets) {
+        if(!b.desc || b.desc->offsets.empty()) continue;
+        const Sheet& s = *b.desc;
+        TableWork& w = work.at(s.offsets);
+        placeRows(w, b.rows, s.blocks, s.anchor, std::nullopt, s.first, &s.within, s.pos);
+        if(s.within.set && s.within.extremes) {
+            int x0 = INT32_MAX, x1 = INT32_MIN, y0 = INT32_MAX, y1 = INT32_MIN;
+            for(size_t r = 0; r < b.rows.size(); ++r) {
+                const auto& v = w.value[static_cast<size_t>(s.first) + r - 1];
+                if(!b.rows[r].stored || b.rows[r].unread || !v) continue;
+                x0 = std::min(x0, v->x);
+                x1 = std::max(x1, v->x);
+                y0 = std::min(y0, v->y);
+                y1 = std::max(y1, v->y);
+            }
+            if(x0 != s.within.x0 || x1 != s.within.x1 || y0 != s.within.y0 || y1 != s.within.y1) {
+                fail(s.within.pos, "the anchors of " + s.name + " run over x " + std::to_string(x0) + ".." + std::to_string(x1) +
+                                       " and y " + std::to_string(y0) + ".." + std::to_string(y1) + ", not the stated extremes");
+            }
+        }
+    }
+
+    for(const OffsetTable& t : model.tables) {
+        TableWork& w = work.at(t.name);
+        for(const FreeRange& f : t.frees) {
+            const Layout* l = model.findLayout(f.layout);
+            if(!l) fail(f.pos, "unknown layout '" + f.layout + "'");
+            const std::vector<RowInfo> rows = expandBlocks(l->blocks);
+            if(static_cast<int>(rows.size()) != f.to - f.from + 1) {
+                fail(f.pos, "layout " + f.layout + " has " + std::to_string(rows.size()) + " rows, the range " +
+                                std::to_string(f.to - f.from + 1));
+            }
+            placeRows(w, rows, l->blocks, f.anchor, f.size, f.from, nullptr, f.pos);
+        }
+        for(const auto& [a, b] : t.imageless) {
+            for(int image = a; image <= b; ++image) {
+                claim(w, image - 1, t.pos);
+                w.value[static_cast<size_t>(image - 1)] = Point{0, 0};
+            }
+        }
+        if(t.last) {
+            claim(w, t.rows - 1, t.pos);
+            w.value[static_cast<size_t>(t.rows - 1)] = *t.last;
+        }
+    }
+
+    // Literal rows, from tables and from sheets.
+    auto literal = [&](TableWork& w, const OffsetLiteral& o) {
+        for(int image = o.from; image <= o.to; ++image) {
+            const int row = image - 1;
+            if(row >= w.table->rows) fail(o.pos, rowText(row) + " is beyond the " + std::to_string(w.table->rows) + " rows of " + w.table->name);
+            const auto& v = o.values[static_cast<size_t>(image - o.from)];
+            if(!v) {
+                if(w.mirrorOf[static_cast<size_t>(row)] < 0) fail(o.pos, rowText(row) + " of " + w.table->name + " is not a mirrored row: '*' needs one");
+                continue;
+            }
+            if(!w.claimedBy[static_cast<size_t>(row)]) w.claimedBy[static_cast<size_t>(row)] = &o.pos;
+            w.value[static_cast<size_t>(row)] = *v;
+            w.literalAt[static_cast<size_t>(row)] = &o.pos;
+        }
+    };
+    for(const OffsetTable& t : model.tables) {
+        for(const auto& o : t.literals) literal(work.at(t.name), o);
+    }
+    for(const Sheet& s : model.sheets) {
+        for(const auto& o : s.offsetLiterals) literal(work.at(s.offsets), o);
+    }
+
+    for(auto& [name, w] : work) applyMirrors(w, true);
+
+    auto applySames = [&](bool check) {
+        for(const OffsetTable& t : model.tables) {
+            TableWork& w = work.at(t.name);
+            for(const SameRun& s : t.sames) {
+                const std::string srcName = s.table.empty() ? t.name : s.table;
+                const auto it = work.find(srcName);
+                if(it == work.end()) fail(s.pos, "unknown offset table '" + srcName + "'");
+                const TableWork& src = it->second;
+                for(int i = 0; i <= s.to - s.from; ++i) {
+                    const int row = s.from - 1 + i;
+                    const int from = s.sourceFrom - 1 + i;
+                    if(row >= t.rows) fail(s.pos, rowText(row) + " is beyond the " + std::to_string(t.rows) + " rows of " + t.name);
+                    if(from >= src.table->rows) fail(s.pos, rowText(from) + " is beyond the " + std::to_string(src.table->rows) + " rows of " + srcName);
+                    const auto& v = src.value[static_cast<size_t>(from)];
+                    if(check) {
+                        if(!(w.value[static_cast<size_t>(row)] == v)) {
+                            fail(s.pos, rowText(row) + " of " + t.name + " differs from " + rowText(from) + " of " + srcName +
+                                            " once the mirror rule is applied: their widths differ");
+                        }
+                    } else {
+                        if(!w.claimedBy[static_cast<size_t>(row)]) w.claimedBy[static_cast<size_t>(row)] = &s.pos;
+                        w.value[static_cast<size_t>(row)] = v;
+                    }
+                }
+            }
+        }
+    };
+    applySames(false);
+    for(auto& [name, w] : work) applyMirrors(w, false);
+    applySames(true);
+
+    std::map<std::string, std::vector<Point>> result;
+    for(auto& [name, w] : work) {
+        std::vector<Point>& rows = result[name];
+        rows.reserve(w.value.size());
+        for(int row = 0; row < w.table->rows; ++row) {
+            if(!w.value[static_cast<size_t>(row)]) {
+                int end = row;
+                while(end + 1 < w.table->rows && !w.value[static_cast<size_t>(end + 1)]) ++end;
+                fail(w.table->pos, "images " + std::to_string(row + 1) + "-" + std::to_string(end + 1) + " of " + name +
+                                       " have no offset: no anchor, free, imageless, same or offset statement gives them");
+            }
+            rows.push_back(*w.value[static_cast<size_t>(row)]);
+        }
+    }
+    return result;
+}
+
+} // namespace artgen
