@@ -154,7 +154,9 @@ TEST(ArtMark, ImagesOfAnyWidthCarryWhatFits) {
             EXPECT_EQ(s.count, std::min(w, 4));
             EXPECT_LE(s.x + s.count, w);
             EXPECT_LT(s.y, h);
-            if(w >= 8) EXPECT_EQ(s.x + s.count, w / 2); // ends just left of the centre
+            if(w >= 8) {
+                EXPECT_EQ(s.x + s.count, w / 2); // ends just left of the centre
+            }
             // Written into a frame of other images, read back exactly.
             Image img(w + 4, h + 4);
             for(auto& b : img.px) b = 0xAB;

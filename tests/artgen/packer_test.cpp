@@ -22,6 +22,13 @@ std::vector<Placed> tableOf(const Model& m, const std::string& sheet, int h) {
 PackItem item(int w, int h) { return {true, w, h, std::nullopt}; }
 PackItem pinned(int w, int h, int page, int x, int y) { return {true, w, h, PackItem::PinAt{page, x, y}}; }
 
+// A large image, then 26 images of 400 x 400: 25 fill page 0.
+std::vector<PackItem> fullPageAndOneMore() {
+    std::vector<PackItem> items{item(500, 500)};
+    items.insert(items.end(), 26, item(400, 400));
+    return items;
+}
+
 const char* kBaths = "sheet baths family building colour health\n"
                      "  strip 1 building size 238x151\n"
                      "  strip 16 pool size 205x68\n";
@@ -107,6 +114,7 @@ TEST(ArtPacker, LargeImagesAndPages) {
         const char* name;
         std::vector<PackItem> items;
         std::vector<Placed> expected;
+        bool largeRule = true; // off: only placement is under test
     };
     const Case cases[] = {
         {"400 is packed, 402 is alone on page 1",
@@ -120,20 +128,22 @@ TEST(ArtPacker, LargeImagesAndPages) {
          {{}, {0, 0, 0, 20, 20}, {}, {0, 20, 0, 20, 20}}},
         {"a hole under an overhanging image is filled",
          {item(100, 10), item(50, 100), item(1898, 10), item(100, 50)},
-         {{0, 0, 0, 100, 10}, {0, 100, 0, 50, 100}, {0, 150, 0, 1898, 10}, {0, 0, 10, 100, 50}}},
+         {{0, 0, 0, 100, 10}, {0, 100, 0, 50, 100}, {0, 150, 0, 1898, 10}, {0, 0, 10, 100, 50}}, false},
         {"a later image goes back to page 0",
          {item(2048, 2000), item(100, 100), item(2048, 48)},
-         {{0, 0, 0, 2048, 2000}, {1, 0, 0, 100, 100}, {0, 0, 2000, 2048, 48}}},
+         {{0, 0, 0, 2048, 2000}, {1, 0, 0, 100, 100}, {0, 0, 2000, 2048, 48}}, false},
         {"pins are placed first and the others pack around them",
          {item(300, 10), pinned(50, 50, 0, 100, 0), item(60, 60)},
          {{0, 150, 0, 300, 10}, {0, 100, 0, 50, 50}, {0, 0, 0, 60, 60}}},
         {"a pin opens its page",
          {item(2048, 2048), item(10, 10), pinned(20, 20, 1, 0, 0)},
-         {{0, 0, 0, 2048, 2048}, {1, 20, 0, 10, 10}, {1, 0, 0, 20, 20}}},
+         {{0, 0, 0, 2048, 2048}, {1, 20, 0, 10, 10}, {1, 0, 0, 20, 20}}, false},
     };
     for(const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(packTable(c.items), c.expected);
+        PackOptions o;
+        if(!c.largeRule) o.largeSide = o.pageSide;
+        EXPECT_EQ(packTable(c.items, o), c.expected);
     }
 }
 
@@ -148,8 +158,7 @@ TEST(ArtPacker, RefusesWhatItCannotPlace) {
         {"pin off its page", {item(10, 10), pinned(100, 100, 0, 2000, 0)}, 1, "off its page"},
         {"pin on a large image", {pinned(500, 10, 1, 0, 0)}, 0, "large"},
         {"pins over each other", {pinned(100, 100, 0, 0, 0), pinned(100, 100, 0, 50, 50)}, 1, "overlaps pinned row 0"},
-        {"a second packed page beside large images",
-         {item(500, 500), item(2048, 2048), item(10, 10)}, 2, "must fit page 0"},
+        {"a second packed page beside large images", fullPageAndOneMore(), 26, "must fit page 0"},
         {"wider than a page", {item(2049, 10)}, 0, "outside 1 to 2048"},
     };
     for(const auto& c : cases) {

@@ -13,8 +13,8 @@ TEST(ArtParser, ReadsEveryStatement) {
   strip 8 die
 sheet peddler family walker colour vendor first 1 offsets walkerOffsets   # comment
   dir8 2 walk size 46x52 vary 3x2
-  strip 8 die size 52x28 anchor centre
   dsize 0 = 46x52 57x50 49x52
+  strip 8 die size 52x28 anchor centre
   at 9 size 10x11
   anchor foot +1 +1
   within x -10..100 y -10..100
@@ -24,7 +24,7 @@ sheet peddler family walker colour vendor first 1 offsets walkerOffsets   # comm
 sheet hoplite family soldier first 25 offsets walkerOffsets
   sizes-as peddler
   scale 90%
-sheet baths family building foot 4
+sheet baths family building
   strip 1 building foot 4 size 238x151
   strip 16 pool size 205x68 ; empty 2
   flat8 ; dir16 1 ; boat16 1 ; dir32 ; finish4 2

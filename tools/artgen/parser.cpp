@@ -117,11 +117,12 @@ std::vector<Statement> statementsOf(const std::string& text, const std::string& 
     int lineNo = 0;
     while(std::getline(in, line)) {
         ++lineNo;
-        // '#' starts a comment, except in a colour value (#RRGGBB).
+        // '#' starts a comment, except in a colour value: a word of '#' and
+        // six letters or digits (#RRGGBB, checked by the palette reader).
         for(size_t i = line.find('#'); i != std::string::npos; i = line.find('#', i + 1)) {
             const bool colour = (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t') && i + 7 <= line.size() &&
                                 std::all_of(line.begin() + static_cast<long>(i) + 1, line.begin() + static_cast<long>(i) + 7,
-                                            [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }) &&
+                                            [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }) &&
                                 (i + 7 == line.size() || line[i + 7] == ' ' || line[i + 7] == '\t');
             if(!colour) {
                 line.resize(i);
@@ -630,6 +631,10 @@ void readDesc(const std::string& text, const std::string& file, Model& model) {
                 fail(r.pos(), "'offset' outside a sheet or table");
             }
         } else if(!sheet && !table && !layout) {
+            static const char* const known[] = {"strip", "dir8", "flat8", "dir16", "boat16", "dir32", "finish4", "empty",
+                                                "dsize", "at", "sizes-as", "scale", "pin", "expect", "anchor", "within",
+                                                "same", "free", "imageless"};
+            if(std::find(std::begin(known), std::end(known), kind) == std::end(known)) fail(r.pos(), "unknown statement '" + kind + "'");
             fail(r.pos(), "'" + kind + "' outside a sheet or table");
         } else if(sheet && kind == "dsize") {
             if(sheet->blocks.empty()) fail(r.pos(), "'dsize' before any block");
