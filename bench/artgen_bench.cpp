@@ -51,7 +51,9 @@ void BM_ArtPaintAndEncodeFullPage(benchmark::State& state) {
         size.w = std::max(size.w, f.x + f.w);
         size.h = std::max(size.h, f.y + f.h);
     }
-    for(auto _ : state) benchmark::DoNotOptimize(encodePng(paintSheetPage(b, 1, 0, size, model.palette, nullptr)));
+    size_t bytes = 0;
+    for(auto _ : state) bytes = encodePng(paintSheetPage(b, 1, 0, size, model.palette, nullptr)).size();
+    state.counters["bytes"] = static_cast<double>(bytes);
     state.counters["width"] = size.w;
     state.counters["height"] = size.h;
 }
