@@ -4,6 +4,37 @@
 
 #include "model.h"
 
+// Description files (art/desc/*.art): one statement a line, or several
+// separated by ';'; '#' starts a comment. Statements belong to the last
+// `sheet`, `table` or `layout`. Rows are counted from 0 within a sheet;
+// image numbers (offsets) from 1 within an offset table.
+//
+//   sheet NAME family F [colour C] [first N] [offsets TABLE|none]
+//   strip N | dir8 F | flat8 | dir16 F | boat16 F | dir32 | finish4 G | empty N
+//       [ROLE] [size WxH] [vary AxB] [foot N | tiles N] [anchor ...]
+//                              blocks in row order; empty rows follow from the
+//                              kind; ROLE "unread": stored, never cut
+//   dsize FRAME|* = WxH|- ...  sizes of directions 0, 1, ... of the last block
+//   at ROW[-ROW] size WxH      sizes of single rows
+//   sizes-as SHEET             the sizes of another sheet, row by row
+//   scale P%                   scales the block sizes (not dsize, at, foot)
+//   pin H ROW = PAGE X Y       a pre-placed rectangle (listed in art/pins.txt)
+//   expect H ROW = P X Y W H   the row the layout must give
+//   anchor foot DX DY | centre | expr EX EY | xseq X[*N],... y EY | const X Y
+//                              offsets of the sheet's images from their sizes
+//   within x A..B y C..D [extremes]
+//                              anchors clamped to the bounds; with extremes
+//                              the bounds must be reached
+//   offset A[-B] = X,Y|* ...   literal offset rows; '*' = the mirror rule
+//   table NAME rows N [mirror reflect|copy] [last X,Y]
+//   same A-B as [TABLE] C-D    equal runs of offset rows
+//   free A-B layout L size WxH anchor ...
+//                              rows of images no sheet holds
+//   imageless A-B ...          rows without an image: (0, 0)
+//   layout NAME                blocks for free ranges
+//
+// EX, EY: sums of integer terms in w and h, such as w-40, h/2+1, 3*w/2.
+
 namespace artgen {
 
 // Reads packs.art, palette.art, pins.txt and every desc/*.art (in name
