@@ -233,7 +233,7 @@ private:
     size_t mAt = 0;
 };
 
-void readPageSpec(Reader& r, PackSheet& s) {
+void readPageLists(Reader& r, PackSheet& s) {
     std::array<bool, 4> given{};
     while(!r.done()) {
         const std::string w = r.word("pages");
@@ -288,7 +288,7 @@ void readPacks(const std::string& text, const std::string& file, Model& model) {
             if(!validName(s.name)) fail(r.pos(), "bad sheet name '" + s.name + "'");
             if(model.packs.find(s.name)) fail(r.pos(), "sheet " + s.name + " is listed twice");
             s.interface = kind == "interface";
-            readPageSpec(r, s);
+            readPageLists(r, s);
             model.packs.sheets.push_back(std::move(s));
         } else if(kind == "picture" || kind == "map" || kind == "title") {
             Picture p;
