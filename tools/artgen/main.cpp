@@ -197,7 +197,12 @@ int main(int argc, char** argv) {
         bool restored = false;
         if(!cacheDir.empty()) {
             key = cacheKey(art, keyFiles);
-            restored = restoreFromCache(cacheDir, key, out);
+            try {
+                restored = restoreFromCache(cacheDir, key, out);
+            } catch(const std::exception& e) {
+                // Another build may have pruned the entry meanwhile: make it.
+                std::cerr << "artgen: warning: the cached run could not be read: " << e.what() << "\n";
+            }
         }
         if(!restored) {
             const Model model = readArt(art);
