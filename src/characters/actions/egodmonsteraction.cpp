@@ -315,16 +315,3 @@ void teleport(eGodMonsterAction* action, eTile* tile) {
     if(!b) return;
     action->disappear(false, std::make_shared<eGA_teleportFinish>(*b, action, tile));
 }
-
-bool eGodMonsterAction::lookForGodFight(int ms, int& timer, int range) {
-    eCharacter* const c = character();
-    if(!godMonsterIsGod(c) || c->actionType() != 3 || !c->tile()) return false;
-    // A timer read from a damaged save may be anything.
-    timer = clampedAdd(timer, ms);
-    if(timer <= 1000) return false;
-    timer -= 1000;
-    // The search for a walking god within the range and the fight with it.
-    // not yet available: wire in here
-    (void)range;
-    return false;
-}

@@ -11,6 +11,7 @@
 #include "characters/echaracter.h"
 
 class eTile;
+class eBuilding;
 class eGodAct;
 class eGodMissile;
 class eFindFailFunc;
@@ -123,8 +124,20 @@ public:
     // ---- fights between gods ----
     // Gods only (types 81-94) that walk (action type 3) on a tile: adds ms
     // to the timer and, each time it passes 1,000 ms, looks within the
-    // range for a god to fight. Always false.
+    // range for a walking visiting or worshipped god driven by a god or
+    // monster action, and fights the first found (the x offsets from
+    // -range up, the highest y offset of the first x offset with one).
+    // The fight table decides the winner; of two gods of one type the one
+    // that looked wins. Always false.
     bool lookForGodFight(int ms, int& timer, int range);
+    // This god's half of a fight: round(6,000 / t) strikes of its strike
+    // time t at the tile where the opponent stands now, each playing the
+    // opponent's hit sound where it lands; the finish callback ends the
+    // fight.
+    void fightGod(eCharacter* opponent, const eCallback& finish);
+    // Knocks the building down with three casts at its centre tile; the
+    // interrupted walk resumes and the building collapses after the third.
+    void destroyBuilding(eBuilding* building);
 
     // The wait during which a god or monster expects its heat map (no
     // callbacks, 2,147,483,647 ms less whatever has passed since).
@@ -133,6 +146,13 @@ public:
 private:
     std::vector<eCharacter::eSavedAction> mSavedActions;
 };
+
+// Where a range act strikes: of the tiles of the square of the range
+// around (x, y) on which the act finds a target that has a tile, one
+// chosen uniformly (the first of a uniformly shuffled search), with the
+// act holding that target; empty when no tile offers one. Every tile is
+// asked once, and a choice takes one draw of the global generator.
+eGodActTarget findRangeTarget(eGameBoard& board, int x, int y, int range, eGodAct& act);
 
 // The hot spot a walk to a heat target aims at: with a = int(100 x the
 // sum of the heats), the first spot whose cumulative heat exceeds
