@@ -384,10 +384,16 @@ TEST_F(GodAttackTest, SavedBodyKeepsTheSanctuaryAndRefusesDamagedValues) {
     a->setGodFightTimer(15);
     a->setSpecialTimer(16);
     a->setSanctuary(sanctuary.get());
+    // A cast under way: the walk waits on the stack.
+    a->saveCurrent();
+    a->spawnGodMissile(18, c->type(), onTile(tile(kX + 3, kY)), 11, nullptr, nullptr);
     board->assignIoIds();
     std::vector<char> bytes;
     const auto back = std::dynamic_pointer_cast<eGodAttackAction>(roundTrip(*a, c.get(), &bytes));
     ASSERT_TRUE(back);
+    ASSERT_EQ(back->savedActions().size(), 1u);
+    EXPECT_EQ(back->savedActions()[0].actionType, 3);
+    EXPECT_EQ(castOf(*back).time, 420);
     EXPECT_EQ(back->stage(), 4);
     EXPECT_EQ(back->specialTimer(), 16);
     EXPECT_EQ(back->sanctuary(), sanctuary.get());

@@ -121,6 +121,16 @@ bool eGodAction::lookForSoldierAttack(int ms, int& timer, int period, int range)
     return lookForRangeAction(ms, timer, period, range, 5, act, c->type(), 10, 4);
 }
 
+void eGodAction::wanderOrPatrol(int wanderMs, int patrolDistance) {
+    eCharacter* const c = character();
+    if(!c) return;
+    if(roadNetworkSize(c->tile(), 5) < 5) {
+        moveAround(nullptr, wanderMs, std::make_shared<eWalkableObject>(0));
+    } else {
+        patrol(nullptr, patrolDistance);
+    }
+}
+
 void eGodAction::goToSanctuary() {
     eCharacter* const c = character();
     eGameBoard* const b = board();

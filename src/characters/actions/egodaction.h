@@ -67,6 +67,11 @@ public:
     // sound 10, four casts.
     bool lookForSoldierAttack(int ms, int& timer, int period, int range);
 
+    // Where the road network under the god has fewer than 5 tiles, wanders
+    // for wanderMs over walkable kind 0; otherwise patrols up to
+    // patrolDistance steps.
+    void wanderOrPatrol(int wanderMs, int patrolDistance);
+
     // Walks the god into the sanctuary of its god type in its owner city
     // and takes it off the board there (at once when no way leads there);
     // nothing when the city has no such sanctuary.

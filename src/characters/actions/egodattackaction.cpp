@@ -126,11 +126,7 @@ bool eGodAttackAction::decide() {
     case 0:
         mStage = 1;
         teleportToRandomCityTile();
-        if(c->tile()) {
-            appear();
-        } else {
-            c->changeTile(nullptr);
-        }
+        appearOrLeave();
         break;
     case 1:
         mStage = 2;

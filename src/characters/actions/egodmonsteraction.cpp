@@ -10,7 +10,6 @@
 #include "board/eboardgeometry.h"
 #include "board/egameboard.h"
 #include "board/eheatmaptask.h"
-#include "board/eintmath.h"
 #include "board/erandom.h"
 #include "board/ereadstream.h"
 #include "board/etile.h"
@@ -258,6 +257,16 @@ void eGodMonsterAction::teleportToRandomCityTile() {
     eTile* const t = findRoadTileNear(r->x(), r->y(), b, 1);
     if(!t) return;
     c->changeTile(t, false);
+}
+
+void eGodMonsterAction::appearOrLeave() {
+    eCharacter* const c = character();
+    if(!c) return;
+    if(c->tile()) {
+        appear();
+    } else {
+        c->changeTile(nullptr);
+    }
 }
 
 void eGodMonsterAction::appear() {

@@ -92,6 +92,10 @@ public:
     // tile of its city; nothing when there is none.
     void teleportToRandomCityTile();
 
+    // A god appears on the tile it stands on; a character that stands on
+    // none leaves the board.
+    void appearOrLeave();
+
     // ---- gods only (character types 81-94; nothing for others) ----
     // Materialises where the god stands: action type 15, a wait of the
     // god's appear time, the appear sound. Hermes runs in instead.

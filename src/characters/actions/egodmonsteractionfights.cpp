@@ -37,10 +37,8 @@ bool eGodMonsterAction::lookForGodFight(int ms, int& timer, int range) {
     eCharacter* const c = character();
     eGameBoard* const b = board();
     if(!fightIsGod(c) || !b || c->actionType() != 3 || !c->tile()) return false;
-    // A timer read from a damaged save may be anything.
-    timer = clampedAdd(timer, ms);
-    if(timer <= 1000) return false;
-    timer -= 1000;
+    // About once a second.
+    if(!periodPassed(timer, ms, 1000)) return false;
 
     const eTile* const tile = c->tile();
     eCharacter* opponent = nullptr;

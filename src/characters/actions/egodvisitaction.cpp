@@ -1,11 +1,7 @@
 #include "characters/actions/egodvisitaction.h"
 
-#include <memory>
-
 #include "app/enumbers.h"
 #include "board/ereadstream.h"
-#include "board/etile.h"
-#include "board/ewalkableobject.h"
 #include "board/ewritestream.h"
 #include "characters/echaracter.h"
 
@@ -30,20 +26,12 @@ bool eGodVisitAction::decide() {
     case 0:
         mStage = 1;
         teleportToRandomCityTile();
-        if(c->tile()) {
-            appear();
-        } else {
-            c->changeTile(nullptr);
-        }
+        appearOrLeave();
         break;
     case 1:
         mStage = 2;
-        if(roadNetworkSize(c->tile(), 5) < 5) {
-            moveAround(nullptr, eNumbers::god_visit_move_around_time_i,
-                       std::make_shared<eWalkableObject>(0));
-        } else {
-            patrol(nullptr, eNumbers::god_visit_patrol_distance_i);
-        }
+        wanderOrPatrol(eNumbers::god_visit_move_around_time_i,
+                       eNumbers::god_visit_patrol_distance_i);
         break;
     case 2:
         mStage = 3;

@@ -38,18 +38,10 @@ void eGodWorshippedAction::increment(int ms) {
        !lookForSoldierAttack(ms, mSoldierTimer, eNumbers::god_worshipped_soldier_attack_period_i,
                              eNumbers::god_worshipped_soldier_attack_range_i) &&
        !detour) {
-        if(godType() == eGodType::apollo) {
-            mHuntTimer = clampedAdd(mHuntTimer, ms);
-            if(mHuntTimer > 10000) {
-                mHuntTimer -= 10000;
-                huntMonsters();
-            }
+        if(godType() == eGodType::apollo && periodPassed(mHuntTimer, ms, 10000)) {
+            huntMonsters();
         }
-        mInvasionTimer = clampedAdd(mInvasionTimer, ms);
-        if(mInvasionTimer > 5000) {
-            mInvasionTimer -= 5000;
-            checkInvasion();
-        }
+        if(periodPassed(mInvasionTimer, ms, 5000)) checkInvasion();
     }
     if(mStage == 8) lookForMonsterToFight();
     eGodAction::increment(ms);
@@ -77,22 +69,11 @@ void eGodWorshippedAction::lookForMonsterToFight() {
 bool eGodWorshippedAction::decide() {
     eCharacter* const c = character();
     if(!c) return false;
-    const auto wanderOrPatrol = [this, c]() {
-        if(roadNetworkSize(c->tile(), 5) < 5) {
-            moveAround(nullptr, 5000, std::make_shared<eWalkableObject>(0));
-        } else {
-            patrol(nullptr, 100);
-        }
-    };
     switch(mStage) {
     case 0:
         mStage = 1;
         if(!c->tile()) teleportToRandomCityTile();
-        if(c->tile()) {
-            appear();
-        } else {
-            c->changeTile(nullptr);
-        }
+        appearOrLeave();
         break;
     case 1:
     case 7:
@@ -103,7 +84,7 @@ bool eGodWorshippedAction::decide() {
         break;
     case 2:
         mStage = 3;
-        wanderOrPatrol();
+        wanderOrPatrol(5000, 100);
         break;
     case 3:
         mStage = 4;
@@ -111,7 +92,7 @@ bool eGodWorshippedAction::decide() {
         break;
     case 4:
         mStage = 5;
-        wanderOrPatrol();
+        wanderOrPatrol(5000, 100);
         break;
     case 5:
         mStage = 6;
@@ -155,18 +136,6 @@ void eGodWorshippedAction::huntMonsters() {
     }
 }
 
-bool eGodWorshippedAction::dropProbe(const eMoveToAction* move) {
-    bool found = false;
-    std::erase_if(mProbes, [move, &found](const eProbe& p) {
-        if(p.move.get() == move) {
-            found = true;
-            return true;
-        }
-        return p.monster.expired();
-    });
-    return found;
-}
-
 bool eGodWorshippedAction::mayStartHunt() const {
     const eCharacter* const c = character();
     return c && c->actionType() == 3 && mStage != 7;
@@ -176,15 +145,8 @@ void eGodWorshippedAction::huntMonster(eCharacter* monster, bool attach) {
     eCharacter* const c = character();
     eGameBoard* const b = board();
     if(!c || !b || !monster || !monster->tile()) return;
-    if(!attach) {
-        for(const eProbe& p : mProbes) {
-            if(p.monster.get() == monster) return;
-        }
-    }
-    const auto a = makeSelfRef<eMoveToAction>(c);
-    a->setChangeMask(5);
-    a->setRemoveLastStep(true);
-    a->setWait(false);
+    if(!attach && mProbes.pending(monster)) return;
+    const auto a = makeMonsterHuntWalk(c);
     if(attach) {
         const auto end = std::make_shared<eGWA_huntMonsterFinish>(*b, this);
         a->setFinishAction(end);
@@ -199,7 +161,7 @@ void eGodWorshippedAction::huntMonster(eCharacter* monster, bool attach) {
         auto* const action = static_cast<eGodWorshippedAction*>(held.get());
         // A test answers once: an answer the action no longer waits for
         // changes nothing.
-        if(!attach && !action->dropProbe(move)) return;
+        if(!attach && !action->mProbes.drop(move)) return;
         eCharacter* const c = action->character();
         if(!c || prey.expired()) return;
         if(!attach) {
@@ -215,18 +177,16 @@ void eGodWorshippedAction::huntMonster(eCharacter* monster, bool attach) {
         a->setFindFailAction([self, move]() {
             const auto held = self.lock();
             if(!held) return;
-            static_cast<eGodWorshippedAction*>(held.get())->dropProbe(move);
+            static_cast<eGodWorshippedAction*>(held.get())->mProbes.drop(move);
         });
     }
-    const int type = monster->type();
-    const bool water = type == 104 || type == 108;
     eTile* const target = monster->tile();
     if(attach) {
         replaceCurrentAction(a);
     } else {
-        mProbes.push_back({monster, a});
+        mProbes.add(monster, a);
     }
-    a->startToTile(target, std::make_shared<eWalkableObject>(water ? 1 : 0));
+    a->startToTile(target, monsterHuntWalkable(*monster, 0));
 }
 
 bool eGodWorshippedAction::fightMonster(eCharacter* monster) {

@@ -1,12 +1,7 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
-#include "board/estdpointer.h"
 #include "characters/actions/egodaction.h"
-
-class eMoveToAction;
+#include "characters/actions/emonsterprobes.h"
 
 // The behaviour of a god summoned by its sanctuary (action type id 13): it
 // walks between the places of the city it favours, blesses, strikes
@@ -65,16 +60,9 @@ public:
     int huntTimer() const { return mHuntTimer; }
     void setHuntTimer(int t) { mHuntTimer = t; }
     // Reachability tests whose search has not answered yet.
-    int probeCount() const { return static_cast<int>(mProbes.size()); }
+    int probeCount() const { return mProbes.count(); }
 
 private:
-    struct eProbe {
-        eStdPointer<eCharacter> monster;
-        std::shared_ptr<eMoveToAction> move;
-    };
-    // Forgets the test (and those of monsters that are gone); false when
-    // it was not outstanding.
-    bool dropProbe(const eMoveToAction* move);
     // Step 4 of the increment: the first hostile monster within 5 tiles.
     void lookForMonsterToFight();
     // An answered test may start a walk: the god walks and is not
@@ -86,5 +74,5 @@ private:
     int mSoldierTimer = 0;
     int mInvasionTimer = 0;
     int mHuntTimer = 0;
-    std::vector<eProbe> mProbes;
+    eMonsterProbes mProbes;
 };
