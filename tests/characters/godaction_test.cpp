@@ -139,6 +139,38 @@ TEST_F(GodActionTest, RangeActAtTheBoardsCornerSearchesOnlyExistingTiles) {
     EXPECT_EQ(std::count(act->fAsked.begin(), act->fAsked.end(), nullptr), 0);
 }
 
+TEST_F(GodActionTest, SquareWalkMeetsEveryTileOnTheBoardOnceInOrder) {
+    // Board tiles: the first of the grid, the middle, both ends of the
+    // first row and of the last column, and one off the board.
+    const struct {
+        int x, y;
+    } centres[] = {{0, 0}, {45, 5}, {40, -39}, {1, 0}, {79, 0}, {60, 19}, {-5, 3}};
+    for(const auto& k : centres) {
+        for(const int range : {0, 1, 10}) {
+            SCOPED_TRACE(std::to_string(k.x) + ", " + std::to_string(k.y) + " range " +
+                         std::to_string(range));
+            std::vector<eTile*> expected;
+            for(int dx = -range; dx <= range; dx++) {
+                for(int dy = -range; dy <= range; dy++) {
+                    if(eTile* const t = tileAtXY(board.get(), k.x + dx, k.y + dy)) {
+                        expected.push_back(t);
+                    }
+                }
+            }
+            std::vector<eTile*> met;
+            EXPECT_FALSE(forEachTileInSquare(*board, k.x, k.y, range, [&](eTile* t) {
+                met.push_back(t);
+                return false;
+            }));
+            EXPECT_EQ(met, expected);
+        }
+    }
+    // A true answer ends the walk there.
+    int calls = 0;
+    EXPECT_TRUE(forEachTileInSquare(*board, 45, 5, 2, [&](eTile*) { return ++calls == 7; }));
+    EXPECT_EQ(calls, 7);
+}
+
 TEST_F(GodActionTest, TargetedBlessingsAndCursesTakeTheirPoseAndSound) {
     eTile* const site = tile(kX + 3, kY);
     const auto house = placeNew<eTakingBuilding>(*board, site->x(), site->y(), 1, 1,

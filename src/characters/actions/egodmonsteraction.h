@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/eheatmap.h"
+#include "board/etile.h"
 #include "buildings/ebuildingtype.h"
 #include "characters/actions/ecomplexaction.h"
 #include "characters/actions/emovetoaction.h"
@@ -150,6 +151,28 @@ public:
 private:
     std::vector<eCharacter::eSavedAction> mSavedActions;
 };
+
+eTile* tileAtXY(const eGameBoard* board, int x, int y);
+
+// Calls func(tile) for every tile of the square of the range around
+// (x, y) that lies on the board, the x offset in the outer loop, both
+// offsets ascending; stops at the first call that returns true and then
+// returns true. Down each column it follows the tiles' links instead of
+// looking every tile up.
+template <typename Func>
+bool forEachTileInSquare(const eGameBoard& board, int x, int y, int range, Func&& func) {
+    for(int dx = -range; dx <= range; dx++) {
+        // The tiles of one x on the board have consecutive y: the first one
+        // is looked up, the next ones are bottom-left of each other.
+        int dy = -range;
+        eTile* t = tileAtXY(&board, x + dx, y + dy);
+        while(!t && dy < range) t = tileAtXY(&board, x + dx, y + ++dy);
+        for(; t && dy <= range; dy++, t = t->bottomLeft()) {
+            if(func(t)) return true;
+        }
+    }
+    return false;
+}
 
 // Where a range act strikes: of the tiles of the square of the range
 // around (x, y) on which the act finds a target that has a tile, one

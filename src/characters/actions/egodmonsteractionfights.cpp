@@ -41,19 +41,20 @@ bool eGodMonsterAction::lookForGodFight(int ms, int& timer, int range) {
     if(!periodPassed(timer, ms, 1000)) return false;
 
     const eTile* const tile = c->tile();
+    // The first x offset with a candidate wins, and its last candidate has
+    // the highest y offset.
     eCharacter* opponent = nullptr;
-    for(int dx = -range; dx <= range && !opponent; dx++) {
-        // The last tile with a candidate has the highest y offset.
-        for(int dy = -range; dy <= range; dy++) {
-            const eTile* const t = tileAtXY(b, tile->x() + dx, tile->y() + dy);
-            if(!t) continue;
-            for(const auto& o : t->characters()) {
-                if(o.get() == c || !fightCandidate(o.get())) continue;
-                opponent = o.get();
-                break;
-            }
+    int opponentX = 0;
+    forEachTileInSquare(*b, tile->x(), tile->y(), range, [&](eTile* t) {
+        if(opponent && t->x() != opponentX) return true;
+        for(const auto& o : t->characters()) {
+            if(o.get() == c || !fightCandidate(o.get())) continue;
+            opponent = o.get();
+            opponentX = t->x();
+            break;
         }
-    }
+        return false;
+    });
     if(!opponent) return false;
     auto* const other = dynamic_cast<eGodMonsterAction*>(opponent->action().get());
     if(!other) return false;

@@ -94,12 +94,10 @@ eGodActTarget findRangeTarget(eGameBoard& board, int x, int y, int range, eGodAc
     // Reused from search to search: every search runs on the main thread.
     static std::vector<eTile*> candidates;
     candidates.clear();
-    for(int dx = -range; dx <= range; dx++) {
-        for(int dy = -range; dy <= range; dy++) {
-            eTile* const t = tileAtXY(&board, x + dx, y + dy);
-            if(t && act.find(t).resolvedTile()) candidates.push_back(t);
-        }
-    }
+    forEachTileInSquare(board, x, y, range, [&act](eTile* t) {
+        if(act.find(t).resolvedTile()) candidates.push_back(t);
+        return false;
+    });
     if(candidates.empty()) return {};
     const size_t n = candidates.size();
     const size_t pick = n == 1 ? 0 : randomBelow(static_cast<uint32_t>(n));

@@ -53,17 +53,14 @@ void eGodWorshippedAction::lookForMonsterToFight() {
     const eTile* const tile = c ? c->tile() : nullptr;
     if(!tile || !b) return;
     const int team = c->teamId();
-    for(int dx = -5; dx <= 5; dx++) {
-        for(int dy = -5; dy <= 5; dy++) {
-            const eTile* const t = tileAtXY(b, tile->x() + dx, tile->y() + dy);
-            if(!t) continue;
-            for(const auto& m : t->characters()) {
-                if(!m || !worshippedIsMonster(*m) || !m->alive()) continue;
-                if(!teamsAreEnemies(team, m->teamId())) continue;
-                if(fightMonster(m.get())) return;
-            }
+    forEachTileInSquare(*b, tile->x(), tile->y(), 5, [&](eTile* t) {
+        for(const auto& m : t->characters()) {
+            if(!m || !worshippedIsMonster(*m) || !m->alive()) continue;
+            if(!teamsAreEnemies(team, m->teamId())) continue;
+            if(fightMonster(m.get())) return true;
         }
-    }
+        return false;
+    });
 }
 
 bool eGodWorshippedAction::decide() {
