@@ -18,11 +18,6 @@
 namespace {
 using G = eGodType;
 
-// Test tile (25, 5) is board tile (45, 5): the square of 11 tiles around
-// it lies on the board.
-constexpr int kX = 25;
-constexpr int kY = 5;
-
 class GodActionTest : public ::testing::Test, public eGodWorld {};
 
 // The ms of the blessing casts and of every other cast, by god.
@@ -37,10 +32,10 @@ constexpr int kOtherCast[14] = {500, 360, 420, 360, 400, 400, 660,
 TEST_F(GodActionTest, CastTimesFollowThePoseAndTheChain) {
     for(int g = 0; g < 14; g++) {
         SCOPED_TRACE(g);
-        const auto c = god(static_cast<G>(g), eGod::visiting, 0, kX, kY);
+        const auto c = god(static_cast<G>(g), eGod::visiting, 0, kGodX, kGodY);
         const auto a = drive<eTestGodAction>(*c);
         EXPECT_EQ(a->godType(), static_cast<G>(g));
-        const auto target = onTile(tile(kX + 2, kY));
+        const auto target = onTile(tile(kGodX + 2, kGodY));
         // A single blessing cast holds the pose of the blessing column.
         a->spawnGodMissile(17, c->type(), target, 13, nullptr, nullptr);
         EXPECT_EQ(c->actionType(), 17);
@@ -58,12 +53,12 @@ TEST_F(GodActionTest, CastTimesFollowThePoseAndTheChain) {
         c->changeTile(nullptr);
     }
     // A character that is no god is driven as Aphrodite.
-    const auto hero = walker(113, 0, kX, kY);
+    const auto hero = walker(113, 0, kGodX, kGodY);
     EXPECT_EQ(drive<eTestGodAction>(*hero)->godType(), G::aphrodite);
 }
 
 TEST_F(GodActionTest, RangeActSearchesWhenTheTimerPassesThePeriod) {
-    const auto c = god(G::ares, eGod::visiting, 0, kX, kY);
+    const auto c = god(G::ares, eGod::visiting, 0, kGodX, kGodY);
     const auto a = drive<eTestGodAction>(*c);
     walk(*a);
     const auto act = std::make_shared<eTestCountingAct>(board.get());
@@ -98,7 +93,7 @@ TEST_F(GodActionTest, RangeActSearchesWhenTheTimerPassesThePeriod) {
 
     // A find casts at once: the walk waits on the stack, the timer starts
     // from 0 and the cast's end resumes the walk.
-    act->fTargets = {tile(kX + 3, kY + 2)};
+    act->fTargets = {tile(kGodX + 3, kGodY + 2)};
     const auto w = a->currentAction();
     timer = 6000;
     EXPECT_TRUE(a->lookForRangeAction(100, timer, 6000, 10, 5, act, c->type(), 10, 1));
@@ -172,7 +167,7 @@ TEST_F(GodActionTest, SquareWalkMeetsEveryTileOnTheBoardOnceInOrder) {
 }
 
 TEST_F(GodActionTest, TargetedBlessingsAndCursesTakeTheirPoseAndSound) {
-    eTile* const site = tile(kX + 3, kY);
+    eTile* const site = tile(kGodX + 3, kGodY);
     const auto house = placeNew<eTakingBuilding>(*board, site->x(), site->y(), 1, 1,
                                                  board.get(), 0);
     const struct {
@@ -184,7 +179,7 @@ TEST_F(GodActionTest, TargetedBlessingsAndCursesTakeTheirPoseAndSound) {
     for(const auto& k : cases) {
         SCOPED_TRACE(k.amount);
         recorder.fSounds.clear();
-        const auto c = god(G::tesk, eGod::visiting, 0, kX, kY);
+        const auto c = god(G::tesk, eGod::visiting, 0, kGodX, kGodY);
         const auto a = drive<eTestGodAction>(*c);
         walk(*a);
         int timer = 1;
@@ -204,17 +199,17 @@ TEST_F(GodActionTest, TargetedBlessingsAndCursesTakeTheirPoseAndSound) {
 }
 
 TEST_F(GodActionTest, SoldierAttackStrikesEnemiesOfTheGodsTeamFourTimes) {
-    const auto c = god(G::athena, eGod::worshipped, 0, kX, kY);
+    const auto c = god(G::athena, eGod::worshipped, 0, kGodX, kGodY);
     const auto a = drive<eTestGodAction>(*c);
     walk(*a);
     // A soldier of the ally (city 2, team 1) is left alone.
-    const auto ally = fighter(45, 2, kX + 2, kY);
+    const auto ally = fighter(45, 2, kGodX + 2, kGodY);
     int timer = 2500;
     EXPECT_FALSE(a->lookForSoldierAttack(1, timer, 2500, 10));
     EXPECT_EQ(timer, 1250);
     EXPECT_EQ(c->actionType(), 3);
 
-    const auto enemy = fighter(45, 1, kX + 4, kY + 1);
+    const auto enemy = fighter(45, 1, kGodX + 4, kGodY + 1);
     timer = 2500;
     EXPECT_TRUE(a->lookForSoldierAttack(1, timer, 2500, 10));
     EXPECT_EQ(c->actionType(), 5);
@@ -279,10 +274,10 @@ TEST_F(GodActionTest, GodFightSearchNeedsAWalkingVisitingOrWorshippedGodInRange)
     for(const auto& k : cases) {
         SCOPED_TRACE(std::to_string(k.role) + " " + std::to_string(k.dx) + " " +
                      std::to_string(k.dy) + " " + std::to_string(k.kind));
-        const auto attacker = god(G::ares, eGod::attacking, -2, kX, kY);
+        const auto attacker = god(G::ares, eGod::attacking, -2, kGodX, kGodY);
         const auto a = drive<eTestGodAction>(*attacker);
         walk(*a);
-        const auto other = god(G::athena, k.role, 0, kX + k.dx, kY + k.dy);
+        const auto other = god(G::athena, k.role, 0, kGodX + k.dx, kGodY + k.dy);
         std::shared_ptr<eTestGodAction> b;
         if(k.kind == plainAction) {
             other->setAction(makeSelfRef<eWaitAction>(other.get()));
@@ -303,12 +298,12 @@ TEST_F(GodActionTest, GodFightSearchNeedsAWalkingVisitingOrWorshippedGodInRange)
 }
 
 TEST_F(GodActionTest, GodFightSearchRunsOnceASecondAndTakesTheFirstColumnsHighestTile) {
-    const auto attacker = god(G::hades, eGod::attacking, -2, kX, kY);
+    const auto attacker = god(G::hades, eGod::attacking, -2, kGodX, kGodY);
     const auto a = drive<eTestGodAction>(*attacker);
     walk(*a);
     std::vector<std::pair<std::shared_ptr<eCharacter>, std::shared_ptr<eTestGodAction>>> gods;
     for(const auto& [dx, dy] : std::vector<std::pair<int, int>>{{-2, -9}, {-3, 5}, {-3, 7}, {-3, -6}}) {
-        auto c = god(G::apollo, eGod::visiting, 0, kX + dx, kY + dy);
+        auto c = god(G::apollo, eGod::visiting, 0, kGodX + dx, kGodY + dy);
         auto b = drive<eTestGodAction>(*c);
         walk(*b);
         gods.push_back({c, b});
@@ -351,10 +346,10 @@ TEST_F(GodActionTest, FightOutcomesFollowTheTableAndTheSeekerWinsASameTypeFight)
         SCOPED_TRACE(static_cast<int>(k.seeker));
         sanctuary->setArrivalCountdown(0);
         koralithSanctuary->setArrivalCountdown(0);
-        const auto s = god(k.seeker, eGod::attacking, -2, kX, kY);
+        const auto s = god(k.seeker, eGod::attacking, -2, kGodX, kGodY);
         const auto a = drive<eTestGodAction>(*s);
         const auto sWalk = walk(*a);
-        const auto o = god(k.opponent, k.role, 0, kX + 2, kY);
+        const auto o = god(k.opponent, k.role, 0, kGodX + 2, kGodY);
         const auto b = drive<eTestGodAction>(*o);
         const auto oWalk = walk(*b);
         int timer = 1001;
@@ -382,10 +377,10 @@ TEST_F(GodActionTest, FightOutcomesFollowTheTableAndTheSeekerWinsASameTypeFight)
 
 TEST_F(GodActionTest, EachGodStrikesSixSecondsWorthAtTheOpponentsTileOfNow) {
     const int strikes[14] = {12, 17, 14, 17, 15, 15, 9, 9, 19, 18, 10, 14, 10, 14};
-    const auto opponent = god(G::hera, eGod::visiting, 0, kX + 3, kY);
+    const auto opponent = god(G::hera, eGod::visiting, 0, kGodX + 3, kGodY);
     for(int g = 0; g < 14; g++) {
         SCOPED_TRACE(g);
-        const auto c = god(static_cast<G>(g), eGod::attacking, -2, kX, kY);
+        const auto c = god(static_cast<G>(g), eGod::attacking, -2, kGodX, kGodY);
         const auto a = drive<eTestGodAction>(*c);
         const auto finish = std::make_shared<eCountingCallback>(*board);
         a->fightGod(opponent.get(), finish);
@@ -404,7 +399,7 @@ TEST_F(GodActionTest, EachGodStrikesSixSecondsWorthAtTheOpponentsTileOfNow) {
         const auto end = std::dynamic_pointer_cast<eGMA_spawnMissileFinish>(w->finishAction());
         const auto chain = std::dynamic_pointer_cast<eGMA_spawnMultipleMissilesFinish>(end->finish());
         ASSERT_TRUE(chain);
-        EXPECT_EQ(chain->tile(), tile(kX + 3, kY));
+        EXPECT_EQ(chain->tile(), tile(kGodX + 3, kGodY));
         EXPECT_EQ(chain->target(), nullptr);
         c->changeTile(nullptr);
     }
@@ -420,10 +415,10 @@ TEST_F(GodActionTest, HadesAgainstDemeterEndsAtDemetersNinthStrike) {
         EXPECT_EQ(t.kind, 1);
         EXPECT_EQ(t.cityId, 0);
     });
-    const auto hades = god(G::hades, eGod::attacking, -2, kX, kY);
+    const auto hades = god(G::hades, eGod::attacking, -2, kGodX, kGodY);
     const auto a = drive<eTestGodAction>(*hades);
     const auto hadesWalk = walk(*a);
-    const auto demeter = god(G::demeter, eGod::visiting, 0, kX + 4, kY);
+    const auto demeter = god(G::demeter, eGod::visiting, 0, kGodX + 4, kGodY);
     const auto b = drive<eTestGodAction>(*demeter);
     walk(*b);
     int timer = 1001;

@@ -17,6 +17,11 @@
 #include "militarytestutil.h"
 #include "support/audiorecorder.h"
 
+// Test tile (kGodX, kGodY) is board tile (45, 5) of the military world:
+// the square of 21 tiles around it lies on the board.
+constexpr int kGodX = 25;
+constexpr int kGodY = 5;
+
 // A god action whose decisions the test counts; its increment is the
 // complex action's.
 class eTestGodAction : public eGodAction {

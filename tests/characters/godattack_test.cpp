@@ -26,11 +26,6 @@
 namespace {
 using G = eGodType;
 
-// Test tile (25, 5) is board tile (45, 5): the square of 11 tiles around
-// it lies on the board.
-constexpr int kX = 25;
-constexpr int kY = 5;
-
 // A building of any type on one tile.
 class eTypedBuilding : public eBuilding {
 public:
@@ -56,7 +51,7 @@ protected:
 }
 
 TEST_F(GodAttackTest, TimersStartAtTheFirstDrawsInTheSavedOrder) {
-    const auto c = god(G::ares, eGod::attacking, -2, kX, kY);
+    const auto c = god(G::ares, eGod::attacking, -2, kGodX, kGodY);
     seedRandom(77);
     std::vector<int> draws;
     for(int i = 0; i < 6; i++) draws.push_back(randomInt() % 2000);
@@ -83,11 +78,11 @@ TEST_F(GodAttackTest, StagesMoveOnInOrder) {
             {4, 5, 3, eActionTypeId::patrolMoveAction},
             {5, 6, 16, eActionTypeId::waitAction},
     };
-    roadRow(kX, kY, 6);
+    roadRow(kGodX, kGodY, 6);
     for(const auto& k : cases) {
         SCOPED_TRACE(k.stage);
         std::shared_ptr<eCharacter> c;
-        const auto a = attacker(G::ares, kX, kY, &c);
+        const auto a = attacker(G::ares, kGodX, kGodY, &c);
         a->setStage(k.stage);
         a->decide();
         EXPECT_EQ(a->stage(), k.next);
@@ -106,14 +101,14 @@ TEST_F(GodAttackTest, StagesMoveOnInOrder) {
 
     // Stage 0 appears on a tile of the city; without one the god leaves.
     std::shared_ptr<eCharacter> c;
-    const auto a = attacker(G::ares, kX, kY, &c);
+    const auto a = attacker(G::ares, kGodX, kGodY, &c);
     c->changeTile(nullptr);
     a->decide();
     EXPECT_EQ(a->stage(), 1);
     EXPECT_TRUE(c->tile());
     EXPECT_EQ(c->actionType(), 15);
     std::shared_ptr<eCharacter> lost;
-    const auto b = attacker(G::ares, kX, kY, &lost);
+    const auto b = attacker(G::ares, kGodX, kGodY, &lost);
     lost->changeTile(nullptr);
     lost->setBoardCityId(4);
     b->decide();
@@ -134,7 +129,7 @@ TEST_F(GodAttackTest, AttackPeriodIsShorterForTheWarlikeGods) {
         const bool warlike =
                 god == G::ares || god == G::artemis || god == G::athena || god == G::tesk;
         std::shared_ptr<eCharacter> c;
-        const auto a = attacker(god, kX, kY, &c);
+        const auto a = attacker(god, kGodX, kGodY, &c);
         EXPECT_EQ(a->attackPeriod(), warlike ? 8000 : 12000) << g;
         c->changeTile(nullptr);
     }
@@ -142,7 +137,7 @@ TEST_F(GodAttackTest, AttackPeriodIsShorterForTheWarlikeGods) {
     // 12,000; a miss waits half that.
     for(const G god : {G::ares, G::apollo}) {
         std::shared_ptr<eCharacter> c;
-        const auto a = attacker(god, kX, kY, &c);
+        const auto a = attacker(god, kGodX, kGodY, &c);
         a->setCurseTimer(0);
         a->setTargetedAttackTimer(0);
         a->setTargetedCurseTimer(0);
@@ -172,16 +167,16 @@ TEST_F(GodAttackTest, TheFirstCastEndsTheRangeActsButTheFightNever) {
     };
     for(const auto& k : cases) {
         SCOPED_TRACE(std::to_string(k.house) + " " + std::to_string(k.friendlyGod));
-        const auto house = k.house ? buildingAt(2, kX + 3, kY) : nullptr;
+        const auto house = k.house ? buildingAt(2, kGodX + 3, kGodY) : nullptr;
         std::shared_ptr<eCharacter> friendly;
         std::shared_ptr<eTestGodAction> fa;
         if(k.friendlyGod) {
-            friendly = god(G::dionysus, eGod::visiting, 0, kX + 2, kY + 2);
+            friendly = god(G::dionysus, eGod::visiting, 0, kGodX + 2, kGodY + 2);
             fa = drive<eTestGodAction>(*friendly);
             walk(*fa);
         }
         std::shared_ptr<eCharacter> c;
-        const auto a = attacker(G::apollo, kX, kY, &c);
+        const auto a = attacker(G::apollo, kGodX, kGodY, &c);
         a->setCurseTimer(6001);
         a->setAttackTimer(12001);
         a->setTargetedAttackTimer(4001);
@@ -212,13 +207,13 @@ TEST_F(GodAttackTest, TheFirstCastEndsTheRangeActsButTheFightNever) {
 
 TEST_F(GodAttackTest, AtlasFreezesTheCitizensOnHisTileWalkingOrNot) {
     std::shared_ptr<eCharacter> atlas;
-    const auto a = attacker(G::atlas, kX, kY, &atlas);
+    const auto a = attacker(G::atlas, kGodX, kGodY, &atlas);
     std::vector<std::shared_ptr<eCharacter>> citizens;
-    for(const int type : {1, 17, 30}) citizens.push_back(walker(type, 0, kX, kY));
-    const auto soldier = fighter(45, 0, kX, kY);
+    for(const int type : {1, 17, 30}) citizens.push_back(walker(type, 0, kGodX, kGodY));
+    const auto soldier = fighter(45, 0, kGodX, kGodY);
     const auto soldierAction = makeSelfRef<eWaitAction>(soldier.get());
     soldier->setAction(soldierAction);
-    const auto elsewhere = walker(17, 0, kX + 1, kY);
+    const auto elsewhere = walker(17, 0, kGodX + 1, kGodY);
     for(const bool walking : {true, false}) {
         SCOPED_TRACE(walking);
         atlas->setActionType(walking ? 3 : 15);
@@ -245,7 +240,7 @@ TEST_F(GodAttackTest, AtlasFreezesTheCitizensOnHisTileWalkingOrNot) {
 
 TEST_F(GodAttackTest, DionysusArrivesWithThreeSatyrsInALine) {
     std::shared_ptr<eCharacter> c;
-    const auto a = attacker(G::dionysus, kX, kY, &c);
+    const auto a = attacker(G::dionysus, kGodX, kGodY, &c);
     a->setStage(1);
     a->decide();
     EXPECT_EQ(a->stage(), 2);
@@ -272,18 +267,18 @@ TEST_F(GodAttackTest, DionysusArrivesWithThreeSatyrsInALine) {
 TEST_F(GodAttackTest, HadesKillsTheCitizensOfEveryCityAndCursesThePalace) {
     const auto other = board->addBoardCity(1);
     (void)other;
-    const auto palace = buildingAt(2, kX + 6, kY + 6);
+    const auto palace = buildingAt(2, kGodX + 6, kGodY + 6);
     city->setPalace(palace.get());
-    const auto near = walker(17, 0, kX + 1, kY);
+    const auto near = walker(17, 0, kGodX + 1, kGodY);
     near->setActionType(3);
-    const auto far = walker(30, 1, kX - 10, kY + 20);
+    const auto far = walker(30, 1, kGodX - 10, kGodY + 20);
     far->setBoardCityId(1);
     far->setActionType(3);
-    const auto dying = walker(17, 0, kX + 2, kY);
+    const auto dying = walker(17, 0, kGodX + 2, kGodY);
     dying->setActionType(6);
-    const auto soldier = fighter(45, 0, kX + 1, kY);
+    const auto soldier = fighter(45, 0, kGodX + 1, kGodY);
     std::shared_ptr<eCharacter> c;
-    const auto a = attacker(G::hades, kX, kY, &c);
+    const auto a = attacker(G::hades, kGodX, kGodY, &c);
     a->arrivalEffect();
     EXPECT_EQ(near->actionType(), 6);
     EXPECT_EQ(far->actionType(), 6);
@@ -293,10 +288,10 @@ TEST_F(GodAttackTest, HadesKillsTheCitizensOfEveryCityAndCursesThePalace) {
     EXPECT_EQ(palace->blessingTime(), 30000);
 
     // Another god brings nothing and kills nobody.
-    const auto later = walker(17, 0, kX + 1, kY);
+    const auto later = walker(17, 0, kGodX + 1, kGodY);
     later->setActionType(3);
     std::shared_ptr<eCharacter> ares;
-    const auto b = attacker(G::ares, kX, kY + 1, &ares);
+    const auto b = attacker(G::ares, kGodX, kGodY + 1, &ares);
     const size_t onTile = ares->tile()->characters().size();
     b->arrivalEffect();
     EXPECT_TRUE(later->alive());
@@ -306,34 +301,34 @@ TEST_F(GodAttackTest, HadesKillsTheCitizensOfEveryCityAndCursesThePalace) {
 TEST_F(GodAttackTest, ABuildingInTheWayIsKnockedDownAndTheWalkGoesOn) {
     // Only a building walkers may not cross stops the walk.
     std::shared_ptr<eCharacter> c;
-    const auto a = attacker(G::ares, kX, kY, &c);
+    const auto a = attacker(G::ares, kGodX, kGodY, &c);
     const auto handler = createObsticleHandler(board.get(), 1);
     ASSERT_TRUE(std::dynamic_pointer_cast<eGodObsticleHandler>(handler));
     handler->setOwner(a.get());
     for(const int type : {1, 71, 96 + 2, 123}) {
-        const auto b = buildingAt(type, kX + 1, kY + 1);
-        EXPECT_FALSE(handler->handle(tile(kX + 1, kY + 1))) << type;
+        const auto b = buildingAt(type, kGodX + 1, kGodY + 1);
+        EXPECT_FALSE(handler->handle(tile(kGodX + 1, kGodY + 1))) << type;
         b->erase();
     }
-    EXPECT_FALSE(handler->handle(tile(kX + 1, kY + 1)));
+    EXPECT_FALSE(handler->handle(tile(kGodX + 1, kGodY + 1)));
     c->changeTile(nullptr);
 
     // A corridor: the way found, a house is built across it.
     for(int i = -1; i <= 7; i++) {
-        tile(kX + i, kY - 1)->setTerrain(eTerrain::water);
-        tile(kX + i, kY + 1)->setTerrain(eTerrain::water);
+        tile(kGodX + i, kGodY - 1)->setTerrain(eTerrain::water);
+        tile(kGodX + i, kGodY + 1)->setTerrain(eTerrain::water);
     }
-    tile(kX - 1, kY)->setTerrain(eTerrain::water);
-    tile(kX + 7, kY)->setTerrain(eTerrain::water);
-    const auto g = god(G::ares, eGod::attacking, -2, kX, kY);
+    tile(kGodX - 1, kGodY)->setTerrain(eTerrain::water);
+    tile(kGodX + 7, kGodY)->setTerrain(eTerrain::water);
+    const auto g = god(G::ares, eGod::attacking, -2, kGodX, kGodY);
     const auto ga = drive<eTestGodAction>(*g);
-    ga->goToTarget(tile(kX + 6, kY), nullptr,
+    ga->goToTarget(tile(kGodX + 6, kGodY), nullptr,
                    std::make_shared<eGodObsticleHandler>(board.get(), ga.get()), {},
                    std::make_shared<eWalkableObject>(0));
     deliver();
-    const auto house = buildingAt(2, kX + 3, kY);
+    const auto house = buildingAt(2, kGodX + 3, kGodY);
     bool cast = false;
-    for(int i = 0; i < 400 && g->tile() != tile(kX + 6, kY); i++) {
+    for(int i = 0; i < 400 && g->tile() != tile(kGodX + 6, kGodY); i++) {
         g->incTime(50);
         deliver();
         if(g->actionType() == 5 && !cast) {
@@ -351,8 +346,8 @@ TEST_F(GodAttackTest, ABuildingInTheWayIsKnockedDownAndTheWalkGoesOn) {
         }
     }
     EXPECT_TRUE(cast);
-    EXPECT_NE(tile(kX + 3, kY)->building(), house);
-    EXPECT_EQ(g->tile(), tile(kX + 6, kY));
+    EXPECT_NE(tile(kGodX + 3, kGodY)->building(), house);
+    EXPECT_EQ(g->tile(), tile(kGodX + 6, kGodY));
     EXPECT_EQ(played(G::ares, 10), 3);
 }
 
@@ -361,7 +356,7 @@ TEST_F(GodAttackTest, TheEndOfTheActionClearsTheSendersGodAwayFlag) {
     sanctuary->setGodAway(true);
     {
         std::shared_ptr<eCharacter> c;
-        auto a = attacker(G::ares, kX, kY, &c);
+        auto a = attacker(G::ares, kGodX, kGodY, &c);
         a->setSanctuary(sanctuary.get());
         EXPECT_EQ(a->sanctuary(), sanctuary.get());
         c->setAction(nullptr);
@@ -373,9 +368,9 @@ TEST_F(GodAttackTest, TheEndOfTheActionClearsTheSendersGodAwayFlag) {
 
 TEST_F(GodAttackTest, SavedBodyKeepsTheSanctuaryAndRefusesDamagedValues) {
     const auto sanctuary = createSanctuary(eBuildingType::sanctuaryAres, 3, 3, board.get(), 0);
-    const auto house = buildingAt(2, kX + 3, kY);
+    const auto house = buildingAt(2, kGodX + 3, kGodY);
     std::shared_ptr<eCharacter> c;
-    const auto a = attacker(G::ares, kX, kY, &c);
+    const auto a = attacker(G::ares, kGodX, kGodY, &c);
     a->setStage(4);
     a->setCurseTimer(11);
     a->setTargetedCurseTimer(12);
@@ -386,7 +381,7 @@ TEST_F(GodAttackTest, SavedBodyKeepsTheSanctuaryAndRefusesDamagedValues) {
     a->setSanctuary(sanctuary.get());
     // A cast under way: the walk waits on the stack.
     a->saveCurrent();
-    a->spawnGodMissile(18, c->type(), onTile(tile(kX + 3, kY)), 11, nullptr, nullptr);
+    a->spawnGodMissile(18, c->type(), onTile(tile(kGodX + 3, kGodY)), 11, nullptr, nullptr);
     board->assignIoIds();
     std::vector<char> bytes;
     const auto back = std::dynamic_pointer_cast<eGodAttackAction>(roundTrip(*a, c.get(), &bytes));

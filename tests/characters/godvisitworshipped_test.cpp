@@ -28,11 +28,6 @@
 namespace {
 using G = eGodType;
 
-// Test tile (25, 5) is board tile (45, 5): the square of 11 tiles around
-// it lies on the board.
-constexpr int kX = 25;
-constexpr int kY = 5;
-
 class GodVisitWorshippedTest : public ::testing::Test, public eGodWorld {
 protected:
     void TearDown() override {
@@ -92,9 +87,9 @@ TEST_F(GodVisitWorshippedTest, VisitBlessesFirstAndStrikesSoldiersOnlyWithoutACa
     };
     for(const auto& k : cases) {
         SCOPED_TRACE(std::to_string(k.house) + " " + std::to_string(k.blessTimer));
-        const auto house = k.house ? houseAt(kX + 3, kY) : nullptr;
-        const auto enemy = fighter(45, 1, kX + 2, kY + 1);
-        const auto c = god(G::tesk, eGod::visiting, 0, kX, kY);
+        const auto house = k.house ? houseAt(kGodX + 3, kGodY) : nullptr;
+        const auto enemy = fighter(45, 1, kGodX + 2, kGodY + 1);
+        const auto c = god(G::tesk, eGod::visiting, 0, kGodX, kGodY);
         const auto a = drive<eGodVisitAction>(*c);
         walk(*a);
         a->setBlessTimer(k.blessTimer);
@@ -112,7 +107,7 @@ TEST_F(GodVisitWorshippedTest, VisitBlessesFirstAndStrikesSoldiersOnlyWithoutACa
 
 TEST_F(GodVisitWorshippedTest, VisitAppearsWandersOrPatrolsVanishesAndLeaves) {
     // Appearing: somewhere in the city, or nowhere without city tiles.
-    const auto c = god(G::tesk, eGod::visiting, 0, kX, kY);
+    const auto c = god(G::tesk, eGod::visiting, 0, kGodX, kGodY);
     c->changeTile(nullptr);
     const auto a = drive<eGodVisitAction>(*c);
     a->decide();
@@ -122,7 +117,7 @@ TEST_F(GodVisitWorshippedTest, VisitAppearsWandersOrPatrolsVanishesAndLeaves) {
     const auto appear = std::dynamic_pointer_cast<eWaitAction>(a->currentAction());
     ASSERT_TRUE(appear);
     EXPECT_EQ(appear->time(), 800);
-    const auto lost = god(G::tesk, eGod::visiting, 0, kX, kY);
+    const auto lost = god(G::tesk, eGod::visiting, 0, kGodX, kGodY);
     lost->changeTile(nullptr);
     lost->setBoardCityId(5);
     const auto b = drive<eGodVisitAction>(*lost);
@@ -134,9 +129,9 @@ TEST_F(GodVisitWorshippedTest, VisitAppearsWandersOrPatrolsVanishesAndLeaves) {
     // visit's time, one of 5 patrolled.
     for(const int roads : {4, 5}) {
         SCOPED_TRACE(roads);
-        const int y = kY + (roads == 4 ? -3 : 3);
-        roadRow(kX, y, roads);
-        const auto v = god(G::tesk, eGod::visiting, 0, kX, y);
+        const int y = kGodY + (roads == 4 ? -3 : 3);
+        roadRow(kGodX, y, roads);
+        const auto v = god(G::tesk, eGod::visiting, 0, kGodX, y);
         const auto va = drive<eGodVisitAction>(*v);
         va->setStage(1);
         v->setActionType(15);
@@ -184,7 +179,7 @@ TEST_F(GodVisitWorshippedTest, WorshippedTimersRunByStageAndPose) {
     for(const auto& k : cases) {
         SCOPED_TRACE(std::to_string(static_cast<int>(k.god)) + " stage " +
                      std::to_string(k.stage) + (k.walking ? " walking" : " standing"));
-        const auto c = god(k.god, eGod::worshipped, 0, kX, kY);
+        const auto c = god(k.god, eGod::worshipped, 0, kGodX, kGodY);
         const auto a = drive<eGodWorshippedAction>(*c);
         const auto w = walk(*a);
         if(!k.walking) c->setActionType(1);
@@ -201,11 +196,11 @@ TEST_F(GodVisitWorshippedTest, WorshippedTimersRunByStageAndPose) {
 }
 
 TEST_F(GodVisitWorshippedTest, WorshippedCastEndsTheStepsOfItsIncrement) {
-    const auto enemy = fighter(45, 1, kX + 2, kY + 1);
+    const auto enemy = fighter(45, 1, kGodX + 2, kGodY + 1);
     for(const bool house : {true, false}) {
         SCOPED_TRACE(house);
-        const auto site = house ? houseAt(kX + 3, kY) : nullptr;
-        const auto c = god(G::tesk, eGod::worshipped, 0, kX, kY);
+        const auto site = house ? houseAt(kGodX + 3, kGodY) : nullptr;
+        const auto c = god(G::tesk, eGod::worshipped, 0, kGodX, kGodY);
         const auto a = drive<eGodWorshippedAction>(*c);
         walk(*a);
         a->setStage(3);
@@ -231,11 +226,11 @@ TEST_F(GodVisitWorshippedTest, WalkingToAMonsterFightsOneWithinFiveTiles) {
     for(const auto& k : cases) {
         SCOPED_TRACE(std::to_string(k.dx) + " " + std::to_string(k.dy) + " " +
                      std::to_string(k.subX) + " " + std::to_string(k.subY));
-        const auto m = monsterAt(-2, kX + k.dx, kY + k.dy);
+        const auto m = monsterAt(-2, kGodX + k.dx, kGodY + k.dy);
         // Both stand at their tile's middle unless moved off it.
         m->setX(0.5 + k.subX);
         m->setY(0.5 + k.subY);
-        const auto c = god(G::apollo, eGod::worshipped, 0, kX, kY);
+        const auto c = god(G::apollo, eGod::worshipped, 0, kGodX, kGodY);
         const auto a = drive<eGodWorshippedAction>(*c);
         const auto w = walk(*a);
         a->setStage(8);
@@ -265,13 +260,13 @@ TEST_F(GodVisitWorshippedTest, WalkingToAMonsterFightsOneWithinFiveTiles) {
 TEST_F(GodVisitWorshippedTest, OnlyAHostileLivingMonsterIsFoughtXOffsetFirst) {
     // Nearer the start of the scan, but not to be fought: of the god's own
     // side, of side -1 (no enemy of side 1) and dead.
-    const auto own = monsterAt(0, kX - 5, kY);
-    const auto neutral = monsterAt(-1, kX - 5, kY + 1);
-    const auto dead = monsterAt(-2, kX - 5, kY - 1);
+    const auto own = monsterAt(0, kGodX - 5, kGodY);
+    const auto neutral = monsterAt(-1, kGodX - 5, kGodY + 1);
+    const auto dead = monsterAt(-2, kGodX - 5, kGodY - 1);
     dead->setHp(0);
-    const auto later = monsterAt(-2, kX - 3, kY - 4);
-    const auto first = monsterAt(-2, kX - 4, kY + 3);
-    const auto c = god(G::apollo, eGod::worshipped, 0, kX, kY);
+    const auto later = monsterAt(-2, kGodX - 3, kGodY - 4);
+    const auto first = monsterAt(-2, kGodX - 4, kGodY + 3);
+    const auto c = god(G::apollo, eGod::worshipped, 0, kGodX, kGodY);
     const auto a = drive<eGodWorshippedAction>(*c);
     walk(*a);
     a->setStage(8);
@@ -312,10 +307,10 @@ TEST_F(GodVisitWorshippedTest, WorshippedStagesMoveOnInOrder) {
     int row = -8;
     for(const auto& k : cases) {
         SCOPED_TRACE(std::to_string(k.stage) + " " + std::to_string(k.roads));
-        const int y = kY + row;
+        const int y = kGodY + row;
         row += 2;
-        if(k.roads > 0) roadRow(kX, y, k.roads);
-        const auto c = god(G::athena, eGod::worshipped, 0, kX, y);
+        if(k.roads > 0) roadRow(kGodX, y, k.roads);
+        const auto c = god(G::athena, eGod::worshipped, 0, kGodX, y);
         const auto a = drive<eGodWorshippedAction>(*c);
         a->setStage(k.stage);
         a->decide();
@@ -336,11 +331,11 @@ TEST_F(GodVisitWorshippedTest, WorshippedStagesMoveOnInOrder) {
     }
 
     // Stage 0 appears where the god stands; 6 leaves; above 9 nothing.
-    const auto c = god(G::athena, eGod::worshipped, 0, kX, kY);
+    const auto c = god(G::athena, eGod::worshipped, 0, kGodX, kGodY);
     const auto a = drive<eGodWorshippedAction>(*c);
     a->decide();
     EXPECT_EQ(a->stage(), 1);
-    EXPECT_EQ(c->tile(), tile(kX, kY));
+    EXPECT_EQ(c->tile(), tile(kGodX, kGodY));
     EXPECT_EQ(c->actionType(), 15);
     a->setStage(10);
     const auto w = walk(*a);
@@ -353,8 +348,8 @@ TEST_F(GodVisitWorshippedTest, WorshippedStagesMoveOnInOrder) {
 }
 
 TEST_F(GodVisitWorshippedTest, AFavouredPlaceWithoutAWayIsReachedByTeleport) {
-    const auto workshop = houseAt(kX + 6, kY);
-    const auto c = god(G::athena, eGod::worshipped, 0, kX, kY);
+    const auto workshop = houseAt(kGodX + 6, kGodY);
+    const auto c = god(G::athena, eGod::worshipped, 0, kGodX, kGodY);
     const auto a = drive<eGodWorshippedAction>(*c);
     a->setStage(1);
     a->decide();
@@ -370,17 +365,17 @@ TEST_F(GodVisitWorshippedTest, AFavouredPlaceWithoutAWayIsReachedByTeleport) {
 
 TEST_F(GodVisitWorshippedTest, GoingBackToTheSanctuaryEndsOnItsTiles) {
     const auto sanctuary = createSanctuary(eBuildingType::sanctuaryAthena, 3, 3, board.get(), 0);
-    eTile* const corner = tile(kX + 5, kY - 1);
+    eTile* const corner = tile(kGodX + 5, kGodY - 1);
     placeOnTiles(*board, sanctuary, corner->x(), corner->y(), 3, 3);
 
     // A god of another type has no sanctuary to go to.
-    const auto hera = god(G::hera, eGod::worshipped, 0, kX, kY - 3);
+    const auto hera = god(G::hera, eGod::worshipped, 0, kGodX, kGodY - 3);
     const auto ha = drive<eGodWorshippedAction>(*hera);
     const auto heraWalk = walk(*ha);
     ha->goToSanctuary();
     EXPECT_EQ(ha->currentAction(), heraWalk);
 
-    const auto c = god(G::athena, eGod::worshipped, 0, kX, kY);
+    const auto c = god(G::athena, eGod::worshipped, 0, kGodX, kGodY);
     const auto a = drive<eGodWorshippedAction>(*c);
     c->setActionType(1);
     a->goToSanctuary();
@@ -402,8 +397,8 @@ TEST_F(GodVisitWorshippedTest, GoingBackToTheSanctuaryEndsOnItsTiles) {
                 last->y() < r.y + r.h);
 
     // No way there: the god leaves the board as soon as the search says so.
-    moat(kX - 4, kY + 4);
-    const auto island = god(G::athena, eGod::worshipped, 0, kX - 4, kY + 4);
+    moat(kGodX - 4, kGodY + 4);
+    const auto island = god(G::athena, eGod::worshipped, 0, kGodX - 4, kGodY + 4);
     const auto ia = drive<eGodWorshippedAction>(*island);
     ia->goToSanctuary();
     EXPECT_TRUE(island->tile());
@@ -414,10 +409,10 @@ TEST_F(GodVisitWorshippedTest, GoingBackToTheSanctuaryEndsOnItsTiles) {
 TEST_F(GodVisitWorshippedTest, ApolloTestsUnreachableMonstersOnlyFromHisTimer) {
     // Three monsters on islands: no test ever finds a way.
     for(int i = 0; i < 3; i++) {
-        moat(kX - 6 + 6 * i, kY + 8);
-        monsterAt(-2, kX - 6 + 6 * i, kY + 8);
+        moat(kGodX - 6 + 6 * i, kGodY + 8);
+        monsterAt(-2, kGodX - 6 + 6 * i, kGodY + 8);
     }
-    const auto c = god(G::apollo, eGod::worshipped, 0, kX, kY);
+    const auto c = god(G::apollo, eGod::worshipped, 0, kGodX, kGodY);
     const auto a = drive<eGodWorshippedAction>(*c);
     walk(*a);
     c->setActionType(1);
@@ -438,8 +433,8 @@ TEST_F(GodVisitWorshippedTest, ApolloTestsUnreachableMonstersOnlyFromHisTimer) {
 }
 
 TEST_F(GodVisitWorshippedTest, AReachableMonsterIsHuntedAndAWalksEndTestsAgain) {
-    const auto m = monsterAt(-2, kX + 8, kY);
-    const auto c = god(G::apollo, eGod::worshipped, 0, kX, kY);
+    const auto m = monsterAt(-2, kGodX + 8, kGodY);
+    const auto c = god(G::apollo, eGod::worshipped, 0, kGodX, kGodY);
     const auto a = drive<eGodWorshippedAction>(*c);
     walk(*a);
     a->setStage(3);
@@ -492,12 +487,12 @@ TEST_F(GodVisitWorshippedTest, AReachableMonsterIsHuntedAndAWalksEndTestsAgain) 
 }
 
 TEST_F(GodVisitWorshippedTest, AnImminentInvasionCallsTheGodToTheDefence) {
-    const auto c = god(G::ares, eGod::worshipped, 0, kX, kY);
+    const auto c = god(G::ares, eGod::worshipped, 0, kGodX, kGodY);
     const auto a = drive<eGodWorshippedAction>(*c);
     walk(*a);
     a->setStage(3);
     const auto invasion = makeSelfRef<eInvasionEvent>(0, 0, board.get());
-    invasion->setLandingTile(tile(kX + 5, kY));
+    invasion->setLandingTile(tile(kGodX + 5, kGodY));
     invasion->setDate(board->date());
     invasion->addToBoardList();
     a->setInvasionTimer(4999);
@@ -515,7 +510,7 @@ TEST_F(GodVisitWorshippedTest, AnImminentInvasionCallsTheGodToTheDefence) {
 }
 
 TEST_F(GodVisitWorshippedTest, SavedBodiesRefuseDamagedStagesAndTimers) {
-    const auto c = god(G::ares, eGod::worshipped, 0, kX, kY);
+    const auto c = god(G::ares, eGod::worshipped, 0, kGodX, kGodY);
     const auto visit = makeSelfRef<eGodVisitAction>(c.get());
     visit->setStage(2);
     visit->setBlessTimer(17);
