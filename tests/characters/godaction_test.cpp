@@ -302,7 +302,8 @@ TEST_F(GodActionTest, GodFightSearchRunsOnceASecondAndTakesTheFirstColumnsHighes
     const auto a = drive<eTestGodAction>(*attacker);
     walk(*a);
     std::vector<std::pair<std::shared_ptr<eCharacter>, std::shared_ptr<eTestGodAction>>> gods;
-    for(const auto& [dx, dy] : std::vector<std::pair<int, int>>{{-2, -9}, {-3, 5}, {-3, 7}, {-3, -6}}) {
+    const std::vector<std::pair<int, int>> offsets = {{-2, -9}, {-3, 5}, {-3, 7}, {-3, -6}};
+    for(const auto& [dx, dy] : offsets) {
         auto c = god(G::apollo, eGod::visiting, 0, kGodX + dx, kGodY + dy);
         auto b = drive<eTestGodAction>(*c);
         walk(*b);
@@ -397,7 +398,8 @@ TEST_F(GodActionTest, EachGodStrikesSixSecondsWorthAtTheOpponentsTileOfNow) {
         // wherever the opponent goes.
         const auto w = std::dynamic_pointer_cast<eWaitAction>(a->currentAction());
         const auto end = std::dynamic_pointer_cast<eGMA_spawnMissileFinish>(w->finishAction());
-        const auto chain = std::dynamic_pointer_cast<eGMA_spawnMultipleMissilesFinish>(end->finish());
+        const auto chain =
+                std::dynamic_pointer_cast<eGMA_spawnMultipleMissilesFinish>(end->finish());
         ASSERT_TRUE(chain);
         EXPECT_EQ(chain->tile(), tile(kGodX + 3, kGodY));
         EXPECT_EQ(chain->target(), nullptr);

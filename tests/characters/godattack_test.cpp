@@ -223,7 +223,8 @@ TEST_F(GodAttackTest, AtlasFreezesTheCitizensOnHisTileWalkingOrNot) {
             const auto wait = std::dynamic_pointer_cast<eWaitAction>(w->action());
             ASSERT_TRUE(wait);
             EXPECT_EQ(wait->time(), 20000);
-            const auto die = std::dynamic_pointer_cast<eChar_killWithCorpseFinish>(wait->finishAction());
+            const auto die =
+                    std::dynamic_pointer_cast<eChar_killWithCorpseFinish>(wait->finishAction());
             ASSERT_TRUE(die);
             EXPECT_TRUE(die->withCorpse());
             EXPECT_EQ(die->character(), w.get());
@@ -336,7 +337,8 @@ TEST_F(GodAttackTest, ABuildingInTheWayIsKnockedDownAndTheWalkGoesOn) {
             const eTestCast c3 = castOf(*ga);
             EXPECT_EQ(c3.count, 3);
             EXPECT_EQ(c3.time, 420);
-            const auto act = std::dynamic_pointer_cast<ePlayMonsterBuildingAttackSoundGodAct>(c3.act);
+            const auto act =
+                    std::dynamic_pointer_cast<ePlayMonsterBuildingAttackSoundGodAct>(c3.act);
             ASSERT_TRUE(act);
             EXPECT_EQ(act->building(), house.get());
             const auto end = std::dynamic_pointer_cast<eGAA_destroyBuildingFinish>(c3.finish);
@@ -400,7 +402,8 @@ TEST_F(GodAttackTest, SavedBodyKeepsTheSanctuaryAndRefusesDamagedValues) {
     std::memcpy(&other[other.size() - 4], &houseId, 4);
     {
         eReadStream src(other.data(), other.size());
-        const auto loaded = std::dynamic_pointer_cast<eGodAttackAction>(readCharacterAction(src, c.get()));
+        const auto loaded =
+                std::dynamic_pointer_cast<eGodAttackAction>(readCharacterAction(src, c.get()));
         ASSERT_FALSE(src.failed()) << src.error();
         src.handleFixups();
         ASSERT_TRUE(loaded);
@@ -433,7 +436,8 @@ TEST_F(GodAttackTest, SavedBodyKeepsTheSanctuaryAndRefusesDamagedValues) {
         std::memcpy(&full[full.size() - fromEnd], &max, 4);
     }
     eReadStream src(full.data(), full.size());
-    const auto loaded = std::dynamic_pointer_cast<eGodAttackAction>(readCharacterAction(src, c.get()));
+    const auto loaded =
+            std::dynamic_pointer_cast<eGodAttackAction>(readCharacterAction(src, c.get()));
     ASSERT_FALSE(src.failed()) << src.error();
     src.handleFixups();
     ASSERT_TRUE(loaded);

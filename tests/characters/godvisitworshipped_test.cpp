@@ -319,7 +319,8 @@ TEST_F(GodVisitWorshippedTest, WorshippedStagesMoveOnInOrder) {
         EXPECT_EQ(a->currentAction()->type(), k.sub);
         if(k.pose >= 0) { EXPECT_EQ(c->actionType(), k.pose); }
         if(k.roads == 4) {
-            EXPECT_EQ(std::static_pointer_cast<eMoveAroundAction>(a->currentAction())->time(), 5000);
+            const auto m = std::static_pointer_cast<eMoveAroundAction>(a->currentAction());
+            EXPECT_EQ(m->time(), 5000);
         } else if(k.roads == 5) {
             EXPECT_EQ(std::static_pointer_cast<ePatrolMoveAction>(a->currentAction())->maxSteps(),
                       100);
