@@ -11,6 +11,15 @@ inline int clampedAdd(int a, int64_t b) {
     return static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(a) + b, INT_MIN, INT_MAX));
 }
 
+// A periodic timer: adds ms to the timer (within the int range) and, once
+// it exceeds the period, takes one period off it and answers true.
+inline bool periodPassed(int& timer, int64_t ms, int period) {
+    timer = clampedAdd(timer, ms);
+    if(timer <= period) return false;
+    timer -= period;
+    return true;
+}
+
 // value modulo n within 0 .. n - 1 for a negative value too (a seed read
 // from a damaged save, a rotation subtracted); 0 for an n of 0 or less.
 inline int positiveModulo(int64_t value, int n) {

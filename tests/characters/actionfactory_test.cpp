@@ -24,6 +24,8 @@
 #include "characters/actions/efightaction.h"
 #include "characters/actions/efirefighteraction.h"
 #include "characters/actions/efollowaction.h"
+#include "characters/actions/egodattackaction.h"
+#include "characters/actions/egodvisitaction.h"
 #include "characters/actions/egodworshippedaction.h"
 #include "characters/actions/egroweraction.h"
 #include "characters/actions/eheroaction.h"
@@ -161,6 +163,22 @@ TEST_F(ActionFactoryTest, EveryExistingActionClassRoundTripsByteForByte) {
             x.setFiresFought(3);
         }},
         {T::followAction, [](eCharacterAction& a) { factoryAs<eFollowAction>(a).setDistance(3); }},
+        {T::godAttackAction, [&](eCharacterAction& a) {
+            auto& x = factoryAs<eGodAttackAction>(a);
+            x.setStage(5);
+            x.setCurseTimer(1);
+            x.setTargetedCurseTimer(2);
+            x.setAttackTimer(3);
+            x.setTargetedAttackTimer(4);
+            x.setGodFightTimer(5);
+            x.setSpecialTimer(6);
+        }},
+        {T::godVisitAction, [](eCharacterAction& a) {
+            auto& x = factoryAs<eGodVisitAction>(a);
+            x.setStage(2);
+            x.setBlessTimer(21);
+            x.setSoldierTimer(22);
+        }},
         {T::godWorshippedAction, [](eCharacterAction& a) {
             auto& x = factoryAs<eGodWorshippedAction>(a);
             x.setStage(7);

@@ -143,7 +143,7 @@ TEST_F(GodsHeroesTest, MissingFightPairIsWonByTheFirstAndRemembered) {
     EXPECT_EQ(godFightWinner(eGodType::ares, eGodType::demeter), eGodType::ares);
     ASSERT_EQ(godFightTable().count({eGodType::ares, eGodType::demeter}), 1u);
     EXPECT_EQ((godFightTable()[{eGodType::ares, eGodType::demeter}]), eGodType::ares);
-    godFightTable().clear();
+    fillGodFightTable();
 }
 
 TEST_F(GodsHeroesTest, EditorChoicesListValuesAndLabels) {
@@ -239,7 +239,7 @@ TEST_F(GodsHeroesTest, GodFightEndsWithTheWinnersMessage) {
             ->call();
     godFightTable()[{eGodType::apollo, eGodType::tesk}] = eGodType::apollo;
     std::make_shared<eGAA_fightFinish>(*fBoard, apolloAction.get(), nullptr, 1, 13)->call();
-    godFightTable().clear();
+    fillGodFightTable();
     EXPECT_EQ(shown, (std::vector<std::string>{"Tesk beat Apollo", "Tesk beat Apollo",
                                                "Apollo beat Tesk"}));
     // The tip points at the loser's board city; a gone loser leaves it empty.

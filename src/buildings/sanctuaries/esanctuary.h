@@ -29,7 +29,9 @@ public:
     eCharacter* god() const { return mGod.get(); }
     bool godAway() const { return mGodAway; }
     void setGodAway(bool away) { mGodAway = away; }
+    // The ms left until the god is summoned again.
     int arrivalCountdown() const { return mArrivalCountdown; }
+    void setArrivalCountdown(int ms) { mArrivalCountdown = ms; }
     bool helpPending() const { return mHelpPending; }
     int retryTime() const { return mRetryTime; }
     int timeSinceHelp() const { return mTimeSinceHelp; }

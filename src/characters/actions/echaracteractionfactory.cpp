@@ -12,7 +12,9 @@
 #include "characters/actions/efirefighteraction.h"
 #include "characters/actions/efightaction.h"
 #include "characters/actions/efollowaction.h"
+#include "characters/actions/egodattackaction.h"
 #include "characters/actions/egodmonsteractionind.h"
+#include "characters/actions/egodvisitaction.h"
 #include "characters/actions/egodworshippedaction.h"
 #include "characters/actions/egroweraction.h"
 #include "characters/actions/eheroaction.h"
@@ -60,6 +62,8 @@ std::shared_ptr<eCharacterAction> createCharacterAction(eCharacter* character,
         return makeSelfRef<eCollectResourceAction>(nullptr, character, nullptr);
     case T::fireFighterAction: return makeSelfRef<eFireFighterAction>(character);
     case T::godWorshippedAction: return makeSelfRef<eGodWorshippedAction>(character);
+    case T::godAttackAction: return makeSelfRef<eGodAttackAction>(character);
+    case T::godVisitAction: return makeSelfRef<eGodVisitAction>(character);
     case T::growerAction: return makeSelfRef<eGrowerAction>(nullptr, character);
     case T::heroAction: return makeSelfRef<eHeroAction>(character);
     case T::replaceCattleAction:
@@ -80,8 +84,6 @@ std::shared_ptr<eCharacterAction> createCharacterAction(eCharacter* character,
 
     case T::artisanAction:         // eArtisanAction
     case T::buildAction:           // eBuildAction
-    case T::godAttackAction:       // eGodAttackAction
-    case T::godVisitAction:        // eGodVisitAction
     case T::aphroditeHelpAction:   // eAphroditeHelpAction
     case T::apolloHelpAction:      // eApolloHelpAction
     case T::aresHelpAction:        // eAresHelpAction

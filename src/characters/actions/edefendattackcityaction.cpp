@@ -256,8 +256,7 @@ void eDefendAttackCityAction::decideCommon() {
     case 0:
         mStage = 1;
         if(!c->tile()) teleportToRandomCityTile();
-        if(c->tile()) appear();
-        else c->changeTile(nullptr);
+        appearOrLeave();
         break;
     case 4:
         mStage = 5;

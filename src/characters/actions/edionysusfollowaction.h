@@ -18,7 +18,10 @@ public:
     void read(eReadStream& src) override;
     void write(eWriteStream& dst) const override;
 
+    // The character that follows this one in the line; a follower with
+    // one recruits nobody more.
     eCharacter* recruit() const { return mRecruit.get(); }
+    void setRecruit(eCharacter* c) { mRecruit = c; }
 
 private:
     eStdPointer<eCharacter> mRecruit;

@@ -10,11 +10,13 @@
 #include "board/ereadstream.h"
 #include "board/etile.h"
 #include "board/ewritestream.h"
+#include "buildings/sanctuaries/esanctuary.h"
 #include "characters/actions/echaractercallbacks.h"
 #include "characters/actions/egodaction.h"
 #include "characters/actions/egodmonsteraction.h"
 #include "characters/actions/egodworshippedaction.h"
 #include "characters/echaracter.h"
+#include "characters/gods/egod.h"
 #include "characters/gods/egodtype.h"
 #include "characters/soldiers/einvasionhandler.h"
 #include "text/egametexts.h"
@@ -163,20 +165,33 @@ void eGAA_fightFinish::call() {
     const eGodType winner = godFightWinner(first, second);
     const bool firstWins = winner == first;
     const eGodType loser = firstWins ? second : first;
-    eGodMonsterAction* const loserAction = firstWins ? mSecond.get() : mOwner.get();
     const std::string& text = gameText(332, godTextIndex(winner) * 14 + godTextIndex(loser));
     ePlayerCityTarget target(0, -1);
-    if(eCharacter* const c = loserAction ? loserAction->character() : nullptr) {
-        target = ePlayerCityTarget(1, c->boardCityId());
+    if(eGodMonsterAction* const winnerAction = firstWins ? mOwner.get() : mSecond.get()) {
+        // Without a saved walk the winner's remaining strikes end all the
+        // same, so that they cannot end the fight a second time.
+        if(winnerAction->savedActions().empty()) {
+            winnerAction->replaceCurrentAction(nullptr);
+        } else {
+            winnerAction->resumeSaved();
+        }
     }
-    eGodMonsterAction* const winnerAction = firstWins ? mOwner.get() : mSecond.get();
-    if(winnerAction) winnerAction->resumeSaved();
     // The loser is looked up again: the winner's resumed walk may have
     // ended it.
     eGodMonsterAction* const loserNow = firstWins ? mSecond.get() : mOwner.get();
     if(loserNow) {
+        eCharacter* const c = loserNow->character();
+        if(c) target = ePlayerCityTarget(1, c->boardCityId(), 0);
         // A worshipped loser's sanctuary waits 40,000 ms before summoning
-        // it again. // not yet available: wire in here
+        // it again.
+        const auto* const god = dynamic_cast<const eGod*>(c);
+        if(god && god->role() == eGod::worshipped) {
+            const eBoardCity* const city = board().boardCity(c->cityId());
+            const int type = static_cast<int>(god->godType());
+            auto* const sanctuary =
+                    dynamic_cast<eSanctuary*>(city ? city->sanctuaryOf(type) : nullptr);
+            if(sanctuary) sanctuary->setArrivalCountdown(40000);
+        }
         loserNow->disappear(true, std::make_shared<eGAA_loserDisappearFinish>(board(), loserNow));
     }
     if(board().showTip()) board().showTip()(target, text);

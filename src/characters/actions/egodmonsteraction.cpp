@@ -10,7 +10,6 @@
 #include "board/eboardgeometry.h"
 #include "board/egameboard.h"
 #include "board/eheatmaptask.h"
-#include "board/eintmath.h"
 #include "board/erandom.h"
 #include "board/ereadstream.h"
 #include "board/etile.h"
@@ -260,6 +259,16 @@ void eGodMonsterAction::teleportToRandomCityTile() {
     c->changeTile(t, false);
 }
 
+void eGodMonsterAction::appearOrLeave() {
+    eCharacter* const c = character();
+    if(!c) return;
+    if(c->tile()) {
+        appear();
+    } else {
+        c->changeTile(nullptr);
+    }
+}
+
 void eGodMonsterAction::appear() {
     eCharacter* const c = character();
     if(!godMonsterIsGod(c)) return;
@@ -314,17 +323,4 @@ void teleport(eGodMonsterAction* action, eTile* tile) {
     eGameBoard* const b = action->board();
     if(!b) return;
     action->disappear(false, std::make_shared<eGA_teleportFinish>(*b, action, tile));
-}
-
-bool eGodMonsterAction::lookForGodFight(int ms, int& timer, int range) {
-    eCharacter* const c = character();
-    if(!godMonsterIsGod(c) || c->actionType() != 3 || !c->tile()) return false;
-    // A timer read from a damaged save may be anything.
-    timer = clampedAdd(timer, ms);
-    if(timer <= 1000) return false;
-    timer -= 1000;
-    // The search for a walking god within the range and the fight with it.
-    // not yet available: wire in here
-    (void)range;
-    return false;
 }

@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "board/eheatmap.h"
+#include "board/etile.h"
 #include "buildings/ebuildingtype.h"
 #include "characters/actions/ecomplexaction.h"
 #include "characters/actions/emovetoaction.h"
 #include "characters/echaracter.h"
 
 class eTile;
+class eBuilding;
 class eGodAct;
 class eGodMissile;
 class eFindFailFunc;
@@ -91,6 +93,10 @@ public:
     // tile of its city; nothing when there is none.
     void teleportToRandomCityTile();
 
+    // A god appears on the tile it stands on; a character that stands on
+    // none leaves the board.
+    void appearOrLeave();
+
     // ---- gods only (character types 81-94; nothing for others) ----
     // Materialises where the god stands: action type 15, a wait of the
     // god's appear time, the appear sound. Hermes runs in instead.
@@ -123,8 +129,20 @@ public:
     // ---- fights between gods ----
     // Gods only (types 81-94) that walk (action type 3) on a tile: adds ms
     // to the timer and, each time it passes 1,000 ms, looks within the
-    // range for a god to fight. Always false.
+    // range for a walking visiting or worshipped god driven by a god or
+    // monster action, and fights the first found (the x offsets from
+    // -range up, the highest y offset of the first x offset with one).
+    // The fight table decides the winner; of two gods of one type the one
+    // that looked wins. Always false.
     bool lookForGodFight(int ms, int& timer, int range);
+    // This god's half of a fight: round(6,000 / t) strikes of its strike
+    // time t at the tile where the opponent stands now, each playing the
+    // opponent's hit sound where it lands; the finish callback ends the
+    // fight.
+    void fightGod(eCharacter* opponent, const eCallback& finish);
+    // Knocks the building down with three casts at its centre tile; the
+    // interrupted walk resumes and the building collapses after the third.
+    void destroyBuilding(eBuilding* building);
 
     // The wait during which a god or monster expects its heat map (no
     // callbacks, 2,147,483,647 ms less whatever has passed since).
@@ -133,6 +151,35 @@ public:
 private:
     std::vector<eCharacter::eSavedAction> mSavedActions;
 };
+
+eTile* tileAtXY(const eGameBoard* board, int x, int y);
+
+// Calls func(tile) for every tile of the square of the range around
+// (x, y) that lies on the board, the x offset in the outer loop, both
+// offsets ascending; stops at the first call that returns true and then
+// returns true. Down each column it follows the tiles' links instead of
+// looking every tile up.
+template <typename Func>
+bool forEachTileInSquare(const eGameBoard& board, int x, int y, int range, Func&& func) {
+    for(int dx = -range; dx <= range; dx++) {
+        // The tiles of one x on the board have consecutive y: the first one
+        // is looked up, the next ones are bottom-left of each other.
+        int dy = -range;
+        eTile* t = tileAtXY(&board, x + dx, y + dy);
+        while(!t && dy < range) t = tileAtXY(&board, x + dx, y + ++dy);
+        for(; t && dy <= range; dy++, t = t->bottomLeft()) {
+            if(func(t)) return true;
+        }
+    }
+    return false;
+}
+
+// Where a range act strikes: of the tiles of the square of the range
+// around (x, y) on which the act finds a target that has a tile, one
+// chosen uniformly (the first of a uniformly shuffled search), with the
+// act holding that target; empty when no tile offers one. Every tile is
+// asked once, and a choice takes one draw of the global generator.
+eGodActTarget findRangeTarget(eGameBoard& board, int x, int y, int range, eGodAct& act);
 
 // The hot spot a walk to a heat target aims at: with a = int(100 x the
 // sum of the heats), the first spot whose cumulative heat exceeds

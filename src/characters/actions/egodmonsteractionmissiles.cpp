@@ -1,5 +1,6 @@
 #include "audio/esounds.h"
 #include "board/egameboard.h"
+#include "board/erandom.h"
 #include "board/etile.h"
 #include "characters/actions/efightingaction.h"
 #include "characters/actions/egodmonsteraction.h"
@@ -87,4 +88,19 @@ double godMissileHeight(int actionType, int characterType) {
     if(characterType == 82 || characterType == 113) return -0.5;
     if(characterType == 95) return -1.0;
     return 0.;
+}
+
+eGodActTarget findRangeTarget(eGameBoard& board, int x, int y, int range, eGodAct& act) {
+    // Reused from search to search: every search runs on the main thread.
+    static std::vector<eTile*> candidates;
+    candidates.clear();
+    forEachTileInSquare(board, x, y, range, [&act](eTile* t) {
+        if(act.find(t).resolvedTile()) candidates.push_back(t);
+        return false;
+    });
+    if(candidates.empty()) return {};
+    const size_t n = candidates.size();
+    const size_t pick = n == 1 ? 0 : randomBelow(static_cast<uint32_t>(n));
+    // Asked again, the act holds the chosen target.
+    return act.find(candidates[pick]);
 }

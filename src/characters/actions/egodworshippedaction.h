@@ -1,20 +1,50 @@
 #pragma once
 
 #include "characters/actions/egodaction.h"
+#include "characters/actions/emonsterprobes.h"
 
-// The behaviour of a god summoned by its sanctuary (action type id 13).
+// The behaviour of a god summoned by its sanctuary (action type id 13): it
+// walks between the places of the city it favours, blesses, strikes
+// enemy soldiers, meets an invasion about to land and, Apollo, hunts the
+// city's monsters.
 class eGodWorshippedAction : public eGodAction {
 public:
     explicit eGodWorshippedAction(eCharacter* character);
 
+    // A blessing when due, else a strike at soldiers; when neither cast
+    // and no defence, hunt or fight is under way, Apollo's hunt timer and
+    // the invasion timer advance, walking or not. Walking to a monster,
+    // the god fights a hostile one within 5 tiles. Then the walk's step.
+    void increment(int ms) override;
+    // 0 appear (on a random tile of the city when off the board); 1, 7, 8
+    // and 9 to a favoured place; 2 and 4 wander or patrol there; 3 to a
+    // favoured place again; 5 vanish; 6 leave the board.
     bool decide() override;
     // After the god-monster action: stage and the bless, soldier, invasion
-    // and hunt timers.
+    // and hunt timers. A stage outside 0-9 or a negative timer fails the
+    // read.
     void read(eReadStream& src) override;
     void write(eWriteStream& dst) const override;
 
-    // Starts a new round of looking for a monster to hunt.
+    // Walks to a hot spot of the god's favoured buildings; no path
+    // teleports the god onto it.
+    void goToBlessTarget();
+    // An invasion of the owner city landing within 120 days: the god
+    // defends the city (stage 7).
+    void checkInvasion();
+    // Tests whether each living monster of the city can be reached; a
+    // monster whose test is still out is not tested again. Each answer
+    // that finds a way, while the god walks and does not defend, starts
+    // the walk to that monster.
     void huntMonsters();
+    // A walk to the monster's side: a test (attach false) kept aside until
+    // its search answers, or the god's own walk (attach true), whose end
+    // starts the next tests.
+    void huntMonster(eCharacter* monster, bool attach);
+    // Fights the monster when it stands within 5 tiles: round(5,000 / t)
+    // casts of the god's strike time t at it, after which it dies; true
+    // when the fight started (stage 9).
+    bool fightMonster(eCharacter* monster);
 
     // 0 not yet appeared, 1 appeared, 2 and 4 on the way to a favoured
     // place, 3 and 5 walking about there, 6 vanished, 7 defending the city,
@@ -29,11 +59,20 @@ public:
     void setInvasionTimer(int t) { mInvasionTimer = t; }
     int huntTimer() const { return mHuntTimer; }
     void setHuntTimer(int t) { mHuntTimer = t; }
+    // Reachability tests whose search has not answered yet.
+    int probeCount() const { return mProbes.count(); }
 
 private:
+    // Step 4 of the increment: the first hostile monster within 5 tiles.
+    void lookForMonsterToFight();
+    // An answered test may start a walk: the god walks and is not
+    // defending the city.
+    bool mayStartHunt() const;
+
     int mStage = 0;
     int mBlessTimer = 0;
     int mSoldierTimer = 0;
     int mInvasionTimer = 0;
     int mHuntTimer = 0;
+    eMonsterProbes mProbes;
 };

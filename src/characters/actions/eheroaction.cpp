@@ -65,16 +65,8 @@ void eHeroAction::increment(int ms) {
     // What follows may free characters and actions: this one is held.
     const auto held = selfRefIsSet() ? ref() : nullptr;
     if(mState == 1 || mState == 4) {
-        mLookTime = clampedAdd(mLookTime, ms);
-        if(mLookTime > 10000) {
-            mLookTime -= 10000;
-            lookForMonster();
-        }
-        mDefendTime = clampedAdd(mDefendTime, ms);
-        if(mDefendTime > 5000) {
-            mDefendTime -= 5000;
-            checkInvasion();
-        }
+        if(periodPassed(mLookTime, ms, 10000)) lookForMonster();
+        if(periodPassed(mDefendTime, ms, 5000)) checkInvasion();
     }
     if(mState == 2) lookForMonsterToFight();
     eActionWithComeback::increment(ms);
@@ -123,26 +115,12 @@ void eHeroAction::lookForMonster() {
     }
 }
 
-void eHeroAction::dropProbe(const eCharacter* monster) {
-    std::erase_if(mProbes, [monster](const eProbe& p) {
-        const eCharacter* const m = p.monster.get();
-        return !m || m == monster;
-    });
-}
-
 void eHeroAction::huntMonster(eCharacter* monster, bool commit) {
     eCharacter* const c = character();
     eGameBoard* const b = board();
     if(!c || !b || !monster || !monster->tile()) return;
-    if(!commit) {
-        for(const eProbe& p : mProbes) {
-            if(p.monster.get() == monster) return;
-        }
-    }
-    const auto a = makeSelfRef<eMoveToAction>(c);
-    a->setChangeMask(5);
-    a->setRemoveLastStep(true);
-    a->setWait(false);
+    if(!commit && mProbes.pending(monster)) return;
+    const auto a = makeMonsterHuntWalk(c);
     if(commit) {
         const auto end = std::make_shared<eHA_huntMonsterFinish>(*b, this);
         a->setFinishAction(end);
@@ -150,11 +128,12 @@ void eHeroAction::huntMonster(eCharacter* monster, bool commit) {
     }
     const std::weak_ptr<eStdSelfRef> self = weakRef();
     const std::weak_ptr<eStdSelfRef> prey = monster->weakRef();
-    a->setFoundAction([self, prey, monster, commit]() {
+    const eMoveToAction* const move = a.get();
+    a->setFoundAction([self, prey, monster, commit, move]() {
         const auto held = self.lock();
         if(!held) return;
         auto* const action = static_cast<eHeroAction*>(held.get());
-        if(!commit) action->dropProbe(monster);
+        if(!commit) action->mProbes.drop(move);
         eCharacter* const c = action->character();
         if(!c || prey.expired()) return;
         if(!commit) {
@@ -166,20 +145,18 @@ void eHeroAction::huntMonster(eCharacter* monster, bool commit) {
         c->setActionType(3);
     });
     if(!commit) {
-        a->setFindFailAction([self, monster]() {
+        a->setFindFailAction([self, move]() {
             const auto held = self.lock();
             if(!held) return;
-            static_cast<eHeroAction*>(held.get())->dropProbe(monster);
+            static_cast<eHeroAction*>(held.get())->mProbes.drop(move);
         });
     }
-    const int type = monster->type();
-    const bool water = type == 95 + 9 || type == 95 + 13;
-    const auto walkable = std::make_shared<eWalkableObject>(water ? 1 : heroWalkableKind());
     eTile* const target = monster->tile();
+    const auto walkable = monsterHuntWalkable(*monster, heroWalkableKind());
     if(commit) {
         setCurrentAction(a);
     } else {
-        mProbes.push_back({monster, a});
+        mProbes.add(monster, a);
     }
     a->startToTile(target, walkable);
 }

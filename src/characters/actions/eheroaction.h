@@ -5,6 +5,7 @@
 
 #include "board/estdpointer.h"
 #include "characters/actions/eactionwithcomeback.h"
+#include "characters/actions/emonsterprobes.h"
 
 class eMoveToAction;
 
@@ -68,17 +69,11 @@ public:
     int defendTime() const { return mDefendTime; }
     void setDefendTime(int t) { mDefendTime = t; }
     // Probe searches still waiting for an answer.
-    int probeCount() const { return static_cast<int>(mProbes.size()); }
+    int probeCount() const { return mProbes.count(); }
 
 private:
-    struct eProbe {
-        eStdPointer<eCharacter> monster;
-        std::shared_ptr<eMoveToAction> move;
-    };
     // Starts the walk that ends the hero (out of the city or into its hall).
     std::shared_ptr<eMoveToAction> startLastWalk(eGameBoard& board, eCharacter& c);
-    // Drops the probe of the monster (and those of monsters that are gone).
-    void dropProbe(const eCharacter* monster);
     // Walkable kind 1 on a water tile, else 0.
     int heroWalkableKind() const;
     // The tile the hero leaves the city by: the exit point, else the
@@ -89,5 +84,5 @@ private:
     int mState = 0;
     int mLookTime = 0;
     int mDefendTime = 0;
-    std::vector<eProbe> mProbes;
+    eMonsterProbes mProbes;
 };

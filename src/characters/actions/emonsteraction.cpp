@@ -89,23 +89,12 @@ void eMonsterAction::rangeAttack(int range) {
     eGameBoard* const b = board();
     eTile* const tile = c ? c->tile() : nullptr;
     if(!c || !b || !tile) return;
-    std::vector<eTile*> tiles;
-    tiles.reserve(static_cast<size_t>((2 * range + 1) * (2 * range + 1)));
-    for(int dx = -range; dx <= range; dx++) {
-        for(int dy = -range; dy <= range; dy++) {
-            if(eTile* const t = tileAtXY(b, tile->x() + dx, tile->y() + dy)) tiles.push_back(t);
-        }
-    }
-    randomShuffle(tiles);
     const auto act = std::make_shared<eLookForAttackGodAct>(b, c);
-    for(eTile* const t : tiles) {
-        const eGodActTarget target = act->find(t);
-        if(target.empty()) continue;
-        const auto finish = std::make_shared<eMA_lookForRangeActionFinishAttack>(*b, this);
-        saveCurrent();
-        spawnMissile(5, c->type(), 500, target, nullptr, act, finish);
-        return;
-    }
+    const eGodActTarget target = findRangeTarget(*b, tile->x(), tile->y(), range, *act);
+    if(!target.resolvedTile()) return;
+    const auto finish = std::make_shared<eMA_lookForRangeActionFinishAttack>(*b, this);
+    saveCurrent();
+    spawnMissile(5, c->type(), 500, target, nullptr, act, finish);
 }
 
 bool eMonsterAction::decide() {

@@ -3,6 +3,7 @@
 #include "board/ereadstream.h"
 #include "board/ewritestream.h"
 #include "characters/actions/echaracteraction.h"
+#include "characters/actions/egodobsticlehandler.h"
 #include "characters/actions/emonsterobsticlehandler.h"
 #include "characters/actions/esoldierobsticlehandler.h"
 
@@ -23,7 +24,7 @@ void eObsticleHandler::write(eWriteStream& dst) const {
 std::shared_ptr<eObsticleHandler> createObsticleHandler(eGameBoard* board, int kind) {
     switch(kind) {
     case 0: return std::make_shared<eMonsterObsticleHandler>(board);
-    // 1: eGodObsticleHandler (board, 1) // not yet available: wire in here
+    case 1: return std::make_shared<eGodObsticleHandler>(board);
     case 2: return std::make_shared<eSoldierObsticleHandler>(board);
     default: return nullptr;
     }

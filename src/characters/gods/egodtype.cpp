@@ -73,6 +73,37 @@ eGodFightTable& godFightTable() {
     return table;
 }
 
+void fillGodFightTable() {
+    // Row a, column b: the winner of a against b (0 Aphrodite ... 13 Tesk).
+    static constexpr int kWinners[14][14] = {
+            {0, 1, 0, 3, 4, 5, 6, 0, 8, 0, 10, 0, 12, 13},
+            {1, 1, 1, 3, 4, 1, 6, 1, 8, 1, 10, 1, 12, 13},
+            {0, 1, 2, 3, 4, 5, 6, 2, 8, 2, 10, 2, 12, 13},
+            {3, 3, 3, 3, 4, 3, 6, 3, 8, 3, 10, 3, 12, 13},
+            {4, 4, 4, 4, 4, 4, 6, 4, 8, 4, 10, 4, 12, 13},
+            {5, 1, 5, 3, 4, 5, 6, 5, 8, 5, 10, 5, 12, 13},
+            {6, 6, 6, 6, 6, 6, 6, 6, 8, 6, 10, 6, 12, 13},
+            {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13},
+            {8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 12, 13},
+            {0, 1, 2, 3, 4, 5, 6, 9, 8, 9, 10, 9, 12, 13},
+            {10, 10, 10, 10, 10, 10, 10, 10, 8, 10, 10, 10, 12, 10},
+            {0, 1, 2, 3, 4, 5, 6, 11, 8, 9, 10, 11, 12, 13},
+            {12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 13},
+            {13, 13, 13, 13, 13, 13, 13, 13, 13, 13, 10, 13, 13, 13}};
+    eGodFightTable& table = godFightTable();
+    for(int a = 0; a < 14; a++) {
+        for(int b = 0; b < 14; b++) {
+            table[{static_cast<eGodType>(a), static_cast<eGodType>(b)}] =
+                    static_cast<eGodType>(kWinners[a][b]);
+        }
+    }
+}
+
+namespace {
+// The table is complete before anything can fight.
+[[maybe_unused]] const bool sGodFightTableFilled = (fillGodFightTable(), true);
+}
+
 eGodType godFightWinner(eGodType a, eGodType b) {
     eGodFightTable& table = godFightTable();
     // A pair the table lacks: the first fighter wins, and is remembered.

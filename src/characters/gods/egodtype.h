@@ -47,6 +47,10 @@ bool isGodTargetBuilding(eGodType god, eBuildingType type);
 // through godFightWinner.
 using eGodFightTable = std::map<std::pair<eGodType, eGodType>, eGodType>;
 eGodFightTable& godFightTable();
+// Puts the winner of every one of the 196 ordered pairs in the table,
+// over any pair remembered before. Symmetric; a god paired with itself
+// wins. Runs when the program starts.
+void fillGodFightTable();
 // The table's winner of the ordered pair; a pair the table lacks is
 // remembered with the first fighter as the winner.
 eGodType godFightWinner(eGodType a, eGodType b);
