@@ -1,0 +1,3 @@
+#include "textures/epackdirectorylist.h"
+
+constinit const std::span<const ePackDirectoryEntry> packDirectoryList{};
