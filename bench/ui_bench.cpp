@@ -65,33 +65,23 @@ void BM_MotionDispatch(benchmark::State& state) {
 BENCHMARK(BM_MotionDispatch)->Unit(benchmark::kMillisecond);
 
 // A hidden window with an accelerated renderer (run under a virtual X
-// server); null, with the reason in the state, when there is none.
-struct eBenchDisplay {
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    explicit eBenchDisplay(benchmark::State& state) {
-        if(SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            state.SkipWithError(SDL_GetError());
-            return;
-        }
+// server), opened once for every benchmark; null when there is none.
+SDL_Renderer* benchRenderer() {
+    static SDL_Renderer* const renderer = []() -> SDL_Renderer* {
+        if(SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
         TTF_Init();
-        window = SDL_CreateWindow("bench", 0, 0, 640, 480, SDL_WINDOW_HIDDEN);
-        if(window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-        if(!renderer) state.SkipWithError("no accelerated renderer: run under xvfb-run");
-    }
-    ~eBenchDisplay() {
-        if(renderer) SDL_DestroyRenderer(renderer);
-        if(window) SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
-};
+        SDL_Window* window = SDL_CreateWindow("bench", 0, 0, 640, 480, SDL_WINDOW_HIDDEN);
+        return window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    }();
+    return renderer;
+}
 
 const char* const kBenchFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 // A message body of 2,000 bytes wrapped at 400 pixels, and a short label.
 void BM_LoadText(benchmark::State& state) {
-    eBenchDisplay display(state);
-    if(!display.renderer) return;
+    SDL_Renderer* renderer = benchRenderer();
+    if(!renderer) return state.SkipWithError("no accelerated renderer: run under xvfb-run");
     TTF_Font* font = loadFontCached(kBenchFont, 20);
     if(!font) return state.SkipWithError("no font");
     std::string text;
@@ -109,7 +99,7 @@ void BM_LoadText(benchmark::State& state) {
     }
     for(auto _ : state) {
         eTexture tex;
-        tex.loadText(display.renderer, text, 0, font, wrap, eAlignment::left);
+        tex.loadText(renderer, text, 0, font, wrap, eAlignment::left);
         benchmark::DoNotOptimize(tex.height());
     }
 }
@@ -118,8 +108,8 @@ BENCHMARK(BM_LoadText)->Arg(0)->Arg(400)->Unit(benchmark::kMillisecond);
 // A 2048 x 2048 sheet page with flat shapes, the last image of a pack whose
 // first 512 MB are other images (a sparse file here).
 void BM_LoadPackedImage(benchmark::State& state) {
-    eBenchDisplay display(state);
-    if(!display.renderer) return;
+    SDL_Renderer* renderer = benchRenderer();
+    if(!renderer) return state.SkipWithError("no accelerated renderer: run under xvfb-run");
     const std::filesystem::path root = std::filesystem::temp_directory_path() /
                                        ("bench_pack_" + std::to_string(getpid()));
     std::filesystem::create_directories(root / "bin");
@@ -151,7 +141,7 @@ void BM_LoadPackedImage(benchmark::State& state) {
     packDirectory["60/bench_1.png"] = {4, offset, pageSize};
 
     for(auto _ : state) {
-        const auto tex = loadPackedImage(display.renderer, "60/bench_1.png");
+        const auto tex = loadPackedImage(renderer, "60/bench_1.png");
         if(!tex) {
             state.SkipWithError("the page did not load");
             break;

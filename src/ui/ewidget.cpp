@@ -101,22 +101,24 @@ void eWidget::clearClassPointers() {
     if(sHoveredWidget == this) sHoveredWidget = nullptr;
 }
 
+namespace {
+// The position on one axis by the first of its three flags that is set;
+// current when none is.
+int alignedPosition(eAlignment flags, eAlignment nearEdge, eAlignment farEdge,
+                    eAlignment middle, int current, int parentSize, int size) {
+    if(hasAlignment(flags, nearEdge)) return 0;
+    if(hasAlignment(flags, farEdge)) return parentSize - size;
+    if(hasAlignment(flags, middle)) return (parentSize - size) / 2;
+    return current;
+}
+}
+
 void eWidget::align(eAlignment alignment) {
     if(!mParent) return;
-    if(hasAlignment(alignment, eAlignment::left)) {
-        mX = 0;
-    } else if(hasAlignment(alignment, eAlignment::right)) {
-        mX = mParent->mWidth - mWidth;
-    } else if(hasAlignment(alignment, eAlignment::hcenter)) {
-        mX = (mParent->mWidth - mWidth) / 2;
-    }
-    if(hasAlignment(alignment, eAlignment::top)) {
-        mY = 0;
-    } else if(hasAlignment(alignment, eAlignment::bottom)) {
-        mY = mParent->mHeight - mHeight;
-    } else if(hasAlignment(alignment, eAlignment::vcenter)) {
-        mY = (mParent->mHeight - mHeight) / 2;
-    }
+    mX = alignedPosition(alignment, eAlignment::left, eAlignment::right,
+                         eAlignment::hcenter, mX, mParent->mWidth, mWidth);
+    mY = alignedPosition(alignment, eAlignment::top, eAlignment::bottom,
+                         eAlignment::vcenter, mY, mParent->mHeight, mHeight);
 }
 
 namespace {

@@ -71,6 +71,74 @@ TEST_F(TextOnDisplay, OneLineIsOnePixelWiderAndTallerWithTheShadowUpLeft) {
     EXPECT_GT(checked, 5);
 }
 
+// The text drawn as layers by the renderer: the shadow colour at (0, 0)
+// and the text colour at (1, 1), each once opaque and once at half alpha,
+// into a cleared target.
+std::vector<uint32_t> drawnLayers(SDL_Renderer* r, TTF_Font* font, const std::string& text,
+                                  SDL_Color front, SDL_Color shadow, int& w, int& h) {
+    SDL_Surface* fs = TTF_RenderUTF8_Blended(font, text.c_str(), front);
+    SDL_Surface* ss = TTF_RenderUTF8_Blended(font, text.c_str(), shadow);
+    w = ss->w + 1;
+    h = ss->h + 1;
+    SDL_Texture* ft = SDL_CreateTextureFromSurface(r, fs);
+    SDL_Texture* st = SDL_CreateTextureFromSurface(r, ss);
+    SDL_Texture* target = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888,
+                                            SDL_TEXTUREACCESS_TARGET, w, h);
+    SDL_SetRenderTarget(r, target);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+    SDL_RenderFillRect(r, nullptr);
+    const SDL_Rect sd{0, 0, ss->w, ss->h};
+    const SDL_Rect fd{1, 1, fs->w, fs->h};
+    for(const auto& [tex, dst] : {std::pair{st, sd}, std::pair{ft, fd}}) {
+        SDL_RenderCopy(r, tex, nullptr, &dst);
+        SDL_SetTextureAlphaMod(tex, 128);
+        SDL_RenderCopy(r, tex, nullptr, &dst);
+    }
+    SDL_SetRenderTarget(r, nullptr);
+    auto px = readTargetPixels(r, target, w, h);
+    SDL_DestroyTexture(target);
+    SDL_DestroyTexture(ft);
+    SDL_DestroyTexture(st);
+    SDL_FreeSurface(fs);
+    SDL_FreeSurface(ss);
+    return px;
+}
+
+TEST_F(TextOnDisplay, PixelsAreThoseOfTheDrawnLayers) {
+    struct eCase {
+        int style;
+        SDL_Color front, shadow;
+    };
+    const eCase cases[] = {
+        {0, {255, 255, 255, 255}, {0, 0, 0, 255}},
+        {1, {0, 0, 33, 255}, {140, 210, 247, 255}},
+        {2, {255, 207, 0, 255}, {0, 0, 0, 255}},
+        {3, {168, 96, 80, 255}, {0, 0, 0, 255}},
+    };
+    const std::string text = "Agora & wharf, 1,250 drachmas";
+    for(const auto& c : cases) {
+        int w = 0;
+        int h = 0;
+        const auto expected = drawnLayers(mDisplay.renderer(), mFont, text, c.front, c.shadow, w, h);
+        eTexture tex;
+        ASSERT_TRUE(tex.loadText(mDisplay.renderer(), text, c.style, mFont, 0, eAlignment::left));
+        ASSERT_EQ(tex.width(), w);
+        ASSERT_EQ(tex.height(), h);
+        const auto got = pixels(tex);
+        int worst = 0;
+        for(size_t i = 0; i < got.size(); i++) {
+            for(int shift = 0; shift < 32; shift += 8) {
+                const int a = static_cast<int>((got[i] >> shift) & 0xff);
+                const int b = static_cast<int>((expected[i] >> shift) & 0xff);
+                worst = std::max(worst, std::abs(a - b));
+            }
+        }
+        // The renderer rounds each of the four steps its own way.
+        EXPECT_LE(worst, 2) << c.style;
+    }
+}
+
 TEST_F(TextOnDisplay, WrapWidthSplitsOnlyWhatIsWider) {
     const std::string longText(300, 'x');
     const SDL_Point line = size("a line");

@@ -76,16 +76,14 @@ inline eMouseEvent mouseAt(int x, int y, int button = 0) {
 
 inline eKeyPressEvent keyAt(int x, int y, int key) {
     eKeyPressEvent e;
-    e.x = x;
-    e.y = y;
+    static_cast<eMouseEvent&>(e) = mouseAt(x, y);
     e.key = key;
     return e;
 }
 
 inline eMouseWheelEvent wheelAt(int x, int y, int dy) {
     eMouseWheelEvent e;
-    e.x = x;
-    e.y = y;
+    static_cast<eMouseEvent&>(e) = mouseAt(x, y);
     e.dy = dy;
     return e;
 }
