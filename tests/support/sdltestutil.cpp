@@ -77,7 +77,16 @@ void installTestFont(const eTempProgramFolder& folder) {
 }
 
 eTestDisplay::eTestDisplay() : mSavedSettings(currentSettings) {
-    SDL_InitSubSystem(SDL_INIT_VIDEO);
+    // Video starts once and stays up, with a hidden window that keeps the
+    // graphics library loaded: unloaded when the last window goes, it would
+    // take with it what its own allocations are reachable from, and the
+    // leak check at exit would blame them on no module.
+    static const bool started = []() {
+        if(SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+        SDL_CreateWindow("keep", 0, 0, 1, 1, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+        return true;
+    }();
+    (void)started;
     startFontLibrary();
     installTestFont(mFolder);
     mWindow = std::make_unique<eMainWindow>();
@@ -86,7 +95,6 @@ eTestDisplay::eTestDisplay() : mSavedSettings(currentSettings) {
 
 eTestDisplay::~eTestDisplay() {
     closeWindow();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     currentSettings = mSavedSettings;
 }
 

@@ -68,7 +68,7 @@ TEST(Label, FailedRenderingIsTriedAgainAtTheNextUse) {
     const std::string out = testing::internal::GetCapturedStdout();
     // Construction, sizeHint and texture each tried once.
     size_t tries = 0;
-    for(size_t at = 0; (at = out.find("Unable to create texture from rendered text!", at)) !=
+    for(size_t at = 0; (at = out.find("Unable to create texture", at)) !=
                        std::string::npos; at++) {
         tries++;
     }
