@@ -10,7 +10,7 @@
 
 #include "app/egamedirectory.h"
 #include "app/emainwindow.h"
-#include "textures/epackdirectory.h"
+#include "textures/epackreader.h"
 #include "textures/etexture.h"
 #include "ui/efonts.h"
 #include "ui/ewidget.h"

@@ -1,41 +1,21 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
-#include <memory>
 #include <span>
-#include <string>
+#include <string_view>
 
-#include "textures/epackdirectorylist.h"
-
-struct SDL_Renderer;
-class eTexture;
-
-// Where one image lies: pack number and byte range in that pack.
-struct ePackedImage {
+// One image of the texture packs: its path ("15/triremeWharf_0.png",
+// "30/Tesk_Data_Images/Tesk_Title.jpg"), its pack (0 interface, 1 to 4 the
+// sizes 15 to 60) and where its bytes lie in that pack. The path is a view
+// of constant text, so the compiled-in list is constant data, complete
+// before any static initialisation runs.
+struct ePackDirectoryEntry {
+    std::string_view path;
     int32_t pack;
     int32_t offset;
     int32_t size;
 };
 
-// Every packed image by path, keys compared byte by byte (case matters).
-// Built from packDirectoryList before the program's entry runs; read only by
-// loadPackedImage.
-extern std::map<std::string, ePackedImage> packDirectory;
-
-// Inserts every entry of list into packDirectory in list order; a path
-// already present keeps its first entry.
-void buildPackDirectory(std::span<const ePackDirectoryEntry> list);
-
-// The full path of pack 0-4 (the interface pack, then the packs of tile
-// heights 15 to 60); empty for any other number.
-std::string packFilePath(int pack);
-
-// Reads the image at path out of its pack and uploads it to renderer as a
-// new root texture; each call reads the pack again and gives a new texture.
-// Empty, after a message, when the path is not in the directory, the pack
-// cannot be opened or is shorter than the directory says, or the bytes do
-// not decode. When the renderer refuses the pixels the texture draws
-// nothing.
-std::shared_ptr<eTexture> loadPackedImage(SDL_Renderer* renderer,
-                                          const std::string& path);
+// Every packed image, ordered by path byte by byte. Generated together with
+// the packs it describes.
+extern const std::span<const ePackDirectoryEntry> packDirectoryList;

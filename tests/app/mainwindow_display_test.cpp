@@ -34,10 +34,18 @@ eWidget* labelScreen(eMainWindow& window, const std::string& text) {
     return screen;
 }
 
-TEST(MainWindowOnDisplay, OpensAtTheSettingsSize) {
-    eTestDisplay display;
-    ASSERT_TRUE(display.ok());
-    eMainWindow& window = display.window();
+class MainWindowOnDisplay : public testing::Test {
+protected:
+    void SetUp() override {
+        if(!eTestDisplay::available()) GTEST_SKIP() << "no renderer under the dummy video driver";
+        ASSERT_TRUE(mDisplay.ok());
+    }
+
+    eTestDisplay mDisplay;
+};
+
+TEST_F(MainWindowOnDisplay, OpensAtTheSettingsSize) {
+    eMainWindow& window = mDisplay.window();
     int w = 0;
     int h = 0;
     SDL_GetWindowSize(window.window(), &w, &h);
@@ -55,10 +63,8 @@ TEST(MainWindowOnDisplay, OpensAtTheSettingsSize) {
     EXPECT_EQ(currentSettings.resolution.name(), "1280x720");
 }
 
-TEST(MainWindowOnDisplay, RefusedSettingsKeepTheResolutionAndFramesRun) {
-    eTestDisplay display;
-    ASSERT_TRUE(display.ok());
-    display.folder().write("settings.txt",
+TEST_F(MainWindowOnDisplay, RefusedSettingsKeepTheResolutionAndFramesRun) {
+    mDisplay.folder().write("settings.txt",
                            "small_textures \"true\"\nwidth \"-5\"\nheight \"abc\"\n");
     eSettings settings;
     testing::internal::CaptureStdout();
@@ -90,10 +96,8 @@ TEST(MainWindowOnDisplay, RefusedSettingsKeepTheResolutionAndFramesRun) {
     SDL_RenderPresent(window.renderer());
 }
 
-TEST(MainWindowOnDisplay, ShutDownFreesScreensAndTexturesBeforeTheRenderer) {
-    eTestDisplay display;
-    ASSERT_TRUE(display.ok());
-    eMainWindow& window = display.window();
+TEST_F(MainWindowOnDisplay, ShutDownFreesScreensAndTexturesBeforeTheRenderer) {
+    eMainWindow& window = mDisplay.window();
     window.setCurrentWidget(labelScreen(window, "current"));
     auto* game = new eGameWidget(&window);
     game->addWidget(new eLabel("kept", &window));
@@ -103,7 +107,7 @@ TEST(MainWindowOnDisplay, ShutDownFreesScreensAndTexturesBeforeTheRenderer) {
     runFrame(window);
     // Under the address sanitizer a label freed after its renderer is a
     // use after free.
-    display.closeWindow();
+    mDisplay.closeWindow();
     EXPECT_TRUE(eGameTextures::effectTextures.empty());
 }
 

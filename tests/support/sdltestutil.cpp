@@ -90,7 +90,12 @@ eTestDisplay::eTestDisplay() : mSavedSettings(currentSettings) {
     startFontLibrary();
     installTestFont(mFolder);
     mWindow = std::make_unique<eMainWindow>();
-    mOk = mWindow->initMainWindow(eSettings());
+    if(available()) mOk = mWindow->initMainWindow(eSettings());
+}
+
+bool eTestDisplay::available() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::string(driver) != "dummy";
 }
 
 eTestDisplay::~eTestDisplay() {

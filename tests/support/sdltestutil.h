@@ -54,14 +54,20 @@ void installTestFont(const eTempProgramFolder& folder);
 // (the suites named *OnDisplay run under a virtual X server): a temporary
 // program folder holding the interface font, and the main window opened
 // with the default settings. currentSettings is put back afterwards.
+//
+// Under SDL's dummy video driver, which has no such renderer, nothing is
+// opened: the drawing tests skip there (see available).
 class eTestDisplay {
 public:
+    // False under the dummy video driver.
+    static bool available();
+
     eTestDisplay();
     ~eTestDisplay();
     eTestDisplay(const eTestDisplay&) = delete;
     eTestDisplay& operator=(const eTestDisplay&) = delete;
 
-    // False when the window could not be opened (no display).
+    // False when the window could not be opened.
     bool ok() const { return mOk; }
     eMainWindow& window() { return *mWindow; }
     SDL_Renderer* renderer() const { return mWindow->renderer(); }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/sdltestutil.h"
-#include "textures/epackdirectory.h"
+#include "textures/epackreader.h"
 #include "textures/etexture.h"
 
 namespace {
@@ -121,7 +121,7 @@ TEST_F(PackDirectory, KeysAreByteOrderedAndARepeatedPathKeepsItsFirstEntry) {
 
     // The compiled-in list went into the directory before the tests ran.
     for(const ePackDirectoryEntry& e : packDirectoryList) {
-        EXPECT_EQ(mSaved.count(e.path), 1u) << e.path;
+        EXPECT_EQ(mSaved.count(std::string(e.path)), 1u) << e.path;
     }
 }
 

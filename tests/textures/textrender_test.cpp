@@ -11,6 +11,7 @@ namespace {
 class TextOnDisplay : public testing::Test {
 protected:
     void SetUp() override {
+        if(!eTestDisplay::available()) GTEST_SKIP() << "no renderer under the dummy video driver";
         ASSERT_TRUE(mDisplay.ok());
         mFont = fontForSize(20);
         ASSERT_NE(mFont, nullptr);

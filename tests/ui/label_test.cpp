@@ -90,7 +90,10 @@ TEST(Label, FailedRenderingIsTriedAgainAtTheNextUse) {
 class LabelOnDisplay : public testing::Test {
 protected:
     eTestDisplay mDisplay;
-    void SetUp() override { ASSERT_TRUE(mDisplay.ok()); }
+    void SetUp() override {
+        if(!eTestDisplay::available()) GTEST_SKIP() << "no renderer under the dummy video driver";
+        ASSERT_TRUE(mDisplay.ok());
+    }
 };
 
 TEST_F(LabelOnDisplay, TextIsRenderedOnlyWhenItChanges) {

@@ -1,4 +1,4 @@
-#include "textures/epackdirectory.h"
+#include "textures/epackreader.h"
 
 #include <cstdio>
 #include <fstream>
@@ -13,7 +13,8 @@ std::map<std::string, ePackedImage> packDirectory;
 
 void buildPackDirectory(std::span<const ePackDirectoryEntry> list) {
     for(const ePackDirectoryEntry& entry : list) {
-        packDirectory.emplace(entry.path, ePackedImage{entry.pack, entry.offset, entry.size});
+        packDirectory.emplace(std::string(entry.path),
+                              ePackedImage{entry.pack, entry.offset, entry.size});
     }
 }
 
