@@ -9,6 +9,15 @@ std::vector<eCharacterTextures> eGameTextures::characterTextures;
 std::vector<eInterfaceTextures> eGameTextures::interfaceTextures;
 std::vector<eEffectTextures> eGameTextures::effectTextures;
 
+void eGameTextures::releaseTextures() {
+    terrainTextures.clear();
+    godTextures.clear();
+    buildingTextures.clear();
+    characterTextures.clear();
+    interfaceTextures.clear();
+    effectTextures.clear();
+}
+
 void eGameTextures::forEachEnabledSize(const std::function<void(int)>& f) {
     if(!f) return;
     for(int size = 0; size < 4; size++) {

@@ -31,6 +31,10 @@ public:
     static std::vector<eInterfaceTextures> interfaceTextures;
     static std::vector<eEffectTextures> effectTextures;
 
+    // Empties every container list, freeing the textures while the renderer
+    // that made them still exists (the main window's shut-down).
+    static void releaseTextures();
+
     // Calls f with each texture size index 0-3 enabled in currentSettings,
     // in ascending order.
     static void forEachEnabledSize(const std::function<void(int)>& f);

@@ -1,13 +1,25 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/ealignment.h"
 
 struct SDL_Texture;
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Rect;
+typedef struct _TTF_Font TTF_Font;
 
 // The one drawable image type: a root owning an SDL texture (a sheet page or
 // rendered text), a sprite cut from a root as a rectangle of it, or the
 // horizontal mirror of another texture. Always held in a shared pointer;
 // sprites keep their page alive, mirrors their source.
+//
+// Text is rendered into a root too: white (or the colour of its style) over
+// a shadow one pixel up and to the left, wrapped at a width when one is
+// given.
 class eTexture {
 public:
     eTexture() = default;
@@ -35,6 +47,26 @@ public:
     // is one, else the parent, until a texture has neither.
     const eTexture* root() const;
 
+    // Makes the texture a root holding the surface's pixels; the surface is
+    // freed. False, after a message, when the renderer refuses it (width and
+    // height are still the surface's).
+    bool load(SDL_Renderer* renderer, SDL_Surface* surface);
+    // Makes the texture a root holding text (UTF-8) in colour style 0-3 over
+    // its shadow. With wrapWidth 0 the text is one block; otherwise a text
+    // wider than wrapWidth is split into lines (splitTextLines), each
+    // centred with alignment hcenter and at the left otherwise. False, after
+    // a message, when rendering fails; the texture then draws nothing.
+    bool loadText(SDL_Renderer* renderer, const std::string& text, int style,
+                  TTF_Font* font, int wrapWidth, eAlignment alignment);
+
+    // Draws the texture unscaled with its top-left corner at (x, y),
+    // mirrored when flip is set and always when it is a mirror.
+    void render(SDL_Renderer* renderer, int x, int y, bool flip) const;
+
+    // Tints or untints the root's pixels: every sprite of the page changes.
+    void setColorMod(int r, int g, int b);
+    void clearColorMod();
+
 private:
     std::shared_ptr<eTexture> mParentTex;
     int mX = 0;
@@ -46,3 +78,16 @@ private:
     std::shared_ptr<eTexture> mFlipTex;
     SDL_Texture* mTex = nullptr;
 };
+
+// Draws the src rectangle (in root pixels) of the texture's root into dst,
+// mirrored when flip is set or when a mirror lies on the way to the root (a
+// mirror of a mirror is drawn mirrored once). Nothing without root pixels.
+void renderRootTexture(const eTexture* texture, SDL_Renderer* renderer,
+                       const SDL_Rect* src, const SDL_Rect* dst, bool flip);
+
+// The word wrap of loadText: a greedy wrap at blanks and line feeds, a line
+// breaking when it would be maxWidth wide or wider. A word wider than
+// maxWidth stays whole on a line of its own, blanks at the start of a line
+// vanish, two line feeds give an empty line, a final line feed none.
+std::vector<std::string> splitTextLines(const std::string& text, TTF_Font* font,
+                                        int maxWidth);

@@ -13,12 +13,7 @@ eTestTextureRegistry::eTestTextureRegistry() : mSettings(currentSettings) {
 }
 
 eTestTextureRegistry::~eTestTextureRegistry() {
-    eGameTextures::terrainTextures.clear();
-    eGameTextures::godTextures.clear();
-    eGameTextures::buildingTextures.clear();
-    eGameTextures::characterTextures.clear();
-    eGameTextures::interfaceTextures.clear();
-    eGameTextures::effectTextures.clear();
+    eGameTextures::releaseTextures();
     currentSettings = mSettings;
 }
 

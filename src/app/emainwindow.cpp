@@ -1,0 +1,134 @@
+#include "app/emainwindow.h"
+
+#include <cstdio>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include "app/egamedirectory.h"
+#include "campaign/ecampaign.h"
+#include "textures/egametextures.h"
+#include "ui/eeventbackground.h"
+#include "ui/game/egamewidget.h"
+#include "ui/game/eworldwidget.h"
+
+eMainWindow::eMainWindow() = default;
+
+eMainWindow::~eMainWindow() {
+    // Every label and sprite holds an SDL texture of the renderer: the
+    // screens go and the textures are freed while the renderer still exists.
+    if(mCurrentWidget && !isKept(mCurrentWidget) && !mCurrentWidget->deletePending()) {
+        delete mCurrentWidget;
+    }
+    mCurrentWidget = nullptr;
+    if(mGameWidget) {
+        mGameWidget->setBoard(nullptr);
+        if(!mGameWidget->deletePending()) delete mGameWidget;
+        mGameWidget = nullptr;
+    }
+    if(mWorldWidget) {
+        if(!mWorldWidget->deletePending()) delete mWorldWidget;
+        mWorldWidget = nullptr;
+    }
+    mDeferredCalls.clear();
+    eGameTextures::releaseTextures();
+    if(mRenderer) SDL_DestroyRenderer(mRenderer);
+    mRenderer = nullptr;
+    if(mWindow) SDL_DestroyWindow(mWindow);
+    mWindow = nullptr;
+    mCampaign.reset();
+}
+
+bool eMainWindow::initMainWindow(const eSettings& settings) {
+    const eResolution& res = settings.resolution;
+    SDL_Window* window = SDL_CreateWindow("eTesk", SDL_WINDOWPOS_UNDEFINED,
+                                          SDL_WINDOWPOS_UNDEFINED, res.width(),
+                                          res.height(), SDL_WINDOW_SHOWN);
+    if(!window) {
+        printf("Window could not be created! SDL Error: %s\n", SDL_GetError());
+        return false;
+    }
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if(!renderer) {
+        printf("Renderer could not be created! SDL Error: %s\n", SDL_GetError());
+        SDL_DestroyWindow(window);
+        return false;
+    }
+    if(mRenderer) SDL_DestroyRenderer(mRenderer);
+    if(mWindow) SDL_DestroyWindow(mWindow);
+    mWindow = window;
+    mRenderer = renderer;
+
+    applyResolution(res);
+    setFullscreen(settings.fullscreen);
+    mSettings = settings;
+    SDL_SetWindowPosition(mWindow, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    if(SDL_Surface* icon = IMG_Load((gameDataDirectory + "tesk.ico").c_str())) {
+        SDL_SetWindowIcon(mWindow, icon);
+        SDL_FreeSurface(icon);
+    }
+    currentSettings = mSettings;
+    return true;
+}
+
+void eMainWindow::applyResolution(const eResolution& resolution) {
+    if(resolution == mSettings.resolution && !mForceApply) return;
+    mSettings.resolution = resolution;
+    if(mWindow) SDL_SetWindowSize(mWindow, resolution.width(), resolution.height());
+}
+
+void eMainWindow::setFullscreen(bool fullscreen) {
+    if(fullscreen == mSettings.fullscreen && !mForceApply) return;
+    mForceApply = false;
+    mSettings.fullscreen = fullscreen;
+    if(mWindow) SDL_SetWindowFullscreen(mWindow, fullscreen ? SDL_WINDOW_FULLSCREEN : 0);
+}
+
+bool eMainWindow::isKept(const eWidget* w) const {
+    return w && (w == mGameWidget || w == mWorldWidget);
+}
+
+void eMainWindow::setCurrentWidget(eWidget* w) {
+    if(mCurrentWidget && !isKept(mCurrentWidget)) mCurrentWidget->deleteLater();
+    mCurrentWidget = w;
+}
+
+void eMainWindow::dropKeptWidgets() {
+    if(mGameWidget && mGameWidget != mCurrentWidget) {
+        mGameWidget->setBoard(nullptr);
+        mGameWidget->deleteLater();
+        mGameWidget = nullptr;
+    }
+    if(mWorldWidget && mWorldWidget != mCurrentWidget) {
+        mWorldWidget->deleteLater();
+        mWorldWidget = nullptr;
+    }
+}
+
+std::string eMainWindow::saveDirectory() const {
+    return saveRootDirectory() + mLeaderName + "/";
+}
+
+void eMainWindow::showEventDialog(eWidget* dialog, bool closable,
+                                  const std::function<void()>& closeAction,
+                                  eWidget* parent) {
+    if(!mCurrentWidget) return;
+    auto* const background = new eEventBackground(this);
+    std::function<void()> action = closeAction;
+    if(!action) action = [dialog]() { dialog->deleteLater(); };
+    background->initialize(parent ? parent : mCurrentWidget, dialog, closable, action);
+}
+
+void eMainWindow::addDeferredCall(std::function<void()> call) {
+    mDeferredCalls.push_back(std::move(call));
+}
+
+void eMainWindow::runDeferredCalls() {
+    // A call may append more calls, which moves the list: each is moved out
+    // before it runs, and the size is read again after each one.
+    for(size_t i = 0; i < mDeferredCalls.size(); i++) {
+        const std::function<void()> call = std::move(mDeferredCalls[i]);
+        if(call) call();
+    }
+    mDeferredCalls.clear();
+}

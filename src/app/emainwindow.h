@@ -1,0 +1,118 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/esettings.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+class eCampaign;
+class eGameBoard;
+class eGameWidget;
+class eWorldWidget;
+class eWidget;
+
+// The application object: the window and its renderer, the applied
+// settings, the current leader, the campaign in play, the current screen
+// and the two screens kept alive while the player moves between them (the
+// game view and the world screen), and the calls deferred to the end of the
+// frame.
+//
+// The current screen and the kept screens have no parent widget and are
+// owned here; every other widget is owned by its parent. A screen replaced
+// by setCurrentWidget is deleted after the frame unless it is kept; a kept
+// screen goes only through dropKeptWidgets.
+class eMainWindow {
+public:
+    // All four texture sizes, windowed, 1280x720; no window yet.
+    eMainWindow();
+    // Deletes the screens and frees every texture before the renderer and
+    // the window are destroyed; pending deferred calls are dropped unrun.
+    ~eMainWindow();
+
+    eMainWindow(const eMainWindow&) = delete;
+    eMainWindow& operator=(const eMainWindow&) = delete;
+
+    // Opens the window ("eTesk", the settings' size, shown) and its
+    // accelerated renderer, applies the resolution and full screen (both
+    // forced the first time), keeps the settings and copies them into
+    // currentSettings. False, after a message, when the window or the
+    // renderer cannot be created.
+    bool initMainWindow(const eSettings& settings);
+    // Resizes the window when the size differs from the applied one (or on
+    // the first application).
+    void applyResolution(const eResolution& resolution);
+    // Switches full screen when the flag differs from the applied one (or
+    // on the first application); neither the settings file nor
+    // currentSettings change.
+    void setFullscreen(bool fullscreen);
+
+    // Makes w the screen that is painted and fed with events; the previous
+    // one, unless kept, is deleted after the frame.
+    void setCurrentWidget(eWidget* w);
+    // Deletes (after the frame) the kept screens that are not current; a
+    // current one stays kept.
+    void dropKeptWidgets();
+    // The leader's save folder: saveRootDirectory + leader name + "/".
+    std::string saveDirectory() const;
+    // Shows dialog over parent (the current screen when null) on a
+    // background that takes every key and press. A closable dialog closes on
+    // Escape or a right press, running closeAction (by default: delete the
+    // dialog). Nothing without a current screen.
+    void showEventDialog(eWidget* dialog, bool closable,
+                         const std::function<void()>& closeAction = {},
+                         eWidget* parent = nullptr);
+
+    // Appends a call to run after the frame is presented.
+    void addDeferredCall(std::function<void()> call);
+    // Runs every deferred call in the order appended, then empties the
+    // list. A call appended while they run (a destructor handing another
+    // widget to deleteLater) runs in the same pass.
+    void runDeferredCalls();
+    size_t deferredCallCount() const { return mDeferredCalls.size(); }
+
+    const eSettings& settings() const { return mSettings; }
+    const std::string& leaderName() const { return mLeaderName; }
+    void setLeaderName(const std::string& name) { mLeaderName = name; }
+    bool quit() const { return mQuit; }
+    void setQuit(bool quit) { mQuit = quit; }
+    int shiftCount() const { return mShiftCount; }
+    void setShiftCount(int count) { mShiftCount = count; }
+    int ctrlCount() const { return mCtrlCount; }
+    void setCtrlCount(int count) { mCtrlCount = count; }
+    const std::shared_ptr<eCampaign>& campaign() const { return mCampaign; }
+    void setCampaign(const std::shared_ptr<eCampaign>& campaign) { mCampaign = campaign; }
+    // The board shown by the kept game view; not owned.
+    eGameBoard* board() const { return mBoard; }
+    void setBoard(eGameBoard* board) { mBoard = board; }
+    eGameWidget* gameWidget() const { return mGameWidget; }
+    void setGameWidget(eGameWidget* w) { mGameWidget = w; }
+    eWorldWidget* worldWidget() const { return mWorldWidget; }
+    void setWorldWidget(eWorldWidget* w) { mWorldWidget = w; }
+    eWidget* currentWidget() const { return mCurrentWidget; }
+    SDL_Window* window() const { return mWindow; }
+    SDL_Renderer* renderer() const { return mRenderer; }
+
+private:
+    bool isKept(const eWidget* w) const;
+
+    eSettings mSettings;
+    std::string mLeaderName;
+    bool mQuit = false;
+    // The first resize and the first full screen switch happen even when
+    // the value is unchanged.
+    bool mForceApply = true;
+    std::vector<std::function<void()>> mDeferredCalls;
+    int mShiftCount = 0;
+    int mCtrlCount = 0;
+    std::shared_ptr<eCampaign> mCampaign;
+    eGameBoard* mBoard = nullptr;
+    eGameWidget* mGameWidget = nullptr;
+    eWorldWidget* mWorldWidget = nullptr;
+    eWidget* mCurrentWidget = nullptr;
+    SDL_Window* mWindow = nullptr;
+    SDL_Renderer* mRenderer = nullptr;
+};

@@ -1,0 +1,79 @@
+#include "ui/elabelbase.h"
+
+#include <algorithm>
+
+#include <SDL2/SDL_ttf.h>
+
+#include "app/emainwindow.h"
+#include "textures/etexture.h"
+#include "ui/efonts.h"
+
+eLabelBase::eLabelBase(eMainWindow* window)
+    : mWindow(window),
+      mFont(defaultFontForScale(window->settings().resolution)) {}
+
+eLabelBase::~eLabelBase() = default;
+
+bool eLabelBase::setText(const std::string& text) {
+    if(text == mText) return true;
+    mText = text;
+    return updateTextTexture();
+}
+
+bool eLabelBase::updateTextTexture() {
+    if(mText.empty()) {
+        mTextTexture.reset();
+        return true;
+    }
+    if(!mFont) return false;
+    mTextTexture = std::make_shared<eTexture>();
+    const bool rendered = mTextTexture->loadText(
+        mWindow->renderer(), mText, mColourStyle, mFont, mWrapWidth, mLineAlignment);
+    if(!rendered) {
+        mTextTexture.reset();
+        mDirty = true;
+    }
+    return true;
+}
+
+void eLabelBase::renderIfDirty() {
+    if(!mDirty) return;
+    mDirty = false;
+    updateTextTexture();
+}
+
+std::shared_ptr<eTexture> eLabelBase::texture() {
+    renderIfDirty();
+    return mTextTexture;
+}
+
+bool eLabelBase::setTexture(const std::shared_ptr<eTexture>& texture) {
+    mTextTexture = texture;
+    return true;
+}
+
+int eLabelBase::lineWidth() const {
+    if(!mFont) return 1;
+    return std::max(1, TTF_FontHeight(mFont) / 15);
+}
+
+void eLabelBase::setFontPreset(eFontPreset preset) {
+    const double scale = interfaceScale(mWindow->settings().resolution.uiSize());
+    mFont = fontForSize(fontPresetSize(preset, scale));
+    updateTextTexture();
+}
+
+void eLabelBase::setTinyFontSize() { setFontPreset(eFontPreset::tiny); }
+void eLabelBase::setVerySmallFontSize() { setFontPreset(eFontPreset::verySmall); }
+void eLabelBase::setSmallFontSize() { setFontPreset(eFontPreset::small); }
+void eLabelBase::setHugeFontSize() { setFontPreset(eFontPreset::huge); }
+
+void eLabelBase::setWrapWidth(int wrapWidth) {
+    mWrapWidth = wrapWidth;
+    updateTextTexture();
+}
+
+void eLabelBase::setColourStyle(int style) {
+    mColourStyle = style;
+    updateTextTexture();
+}

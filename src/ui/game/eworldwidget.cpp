@@ -1,0 +1,6 @@
+#include "ui/game/eworldwidget.h"
+
+void eWorldWidget::openDialog(eWidget* dialog) {
+    addWidget(dialog);
+    dialog->align(eAlignment::center);
+}
