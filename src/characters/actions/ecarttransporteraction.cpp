@@ -8,6 +8,8 @@
 #include "board/etile.h"
 #include "board/ewalkableobject.h"
 #include "board/ewritestream.h"
+#include "buildings/production/ehorseranch.h"
+#include "buildings/production/ehorseranchenclosure.h"
 #include "characters/actions/ecarttransporteractioncallbacks.h"
 #include "characters/actions/efollowaction.h"
 #include "characters/actions/emovetoaction.h"
@@ -51,7 +53,12 @@ std::shared_ptr<eWalkableObject> eCartTransporterAction::cartWalkable() const {
     const eBuildingWithResource* const home = mBuilding.get();
     if(!home) return w;
     w = makeRectWalkable(home->tileRect(), w);
-    // The horse ranch's enclosure (type 61 homes): not yet available: wire in here
+    // A horse ranch's cart crosses the enclosure too.
+    if(const auto* const ranch = dynamic_cast<const eHorseRanch*>(home)) {
+        if(const eHorseRanchEnclosure* const e = ranch->enclosure()) {
+            w = makeRectWalkable(e->tileRect(), w);
+        }
+    }
     return w;
 }
 
