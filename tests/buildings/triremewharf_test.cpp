@@ -9,6 +9,7 @@
 
 #include "board/eterrain.h"
 #include "board/ewalkableobject.h"
+#include "board/pooltestutil.h"
 #include "buildings/buildingtestutil.h"
 #include "buildings/markers/ebanner.h"
 #include "buildings/military/etriremewharf.h"
@@ -60,11 +61,8 @@ protected:
     // delivered.
     void play(int ticks, int ms = 50) {
         for(int i = 0; i < ticks; i++) {
-            const auto characters = board->characters();
-            for(eCharacter* const c : characters) c->incTime(ms);
             wharf->timeChanged(ms);
-            board->waitForWorkers();
-            board->clearPendingDeletes();
+            playStep(*board, ms, false);
         }
     }
 

@@ -86,23 +86,15 @@ protected:
     // One step of the game: characters, then buildings; the searches are
     // delivered and the deleted objects freed.
     void tick(int ms = 50) {
-        fBoard->incStateCounter();
         staff();
-        const auto characters = fBoard->characters();
-        for(eCharacter* const c : characters) c->incTime(ms);
-        const auto buildings = fBoard->tickedBuildings();
-        for(eBuilding* const b : buildings) b->timeChanged(ms);
-        fBoard->waitForWorkers();
-        fBoard->clearPendingDeletes();
+        playStep(*fBoard, ms);
     }
     bool runUntil(const std::function<bool()>& done, int limit = 4000,
                   const std::function<void()>& each = {}) {
-        for(int i = 0; i < limit; i++) {
-            if(done()) return true;
+        return playUntil(done, limit, [&] {
             tick();
             if(each) each();
-        }
-        return done();
+        });
     }
     // What the building has made: its stock and what its cart has taken.
     static int produced(const eResourceBuildingBase& b) {

@@ -59,19 +59,9 @@ protected:
     }
 
     eTile* at(int x, int y) const { return tileAtXY(fBoard.get(), x, y); }
-    void tick(int ms = 50) {
-        fBoard->incStateCounter();
-        const auto characters = fBoard->characters();
-        for(eCharacter* const c : characters) c->incTime(ms);
-        fBoard->waitForWorkers();
-        fBoard->clearPendingDeletes();
-    }
+    void tick() { playStep(*fBoard, 50, false); }
     bool runUntil(const std::function<bool()>& done, int limit = 4000) {
-        for(int i = 0; i < limit; i++) {
-            if(done()) return true;
-            tick();
-        }
-        return done();
+        return playUntil(done, limit, [this] { tick(); });
     }
     // The trader the post sends now.
     eCharacter* sendTrader() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/eboardgeometry.h"
 #include "board/egameboard.h"
 #include "board/ereadstream.h"
 #include "board/ethreadtile.h"
@@ -17,10 +18,6 @@
 
 namespace {
 bool cartStorageType(int type) { return type >= 35 && type <= 37; }
-
-bool cartInRect(const eTileBase* t, const SDL_Rect& r) {
-    return t && t->x() >= r.x && t->x() < r.x + r.w && t->y() >= r.y && t->y() < r.y + r.h;
-}
 
 void cartCloseUp(eCharacter* c) {
     if(!c) return;
@@ -45,7 +42,7 @@ int eCartTransporterAction::carryingLimit(eResourceType resource) {
 bool eCartTransporterAction::insideHome() const {
     const eCharacter* const c = character();
     const eBuildingWithResource* const home = mBuilding.get();
-    return c && home && cartInRect(c->tile(), home->tileRect());
+    return c && home && tileInRect(c->tile(), home->tileRect());
 }
 
 std::shared_ptr<eWalkableObject> eCartTransporterAction::cartWalkable() const {
@@ -174,7 +171,7 @@ bool eCartTransporterAction::cartTargetTest(const eThreadTile* tile,
                                             eSearchResult& result) {
     if(!tile) return false;
     const eThreadBuilding& b = tile->building();
-    if(b.type() == eBuildingType::noBuilding || cartInRect(tile, homeRect)) return false;
+    if(b.type() == eBuildingType::noBuilding || tileInRect(tile, homeRect)) return false;
     const bool storage = cartStorageType(static_cast<int>(b.type()));
     const int slots = b.slotCount();
     // Roads and most buildings hold nothing a cart could serve: the search

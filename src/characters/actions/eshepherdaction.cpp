@@ -4,6 +4,7 @@
 #include <random>
 
 #include "app/enumbers.h"
+#include "board/eboardgeometry.h"
 #include "board/egameboard.h"
 #include "board/ereadchecks.h"
 #include "board/erandom.h"
@@ -19,12 +20,6 @@
 #include "characters/animals/edomesticatedanimal.h"
 #include "characters/citizens/eresourcecollector.h"
 #include "characters/echaracter.h"
-
-namespace {
-bool shepherdInRect(const eTile* t, const SDL_Rect& r) {
-    return t && t->x() >= r.x && t->x() < r.x + r.w && t->y() >= r.y && t->y() < r.y + r.h;
-}
-}
 
 eShepherdAction::eShepherdAction(eShepherBuildingBase* building, eCharacter* walker,
                                  int animalType)
@@ -53,7 +48,7 @@ bool eShepherdAction::decide() {
         teleportHome();
         return true;
     }
-    const bool inside = shepherdInRect(c->tile(), b->tileRect());
+    const bool inside = tileInRect(c->tile(), b->tileRect());
     const int load = carried();
     const int waitTime = eNumbers::shepherd_goatherd_wait_time_i;
     if(load <= 0) {
