@@ -12,7 +12,13 @@
 #include "buildings/ebuilding.h"
 #include "buildings/eresourcebuildingbase.h"
 #include "buildings/houses/esmallhouse.h"
+#include "buildings/military/etriremewharf.h"
 #include "buildings/production/earmory.h"
+#include "buildings/production/ecardingshed.h"
+#include "buildings/production/echariotfactory.h"
+#include "buildings/production/edairy.h"
+#include "buildings/production/ehorseranch.h"
+#include "buildings/production/ehorseranchenclosure.h"
 #include "buildings/production/efarmbase.h"
 #include "buildings/production/efoundry.h"
 #include "buildings/production/emasonryshop.h"
@@ -31,7 +37,10 @@ namespace {
 // its anchor tile only, so that the houses do not overlap. With production
 // the producers are staffed farms and workshops instead: wheat farms,
 // timber mills, foundries, masonry shops, mints (raw waiting, collectors
-// out), olive presses and armories (raw carts out).
+// out), olive presses and armories (raw carts out), carding sheds and
+// dairies (herders out), horse ranches eating wheat (their enclosures off
+// the board), chariot factories building and trireme wharves waiting for
+// a berth.
 struct eBuildingPassBoard {
     explicit eBuildingPassBoard(bool halfHouses = false, bool production = false) {
         eNumbers::setDefaults();
@@ -87,7 +96,7 @@ struct eBuildingPassBoard {
         }
         // Staffed once every employer is registered (each registration
         // shares out the city's workforce anew).
-        for(eResourceBuildingBase* const p : producers) {
+        for(eEmployingBuilding* const p : producers) {
             p->setEmployees(p->maxEmployees());
             p->setWorking(true);
             if(auto* const w = dynamic_cast<eResourceCollectBuilding*>(p)) w->setRawCount(2);
@@ -98,16 +107,40 @@ struct eBuildingPassBoard {
     }
 
     std::shared_ptr<eBuilding> productionBuilding(int i) {
-        std::shared_ptr<eResourceBuildingBase> p;
+        std::shared_ptr<eEmployingBuilding> p;
         eGameBoard* const g = board.get();
-        switch(i % 7) {
+        switch(i % 12) {
         case 0: p = makeSelfRef<eWheatFarm>(g, 0); break;
         case 1: p = makeSelfRef<eTimberMill>(g, 0); break;
         case 2: p = makeSelfRef<eFoundry>(g, 0); break;
         case 3: p = makeSelfRef<eMasonryShop>(g, 0); break;
         case 4: p = makeSelfRef<eMint>(g, 0); break;
         case 5: p = makeSelfRef<eOlivePress>(g, 0); break;
-        default: p = makeSelfRef<eArmory>(g, 0); break;
+        case 6: p = makeSelfRef<eArmory>(g, 0); break;
+        case 7: p = makeSelfRef<eCardingShed>(g, 0); break;
+        case 8: p = makeSelfRef<eDairy>(g, 0); break;
+        case 9: {
+            const auto ranch = makeSelfRef<eHorseRanch>(g, 0);
+            const auto enclosure = makeSelfRef<eHorseRanchEnclosure>(g, 0);
+            ranch->setEnclosure(enclosure.get());
+            ranch->setWheat(800);
+            enclosures.push_back(enclosure);
+            p = ranch;
+            break;
+        }
+        case 10: {
+            const auto factory = makeSelfRef<eChariotFactory>(g, 0);
+            factory->setWood(8);
+            p = factory;
+            break;
+        }
+        default: {
+            const auto wharf = makeSelfRef<eTriremeWharf>(g, 0, 0);
+            wharf->setWood(8);
+            wharf->setArmor(4);
+            p = wharf;
+            break;
+        }
         }
         producers.push_back(p.get());
         return p;
@@ -138,7 +171,8 @@ struct eBuildingPassBoard {
     }
 
     std::vector<eSmallHouse*> houses;
-    std::vector<eResourceBuildingBase*> producers;
+    std::vector<eEmployingBuilding*> producers;
+    std::vector<std::shared_ptr<eBuilding>> enclosures;
     eWorldBoard world;
     std::shared_ptr<eGameBoard> board;
 };

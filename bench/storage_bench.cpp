@@ -12,7 +12,9 @@
 #include "buildings/eavenue.h"
 #include "buildings/eroad.h"
 #include "buildings/military/ewall.h"
+#include "buildings/storage/etradepost.h"
 #include "buildings/storage/ewarehouse.h"
+#include "campaign/eworldcity.h"
 #include "characters/actions/ecarttransporteraction.h"
 #include "characters/citizens/ecarttransporter.h"
 #include "textures/egametextures.h"
@@ -75,17 +77,38 @@ struct eStorageBenchBoard {
         stores.push_back(w);
         return w;
     }
+    // A land post trading with a city off the board, on the 3 x 3 tiles of
+    // a block (its fourth row and column would lie on the roads). No entry
+    // point: its trader periods pass without traders.
+    std::shared_ptr<eTradePost> tradePost(size_t block) {
+        const auto p = makeSelfRef<eTradePost>(board.get(), &partner, 0, 0);
+        const int x = blocks[block].first;
+        const int y = blocks[block].second;
+        p->setTileRect({x, y, 3, 3});
+        p->setCentreTile(tileAtXY(board.get(), x, y));
+        for(int i = x; i < x + 3; i++) {
+            for(int j = y; j < y + 3; j++) {
+                eTile* const t = tileAtXY(board.get(), i, j);
+                t->setBuilding(p);
+                p->addUnderTile(t);
+            }
+        }
+        stores.push_back(p);
+        return p;
+    }
     // The city has no workers: every store is set to work by hand once all
     // are built (each new employer shares the workforce out anew).
     void startWork() {
         for(const auto& s : stores) s->setWorking(true);
     }
 
+    // The trade posts' partner; it outlives them.
+    eWorldCity partner{1};
     std::shared_ptr<eGameBoard> board;
     eBoardCity* city = nullptr;
     int roadTiles = 0;
     std::vector<std::pair<int, int>> blocks;
-    std::vector<std::shared_ptr<eWarehouse>> stores;
+    std::vector<std::shared_ptr<eStorageBuilding>> stores;
 };
 
 // One cart search from a store in the first block to the only store that
@@ -121,12 +144,16 @@ void BM_CartSearchOverRoads(benchmark::State& state) {
 }
 BENCHMARK(BM_CartSearchOverRoads)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
-// 500 working stores with nothing to move: each tick both carts of every
-// store decide at home, ask their store for tasks and find none, and every
-// store checks its carts.
+// 500 working stores with nothing to move, every other one a trade post:
+// each tick both carts of every store decide at home, ask their store for
+// tasks and find none, every store checks its carts and every post counts
+// its trader time.
 void BM_IdleStoreTick(benchmark::State& state) {
     eStorageBenchBoard b(120, 100);
-    for(size_t i = 0; i < 500 && i < b.blocks.size(); i++) b.warehouse(i);
+    for(size_t i = 0; i < 500 && i < b.blocks.size(); i++) {
+        if(i % 2 == 0) b.warehouse(i);
+        else b.tradePost(i);
+    }
     b.startWork();
     const auto tick = [&]() {
         const auto characters = b.board->characters();

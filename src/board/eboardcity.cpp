@@ -133,6 +133,15 @@ void eBoardCity::removeStorage(eStorageBuilding* s) {
     eraseFirst(mStorages, s);
 }
 
+void eBoardCity::addTradePost(eTradePost* p) {
+    if(!p) return;
+    mTradePosts.push_back(p);
+}
+
+void eBoardCity::removeTradePost(eTradePost* p) {
+    eraseFirst(mTradePosts, p);
+}
+
 void eBoardCity::registerBuilding(eBuilding* b) {
     if(!b) return;
     b->setDistrictId(mCurrentDistrict);

@@ -30,6 +30,7 @@ class eHippodrome;
 class eBanner;
 class eSpawner;
 class eStorageBuilding;
+class eTradePost;
 class eEmployingBuilding;
 class eInvasionHandler;
 class ePlague;
@@ -152,6 +153,10 @@ public:
     // Storage buildings join and leave the list themselves.
     void addStorage(eStorageBuilding* s);
     void removeStorage(eStorageBuilding* s);
+    // Trade posts join and leave the list themselves.
+    const std::vector<eTradePost*>& tradePosts() const { return mTradePosts; }
+    void addTradePost(eTradePost* p);
+    void removeTradePost(eTradePost* p);
 
     // Registries kept by building registration.
     const std::vector<eBuilding*>& buildings() const { return mBuildings; }
@@ -441,6 +446,7 @@ private:
     std::vector<eBuilding*> mMonuments;
     std::vector<eBuilding*> mHerosHalls;
     std::vector<eStorageBuilding*> mStorages;
+    std::vector<eTradePost*> mTradePosts;
     std::vector<eBuilding*> mBuildings;
     std::vector<eEmployingBuilding*> mEmployers;
     std::vector<eBuilding*> mAllBuildings;

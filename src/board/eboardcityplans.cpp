@@ -14,6 +14,8 @@
 #include "buildings/culture/ehippodrome.h"
 #include "buildings/culture/ehippodromepiece.h"
 #include "buildings/houses/ehousebase.h"
+#include "buildings/production/ehorseranch.h"
+#include "buildings/production/ehorseranchenclosure.h"
 #include "buildings/emonument.h"
 #include "buildings/sanctuaries/esanctuary.h"
 #include "buildings/services/epatrolbuildingbase.h"
@@ -61,7 +63,9 @@ eAIBuilding plansRecordOf(eBuilding* b) {
         }
     }
     // A horse ranch records its enclosure's rectangle as the second one.
-    // not yet available: wire in here
+    if(const auto ranch = dynamic_cast<eHorseRanch*>(b)) {
+        if(const eHorseRanchEnclosure* const e = ranch->enclosure()) r.otherRect = e->tileRect();
+    }
     if(const auto patrol = dynamic_cast<ePatrolBuildingBase*>(b)) {
         r.guides = patrol->patrolGuides();
         r.bothDirections = patrol->bothDirections();

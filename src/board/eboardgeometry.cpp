@@ -15,6 +15,11 @@ void boardToGrid(int x, int y, int& column, int& row) {
     column = row / 2 - y;
 }
 
+bool tileInRect(const eTileBase* tile, const SDL_Rect& rect) {
+    return tile && tile->x() >= rect.x && tile->x() < rect.x + rect.w && tile->y() >= rect.y &&
+           tile->y() < rect.y + rect.h;
+}
+
 void toViewCoordinates(int& x, int& y, int rotation, int w, int h) {
     const int row = x + y;
     const int column = row / 2 - y;

@@ -6,6 +6,7 @@
 
 class eGameBoard;
 class eTile;
+class eTileBase;
 
 // Grid <-> board coordinates. Tiles are stored in columns and rows; the
 // tile in column c, row r has x = c + (r + 1) / 2 and y = r / 2 - c, and
@@ -20,6 +21,8 @@ void boardToGrid(int x, int y, int& column, int& row);
 void toViewCoordinates(int& x, int& y, int rotation, int w, int h);
 // View coordinates back to board coordinates.
 void fromViewCoordinates(int& x, int& y, int rotation, int w, int h);
+// The tile lies in the rectangle of board coordinates; false for none.
+bool tileInRect(const eTileBase* tile, const SDL_Rect& rect);
 // A board rectangle (x, y, w, h) as seen in the rotated view.
 SDL_Rect rotateRect(const SDL_Rect& rect, int rotation, int w, int h);
 

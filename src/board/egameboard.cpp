@@ -508,6 +508,12 @@ void eGameBoard::clearSelectedCharacters() {
     mSelectedCharacters.clear();
 }
 
+void eGameBoard::deselectCharacter(eCharacter* character) {
+    if(!character) return;
+    character->setSelected(false);
+    eraseFirst(mSelectedCharacters, character);
+}
+
 void eGameBoard::removeSelectedSoldierBanner(eSoldierBanner* banner) {
     eraseFirst(mSelectedBanners, banner);
 }

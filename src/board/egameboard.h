@@ -172,6 +172,8 @@ public:
     // Only commandable characters are selected.
     void selectCharacter(eCharacter* character);
     void clearSelectedCharacters();
+    // Takes one character out of the selection and clears its flag.
+    void deselectCharacter(eCharacter* character);
     // Takes the banner out of the selection and out of both banner lists
     // of its city.
     void removeSoldierBanner(eSoldierBanner* banner);
@@ -222,6 +224,9 @@ public:
     void setNewYearReached(const eAction& a) { mNewYearReached = a; }
     const eAction& availableBuildingsChanged() const { return mAvailableBuildingsChanged; }
     void setAvailableBuildingsChanged(const eAction& a) { mAvailableBuildingsChanged = a; }
+    // Run when a trade post joins or leaves its city.
+    const eAction& tradePostsChanged() const { return mTradePostsChanged; }
+    void setTradePostsChanged(const eAction& a) { mTradePostsChanged = a; }
     const eMessageHandler& messageHandler() const { return mMessageHandler; }
     // An empty function restores the no-op handler.
     void setMessageHandler(const eMessageHandler& h);
@@ -434,6 +439,7 @@ public:
     eTile* entryPointTile(eCityId cityId) const;
     eTile* exitPointTile(eCityId cityId) const;
     eTile* riverEntryTile(eCityId cityId) const;
+    eTile* riverExitTile(eCityId cityId) const;
     eTile* monsterPointTile(eCityId cityId, int id) const;
     eTile* disasterPointTile(eCityId cityId, int id) const;
     eTile* landslidePointTile(eCityId cityId, int id) const;
@@ -695,6 +701,7 @@ private:
     std::map<eCityId, bool> mHeatMapsDirty;
     eHeatMap mHeatMap;
     eAction mAvailableBuildingsChanged;
+    eAction mTradePostsChanged;
     eMessageHandler mMessageHandler;
     std::vector<eGameEvent*> mEvents;
     int mGoalsTime = 0;

@@ -221,6 +221,10 @@ eTile* eGameBoard::riverEntryTile(eCityId cityId) const {
     return serviceMarkerTile(*this, cityId, 11, -1);
 }
 
+eTile* eGameBoard::riverExitTile(eCityId cityId) const {
+    return serviceMarkerTile(*this, cityId, 12, -1);
+}
+
 eTile* eGameBoard::monsterPointTile(eCityId cityId, int id) const {
     return serviceMarkerTile(*this, cityId, 5, id);
 }

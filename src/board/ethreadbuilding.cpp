@@ -7,6 +7,7 @@
 #include "buildings/production/eanimalbuilding.h"
 #include "buildings/production/eresourcebuilding.h"
 #include "buildings/ebuilding.h"
+#include "buildings/ebuildingwithresource.h"
 #include "buildings/storage/estoragebuilding.h"
 #include "buildings/sanctuaries/esanctbuilding.h"
 
@@ -158,11 +159,15 @@ void eThreadBuilding::load(const eBuilding* building) {
     } else if(t == 61 || t == 62) {
         // Horse ranch and its enclosure: horses and their number.
         mSingle.type = eResourceType::horse;
-        // not yet available: wire in here (eHorseRanch, horse count)
+        if(const auto r = dynamic_cast<const eBuildingWithResource*>(building)) {
+            mSingle.count = r->count(eResourceType::horse);
+        }
     } else if(t == 63) {
         // Chariot factory: chariots and the smaller of its two counts.
         mSingle.type = eResourceType::chariot;
-        // not yet available: wire in here (eChariotFactory)
+        if(const auto f = dynamic_cast<const eBuildingWithResource*>(building)) {
+            mSingle.count = f->count(eResourceType::chariot);
+        }
     } else if(isPartType(t)) {
         if(const auto p = dynamic_cast<const eSanctBuilding*>(building)) {
             mFlagB = p->finished();

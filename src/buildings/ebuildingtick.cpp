@@ -17,6 +17,8 @@
 #include "board/etile.h"
 #include "buildings/ebuilding.h"
 #include "buildings/eruins.h"
+#include "buildings/production/ehorseranch.h"
+#include "buildings/production/ehorseranchenclosure.h"
 #include "campaign/edifficulty.h"
 
 namespace {
@@ -160,9 +162,16 @@ void eBuilding::collapse() {
     // The tiles may hold the last owners of this building; it must outlive
     // this call.
     const auto self = selfRefIsSet() ? ref<eBuilding>() : nullptr;
-    const std::vector<eTile*> tiles = mUnderTiles;
-    // A horse ranch adds its enclosure's tiles and an enclosure its ranch's:
-    // not yet available: wire in here
+    std::vector<eTile*> tiles = mUnderTiles;
+    // A horse ranch and its enclosure fall together: each takes the
+    // other's tiles.
+    const eBuilding* partner = nullptr;
+    if(const auto* const ranch = dynamic_cast<const eHorseRanch*>(this)) {
+        partner = ranch->enclosure();
+    } else if(const auto* const e = dynamic_cast<const eHorseRanchEnclosure*>(this)) {
+        partner = e->ranch();
+    }
+    if(partner) tiles.insert(tiles.end(), partner->tiles().begin(), partner->tiles().end());
     const bool wasOnFire = mOnFire;
     mOnFire = false;
     erase();

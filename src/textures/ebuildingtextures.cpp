@@ -105,6 +105,40 @@ void eBuildingTextures::loadWaitingOverlay() {
     // Cutting the two eight-direction sets: not yet available: wire in here
 }
 
+void eBuildingTextures::loadCardingShed() {
+    if(buildingSheetDone(cardingShedLoaded)) return;
+    // Cutting the shed, its animation and the bale: not yet available: wire in here
+}
+
+void eBuildingTextures::loadDairy() {
+    if(buildingSheetDone(dairyLoaded)) return;
+    // Cutting the dairy, its animation and the cheese: not yet available: wire in here
+}
+
+void eBuildingTextures::loadHorseRanch() {
+    if(buildingSheetDone(horseRanchLoaded)) return;
+    // Cutting the ranch, its animation, the wheat and the enclosure.
+    // not yet available: wire in here
+}
+
+void eBuildingTextures::loadChariotFactory() {
+    if(buildingSheetDone(chariotFactoryLoaded)) return;
+    // Cutting the factory and its horse, chariot, work and wood sprites.
+    // not yet available: wire in here
+}
+
+void eBuildingTextures::loadTradePost() {
+    if(buildingSheetDone(tradePostLoaded)) return;
+    // Cutting both posts, their animation and the piers.
+    // not yet available: wire in here
+}
+
+void eBuildingTextures::loadTriremeWharf() {
+    if(buildingSheetDone(triremeWharfLoaded)) return;
+    // Cutting the four wharves and the two sets of four animations.
+    // not yet available: wire in here
+}
+
 void eBuildingTextures::loadCommonHouse() {
     if(commonHouseLoaded) return;
     commonHouseLoaded = true;

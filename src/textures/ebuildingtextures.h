@@ -43,6 +43,21 @@ public:
     void loadArmory();
     // The two eight-direction sets of the waiting worker.
     void loadWaitingOverlay();
+    // The shepherd buildings: "cardingShed" and "dairy", each with its
+    // work animation and its stock sprites.
+    void loadCardingShed();
+    void loadDairy();
+    // "horseRanch": the ranch, its animation and wheat sprites, and the
+    // enclosure.
+    void loadHorseRanch();
+    // The chariot factory with "chariotFactoryHorses" and
+    // "chariotFactoryOverlay1".
+    void loadChariotFactory();
+    // "tradingPost" and "tradingPostOverlay", with the piers ("pier1",
+    // "pier2").
+    void loadTradePost();
+    // "triremeWharf", "triremeWharfOverlay1" and "triremeWharfOverlay2".
+    void loadTriremeWharf();
     // The gatehouse sets gatehouse1 and gatehouse2 and the tower image.
     void loadGatehouseAndTower();
     // The roadblock sprite.
@@ -103,6 +118,12 @@ public:
     bool sculptureStudioLoaded = false;
     bool armoryLoaded = false;
     bool waitingOverlayLoaded = false;
+    bool cardingShedLoaded = false;
+    bool dairyLoaded = false;
+    bool horseRanchLoaded = false;
+    bool chariotFactoryLoaded = false;
+    bool tradePostLoaded = false;
+    bool triremeWharfLoaded = false;
     bool gatehouseAndTowerLoaded = false;
     bool roadblockLoaded = false;
     bool bridgeLoaded = false;
@@ -170,6 +191,42 @@ public:
     eTextureCollection sculptureStudioOverlay{renderer};
     std::shared_ptr<eTexture> armory;
     eTextureCollection armoryOverlay{renderer};
+
+    // The carding shed, its work animation and its fleece bale; the dairy,
+    // its work animation and its cheese by stock (5 sprites).
+    std::shared_ptr<eTexture> cardingShed;
+    eTextureCollection cardingShedOverlay{renderer};
+    std::shared_ptr<eTexture> fleeceBale;
+    std::shared_ptr<eTexture> dairy;
+    eTextureCollection dairyOverlay{renderer};
+    eTextureCollection dairyCheese{renderer};
+    // The horse ranch, its animation, its wheat by stock (8 sprites) and
+    // the enclosure.
+    std::shared_ptr<eTexture> horseRanch;
+    eTextureCollection horseRanchOverlay{renderer};
+    eTextureCollection horseRanchWheat{renderer};
+    std::shared_ptr<eTexture> horseRanchEnclosure;
+    // The chariot factory: the building, its horses by count (4
+    // animations), its building animation, its chariots by count (4
+    // sprites), its work animation and its wood by stock.
+    std::shared_ptr<eTexture> chariotFactory;
+    std::vector<eTextureCollection> chariotFactoryHorses;
+    eTextureCollection chariotFactoryOverlay{renderer};
+    eTextureCollection chariotFactoryChariots{renderer};
+    eTextureCollection chariotFactoryWorkOverlay{renderer};
+    eTextureCollection chariotFactoryWood{renderer};
+    // The land and the sea trade post, their animation and the pier (4
+    // sprites, one per view orientation).
+    std::shared_ptr<eTexture> tradePost;
+    std::shared_ptr<eTexture> seaTradePost;
+    eTextureCollection tradePostOverlay{renderer};
+    eTextureCollection pier{renderer};
+    // The trireme wharf (4 sprites, one per view orientation) and its two
+    // animations, 4 variants each (28 frames with a trireme, 10 while
+    // building).
+    eTextureCollection triremeWharf{renderer};
+    std::vector<eTextureCollection> triremeWharfOverlay1;
+    std::vector<eTextureCollection> triremeWharfOverlay2;
 
     // The piles of a producer's stock, one sprite per stock level.
     eTextureCollection meatPile{renderer};

@@ -14,6 +14,8 @@
 #include "buildings/culture/ehippodromepiece.h"
 #include "buildings/eroad.h"
 #include "buildings/houses/esmallhouse.h"
+#include "buildings/production/ehorseranch.h"
+#include "buildings/production/ehorseranchenclosure.h"
 #include "buildings/sanctuaries/esanctuary.h"
 #include "buildings/storage/estoragebuilding.h"
 #include "buildings/storage/etradepost.h"
@@ -115,6 +117,28 @@ TEST_F(eCityPlansTest, ThePlanRecordsWhatStandsDistrictByDistrict) {
     ASSERT_EQ(plan.districts()[2].readyConditions.size(), 1u);
     EXPECT_EQ(plan.districts()[2].readyConditions[0].value, 300);
     EXPECT_TRUE(plan.districts()[3].buildings.empty());
+}
+
+TEST_F(eCityPlansTest, AHorseRanchRecordsItsEnclosure) {
+    board->setCurrentDistrict(0);
+    const auto ranch = makeSelfRef<eHorseRanch>(board.get(), 0);
+    ranch->setTileRect({2, 3, 3, 3});
+    const auto enclosure = makeSelfRef<eHorseRanchEnclosure>(board.get(), 0);
+    enclosure->setTileRect({5, 3, 4, 4});
+    ranch->setEnclosure(enclosure.get());
+    const auto lone = makeSelfRef<eHorseRanch>(board.get(), 0);
+    lone->setTileRect({10, 10, 3, 3});
+    board->setCurrentDistrict(-1);
+    city->rebuildPlanFromBuildings();
+    const auto& built = city->plan().districts().at(0).buildings;
+    ASSERT_EQ(built.size(), 2u);
+    EXPECT_EQ(built[0].type, eBuildingType::horseRanch);
+    EXPECT_EQ(built[0].rect.x, 2);
+    EXPECT_EQ(built[0].otherRect.x, 5);
+    EXPECT_EQ(built[0].otherRect.y, 3);
+    EXPECT_EQ(built[0].otherRect.w, 4);
+    EXPECT_EQ(built[0].otherRect.h, 4);
+    EXPECT_EQ(built[1].otherRect.w, 0);
 }
 
 TEST_F(eCityPlansTest, ReadinessOfEveryConditionType) {

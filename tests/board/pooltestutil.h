@@ -11,6 +11,7 @@
 #include "board/etask.h"
 #include "board/etile.h"
 #include "buildings/ebuilding.h"
+#include "characters/echaracter.h"
 
 // A board of columns x rows tiles whose pool starts as many workers as a
 // machine with that many hardware threads would get.
@@ -43,6 +44,32 @@ inline void placeOnTiles(eGameBoard& board, const std::shared_ptr<eBuilding>& b,
             b->addUnderTile(t);
         }
     }
+}
+
+// One step of play: every character advances, then (with buildings) every
+// ticked building's own step; the searches are delivered and the deleted
+// objects freed.
+inline void playStep(eGameBoard& board, int ms = 50, bool buildings = true) {
+    board.incStateCounter();
+    const auto characters = board.characters();
+    for(eCharacter* const c : characters) c->incTime(ms);
+    if(buildings) {
+        const auto ticked = board.tickedBuildings();
+        for(eBuilding* const b : ticked) b->timeChanged(ms);
+    }
+    board.waitForWorkers();
+    board.clearPendingDeletes();
+}
+
+// Runs step until done answers true, at most limit times; done's answer
+// at the end.
+inline bool playUntil(const std::function<bool()>& done, int limit,
+                      const std::function<void()>& step) {
+    for(int i = 0; i < limit; i++) {
+        if(done()) return true;
+        step();
+    }
+    return done();
 }
 
 template <typename T, typename... Args>

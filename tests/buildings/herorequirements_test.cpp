@@ -12,6 +12,8 @@
 #include "buildings/houses/esmallhouse.h"
 #include "buildings/military/eherorequirement.h"
 #include "buildings/military/eheroshall.h"
+#include "buildings/production/ehorseranch.h"
+#include "buildings/production/ehorseranchenclosure.h"
 #include "characters/gods/egodtype.h"
 #include "characters/heroes/eherotype.h"
 #include "characters/soldiers/esoldierbanner.h"
@@ -260,6 +262,26 @@ TEST_F(HeroRequirementTest, HorsesOfEveryCitysRanches) {
     const auto own = makeSelfRef<eRequirementRanch>(board.get(), 0, 5);
     const auto foreign = makeSelfRef<eRequirementRanch>(board.get(), 1, 4);
     EXPECT_EQ(measure(10), 9);
+}
+
+TEST_F(HeroRequirementTest, HorsesInTheEnclosuresOfRealRanches) {
+    // Two horses in the own city's enclosure, one in another city's; a
+    // ranch without an enclosure counts none.
+    const auto pair = [this](eCityId c, int x, int horses) {
+        auto r = place(makeSelfRef<eHorseRanch>(board.get(), c), x, 0);
+        auto e = place(makeSelfRef<eHorseRanchEnclosure>(board.get(), c), x, 7);
+        r->setEnclosure(e.get());
+        e->setRanch(r.get());
+        for(int i = 0; i < horses; i++) EXPECT_TRUE(e->addHorse());
+        return std::make_pair(r, e);
+    };
+    const auto own = pair(0, 15, 2);
+    const auto foreign = pair(1, 24, 1);
+    const auto lone = makeSelfRef<eHorseRanch>(board.get(), 0);
+    EXPECT_EQ(measure(10), 3);
+    own.second->removeHorse();
+    board->clearPendingDeletes();
+    EXPECT_EQ(measure(10), 2);
 }
 
 TEST_F(HeroRequirementTest, APalaceCountsUpToTheRingOfRadiusNine) {

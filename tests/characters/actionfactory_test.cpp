@@ -39,6 +39,7 @@
 #include "characters/actions/esettleraction.h"
 #include "characters/actions/esickdisgruntledaction.h"
 #include "characters/actions/esoldieraction.h"
+#include "buildings/production/ecardingshed.h"
 #include "characters/actions/eshepherdaction.h"
 #include "characters/actions/etraderaction.h"
 #include "characters/actions/etriremeaction.h"
@@ -98,6 +99,7 @@ void fillFactoryComeback(eActionWithComeback& a, eTile* home) {
 
 TEST_F(ActionFactoryTest, EveryExistingActionClassRoundTripsByteForByte) {
     const auto wharf = makeSelfRef<eTriremeWharf>(fBoard.get(), 0, 0);
+    const auto shed = makeSelfRef<eCardingShed>(fBoard.get(), 0);
     fBoard->assignIoIds();
     ASSERT_GE(wharf->ioId(), 0);
     ASSERT_GE(fOther->ioId(), 0);
@@ -236,6 +238,7 @@ TEST_F(ActionFactoryTest, EveryExistingActionClassRoundTripsByteForByte) {
         {T::shepherdAction, [&](eCharacterAction& a) {
             auto& x = factoryAs<eShepherdAction>(a);
             fillFactoryComeback(x, home);
+            x.setBuilding(shed.get());
             x.setFinishOnReturn(false);
             x.setGroomCount(4);
             x.setNoAnimal(true);
@@ -311,6 +314,9 @@ TEST_F(ActionFactoryTest, EveryExistingActionClassRoundTripsByteForByte) {
         EXPECT_EQ(savedBytes(*back), saved);
         if(type == T::triremeAction) {
             EXPECT_EQ(dynamic_cast<eTriremeAction&>(*back).homeWharf(), wharf.get());
+        }
+        if(type == T::shepherdAction) {
+            EXPECT_EQ(dynamic_cast<eShepherdAction&>(*back).building(), shed.get());
         }
     }
 }

@@ -694,6 +694,11 @@ TEST_F(CallbackTest, ShepherdGroomsUntilReadyAndCollectsTheProduct) {
     collect.call();
     EXPECT_EQ(herder->carried(), 1);
     EXPECT_EQ(animal->fTaken, 1);
+    // A ready animal gives one unit whatever its saved value says.
+    animal->setResource(5);
+    collect.call();
+    EXPECT_EQ(herder->carried(), 2);
+    EXPECT_EQ(animal->resource(), 0);
 
     animal->setBusy(true);
     animal->setVisible(false);

@@ -53,6 +53,10 @@ void eStorageBuilding::setSpace(int i, eResourceType resource, int count) {
 
 int eStorageBuilding::add(eResourceType type, int n) {
     if((type & mAcceptMask) == 0) return 0;
+    return addIgnoringAccepted(type, n);
+}
+
+int eStorageBuilding::addIgnoringAccepted(eResourceType type, int n) {
     const int cap = spaceCapacity(type);
     int stored = 0;
     for(int i = 0; i < mSpaceCount; i++) {
@@ -131,6 +135,10 @@ int eStorageBuilding::count(eResourceType mask) const {
 
 int eStorageBuilding::spaceLeft(eResourceType type) const {
     if((type & mAcceptMask) == 0) return 0;
+    return spaceLeftIgnoringAccepted(type);
+}
+
+int eStorageBuilding::spaceLeftIgnoringAccepted(eResourceType type) const {
     const int cap = spaceCapacity(type);
     int room = 0;
     int stored = 0;

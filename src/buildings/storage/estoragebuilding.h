@@ -36,6 +36,10 @@ public:
     int count(eResourceType mask) const override;
     int spaceLeft(eResourceType type) const override;
     std::vector<eCartTask> cartTasks() const override;
+    // add and spaceLeft without the accepted-mask test (the goods a trade
+    // post buys); the maxima and the free spaces still hold.
+    int addIgnoringAccepted(eResourceType type, int n);
+    int spaceLeftIgnoringAccepted(eResourceType type) const;
 
     // Inserts or overwrites the maxima of the given resources.
     void setMaxCounts(const std::map<eResourceType, int>& maxCounts);

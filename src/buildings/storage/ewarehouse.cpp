@@ -36,6 +36,16 @@ constexpr double kWarehouseSpaces[8][2] = {{-1, -2}, {-1, -1}, {0, -3}, {0, -2},
                                            {0, -1},  {1, -3},  {1, -2}, {1, -1}};
 }
 
+std::shared_ptr<eTexture> storageSpaceSprite(const eBuildingTextures& t, eResourceType r,
+                                             int count) {
+    if(r == eResourceType::none || count <= 0) return t.emptyStorage;
+    if(r == eResourceType::sculpture) return t.sculptureStorage;
+    const eTextureCollection* const piles = warehousePiles(t, r);
+    const int stack = std::min(count - 1, 3);
+    if(!piles || stack >= piles->size()) return nullptr;
+    return piles->getTexture(stack);
+}
+
 eWarehouse::eWarehouse(eGameBoard* board, eCityId cityId)
     : eWarehouseBase(board, eBuildingType::warehouse, 3, 3, 12, 0xfff40, cityId, 8) {
     setActivityTest([]() { return true; });
@@ -61,17 +71,7 @@ std::vector<eBuilding::eOverlay> eWarehouse::getOverlays(int size) const {
         result.push_back({-1.24, -4.32, anim.getTexture(frame), false});
     }
     for(int i = 0; i < 8 && i < spaceCount(); i++) {
-        const int count = counts()[i];
-        const eResourceType r = resources()[i];
-        std::shared_ptr<eTexture> tex;
-        if(r == eResourceType::none || count <= 0) {
-            tex = t.emptyStorage;
-        } else if(r == eResourceType::sculpture) {
-            tex = t.sculptureStorage;
-        } else if(const eTextureCollection* const piles = warehousePiles(t, r)) {
-            const int stack = std::min(count - 1, 3);
-            if(stack < piles->size()) tex = piles->getTexture(stack);
-        }
+        auto tex = storageSpaceSprite(t, resources()[i], counts()[i]);
         if(!tex) continue;
         result.push_back({kWarehouseSpaces[i][0], kWarehouseSpaces[i][1], tex, true});
     }

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "board/eboardgeometry.h"
 #include "board/egameboard.h"
 #include "board/ereadstream.h"
 #include "board/ethreadtile.h"
 #include "board/etile.h"
 #include "board/ewalkableobject.h"
 #include "board/ewritestream.h"
+#include "buildings/production/ehorseranch.h"
+#include "buildings/production/ehorseranchenclosure.h"
 #include "characters/actions/ecarttransporteractioncallbacks.h"
 #include "characters/actions/efollowaction.h"
 #include "characters/actions/emovetoaction.h"
@@ -15,10 +18,6 @@
 
 namespace {
 bool cartStorageType(int type) { return type >= 35 && type <= 37; }
-
-bool cartInRect(const eTileBase* t, const SDL_Rect& r) {
-    return t && t->x() >= r.x && t->x() < r.x + r.w && t->y() >= r.y && t->y() < r.y + r.h;
-}
 
 void cartCloseUp(eCharacter* c) {
     if(!c) return;
@@ -43,7 +42,7 @@ int eCartTransporterAction::carryingLimit(eResourceType resource) {
 bool eCartTransporterAction::insideHome() const {
     const eCharacter* const c = character();
     const eBuildingWithResource* const home = mBuilding.get();
-    return c && home && cartInRect(c->tile(), home->tileRect());
+    return c && home && tileInRect(c->tile(), home->tileRect());
 }
 
 std::shared_ptr<eWalkableObject> eCartTransporterAction::cartWalkable() const {
@@ -51,7 +50,12 @@ std::shared_ptr<eWalkableObject> eCartTransporterAction::cartWalkable() const {
     const eBuildingWithResource* const home = mBuilding.get();
     if(!home) return w;
     w = makeRectWalkable(home->tileRect(), w);
-    // The horse ranch's enclosure (type 61 homes): not yet available: wire in here
+    // A horse ranch's cart crosses the enclosure too.
+    if(const auto* const ranch = dynamic_cast<const eHorseRanch*>(home)) {
+        if(const eHorseRanchEnclosure* const e = ranch->enclosure()) {
+            w = makeRectWalkable(e->tileRect(), w);
+        }
+    }
     return w;
 }
 
@@ -167,7 +171,7 @@ bool eCartTransporterAction::cartTargetTest(const eThreadTile* tile,
                                             eSearchResult& result) {
     if(!tile) return false;
     const eThreadBuilding& b = tile->building();
-    if(b.type() == eBuildingType::noBuilding || cartInRect(tile, homeRect)) return false;
+    if(b.type() == eBuildingType::noBuilding || tileInRect(tile, homeRect)) return false;
     const bool storage = cartStorageType(static_cast<int>(b.type()));
     const int slots = b.slotCount();
     // Roads and most buildings hold nothing a cart could serve: the search

@@ -24,10 +24,12 @@ void eSA_collectDecisionFinish::write(eWriteStream& dst) const {
 }
 
 void eSA_collectDecisionFinish::call() {
+    // A ready animal gives exactly one unit, whatever its saved resource
+    // value says.
     int taken = 0;
     if(eDomesticatedAnimal* const animal = mAnimal.get()) {
         if(animal->resource() > 0) {
-            taken = animal->resource();
+            taken = 1;
             animal->setResource(0);
             animal->resourceTaken();
         }

@@ -7,7 +7,8 @@ class eShepherdAction;
 class eDomesticatedAnimal;
 
 // A herder has finished taking an animal's wool or milk (callback 40): a
-// ready product goes to the herder and the animal is free and seen again.
+// ready animal gives the herder one unit, and the animal is free and seen
+// again.
 class eSA_collectDecisionFinish : public eCharacterActionFunction {
 public:
     eSA_collectDecisionFinish(eGameBoard& board, eShepherdAction* owner = nullptr,

@@ -60,6 +60,13 @@ void eTA_goToTradePostFinish::write(eWriteStream& dst) const {
     dst.writeCharacterActionRef(mOwner.get());
 }
 
+bool eTA_goToTradePostFinish::requeueSearch(eMoveToAction& move) {
+    eTraderAction* const a = mOwner.get();
+    if(!a || !a->character() || !a->character()->tile()) return false;
+    a->startToPost(move);
+    return true;
+}
+
 void eTA_goToTradePostFinish::call() {
     eTraderAction* const a = mOwner.get();
     if(!a) return;

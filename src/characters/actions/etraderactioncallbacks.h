@@ -45,6 +45,8 @@ public:
     void read(eReadStream& src) override;
     void write(eWriteStream& dst) const override;
     void call() override;
+    // The owner's walk to its post, searched again.
+    bool requeueSearch(eMoveToAction& move) override;
 
     eTraderAction* owner() const { return mOwner.get(); }
 

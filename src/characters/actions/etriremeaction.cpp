@@ -1,24 +1,69 @@
 #include "characters/actions/etriremeaction.h"
 
+#include "board/egameboard.h"
+#include "board/ereadchecks.h"
 #include "board/ereadstream.h"
+#include "board/ewalkableobject.h"
 #include "board/ewritestream.h"
 #include "buildings/military/etriremewharf.h"
+#include "characters/actions/echaractercallbacks.h"
+#include "characters/actions/emovetoaction.h"
+#include "characters/echaracter.h"
 
 eTriremeAction::eTriremeAction(eTriremeWharf* home, eCharacter* trireme)
     : eFightingAction(trireme, eActionTypeId::triremeAction), mHome(home) {}
+
+void eTriremeAction::increment(int ms) {
+    // The fight step and the walk may end this action: it is held.
+    const auto held = selfRefIsSet() ? ref() : nullptr;
+    if(fightTick(ms) == 0) return;
+    eComplexAction::increment(ms);
+}
 
 bool eTriremeAction::decide() { return true; }
 
 void eTriremeAction::setHomeWharf(eTriremeWharf* home) { mHome = home; }
 
 void eTriremeAction::goHome() {
-    // Sails back to the wharf's berth over deep water. // not yet
-    // available: wire in here
+    eCharacter* const c = character();
+    eTriremeWharf* const home = mHome.get();
+    eTile* const berth = home ? home->berthTile() : nullptr;
+    if(!c || !berth) return;
+    const auto a = makeSelfRef<eMoveToAction>(c);
+    a->setChangeMask(1);
+    const std::weak_ptr<eStdSelfRef> self = weakRef();
+    a->setFoundAction([this, self] {
+        if(self.expired()) return;
+        if(eCharacter* const t = character()) t->setActionType(3);
+    });
+    a->startToTile(berth, std::make_shared<eWalkableObject>(10));
+    setCurrentAction(a);
 }
 
 void eTriremeAction::goAbroad() {
-    // Leaves the selection, frees its wharf and sails off the board by the
-    // river exit. // not yet available: wire in here
+    eCharacter* const c = character();
+    eGameBoard* const b = board();
+    if(!c || !b) return;
+    b->deselectCharacter(c);
+    if(eTriremeWharf* const home = mHome.get()) {
+        home->setAbroad(true);
+        home->forgetTrireme();
+    }
+    // The wharf's next launch clears its abroad flag: the boat leaving now
+    // is no longer its own, so the player can no longer command it.
+    mHome = nullptr;
+    const auto a = makeSelfRef<eMoveToAction>(c);
+    a->setChangeMask(1);
+    a->setFinishAction(makeKillCharacterFinishFail(*b, c));
+    a->setFailAction(makeKillCharacterFinishFail(*b, c));
+    const std::weak_ptr<eStdSelfRef> self = weakRef();
+    a->setFindFailAction([this, self] {
+        if(self.expired()) return;
+        if(eCharacter* const t = character()) t->changeTile(nullptr);
+    });
+    c->setActionType(3);
+    a->startToTile(b->riverExitTile(c->cityId()), std::make_shared<eWalkableObject>(10));
+    setCurrentAction(a);
 }
 
 void eTriremeAction::write(eWriteStream& dst) const {
@@ -29,8 +74,6 @@ void eTriremeAction::write(eWriteStream& dst) const {
 void eTriremeAction::read(eReadStream& src) {
     eFightingAction::read(src);
     if(src.failed()) return;
-    const std::weak_ptr<eStdSelfRef> self = weakRef();
-    src.readBuildingRef(board(), [this, self](eBuilding* building) {
-        if(!self.expired()) mHome = dynamic_cast<eTriremeWharf*>(building);
-    });
+    readKindedBuildingRef<eTriremeWharf>(src, board(), weakRef(), "trireme's home wharf",
+                                         [this](eTriremeWharf* w) { mHome = w; });
 }

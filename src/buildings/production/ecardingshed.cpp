@@ -1,0 +1,30 @@
+#include "buildings/production/ecardingshed.h"
+
+#include <algorithm>
+
+#include "characters/citizens/eshepherd.h"
+#include "textures/egametextures.h"
+
+eCardingShed::eCardingShed(eGameBoard* board, eCityId cityId)
+    : eShepherBuildingBase(
+              board, &eBuildingTextures::cardingShed, -0.98, -2.15,
+              &eBuildingTextures::cardingShedOverlay,
+              [](eGameBoard& b) -> std::shared_ptr<eCharacter> {
+                  return makeSelfRef<eShepherd>(&b);
+              },
+              eBuildingType::cardingShed, eResourceType::fleece, 8, cityId) {
+    eGameTextures::loadBuildingSheet(&eBuildingTextures::loadCardingShed);
+}
+
+std::vector<eBuilding::eOverlay> eCardingShed::getOverlays(int size) const {
+    std::vector<eOverlay> result = eShepherBuildingBase::getOverlays(size);
+    const eBuildingTextures* const t = buildingTexturesOfSize(size);
+    if(!t || !t->fleeceBale) return result;
+    const int bales = std::min((resourceCount() + 1) / 2, 4);
+    for(int i = 0; i < bales; i++) {
+        const double x = 0.3 - 0.2 * i + (i >= 2 ? 0.5 : 0.);
+        const double y = -1.6 - 0.2 * i;
+        result.push_back({x, y, t->fleeceBale, false});
+    }
+    return result;
+}
