@@ -13,13 +13,18 @@
 #include "buildings/eresourcebuildingbase.h"
 #include "buildings/houses/esmallhouse.h"
 #include "buildings/production/earmory.h"
+#include "buildings/production/ecorral.h"
 #include "buildings/production/efarmbase.h"
+#include "buildings/production/efishery.h"
 #include "buildings/production/efoundry.h"
+#include "buildings/production/egrowerslodge.h"
+#include "buildings/production/ehuntinglodge.h"
 #include "buildings/production/emasonryshop.h"
 #include "buildings/production/emint.h"
 #include "buildings/production/eolivepress.h"
 #include "buildings/production/eresourcebuilding.h"
 #include "buildings/production/etimbermill.h"
+#include "buildings/production/eurchinquay.h"
 #include "campaign/eworldboard.h"
 
 namespace {
@@ -29,9 +34,11 @@ namespace {
 // in equal parts workshops and services with fire and collapse risks,
 // grove plants and working producers with their carts. A house stands on
 // its anchor tile only, so that the houses do not overlap. With production
-// the producers are staffed farms and workshops instead: wheat farms,
-// timber mills, foundries, masonry shops, mints (raw waiting, collectors
-// out), olive presses and armories (raw carts out).
+// the producers are staffed farms, workshops and gatherers instead: wheat
+// farms, timber mills, foundries, masonry shops, mints (raw waiting,
+// collectors out), olive presses and armories (raw carts out), fisheries
+// and urchin quays (boats and gatherers out), hunting and growers' lodges
+// (hunters and growers out) and corrals (butchers and calves out).
 struct eBuildingPassBoard {
     explicit eBuildingPassBoard(bool halfHouses = false, bool production = false) {
         eNumbers::setDefaults();
@@ -87,10 +94,18 @@ struct eBuildingPassBoard {
         }
         // Staffed once every employer is registered (each registration
         // shares out the city's workforce anew).
-        for(eResourceBuildingBase* const p : producers) {
+        for(eEmployingBuilding* const p : producers) {
             p->setEmployees(p->maxEmployees());
             p->setWorking(true);
             if(auto* const w = dynamic_cast<eResourceCollectBuilding*>(p)) w->setRawCount(2);
+            // Their first walkers leave in the first pass.
+            if(auto* const f = dynamic_cast<eFishery*>(p)) {
+                f->setStateTime(eNumbers::fishery_boat_build_time_i);
+            }
+            if(auto* const c = dynamic_cast<eCorral*>(p)) {
+                c->setTakeTime(eNumbers::corral_take_period_i);
+                c->setReplaceTime(eNumbers::corral_replace_period_i);
+            }
         }
         // The producers make their carts and send their collectors in the
         // first pass.
@@ -98,16 +113,21 @@ struct eBuildingPassBoard {
     }
 
     std::shared_ptr<eBuilding> productionBuilding(int i) {
-        std::shared_ptr<eResourceBuildingBase> p;
+        std::shared_ptr<eEmployingBuilding> p;
         eGameBoard* const g = board.get();
-        switch(i % 7) {
+        switch(i % 12) {
         case 0: p = makeSelfRef<eWheatFarm>(g, 0); break;
         case 1: p = makeSelfRef<eTimberMill>(g, 0); break;
         case 2: p = makeSelfRef<eFoundry>(g, 0); break;
         case 3: p = makeSelfRef<eMasonryShop>(g, 0); break;
         case 4: p = makeSelfRef<eMint>(g, 0); break;
         case 5: p = makeSelfRef<eOlivePress>(g, 0); break;
-        default: p = makeSelfRef<eArmory>(g, 0); break;
+        case 6: p = makeSelfRef<eArmory>(g, 0); break;
+        case 7: p = makeSelfRef<eFishery>(g, (i / 12) % 4, 0); break;
+        case 8: p = makeSelfRef<eUrchinQuay>(g, (i / 12) % 4, 0); break;
+        case 9: p = makeSelfRef<eHuntingLodge>(g, 0); break;
+        case 10: p = makeSelfRef<eGrowersLodge>(g, (i / 12) % 2, 0); break;
+        default: p = makeSelfRef<eCorral>(g, 0); break;
         }
         producers.push_back(p.get());
         return p;
@@ -138,7 +158,7 @@ struct eBuildingPassBoard {
     }
 
     std::vector<eSmallHouse*> houses;
-    std::vector<eResourceBuildingBase*> producers;
+    std::vector<eEmployingBuilding*> producers;
     eWorldBoard world;
     std::shared_ptr<eGameBoard> board;
 };

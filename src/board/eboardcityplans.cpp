@@ -14,6 +14,7 @@
 #include "buildings/culture/ehippodrome.h"
 #include "buildings/culture/ehippodromepiece.h"
 #include "buildings/houses/ehousebase.h"
+#include "buildings/production/equaybuilding.h"
 #include "buildings/emonument.h"
 #include "buildings/sanctuaries/esanctuary.h"
 #include "buildings/services/epatrolbuildingbase.h"
@@ -68,8 +69,8 @@ eAIBuilding plansRecordOf(eBuilding* b) {
         if(const auto agora = dynamic_cast<eAgoraBase*>(b)) r.parameter = agora->planDirection();
     }
     if(const auto sanctuary = dynamic_cast<eSanctuary*>(b)) r.parameter = sanctuary->rotated() ? 3 : 0;
-    // An urchin quay and a fishery record their orientation as the kind.
-    // not yet available: wire in here
+    // An urchin quay and a fishery record their orientation.
+    if(const auto quay = dynamic_cast<eQuayBuilding*>(b)) r.parameter = quay->orientation();
     return r;
 }
 }

@@ -14,6 +14,8 @@
 #include "buildings/culture/ehippodromepiece.h"
 #include "buildings/eroad.h"
 #include "buildings/houses/esmallhouse.h"
+#include "buildings/production/efishery.h"
+#include "buildings/production/eurchinquay.h"
 #include "buildings/sanctuaries/esanctuary.h"
 #include "buildings/storage/estoragebuilding.h"
 #include "buildings/storage/etradepost.h"
@@ -115,6 +117,23 @@ TEST_F(eCityPlansTest, ThePlanRecordsWhatStandsDistrictByDistrict) {
     ASSERT_EQ(plan.districts()[2].readyConditions.size(), 1u);
     EXPECT_EQ(plan.districts()[2].readyConditions[0].value, 300);
     EXPECT_TRUE(plan.districts()[3].buildings.empty());
+}
+
+TEST_F(eCityPlansTest, QuaysRecordTheSideFacingTheWater) {
+    board->setCurrentDistrict(0);
+    const auto fishery = makeSelfRef<eFishery>(board.get(), 2, 0);
+    const auto quay = makeSelfRef<eUrchinQuay>(board.get(), 3, 0);
+    const auto plain = makeSelfRef<eBuilding>(board.get(), eBuildingType::timberMill, 2, 2, 0);
+    board->setCurrentDistrict(-1);
+    city->rebuildPlanFromBuildings();
+    ASSERT_EQ(city->plan().districtCount(), 1);
+    const auto& records = city->plan().districts()[0].buildings;
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0].type, eBuildingType::fishery);
+    EXPECT_EQ(records[0].parameter, 2);
+    EXPECT_EQ(records[1].type, eBuildingType::urchinQuay);
+    EXPECT_EQ(records[1].parameter, 3);
+    EXPECT_EQ(records[2].parameter, 0);
 }
 
 TEST_F(eCityPlansTest, ReadinessOfEveryConditionType) {
