@@ -15,6 +15,10 @@ void boardToGrid(int x, int y, int& column, int& row) {
     column = row / 2 - y;
 }
 
+bool tileInRect(const eTileBase* t, const SDL_Rect& r) {
+    return t && t->x() >= r.x && t->x() < r.x + r.w && t->y() >= r.y && t->y() < r.y + r.h;
+}
+
 void toViewCoordinates(int& x, int& y, int rotation, int w, int h) {
     const int row = x + y;
     const int column = row / 2 - y;

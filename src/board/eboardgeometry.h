@@ -6,6 +6,7 @@
 
 class eGameBoard;
 class eTile;
+class eTileBase;
 
 // Grid <-> board coordinates. Tiles are stored in columns and rows; the
 // tile in column c, row r has x = c + (r + 1) / 2 and y = r / 2 - c, and
@@ -13,6 +14,9 @@ class eTile;
 // zero.
 void gridToBoard(int column, int row, int& x, int& y);
 void boardToGrid(int x, int y, int& column, int& row);
+
+// The tile lies inside the rectangle of board coordinates; false for none.
+bool tileInRect(const eTileBase* tile, const SDL_Rect& rect);
 
 // Board coordinates to the coordinates of the view turned by rotation 1-3
 // (rotation 0 leaves them unchanged); w and h are the board's columns and

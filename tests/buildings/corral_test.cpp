@@ -491,11 +491,13 @@ TEST_F(eCorralTest, SavedCorralAndTripAndTheirChecks) {
         {"count -1", [](eCorral& x) { x.setCattleCount(-1); },
          "corral cattle count -1 outside 0-3"},
         {"negative time", [](eCorral& x) { x.setTakeTime(-1.); },
-         "corral time is negative or not a number"},
+         "corral take time is negative or not a number"},
         {"processing not a number", [](eCorral& x) { x.setProcessingLeft(std::nan("")); },
-         "corral time is negative or not a number"},
+         "corral processing time is negative or not a number"},
         {"endless kill time", [](eCorral& x) { x.setKillTime(INFINITY); },
-         "corral time is negative or not a number"},
+         "corral kill time is negative or not a number"},
+        {"negative replace time", [](eCorral& x) { x.setReplaceTime(-0.5); },
+         "corral replace time is negative or not a number"},
     };
     for(const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,6 +1,6 @@
 #include "buildings/production/eanimalbuilding.h"
 
-#include "board/echeckedref.h"
+#include "board/ereadchecks.h"
 #include "board/ereadstream.h"
 #include "board/ewritestream.h"
 #include "characters/echaracter.h"

@@ -1,10 +1,10 @@
 #include "buildings/production/ecorral.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "app/enumbers.h"
+#include "board/ereadchecks.h"
 #include "board/ereadstream.h"
 #include "board/etile.h"
 #include "board/ewritestream.h"
@@ -146,15 +146,12 @@ void eCorral::read(eReadStream& src) {
     src.readDouble(mTakeTime);
     src.readDouble(mKillTime);
     src.readDouble(mReplaceTime);
-    if(src.failed()) return;
-    if(mCattleCount < 0 || mCattleCount > sMaxCattle) {
+    if(!src.failed() && (mCattleCount < 0 || mCattleCount > sMaxCattle)) {
         src.fail("corral cattle count " + std::to_string(mCattleCount) + " outside 0-3");
         mCattleCount = 0;
-        return;
     }
-    for(double* const t : {&mProcessingLeft, &mTakeTime, &mKillTime, &mReplaceTime}) {
-        if(std::isfinite(*t) && *t >= 0.) continue;
-        src.fail("corral time is negative or not a number");
-        *t = 0.;
-    }
+    checkSavedTime(src, mProcessingLeft, "corral processing time");
+    checkSavedTime(src, mTakeTime, "corral take time");
+    checkSavedTime(src, mKillTime, "corral kill time");
+    checkSavedTime(src, mReplaceTime, "corral replace time");
 }

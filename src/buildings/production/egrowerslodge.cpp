@@ -1,13 +1,12 @@
 #include "buildings/production/egrowerslodge.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <string>
 #include <utility>
 
 #include "app/enumbers.h"
-#include "board/echeckedref.h"
+#include "board/ereadchecks.h"
 #include "board/ereadstream.h"
 #include "board/etile.h"
 #include "board/ewritestream.h"
@@ -16,18 +15,6 @@
 #include "characters/citizens/ecarttransporter.h"
 #include "characters/citizens/egrower.h"
 #include "textures/egametextures.h"
-
-namespace {
-// Takes a living walker of the lodge off the board.
-void removeLodgeWalker(eCharacter* c) {
-    if(!c || !c->tile()) return;
-    // The tile may hold the walker's last owner.
-    const auto keep = c->ref<eCharacter>();
-    c->changeTile(nullptr);
-}
-
-bool lodgeWalkerAlive(const eCharacter* c) { return c && !c->deleted(); }
-}
 
 eGrowersLodge::eGrowersLodge(eGameBoard* board, int kind, eCityId cityId)
     : eEmployingBuilding(board, kind == 1 ? eBuildingType::orangeTendersLodge
@@ -39,8 +26,8 @@ eGrowersLodge::eGrowersLodge(eGameBoard* board, int kind, eCityId cityId)
 }
 
 eGrowersLodge::~eGrowersLodge() {
-    removeLodgeWalker(mCart.get());
-    removeLodgeWalker(mGrower.get());
+    takeWalkerOffBoard(mCart.get());
+    takeWalkerOffBoard(mGrower.get());
 }
 
 std::shared_ptr<eTexture> eGrowersLodge::getTexture(int size) const {
@@ -71,7 +58,7 @@ std::vector<eBuilding::eOverlay> eGrowersLodge::getOverlays(int size) const {
 
 void eGrowersLodge::timeChanged(int ms) {
     if(!working()) return;
-    if(eCartTransporter* const cart = mCart.get(); lodgeWalkerAlive(cart)) {
+    if(eCartTransporter* const cart = mCart.get(); walkerAlive(cart)) {
         if(cart->atHome()) {
             // One kind of fruit per tick.
             if(mGrapes > 0) mGrapes -= cart->addResource(eResourceType::grapes, mGrapes);
@@ -81,7 +68,7 @@ void eGrowersLodge::timeChanged(int ms) {
     } else {
         mCart = spawnCart(2);
     }
-    if(!mSpawnEnabled || lodgeWalkerAlive(mGrower.get())) return;
+    if(!mSpawnEnabled || walkerAlive(mGrower.get())) return;
     mSpawnTime += effectiveness() * ms;
     if(mSpawnTime > eNumbers::grower_spawn_wait_time_i) {
         mSpawnTime = 0.;
@@ -184,10 +171,7 @@ void eGrowersLodge::read(eReadStream& src) {
     src.readCharacterRef(getBoard(), checkedRef<eCartTransporter, eCharacter>(
             src, weakRef(), mCart, "growers' lodge cart"));
     src.readDouble(mSpawnTime);
-    if(!src.failed() && !(std::isfinite(mSpawnTime) && mSpawnTime >= 0.)) {
-        src.fail("growers' lodge spawn time is negative or not a number");
-        mSpawnTime = 0.;
-    }
+    checkSavedTime(src, mSpawnTime, "growers' lodge spawn time");
     src.readCharacterRef(getBoard(), checkedRef<eCharacter, eCharacter>(
             src, weakRef(), mGrower, "growers' lodge grower",
             [](const eCharacter& c) { return dynamic_cast<const eGrower*>(&c) != nullptr; }));

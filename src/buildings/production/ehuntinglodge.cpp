@@ -1,10 +1,9 @@
 #include "buildings/production/ehuntinglodge.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "app/enumbers.h"
-#include "board/echeckedref.h"
+#include "board/ereadchecks.h"
 #include "board/ereadstream.h"
 #include "board/etile.h"
 #include "board/ewritestream.h"
@@ -19,13 +18,7 @@ eHuntingLodge::eHuntingLodge(eGameBoard* board, eCityId cityId)
     eGameTextures::loadBuildingSheet(&eBuildingTextures::loadHuntingLodge);
 }
 
-eHuntingLodge::~eHuntingLodge() {
-    eCharacter* const h = mHunter.get();
-    if(!h || !h->tile()) return;
-    // The tile may hold the hunter's last owner.
-    const auto keep = h->ref<eCharacter>();
-    h->changeTile(nullptr);
-}
+eHuntingLodge::~eHuntingLodge() { takeWalkerOffBoard(mHunter.get()); }
 
 std::shared_ptr<eTexture> eHuntingLodge::getTexture(int size) const {
     const eBuildingTextures* const t = buildingTexturesOfSize(size);
@@ -50,8 +43,7 @@ std::vector<eBuilding::eOverlay> eHuntingLodge::getOverlays(int size) const {
 
 void eHuntingLodge::timeChanged(int ms) {
     eResourceCollectBuildingBase::timeChanged(ms);
-    const eCharacter* const h = mHunter.get();
-    if(h && !h->deleted()) return;
+    if(walkerAlive(mHunter.get())) return;
     mSpawnTime += effectiveness() * ms;
     const int period = eNumbers::hunting_lodge_wait_period_i;
     if(mSpawnTime > period) {
@@ -81,10 +73,7 @@ void eHuntingLodge::write(eWriteStream& dst) const {
 void eHuntingLodge::read(eReadStream& src) {
     eResourceCollectBuildingBase::read(src);
     src.readDouble(mSpawnTime);
-    if(!src.failed() && !(std::isfinite(mSpawnTime) && mSpawnTime >= 0.)) {
-        src.fail("hunting lodge spawn time is negative or not a number");
-        mSpawnTime = 0.;
-    }
+    checkSavedTime(src, mSpawnTime, "hunting lodge spawn time");
     src.readCharacterRef(getBoard(), checkedRef<eCharacter, eCharacter>(
             src, weakRef(), mHunter, "hunting lodge hunter",
             [](const eCharacter& c) { return dynamic_cast<const eHunter*>(&c) != nullptr; }));

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "board/echeckedref.h"
+#include "board/ereadchecks.h"
 #include "board/egameboard.h"
 #include "board/eintmath.h"
 #include "board/ehasresourceobject.h"
@@ -22,13 +22,7 @@ eQuayBuilding::eQuayBuilding(eGameBoard* board, eBuildingType type, const eQuayK
       mOrientation(orientation), mHasResource(std::make_shared<eHasResourceObject>(resourceKind)),
       mState(kind.minState) {}
 
-eQuayBuilding::~eQuayBuilding() {
-    eCharacter* const w = mWorker.get();
-    if(!w || !w->tile()) return;
-    // The tile may hold the worker's last owner.
-    const auto keep = w->ref<eCharacter>();
-    w->changeTile(nullptr);
-}
+eQuayBuilding::~eQuayBuilding() { takeWalkerOffBoard(mWorker.get()); }
 
 int eQuayBuilding::rotatedOrientation() const {
     const eGameBoard* const board = getBoard();
@@ -66,10 +60,7 @@ eTile* eQuayBuilding::workerStartTile() const {
     }
 }
 
-bool eQuayBuilding::workerAlive() const {
-    const eCharacter* const w = mWorker.get();
-    return w && !w->deleted();
-}
+bool eQuayBuilding::workerAlive() const { return walkerAlive(mWorker.get()); }
 
 void eQuayBuilding::launchWorker(
         const std::function<std::shared_ptr<eResourceCollector>()>& make, int unpackTime) {

@@ -4,7 +4,8 @@
 #include <string>
 
 #include "app/enumbers.h"
-#include "board/echeckedref.h"
+#include "board/eboardgeometry.h"
+#include "board/ereadchecks.h"
 #include "board/egameboard.h"
 #include "board/erandom.h"
 #include "board/ereadstream.h"
@@ -38,10 +39,8 @@ void eGrowerAction::setLodge(eGrowersLodge* l) { mLodge = l; }
 bool eGrowerAction::atHome() const {
     const eCharacter* const c = character();
     const eTile* const t = c ? c->tile() : nullptr;
-    const eGrowersLodge* const lodge = mLodge.get();
-    if(!t || !lodge) return false;
-    const SDL_Rect& r = lodge->tileRect();
-    return t->x() >= r.x && t->x() < r.x + r.w && t->y() >= r.y && t->y() < r.y + r.h;
+    const auto* const lodge = mLodge.get();
+    return lodge && tileInRect(t, lodge->tileRect());
 }
 
 bool eGrowerAction::canWorkOn(const eTile* tile) const {

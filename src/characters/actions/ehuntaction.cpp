@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "board/echeckedref.h"
+#include "board/eboardgeometry.h"
+#include "board/ereadchecks.h"
 #include "board/ereadstream.h"
 #include "board/ethreadtile.h"
 #include "board/etile.h"
@@ -34,10 +35,8 @@ int eHuntAction::carried() const {
 bool eHuntAction::atHome() const {
     const eCharacter* const c = character();
     const eTile* const t = c ? c->tile() : nullptr;
-    const eHuntingLodge* const lodge = mLodge.get();
-    if(!t || !lodge) return false;
-    const SDL_Rect& r = lodge->tileRect();
-    return t->x() >= r.x && t->x() < r.x + r.w && t->y() >= r.y && t->y() < r.y + r.h;
+    const auto* const lodge = mLodge.get();
+    return lodge && tileInRect(t, lodge->tileRect());
 }
 
 bool eHuntAction::pickUpCarcass() {

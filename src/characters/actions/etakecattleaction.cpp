@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "board/echeckedref.h"
+#include "board/eboardgeometry.h"
+#include "board/ereadchecks.h"
 #include "board/ereadstream.h"
 #include "board/ethreadtile.h"
 #include "board/etile.h"
@@ -34,9 +35,7 @@ bool eTakeCattleAction::atHome() const {
     if(!t) return false;
     if(t == homeTile()) return true;
     const eCorral* const corral = mCorral.get();
-    if(!corral) return false;
-    const SDL_Rect& r = corral->tileRect();
-    return t->x() >= r.x && t->x() < r.x + r.w && t->y() >= r.y && t->y() < r.y + r.h;
+    return corral && tileInRect(t, corral->tileRect());
 }
 
 void eTakeCattleAction::increment(int ms) {

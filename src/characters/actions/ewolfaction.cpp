@@ -60,22 +60,28 @@ bool eWolfAction::decide() {
     return eAnimalAction::decide();
 }
 
-void eWolfAction::hunt() {
+std::shared_ptr<eMoveToAction> eWolfAction::walkAmongHerds(
+        int maxDistance, const std::function<void()>& notFound) {
     eCharacter* const c = character();
-    if(!c) return;
+    if(!c) return nullptr;
     const auto move = makeSelfRef<eMoveToAction>(c);
     move->setChangeMask(sWolfHerdsMask);
-    move->setMaxFindDistance(eNumbers::wolf_hunt_distance_i);
+    move->setMaxFindDistance(maxDistance);
     const std::weak_ptr<eStdSelfRef> self = weakRef();
     move->setFoundAction([this, self]() {
         if(self.expired()) return;
         if(eCharacter* const wolf = character()) wolf->setActionType(3);
     });
-    move->setFindFailAction([this, self]() {
-        if(self.expired()) return;
-        goHome();
+    move->setFindFailAction([self, notFound]() {
+        if(!self.expired()) notFound();
     });
     setCurrentAction(move);
+    return move;
+}
+
+void eWolfAction::hunt() {
+    const auto move = walkAmongHerds(eNumbers::wolf_hunt_distance_i, [this] { goHome(); });
+    if(!move) return;
     move->start([](eThreadTile* t) {
         for(const auto& o : t->characters()) {
             if(isWolfPrey(o.type())) return true;
@@ -94,20 +100,10 @@ void eWolfAction::goHome() {
         c->changeTile(nullptr);
         return;
     }
-    const auto move = makeSelfRef<eMoveToAction>(c);
-    move->setChangeMask(sWolfHerdsMask);
-    move->setMaxFindDistance(2 * eNumbers::wolf_hunt_distance_i);
-    const std::weak_ptr<eStdSelfRef> self = weakRef();
-    move->setFoundAction([this, self]() {
-        if(self.expired()) return;
-        if(eCharacter* const wolf = character()) wolf->setActionType(3);
-    });
-    move->setFindFailAction([this, self]() {
-        if(self.expired()) return;
-        // No way back: the wolf leaves the board.
+    // No way back: the wolf leaves the board.
+    const auto move = walkAmongHerds(2 * eNumbers::wolf_hunt_distance_i, [this] {
         if(eCharacter* const wolf = character()) wolf->changeTile(nullptr);
     });
-    setCurrentAction(move);
     move->startToTile(anchor, std::make_shared<eWalkableObject>(0));
 }
 

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include "characters/actions/eanimalaction.h"
+
+class eMoveToAction;
 
 // A wolf wandering around its spawner's marker (action type id 50) that now
 // and then hunts the nearest sheep, goat or cattle and, once its prey lies
@@ -34,6 +39,10 @@ public:
 private:
     // The wolf is walking home (its hunt is over and a move is running).
     bool headingHome() const;
+    // A walk among the herds within maxDistance, now the sub-action: the
+    // walking pose once a path is found, notFound when none is.
+    std::shared_ptr<eMoveToAction> walkAmongHerds(int maxDistance,
+                                                  const std::function<void()>& notFound);
 
     bool mHunting = false;
 };

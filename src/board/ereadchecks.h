@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "board/ereadstream.h"
 #include "board/estdpointer.h"
+
+// Checks that readers apply to saved values that later play follows or
+// adds to.
 
 // A fix-up setter for eReadStream's reference readers whose object must be
 // of class T (and, when accept is given, pass it). Once the whole input is
@@ -28,4 +32,14 @@ std::function<void(Base*)> checkedRef(eReadStream& src, const std::weak_ptr<Owne
         }
         *dst = t;
     };
+}
+
+// A saved time that later play adds to and compares: unless it is finite
+// and not negative, the stream fails with "<field> is negative or not a
+// number" and the time becomes 0. Nothing when the stream has failed
+// already.
+inline void checkSavedTime(eReadStream& src, double& time, const std::string& field) {
+    if(src.failed() || (std::isfinite(time) && time >= 0.)) return;
+    src.fail(field + " is negative or not a number");
+    time = 0.;
 }
