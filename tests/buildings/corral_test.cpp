@@ -340,7 +340,7 @@ TEST_F(eCorralTest, ButcherComingHomeWithCattle) {
         if(c.reloaded) {
             fBoard->assignIoIds();
             const auto loaded = makeSelfRef<eTakeCattleAction>(nullptr, butcher);
-            EXPECT_EQ(productionReadError(*loaded, productionBytesOf(*take)), "");
+            EXPECT_EQ(productionReadError(*loaded, buildingBytesOf(*take)), "");
             butcher->setAction(loaded);
             take = loaded.get();
         }
@@ -429,14 +429,14 @@ TEST_F(eCorralTest, PenSavesItsAnimal) {
     for(const auto& c : cases) {
         SCOPED_TRACE(c.name);
         c.pen->setAnimal(c.animal);
-        const std::vector<char> bytes = productionBytesOf(*c.pen);
+        const std::vector<char> bytes = buildingBytesOf(*c.pen);
         const auto back =
                 makeSelfRef<eAnimalBuilding>(fBoard.get(), nullptr, c.pen->type(), 0);
         const std::string error = productionReadError(*back, bytes);
         if(c.fits) {
             EXPECT_EQ(error, "");
             EXPECT_EQ(back->animal(), c.animal);
-            EXPECT_EQ(productionBytesOf(*back), bytes);
+            EXPECT_EQ(buildingBytesOf(*back), bytes);
         } else {
             EXPECT_EQ(error, "pen animal names an object of the wrong kind");
             EXPECT_EQ(back->animal(), nullptr);
@@ -464,22 +464,22 @@ TEST_F(eCorralTest, SavedCorralAndTripAndTheirChecks) {
     const auto lodge = makeSelfRef<eHuntingLodge>(fBoard.get(), 0);
     fBoard->assignIoIds();
 
-    const std::vector<char> bytes = productionBytesOf(*k);
+    const std::vector<char> bytes = buildingBytesOf(*k);
     const auto back = makeSelfRef<eCorral>(fBoard.get(), 0);
     EXPECT_EQ(productionReadError(*back, bytes), "");
     EXPECT_FALSE(back->noCattle());
     EXPECT_DOUBLE_EQ(back->processingLeft(), 123.5);
     EXPECT_EQ(back->cattleCount(), 2);
     EXPECT_DOUBLE_EQ(back->replaceTime(), 30.);
-    EXPECT_EQ(productionBytesOf(*back), bytes);
+    EXPECT_EQ(buildingBytesOf(*back), bytes);
 
-    const std::vector<char> tripBytes = productionBytesOf(*take);
+    const std::vector<char> tripBytes = buildingBytesOf(*take);
     const auto tripBack = makeSelfRef<eTakeCattleAction>(nullptr, butcher);
     EXPECT_EQ(productionReadError(*tripBack, tripBytes), "");
     EXPECT_EQ(tripBack->stage(), 1);
     EXPECT_EQ(tripBack->corral(), k.get());
     EXPECT_TRUE(tripBack->searchFailed());
-    EXPECT_EQ(productionBytesOf(*tripBack), tripBytes);
+    EXPECT_EQ(buildingBytesOf(*tripBack), tripBytes);
 
     struct eCase {
         const char* name;
@@ -504,7 +504,7 @@ TEST_F(eCorralTest, SavedCorralAndTripAndTheirChecks) {
         const auto source = makeSelfRef<eCorral>(fBoard.get(), 0);
         c.spoil(*source);
         const auto target = staffed<eCorral>(34, 7, 4, 4, 0);
-        EXPECT_EQ(productionReadError(*target, productionBytesOf(*source)), c.error);
+        EXPECT_EQ(productionReadError(*target, buildingBytesOf(*source)), c.error);
         EXPECT_GE(target->cattleCount(), 0);
         EXPECT_LE(target->cattleCount(), 3);
         for(int i = 0; i < 3; i++) tick(6000);
@@ -515,20 +515,15 @@ TEST_F(eCorralTest, SavedCorralAndTripAndTheirChecks) {
 
     // Damaged trips. From the end: searchFailed (1), the corral's io id
     // (4), the stage (4).
-    const auto patched = [&](size_t fromEnd, int32_t value) {
-        std::vector<char> b = tripBytes;
-        std::memcpy(b.data() + b.size() - fromEnd, &value, 4);
-        return b;
-    };
     struct eTripCase {
         const char* name;
         std::vector<char> bytes;
         const char* error;
     };
     const std::vector<eTripCase> tripCases = {
-        {"stage 3", patched(9, 3), "take cattle stage 3 outside 0-2"},
-        {"stage -1", patched(9, -1), "take cattle stage -1 outside 0-2"},
-        {"a hunting lodge as corral", patched(5, lodge->ioId()),
+        {"stage 3", withInt32(tripBytes, 9, 3), "take cattle stage 3 outside 0-2"},
+        {"stage -1", withInt32(tripBytes, 9, -1), "take cattle stage -1 outside 0-2"},
+        {"a hunting lodge as corral", withInt32(tripBytes, 5, lodge->ioId()),
          "take cattle corral names an object of the wrong kind"},
     };
     for(const auto& c : tripCases) {

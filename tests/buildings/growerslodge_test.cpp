@@ -484,7 +484,7 @@ TEST_F(eGrowersTest, SavedLodgeAndTripAndTheirChecks) {
     const auto hunting = makeSelfRef<eHuntingLodge>(fBoard.get(), 0);
     fBoard->assignIoIds();
 
-    const std::vector<char> lodgeBytes = productionBytesOf(*l);
+    const std::vector<char> lodgeBytes = buildingBytesOf(*l);
     const auto lodgeBack = makeSelfRef<eGrowersLodge>(fBoard.get(), 0, 0);
     EXPECT_EQ(productionReadError(*lodgeBack, lodgeBytes), "");
     EXPECT_EQ(lodgeBack->grapes(), 5);
@@ -492,23 +492,18 @@ TEST_F(eGrowersTest, SavedLodgeAndTripAndTheirChecks) {
     EXPECT_TRUE(lodgeBack->noPlants());
     EXPECT_EQ(lodgeBack->cart(), l->cart());
     EXPECT_EQ(lodgeBack->grower(), g);
-    EXPECT_EQ(productionBytesOf(*lodgeBack), lodgeBytes);
+    EXPECT_EQ(buildingBytesOf(*lodgeBack), lodgeBytes);
 
-    const std::vector<char> tripBytes = productionBytesOf(*trip);
+    const std::vector<char> tripBytes = buildingBytesOf(*trip);
     const auto tripBack = makeSelfRef<eGrowerAction>(nullptr, g);
     EXPECT_EQ(productionReadError(*tripBack, tripBytes), "");
     EXPECT_EQ(tripBack->lodge(), l.get());
     EXPECT_EQ(tripBack->grower(), g);
     EXPECT_EQ(tripBack->groomCount(), 4);
-    EXPECT_EQ(productionBytesOf(*tripBack), tripBytes);
+    EXPECT_EQ(buildingBytesOf(*tripBack), tripBytes);
 
     // Damaged lodges. From the end: the grower's io id (4 bytes), the
     // time (8), the cart's io id (4), oranges, olives, grapes (4 each).
-    const auto patchedLodge = [&](size_t fromEnd, int32_t value) {
-        std::vector<char> b = lodgeBytes;
-        std::memcpy(b.data() + b.size() - fromEnd, &value, 4);
-        return b;
-    };
     std::vector<char> nanTime = lodgeBytes;
     const double nan = std::nan("");
     std::memcpy(nanTime.data() + nanTime.size() - 12, &nan, 8);
@@ -518,12 +513,12 @@ TEST_F(eGrowersTest, SavedLodgeAndTripAndTheirChecks) {
         const char* error;
     };
     const std::vector<eCase> lodgeCases = {
-        {"grapes below 0", patchedLodge(28, -1), "growers' lodge stock -1, 3, 0 outside 0-8"},
-        {"nine in all", patchedLodge(20, 1), "growers' lodge stock 5, 3, 1 outside 0-8"},
+        {"grapes below 0", withInt32(lodgeBytes, 28, -1), "growers' lodge stock -1, 3, 0 outside 0-8"},
+        {"nine in all", withInt32(lodgeBytes, 20, 1), "growers' lodge stock 5, 3, 1 outside 0-8"},
         {"time not a number", nanTime, "growers' lodge spawn time is negative or not a number"},
-        {"a hunter as cart", patchedLodge(16, hunter->ioId()),
+        {"a hunter as cart", withInt32(lodgeBytes, 16, hunter->ioId()),
          "growers' lodge cart names an object of the wrong kind"},
-        {"a hunter as grower", patchedLodge(4, hunter->ioId()),
+        {"a hunter as grower", withInt32(lodgeBytes, 4, hunter->ioId()),
          "growers' lodge grower names an object of the wrong kind"},
     };
     for(const auto& c : lodgeCases) {
@@ -540,15 +535,10 @@ TEST_F(eGrowersTest, SavedLodgeAndTripAndTheirChecks) {
     // Damaged trips. From the end: searchFailed (1), groomCount (4),
     // finishAfterDelivery (1), the lodge's io id (4), the grower's (4),
     // kind (4).
-    const auto patchedTrip = [&](size_t fromEnd, int32_t value) {
-        std::vector<char> b = tripBytes;
-        std::memcpy(b.data() + b.size() - fromEnd, &value, 4);
-        return b;
-    };
     const std::vector<eCase> tripCases = {
-        {"kind 2", patchedTrip(18, 2), "grower kind 2 outside 0-1"},
-        {"groom count -1", patchedTrip(5, -1), "grower groom count -1 outside 0-1000000"},
-        {"a hunting lodge as lodge", patchedTrip(10, hunting->ioId()),
+        {"kind 2", withInt32(tripBytes, 18, 2), "grower kind 2 outside 0-1"},
+        {"groom count -1", withInt32(tripBytes, 5, -1), "grower groom count -1 outside 0-1000000"},
+        {"a hunting lodge as lodge", withInt32(tripBytes, 10, hunting->ioId()),
          "grower action lodge names an object of the wrong kind"},
     };
     for(const auto& c : tripCases) {

@@ -293,30 +293,29 @@ TEST_F(eHuntingTest, SavedLodgeAndTripAndTheirChecks) {
     const auto corral = makeSelfRef<eCorral>(fBoard.get(), 0);
     fBoard->assignIoIds();
 
-    const std::vector<char> lodgeBytes = productionBytesOf(*l);
+    const std::vector<char> lodgeBytes = buildingBytesOf(*l);
     const auto lodgeBack = makeSelfRef<eHuntingLodge>(fBoard.get(), 0);
     EXPECT_EQ(productionReadError(*lodgeBack, lodgeBytes), "");
     EXPECT_EQ(lodgeBack->hunter(), h);
     EXPECT_DOUBLE_EQ(lodgeBack->spawnTime(), l->spawnTime());
-    EXPECT_EQ(productionBytesOf(*lodgeBack), lodgeBytes);
+    EXPECT_EQ(buildingBytesOf(*lodgeBack), lodgeBytes);
 
-    const std::vector<char> tripBytes = productionBytesOf(*trip);
+    const std::vector<char> tripBytes = buildingBytesOf(*trip);
     const auto tripBack = makeSelfRef<eHuntAction>(nullptr, h);
     EXPECT_EQ(productionReadError(*tripBack, tripBytes), "");
     EXPECT_EQ(tripBack->lodge(), l.get());
     EXPECT_EQ(tripBack->hunter(), h);
     EXPECT_TRUE(tripBack->searchFailed());
-    EXPECT_EQ(productionBytesOf(*tripBack), tripBytes);
+    EXPECT_EQ(buildingBytesOf(*tripBack), tripBytes);
 
     // Damaged lodges: a bad time, a hunter that is not one.
     const auto spoiled = [&](const std::function<void(eHuntingLodge&)>& spoil) {
         const auto source = makeSelfRef<eHuntingLodge>(fBoard.get(), 0);
         spoil(*source);
-        return productionBytesOf(*source);
+        return buildingBytesOf(*source);
     };
-    std::vector<char> wrongHunter = spoiled([](eHuntingLodge&) {});
-    const int32_t growerId = grower->ioId();
-    std::memcpy(wrongHunter.data() + wrongHunter.size() - 4, &growerId, 4);
+    const std::vector<char> wrongHunter = withInt32(spoiled([](eHuntingLodge&) {}), 4,
+                                                    grower->ioId());
     struct eLodgeCase {
         const char* name;
         std::vector<char> bytes;
@@ -344,18 +343,13 @@ TEST_F(eHuntingTest, SavedLodgeAndTripAndTheirChecks) {
 
     // A damaged trip: a lodge of another kind. Its io id is the int32
     // before the hunter's and the last byte.
-    const auto patched = [&](size_t fromEnd, int32_t id) {
-        std::vector<char> b = tripBytes;
-        std::memcpy(b.data() + b.size() - fromEnd, &id, 4);
-        return b;
-    };
     struct eTripCase {
         const char* name;
         std::vector<char> bytes;
         const char* error;
     };
     const std::vector<eTripCase> tripCases = {
-        {"a corral as lodge", patched(9, corral->ioId()),
+        {"a corral as lodge", withInt32(tripBytes, 9, corral->ioId()),
          "hunt action lodge names an object of the wrong kind"},
     };
     for(const auto& c : tripCases) {

@@ -329,7 +329,7 @@ TEST_F(eQuayTest, SavedBodyAndItsChecks) {
     f->take(eResourceType::fish, 0);
     f->setNoResource(false);
     fBoard->assignIoIds();
-    const std::vector<char> bytes = productionBytesOf(*f);
+    const std::vector<char> bytes = buildingBytesOf(*f);
     const auto back = makeSelfRef<eFishery>(fBoard.get(), 3, 0);
     EXPECT_EQ(productionReadError(*back, bytes), "");
     EXPECT_EQ(back->state(), 3);
@@ -337,16 +337,16 @@ TEST_F(eQuayTest, SavedBodyAndItsChecks) {
     EXPECT_TRUE(back->full());
     EXPECT_FALSE(back->noResource());
     EXPECT_EQ(back->worker(), f->worker());
-    EXPECT_EQ(productionBytesOf(*back), bytes);
+    EXPECT_EQ(buildingBytesOf(*back), bytes);
 
     const auto u = urchinQuay(0, 36, 6);
     tick();
     fBoard->assignIoIds();
-    const std::vector<char> uBytes = productionBytesOf(*u);
+    const std::vector<char> uBytes = buildingBytesOf(*u);
     const auto uBack = makeSelfRef<eUrchinQuay>(fBoard.get(), 0, 0);
     EXPECT_EQ(productionReadError(*uBack, uBytes), "");
     EXPECT_EQ(uBack->worker(), u->worker());
-    EXPECT_EQ(productionBytesOf(*uBack), uBytes);
+    EXPECT_EQ(buildingBytesOf(*uBack), uBytes);
 
     // Damaged values fail the load, naming the field; the building then
     // plays on without following them.
@@ -380,9 +380,9 @@ TEST_F(eQuayTest, SavedBodyAndItsChecks) {
         if(c.fish) source = makeSelfRef<eFishery>(fBoard.get(), 0, 0);
         else source = makeSelfRef<eUrchinQuay>(fBoard.get(), 0, 0);
         c.spoil(*source);
-        std::vector<char> saved = productionBytesOf(*source);
+        std::vector<char> saved = buildingBytesOf(*source);
         // The worker's io id is the last int32.
-        if(c.workerId != -2) std::memcpy(saved.data() + saved.size() - 4, &c.workerId, 4);
+        if(c.workerId != -2) saved = withInt32(saved, 4, c.workerId);
         std::shared_ptr<eQuayBuilding> target;
         if(c.fish) target = staffed<eFishery>(40, 2, 2, 2, 0, 0);
         else target = staffed<eUrchinQuay>(40, 2, 2, 2, 0, 0);

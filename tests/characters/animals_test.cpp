@@ -208,7 +208,7 @@ TEST_F(eAnimalsTest, SavedWolfAndItsChecks) {
     eWolfAction* const a = made.second;
     a->setHunting(true);
     a->setWaitTime(1500);
-    const std::vector<char> bytes = productionBytesOf(*a);
+    const std::vector<char> bytes = buildingBytesOf(*a);
     const auto back = makeSelfRef<eWolfAction>(w, 0, 0);
     EXPECT_EQ(productionReadError(*back, bytes), "");
     EXPECT_TRUE(back->hunting());
@@ -216,7 +216,7 @@ TEST_F(eAnimalsTest, SavedWolfAndItsChecks) {
     EXPECT_EQ(back->anchorY(), 3);
     EXPECT_EQ(back->waitTime(), 1500);
     EXPECT_EQ(back->type(), eActionTypeId::wolfAction);
-    EXPECT_EQ(productionBytesOf(*back), bytes);
+    EXPECT_EQ(buildingBytesOf(*back), bytes);
 
     // Damaged anchors and times fail the load; the wolf then plays on.
     struct eCase {
@@ -240,7 +240,7 @@ TEST_F(eAnimalsTest, SavedWolfAndItsChecks) {
         eWolf* const victim = made.first;
         eWolfAction* const source = made.second;
         c.spoil(*source);
-        const std::vector<char> spoiled = productionBytesOf(*source);
+        const std::vector<char> spoiled = buildingBytesOf(*source);
         const auto target = makeSelfRef<eWolfAction>(victim, 24, 5);
         EXPECT_EQ(productionReadError(*target, spoiled), c.error);
         victim->setAction(target);

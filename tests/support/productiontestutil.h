@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -17,6 +19,7 @@
 #include "board/etile.h"
 #include "board/ewritestream.h"
 #include "board/pooltestutil.h"
+#include "buildings/buildingtestutil.h"
 #include "buildings/eemployingbuilding.h"
 #include "characters/citizens/ecarttransporter.h"
 #include "characters/actions/echaracteraction.h"
@@ -138,15 +141,12 @@ protected:
     bool fCartsAway = true;
 };
 
-// The saved bytes of an object (a building or an action body).
-template <typename T>
-std::vector<char> productionBytesOf(const T& o) {
-    std::vector<char> buffer(1 << 16);
-    eWriteStream dst(buffer.data(), buffer.size());
-    o.write(dst);
-    EXPECT_FALSE(dst.failed());
-    buffer.resize(dst.length());
-    return buffer;
+// The bytes with the int32 that starts fromEnd bytes before their end
+// replaced by value: a damaged field of a saved record.
+inline std::vector<char> withInt32(std::vector<char> bytes, size_t fromEnd, int32_t value) {
+    EXPECT_GE(bytes.size(), fromEnd);
+    if(bytes.size() >= fromEnd) std::memcpy(bytes.data() + bytes.size() - fromEnd, &value, 4);
+    return bytes;
 }
 
 // Reads the bytes into the object and runs the fix-ups; the stream's error

@@ -59,11 +59,7 @@ bool eGrowerAction::decide() {
         setState(eCharacterActionState::failed);
         return true;
     }
-    if(wayBackLost()) {
-        setWayBackLost(false);
-        teleportHome();
-        return true;
-    }
+    if(teleportWhenLost()) return true;
     eTile* const tile = c->tile();
     if(!tile) return false;
     auto* const g = dynamic_cast<eGrower*>(c);

@@ -70,11 +70,7 @@ bool eHuntAction::decide() {
         setState(eCharacterActionState::failed);
         return true;
     }
-    if(wayBackLost()) {
-        setWayBackLost(false);
-        teleportHome();
-        return true;
-    }
+    if(teleportWhenLost()) return true;
     if(!c->tile()) return false;
     pickUpCarcass();
     const bool home = atHome();

@@ -18,11 +18,7 @@ bool eReplaceCattleAction::decide() {
     eCharacter* const c = character();
     eGameBoard* const b = board();
     if(!c || !b) return false;
-    if(wayBackLost()) {
-        setWayBackLost(false);
-        teleportHome();
-        return true;
-    }
+    if(teleportWhenLost()) return true;
     if(!c->tile()) return false;
     const auto move = makeSelfRef<eMoveToAction>(c);
     move->setFinishAction(std::make_shared<eRC_finishAction>(*b, this, c, mCalf.get()));

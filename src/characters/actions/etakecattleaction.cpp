@@ -63,11 +63,7 @@ void eTakeCattleAction::increment(int ms) {
 bool eTakeCattleAction::decide() {
     eCharacter* const c = character();
     if(!c) return false;
-    if(wayBackLost()) {
-        setWayBackLost(false);
-        teleportHome();
-        return true;
-    }
+    if(teleportWhenLost()) return true;
     if(!c->tile()) return false;
     if(mStage < 2) {
         mStage = 1;
