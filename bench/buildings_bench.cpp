@@ -19,13 +19,18 @@
 #include "buildings/production/edairy.h"
 #include "buildings/production/ehorseranch.h"
 #include "buildings/production/ehorseranchenclosure.h"
+#include "buildings/production/ecorral.h"
 #include "buildings/production/efarmbase.h"
+#include "buildings/production/efishery.h"
 #include "buildings/production/efoundry.h"
+#include "buildings/production/egrowerslodge.h"
+#include "buildings/production/ehuntinglodge.h"
 #include "buildings/production/emasonryshop.h"
 #include "buildings/production/emint.h"
 #include "buildings/production/eolivepress.h"
 #include "buildings/production/eresourcebuilding.h"
 #include "buildings/production/etimbermill.h"
+#include "buildings/production/eurchinquay.h"
 #include "campaign/eworldboard.h"
 
 namespace {
@@ -100,6 +105,14 @@ struct eBuildingPassBoard {
             p->setEmployees(p->maxEmployees());
             p->setWorking(true);
             if(auto* const w = dynamic_cast<eResourceCollectBuilding*>(p)) w->setRawCount(2);
+            // Their first walkers leave in the first pass.
+            if(auto* const f = dynamic_cast<eFishery*>(p)) {
+                f->setStateTime(eNumbers::fishery_boat_build_time_i);
+            }
+            if(auto* const c = dynamic_cast<eCorral*>(p)) {
+                c->setTakeTime(eNumbers::corral_take_period_i);
+                c->setReplaceTime(eNumbers::corral_replace_period_i);
+            }
         }
         // The producers make their carts and send their collectors in the
         // first pass.
@@ -109,7 +122,7 @@ struct eBuildingPassBoard {
     std::shared_ptr<eBuilding> productionBuilding(int i) {
         std::shared_ptr<eEmployingBuilding> p;
         eGameBoard* const g = board.get();
-        switch(i % 12) {
+        switch(i % 17) {
         case 0: p = makeSelfRef<eWheatFarm>(g, 0); break;
         case 1: p = makeSelfRef<eTimberMill>(g, 0); break;
         case 2: p = makeSelfRef<eFoundry>(g, 0); break;
@@ -134,13 +147,18 @@ struct eBuildingPassBoard {
             p = factory;
             break;
         }
-        default: {
+        case 11: {
             const auto wharf = makeSelfRef<eTriremeWharf>(g, 0, 0);
             wharf->setWood(8);
             wharf->setArmor(4);
             p = wharf;
             break;
         }
+        case 12: p = makeSelfRef<eFishery>(g, (i / 17) % 4, 0); break;
+        case 13: p = makeSelfRef<eUrchinQuay>(g, (i / 17) % 4, 0); break;
+        case 14: p = makeSelfRef<eHuntingLodge>(g, 0); break;
+        case 15: p = makeSelfRef<eGrowersLodge>(g, (i / 17) % 2, 0); break;
+        default: p = makeSelfRef<eCorral>(g, 0); break;
         }
         producers.push_back(p.get());
         return p;

@@ -16,6 +16,7 @@
 #include "buildings/houses/ehousebase.h"
 #include "buildings/production/ehorseranch.h"
 #include "buildings/production/ehorseranchenclosure.h"
+#include "buildings/production/equaybuilding.h"
 #include "buildings/emonument.h"
 #include "buildings/sanctuaries/esanctuary.h"
 #include "buildings/services/epatrolbuildingbase.h"
@@ -72,8 +73,8 @@ eAIBuilding plansRecordOf(eBuilding* b) {
         if(const auto agora = dynamic_cast<eAgoraBase*>(b)) r.parameter = agora->planDirection();
     }
     if(const auto sanctuary = dynamic_cast<eSanctuary*>(b)) r.parameter = sanctuary->rotated() ? 3 : 0;
-    // An urchin quay and a fishery record their orientation as the kind.
-    // not yet available: wire in here
+    // An urchin quay and a fishery record their orientation.
+    if(const auto quay = dynamic_cast<eQuayBuilding*>(b)) r.parameter = quay->orientation();
     return r;
 }
 }

@@ -15,6 +15,9 @@ class eTileBase;
 void gridToBoard(int column, int row, int& x, int& y);
 void boardToGrid(int x, int y, int& column, int& row);
 
+// The tile lies inside the rectangle of board coordinates; false for none.
+bool tileInRect(const eTileBase* tile, const SDL_Rect& rect);
+
 // Board coordinates to the coordinates of the view turned by rotation 1-3
 // (rotation 0 leaves them unchanged); w and h are the board's columns and
 // rows.

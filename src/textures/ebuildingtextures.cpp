@@ -267,3 +267,36 @@ void eBuildingTextures::loadKoralithHerosHall2() {
     koralithHerosHall2Loaded = true;
     // Cutting the sheet's one page into the hall: not yet available: wire in here
 }
+
+void eBuildingTextures::loadFishery() {
+    if(buildingSheetDone(fisheryLoaded)) return;
+    // Cutting the four fishery images, the two boat-building sets, the four
+    // unpacking sets and the quay water: not yet available: wire in here
+}
+
+void eBuildingTextures::loadUrchinQuay() {
+    if(buildingSheetDone(urchinQuayLoaded)) return;
+    // Cutting the four quay images, the four unpacking sets and the quay
+    // water: not yet available: wire in here
+}
+
+void eBuildingTextures::loadHuntingLodge() {
+    if(buildingSheetDone(huntingLodgeLoaded)) return;
+    // Cutting the lodge and its animation: not yet available: wire in here
+}
+
+void eBuildingTextures::loadGrowersLodge() {
+    if(buildingSheetDone(growersLodgeLoaded)) return;
+    // Cutting the lodge and its animation: not yet available: wire in here
+}
+
+void eBuildingTextures::loadOrangeTendersLodge() {
+    if(buildingSheetDone(orangeTendersLodgeLoaded)) return;
+    // Cutting the lodge and its animation: not yet available: wire in here
+}
+
+void eBuildingTextures::loadCorral() {
+    if(buildingSheetDone(corralLoaded)) return;
+    // Cutting the corral, its animation, the three cattle groups and the
+    // processing animation: not yet available: wire in here
+}

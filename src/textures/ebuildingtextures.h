@@ -94,6 +94,18 @@ public:
     void loadTeskHerosHall();
     // The "koralithHerosHall2" sheet into koralithHerosHall.
     void loadKoralithHerosHall2();
+    // The gatherers' buildings: "fishery" (with "fisheryBoatBuilding" and
+    // "fisheryUnpackingOverlay"), "urchinQuay" (with
+    // "urchinUnpackingOverlay"), each with the quay water; "huntingLodge",
+    // "growersLodge", "orangeTendersLodge" and "corral" (with
+    // "corralCattleOverlay" and "corralProcessingOverlay"), each with its
+    // animation.
+    void loadFishery();
+    void loadUrchinQuay();
+    void loadHuntingLodge();
+    void loadGrowersLodge();
+    void loadOrangeTendersLodge();
+    void loadCorral();
 
     bool storageLoaded = false;
     int tileWidth;
@@ -142,6 +154,12 @@ public:
     bool wallLoaded = false;
     bool teskHerosHallLoaded = false;
     bool koralithHerosHall2Loaded = false;
+    bool fisheryLoaded = false;
+    bool urchinQuayLoaded = false;
+    bool huntingLodgeLoaded = false;
+    bool growersLodgeLoaded = false;
+    bool orangeTendersLodgeLoaded = false;
+    bool corralLoaded = false;
 
     // The common house without residents, and its sprites by level 0-6
     // (one collection of variants per level).
@@ -361,4 +379,29 @@ public:
     std::shared_ptr<eTexture> teskHerosHall;
     std::shared_ptr<eTexture> koralithHerosHall;
     eTextureCollection herosHallOverlay;
+
+    // The fishery and the urchin quay by rotated orientation 0-3; the
+    // fishery's boat-building animation (one for rotated orientations 0 and
+    // 2, one for 1 and 3) and the unpacking animations, one per rotated
+    // orientation; the water at a quay, one animation per rotated
+    // orientation.
+    eTextureCollection fishery{renderer};
+    std::vector<eTextureCollection> fisheryBoatBuilding;
+    std::vector<eTextureCollection> fisheryUnpackingOverlay;
+    eTextureCollection urchinQuay{renderer};
+    std::vector<eTextureCollection> urchinUnpackingOverlay;
+    std::vector<eTextureCollection> quayWater;
+    // The lodges and their working animations.
+    std::shared_ptr<eTexture> huntingLodge;
+    eTextureCollection huntingLodgeOverlay{renderer};
+    std::shared_ptr<eTexture> growersLodge;
+    eTextureCollection growersLodgeOverlay{renderer};
+    std::shared_ptr<eTexture> orangeTendersLodge;
+    eTextureCollection orangeTendersLodgeOverlay{renderer};
+    // The corral, its animation while empty, the three cattle groups (one
+    // to three animals) and the processing animation.
+    std::shared_ptr<eTexture> corral;
+    eTextureCollection corralOverlay{renderer};
+    std::vector<eTextureCollection> corralCattleOverlay;
+    eTextureCollection corralProcessingOverlay{renderer};
 };

@@ -16,6 +16,8 @@
 #include "buildings/houses/esmallhouse.h"
 #include "buildings/production/ehorseranch.h"
 #include "buildings/production/ehorseranchenclosure.h"
+#include "buildings/production/efishery.h"
+#include "buildings/production/eurchinquay.h"
 #include "buildings/sanctuaries/esanctuary.h"
 #include "buildings/storage/estoragebuilding.h"
 #include "buildings/storage/etradepost.h"
@@ -139,6 +141,23 @@ TEST_F(eCityPlansTest, AHorseRanchRecordsItsEnclosure) {
     EXPECT_EQ(built[0].otherRect.w, 4);
     EXPECT_EQ(built[0].otherRect.h, 4);
     EXPECT_EQ(built[1].otherRect.w, 0);
+}
+
+TEST_F(eCityPlansTest, QuaysRecordTheSideFacingTheWater) {
+    board->setCurrentDistrict(0);
+    const auto fishery = makeSelfRef<eFishery>(board.get(), 2, 0);
+    const auto quay = makeSelfRef<eUrchinQuay>(board.get(), 3, 0);
+    const auto plain = makeSelfRef<eBuilding>(board.get(), eBuildingType::timberMill, 2, 2, 0);
+    board->setCurrentDistrict(-1);
+    city->rebuildPlanFromBuildings();
+    ASSERT_EQ(city->plan().districtCount(), 1);
+    const auto& records = city->plan().districts()[0].buildings;
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0].type, eBuildingType::fishery);
+    EXPECT_EQ(records[0].parameter, 2);
+    EXPECT_EQ(records[1].type, eBuildingType::urchinQuay);
+    EXPECT_EQ(records[1].parameter, 3);
+    EXPECT_EQ(records[2].parameter, 0);
 }
 
 TEST_F(eCityPlansTest, ReadinessOfEveryConditionType) {

@@ -7,6 +7,7 @@
 #include "board/eboardcity.h"
 #include "board/erandom.h"
 #include "board/etile.h"
+#include "board/ewalkableobject.h"
 #include "buildings/buildingtestutil.h"
 #include "buildings/houses/esmallhouse.h"
 #include "buildings/markers/eanimalspawner.h"
@@ -14,6 +15,7 @@
 #include "campaign/eworldcity.h"
 #include "characters/actions/eanimalaction.h"
 #include "characters/actions/esettleraction.h"
+#include "characters/actions/ewolfaction.h"
 #include "characters/animals/ewildanimal.h"
 #include "characters/soldiers/einvasionhandler.h"
 
@@ -135,6 +137,40 @@ TEST_F(eMarkerTest, AnimalsComeOutOnTheMarkerWithTheirWandering) {
     EXPECT_EQ(action->anchorX(), 20);
     EXPECT_EQ(action->anchorY(), 4);
     EXPECT_EQ(action->type(), eActionTypeId::animalAction);
+}
+
+TEST_F(eMarkerTest, WolvesHuntFromTheirMarkerOthersOnlyWander) {
+    struct eCase {
+        int markerType;
+        int animalType;
+        eActionTypeId action;
+    };
+    const std::vector<eCase> cases = {
+        {0, 3, eActionTypeId::animalAction},
+        {1, 4, eActionTypeId::animalAction},
+        {7, 5, eActionTypeId::wolfAction},
+    };
+    int x = 18;
+    for(const auto& c : cases) {
+        SCOPED_TRACE(c.markerType);
+        x += 4;
+        auto* const spawner = marker<eAnimalSpawner>(c.markerType, 0, x, 4);
+        ASSERT_NE(spawner, nullptr);
+        spawner->spawn(at(x + 1, 5));
+        const auto& here = at(x + 1, 5)->characters();
+        ASSERT_EQ(here.size(), 1u);
+        EXPECT_EQ(here[0]->type(), c.animalType);
+        const auto* const a = dynamic_cast<eAnimalAction*>(here[0]->action().get());
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->type(), c.action);
+        EXPECT_EQ(dynamic_cast<const eWolfAction*>(a) != nullptr, c.animalType == 5);
+        EXPECT_EQ(a->anchorX(), x);
+        EXPECT_EQ(a->anchorY(), 4);
+        ASSERT_NE(a->walkable(), nullptr);
+        EXPECT_EQ(a->walkable()->kind(), 0);
+        EXPECT_EQ(a->waitTime(), 2000);
+        EXPECT_EQ(a->moveTime(), 3000);
+    }
 }
 
 TEST_F(eMarkerTest, PopulateFillsUpAndCountsEveryAnimal) {

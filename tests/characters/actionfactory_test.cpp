@@ -29,6 +29,7 @@
 #include "characters/actions/egodworshippedaction.h"
 #include "characters/actions/egroweraction.h"
 #include "characters/actions/eheroaction.h"
+#include "characters/actions/ehuntaction.h"
 #include "characters/actions/emonsteraction.h"
 #include "characters/actions/emovearoundaction.h"
 #include "characters/actions/emovepathaction.h"
@@ -41,9 +42,11 @@
 #include "characters/actions/esoldieraction.h"
 #include "buildings/production/ecardingshed.h"
 #include "characters/actions/eshepherdaction.h"
+#include "characters/actions/etakecattleaction.h"
 #include "characters/actions/etraderaction.h"
 #include "characters/actions/etriremeaction.h"
 #include "characters/actions/ewaitaction.h"
+#include "characters/actions/ewolfaction.h"
 #include "support/charactertestutil.h"
 
 // Every action class that play can create is made by the factory for its
@@ -209,6 +212,23 @@ TEST_F(ActionFactoryTest, EveryExistingActionClassRoundTripsByteForByte) {
             x.setLookTime(100);
             x.setDefendTime(200);
             x.setLeaveAfterFight(true);
+        }},
+        {T::takeCattleAction, [&](eCharacterAction& a) {
+            auto& x = factoryAs<eTakeCattleAction>(a);
+            fillFactoryComeback(x, home);
+            x.setStage(2);
+            x.setSearchFailed(true);
+        }},
+        {T::huntAction, [&](eCharacterAction& a) {
+            auto& x = factoryAs<eHuntAction>(a);
+            fillFactoryComeback(x, home);
+            x.setSearchFailed(true);
+        }},
+        {T::wolfAction, [&](eCharacterAction& a) {
+            auto& x = factoryAs<eWolfAction>(a);
+            x.setAnchor(3, 4);
+            x.setHunting(true);
+            x.setMoveTime(1234);
         }},
         {T::replaceCattleAction, [&](eCharacterAction& a) {
             auto& x = factoryAs<eReplaceCattleAction>(a);

@@ -997,6 +997,7 @@ TEST_F(CallbackTest, CalfWalksOnToAPenAndGrazesThere) {
     tile(3, 2)->setBuilding(pen);
     calf->changeTile(tile(3, 2));
     walk->call();
+    EXPECT_EQ(pen->animal(), calf.get());
     const auto graze = std::dynamic_pointer_cast<eAnimalAction>(calf->action());
     ASSERT_TRUE(graze);
     EXPECT_EQ(static_cast<int>(graze->type()), 0);

@@ -6,9 +6,11 @@
 #include "board/etile.h"
 #include "board/ewalkableobject.h"
 #include "characters/actions/eanimalaction.h"
+#include "characters/actions/ewolfaction.h"
 #include "characters/animals/eboar.h"
 #include "characters/animals/edeer.h"
 #include "characters/animals/ewolf.h"
+#include "characters/echaractertype.h"
 
 void eAnimalSpawner::spawn(eTile* tile) {
     eGameBoard* const b = board();
@@ -23,9 +25,11 @@ void eAnimalSpawner::spawn(eTile* tile) {
     animal->setOrientation(randomInt() % 8);
     const int x = home ? home->x() : 0;
     const int y = home ? home->y() : 0;
-    // A wolf hunts with its own action (eWolfAction, the marker tile's x
-    // and y); until it exists a wolf wanders like the others.
-    // not yet available: wire in here
+    // A wolf hunts the herds from its marker; boars and deer only wander.
+    if(animal->type() == static_cast<int>(eCharacterType::wolf)) {
+        animal->setAction(makeSelfRef<eWolfAction>(animal.get(), x, y));
+        return;
+    }
     animal->setAction(makeSelfRef<eAnimalAction>(animal.get(), x, y,
                                                  std::make_shared<eWalkableObject>(0), 0));
 }

@@ -1,5 +1,8 @@
 #include "buildings/production/eanimalbuilding.h"
 
+#include "board/ereadchecks.h"
+#include "board/ereadstream.h"
+#include "board/ewritestream.h"
 #include "characters/echaracter.h"
 
 eAnimalBuilding::eAnimalBuilding(eGameBoard* board, eCharacter* animal, eBuildingType type,
@@ -14,8 +17,33 @@ eAnimalBuilding::~eAnimalBuilding() {
     animal->changeTile(nullptr);
 }
 
+void eAnimalBuilding::setAnimal(eCharacter* animal) { mAnimal = animal; }
+
 void eAnimalBuilding::nextMonth() {
     if(mAnimal) return;
     if(type() == eBuildingType::cattle) return;
     erase();
+}
+
+bool eAnimalBuilding::animalFitsPen(eBuildingType pen, int characterType) {
+    switch(pen) {
+    case eBuildingType::sheep: return characterType == 8;
+    case eBuildingType::goat: return characterType == 9;
+    case eBuildingType::cattle: return characterType >= 10 && characterType <= 13;
+    default: return false;
+    }
+}
+
+void eAnimalBuilding::write(eWriteStream& dst) const {
+    eBuilding::write(dst);
+    dst.writeCharacterRef(mAnimal.get());
+}
+
+void eAnimalBuilding::read(eReadStream& src) {
+    eBuilding::read(src);
+    const eBuildingType pen = type();
+    src.readCharacterRef(getBoard(), checkedRef<eCharacter, eCharacter>(
+            src, weakRef(), mAnimal, "pen animal", [pen](const eCharacter& c) {
+                return animalFitsPen(pen, c.type());
+            }));
 }

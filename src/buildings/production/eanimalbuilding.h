@@ -16,8 +16,16 @@ public:
     // A sheep or goat pen whose animal is gone erases itself; a cattle pen
     // stays.
     void nextMonth() override;
+    // The building's record, then the animal's io id (-1 for none). An
+    // animal that cannot live in the pen (a sheep pen holds a sheep, 8, a
+    // goat pen a goat, 9, a cattle pen cattle, 10-13) fails the load.
+    void read(eReadStream& src) override;
+    void write(eWriteStream& dst) const override;
 
     eCharacter* animal() const { return mAnimal.get(); }
+    void setAnimal(eCharacter* animal);
+    // Whether a character of that type may live in a pen of that type.
+    static bool animalFitsPen(eBuildingType pen, int characterType);
 
 private:
     eStdPointer<eCharacter> mAnimal;

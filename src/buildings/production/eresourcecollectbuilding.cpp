@@ -26,6 +26,14 @@ bool collectReadCheck(eReadStream& src, bool ok, const std::string& what) {
 }
 }
 
+void takeWalkerOffBoard(eCharacter* walker) {
+    if(!walker || !walker->tile()) return;
+    const auto keep = walker->ref<eCharacter>();
+    walker->changeTile(nullptr);
+}
+
+bool walkerAlive(const eCharacter* walker) { return walker && !walker->deleted(); }
+
 std::shared_ptr<eTexture> buildingAnimationFrame(const eBuilding& building,
                                                  const eTextureCollection& animation) {
     const int n = animation.size();
@@ -76,13 +84,7 @@ eResourceCollectBuilding::eResourceCollectBuilding(
     eGameTextures::loadBuildingSheet(&eBuildingTextures::loadWaitingOverlay);
 }
 
-eResourceCollectBuilding::~eResourceCollectBuilding() {
-    eCharacter* const c = mCollector.get();
-    if(!c || !c->tile()) return;
-    // The tile may hold the collector's last owner.
-    const auto keep = c->ref<eCharacter>();
-    c->changeTile(nullptr);
-}
+eResourceCollectBuilding::~eResourceCollectBuilding() { takeWalkerOffBoard(mCollector.get()); }
 
 std::shared_ptr<eTexture> eResourceCollectBuilding::getTexture(int size) const {
     const eBuildingTextures* const t = buildingTexturesOfSize(size);
@@ -121,10 +123,7 @@ std::vector<eBuilding::eOverlay> eResourceCollectBuilding::getOverlays(int size)
     return result;
 }
 
-bool eResourceCollectBuilding::collectorAlive() const {
-    const eCharacter* const c = mCollector.get();
-    return c && !c->deleted();
-}
+bool eResourceCollectBuilding::collectorAlive() const { return walkerAlive(mCollector.get()); }
 
 void eResourceCollectBuilding::timeChanged(int ms) {
     eResourceCollectBuildingBase::timeChanged(ms);

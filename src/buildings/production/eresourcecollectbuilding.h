@@ -113,6 +113,12 @@ private:
     double mSpawnTime = 5000.;
 };
 
+// Takes a building's walker off the board while it stands on one (from the
+// building's destructor; the tile may hold the walker's last owner).
+void takeWalkerOffBoard(eCharacter* walker);
+// A building's walker that is still on the board (not queued for deletion).
+bool walkerAlive(const eCharacter* walker);
+
 // The frame of an animation for the board's frame counter and the
 // building's frame shift; null for an empty animation.
 std::shared_ptr<eTexture> buildingAnimationFrame(const eBuilding& building,

@@ -38,6 +38,9 @@ public:
     // Puts the character on its home tile's centre; finishes this action
     // when finishOnComeback is set.
     void teleportHome();
+    // The first thing a decision obeys: when no way home could be found,
+    // clears wayBackLost and teleports home. False when the way is known.
+    bool teleportWhenLost();
 
     eTile* homeTile() const { return mHomeTile; }
     void setHomeTile(eTile* tile) { mHomeTile = tile; }

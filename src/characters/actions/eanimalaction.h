@@ -13,8 +13,13 @@ public:
     eAnimalAction(eCharacter* animal, int anchorX, int anchorY,
                   const std::shared_ptr<eWalkableObject>& walkable, int actionTypeId);
 
+    // An odd draw of the shared generator: the idle pose (2) and a wait of
+    // waitTime; an even one: walking (3) around the anchor within
+    // animal_move_range_i for moveTime.
     bool decide() override;
-    // After the complex action: anchorX, anchorY, walkable, waitTime, moveTime.
+    // After the complex action: anchorX, anchorY, walkable, waitTime,
+    // moveTime. An anchor farther off than a move-around centre may be or a
+    // negative time fails the load.
     void read(eReadStream& src) override;
     void write(eWriteStream& dst) const override;
 

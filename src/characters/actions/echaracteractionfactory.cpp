@@ -18,6 +18,7 @@
 #include "characters/actions/egodworshippedaction.h"
 #include "characters/actions/egroweraction.h"
 #include "characters/actions/eheroaction.h"
+#include "characters/actions/ehuntaction.h"
 #include "characters/actions/emonsteraction.h"
 #include "characters/actions/emovearoundaction.h"
 #include "characters/actions/emovepathaction.h"
@@ -29,9 +30,11 @@
 #include "characters/actions/eshepherdaction.h"
 #include "characters/actions/esickdisgruntledaction.h"
 #include "characters/actions/esoldieraction.h"
+#include "characters/actions/etakecattleaction.h"
 #include "characters/actions/etraderaction.h"
 #include "characters/actions/etriremeaction.h"
 #include "characters/actions/ewaitaction.h"
+#include "characters/actions/ewolfaction.h"
 
 // Each id gives the empty object of its class, made with its maker; the
 // classes built with the behaviours of workers, soldiers, gods, heroes,
@@ -68,6 +71,9 @@ std::shared_ptr<eCharacterAction> createCharacterAction(eCharacter* character,
     case T::heroAction: return makeSelfRef<eHeroAction>(character);
     case T::replaceCattleAction:
         return makeSelfRef<eReplaceCattleAction>(character, nullptr);
+    case T::takeCattleAction: return makeSelfRef<eTakeCattleAction>(nullptr, character);
+    case T::huntAction: return makeSelfRef<eHuntAction>(nullptr, character);
+    case T::wolfAction: return makeSelfRef<eWolfAction>(character, 0, 0);
     case T::patrolAction: return makeSelfRef<ePatrolAction>(character, T::patrolAction);
     case T::settlerAction: return makeSelfRef<eSettlerAction>(character);
     case T::shepherdAction: return makeSelfRef<eShepherdAction>(nullptr, character, 0);
@@ -98,9 +104,6 @@ std::shared_ptr<eCharacterAction> createCharacterAction(eCharacter* character,
     case T::hermesHelpAction:      // eHermesHelpAction
     case T::koralithHelpAction:    // eKoralithHelpAction
     case T::teskHelpAction:        // eTeskHelpAction
-    case T::takeCattleAction:      // eTakeCattleAction
-    case T::huntAction:            // eHuntAction
-    case T::wolfAction:            // eWolfAction
         return nullptr; // not yet available: wire in here
     }
     return nullptr;

@@ -32,6 +32,12 @@ eMoveAroundAction::eMoveAroundAction(eCharacter* character, int centreX, int cen
     : eMoveAction(character, walkable, eActionTypeId::moveAroundAction),
       mCentreX(centreX), mCentreY(centreY) {}
 
+bool eMoveAroundAction::centreFarOff(const eGameBoard* b, int x, int y) {
+    if(!b) return false;
+    const int64_t limit = std::max<int64_t>(1024, 2 * (int64_t(b->width()) + b->height()));
+    return std::llabs(x) > limit || std::llabs(y) > limit;
+}
+
 void eMoveAroundAction::setRadius(int radius) {
     mRadius = radius < sMinRadius ? sMinRadius : radius;
 }
@@ -90,15 +96,10 @@ void eMoveAroundAction::read(eReadStream& src) {
     src.readInt(radius);
     src.readInt(mTime);
     if(src.failed()) return;
-    // A centre is a tile of the board; one farther off than the board is
-    // large comes from a damaged file.
-    if(const eGameBoard* const b = board()) {
-        const int64_t limit = std::max<int64_t>(1024, 2 * (int64_t(b->width()) + b->height()));
-        if(std::llabs(mCentreX) > limit || std::llabs(mCentreY) > limit) {
-            src.fail("move-around centre (" + std::to_string(mCentreX) + ", " +
-                     std::to_string(mCentreY) + ") far off the board");
-            return;
-        }
+    if(centreFarOff(board(), mCentreX, mCentreY)) {
+        src.fail("move-around centre (" + std::to_string(mCentreX) + ", " +
+                 std::to_string(mCentreY) + ") far off the board");
+        return;
     }
     if(radius < sMinRadius) {
         printf("Invalid wander radius %i, using %i\n", radius, sMinRadius);

@@ -27,6 +27,9 @@ public:
     void setTime(int ms) { mTime = ms; }
 
     static constexpr int sMinRadius = 2;
+    // A centre is a tile of the board; one farther off (in either
+    // coordinate) than the board is large comes from a damaged file.
+    static bool centreFarOff(const eGameBoard* board, int x, int y);
 
 private:
     int mCentreX = 0;

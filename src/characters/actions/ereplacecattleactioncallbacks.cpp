@@ -14,15 +14,14 @@
 
 namespace {
 constexpr int sCattlePenType = 20;
+}
 
-// The calf looks for a cattle pen without an animal, on ordinary ground.
-void startCalfPenSearch(eMoveToAction& move) {
+void startFreeCattlePenSearch(eMoveToAction& move) {
     move.setChangeMask(69);
     move.start([](eThreadTile* t) {
         return t && static_cast<int>(t->buildingType()) == sCattlePenType &&
                !t->building().flagB();
     }, std::make_shared<eWalkableObject>(0));
-}
 }
 
 eRC_finishAction::eRC_finishAction(eGameBoard& board, eReplaceCattleAction* owner,
@@ -53,7 +52,7 @@ void eRC_finishAction::call() {
     const auto move = makeSelfRef<eMoveToAction>(animal);
     move->setFinishAction(std::make_shared<eRC_finishWalkingAction>(board(), animal));
     animal->setAction(move);
-    startCalfPenSearch(*move);
+    startFreeCattlePenSearch(*move);
 }
 
 eRC_finishWalkingAction::eRC_finishWalkingAction(eGameBoard& board, eCharacter* animal)
@@ -71,7 +70,7 @@ void eRC_finishWalkingAction::write(eWriteStream& dst) const {
 bool eRC_finishWalkingAction::requeueSearch(eMoveToAction& move) {
     eCharacter* const animal = mAnimal.get();
     if(!animal || animal != move.character() || !animal->tile()) return false;
-    startCalfPenSearch(move);
+    startFreeCattlePenSearch(move);
     return true;
 }
 
@@ -82,7 +81,7 @@ void eRC_finishWalkingAction::call() {
     if(!tile) return;
     auto* const pen = dynamic_cast<eAnimalBuilding*>(tile->building().get());
     if(!pen || static_cast<int>(pen->type()) != sCattlePenType) return;
-    // pen->setAnimal(animal); // not yet available: wire in here
+    pen->setAnimal(animal);
     animal->setAction(makeSelfRef<eAnimalAction>(animal, tile->x(), tile->y(),
                                                  std::make_shared<eWalkableObject>(6), 0));
 }

@@ -44,3 +44,7 @@ public:
 private:
     eStdPointer<eCharacter> mAnimal;
 };
+
+// Starts a move's search for a cattle pen without an animal, over ordinary
+// walkable ground, refreshing the herds of the worker copy (mask 69).
+void startFreeCattlePenSearch(eMoveToAction& move);
