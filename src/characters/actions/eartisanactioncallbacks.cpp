@@ -1,16 +1,34 @@
 #include "characters/actions/eartisanactioncallbacks.h"
 
+#include "board/eboardcity.h"
+#include "board/echeckedrefs.h"
+#include "board/egameboard.h"
 #include "board/ereadstream.h"
+#include "board/etile.h"
 #include "board/ewritestream.h"
+#include "buildings/emonument.h"
 #include "buildings/sanctuaries/esanctbuilding.h"
-#include "characters/actions/echaractercallbacks.h"
 
 eArtA_buildFinish::eArtA_buildFinish(eGameBoard& board, eSanctBuilding* building)
     : eCharacterActionFunction(board, eActionCallbackId::ArtA_buildFinish),
       mBuilding(building) {}
 
+namespace {
+// The part a build callback holds; a building of another kind fails the
+// load.
+void readArtisanPartRef(eReadStream& src, eCharacterActionFunction& f,
+                        eStdPointer<eSanctBuilding>& part) {
+    const std::weak_ptr<eCharacterActionFunction> self = f.weak_from_this();
+    eStdPointer<eSanctBuilding>* const target = &part;
+    readBuildingRefOf<eSanctBuilding>(src, &f.board(), "build callback part",
+                                      [self, target](eSanctBuilding* b) {
+        if(!self.expired()) *target = b;
+    });
+}
+}
+
 void eArtA_buildFinish::read(eReadStream& src) {
-    readCallbackBuildingRef(src, *this, mBuilding);
+    readArtisanPartRef(src, *this, mBuilding);
 }
 
 void eArtA_buildFinish::write(eWriteStream& dst) const {
@@ -21,10 +39,23 @@ void eArtA_buildFinish::call() {
     eSanctBuilding* const b = mBuilding.get();
     if(!b) return;
     b->setWorkedOn(false);
-    // When the part can still be worked on and has a stage left, the stage
-    // is counted, its materials move from the monument's stored to its used
-    // record, the next stage becomes current, a temple tile (type 111) marks
-    // its tile dirty, and the part's and the monument's hooks run. // not yet available: wire in here
+    // Materials taken by another artisan meanwhile, or a blocked part: the
+    // stage is not counted.
+    if(!b->canBeWorkedOn()) return;
+    if(b->stagesDone() >= b->stageCount()) return;
+    eMonument* const m = b->monument();
+    if(!m) return;
+    const eSanctCost finished = b->current();
+    b->setStagesDone(b->stagesDone() + 1);
+    m->stored() -= finished;
+    m->used() += finished;
+    if(b->type() == eBuildingType::templeTile) {
+        if(eTile* const t = b->centreTile()) t->setDirty(true);
+    }
+    eGameBoard& board = this->board();
+    if(eBoardCity* const city = board.boardCity(m->cityId())) city->incMonumentChanges();
+    b->stageBuilt();
+    m->partBuilt();
 }
 
 eArtA_buildDelete::eArtA_buildDelete(eGameBoard& board, eSanctBuilding* building)
@@ -32,7 +63,7 @@ eArtA_buildDelete::eArtA_buildDelete(eGameBoard& board, eSanctBuilding* building
       mBuilding(building) {}
 
 void eArtA_buildDelete::read(eReadStream& src) {
-    readCallbackBuildingRef(src, *this, mBuilding);
+    readArtisanPartRef(src, *this, mBuilding);
 }
 
 void eArtA_buildDelete::write(eWriteStream& dst) const {
