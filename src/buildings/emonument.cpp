@@ -175,7 +175,8 @@ void eMonument::read(eReadStream& src) {
     });
     if(src.failed()) return;
     if(mStored.anyNegative() || mUsed.anyNegative()) {
-        src.fail("monument stored or used amount below 0");
+        src.fail(std::string("monument ") + (mStored.anyNegative() ? "stored" : "used") +
+                 " amount below 0");
         mStored = {};
         mUsed = {};
     } else if(mGroundLevel < -64 || mGroundLevel > 63) {

@@ -72,7 +72,13 @@ protected:
     }
     // Fires the source's first target: its timer passes the period, the
     // search (if any) runs and its result comes back.
+    // The source is staffed first: every new employer makes the city share
+    // out its (absent) workforce anew. A new board state lets the workers'
+    // copies see the buildings placed since the last search.
     void fire(ePatrolSourceBuilding& s, int target = 0) {
+        board->incStateCounter();
+        s.setWorking(true);
+        s.setEmployees(s.maxEmployees());
         s.targetStates()[static_cast<size_t>(target)].timer = s.period();
         const auto others = s.targetStates();
         for(size_t i = 0; i < others.size(); i++) {
@@ -161,9 +167,12 @@ TEST_F(eCultureTest, SchoolsAndVenuesAreBuiltAsTabled) {
         EXPECT_DOUBLE_EQ(b->overlayX(), c.ox);
         EXPECT_DOUBLE_EQ(b->overlayY(), c.oy);
         EXPECT_DOUBLE_EQ(b->animationSpeed(), c.speed);
-        // A venue starts with its walkers held back until a visit.
-        const bool venue = dynamic_cast<ePatrolTarget*>(b.get()) != nullptr;
-        EXPECT_EQ(b->spawnEnabled(), !venue);
+        // A venue holds its walkers back from its first tick until a visit.
+        if(dynamic_cast<ePatrolTarget*>(b.get())) {
+            b->timeChanged(1);
+            EXPECT_FALSE(b->spawnEnabled());
+            EXPECT_EQ(b->walker(), nullptr);
+        }
         ASSERT_TRUE(b->spawnWalker());
         eCharacter* const w = b->walker();
         EXPECT_EQ(w->type(), c.walker);
@@ -244,7 +253,7 @@ TEST_F(eCultureTest, AVisitorWalksByRoadAndBooksTheVenue) {
     const auto school = culture<eDramaSchool>(2, 2);
     const auto theater = culture<eTheater>(12, 1);
     roadLine(5, 3, 11, 3);
-    EXPECT_FALSE(theater->spawnEnabled());
+    EXPECT_EQ(theater->visitTimeLeft(), -1);
     fire(*school);
     const auto actors = walkersOf(31);
     ASSERT_EQ(actors.size(), 1u);
