@@ -89,6 +89,24 @@ protected:
     }
     // Each step is a new board state, so that the workers' copies of the
     // parts are brought up to date.
+    // The body an action writes.
+    static std::vector<char> save(const eCharacterAction& x) {
+        std::vector<char> buffer(1 << 16);
+        eWriteStream dst(buffer.data(), buffer.size());
+        x.write(dst);
+        buffer.resize(dst.length());
+        return buffer;
+    }
+    // The guild's first artisan, advanced until the part has the stages
+    // done (400 steps at the most).
+    eCharacter* workUntil(eArtisansGuild& g, const eSanctBuilding& p, int stages) {
+        g.timeChanged(10);
+        eCharacter* const a = g.artisan();
+        EXPECT_NE(a, nullptr);
+        for(int i = 0; a && i < 400 && p.stagesDone() < stages; i++) tick(*a, 1);
+        EXPECT_EQ(p.stagesDone(), stages);
+        return a;
+    }
     void tick(eCharacter& c, int n, int ms = 100) {
         for(int i = 0; i < n && c.tile(); i++) {
             board->incStateCounter();
@@ -330,16 +348,9 @@ TEST_F(eArtisansTest, TheArtisanWalksToWorkBuildsAndGoesHome) {
     monument->stored() = artCost(4, 4);
     // A sanctuary part east of the guild: the artisan stops beside it.
     const auto p = part(12, 3, {artCost(1, 1), artCost(1, 1)});
-    g->timeChanged(10);
-    eCharacter* const a = g->artisan();
-    ASSERT_NE(a, nullptr);
     // Searching, walking, building both stages.
-    int steps = 0;
-    while(p->stagesDone() < 2 && steps < 400) {
-        tick(*a, 1);
-        steps++;
-    }
-    EXPECT_EQ(p->stagesDone(), 2);
+    eCharacter* const a = workUntil(*g, *p, 2);
+    ASSERT_NE(a, nullptr);
     // It stopped one step short of the sanctuary part.
     const auto [ax, ay] = pos(a->tile());
     EXPECT_EQ(std::max(std::abs(ax - 12), std::abs(ay - 3)), 1);
@@ -355,15 +366,8 @@ TEST_F(eArtisansTest, APyramidPartIsWorkedStandingOnIt) {
     const auto g = guild();
     monument->stored() = artCost(4, 4);
     const auto p = part(12, 3, {artCost(1, 1)}, eBuildingType::pyramidBuildingPart);
-    g->timeChanged(10);
-    eCharacter* const a = g->artisan();
+    eCharacter* const a = workUntil(*g, *p, 1);
     ASSERT_NE(a, nullptr);
-    int steps = 0;
-    while(p->stagesDone() < 1 && steps < 400) {
-        tick(*a, 1);
-        steps++;
-    }
-    EXPECT_EQ(p->stagesDone(), 1);
     EXPECT_EQ(pos(a->tile()), std::make_pair(12, 3));
 }
 
@@ -374,11 +378,8 @@ TEST_F(eArtisansTest, APartBesideTheGuildIsBuiltFromIt) {
     const auto g = guild();
     monument->stored() = artCost(2, 2);
     const auto p = part(1, 2, {artCost(1, 1)});
-    g->timeChanged(10);
-    eCharacter* const a = g->artisan();
+    eCharacter* const a = workUntil(*g, *p, 1);
     ASSERT_NE(a, nullptr);
-    tick(*a, 6);
-    EXPECT_EQ(p->stagesDone(), 1);
     EXPECT_EQ(pos(a->tile()), std::make_pair(2, 2));
 }
 
@@ -418,13 +419,6 @@ TEST_F(eArtisansTest, SavedBodiesOfTheGuildAndTheActions) {
     EXPECT_EQ(guildBack->artisan(), a);
     EXPECT_EQ(buildingBytesOf(*guildBack), guildBytes);
 
-    const auto save = [](const eCharacterAction& x) {
-        std::vector<char> buffer(1 << 16);
-        eWriteStream dst(buffer.data(), buffer.size());
-        x.write(dst);
-        buffer.resize(dst.length());
-        return buffer;
-    };
     const auto actBytes = save(*act);
     const auto actBack = makeSelfRef<eArtisanAction>(a, nullptr);
     {
@@ -501,13 +495,6 @@ TEST_F(eArtisansTest, DamagedBodiesFailNamingTheField) {
     }
 
     // The action's guild must be a guild: the road's id fails the load.
-    const auto save = [](const eCharacterAction& x) {
-        std::vector<char> buffer(1 << 16);
-        eWriteStream dst(buffer.data(), buffer.size());
-        x.write(dst);
-        buffer.resize(dst.length());
-        return buffer;
-    };
     auto actBytes = save(*act);
     const int32_t roadId = road1->ioId();
     std::memcpy(actBytes.data() + actBytes.size() - 5, &roadId, 4);

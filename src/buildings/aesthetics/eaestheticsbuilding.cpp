@@ -36,19 +36,20 @@ std::vector<eBuilding::eOverlay> eOverlayAesthBuilding::getOverlays(int size) co
 using eAesthTex = eBuildingTextures;
 
 eBench::eBench(eGameBoard* board, eCityId cityId)
-    : eAestheticsBuilding(board, &eAesthTex::bench, &eAesthTex::loadBench, eBuildingType::bench, 1, 1, cityId) {}
+    : eAestheticsBuilding(board, &eAesthTex::bench, &eAesthTex::loadBench,
+                          eBuildingType::bench, 1, 1, cityId) {}
 
 eFlowerGarden::eFlowerGarden(eGameBoard* board, eCityId cityId)
     : eAestheticsBuilding(board, &eAesthTex::flowerGarden, &eAesthTex::loadFlowerGarden,
                           eBuildingType::flowerGarden, 2, 2, cityId) {}
 
 eGazebo::eGazebo(eGameBoard* board, eCityId cityId)
-    : eAestheticsBuilding(board, &eAesthTex::gazebo, &eAesthTex::loadGazebo, eBuildingType::gazebo, 2, 2,
-                          cityId) {}
+    : eAestheticsBuilding(board, &eAesthTex::gazebo, &eAesthTex::loadGazebo,
+                          eBuildingType::gazebo, 2, 2, cityId) {}
 
 eHedgeMaze::eHedgeMaze(eGameBoard* board, eCityId cityId)
-    : eAestheticsBuilding(board, &eAesthTex::hedgeMaze, &eAesthTex::loadHedgeMaze, eBuildingType::hedgeMaze,
-                          3, 3, cityId) {}
+    : eAestheticsBuilding(board, &eAesthTex::hedgeMaze, &eAesthTex::loadHedgeMaze,
+                          eBuildingType::hedgeMaze, 3, 3, cityId) {}
 
 eFishPond::eFishPond(eGameBoard* board, eCityId cityId)
     : eOverlayAesthBuilding(board, &eAesthTex::fishPond, &eAesthTex::fishPondOverlay, 0.87, -3.1,
@@ -71,29 +72,30 @@ eShellGarden::eShellGarden(eGameBoard* board, eCityId cityId)
                           eBuildingType::shellGarden, 2, 2, cityId) {}
 
 eSundial::eSundial(eGameBoard* board, eCityId cityId)
-    : eAestheticsBuilding(board, &eAesthTex::sundial, &eAesthTex::loadSundial, eBuildingType::sundial, 2, 2,
-                          cityId) {}
+    : eAestheticsBuilding(board, &eAesthTex::sundial, &eAesthTex::loadSundial,
+                          eBuildingType::sundial, 2, 2, cityId) {}
 
 eDolphinSculpture::eDolphinSculpture(eGameBoard* board, eCityId cityId)
     : eAestheticsBuilding(board, &eAesthTex::dolphinSculpture, &eAesthTex::loadDolphinSculpture,
                           eBuildingType::dolphinSculpture, 3, 3, cityId) {}
 
 eOrrery::eOrrery(eGameBoard* board, eCityId cityId)
-    : eAestheticsBuilding(board, &eAesthTex::orrery, &eAesthTex::loadOrrery, eBuildingType::orrery, 3, 3,
-                          cityId) {}
+    : eAestheticsBuilding(board, &eAesthTex::orrery, &eAesthTex::loadOrrery,
+                          eBuildingType::orrery, 3, 3, cityId) {}
 
 eSpring::eSpring(eGameBoard* board, eCityId cityId)
-    : eOverlayAesthBuilding(board, nullptr, &eAesthTex::spring, -3.0, -3.0, &eAesthTex::loadSpring,
-                            eBuildingType::spring, 3, 3, cityId) {}
+    : eOverlayAesthBuilding(board, nullptr, &eAesthTex::spring, -3.0, -3.0,
+                            &eAesthTex::loadSpring, eBuildingType::spring, 3, 3, cityId) {}
 
 eTopiary::eTopiary(eGameBoard* board, eCityId cityId)
-    : eAestheticsBuilding(board, &eAesthTex::topiary, &eAesthTex::loadTopiary, eBuildingType::topiary, 3, 3,
-                          cityId) {}
+    : eAestheticsBuilding(board, &eAesthTex::topiary, &eAesthTex::loadTopiary,
+                          eBuildingType::topiary, 3, 3, cityId) {}
 
 eBaths::eBaths(eGameBoard* board, eCityId cityId)
-    : eOverlayAesthBuilding(board, &eAesthTex::baths, &eAesthTex::bathsOverlay, -2.39, -3.2, &eAesthTex::loadBaths,
-                            eBuildingType::baths, 4, 4, cityId) {}
+    : eOverlayAesthBuilding(board, &eAesthTex::baths, &eAesthTex::bathsOverlay, -2.39, -3.2,
+                            &eAesthTex::loadBaths, eBuildingType::baths, 4, 4, cityId) {}
 
 eStoneCircle::eStoneCircle(eGameBoard* board, eCityId cityId)
-    : eOverlayAesthBuilding(board, &eAesthTex::stoneCircle, &eAesthTex::stoneCircleOverlay, -0.5, -4.0,
-                            &eAesthTex::loadStoneCircle, eBuildingType::stoneCircle, 4, 4, cityId) {}
+    : eOverlayAesthBuilding(board, &eAesthTex::stoneCircle, &eAesthTex::stoneCircleOverlay,
+                            -0.5, -4.0, &eAesthTex::loadStoneCircle,
+                            eBuildingType::stoneCircle, 4, 4, cityId) {}

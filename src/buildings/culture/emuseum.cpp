@@ -1,8 +1,8 @@
 #include "buildings/culture/emuseum.h"
 
 #include "board/eboardcity.h"
-#include "board/egameboard.h"
 #include "board/estdselfref.h"
+#include "buildings/culture/ecityslot.h"
 #include "characters/citizens/ecurator.h"
 #include "textures/egametextures.h"
 
@@ -16,18 +16,7 @@ eMuseum::eMuseum(eGameBoard* board, eCityId cityId)
 
 void eMuseum::postCreate() {
     ePatrolTarget::postCreate();
-    eGameBoard* const board = getBoard();
-    if(!board || !board->alive()) return;
-    if(eBoardCity* const city = board->boardCity(cityId())) city->setMuseum(this);
-    if(board->availableBuildingsChanged()) board->availableBuildingsChanged()();
+    fillCitySlot(*this, &eBoardCity::setMuseum);
 }
 
-eMuseum::~eMuseum() {
-    eGameBoard* const board = getBoard();
-    if(!board || !board->alive()) return;
-    if(eBoardCity* const city = board->boardCity(cityId())) {
-        // Another museum that fills the slot keeps it.
-        if(!city->museum() || city->museum() == this) city->setMuseum(nullptr);
-    }
-    if(board->availableBuildingsChanged()) board->availableBuildingsChanged()();
-}
+eMuseum::~eMuseum() { emptyCitySlot(*this, &eBoardCity::museum, &eBoardCity::setMuseum); }

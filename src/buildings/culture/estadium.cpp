@@ -6,6 +6,7 @@
 #include "board/egameboard.h"
 #include "board/eintmath.h"
 #include "board/estdselfref.h"
+#include "buildings/culture/ecityslot.h"
 #include "characters/citizens/ecompetitor.h"
 #include "textures/egametextures.h"
 
@@ -40,21 +41,10 @@ eStadium::eStadium(eGameBoard* board, bool rotated, eCityId cityId)
 
 void eStadium::postCreate() {
     ePatrolTarget::postCreate();
-    eGameBoard* const board = getBoard();
-    if(!board || !board->alive()) return;
-    if(eBoardCity* const city = board->boardCity(cityId())) city->setStadium(this);
-    if(board->availableBuildingsChanged()) board->availableBuildingsChanged()();
+    fillCitySlot(*this, &eBoardCity::setStadium);
 }
 
-eStadium::~eStadium() {
-    eGameBoard* const board = getBoard();
-    if(!board || !board->alive()) return;
-    if(eBoardCity* const city = board->boardCity(cityId())) {
-        // Another stadium that fills the slot keeps it.
-        if(!city->stadium() || city->stadium() == this) city->setStadium(nullptr);
-    }
-    if(board->availableBuildingsChanged()) board->availableBuildingsChanged()();
-}
+eStadium::~eStadium() { emptyCitySlot(*this, &eBoardCity::stadium, &eBoardCity::setStadium); }
 
 std::shared_ptr<eTexture> eStadium::halfImage(int index, int size) {
     const eBuildingTextures* const t = buildingTexturesOfSize(size);

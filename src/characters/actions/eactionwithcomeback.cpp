@@ -110,6 +110,13 @@ void eActionWithComeback::teleportHome() {
     }
 }
 
+bool eActionWithComeback::teleportIfWayBackLost() {
+    if(!mWayBackLost) return false;
+    mWayBackLost = false;
+    teleportHome();
+    return true;
+}
+
 void eActionWithComeback::write(eWriteStream& dst) const {
     eComplexAction::write(dst);
     dst.writeTile(mHomeTile);

@@ -38,6 +38,9 @@ public:
     // Puts the character on its home tile's centre; finishes this action
     // when finishOnComeback is set.
     void teleportHome();
+    // The step a decision takes first: when the way home was lost, the
+    // request is cleared, the character is put home and true is returned.
+    bool teleportIfWayBackLost();
 
     eTile* homeTile() const { return mHomeTile; }
     void setHomeTile(eTile* tile) { mHomeTile = tile; }

@@ -62,11 +62,7 @@ bool eArtisanAction::decide() {
         setState(eCharacterActionState::failed);
         return true;
     }
-    if(wayBackLost()) {
-        setWayBackLost(false);
-        teleportHome();
-        return true;
-    }
+    if(teleportIfWayBackLost()) return true;
     if(artisanTileInRect(tile, guild->tileRect())) {
         if(mNoWork) {
             mNoWork = false;
