@@ -43,8 +43,9 @@ public:
 // A part whose hook counts its finished stages.
 class eCountingPart : public eSanctBuilding {
 public:
-    eCountingPart(const std::vector<eSanctCost>& stages, eGameBoard* board, eBuildingType type)
-        : eSanctBuilding(stages, board, type, 1, 1, 0) {}
+    eCountingPart(const std::vector<eSanctCost>& stages, eGameBoard* board, eBuildingType type,
+                  int size = 1)
+        : eSanctBuilding(stages, board, type, size, size, 0) {}
     void stageBuilt() override { fStagesBuilt++; }
     int fStagesBuilt = 0;
 };
@@ -70,8 +71,9 @@ protected:
     }
     // A one-tile part of the monument at (a, b).
     std::shared_ptr<eCountingPart> part(int a, int b, std::vector<eSanctCost> stages,
-                                        eBuildingType type = eBuildingType::templeTile) {
-        auto p = put(makeSelfRef<eCountingPart>(stages, board.get(), type), a, b);
+                                        eBuildingType type = eBuildingType::templeTile,
+                                        int size = 1) {
+        auto p = put(makeSelfRef<eCountingPart>(stages, board.get(), type, size), a, b);
         p->setMonument(monument.get());
         monument->addPart(p);
         return p;
@@ -240,9 +242,11 @@ TEST_F(eArtisansTest, TheNineTileLookPicksTheLastColumnsFirstRow) {
             parts.push_back(x);
         }
         const auto [a, act] = artisan(g.get(), 20, 20);
-        eSanctBuilding* const expected =
-                c.chosen < 0 ? nullptr : parts[static_cast<size_t>(c.chosen)].get();
-        EXPECT_EQ(act->partAround(), expected);
+        eTile* const expected =
+                c.chosen < 0 ? nullptr
+                             : at(20 + c.parts[static_cast<size_t>(c.chosen)].i,
+                                  20 + c.parts[static_cast<size_t>(c.chosen)].j);
+        EXPECT_EQ(act->workTileAround(), expected);
         a->changeTile(nullptr);
         for(const auto& p : parts) p->eBuilding::erase();
         board->clearPendingDeletes();
@@ -298,6 +302,20 @@ TEST_F(eArtisansTest, BuildingClaimsThePartAndFinishesAStage) {
     EXPECT_EQ(monument->fPartsBuilt, 1);
     EXPECT_EQ(city->monumentChanges(), monumentChanges + 1);
     EXPECT_TRUE(at(21, 20)->dirty());
+    a->changeTile(nullptr);
+}
+
+TEST_F(eArtisansTest, TheArtisanFacesTheTileItChoseOfALargePart) {
+    const auto g = guild();
+    monument->stored() = artCost(5, 5);
+    // A 2 x 2 part whose tiles (21, 19) to (22, 20) lie in column i = 1:
+    // the artisan at (20, 20) works it from its row j = 0, facing x + 1.
+    const auto p = part(21, 19, {artCost(1, 1)}, eBuildingType::templeMonument, 2);
+    const auto [a, act] = artisan(g.get(), 20, 20);
+    EXPECT_EQ(act->workTileAround(), at(21, 20));
+    act->decide();
+    EXPECT_TRUE(p->workedOn());
+    EXPECT_EQ(a->orientation(), 2);
     a->changeTile(nullptr);
 }
 
@@ -512,6 +530,20 @@ TEST_F(eArtisansTest, DamagedBodiesFailNamingTheField) {
     walker->setAction(actBack);
     tick(*walker, 3);
     EXPECT_EQ(walker->tile(), nullptr);
+
+    // The build callbacks' part must be a part.
+    for(const bool finish : {true, false}) {
+        SCOPED_TRACE(finish ? "finish" : "delete");
+        std::shared_ptr<eCharacterActionFunction> f;
+        if(finish) f = std::make_shared<eArtA_buildFinish>(*board);
+        else f = std::make_shared<eArtA_buildDelete>(*board);
+        eReadStream src(&roadId, 4);
+        f->read(src);
+        src.handleFixups();
+        ASSERT_TRUE(src.failed());
+        EXPECT_NE(src.error().find("part"), std::string::npos) << src.error();
+        f->call();
+    }
 
     // The build action's times.
     const auto work = makeSelfRef<eBuildAction>(a);

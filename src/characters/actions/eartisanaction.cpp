@@ -67,10 +67,10 @@ bool eArtisanAction::decide() {
         if(mNoWork) {
             mNoWork = false;
             wait(5000);
-        } else if(eSanctBuilding* const part = partAround()) {
+        } else if(eTile* const work = workTileAround()) {
             // A part right beside the guild: a search would end where the
             // artisan stands, again and again.
-            buildOn(part);
+            buildOn(work);
         } else {
             lookForWork();
         }
@@ -82,46 +82,47 @@ bool eArtisanAction::decide() {
         goBackFromBuilding(guild, artisanWalk());
         return true;
     }
-    if(eSanctBuilding* const part = partAround()) {
-        buildOn(part);
+    if(eTile* const work = workTileAround()) {
+        buildOn(work);
     } else {
         lookForWork();
     }
     return true;
 }
 
-eSanctBuilding* eArtisanAction::partAround() const {
+eTile* eArtisanAction::workTileAround() const {
     const eCharacter* const c = character();
     const eTile* const t = c ? c->tile() : nullptr;
     if(!t) return nullptr;
-    eSanctBuilding* found = nullptr;
+    eTile* found = nullptr;
     for(const int i : {0, 1, -1}) {
         for(const int j : {0, 1, -1}) {
-            const eTile* const n = t->tileRel(i, j);
-            auto* const part = n ? dynamic_cast<eSanctBuilding*>(n->building().get()) : nullptr;
+            eTile* const n = t->tileRel(i, j);
+            const auto* const part =
+                    n ? dynamic_cast<const eSanctBuilding*>(n->building().get()) : nullptr;
             if(!part) continue;
             if(isPyramidBuildingType(part->type()) && (i != 0 || j != 0)) continue;
             if(part->stagesDone() >= part->stageCount() || part->workedOn() ||
                !part->canBeWorkedOn()) {
                 continue;
             }
-            found = part;
+            found = n;
             break;
         }
     }
     return found;
 }
 
-void eArtisanAction::buildOn(eSanctBuilding* part) {
+void eArtisanAction::buildOn(eTile* tile) {
     eCharacter* const c = character();
     eGameBoard* const b = board();
+    auto* const part = tile ? dynamic_cast<eSanctBuilding*>(tile->building().get()) : nullptr;
     const eMonument* const monument = part ? part->monument() : nullptr;
-    const eTile* const partTile = part ? part->centreTile() : nullptr;
-    if(!c || !b || !monument || !partTile || !c->tile()) return;
+    if(!c || !b || !monument || !c->tile()) return;
     if(!monument->stored().covers(part->current())) return;
     part->setWorkedOn(true);
     c->setActionType(20);
-    const int facing = artisanFacing(c->tile()->x() - partTile->x(), c->tile()->y() - partTile->y());
+    const int facing = artisanFacing(c->tile()->x() - tile->x(), c->tile()->y() - tile->y());
     c->setOrientation(facing < 0 ? randomInt() % 8 : facing);
     const auto work = makeSelfRef<eBuildAction>(c);
     const auto finish = std::make_shared<eArtA_buildFinish>(*b, part);

@@ -24,15 +24,15 @@ public:
     void write(eWriteStream& dst) const override;
 
     // Of the nine tiles around the artisan (columns i = 0, 1, -1, rows j =
-    // 0, 1, -1), the part to build: the first qualifying j of the last i
-    // that has one. A part qualifies when it has a stage left, nobody works
-    // on it and it can be worked on; a pyramid part only on the artisan's
-    // own tile. Null when none qualifies.
-    eSanctBuilding* partAround() const;
-    // Starts the build work on the part: claims it, faces it and makes the
-    // build action the sub-action. Nothing when the monument lacks a
-    // material of the part's current stage.
-    void buildOn(eSanctBuilding* part);
+    // 0, 1, -1), the tile of the part to build: the first qualifying j of
+    // the last i that has one. A part qualifies when it has a stage left,
+    // nobody works on it and it can be worked on; a pyramid part only on
+    // the artisan's own tile. Null when none qualifies.
+    eTile* workTileAround() const;
+    // Starts the build work on the part of the tile: claims it, faces the
+    // tile and makes the build action the sub-action. Nothing when the
+    // monument lacks a material of the part's current stage.
+    void buildOn(eTile* tile);
     // Queues the search for a part that can be worked on (refresh 261,
     // artisans' walk, one step short of a sanctuary part, onto a pyramid
     // part).

@@ -1,34 +1,20 @@
 #include "characters/actions/eartisanactioncallbacks.h"
 
 #include "board/eboardcity.h"
-#include "board/echeckedrefs.h"
 #include "board/egameboard.h"
 #include "board/ereadstream.h"
 #include "board/etile.h"
 #include "board/ewritestream.h"
 #include "buildings/emonument.h"
 #include "buildings/sanctuaries/esanctbuilding.h"
+#include "characters/actions/echaractercallbacks.h"
 
 eArtA_buildFinish::eArtA_buildFinish(eGameBoard& board, eSanctBuilding* building)
     : eCharacterActionFunction(board, eActionCallbackId::ArtA_buildFinish),
       mBuilding(building) {}
 
-namespace {
-// The part a build callback holds; a building of another kind fails the
-// load.
-void readArtisanPartRef(eReadStream& src, eCharacterActionFunction& f,
-                        eStdPointer<eSanctBuilding>& part) {
-    const std::weak_ptr<eCharacterActionFunction> self = f.weak_from_this();
-    eStdPointer<eSanctBuilding>* const target = &part;
-    readBuildingRefOf<eSanctBuilding>(src, &f.board(), "build callback part",
-                                      [self, target](eSanctBuilding* b) {
-        if(!self.expired()) *target = b;
-    });
-}
-}
-
 void eArtA_buildFinish::read(eReadStream& src) {
-    readArtisanPartRef(src, *this, mBuilding);
+    readCallbackBuildingRefOf(src, *this, mBuilding, "build callback part");
 }
 
 void eArtA_buildFinish::write(eWriteStream& dst) const {
@@ -63,7 +49,7 @@ eArtA_buildDelete::eArtA_buildDelete(eGameBoard& board, eSanctBuilding* building
       mBuilding(building) {}
 
 void eArtA_buildDelete::read(eReadStream& src) {
-    readArtisanPartRef(src, *this, mBuilding);
+    readCallbackBuildingRefOf(src, *this, mBuilding, "build callback part");
 }
 
 void eArtA_buildDelete::write(eWriteStream& dst) const {

@@ -412,6 +412,33 @@ TEST_F(eCultureTest, AStaleOrWrongVenueIsSearchedAgainOrLeftAlone) {
     (void)podium;
 }
 
+TEST_F(eCultureTest, AVisitorsVenueMustBeAVenue) {
+    const auto r = road(30, 30);
+    const auto theater = culture<eTheater>(20, 20);
+    board->assignIoIds();
+    struct eCase {
+        int32_t id;
+        bool fails;
+        ePatrolTarget* venue;
+    };
+    const std::vector<eCase> cases = {
+        {r->ioId(), true, nullptr}, {theater->ioId(), false, theater.get()}, {-1, false, nullptr}};
+    for(const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        const auto f = std::make_shared<ePT_spawnGetActorFinish>(*board);
+        eReadStream src(&c.id, 4);
+        f->read(src);
+        src.handleFixups();
+        EXPECT_EQ(src.failed(), c.fails);
+        if(c.fails) {
+            EXPECT_NE(src.error().find("venue"), std::string::npos) << src.error();
+        }
+        EXPECT_EQ(f->venue(), c.venue);
+        f->call();
+    }
+    EXPECT_EQ(theater->visitTimeLeft(), 100000);
+}
+
 // The bytes a building writes.
 template <typename T>
 std::vector<char> cultureBytes(const T& b) {
