@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -7,10 +8,19 @@
 #include "board/eboardcity.h"
 #include "board/eboardplayer.h"
 #include "board/egameboard.h"
+#include "board/epathfindtask.h"
 #include "board/erandom.h"
+#include "board/ethreadboard.h"
 #include "board/etile.h"
+#include "buildings/culture/ebibliotheke.h"
+#include "buildings/culture/edramaschool.h"
+#include "buildings/culture/egymnasium.h"
+#include "buildings/culture/elaboratory.h"
+#include "buildings/culture/etheater.h"
 #include "buildings/ebuilding.h"
 #include "buildings/eresourcebuildingbase.h"
+#include "buildings/eroad.h"
+#include "buildings/houses/eelitehousing.h"
 #include "buildings/houses/esmallhouse.h"
 #include "buildings/military/etriremewharf.h"
 #include "buildings/production/earmory.h"
@@ -20,6 +30,7 @@
 #include "buildings/production/ehorseranch.h"
 #include "buildings/production/ehorseranchenclosure.h"
 #include "buildings/production/ecorral.h"
+#include "buildings/production/eartisansguild.h"
 #include "buildings/production/efarmbase.h"
 #include "buildings/production/efishery.h"
 #include "buildings/production/efoundry.h"
@@ -31,6 +42,7 @@
 #include "buildings/production/eresourcebuilding.h"
 #include "buildings/production/etimbermill.h"
 #include "buildings/production/eurchinquay.h"
+#include "buildings/services/epatrolsourcebuilding.h"
 #include "campaign/eworldboard.h"
 
 namespace {
@@ -57,8 +69,25 @@ struct eBuildingPassBoard {
         board->addBoardCity(0);
         board->addBoardPlayer(0);
         board->assignAllTilesToCity(0);
-        const eBuildingType risky[4] = {eBuildingType::bibliotheke, eBuildingType::laboratory,
-                                        eBuildingType::wheatFarm, eBuildingType::gymnasium};
+        // The culture buildings, elite houses and guilds as their own
+        // classes (idle: the city has no workers), the farm as a plain
+        // building of its type.
+        eGameBoard* const g = board.get();
+        const std::function<std::shared_ptr<eBuilding>()> risky[8] = {
+            [g] { return makeSelfRef<eBibliotheke>(g, 0); },
+            [g] { return makeSelfRef<eLaboratory>(g, 0); },
+            [g] { return makeSelfRef<eBuilding>(g, eBuildingType::wheatFarm, 1, 1, 0); },
+            [g] { return makeSelfRef<eGymnasium>(g, 0); },
+            [g] {
+                const auto h = makeSelfRef<eEliteHousing>(g, 0);
+                h->setPeople(6);
+                h->setFood(20);
+                return h;
+            },
+            [g] { return makeSelfRef<eDramaSchool>(g, 0); },
+            [g] { return makeSelfRef<eArtisansGuild>(g, 0); },
+            [g] { return makeSelfRef<eTheater>(g, 0); },
+        };
         int n = 0;
         for(int r = 0; r < 200; r++) {
             for(int c = 0; c < 200; c++) {
@@ -68,7 +97,7 @@ struct eBuildingPassBoard {
                 int kind = n % 4;
                 if(halfHouses) kind = n % 2 == 1 ? 3 : (n / 2) % 3;
                 switch(kind) {
-                case 0: b = makeSelfRef<eBuilding>(board.get(), risky[(n / 4) % 4], 1, 1, 0); break;
+                case 0: b = risky[(n / 4) % 8](); break;
                 case 1: b = makeSelfRef<eResourceBuilding>(board.get(), (n / 4) % 3, 0); break;
                 case 2: {
                     if(production) {
@@ -224,5 +253,60 @@ BENCHMARK(BM_BuildingPassHalfHouses)->Arg(10)->Arg(100)->Unit(benchmark::kMicros
 // and carts out.
 void BM_BuildingPassProduction(benchmark::State& state) { runBuildingPass(state, false, true); }
 BENCHMARK(BM_BuildingPassProduction)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+// A school's search for its venues: all ends within 200 steps over a 100 x
+// 100 city with a road on every line whose x or y is a multiple of 5 and a
+// theater in every fourth block, from a corner of the grid; the worker's
+// copy is current.
+void BM_VenueSearch200Steps(benchmark::State& state) {
+    eNumbers::setDefaults();
+    eWorldBoard world;
+    const auto board = makeSelfRef<eGameBoard>(&world);
+    constexpr int kSide = 100;
+    constexpr int kOffset = 100;
+    board->resize(kOffset + kSide + 2, kOffset + 2 * kSide + 2);
+    eBoardCity* const city = board->addBoardCity(0);
+    board->assignAllTilesToCity(0);
+    std::vector<std::shared_ptr<eBuilding>> buildings;
+    int venueCount = 0;
+    for(int a = 0; a < kSide; a++) {
+        for(int b = 0; b < kSide; b++) {
+            eTile* const t = tileAtXY(board.get(), a + kOffset, b);
+            if(!t) continue;
+            std::shared_ptr<eBuilding> building;
+            if(a % 5 == 0 || b % 5 == 0) {
+                building = makeSelfRef<eRoad>(board.get(), 0);
+            } else if(a % 5 == 1 && b % 5 == 1 && (a / 5 + b / 5) % 4 == 0) {
+                building = makeSelfRef<eBuilding>(board.get(), eBuildingType::theater, 1, 1, 0);
+                venueCount++;
+            } else {
+                continue;
+            }
+            building->setTileRect({t->x(), t->y(), 1, 1});
+            building->setCentreTile(t);
+            building->addUnderTile(t);
+            t->setBuilding(building);
+            buildings.push_back(building);
+        }
+    }
+    eThreadBoard copy;
+    copy.initialize(board->width(), board->height());
+    copy.copyAll(*board, city, 1);
+    const SDL_Rect source{kOffset + 1, 1, 3, 3};
+    size_t found = 0;
+    for(auto _ : state) {
+        const auto venues = std::make_shared<std::vector<SDL_Rect>>();
+        std::unique_ptr<ePathFindTask> task(ePatrolSourceBuilding::makeVenueSearch(
+                0, city->bounds(), kOffset, 0, source, eBuildingType::theater, venues, {}));
+        task->run(copy);
+        found = venues->size();
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["venues found"] = static_cast<double>(found);
+    state.counters["venues"] = static_cast<double>(venueCount);
+    for(const auto& b : buildings) b->erase();
+    board->clearPendingDeletes();
+}
+BENCHMARK(BM_VenueSearch200Steps)->Unit(benchmark::kMillisecond);
 
 }

@@ -171,8 +171,9 @@ void eThreadBuilding::load(const eBuilding* building) {
     } else if(isPartType(t)) {
         if(const auto p = dynamic_cast<const eSanctBuilding*>(building)) {
             mFlagB = p->finished();
-            // canBeWorkedOn already refuses a blocked part.
-            mFlagA = p->canBeWorkedOn();
+            // canBeWorkedOn already refuses a blocked part; a part an
+            // artisan works on is taken.
+            mFlagA = p->canBeWorkedOn() && !p->workedOn();
             // The monument's own blocked flag: not yet available: wire in here
         }
     }

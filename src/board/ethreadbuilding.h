@@ -24,6 +24,7 @@ class eBuilding;
 //   61, 62 (horse ranch)          one slot: horses and their number
 //   63 (chariot factory)          one slot: chariots and the smaller count
 //   110-114, 181-190 (parts)      flagB: finished; flagA: can be worked on
+//                                 and nobody works on it
 class eThreadBuilding {
 public:
     // Goods held in one space.

@@ -300,3 +300,248 @@ void eBuildingTextures::loadCorral() {
     // Cutting the corral, its animation, the three cattle groups and the
     // processing animation: not yet available: wire in here
 }
+
+void eBuildingTextures::loadEliteHouse() {
+    if(buildingSheetDone(eliteHouseLoaded)) return;
+    // Cutting the six collections of five and the horse overlays: not yet available: wire in here
+}
+
+void eBuildingTextures::loadKoralithEliteHouse() {
+    if(buildingSheetDone(koralithEliteHouseLoaded)) return;
+    // Cutting the six atlantean collections of five: not yet available: wire in here
+}
+
+void eBuildingTextures::loadCollege() {
+    if(buildingSheetDone(collegeLoaded)) return;
+    // Cutting the "college" sheet: not yet available: wire in here
+}
+
+void eBuildingTextures::loadGymnasium() {
+    if(buildingSheetDone(gymnasiumLoaded)) return;
+    // Cutting the "gymnasium" sheet: not yet available: wire in here
+}
+
+void eBuildingTextures::loadDramaSchool() {
+    if(buildingSheetDone(dramaSchoolLoaded)) return;
+    // Cutting the "dramaSchool" sheet: not yet available: wire in here
+}
+
+void eBuildingTextures::loadPodium() {
+    if(buildingSheetDone(podiumLoaded)) return;
+    // Cutting the "podium" sheet: not yet available: wire in here
+}
+
+void eBuildingTextures::loadTheater() {
+    if(buildingSheetDone(theaterLoaded)) return;
+    // Cutting the "theater" and "theaterOverlay" sheets: not yet available: wire in here
+}
+
+void eBuildingTextures::loadBibliotheke() {
+    if(buildingSheetDone(bibliothekeLoaded)) return;
+    // Cutting the "bibliotheke" sheet: not yet available: wire in here
+}
+
+void eBuildingTextures::loadObservatory() {
+    if(buildingSheetDone(observatoryLoaded)) return;
+    // Cutting the "observatory" sheet: not yet available: wire in here
+}
+
+void eBuildingTextures::loadUniversity() {
+    if(buildingSheetDone(universityLoaded)) return;
+    // Cutting the "university" sheet: not yet available: wire in here
+}
+
+void eBuildingTextures::loadLaboratory() {
+    if(buildingSheetDone(laboratoryLoaded)) return;
+    // Cutting the "laboratory" sheet: not yet available: wire in here
+}
+
+void eBuildingTextures::loadInventorsWorkshop() {
+    if(buildingSheetDone(inventorsWorkshopLoaded)) return;
+    // Cutting the "inventorsWorkshop" sheet: not yet available: wire in here
+}
+
+void eBuildingTextures::loadMuseum() {
+    if(buildingSheetDone(museumLoaded)) return;
+    // Cutting the "museum" sheet: not yet available: wire in here
+}
+
+void eBuildingTextures::loadStadium() {
+    if(buildingSheetDone(stadiumLoaded)) return;
+    // Cutting the half images and the eleven collections: not yet available: wire in here
+}
+
+void eBuildingTextures::loadArtisansGuild() {
+    if(buildingSheetDone(artisansGuildLoaded)) return;
+    // Cutting the "artisansGuild" sheet: not yet available: wire in here
+}
+
+void eBuildingTextures::loadWaterPark() {
+    if(buildingSheetDone(waterParkLoaded)) return;
+    // Cutting the eight still images and animations: not yet available: wire in here
+}
+
+void eBuildingTextures::loadShortObelisk() {
+    if(buildingSheetDone(shortObeliskLoaded)) return;
+    // Cutting the "shortObelisk" sheet: not yet available: wire in here
+}
+
+void eBuildingTextures::loadBirdBath() {
+    if(buildingSheetDone(birdBathLoaded)) return;
+    // Cutting the "birdBath" sheet: not yet available: wire in here
+}
+
+void eBuildingTextures::loadBaths() {
+    if(buildingSheetDone(bathsLoaded)) return;
+    // Cutting the "baths" sheet: not yet available: wire in here
+}
+
+void eBuildingTextures::loadShellGarden() {
+    if(buildingSheetDone(shellGardenLoaded)) return;
+    // Cutting the "shellGarden" sheet: not yet available: wire in here
+}
+
+void eBuildingTextures::loadOrrery() {
+    if(buildingSheetDone(orreryLoaded)) return;
+    // Cutting the "orrery" sheet: not yet available: wire in here
+}
+
+void eBuildingTextures::loadDolphinSculpture() {
+    if(buildingSheetDone(dolphinSculptureLoaded)) return;
+    // Cutting the "dolphinSculpture" sheet: not yet available: wire in here
+}
+
+void eBuildingTextures::loadStoneCircle() {
+    if(buildingSheetDone(stoneCircleLoaded)) return;
+    // Cutting the "stoneCircle" sheet: not yet available: wire in here
+}
+
+void eBuildingTextures::loadSpring() {
+    if(buildingSheetDone(springLoaded)) return;
+    // Cutting the "spring" sheet: not yet available: wire in here
+}
+
+void eBuildingTextures::loadTopiary() {
+    if(buildingSheetDone(topiaryLoaded)) return;
+    // Cutting the "topiary" sheet: not yet available: wire in here
+}
+
+void eBuildingTextures::loadSundial() {
+    if(buildingSheetDone(sundialLoaded)) return;
+    // Cutting the "sundial" sheet: not yet available: wire in here
+}
+
+void eBuildingTextures::loadTallObelisk() {
+    if(buildingSheetDone(tallObeliskLoaded)) return;
+    // Cutting the "tallObelisk" sheet: not yet available: wire in here
+}
+
+void eBuildingTextures::loadColumns() {
+    if(buildingSheetDone(columnsLoaded)) return;
+    // Cutting the three orders and the two beams: not yet available: wire in here
+}
+
+void eBuildingTextures::loadCommemorative() {
+    if(buildingSheetDone(commemorativeLoaded)) return;
+    // Cutting the nine commemoratives: not yet available: wire in here
+}
+
+void eBuildingTextures::loadFishPond() {
+    if(buildingSheetDone(fishPondLoaded)) return;
+    // Cutting the "fishPond" and "fishPondOverlay" sheets: not yet available: wire in here
+}
+
+void eBuildingTextures::loadHedgeMaze() {
+    if(buildingSheetDone(hedgeMazeLoaded)) return;
+    // Cutting the "hedgeMaze" sheet: not yet available: wire in here
+}
+
+void eBuildingTextures::loadGazebo() {
+    if(buildingSheetDone(gazeboLoaded)) return;
+    // Cutting the "gazebo" sheet: not yet available: wire in here
+}
+
+void eBuildingTextures::loadFlowerGarden() {
+    if(buildingSheetDone(flowerGardenLoaded)) return;
+    // Cutting the "flowerGarden" sheet: not yet available: wire in here
+}
+
+void eBuildingTextures::loadBench() {
+    if(buildingSheetDone(benchLoaded)) return;
+    // Cutting the "bench" sheet: not yet available: wire in here
+}
+
+void eBuildingTextures::loadPark() {
+    if(buildingSheetDone(parkLoaded)) return;
+    // Cutting the three park piece collections: not yet available: wire in here
+}
+
+void eBuildingTextures::loadTeskStatue() {
+    if(buildingSheetDone(teskStatueLoaded)) return;
+    // Cutting the four statue images: not yet available: wire in here
+}
+
+void eBuildingTextures::loadKoralithStatue() {
+    if(buildingSheetDone(koralithStatueLoaded)) return;
+    // Cutting the four statue images: not yet available: wire in here
+}
+
+void eBuildingTextures::loadHadesStatue() {
+    if(buildingSheetDone(hadesStatueLoaded)) return;
+    // Cutting the four statue images: not yet available: wire in here
+}
+
+void eBuildingTextures::loadDemeterStatue() {
+    if(buildingSheetDone(demeterStatueLoaded)) return;
+    // Cutting the four statue images: not yet available: wire in here
+}
+
+void eBuildingTextures::loadAthenaStatue() {
+    if(buildingSheetDone(athenaStatueLoaded)) return;
+    // Cutting the four statue images: not yet available: wire in here
+}
+
+void eBuildingTextures::loadArtemisStatue() {
+    if(buildingSheetDone(artemisStatueLoaded)) return;
+    // Cutting the four statue images: not yet available: wire in here
+}
+
+void eBuildingTextures::loadApolloStatue() {
+    if(buildingSheetDone(apolloStatueLoaded)) return;
+    // Cutting the four statue images: not yet available: wire in here
+}
+
+void eBuildingTextures::loadAresStatue() {
+    if(buildingSheetDone(aresStatueLoaded)) return;
+    // Cutting the four statue images: not yet available: wire in here
+}
+
+void eBuildingTextures::loadHephaestusStatue() {
+    if(buildingSheetDone(hephaestusStatueLoaded)) return;
+    // Cutting the four statue images: not yet available: wire in here
+}
+
+void eBuildingTextures::loadAphroditeStatue() {
+    if(buildingSheetDone(aphroditeStatueLoaded)) return;
+    // Cutting the four statue images: not yet available: wire in here
+}
+
+void eBuildingTextures::loadHermesStatue() {
+    if(buildingSheetDone(hermesStatueLoaded)) return;
+    // Cutting the four statue images: not yet available: wire in here
+}
+
+void eBuildingTextures::loadDionysusStatue() {
+    if(buildingSheetDone(dionysusStatueLoaded)) return;
+    // Cutting the four statue images: not yet available: wire in here
+}
+
+void eBuildingTextures::loadHeraStatue() {
+    if(buildingSheetDone(heraStatueLoaded)) return;
+    // Cutting the four statue images: not yet available: wire in here
+}
+
+void eBuildingTextures::loadAtlasStatue() {
+    if(buildingSheetDone(atlasStatueLoaded)) return;
+    // Cutting the four statue images: not yet available: wire in here
+}

@@ -107,6 +107,68 @@ public:
     void loadOrangeTendersLodge();
     void loadCorral();
 
+    // The elite-house sets (one collection for the empty house, then one
+    // per level, five images each) and the horse overlays (one per horse
+    // count 1-4); the atlantean loader fills koralithEliteHouse.
+    void loadEliteHouse();
+    void loadKoralithEliteHouse();
+    // The culture and science buildings: each sheet into its sprite and its
+    // animated overlay ("theater" with "theaterOverlay").
+    void loadCollege();
+    void loadGymnasium();
+    void loadDramaSchool();
+    void loadPodium();
+    void loadTheater();
+    void loadBibliotheke();
+    void loadObservatory();
+    void loadUniversity();
+    void loadLaboratory();
+    void loadInventorsWorkshop();
+    void loadMuseum();
+    // "stadium", "stadiumOverlays1" and "stadiumOverlays2": the four half
+    // images and the eleven event and crowd collections.
+    void loadStadium();
+    // The "artisansGuild" sheet: the guild and its working animation.
+    void loadArtisansGuild();
+    // The aesthetic buildings, one loader per sheet.
+    void loadWaterPark();
+    void loadShortObelisk();
+    void loadBirdBath();
+    void loadBaths();
+    void loadShellGarden();
+    void loadOrrery();
+    void loadDolphinSculpture();
+    void loadStoneCircle();
+    void loadSpring();
+    void loadTopiary();
+    void loadSundial();
+    void loadTallObelisk();
+    // The three column orders and the two beams between columns.
+    void loadColumns();
+    void loadCommemorative();
+    void loadFishPond();
+    void loadHedgeMaze();
+    void loadGazebo();
+    void loadFlowerGarden();
+    void loadBench();
+    // The one-tile, two-by-two and three-by-three park pieces.
+    void loadPark();
+    // One god's statue sheet, four images (one per drawing orientation).
+    void loadTeskStatue();
+    void loadKoralithStatue();
+    void loadHadesStatue();
+    void loadDemeterStatue();
+    void loadAthenaStatue();
+    void loadArtemisStatue();
+    void loadApolloStatue();
+    void loadAresStatue();
+    void loadHephaestusStatue();
+    void loadAphroditeStatue();
+    void loadHermesStatue();
+    void loadDionysusStatue();
+    void loadHeraStatue();
+    void loadAtlasStatue();
+
     bool storageLoaded = false;
     int tileWidth;
     int tileHeight;
@@ -160,6 +222,55 @@ public:
     bool growersLodgeLoaded = false;
     bool orangeTendersLodgeLoaded = false;
     bool corralLoaded = false;
+    bool eliteHouseLoaded = false;
+    bool koralithEliteHouseLoaded = false;
+    bool collegeLoaded = false;
+    bool gymnasiumLoaded = false;
+    bool dramaSchoolLoaded = false;
+    bool podiumLoaded = false;
+    bool theaterLoaded = false;
+    bool stadiumLoaded = false;
+    bool artisansGuildLoaded = false;
+    bool waterParkLoaded = false;
+    bool shortObeliskLoaded = false;
+    bool birdBathLoaded = false;
+    bool bathsLoaded = false;
+    bool shellGardenLoaded = false;
+    bool orreryLoaded = false;
+    bool dolphinSculptureLoaded = false;
+    bool stoneCircleLoaded = false;
+    bool springLoaded = false;
+    bool topiaryLoaded = false;
+    bool sundialLoaded = false;
+    bool tallObeliskLoaded = false;
+    bool columnsLoaded = false;
+    bool commemorativeLoaded = false;
+    bool fishPondLoaded = false;
+    bool hedgeMazeLoaded = false;
+    bool gazeboLoaded = false;
+    bool flowerGardenLoaded = false;
+    bool benchLoaded = false;
+    bool parkLoaded = false;
+    bool teskStatueLoaded = false;
+    bool koralithStatueLoaded = false;
+    bool hadesStatueLoaded = false;
+    bool demeterStatueLoaded = false;
+    bool athenaStatueLoaded = false;
+    bool artemisStatueLoaded = false;
+    bool apolloStatueLoaded = false;
+    bool aresStatueLoaded = false;
+    bool hephaestusStatueLoaded = false;
+    bool aphroditeStatueLoaded = false;
+    bool hermesStatueLoaded = false;
+    bool dionysusStatueLoaded = false;
+    bool heraStatueLoaded = false;
+    bool atlasStatueLoaded = false;
+    bool bibliothekeLoaded = false;
+    bool observatoryLoaded = false;
+    bool universityLoaded = false;
+    bool laboratoryLoaded = false;
+    bool inventorsWorkshopLoaded = false;
+    bool museumLoaded = false;
 
     // The common house without residents, and its sprites by level 0-6
     // (one collection of variants per level).
@@ -404,4 +515,125 @@ public:
     eTextureCollection corralOverlay{renderer};
     std::vector<eTextureCollection> corralCattleOverlay;
     eTextureCollection corralProcessingOverlay{renderer};
+    // Elite houses: per set the empty house's collection, then one per
+    // level 0-4, five images each (two variants of the first quarter, then
+    // the other three quarters); the horse overlays for 1-4 horses.
+    std::vector<eTextureCollection> eliteHouse;
+    std::vector<eTextureCollection> koralithEliteHouse;
+    eTextureCollection eliteHouseOverlay{renderer};
+
+    // Culture and science buildings: the sprite and the animated overlay.
+    std::shared_ptr<eTexture> gymnasium;
+    eTextureCollection gymnasiumOverlay{renderer};
+    std::shared_ptr<eTexture> college;
+    eTextureCollection collegeOverlay{renderer};
+    std::shared_ptr<eTexture> dramaSchool;
+    eTextureCollection dramaSchoolOverlay{renderer};
+    std::shared_ptr<eTexture> podium;
+    eTextureCollection podiumOverlay{renderer};
+    std::shared_ptr<eTexture> theater;
+    eTextureCollection theaterOverlay{renderer};
+    // The stadium: the four half images (the sheet's images in the order
+    // 2, 1, 3, 4) and its collections: 1 the first event phase, 2 the last,
+    // 3 the third, 4 and 5 the fourth (alternate images of one run), 6 and 7
+    // the second (from the second overlay sheet), 8-11 the crowds.
+    std::shared_ptr<eTexture> stadium1;
+    std::shared_ptr<eTexture> stadium2;
+    std::shared_ptr<eTexture> stadium3;
+    std::shared_ptr<eTexture> stadium4;
+    eTextureCollection stadiumOverlay1{renderer};
+    eTextureCollection stadiumOverlay2{renderer};
+    eTextureCollection stadiumOverlay3{renderer};
+    eTextureCollection stadiumOverlay4{renderer};
+    eTextureCollection stadiumOverlay5{renderer};
+    eTextureCollection stadiumOverlay6{renderer};
+    eTextureCollection stadiumOverlay7{renderer};
+    eTextureCollection stadiumOverlay8{renderer};
+    eTextureCollection stadiumOverlay9{renderer};
+    eTextureCollection stadiumOverlay10{renderer};
+    eTextureCollection stadiumOverlay11{renderer};
+    std::shared_ptr<eTexture> bibliotheke;
+    eTextureCollection bibliothekeOverlay{renderer};
+    std::shared_ptr<eTexture> observatory;
+    eTextureCollection observatoryOverlay{renderer};
+    std::shared_ptr<eTexture> university;
+    eTextureCollection universityOverlay{renderer};
+    std::shared_ptr<eTexture> laboratory;
+    eTextureCollection laboratoryOverlay{renderer};
+    std::shared_ptr<eTexture> inventorsWorkshop;
+    eTextureCollection inventorsWorkshopOverlay{renderer};
+    std::shared_ptr<eTexture> museum;
+    eTextureCollection museumOverlay{renderer};
+
+    // The artisans' guild and its working animation.
+    std::shared_ptr<eTexture> artisansGuild;
+    eTextureCollection artisansGuildOverlay{renderer};
+
+    // Aesthetic buildings. Park pieces of one tile, two by two and three by
+    // three tiles.
+    eTextureCollection park1{renderer};
+    eTextureCollection park2{renderer};
+    eTextureCollection park3{renderer};
+    // The eight water parks, each a still image and its animation.
+    std::shared_ptr<eTexture> waterPark1;
+    eTextureCollection waterParkOverlay1{renderer};
+    std::shared_ptr<eTexture> waterPark2;
+    eTextureCollection waterParkOverlay2{renderer};
+    std::shared_ptr<eTexture> waterPark3;
+    eTextureCollection waterParkOverlay3{renderer};
+    std::shared_ptr<eTexture> waterPark4;
+    eTextureCollection waterParkOverlay4{renderer};
+    std::shared_ptr<eTexture> waterPark5;
+    eTextureCollection waterParkOverlay5{renderer};
+    std::shared_ptr<eTexture> waterPark6;
+    eTextureCollection waterParkOverlay6{renderer};
+    std::shared_ptr<eTexture> waterPark7;
+    eTextureCollection waterParkOverlay7{renderer};
+    std::shared_ptr<eTexture> waterPark8;
+    eTextureCollection waterParkOverlay8{renderer};
+    std::shared_ptr<eTexture> bench;
+    std::shared_ptr<eTexture> flowerGarden;
+    std::shared_ptr<eTexture> gazebo;
+    std::shared_ptr<eTexture> hedgeMaze;
+    std::shared_ptr<eTexture> fishPond;
+    eTextureCollection fishPondOverlay{renderer};
+    std::shared_ptr<eTexture> doricColumn;
+    std::shared_ptr<eTexture> ionicColumn;
+    std::shared_ptr<eTexture> corinthianColumn;
+    // One image per commemorative kind 0-8.
+    eTextureCollection commemorative{renderer};
+    // The beams between two columns of one order, shared by the orders.
+    std::shared_ptr<eTexture> corinthianColumnLink1;
+    std::shared_ptr<eTexture> corinthianColumnLink2;
+    std::shared_ptr<eTexture> birdBath;
+    eTextureCollection birdBathOverlay{renderer};
+    std::shared_ptr<eTexture> shortObelisk;
+    std::shared_ptr<eTexture> tallObelisk;
+    std::shared_ptr<eTexture> shellGarden;
+    std::shared_ptr<eTexture> orrery;
+    std::shared_ptr<eTexture> sundial;
+    std::shared_ptr<eTexture> dolphinSculpture;
+    // The spring is only its animation.
+    eTextureCollection spring{renderer};
+    std::shared_ptr<eTexture> topiary;
+    std::shared_ptr<eTexture> baths;
+    eTextureCollection bathsOverlay{renderer};
+    std::shared_ptr<eTexture> stoneCircle;
+    eTextureCollection stoneCircleOverlay{renderer};
+
+    // The god statues, four images each (one per drawing orientation).
+    eTextureCollection teskStatue{renderer};
+    eTextureCollection koralithStatue{renderer};
+    eTextureCollection hadesStatue{renderer};
+    eTextureCollection demeterStatue{renderer};
+    eTextureCollection athenaStatue{renderer};
+    eTextureCollection artemisStatue{renderer};
+    eTextureCollection apolloStatue{renderer};
+    eTextureCollection aresStatue{renderer};
+    eTextureCollection hephaestusStatue{renderer};
+    eTextureCollection aphroditeStatue{renderer};
+    eTextureCollection hermesStatue{renderer};
+    eTextureCollection dionysusStatue{renderer};
+    eTextureCollection heraStatue{renderer};
+    eTextureCollection atlasStatue{renderer};
 };

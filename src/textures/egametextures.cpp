@@ -1,5 +1,7 @@
 #include "textures/egametextures.h"
 
+#include <iterator>
+
 #include "app/esettings.h"
 
 std::vector<eTerrainTextures> eGameTextures::terrainTextures;
@@ -110,4 +112,45 @@ eBuildingTextures* buildingTexturesOfSize(int size) {
     auto& list = eGameTextures::buildingTextures;
     if(size < 0 || size >= static_cast<int>(list.size())) return nullptr;
     return &list[static_cast<size_t>(size)];
+}
+
+namespace {
+// The statue loader and member of each god, in eGodType order.
+struct eGodStatueSheet {
+    void (eBuildingTextures::*loader)();
+    eTextureCollection eBuildingTextures::*statue;
+};
+constexpr eGodStatueSheet gGodStatueSheets[] = {
+    {&eBuildingTextures::loadAphroditeStatue, &eBuildingTextures::aphroditeStatue},
+    {&eBuildingTextures::loadApolloStatue, &eBuildingTextures::apolloStatue},
+    {&eBuildingTextures::loadAresStatue, &eBuildingTextures::aresStatue},
+    {&eBuildingTextures::loadArtemisStatue, &eBuildingTextures::artemisStatue},
+    {&eBuildingTextures::loadAthenaStatue, &eBuildingTextures::athenaStatue},
+    {&eBuildingTextures::loadAtlasStatue, &eBuildingTextures::atlasStatue},
+    {&eBuildingTextures::loadDemeterStatue, &eBuildingTextures::demeterStatue},
+    {&eBuildingTextures::loadDionysusStatue, &eBuildingTextures::dionysusStatue},
+    {&eBuildingTextures::loadHadesStatue, &eBuildingTextures::hadesStatue},
+    {&eBuildingTextures::loadHephaestusStatue, &eBuildingTextures::hephaestusStatue},
+    {&eBuildingTextures::loadHeraStatue, &eBuildingTextures::heraStatue},
+    {&eBuildingTextures::loadHermesStatue, &eBuildingTextures::hermesStatue},
+    {&eBuildingTextures::loadKoralithStatue, &eBuildingTextures::koralithStatue},
+    {&eBuildingTextures::loadTeskStatue, &eBuildingTextures::teskStatue},
+};
+
+const eGodStatueSheet* godStatueSheet(eGodType god) {
+    const int g = static_cast<int>(god);
+    if(g < 0 || g >= static_cast<int>(std::size(gGodStatueSheets))) return nullptr;
+    return &gGodStatueSheets[g];
+}
+}
+
+void loadSanctuaryTextures(eGodType god) {
+    if(const eGodStatueSheet* const sheet = godStatueSheet(god)) {
+        eGameTextures::loadBuildingSheet(sheet->loader);
+    }
+}
+
+const eTextureCollection* godStatueCollection(const eBuildingTextures& textures, eGodType god) {
+    const eGodStatueSheet* const sheet = godStatueSheet(god);
+    return sheet ? &(textures.*(sheet->statue)) : nullptr;
 }

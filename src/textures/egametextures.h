@@ -104,3 +104,11 @@ private:
 // The building container of a texture size; null before the registry has
 // one for that size.
 eBuildingTextures* buildingTexturesOfSize(int size);
+
+// The sanctuary sprites of a god in every enabled size: its statue sheet,
+// read by god monuments, sanctuaries and pyramid monuments. Nothing for a
+// value that names no god.
+void loadSanctuaryTextures(eGodType god);
+// The god's statue collection in a container; null for a value that names
+// no god.
+const eTextureCollection* godStatueCollection(const eBuildingTextures& textures, eGodType god);

@@ -569,7 +569,9 @@ TEST_F(ePlacementTest, PyramidFromTheCitysEntry) {
     EXPECT_EQ(p->levelMaterials(), (std::vector<bool>{true, false}));
     EXPECT_FALSE(city->available().isAvailable(bt(127)));
     EXPECT_EQ(city->available().pyramidEntries().at(bt(127)).state, 2);
-    EXPECT_EQ(changed, 1);
+    // The monument tells the view as it joins its city, the placement as it
+    // marks the pyramid built.
+    EXPECT_EQ(changed, 2);
     EXPECT_EQ(player->treasury(), 2500); // pyramids have no drachma cost
     // The pyramid stands on no tile of its own.
     EXPECT_EQ(at(21, 5)->building(), nullptr);
@@ -698,7 +700,8 @@ TEST_F(ePlacementTest, SanctuaryFromItsLayout) {
     EXPECT_EQ(s->tileRect().h, 6);
     EXPECT_EQ(s->centreTile(), at(21, 5));
     EXPECT_EQ(*city->available().stateOf(eBuildingType::sanctuaryAthena), 2);
-    EXPECT_EQ(changed, 1);
+    // Once as the monument joins its city, once as it is marked built.
+    EXPECT_EQ(changed, 2);
 
     // The pieces in layout order, each placed where its cell says.
     const auto& parts = s->parts();

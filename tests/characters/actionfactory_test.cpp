@@ -14,7 +14,9 @@
 #include "buildings/storage/etradepost.h"
 #include "characters/actions/eanimalaction.h"
 #include "characters/actions/earcheraction.h"
+#include "characters/actions/eartisanaction.h"
 #include "characters/actions/eattackcityaction.h"
+#include "characters/actions/ebuildaction.h"
 #include "characters/actions/ecarttransporteraction.h"
 #include "characters/actions/echaractercallbacks.h"
 #include "characters/actions/ecollectaction.h"
@@ -160,6 +162,12 @@ TEST_F(ActionFactoryTest, EveryExistingActionClassRoundTripsByteForByte) {
             x.setSearchFailed(true);
         }},
         {T::dieAction, [](eCharacterAction& a) { a.increment(300); }},
+        {T::artisanAction, [&](eCharacterAction& a) {
+            auto& x = factoryAs<eArtisanAction>(a);
+            fillFactoryComeback(x, home);
+            x.setNoWork(true);
+        }},
+        {T::buildAction, [](eCharacterAction& a) { a.increment(50); }},
         {T::fireFighterAction, [&](eCharacterAction& a) {
             patrol(a);
             auto& x = factoryAs<eFireFighterAction>(a);

@@ -52,6 +52,8 @@ public:
     void guidedRoutesComputed(const std::vector<eOrientation>& forward,
                               const std::vector<eOrientation>& reverse, const eAction& done);
 
+    // Both generators are set: the building has walkers to send.
+    bool sendsWalkers() const { return mCharGenerator && mActGenerator; }
     bool spawnEnabled() const { return mSpawnEnabled; }
     void setSpawnEnabled(bool e) { mSpawnEnabled = e; }
     bool bothDirections() const { return mBothDirections; }

@@ -1,7 +1,11 @@
 #include "characters/actions/eartisanactioncallbacks.h"
 
+#include "board/eboardcity.h"
+#include "board/egameboard.h"
 #include "board/ereadstream.h"
+#include "board/etile.h"
 #include "board/ewritestream.h"
+#include "buildings/emonument.h"
 #include "buildings/sanctuaries/esanctbuilding.h"
 #include "characters/actions/echaractercallbacks.h"
 
@@ -10,7 +14,7 @@ eArtA_buildFinish::eArtA_buildFinish(eGameBoard& board, eSanctBuilding* building
       mBuilding(building) {}
 
 void eArtA_buildFinish::read(eReadStream& src) {
-    readCallbackBuildingRef(src, *this, mBuilding);
+    readCallbackBuildingRefOf(src, *this, mBuilding, "build callback part");
 }
 
 void eArtA_buildFinish::write(eWriteStream& dst) const {
@@ -21,10 +25,23 @@ void eArtA_buildFinish::call() {
     eSanctBuilding* const b = mBuilding.get();
     if(!b) return;
     b->setWorkedOn(false);
-    // When the part can still be worked on and has a stage left, the stage
-    // is counted, its materials move from the monument's stored to its used
-    // record, the next stage becomes current, a temple tile (type 111) marks
-    // its tile dirty, and the part's and the monument's hooks run. // not yet available: wire in here
+    // Materials taken by another artisan meanwhile, or a blocked part: the
+    // stage is not counted.
+    if(!b->canBeWorkedOn()) return;
+    if(b->stagesDone() >= b->stageCount()) return;
+    eMonument* const m = b->monument();
+    if(!m) return;
+    const eSanctCost finished = b->current();
+    b->setStagesDone(b->stagesDone() + 1);
+    m->stored() -= finished;
+    m->used() += finished;
+    if(b->type() == eBuildingType::templeTile) {
+        if(eTile* const t = b->centreTile()) t->setDirty(true);
+    }
+    eGameBoard& board = this->board();
+    if(eBoardCity* const city = board.boardCity(m->cityId())) city->incMonumentChanges();
+    b->stageBuilt();
+    m->partBuilt();
 }
 
 eArtA_buildDelete::eArtA_buildDelete(eGameBoard& board, eSanctBuilding* building)
@@ -32,7 +49,7 @@ eArtA_buildDelete::eArtA_buildDelete(eGameBoard& board, eSanctBuilding* building
       mBuilding(building) {}
 
 void eArtA_buildDelete::read(eReadStream& src) {
-    readCallbackBuildingRef(src, *this, mBuilding);
+    readCallbackBuildingRefOf(src, *this, mBuilding, "build callback part");
 }
 
 void eArtA_buildDelete::write(eWriteStream& dst) const {

@@ -2,7 +2,9 @@
 
 #include "characters/actions/eanimalaction.h"
 #include "characters/actions/earcheraction.h"
+#include "characters/actions/eartisanaction.h"
 #include "characters/actions/eattackcityaction.h"
+#include "characters/actions/ebuildaction.h"
 #include "characters/actions/ecarttransporteraction.h"
 #include "characters/actions/ecollectaction.h"
 #include "characters/actions/ecollectresourceaction.h"
@@ -87,9 +89,9 @@ std::shared_ptr<eCharacterAction> createCharacterAction(eCharacter* character,
     case T::defendCityAction: return makeSelfRef<eDefendCityAction>(character);
     case T::attackCityAction: return makeSelfRef<eAttackCityAction>(character);
     case T::triremeAction: return makeSelfRef<eTriremeAction>(nullptr, character);
+    case T::artisanAction: return makeSelfRef<eArtisanAction>(character, nullptr);
+    case T::buildAction: return makeSelfRef<eBuildAction>(character);
 
-    case T::artisanAction:         // eArtisanAction
-    case T::buildAction:           // eBuildAction
     case T::aphroditeHelpAction:   // eAphroditeHelpAction
     case T::apolloHelpAction:      // eApolloHelpAction
     case T::aresHelpAction:        // eAresHelpAction

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
+#include "board/echeckedrefs.h"
 #include "board/ereadstream.h"
 #include "board/estdpointer.h"
 #include "characters/actions/echaracteraction.h"
@@ -44,6 +46,18 @@ void readCallbackBuildingRef(eReadStream& src, eCharacterActionFunction& f,
     src.readBuildingRef(&f.board(), [self, target](eBuilding* b) {
         if(self.expired()) return;
         *target = dynamic_cast<T*>(b);
+    });
+}
+
+// The same for a building that must be of class T: a building of another
+// kind fails the load naming the field (and leaves ref empty).
+template <typename T>
+void readCallbackBuildingRefOf(eReadStream& src, eCharacterActionFunction& f,
+                               eStdPointer<T>& ref, const std::string& field) {
+    const std::weak_ptr<eCharacterActionFunction> self = f.weak_from_this();
+    eStdPointer<T>* const target = &ref;
+    readBuildingRefOf<T>(src, &f.board(), field, [self, target](T* b) {
+        if(!self.expired()) *target = b;
     });
 }
 

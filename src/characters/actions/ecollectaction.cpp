@@ -15,6 +15,7 @@
 #include "board/ereadstream.h"
 #include "board/etile.h"
 #include "board/ewritestream.h"
+#include "characters/actions/eworksound.h"
 #include "characters/citizens/eresourcecollector.h"
 
 eCollectAction::eCollectAction(eCharacter* character, int depletion)
@@ -47,12 +48,7 @@ void eCollectAction::increment(int ms) {
     eCharacter* const c = character();
     if(!c) return;
     mWorkTime = clampedAdd(mWorkTime, ms);
-    const double sound = mSoundCounter + std::sqrt(std::max(ms, 0));
-    mSoundCounter = static_cast<int>(std::min(sound, static_cast<double>(INT_MAX)));
-    if(mSoundCounter > 100) {
-        mSoundCounter = 0;
-        playWorkSound();
-    }
+    if(workSoundDue(mSoundCounter, ms)) playWorkSound();
     if(mWorkTime <= workPeriod(c->type())) return;
     if(mTile) mTile->setResource(std::clamp(mTile->resource() - 1, 0, 100));
     if(auto* const collector = dynamic_cast<eResourceCollector*>(c)) {

@@ -78,11 +78,7 @@ bool eCollectResourceAction::decide() {
         setState(eCharacterActionState::failed);
         return true;
     }
-    if(wayBackLost()) {
-        setWayBackLost(false);
-        teleportHome();
-        return true;
-    }
+    if(teleportWhenLost()) return true;
     if(mGoHome) {
         // Sent home once: at home the walker decides as usual.
         mGoHome = false;

@@ -137,7 +137,8 @@ void eMoveToAction::pathFound(std::vector<eOrientation>& path,
     if(!c || !b) return;
     const auto fail = std::make_shared<eAA_patrolFail>(*b, this);
     const auto finish = std::make_shared<eAA_patrolFinish>(*b, this);
-    if(mRemoveLastStep && !path.empty()) path.erase(path.begin());
+    const bool keepLast = mKeepLastStepTest && mKeepLastStepTest();
+    if(mRemoveLastStep && !keepLast && !path.empty()) path.erase(path.begin());
     mPathLength = static_cast<int>(path.size());
     if(mFoundAction) {
         const eAction found = std::move(mFoundAction);

@@ -57,6 +57,10 @@ public:
     void setFindFailAction(const eAction& a) { mFindFailAction = a; }
     bool removeLastStep() const { return mRemoveLastStep; }
     void setRemoveLastStep(bool r) { mRemoveLastStep = r; }
+    // Asked on the main thread when the path has come, before its last step
+    // is left out: true keeps that step after all. It lets a search decide
+    // from the end it met (on the worker) whether the walker goes onto it.
+    void setKeepLastStepTest(const std::function<bool()>& t) { mKeepLastStepTest = t; }
     bool waitsForPath() const { return mWait; }
     void setWait(bool w) { mWait = w; }
     bool onlyOrthogonal() const { return mOnlyOrthogonal; }
@@ -81,6 +85,7 @@ private:
     eAction mFoundAction;
     eAction mFindFailAction;
     bool mRemoveLastStep = false;
+    std::function<bool()> mKeepLastStepTest;
     bool mWait = true;
     bool mOnlyOrthogonal = false;
     int mMaxFindDistance = 10000;

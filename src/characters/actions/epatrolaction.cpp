@@ -29,11 +29,7 @@ ePatrolAction::ePatrolAction(eCharacter* walker, eActionTypeId type)
 void ePatrolAction::setBuilding(ePatrolBuildingBase* b) { mBuilding = b; }
 
 bool ePatrolAction::decide() {
-    if(wayBackLost()) {
-        setWayBackLost(false);
-        teleportHome();
-        return true;
-    }
+    if(teleportWhenLost()) return true;
     if(mGoBack) {
         goBackFromBuilding(mBuilding.get(), std::make_shared<eWalkableObject>(3));
         return true;

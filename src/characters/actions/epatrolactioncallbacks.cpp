@@ -44,7 +44,7 @@ ePT_spawnGetActorFinish::ePT_spawnGetActorFinish(eGameBoard& board, ePatrolTarge
       mVenue(venue) {}
 
 void ePT_spawnGetActorFinish::read(eReadStream& src) {
-    readCallbackBuildingRef(src, *this, mVenue);
+    readCallbackBuildingRefOf(src, *this, mVenue, "visitor's venue");
 }
 
 void ePT_spawnGetActorFinish::write(eWriteStream& dst) const {

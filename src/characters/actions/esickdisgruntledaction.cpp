@@ -18,10 +18,8 @@ eSickDisgruntledAction::eSickDisgruntledAction(eCharacter* character, eBuilding*
 }
 
 bool eSickDisgruntledAction::decide() {
-    if(wayBackLost()) {
-        setWayBackLost(false);
-        teleportHome();
-    } else if(mWandered) {
+    if(teleportWhenLost()) return true;
+    if(mWandered) {
         goBackFromBuilding(mHouse.get(), std::make_shared<eWalkableObject>(3));
     } else {
         roam();
