@@ -111,17 +111,9 @@ void eWorldBoard::write(eWriteStream& dst) const {
     }
     dst.writeInt(static_cast<int32_t>(mCities.size()));
     for(const auto& c : mCities) c->write(dst);
-    dst.writeInt(static_cast<int32_t>(mCityToPlayer.size()));
-    for(const auto& [cityId, player] : mCityToPlayer) {
-        dst.writeInt(cityId);
-        dst.writeInt(player);
-    }
+    writeWorldIntMap(dst, mCityToPlayer);
     dst.writeInt(mActivePlayerId);
-    dst.writeInt(static_cast<int32_t>(mPlayerToTeam.size()));
-    for(const auto& [player, team] : mPlayerToTeam) {
-        dst.writeInt(player);
-        dst.writeInt(team);
-    }
+    writeWorldIntMap(dst, mPlayerToTeam);
 }
 
 void eWorldBoard::read(eReadStream& src) {
@@ -155,21 +147,7 @@ void eWorldBoard::read(eReadStream& src) {
         }
         mCities.push_back(c);
     }
-    const int32_t owners = src.readCount(8);
-    for(int32_t i = 0; i < owners && !src.failed(); i++) {
-        int32_t cityId = 0;
-        int32_t player = 0;
-        src.readInt(cityId);
-        src.readInt(player);
-        if(!src.failed()) mCityToPlayer[cityId] = player;
-    }
+    readWorldIntMap(src, mCityToPlayer, INT_MIN, INT_MAX, who, "owner");
     src.readInt(mActivePlayerId);
-    const int32_t teams = src.readCount(8);
-    for(int32_t i = 0; i < teams && !src.failed(); i++) {
-        int32_t player = 0;
-        int32_t team = 0;
-        src.readInt(player);
-        src.readInt(team);
-        if(!src.failed()) mPlayerToTeam[player] = team;
-    }
+    readWorldIntMap(src, mPlayerToTeam, INT_MIN, INT_MAX, who, "team");
 }

@@ -145,11 +145,7 @@ std::string attitudeText(int level) {
 
 void eWorldCity::writeGoods(eWriteStream& dst, const eResourceTrade& goods) {
     dst.writeInt(goods.type.value());
-    dst.writeInt(static_cast<int32_t>(goods.used.size()));
-    for(const auto& [player, units] : goods.used) {
-        dst.writeInt(player);
-        dst.writeInt(units);
-    }
+    writeWorldIntMap(dst, goods.used);
     dst.writeInt(goods.max);
 }
 
@@ -157,14 +153,7 @@ void eWorldCity::readGoods(eReadStream& src, eResourceTrade& goods) {
     int32_t type = 0;
     src.readInt(type);
     goods.type = type;
-    const int32_t n = src.readCount(8);
-    for(int32_t i = 0; i < n && !src.failed(); i++) {
-        int32_t player = 0;
-        src.readInt(player);
-        int units = 0;
-        readWorldInt(src, units, 0, INT_MAX, sGoodsWho, "units traded");
-        if(!src.failed()) goods.used[player] = units;
-    }
+    readWorldIntMap(src, goods.used, 0, INT_MAX, sGoodsWho, "units traded");
     readWorldInt(src, goods.max, 0, INT_MAX, sGoodsWho, "yearly limit");
 }
 
@@ -201,11 +190,7 @@ void eWorldCity::write(eWriteStream& dst) const {
     dst.writeBool(mTradeShutDown);
     dst.writeBool(mRebellion);
     dst.writeInt(static_cast<int32_t>(mRelationship));
-    dst.writeInt(static_cast<int32_t>(mReceived.size()));
-    for(const auto& [type, amount] : mReceived) {
-        dst.writeInt(type.value());
-        dst.writeInt(amount);
-    }
+    writeWorldIntMap(dst, mReceived);
     dst.writeInt(static_cast<int32_t>(mAttitudes.size()));
     for(const auto& [player, attitude] : mAttitudes) {
         dst.writeInt(player);
@@ -277,14 +262,7 @@ void eWorldCity::read(eReadStream& src, eWorldBoard* board) {
     readWorldInt(src, relationship, 0, 2, who, "relationship");
     mRelationship = static_cast<eWorldCityRelationship>(relationship);
 
-    const int32_t gifts = src.readCount(8);
-    for(int32_t i = 0; i < gifts && !src.failed(); i++) {
-        int32_t resource = 0;
-        src.readInt(resource);
-        int amount = 0;
-        readWorldInt(src, amount, 0, INT_MAX, who, "gift amount");
-        if(!src.failed()) mReceived[resource] = amount;
-    }
+    readWorldIntMap(src, mReceived, 0, INT_MAX, who, "gift amount");
     const int32_t attitudes = src.readCount(12);
     for(int32_t i = 0; i < attitudes && !src.failed(); i++) {
         int32_t player = 0;

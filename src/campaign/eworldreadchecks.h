@@ -6,6 +6,7 @@
 #include <string>
 
 #include "board/ereadstream.h"
+#include "board/ewritestream.h"
 
 // Checks shared by the world's readers: a value that play later adds to,
 // multiplies or looks up in a table fails the stream when it is out of its
@@ -31,4 +32,29 @@ inline void checkWorldFinite(eReadStream& src, double v, const std::string& who,
                              const char* field) {
     if(src.failed() || std::isfinite(v)) return;
     src.fail(who + " " + field + " is not a finite number");
+}
+
+// Maps of int32 keys to int32 values: a count, then each key and value in
+// ascending key order. Reading assigns entries, so a key read twice keeps
+// the later value; a value outside lo..hi fails the stream.
+template <typename Map>
+void writeWorldIntMap(eWriteStream& dst, const Map& map) {
+    dst.writeInt(static_cast<int32_t>(map.size()));
+    for(const auto& [key, value] : map) {
+        dst.writeInt(static_cast<int32_t>(key));
+        dst.writeInt(static_cast<int32_t>(value));
+    }
+}
+
+template <typename Map>
+void readWorldIntMap(eReadStream& src, Map& map, int lo, int hi, const std::string& who,
+                     const char* field) {
+    const int32_t n = src.readCount(8);
+    for(int32_t i = 0; i < n && !src.failed(); i++) {
+        int32_t key = 0;
+        src.readInt(key);
+        int value = 0;
+        readWorldInt(src, value, lo, hi, who, field);
+        if(!src.failed()) map[typename Map::key_type(key)] = value;
+    }
 }

@@ -166,26 +166,16 @@ TEST(eWorldBoardTest, FieldsAreSavedInTheirOrder) {
     for(int i = 0; i < 3; i++) EXPECT_EQ(world.cityAt(i)->ioId(), i);
 
     auto src = worldReader(bytes);
-    const auto i32 = [&src]() {
-        int32_t v = -99;
-        src.readInt(v);
-        return v;
-    };
-    const auto f64 = [&src]() {
-        double v = -99.;
-        src.readDouble(v);
-        return v;
-    };
-    std::string s;
+    eSavedFields saved{src};
+    const auto i32 = [&saved]() { return saved.i32(); };
+    const auto f64 = [&saved]() { return saved.f64(); };
     EXPECT_EQ(i32(), 3);
     EXPECT_EQ(i32(), 2);
-    src.readString(s);
-    EXPECT_EQ(s, "Sea");
+    EXPECT_EQ(saved.str(), "Sea");
     EXPECT_EQ(i32(), 4);
     EXPECT_EQ(f64(), 0.25);
     EXPECT_EQ(f64(), 0.5);
-    src.readString(s);
-    EXPECT_EQ(s, "Hills");
+    EXPECT_EQ(saved.str(), "Hills");
     EXPECT_EQ(i32(), 255);
     EXPECT_EQ(f64(), 0.75);
     EXPECT_EQ(f64(), 0.125);

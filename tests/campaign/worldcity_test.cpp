@@ -256,26 +256,11 @@ TEST(eWorldCityTest, FieldsAreSavedInTheirOrder) {
 
     // Read back by hand in the saved order.
     auto src = worldReader(bytes);
-    const auto i32 = [&src]() {
-        int32_t v = -99;
-        src.readInt(v);
-        return v;
-    };
-    const auto b8 = [&src]() {
-        bool v = false;
-        src.readBool(v);
-        return v;
-    };
-    const auto f64 = [&src]() {
-        double v = -99.;
-        src.readDouble(v);
-        return v;
-    };
-    const auto str = [&src]() {
-        std::string s;
-        src.readString(s);
-        return s;
-    };
+    eSavedFields saved{src};
+    const auto i32 = [&saved]() { return saved.i32(); };
+    const auto b8 = [&saved]() { return saved.b8(); };
+    const auto f64 = [&saved]() { return saved.f64(); };
+    const auto str = [&saved]() { return saved.str(); };
     EXPECT_EQ(i32(), 0);  // io id
     EXPECT_EQ(i32(), 0);  // id
     EXPECT_EQ(i32(), 6);  // conqueror's io id
