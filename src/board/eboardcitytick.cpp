@@ -307,7 +307,7 @@ void eBoardCity::nextMonth() {
     const std::shared_ptr<eWorldCity> target = world ? world->city(targets.front()) : nullptr;
     eEnlistedForces forces;
     for(const auto& b : mBanners) {
-        if(b->type() != 2) forces.banners.push_back(b);
+        if(b->type() != eSoldierBannerType::rockThrower) forces.banners.push_back(b);
     }
     for(eBuilding* const h : mHerosHalls) {
         const auto* const hall = dynamic_cast<const eHerosHall*>(h);

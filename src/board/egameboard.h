@@ -16,6 +16,7 @@
 #include "board/estdselfref.h"
 #include "board/eterrain.h"
 #include "board/ethreadpool.h"
+#include "characters/soldiers/esoldierbannertype.h"
 
 class eTile;
 class eWorldBoard;
@@ -607,8 +608,8 @@ public:
     eBuilding* citySanctuaryOf(eCityId cityId, int god) const;        // null
     eBuilding* herosHallOf(eCityId cityId, eHeroType heroType) const; // null
     std::vector<std::shared_ptr<eSoldierBanner>> cityBanners(eCityId cityId) const;
-    int cityBannerCount(int bannerType, eCityId cityId) const;        // 0
-    int citySoldierCount(int bannerType, eCityId cityId) const;       // 0
+    int cityBannerCount(eBannerType bannerType, eCityId cityId) const;  // 0
+    int citySoldierCount(eBannerType bannerType, eCityId cityId) const; // 0
     int cityStatus(eCityId cityId) const;                             // 0
     const eFoodRecord* cityFoodRecord(eCityId cityId) const;          // null
     const eWorkforce* cityWorkforce(eCityId cityId) const;            // null

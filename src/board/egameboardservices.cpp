@@ -313,7 +313,8 @@ int eGameBoard::playerArmyStrength(int playerId) const {
         eBoardCity* const city = boardCity(id);
         if(!city) continue;
         for(const auto& b : city->ownBanners()) {
-            const double f = b->type() == 1 ? eNumbers::army_strength_horseman_mult_d : 1.;
+            const bool horsemen = b->type() == eBannerType::horseman;
+            const double f = horsemen ? eNumbers::army_strength_horseman_mult_d : 1.;
             strength += f * b->count();
         }
     }
@@ -328,8 +329,11 @@ eEnlistedForces eGameBoard::availableForces(int playerId) const {
         if(!city) continue;
         for(const auto& b : city->banners()) {
             if(b->count() <= 0) continue;
-            const int t = b->type();
-            if(t == 0 || t == 1 || t == 3 || t == 4) forces.banners.push_back(b);
+            using enum eBannerType;
+            const eBannerType t = b->type();
+            if(t == hoplite || t == horseman || t == amazon || t == aresWarrior) {
+                forces.banners.push_back(b);
+            }
         }
         for(eBuilding* const h : city->herosHalls()) {
             const auto* const hall = dynamic_cast<const eHerosHall*>(h);

@@ -42,7 +42,7 @@ protected:
     }
 
     std::shared_ptr<eSoldierBanner> banner(int type, int count) {
-        auto b = makeSelfRef<eSoldierBanner>(type, board.get());
+        auto b = makeSelfRef<eSoldierBanner>(static_cast<eSoldierBannerType>(type), board.get());
         b->setCityId(0);
         b->setCurrentCityId(0);
         b->setCount(count);

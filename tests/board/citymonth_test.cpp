@@ -28,7 +28,7 @@ protected:
     }
 
     std::shared_ptr<eSoldierBanner> banner(eBoardCity* c, int type, int count) {
-        auto b = makeSelfRef<eSoldierBanner>(type, board.get());
+        auto b = makeSelfRef<eSoldierBanner>(static_cast<eSoldierBannerType>(type), board.get());
         b->setCityId(c->id());
         b->setCurrentCityId(c->id());
         b->setCount(count);

@@ -82,7 +82,7 @@ protected:
     std::shared_ptr<eTestCharacter> walkerOn(eTile* t) {
         auto c = makeSelfRef<eTestCharacter>(board.get());
         c->changeTile(t);
-        c->setActionType(1);
+        c->setActionType(eCharacterActionType::stand);
         return c;
     }
 
@@ -135,7 +135,7 @@ TEST_F(eDisasterTest, DevastationSparesMonumentsAndFellsTheRest) {
         EXPECT_EQ(played(eSoundFamily::collapse), c.sound ? 1 : 0);
         EXPECT_EQ(board->terrainChanged(), c.type == 71);
         // Characters die with a corpse whatever stands.
-        EXPECT_EQ(walker->actionType(), 6);
+        EXPECT_EQ(walker->actionType(), eCharacterActionType::die);
         walker->changeTile(nullptr);
         if(const auto left = t->building()) left->erase();
         board->clearPendingDeletes();

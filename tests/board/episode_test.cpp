@@ -342,7 +342,7 @@ TEST_F(eEpisodeTest, TaxIncome) {
 
 TEST_F(eEpisodeTest, EnlistingForces) {
     const auto banner = [this](eCityId id, int count) {
-        auto b = makeSelfRef<eSoldierBanner>(0, board.get());
+        auto b = makeSelfRef<eSoldierBanner>(eSoldierBannerType::hoplite, board.get());
         b->setCityId(id);
         b->setCurrentCityId(id);
         b->setCount(count);
@@ -430,8 +430,8 @@ TEST_F(eEpisodeTest, LookUpsByCity) {
     EXPECT_EQ(board->citySanctuaryOf(4, 2), nullptr);
     EXPECT_EQ(board->herosHallOf(4, eHeroType::jason), nullptr);
     EXPECT_TRUE(board->cityBanners(4).empty());
-    EXPECT_EQ(board->cityBannerCount(0, 4), 0);
-    EXPECT_EQ(board->citySoldierCount(0, 4), 0);
+    EXPECT_EQ(board->cityBannerCount(eBannerType::hoplite, 4), 0);
+    EXPECT_EQ(board->citySoldierCount(eBannerType::hoplite, 4), 0);
     EXPECT_EQ(board->cityStatus(4), 0);
     EXPECT_EQ(board->cityFoodRecord(4), nullptr);
     EXPECT_EQ(board->cityWorkforce(4), nullptr);
@@ -452,15 +452,15 @@ TEST_F(eEpisodeTest, LookUpsByCity) {
     EXPECT_EQ(board->herosHallOf(0, eHeroType::perseus), nullptr);
 
     for(const auto& [type, count] : {std::pair{0, 8}, {0, 5}, {1, 3}}) {
-        auto b = makeSelfRef<eSoldierBanner>(type, board.get());
+        auto b = makeSelfRef<eSoldierBanner>(static_cast<eSoldierBannerType>(type), board.get());
         b->setCityId(0);
         b->setCount(count);
         home->registerBanner(b);
     }
     EXPECT_EQ(board->cityBanners(0).size(), 3u);
-    EXPECT_EQ(board->cityBannerCount(0, 0), 2);
-    EXPECT_EQ(board->citySoldierCount(0, 0), 13);
-    EXPECT_EQ(board->citySoldierCount(1, 0), 3);
+    EXPECT_EQ(board->cityBannerCount(eBannerType::hoplite, 0), 2);
+    EXPECT_EQ(board->citySoldierCount(eBannerType::hoplite, 0), 13);
+    EXPECT_EQ(board->citySoldierCount(eBannerType::horseman, 0), 3);
 
     auto aid = std::make_shared<eMilitaryAid>();
     aid->city = world.city(3);

@@ -298,7 +298,7 @@ TEST(eGameBoardTest, DestroyingAPopulatedBoard) {
         place(*board, t, eBuildingType::granary);
         putCharacter(*board, t);
     }
-    auto banner = makeSelfRef<eSoldierBanner>(0, board.get());
+    auto banner = makeSelfRef<eSoldierBanner>(eSoldierBannerType::hoplite, board.get());
     banner->setCityId(0);
     board->boardCity(0)->banners().push_back(banner);
     board->selectSoldierBanner(banner.get());
@@ -531,7 +531,7 @@ TEST(eGameBoardTest, HeatMapBookkeeping) {
 TEST(eGameBoardTest, SelectionsAndCharacters) {
     auto board = makeTestBoard(6, 8);
     eBoardCity* const city = addTestCity(*board, 2);
-    auto banner = makeSelfRef<eSoldierBanner>(0, board.get());
+    auto banner = makeSelfRef<eSoldierBanner>(eSoldierBannerType::hoplite, board.get());
     banner->setCityId(2);
     city->banners().push_back(banner);
     city->ownBanners().push_back(banner);

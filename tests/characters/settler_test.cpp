@@ -222,7 +222,7 @@ TEST_F(eSettlerTest, ResidentsLeavingAHouseWalkToTheBoardsEdge) {
     EXPECT_EQ(s->type(), 1);
     EXPECT_TRUE(static_cast<eSettler*>(s.get())->leaving());
     EXPECT_EQ(s->cityId(), 0);
-    EXPECT_EQ(s->actionType(), 3);
+    EXPECT_EQ(s->actionType(), eCharacterActionType::walk);
     eTile* const last = runUntilGone(*s);
     ASSERT_NE(last, nullptr);
     EXPECT_TRUE(isCityBorderTile(last));

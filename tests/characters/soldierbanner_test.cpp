@@ -42,7 +42,7 @@ class SoldierBannerTest : public ::testing::Test, public eMilitaryWorld {
 protected:
     std::shared_ptr<eSoldierBanner> banner(int type, int count, eCityId owner = 0,
                                            eCityId current = 0) {
-        auto b = makeSelfRef<eSoldierBanner>(type, board.get());
+        auto b = makeSelfRef<eSoldierBanner>(static_cast<eSoldierBannerType>(type), board.get());
         b->setCityId(owner);
         b->setCurrentCityId(current);
         b->setCount(count);
@@ -106,7 +106,8 @@ TEST_F(SoldierBannerTest, KindNames) {
                            {2, true, "k77"},  {6, true, "k76"},  {3, false, ""},
                            {5, true, ""},     {-1, false, ""}};
     for(const auto& c : cases) {
-        EXPECT_EQ(soldierBannerTypeName(c.type, c.second), c.name) << c.type << c.second;
+        EXPECT_EQ(soldierBannerTypeName(static_cast<eSoldierBannerType>(c.type), c.second), c.name)
+                << c.type << c.second;
     }
 }
 
@@ -137,7 +138,7 @@ TEST_F(SoldierBannerTest, CreateSoldierMakesTheBannersKind) {
         EXPECT_EQ(s->cityId(), 0);
         EXPECT_EQ(s->boardCityId(), 0);
         EXPECT_EQ(s->tile(), tile(5, 5));
-        EXPECT_EQ(s->actionType(), 1);
+        EXPECT_EQ(s->actionType(), eCharacterActionType::stand);
         EXPECT_NE(dynamic_cast<eSoldierAction*>(s->action().get()), nullptr);
         board->removeSoldierBanner(b.get());
     }
@@ -447,7 +448,7 @@ TEST_F(SoldierBannerTest, GoingAbroadAndReinforcementsGoingBack) {
     EXPECT_EQ(tile(10, 5)->soldierBanner(), nullptr);
     // Called out first, its soldiers now walk off the board.
     ASSERT_EQ(b->soldiers().size(), 2u);
-    for(eSoldier* const s : soldiersOf(*b)) EXPECT_EQ(s->actionType(), 3);
+    for(eSoldier* const s : soldiersOf(*b)) EXPECT_EQ(s->actionType(), eCharacterActionType::walk);
     // Abroad and not reinforcing: further orders are ignored.
     b->goHome();
     b->callOut();
@@ -614,7 +615,7 @@ TEST_F(SoldierBannerTest, SavedBodyInOrderAndALoadedBannerGetsANewId) {
     EXPECT_EQ(count, 2);
 
     tile(10, 5)->setSoldierBanner(nullptr);
-    const auto loaded = makeSelfRef<eSoldierBanner>(0, board.get());
+    const auto loaded = makeSelfRef<eSoldierBanner>(eSoldierBannerType::hoplite, board.get());
     eReadStream src(buffer.data(), buffer.size());
     loaded->read(src);
     ASSERT_FALSE(src.failed()) << src.error();
@@ -690,7 +691,7 @@ TEST_F(SoldierBannerTest, BadPlaceOrSoldierCountsFailTheLoad) {
         auto bytes = buffer;
         const int32_t v = value;
         std::memcpy(bytes.data() + at, &v, sizeof v);
-        const auto loaded = makeSelfRef<eSoldierBanner>(0, board.get());
+        const auto loaded = makeSelfRef<eSoldierBanner>(eSoldierBannerType::hoplite, board.get());
         eReadStream src(bytes.data(), bytes.size());
         loaded->read(src);
         EXPECT_TRUE(src.failed()) << at << " " << value;

@@ -96,7 +96,7 @@ void eHouseBase::leave() {
         if(eCharacter* const c = who.get()) c->changeTile(nullptr);
     });
     settler->setAction(move);
-    settler->setActionType(3);
+    settler->setActionType(eCharacterActionType::walk);
     move->start([](eThreadTile* t) { return isCityBorderTile(t); },
                 std::make_shared<eWalkableObject>(0));
 }

@@ -103,7 +103,7 @@ bool eCollectResourceAction::decide() {
                 }
                 mSearchFailed = false;
             }
-            c->setActionType(1);
+            c->setActionType(eCharacterActionType::stand);
             wait(mWaitTime);
             return true;
         }
@@ -125,7 +125,7 @@ bool eCollectResourceAction::decide() {
         setState(eCharacterActionState::finished);
         return true;
     }
-    c->setActionType(1);
+    c->setActionType(eCharacterActionType::stand);
     wait(mWaitTime);
     return true;
 }
@@ -139,7 +139,9 @@ void eCollectResourceAction::searchResource() {
     const std::weak_ptr<eStdSelfRef> self = weakRef();
     move->setFoundAction([this, self]() {
         if(self.expired()) return;
-        if(eCharacter* const walker = character()) walker->setActionType(3);
+        if(eCharacter* const walker = character()) {
+            walker->setActionType(eCharacterActionType::walk);
+        }
         mSearchFailed = false;
         if(eResourceCollectBuildingBase* const b = mBuilding.get()) b->setNoResource(false);
     });
@@ -160,7 +162,7 @@ void eCollectResourceAction::collectTile(eTile* tile) {
     eGameBoard* const b = board();
     if(!c || !b) return;
     tile->setBusy(true);
-    c->setActionType(7);
+    c->setActionType(eCharacterActionType::work);
     const auto work = makeSelfRef<eCollectAction>(c, eCollectAction::depletionOf(tile));
     work->setFinishAction(std::make_shared<eCRA_collectFinish>(*b, tile, this));
     work->setFailAction(std::make_shared<eCRA_collectFail>(*b, tile));
@@ -169,7 +171,9 @@ void eCollectResourceAction::collectTile(eTile* tile) {
 }
 
 void eCollectResourceAction::goBackHome() {
-    if(eCharacter* const c = character()) c->setActionType(carried() > 0 ? 14 : 3);
+    if(eCharacter* const c = character()) {
+        c->setActionType(carried() > 0 ? eCharacterActionType::carry : eCharacterActionType::walk);
+    }
     goBackFromBuilding(mBuilding.get(), makeHasResourceWalkable(mHasResource, mWalkable));
 }
 
@@ -195,7 +199,7 @@ void eCollectResourceAction::collect(eTile* tile) {
     walk->setFinishAction(std::make_shared<eCRA_callCollectedActionFinish>(*board, building));
     walk->startToRect(building->tileRect(), std::make_shared<eWalkableObject>(0));
     cart->setAction(walk);
-    cart->setActionType(3);
+    cart->setActionType(eCharacterActionType::walk);
 }
 
 void eCollectResourceAction::write(eWriteStream& dst) const {

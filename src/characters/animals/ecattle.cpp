@@ -65,7 +65,9 @@ int eCattle::grownType() const {
             if(!b || b->type() != eBuildingType::cattle) return false;
             penTiles++;
             for(const auto& c : t->characters()) {
-                if(c->type() == 13 && !c->dead() && c->actionType() != 6) return true;
+                if(c->type() == 13 && !c->dead() && c->actionType() != eCharacterActionType::die) {
+                    return true;
+                }
             }
             return false;
         });

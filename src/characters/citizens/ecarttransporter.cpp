@@ -257,13 +257,13 @@ int eCartTransporter::takeResource(eResourceType type, int count) {
     return taken;
 }
 
-void eCartTransporter::setActionType(int type) {
+void eCartTransporter::setActionType(eCharacterActionType type) {
     setActionTypeValue(type);
     if(eCharacter* const ox = mOx.get()) ox->setActionType(type);
 }
 
 eCharacter::eOverlay eCartTransporter::overlay(int size) const {
-    if(mSupportKind != 0 || actionType() == 0) return {};
+    if(mSupportKind != 0 || actionType() == eCharacterActionType::none) return {};
     const int o = static_cast<int>(rotatedOrientation());
     if(o < 0 || o > 7) return {};
     eOverlay result;

@@ -47,7 +47,7 @@ public:
 
     // Stores the action type without restarting the carter's animation and
     // hands it on to the ox.
-    void setActionType(int type) override;
+    void setActionType(eCharacterActionType type) override;
     // The hand cart (support kind 0 only), by the good and its load level.
     eOverlay overlay(int size) const override;
     // The character body, then the load, the kind, the mask, the tasks, the
