@@ -639,6 +639,30 @@ public:
     class eInvasionHandler* invasionHandlerByIoId(int ioId) const;
 
 private:
+    // The steps of incTime, in their order.
+    void tickNewYearLookAhead(int by, int dayLength);
+    void tickPlannedActions(int by);
+    void tickEarthquakes(int by);
+    void tickTidalWaves(int by);
+    void tickLavaFlows(int by);
+    void tickLandslides(int by);
+    void tickCityUpdates(int by);
+    void tickActiveCities(int by);
+    void tickPlayers(int by);
+    void tickCalendar(int by, int dayLength, bool& monthChanged, bool& yearChanged);
+    void tickNewYear();
+    void tickNewMonth();
+    void tickEmploymentCheck(int by);
+    void tickWorldArmies();
+    void tickYearlyTribute();
+    void tickCharacters(int by);
+    void tickSoldiers(int by);
+    void tickBuildings(int by, bool monthChanged);
+    void tickSpawners(int by);
+    void tickMissiles(int by);
+    void tickGoals(int by);
+    void tickWorkforce(int by);
+
     void rebuildMineRegions(std::vector<eTileRegion>& regions, eTerrain terrain);
     // Border flags and territory distance of every tile at once.
     void updateTerritoryInfoAll();
