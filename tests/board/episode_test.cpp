@@ -216,10 +216,14 @@ TEST_F(eEpisodeTest, ConquestAndDeadlinesSkipYearZero) {
     const eCase cases[] = {
         {eDate(30, 11, -1), 5, 1, 0, eDate(4, 1, 1), eDate(30, 11, 5)},
         {eDate(10, 3, -5), 0, 0, 5, eDate(10, 3, 1), eDate(10, 3, 1)},
-        // A month step keeps the day within the new month.
+        // Without days the month step keeps the day within the new month.
         {eDate(31, 0, 100), 0, 1, 0, eDate(28, 1, 100), eDate(31, 0, 105)},
         {eDate(31, 2, -3), 0, 1, 0, eDate(30, 3, -3), eDate(31, 2, 3)},
         {eDate(15, 6, 1), 40, 0, 0, eDate(24, 7, 1), eDate(15, 6, 6)},
+        // With days the day is left as it is and the days carry over.
+        {eDate(31, 0, 100), 5, 1, 0, eDate(8, 2, 100), eDate(31, 0, 105)},
+        {eDate(31, 2, -3), 1, 1, 0, eDate(2, 4, -3), eDate(31, 2, 3)},
+        {eDate(31, 11, -1), 28, 2, 0, eDate(31, 2, 1), eDate(31, 11, 5)},
     };
     for(const auto& c : cases) {
         SCOPED_TRACE(c.start.toString());
