@@ -2,6 +2,7 @@
 // makes on their behalf.
 
 #include <algorithm>
+#include <optional>
 
 #include "app/enumbers.h"
 #include "board/eboardcity.h"
@@ -23,14 +24,15 @@
 #include "events/einvasionevent.h"
 
 namespace {
-// The tile of the first marker of the kind (and, when id is not -1, the
-// id) in the city's marker list.
-eTile* serviceMarkerTile(const eGameBoard& board, eCityId cityId, int kind, int id) {
+// The tile of the first marker of the kind in the city's marker list, of
+// that id when one is given (any id, -1 included, only matches itself).
+eTile* serviceMarkerTile(const eGameBoard& board, eCityId cityId, int kind,
+                         std::optional<int> id = std::nullopt) {
     eBoardCity* const city = board.boardCity(cityId);
     if(!city) return nullptr;
     for(eBanner* const m : city->markers()) {
         if(m->type() != kind) continue;
-        if(id != -1 && m->id() != id) continue;
+        if(id && m->id() != *id) continue;
         return m->tile();
     }
     return nullptr;
@@ -210,15 +212,15 @@ void eGameBoard::allowBuilding(eCityId cityId, eBuildingType type, int subKind) 
 // ---- markers ----
 
 eTile* eGameBoard::entryPointTile(eCityId cityId) const {
-    return serviceMarkerTile(*this, cityId, 3, -1);
+    return serviceMarkerTile(*this, cityId, 3);
 }
 
 eTile* eGameBoard::exitPointTile(eCityId cityId) const {
-    return serviceMarkerTile(*this, cityId, 4, -1);
+    return serviceMarkerTile(*this, cityId, 4);
 }
 
 eTile* eGameBoard::riverEntryTile(eCityId cityId) const {
-    return serviceMarkerTile(*this, cityId, 11, -1);
+    return serviceMarkerTile(*this, cityId, 11);
 }
 
 eTile* eGameBoard::monsterPointTile(eCityId cityId, int id) const {
@@ -329,8 +331,8 @@ eEnlistedForces eGameBoard::availableForces(int playerId) const {
         if(!city) continue;
         for(const auto& b : city->banners()) {
             if(b->count() <= 0) continue;
-            using enum eBannerType;
-            const eBannerType t = b->type();
+            using enum eSoldierBannerType;
+            const eSoldierBannerType t = b->type();
             if(t == hoplite || t == horseman || t == amazon || t == aresWarrior) {
                 forces.banners.push_back(b);
             }

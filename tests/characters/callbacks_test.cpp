@@ -341,12 +341,19 @@ TEST_F(CallbackTest, DamagedInputFailsTheStreamCleanly) {
         EXPECT_FALSE(src.readActionCallback(&board()));
         EXPECT_TRUE(src.failed());
     }
-    // A find-fail function of a kind outside 0-2 cannot be followed.
-    {
-        const auto data = bytes(eByte{1}, 27, eByte{0}, eByte{1}, 5, -1);
+    // A find-fail function of a kind outside 0-2 is left empty and nothing
+    // more is read for it: the callback loads and does nothing.
+    for(const int kind : {3, -1, INT32_MAX}) {
+        SCOPED_TRACE(kind);
+        const auto data = bytes(eByte{1}, 27, eByte{0}, eByte{1}, kind);
         eReadStream src(data.data(), data.size());
-        EXPECT_FALSE(src.readActionCallback(&board()));
-        EXPECT_TRUE(src.failed());
+        const auto goTo =
+                std::dynamic_pointer_cast<eGMA_goToTargetFail>(src.readActionCallback(&board()));
+        ASSERT_TRUE(goTo);
+        EXPECT_FALSE(src.failed());
+        EXPECT_EQ(src.remaining(), 0);
+        EXPECT_EQ(goTo->findFail(), nullptr);
+        goTo->call();
     }
     // A truncated body.
     {
