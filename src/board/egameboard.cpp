@@ -20,6 +20,7 @@
 #include "campaign/eepisodegoal.h"
 #include "campaign/eworldcity.h"
 #include "characters/echaracter.h"
+#include "characters/emissile.h"
 #include "characters/soldiers/esoldierbanner.h"
 #include "characters/boats/etrireme.h"
 #include "events/egameevent.h"
@@ -164,6 +165,17 @@ void eGameBoard::clear() {
         auto& hippodromes = city->hippodromes();
         for(const auto& h : hippodromes) h->stopRace();
         hippodromes.clear();
+    }
+    // The missiles go with the tiles that hold them. The board's list
+    // empties in one pass first, so that each missile does not search it
+    // for itself; one held elsewhere outlives its tile without it.
+    mMissiles.clear();
+    for(const auto& column : mTiles) {
+        for(eTile* const t : column) {
+            const auto missiles = std::move(t->missiles());
+            t->missiles().clear();
+            for(const auto& m : missiles) m->setTile(nullptr);
+        }
     }
     // Region and disaster records point at tiles: they go with the grid.
     mFirstMineRegions.clear();
