@@ -7,6 +7,7 @@
 
 #include "app/enumbers.h"
 #include "board/eboardcity.h"
+#include "board/eboardgeometry.h"
 #include "board/eboardplayer.h"
 #include "board/eeventdata.h"
 #include "board/egameboard.h"
@@ -347,7 +348,7 @@ void eBoardCity::placeEarnedMonument() {
         const SDL_Rect r = d->tileRect();
         for(int x = r.x - band; x < r.x + r.w + band; x++) {
             for(int y = r.y - band; y < r.y + r.h + band; y++) {
-                if(x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h) continue;
+                if(rectContains(r, x, y)) continue;
                 const eTile* const t = tileAtXY(mBoard, x, y);
                 const auto* const house =
                     t ? dynamic_cast<const eHouseBase*>(t->building().get()) : nullptr;

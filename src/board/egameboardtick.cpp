@@ -102,7 +102,7 @@ void eGameBoard::tickPlannedActions(int by) {
         if(i >= static_cast<int>(actions.size())) continue;
         ePlannedAction* const a = actions[i].get();
         if(!a->finished()) {
-            a->setElapsed(a->elapsed() + by);
+            a->setElapsed(clampedAdd(a->elapsed(), by));
             while(a->elapsed() > a->period()) {
                 // A period of 0 or less runs once per tick instead of
                 // without end.
@@ -163,7 +163,7 @@ void eGameBoard::tickPlayers(int by) {
 
 void eGameBoard::tickCalendar(int by, int dayLength, bool& monthChanged, bool& yearChanged) {
     mDayTime += by;
-    mTotalTime += by;
+    mTotalTime = clampedAdd(mTotalTime, by);
     const int days = mDayTime / dayLength;
     if(days <= 0) return;
     mDate.addDays(days, monthChanged, yearChanged);
@@ -342,7 +342,7 @@ void eGameBoard::tickGoals(int by) {
 void eGameBoard::tickWorkforce(int by) {
     for(size_t i = 0; i < mActiveCities.size(); i++) {
         eBoardCity* const c = mActiveCities[i];
-        c->setStaffingTimer(c->staffingTimer() + by);
+        c->setStaffingTimer(clampedAdd(c->staffingTimer(), by));
         if(c->staffingTimer() > 5678 && c->populationChanged()) {
             c->setStaffingTimer(0);
             c->distributeWorkforce();

@@ -328,12 +328,14 @@ void eCharacter::read(eReadStream& src) {
     eTile* const tile = src.readTile(getBoard());
     if(src.failed()) return;
     placeOnTile(tile, false);
-    src.readInt(mOrientation);
+    // The orientation picks sprite directions and neighbour tiles.
+    src.readIntInRange(mOrientation, 0, 7, "character orientation");
     src.readDouble(mX);
     src.readDouble(mY);
-    // A position that is not a number would never reach a tile's edge.
-    if(!src.failed() && (!std::isfinite(mX) || !std::isfinite(mY))) {
-        src.fail("character position is not a finite number");
+    // The position inside the tile, 0 to 1: one that is not a number would
+    // never reach a tile's edge.
+    if(!src.failed() && (!(mX >= 0. && mX <= 1.) || !(mY >= 0. && mY <= 1.))) {
+        src.fail("character position outside its tile");
         return;
     }
     src.readBool(mFighting);

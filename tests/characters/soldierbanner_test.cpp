@@ -369,11 +369,21 @@ TEST_F(SoldierBannerTest, PlacingStopsOnceARingLiesOffTheBoard) {
         const auto s = fighter(45, 0, 0, 0);
         static_cast<eSoldier*>(s.get())->setBanner(b.get());
     }
-    int placed = 0;
-    for(eSoldier* const s : soldiersOf(*b)) {
-        if(b->placeOf(s)) placed++;
-    }
-    EXPECT_EQ(placed, 3);
+    const auto placed = [&]() {
+        int n = 0;
+        for(eSoldier* const s : soldiersOf(*b)) {
+            if(b->placeOf(s)) n++;
+        }
+        return n;
+    };
+    EXPECT_EQ(placed(), 3);
+    // The city shrinks to the banner's tile: the soldiers that lost their
+    // place keep none, instead of their old tile to walk back to.
+    tile(11, 5)->setCityId(0);
+    tile(12, 7)->setCityId(0);
+    b->placeSoldiers();
+    EXPECT_EQ(placed(), 1);
+    EXPECT_EQ(b->placeOf(soldiersOf(*b).front()), tile(10, 5));
 }
 
 TEST_F(SoldierBannerTest, MarkersShowOnlyForTheLocalPlayersCities) {
@@ -686,14 +696,32 @@ TEST_F(SoldierBannerTest, BadPlaceOrSoldierCountsFailTheLoad) {
     // No tile: io-id 4, flags 3, tile 1, count and cities 12, places at 20,
     // soldiers at 24.
     ASSERT_EQ(buffer.size(), 28u);
+    // The count (at 8) is the number of soldiers the banner raises: within
+    // what a banner can be given.
     for(const auto& [at, value] : {std::pair{20, -1}, std::pair{20, 7}, std::pair{24, -3},
-                                   std::pair{24, 1000000}}) {
+                                   std::pair{24, 1000000}, std::pair{8, INT32_MAX},
+                                   std::pair{8, -1}, std::pair{8, 101}}) {
         auto bytes = buffer;
         const int32_t v = value;
         std::memcpy(bytes.data() + at, &v, sizeof v);
         const auto loaded = makeSelfRef<eSoldierBanner>(eSoldierBannerType::hoplite, board.get());
         eReadStream src(bytes.data(), bytes.size());
+        testing::internal::CaptureStdout();
         loaded->read(src);
+        testing::internal::GetCapturedStdout();
         EXPECT_TRUE(src.failed()) << at << " " << value;
     }
+    // A full banner loads and is called out, raising soldiers from what
+    // homes there are.
+    auto bytes = buffer;
+    const int32_t full = eSoldierBanner::sMaxCount;
+    std::memcpy(bytes.data() + 8, &full, sizeof full);
+    const auto loaded = makeSelfRef<eSoldierBanner>(eSoldierBannerType::hoplite, board.get());
+    eReadStream src(bytes.data(), bytes.size());
+    loaded->read(src);
+    ASSERT_FALSE(src.failed()) << src.error();
+    loaded->callOut();
+    for(int i = 0; i < 30; i++) board->incTime(50);
+    loaded->killAllSoldiers();
+    board->clearPendingDeletes();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/eboardgeometry.h"
 #include "board/egameboard.h"
 #include "board/ereadstream.h"
 #include "board/ethreadtile.h"
@@ -17,7 +18,7 @@ namespace {
 bool cartStorageType(int type) { return type >= 35 && type <= 37; }
 
 bool cartInRect(const eTileBase* t, const SDL_Rect& r) {
-    return t && t->x() >= r.x && t->x() < r.x + r.w && t->y() >= r.y && t->y() < r.y + r.h;
+    return t && rectContains(r, t->x(), t->y());
 }
 
 void cartCloseUp(eCharacter* c) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/eboardcity.h"
+#include "board/eboardgeometry.h"
 #include "board/egameboard.h"
 #include "board/ehasresourceobject.h"
 #include "board/ereadstream.h"
@@ -21,7 +22,7 @@
 
 namespace {
 bool collectorInRect(const eTile* t, const SDL_Rect& r) {
-    return t && t->x() >= r.x && t->x() < r.x + r.w && t->y() >= r.y && t->y() < r.y + r.h;
+    return t && rectContains(r, t->x(), t->y());
 }
 }
 

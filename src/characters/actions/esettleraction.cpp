@@ -130,7 +130,8 @@ void eSettlerAction::leaveCity() {
 void eSettlerAction::read(eReadStream& src) {
     eActionWithComeback::read(src);
     int32_t people = 0;
-    src.readInt(people);
+    // The city's counters follow the count.
+    src.readIntInRange(people, 0, sMaxPeople, "settler people");
     src.readBool(mHouseSearchFailed);
     if(src.failed()) return;
     setPeople(people);

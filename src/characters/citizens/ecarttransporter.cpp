@@ -316,11 +316,9 @@ void eCartTransporter::read(eReadStream& src) {
     src.readBool(mQuarryCart);
     src.readInt(mMaxFindDistance);
     if(src.failed()) return;
-    // A negative load would be taken off the city's goods in transit.
-    if(count < 0 || mSupportKind < 0 || mSupportKind > 8) {
-        src.fail("cart transporter load or kind out of range");
-        return;
-    }
+    // The load is added to the city's goods in transit.
+    if(!src.checkRange(count, 0, sMaxLoad, "cart transporter load")) return;
+    if(!src.checkRange(mSupportKind, 0, 8, "cart transporter support kind")) return;
     // The load counts in the city again; the followers come with their own
     // records.
     setCarried(eResourceType(type), count);

@@ -77,6 +77,8 @@ public:
     void setQuarryCart(bool q) { mQuarryCart = q; }
     // The distance limit of its path searches.
     int maxFindDistance() const { return mMaxFindDistance; }
+    // The most a saved cart may carry, far above any cart's capacity.
+    static constexpr int sMaxLoad = 100;
     void setMaxFindDistance(int d) { mMaxFindDistance = d; }
     eCharacter* ox() const { return mOx.get(); }
     eCharacter* trailer() const { return mTrailer.get(); }

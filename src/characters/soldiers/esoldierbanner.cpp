@@ -271,8 +271,12 @@ void eSoldierBanner::placeSoldiers() {
             next++;
             return next >= mSoldiers.size();
         });
-        // Every larger ring lies off the board too: the rest get no place.
-        if(!anyTile) break;
+        // Every larger ring lies off the board too: the rest have no place,
+        // not even the one they had.
+        if(!anyTile) {
+            for(; next < mSoldiers.size(); next++) mPlaces.erase(mSoldiers[next].get());
+            break;
+        }
     }
 }
 
@@ -374,7 +378,9 @@ void eSoldierBanner::read(eReadStream& src) {
     src.readBool(mHome);
     src.readBool(mAbroad);
     eTile* const tile = src.readTile(board);
-    src.readInt(mCount);
+    // Soldiers are raised until there are that many: no more than a banner
+    // can be given.
+    src.readIntInRange(mCount, 0, sMaxCount, "soldier banner count");
     src.readInt(mCityId);
     src.readInt(mCurrentCityId);
     if(src.failed()) return;

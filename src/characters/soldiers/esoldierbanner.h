@@ -50,6 +50,9 @@ public:
     void setSelected(bool s) { mSelected = s; }
     eTile* tile() const { return mTile; }
     int count() const { return mCount; }
+    // The most soldiers a banner may hold: the largest number of soldiers
+    // per banner the tuning allows.
+    static constexpr int sMaxCount = 100;
     void setCount(int c) { mCount = c; }
     // The owner city.
     eCityId cityId() const { return mCityId; }
