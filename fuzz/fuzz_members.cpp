@@ -1,7 +1,7 @@
 // The polymorphic members saved inside other objects: a selector byte,
 // then a walkable predicate, a resource predicate, an action callback, a
 // god act, an obstacle handler or a tile-to-counters map, each used after
-// reading.
+// reading while the board plays 20-50 steps.
 #include "board/ehasresourceobject.h"
 #include "board/ereadstream.h"
 #include "board/ewalkableobject.h"
@@ -59,6 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             break;
         }
         }
+        if(!src.failed()) playFuzzBoard(*board, fuzzPlaySteps(data, size));
     }
     clearFuzzBoard(*board);
     return 0;
