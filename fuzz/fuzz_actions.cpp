@@ -9,9 +9,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto board = makeFuzzBoard();
     {
-        auto walker = makeSelfRef<eFuzzWalker>(board.get(), 17);
-        walker->setBoardCityId(0);
-        walker->changeTile(board->tileAtCell(5, 10));
+        auto walker = makeFuzzWalker(*board);
         eReadStream src(data, size);
         src.readFormatHeader();
         const auto action = readCharacterAction(src, walker.get());

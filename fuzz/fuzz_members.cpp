@@ -14,9 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if(size < 1) return 0;
     const auto board = makeFuzzBoard();
     {
-        auto walker = makeSelfRef<eFuzzWalker>(board.get(), 17);
-        walker->setBoardCityId(0);
-        walker->changeTile(board->tileAtCell(5, 10));
+        auto walker = makeFuzzWalker(*board);
         eReadStream src(data + 1, size - 1);
         const auto tiles = [&](auto&& use) {
             for(int c = 0; c < board->width(); c += 3) {

@@ -57,9 +57,7 @@ int main(int argc, char** argv) {
         fs::create_directories(root / family);
     }
     const auto board = makeFuzzBoard();
-    auto walker = makeSelfRef<eFuzzWalker>(board.get(), 17);
-    walker->setBoardCityId(0);
-    walker->changeTile(board->tileAtCell(5, 10));
+    auto walker = makeFuzzWalker(*board);
     board->assignIoIds();
 
     for(int id = 0; id <= 50; id++) {

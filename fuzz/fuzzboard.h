@@ -29,6 +29,15 @@ public:
     eFuzzWalker(eGameBoard* board, int type) : eCharacter(board, type) {}
 };
 
+// A walker of city 0 standing on the board, for what reads or acts on a
+// character.
+inline std::shared_ptr<eFuzzWalker> makeFuzzWalker(eGameBoard& board) {
+    auto walker = makeSelfRef<eFuzzWalker>(&board, 17);
+    walker->setBoardCityId(0);
+    walker->changeTile(board.tileAtCell(5, 10));
+    return walker;
+}
+
 // Plays the board the way the game view does, so that a value a reader
 // trusted is found when play adds to it, multiplies it, indexes or follows
 // it: each step of 50 ms schedules the heat maps, ticks the board, hands

@@ -795,29 +795,27 @@ TEST_F(eCommonHouseTest, StocksAndCountersOutsideTheirRangeFailTheLoadNamingTheF
     };
     for(const auto& c : cases) {
         SCOPED_TRACE(c.field);
-        std::vector<int32_t> bad = {INT32_MIN, c.low - 1};
-        if(c.high < INT32_MAX) bad.insert(bad.end(), {c.high + 1, INT32_MAX});
-        for(const int32_t v : bad) {
+        std::vector<int32_t> values = {INT32_MIN, c.low - 1, c.low, c.high};
+        if(c.high < INT32_MAX) values.insert(values.end(), {c.high + 1, INT32_MAX});
+        for(const int32_t v : values) {
             auto data = bytes;
             std::memcpy(&data[base + c.at], &v, 4);
-            auto r = makeSelfRef<eSmallHouse>(board.get(), 0);
+            const auto r = makeSelfRef<eSmallHouse>(board.get(), 0);
             eReadStream src(data.data(), data.size());
             testing::internal::CaptureStdout();
             r->read(src);
             testing::internal::GetCapturedStdout();
-            EXPECT_TRUE(src.failed()) << v;
-            EXPECT_EQ(src.error().rfind(c.field, 0), 0u) << src.error();
-            r->erase();
-        }
-        for(const int32_t v : {c.low, c.high}) {
-            auto data = bytes;
-            std::memcpy(&data[base + c.at], &v, 4);
-            auto r = makeSelfRef<eSmallHouse>(board.get(), 0);
-            ASSERT_TRUE(buildingReadAll(*r, data)) << v;
-            for(int i = 0; i < 50; i++) r->incTime(100);
-            for(int kind = 1; kind <= 16; kind++) r->provide(kind, 1000);
-            r->nextMonth();
-            r->updateSatisfaction();
+            const bool loads = v >= c.low && v <= c.high;
+            EXPECT_EQ(src.failed(), !loads) << v;
+            if(!loads) {
+                EXPECT_EQ(src.error().rfind(c.field, 0), 0u) << src.error();
+            } else {
+                src.handleFixups();
+                for(int i = 0; i < 50; i++) r->incTime(100);
+                for(int kind = 1; kind <= 16; kind++) r->provide(kind, 1000);
+                r->nextMonth();
+                r->updateSatisfaction();
+            }
             r->erase();
         }
         board->clearPendingDeletes();
