@@ -8,6 +8,7 @@
 #include "board/etile.h"
 #include "campaign/eworldboard.h"
 #include "campaign/eworldcity.h"
+#include "characters/missiles/ewavemissile.h"
 
 namespace {
 // A board of the given grid owned wholly by city 0 of player 0.
@@ -74,4 +75,30 @@ void BM_SinkLand(benchmark::State& state) {
     state.counters["flooded"] = static_cast<double>(tiles);
 }
 BENCHMARK(BM_SinkLand)->Unit(benchmark::kMillisecond);
+
+// Destroying a 250 x 400 board that holds 88,000 wave effects, one on each
+// of its first 88,000 tiles, each flying to its neighbour.
+void BM_TeardownOfManyWaves(benchmark::State& state) {
+    size_t waves = 0;
+    for(auto _ : state) {
+        state.PauseTiming();
+        auto b = std::make_unique<eDisasterBenchBoard>(250, 400);
+        for(int i = 0; i < 88000; i++) {
+            const int c = i % 250;
+            const int r = i / 250;
+            const eTile* const t = b->board->tileAtCell(c, r);
+            const std::vector<eMissile::ePoint> points{
+                    {static_cast<double>(t->x()), static_cast<double>(t->y()), 0.},
+                    {static_cast<double>(t->x() + 1), static_cast<double>(t->y()), 0.}};
+            const auto m = makeSelfRef<eWaveMissile>(b->board.get(), points);
+            m->setSpeed(0.1);
+            m->incTime(0);
+        }
+        waves = b->board->missiles().size();
+        state.ResumeTiming();
+        b.reset();
+    }
+    state.counters["waves"] = static_cast<double>(waves);
+}
+BENCHMARK(BM_TeardownOfManyWaves)->Unit(benchmark::kMillisecond)->Iterations(3);
 }

@@ -50,7 +50,7 @@ struct eBattleBoard {
                 c->setBoardCityId(0);
                 c->setHp(1e12);
                 c->changeTile(tileAtXY(board.get(), x, y));
-                c->setActionType(1);
+                c->setActionType(eCharacterActionType::stand);
                 c->setAction(makeSelfRef<eSoldierAction>(c.get()));
             }
         }
@@ -99,7 +99,8 @@ void BM_BattleTick(benchmark::State& state) {
         state.ResumeTiming();
     }
     for(eCharacter* const s : battle.board->soldiers()) {
-        if(s->actionType() == 4 || s->actionType() == 5) attacking++;
+        using enum eCharacterActionType;
+        if(s->actionType() == fight || s->actionType() == fight2) attacking++;
     }
     state.counters["fighting"] = attacking;
     state.counters["missiles"] = static_cast<double>(battle.board->missiles().size());

@@ -76,7 +76,7 @@ struct eGodSearchBoard {
             const auto walk = makeSelfRef<eWaitAction>(c.get());
             walk->setTime(2000000000);
             a->setCurrentAction(walk);
-            c->setActionType(3);
+            c->setActionType(eCharacterActionType::walk);
             actions.push_back(a);
         }
     }

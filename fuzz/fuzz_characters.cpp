@@ -1,6 +1,7 @@
-// Characters: an int32 character type, then the character's saved body,
-// read into the class the factory makes for the type and advanced a few
-// ticks.
+// Characters with their actions: an int32 character type, then the
+// character's saved body (its action and saved actions inside), read into
+// the class the factory makes for the type; the character then lives
+// through 20-50 board steps and leaves the board.
 #include "board/ereadstream.h"
 #include "characters/echaracterfactory.h"
 #include "fuzzboard.h"
@@ -18,12 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 c->read(src);
                 if(!src.failed()) {
                     src.handleFixups();
-                    for(int i = 0; i < 8 && c->tile(); i++) {
-                        c->incTime(50);
-                        board->waitForWorkers();
-                    }
+                    playFuzzBoard(*board, fuzzPlaySteps(data, size));
                 }
                 c->changeTile(nullptr);
+                playFuzzBoard(*board, 2);
             }
         }
     }

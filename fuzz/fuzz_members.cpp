@@ -1,7 +1,7 @@
 // The polymorphic members saved inside other objects: a selector byte,
 // then a walkable predicate, a resource predicate, an action callback, a
 // god act, an obstacle handler or a tile-to-counters map, each used after
-// reading.
+// reading while the board plays 20-50 steps.
 #include "board/ehasresourceobject.h"
 #include "board/ereadstream.h"
 #include "board/ewalkableobject.h"
@@ -14,9 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if(size < 1) return 0;
     const auto board = makeFuzzBoard();
     {
-        auto walker = makeSelfRef<eFuzzWalker>(board.get(), 17);
-        walker->setBoardCityId(0);
-        walker->changeTile(board->tileAtCell(5, 10));
+        auto walker = makeFuzzWalker(*board);
         eReadStream src(data + 1, size - 1);
         const auto tiles = [&](auto&& use) {
             for(int c = 0; c < board->width(); c += 3) {
@@ -59,6 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             break;
         }
         }
+        if(!src.failed()) playFuzzBoard(*board, fuzzPlaySteps(data, size));
     }
     clearFuzzBoard(*board);
     return 0;

@@ -1,6 +1,7 @@
 // Writes a seed corpus for every reader target with the project's own
-// writers: fuzz_seeds DIR makes DIR/actions, DIR/characters, DIR/tiles,
-// DIR/records and DIR/members.
+// writers: fuzz_seeds DIR makes one folder per target under DIR (actions,
+// characters, tiles, records, members, buildings, missiles, godacts,
+// planned, disasters, banners, invasions, forces, player).
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,8 @@
 #include "board/eboardplayer.h"
 #include "board/edate.h"
 #include "board/ehasresourceobject.h"
+#include "board/eplannedaction.h"
+#include "board/eregrowforestaction.h"
 #include "board/etileintlistmap.h"
 #include "board/ewalkableobject.h"
 #include "board/ewritestream.h"
@@ -21,8 +24,13 @@
 #include "characters/actions/echaracteractionfunction.h"
 #include "characters/actions/eobsticlehandler.h"
 #include "characters/echaracterfactory.h"
+#include "characters/emissile.h"
 #include "characters/gods/egodact.h"
+#include "characters/soldiers/einvasionhandler.h"
+#include "characters/soldiers/esoldierbanner.h"
+#include "events/eenlistedforces.h"
 #include "fuzzboard.h"
+#include "fuzzbuildings.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -35,6 +43,8 @@ void writeSeed(const fs::path& file, const std::function<void(eWriteStream&)>& w
     std::ofstream out(file, std::ios::binary);
     out.write(buffer.data(), static_cast<std::streamsize>(dst.length()));
 }
+
+void header(eWriteStream& dst) { dst.writeFormatHeader("eTesk.et"); }
 }
 
 int main(int argc, char** argv) {
@@ -43,20 +53,20 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path root = argv[1];
-    for(const char* family : {"actions", "characters", "tiles", "records", "members"}) {
+    for(const char* family : {"actions", "characters", "tiles", "records", "members",
+                              "buildings", "missiles", "godacts", "planned", "disasters",
+                              "banners", "invasions", "forces", "player"}) {
         fs::create_directories(root / family);
     }
     const auto board = makeFuzzBoard();
-    auto walker = makeSelfRef<eFuzzWalker>(board.get(), 17);
-    walker->setBoardCityId(0);
-    walker->changeTile(board->tileAtCell(5, 10));
+    auto walker = makeFuzzWalker(*board);
     board->assignIoIds();
 
     for(int id = 0; id <= 50; id++) {
         const auto a = createCharacterAction(walker.get(), static_cast<eActionTypeId>(id));
         if(!a) continue;
         writeSeed(root / "actions" / ("action-" + std::to_string(id)), [&](eWriteStream& dst) {
-            dst.writeFormatHeader("eTesk.et");
+            header(dst);
             writeCharacterAction(dst, a.get());
         });
     }
@@ -67,7 +77,7 @@ int main(int argc, char** argv) {
         board->assignIoIds();
         writeSeed(root / "characters" / ("character-" + std::to_string(type)),
                   [&](eWriteStream& dst) {
-            dst.writeFormatHeader("eTesk.et");
+            header(dst);
             dst.writeInt(type);
             c->write(dst);
         });
@@ -76,13 +86,13 @@ int main(int argc, char** argv) {
     eTile* const tile = board->tileAtCell(4, 7);
     tile->setScrub(0.5);
     writeSeed(root / "tiles" / "tile", [&](eWriteStream& dst) {
-        dst.writeFormatHeader("eTesk.et");
+        header(dst);
         tile->write(dst);
     });
 
     writeSeed(root / "records" / "date", [&](eWriteStream& dst) {
         dst.writeByte(0);
-        eDate(28, 1, -1).write(dst);
+        eDate(28, 11, -1).write(dst);
     });
     eAvailableBuildings available;
     available.allow(static_cast<eBuildingType>(76), 2);
@@ -90,8 +100,8 @@ int main(int argc, char** argv) {
         dst.writeByte(1);
         available.write(dst);
     });
-    writeSeed(root / "records" / "player", [&](eWriteStream& dst) {
-        dst.writeByte(2);
+    writeSeed(root / "player" / "player", [&](eWriteStream& dst) {
+        header(dst);
         board->boardPlayer(0)->write(dst);
     });
     {
@@ -143,6 +153,11 @@ int main(int argc, char** argv) {
                 dst.writeByte(3);
                 dst.writeGodAct(a.get());
             });
+            writeSeed(root / "godacts" / ("godact-" + std::to_string(id)),
+                      [&](eWriteStream& dst) {
+                header(dst);
+                dst.writeGodAct(a.get());
+            });
         }
     }
     for(int kind = 0; kind < 3; kind++) {
@@ -160,6 +175,104 @@ int main(int argc, char** argv) {
         dst.writeByte(5);
         dst.writeTileIntListMap(map);
     });
+
+    // A building of each class standing on the board, with its tiles.
+    const auto& makers = fuzzBuildingMakers();
+    for(size_t i = 0; i < makers.size(); i++) {
+        const auto b = makers[i](board.get());
+        if(!b) continue;
+        eTile* const at = board->tileAtCell(3, 8);
+        b->setTileRect({at->x(), at->y(), b->width(), b->height()});
+        b->setCentreTile(at);
+        b->addUnderTile(at);
+        board->assignIoIds();
+        writeSeed(root / "buildings" / ("building-" + std::to_string(i)), [&](eWriteStream& dst) {
+            dst.writeByte(static_cast<uint8_t>(i));
+            header(dst);
+            b->write(dst);
+        });
+        b->erase();
+        board->clearPendingDeletes();
+    }
+
+    for(int type = 0; type < 8; type++) {
+        const auto m = createMissile(board.get(), static_cast<eMissileType>(type));
+        if(!m) continue;
+        writeSeed(root / "missiles" / ("missile-" + std::to_string(type)), [&](eWriteStream& dst) {
+            header(dst);
+            writeMissile(dst, *m);
+        });
+    }
+
+    {
+        std::vector<std::unique_ptr<ePlannedAction>> actions;
+        actions.push_back(std::make_unique<eRegrowForestAction>(tile));
+        writeSeed(root / "planned" / "regrow", [&](eWriteStream& dst) {
+            header(dst);
+            writePlannedActions(dst, actions);
+        });
+    }
+
+    {
+        const auto quake = std::make_shared<eGameBoard::eEarthquake>();
+        quake->startTile = tile;
+        quake->tiles = {tile};
+        board->earthquakes().push_back(quake);
+        const auto wave = std::make_shared<eGameBoard::eTidalWave>();
+        wave->steps = {{{tile, eTerrain::dry, 2}}};
+        board->tidalWaves().push_back(wave);
+        const auto lava = std::make_shared<eGameBoard::eLavaFlow>();
+        lava->steps = {{{tile, 3}}};
+        board->lavaFlows().push_back(lava);
+        const auto slide = std::make_shared<eGameBoard::eLandSlide>();
+        slide->steps = {{{tile, 1, 5}}};
+        board->landslides().push_back(slide);
+        writeSeed(root / "disasters" / "all", [&](eWriteStream& dst) {
+            header(dst);
+            board->writeDisasters(dst);
+        });
+        board->earthquakes().clear();
+        board->tidalWaves().clear();
+        board->lavaFlows().clear();
+        board->landslides().clear();
+    }
+
+    for(int type = 0; type <= 6; type++) {
+        const auto banner =
+                makeSelfRef<eSoldierBanner>(static_cast<eSoldierBannerType>(type), board.get());
+        banner->setCityId(0);
+        banner->setCurrentCityId(0);
+        banner->setCount(4);
+        banner->moveTo(tile->x(), tile->y());
+        board->assignIoIds();
+        writeSeed(root / "banners" / ("banner-" + std::to_string(type)), [&](eWriteStream& dst) {
+            header(dst);
+            dst.writeInt(type);
+            banner->write(dst);
+        });
+        if(type == 0) {
+            eEnlistedForces forces;
+            forces.banners.push_back(banner);
+            forces.aresGoes = true;
+            forces.aresCity = 0;
+            writeSeed(root / "forces" / "forces", [&](eWriteStream& dst) {
+                dst.writeByte(3);
+                header(dst);
+                forces.write(dst);
+            });
+        }
+        board->removeSoldierBanner(banner.get());
+    }
+
+    {
+        auto* const handler = new eInvasionHandler(board.get(), 0, nullptr, nullptr);
+        board->assignIoIds();
+        writeSeed(root / "invasions" / "land", [&](eWriteStream& dst) {
+            header(dst);
+            handler->write(dst);
+        });
+        delete handler;
+    }
 
     walker->changeTile(nullptr);
     walker.reset();

@@ -1,5 +1,6 @@
 // Tile records (with their markers), read into a board tile; the board's
-// territory pass and the values drawing reads from a tile follow.
+// territory pass and the values drawing reads from a tile follow, then the
+// board plays 20-50 steps (the markers spawn) and the tile's markers go.
 #include "board/ereadstream.h"
 #include "fuzzboard.h"
 
@@ -16,6 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             volatile int sink = tile->scrubLevel(1000) + tile->territoryDistance() +
                                 tile->minedLevel() + tile->resource();
             (void)sink;
+            playFuzzBoard(*board, fuzzPlaySteps(data, size));
         }
     }
     clearFuzzBoard(*board);

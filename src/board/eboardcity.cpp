@@ -288,11 +288,11 @@ const std::vector<eTile*>& eBoardCity::spawnerTiles() {
 
 void eBoardCity::registerBanner(const std::shared_ptr<eSoldierBanner>& banner) {
     if(!banner || banner->cityId() != mId) return;
-    const int type = banner->type();
-    if(type >= 0 && type <= 2) {
+    const eSoldierBannerType type = banner->type();
+    if(isOwnArmyBannerType(type)) {
         mOwnBanners.push_back(banner);
         mBanners.push_back(banner);
-    } else if(type != 5 && type != 6) {
+    } else if(type != eSoldierBannerType::invader && type != eSoldierBannerType::foreign) {
         mBanners.push_back(banner);
     }
 }

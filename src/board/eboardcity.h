@@ -19,6 +19,7 @@
 #include "board/eworkforce.h"
 #include "buildings/ebuilding.h"
 #include "campaign/eaicityplan.h"
+#include "characters/soldiers/esoldierbannertype.h"
 #include "events/eenlistedforces.h"
 
 class eGameBoard;
@@ -408,10 +409,10 @@ private:
     void checkRoute();
     // Removes one soldier of a banner type over the first banner that
     // matches, or through removeSoldier.
-    void dropSoldier(int bannerType);
+    void dropSoldier(eSoldierBannerType bannerType);
     // Adds one soldier of a banner type to a banner with room, or to a new
     // banner while the city may have more.
-    void addSoldier(int bannerType, int soldiersPerBanner, int maxBanners);
+    void addSoldier(eSoldierBannerType bannerType, int soldiersPerBanner, int maxBanners);
     // The most banners the city may own: 20, plus the own banners abroad
     // for a city of a computer player.
     int maxBanners() const;

@@ -2,6 +2,7 @@
 // run for every city every 1,000 time units.
 
 #include <algorithm>
+#include <optional>
 
 #include "app/enumbers.h"
 #include "board/eboardcity.h"
@@ -22,20 +23,20 @@ int armyCeilDiv(int a, int b) {
 }
 
 // The banner type of a soldier character type: 44 rock thrower, 45
-// hoplite, 46 horseman; -1 for others.
-int armyBannerTypeOf(int characterType) {
+// hoplite, 46 horseman; none for others.
+std::optional<eSoldierBannerType> armyBannerTypeOf(int characterType) {
     switch(characterType) {
-    case 44: return 2;
-    case 45: return 0;
-    case 46: return 1;
-    default: return -1;
+    case 44: return eSoldierBannerType::rockThrower;
+    case 45: return eSoldierBannerType::hoplite;
+    case 46: return eSoldierBannerType::horseman;
+    default: return std::nullopt;
     }
 }
 
-int armyCharacterTypeOf(int bannerType) {
+int armyCharacterTypeOf(eSoldierBannerType bannerType) {
     switch(bannerType) {
-    case 0: return 45;
-    case 1: return 46;
+    case eSoldierBannerType::hoplite: return 45;
+    case eSoldierBannerType::horseman: return 46;
     default: return 44;
     }
 }
@@ -99,7 +100,7 @@ void eBoardCity::recomputeArmyCapacity() {
     mRabble = std::clamp(mRabble, 0, n * (e - g - m));
 }
 
-void eBoardCity::dropSoldier(int bannerType) {
+void eBoardCity::dropSoldier(eSoldierBannerType bannerType) {
     std::shared_ptr<eSoldierBanner> banner;
     for(const auto& b : mOwnBanners) {
         if(b->isAbroad() || !b->isHome() || b->count() <= 0) continue;
@@ -112,10 +113,11 @@ void eBoardCity::dropSoldier(int bannerType) {
 }
 
 void eBoardCity::removeSoldier(int characterType, bool atHomeOnly) {
-    const int type = armyBannerTypeOf(characterType);
+    const std::optional<eSoldierBannerType> type = armyBannerTypeOf(characterType);
+    if(!type) return;
     for(const bool homeOnly : {atHomeOnly, false}) {
         for(const auto& b : mOwnBanners) {
-            if(b->isAbroad() || b->count() <= 0 || b->type() != type) continue;
+            if(b->isAbroad() || b->count() <= 0 || b->type() != *type) continue;
             if(homeOnly && !b->isHome()) continue;
             armyRemoveOne(std::shared_ptr<eSoldierBanner>(b));
             return;
@@ -124,7 +126,8 @@ void eBoardCity::removeSoldier(int characterType, bool atHomeOnly) {
     }
 }
 
-void eBoardCity::addSoldier(int bannerType, int soldiersPerBanner, int maxBanners) {
+void eBoardCity::addSoldier(eSoldierBannerType bannerType, int soldiersPerBanner,
+                             int maxBanners) {
     for(const auto& b : mOwnBanners) {
         if(b->isAbroad() || b->type() != bannerType) continue;
         if(b->count() >= soldiersPerBanner) continue;
@@ -141,21 +144,24 @@ void eBoardCity::addSoldier(int bannerType, int soldiersPerBanner, int maxBanner
 }
 
 void eBoardCity::adjustBanners() {
+    using enum eSoldierBannerType;
+    // Indexed by the banner type.
     int counts[3] = {0, 0, 0};
     for(const auto& b : mOwnBanners) {
-        const int t = b->type();
-        if(t >= 0 && t <= 2) counts[t] += b->count();
+        if(isOwnArmyBannerType(b->type())) counts[static_cast<int>(b->type())] += b->count();
     }
     const int wanted[3] = {mHoplites, mHorsemen, mRabble};
     // Surplus first: rock throwers, hoplites, horsemen.
-    for(const int t : {2, 0, 1}) {
-        for(int i = wanted[t]; i < counts[t]; i++) dropSoldier(t);
+    for(const eSoldierBannerType t : {rockThrower, hoplite, horseman}) {
+        const int i = static_cast<int>(t);
+        for(int k = wanted[i]; k < counts[i]; k++) dropSoldier(t);
     }
     const int n = std::max(1, eNumbers::soldiers_per_banner_i);
     const int e = maxBanners();
     // Then the missing ones: horsemen, hoplites, rock throwers.
-    for(const int t : {1, 0, 2}) {
-        for(int i = counts[t]; i < wanted[t]; i++) addSoldier(t, n, e);
+    for(const eSoldierBannerType t : {horseman, hoplite, rockThrower}) {
+        const int i = static_cast<int>(t);
+        for(int k = counts[i]; k < wanted[i]; k++) addSoldier(t, n, e);
     }
 }
 
@@ -167,7 +173,8 @@ void eBoardCity::consolidateBanners() {
         }
     }
     const int n = std::max(1, eNumbers::soldiers_per_banner_i);
-    for(int type = 0; type <= 2; type++) {
+    for(const eSoldierBannerType type : {eSoldierBannerType::hoplite, eSoldierBannerType::horseman,
+                                         eSoldierBannerType::rockThrower}) {
         std::vector<std::shared_ptr<eSoldierBanner>> list;
         for(const auto& b : mOwnBanners) {
             if(b->isHome() && b->type() == type) list.push_back(b);

@@ -7,6 +7,7 @@
 
 #include "app/enumbers.h"
 #include "board/eboardcity.h"
+#include "board/eboardgeometry.h"
 #include "board/eboardplayer.h"
 #include "board/eeventdata.h"
 #include "board/egameboard.h"
@@ -307,7 +308,7 @@ void eBoardCity::nextMonth() {
     const std::shared_ptr<eWorldCity> target = world ? world->city(targets.front()) : nullptr;
     eEnlistedForces forces;
     for(const auto& b : mBanners) {
-        if(b->type() != 2) forces.banners.push_back(b);
+        if(b->type() != eSoldierBannerType::rockThrower) forces.banners.push_back(b);
     }
     for(eBuilding* const h : mHerosHalls) {
         const auto* const hall = dynamic_cast<const eHerosHall*>(h);
@@ -347,7 +348,7 @@ void eBoardCity::placeEarnedMonument() {
         const SDL_Rect r = d->tileRect();
         for(int x = r.x - band; x < r.x + r.w + band; x++) {
             for(int y = r.y - band; y < r.y + r.h + band; y++) {
-                if(x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h) continue;
+                if(rectContains(r, x, y)) continue;
                 const eTile* const t = tileAtXY(mBoard, x, y);
                 const auto* const house =
                     t ? dynamic_cast<const eHouseBase*>(t->building().get()) : nullptr;

@@ -1,23 +1,39 @@
 #include "board/eboardgeometry.h"
 
+#include <climits>
 #include <cmath>
+#include <cstdint>
 
 #include "board/egameboard.h"
 #include "board/etile.h"
 
+namespace {
+// A coordinate pair computed wide: a pair outside the int range (from
+// positions a damaged save gave) names no place on any board.
+void geometryNarrow(int64_t a, int64_t b, int& outA, int& outB) {
+    if(a < INT_MIN || a > INT_MAX || b < INT_MIN || b > INT_MAX) {
+        outA = -1;
+        outB = -1;
+        return;
+    }
+    outA = static_cast<int>(a);
+    outB = static_cast<int>(b);
+}
+}
+
 void gridToBoard(int column, int row, int& x, int& y) {
-    x = column + (row + 1) / 2;
-    y = row / 2 - column;
+    const int64_t c = column;
+    const int64_t r = row;
+    geometryNarrow(c + (r + 1) / 2, r / 2 - c, x, y);
 }
 
 void boardToGrid(int x, int y, int& column, int& row) {
-    row = x + y;
-    column = row / 2 - y;
+    const int64_t r = static_cast<int64_t>(x) + y;
+    geometryNarrow(r / 2 - y, r, column, row);
 }
 
 bool tileInRect(const eTileBase* tile, const SDL_Rect& rect) {
-    return tile && tile->x() >= rect.x && tile->x() < rect.x + rect.w && tile->y() >= rect.y &&
-           tile->y() < rect.y + rect.h;
+    return tile && rectContains(rect, tile->x(), tile->y());
 }
 
 void toViewCoordinates(int& x, int& y, int rotation, int w, int h) {

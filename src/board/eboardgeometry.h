@@ -18,6 +18,13 @@ void boardToGrid(int x, int y, int& column, int& row);
 // The tile lies inside the rectangle of board coordinates; false for none.
 bool tileInRect(const eTileBase* tile, const SDL_Rect& rect);
 
+// (x, y) lies within the rectangle. Summed in 64 bits: a rectangle from a
+// saved game may reach the int range's end.
+inline bool rectContains(const SDL_Rect& r, int x, int y) {
+    return x >= r.x && x < static_cast<long long>(r.x) + r.w && y >= r.y &&
+           y < static_cast<long long>(r.y) + r.h;
+}
+
 // Board coordinates to the coordinates of the view turned by rotation 1-3
 // (rotation 0 leaves them unchanged); w and h are the board's columns and
 // rows.

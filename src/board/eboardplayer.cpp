@@ -45,13 +45,19 @@ bool eBoardPlayer::isHuman() const {
 }
 
 void eBoardPlayer::addDrachmas(int amount, int category) {
-    if(category >= 0 && category <= 5) mThisYearFinances[category] += amount;
-    else if(category >= 6 && category <= 10) mThisYearFinances[category] -= amount;
+    // The treasury and its records stop at the int's limits.
+    if(category >= 0 && category <= 5) {
+        mThisYearFinances[category] = clampedAdd(mThisYearFinances[category], amount);
+    } else if(category >= 6 && category <= 10) {
+        mThisYearFinances[category] =
+                clampedAdd(mThisYearFinances[category], -static_cast<int64_t>(amount));
+    }
     const int before = mTreasury;
-    mTreasury += amount;
+    mTreasury = clampedAdd(mTreasury, amount);
     if(before >= 0 && mTreasury < 0 && mBoard) mDebtDate = mBoard->date();
     if(isHuman() && mBoard) {
-        mBoard->yearlyStatistics()[eResourceType::drachmas].thisYear += amount;
+        int& year = mBoard->yearlyStatistics()[eResourceType::drachmas].thisYear;
+        year = clampedAdd(year, amount);
     }
 }
 
@@ -88,7 +94,7 @@ void eBoardPlayer::monthlyUpdate() {
         const eWorldBoard* const world = mBoard->worldBoard();
         const auto cities = world ? world->playerCities(mPlayerId) : std::vector<eCityId>{};
         if(!cities.empty() && askAlliesForMoney(cities.front())) mMonthsWithoutProgress = 0;
-    } else if(mTreasury - mLastMonthTreasury >= 50) {
+    } else if(static_cast<int64_t>(mTreasury) - mLastMonthTreasury >= 50) {
         mMonthsWithoutProgress = std::max(0, mMonthsWithoutProgress - 1);
     } else {
         bool affordable = false;

@@ -1,5 +1,7 @@
 #include "board/edate.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -20,10 +22,12 @@ int daysInMonth(int month) {
 }
 
 int eDate::nextYear(int y) {
+    if(y == INT32_MAX) return y;
     return y == -1 ? 1 : y + 1;
 }
 
 int eDate::previousYear(int y) {
+    if(y == INT32_MIN) return y;
     return y == 1 ? -1 : y - 1;
 }
 
@@ -45,23 +49,21 @@ int eDate::addYears(int y, int n) {
     return static_cast<int>(r);
 }
 
+void eDate::stepMonths(int n) {
+    // Whole years at once, so that a huge count costs nothing more.
+    const int64_t total = static_cast<int64_t>(month) + n;
+    int64_t years = total / 12;
+    int64_t m = total % 12;
+    if(m < 0) {
+        m += 12;
+        years--;
+    }
+    month = static_cast<int32_t>(m);
+    year = addYears(year, static_cast<int>(std::clamp<int64_t>(years, INT32_MIN, INT32_MAX)));
+}
+
 void eDate::addMonths(int n) {
-    for(; n > 0; n--) {
-        if(month >= 11) {
-            month = 0;
-            year = nextYear(year);
-        } else {
-            month++;
-        }
-    }
-    for(; n < 0; n++) {
-        if(month <= 0) {
-            month = 11;
-            year = previousYear(year);
-        } else {
-            month--;
-        }
-    }
+    stepMonths(n);
     const int l = daysInMonth(month);
     if(day > l) day = l;
 }
@@ -71,6 +73,14 @@ void eDate::addDays(int n, bool& monthChanged, bool& yearChanged) {
         if(n == INT32_MIN) n++;
         subDays(-n, monthChanged, yearChanged);
         return;
+    }
+    // Without leap years 365 days are exactly one year: whole years at
+    // once, so that a huge count costs nothing more.
+    if(n >= 365) {
+        year = addYears(year, n / 365);
+        n %= 365;
+        monthChanged = true;
+        yearChanged = true;
     }
     // Iterative form of: fill up the month, move to day 1 of the next month,
     // add what is left.
@@ -102,6 +112,12 @@ void eDate::subDays(int n, bool& monthChanged, bool& yearChanged) {
         if(n == INT32_MIN) n++;
         addDays(-n, monthChanged, yearChanged);
         return;
+    }
+    if(n >= 365) {
+        year = addYears(year, -(n / 365));
+        n %= 365;
+        monthChanged = true;
+        yearChanged = true;
     }
     while(true) {
         if(static_cast<int64_t>(day) - n > 0) {
@@ -182,10 +198,11 @@ void eDate::read(eReadStream& src) {
                  std::to_string(daysInMonth(m)) + " of month " + std::to_string(m));
         return;
     }
-    if(y == 0 || y == INT32_MIN || y == INT32_MAX) {
-        src.fail("date year " + std::to_string(y) + " is not a calendar year");
+    if(y == 0) {
+        src.fail("date year 0 is not a calendar year");
         return;
     }
+    if(!src.checkRange(y, -sMaxYear, sMaxYear, "date year")) return;
     day = d;
     month = m;
     year = y;

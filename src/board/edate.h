@@ -19,7 +19,13 @@ struct eDate {
     int32_t month = 0;   // 0-11
     int32_t year = -1500; // negative before the era, never 0
 
-    // The year after / before y, skipping year 0.
+    // Saved years lie within -sMaxYear .. sMaxYear: far beyond any
+    // campaign's, and far enough from the int32 range's ends that play
+    // cannot step past them.
+    static constexpr int32_t sMaxYear = 1000000;
+
+    // The year after / before y, skipping year 0; the int32 range's ends
+    // follow themselves.
     static int nextYear(int y);
     static int previousYear(int y);
     // Calendar years from year `from` to year `to`, counted without a year
@@ -31,7 +37,9 @@ struct eDate {
 
     // Steps n months forward (n > 0) or back, one month at a time: month
     // 11 is followed by month 0 of the next year (year -1 by year 1). The
-    // day is clamped to the new month's length.
+    // day is left as it is, even beyond the new month's length.
+    void stepMonths(int n);
+    // stepMonths, then the day is clamped to the new month's length.
     void addMonths(int n);
 
     // Adds (subtracts) n days. The flags are only ever set to true, never

@@ -16,6 +16,7 @@
 #include "board/estdselfref.h"
 #include "board/eterrain.h"
 #include "board/ethreadpool.h"
+#include "characters/soldiers/esoldierbannertype.h"
 
 class eTile;
 class eWorldBoard;
@@ -613,8 +614,8 @@ public:
     eBuilding* citySanctuaryOf(eCityId cityId, int god) const;        // null
     eBuilding* herosHallOf(eCityId cityId, eHeroType heroType) const; // null
     std::vector<std::shared_ptr<eSoldierBanner>> cityBanners(eCityId cityId) const;
-    int cityBannerCount(int bannerType, eCityId cityId) const;        // 0
-    int citySoldierCount(int bannerType, eCityId cityId) const;       // 0
+    int cityBannerCount(eBannerType bannerType, eCityId cityId) const;  // 0
+    int citySoldierCount(eBannerType bannerType, eCityId cityId) const; // 0
     int cityStatus(eCityId cityId) const;                             // 0
     const eFoodRecord* cityFoodRecord(eCityId cityId) const;          // null
     const eWorkforce* cityWorkforce(eCityId cityId) const;            // null
@@ -644,6 +645,30 @@ public:
     class eInvasionHandler* invasionHandlerByIoId(int ioId) const;
 
 private:
+    // The steps of incTime, in their order.
+    void tickNewYearLookAhead(int by, int dayLength);
+    void tickPlannedActions(int by);
+    void tickEarthquakes(int by);
+    void tickTidalWaves(int by);
+    void tickLavaFlows(int by);
+    void tickLandslides(int by);
+    void tickCityUpdates(int by);
+    void tickActiveCities(int by);
+    void tickPlayers(int by);
+    void tickCalendar(int by, int dayLength, bool& monthChanged, bool& yearChanged);
+    void tickNewYear();
+    void tickNewMonth();
+    void tickEmploymentCheck(int by);
+    void tickWorldArmies();
+    void tickYearlyTribute();
+    void tickCharacters(int by);
+    void tickSoldiers(int by);
+    void tickBuildings(int by, bool monthChanged);
+    void tickSpawners(int by);
+    void tickMissiles(int by);
+    void tickGoals(int by);
+    void tickWorkforce(int by);
+
     void rebuildMineRegions(std::vector<eTileRegion>& regions, eTerrain terrain);
     // Border flags and territory distance of every tile at once.
     void updateTerritoryInfoAll();

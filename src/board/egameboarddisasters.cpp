@@ -649,8 +649,9 @@ bool eGameBoard::readDisasters(eReadStream& src) {
             const int n = src.readCount(9);
             for(int k = 0; k < n && !src.failed(); k++) {
                 eTile* const t = src.readTile(this);
+                // Doubled into a tile's altitude, which is one byte.
                 int32_t level = 0;
-                src.readInt(level);
+                src.readIntInRange(level, INT8_MIN / 2, INT8_MAX / 2, "landslide level");
                 const int d = disasterReadDirection(src);
                 if(t) step.push_back({t, level, d});
             }

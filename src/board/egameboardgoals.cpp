@@ -22,24 +22,24 @@
 namespace {
 // The finish date of a goal that lasts y years, m months and d days from
 // the start: the years first (year -1 is followed by year 1), then the
-// months one at a time (the day kept within the month), then the days
-// with their overflow into the next month.
+// months one at a time with the day left as it is, then the days, which
+// carry into the next months. The day is kept within its month only when
+// no days are added.
 eDate goalsDeadline(const eDate& start, int d, int m, int y) {
     eDate date = start;
     date.year = eDate::addYears(date.year, y);
-    date.addMonths(m);
-    if(d < 0) {
-        date.subDays(d == INT32_MIN ? INT32_MAX : -d);
-    } else if(d > 0) {
-        const int length = daysInMonth(date.month);
-        if(date.day + static_cast<int64_t>(d) <= length) {
-            date.day += d;
-        } else {
-            const int rest = static_cast<int>(date.day + static_cast<int64_t>(d) - length - 1);
-            date.day = 1;
-            date.addMonths(1);
-            date.addDays(rest);
-        }
+    date.stepMonths(m);
+    const int length = daysInMonth(date.month);
+    if(d <= 0) {
+        date.day = std::min(date.day, length);
+        if(d < 0) date.subDays(d == INT32_MIN ? INT32_MAX : -d);
+    } else if(date.day + static_cast<int64_t>(d) <= length) {
+        date.day += d;
+    } else {
+        const int64_t rest = date.day + static_cast<int64_t>(d) - length - 1;
+        date.day = 1;
+        date.addMonths(1);
+        date.addDays(static_cast<int>(std::min<int64_t>(rest, INT32_MAX)));
     }
     return date;
 }

@@ -56,7 +56,7 @@ std::vector<std::shared_ptr<eSoldierBanner>> eGameBoard::cityBanners(eCityId cit
     return city->banners();
 }
 
-int eGameBoard::cityBannerCount(int bannerType, eCityId cityId) const {
+int eGameBoard::cityBannerCount(eBannerType bannerType, eCityId cityId) const {
     eBoardCity* const city = boardCity(cityId);
     if(!city) return 0;
     const auto& banners = city->banners();
@@ -65,7 +65,7 @@ int eGameBoard::cityBannerCount(int bannerType, eCityId cityId) const {
     }));
 }
 
-int eGameBoard::citySoldierCount(int bannerType, eCityId cityId) const {
+int eGameBoard::citySoldierCount(eBannerType bannerType, eCityId cityId) const {
     eBoardCity* const city = boardCity(cityId);
     if(!city) return 0;
     int sum = 0;

@@ -2,6 +2,7 @@
 // makes on their behalf.
 
 #include <algorithm>
+#include <optional>
 
 #include "app/enumbers.h"
 #include "board/eboardcity.h"
@@ -23,14 +24,15 @@
 #include "events/einvasionevent.h"
 
 namespace {
-// The tile of the first marker of the kind (and, when id is not -1, the
-// id) in the city's marker list.
-eTile* serviceMarkerTile(const eGameBoard& board, eCityId cityId, int kind, int id) {
+// The tile of the first marker of the kind in the city's marker list, of
+// that id when one is given (any id, -1 included, only matches itself).
+eTile* serviceMarkerTile(const eGameBoard& board, eCityId cityId, int kind,
+                         std::optional<int> id = std::nullopt) {
     eBoardCity* const city = board.boardCity(cityId);
     if(!city) return nullptr;
     for(eBanner* const m : city->markers()) {
         if(m->type() != kind) continue;
-        if(id != -1 && m->id() != id) continue;
+        if(id && m->id() != *id) continue;
         return m->tile();
     }
     return nullptr;
@@ -210,15 +212,15 @@ void eGameBoard::allowBuilding(eCityId cityId, eBuildingType type, int subKind) 
 // ---- markers ----
 
 eTile* eGameBoard::entryPointTile(eCityId cityId) const {
-    return serviceMarkerTile(*this, cityId, 3, -1);
+    return serviceMarkerTile(*this, cityId, 3);
 }
 
 eTile* eGameBoard::exitPointTile(eCityId cityId) const {
-    return serviceMarkerTile(*this, cityId, 4, -1);
+    return serviceMarkerTile(*this, cityId, 4);
 }
 
 eTile* eGameBoard::riverEntryTile(eCityId cityId) const {
-    return serviceMarkerTile(*this, cityId, 11, -1);
+    return serviceMarkerTile(*this, cityId, 11);
 }
 
 eTile* eGameBoard::riverExitTile(eCityId cityId) const {
@@ -317,7 +319,8 @@ int eGameBoard::playerArmyStrength(int playerId) const {
         eBoardCity* const city = boardCity(id);
         if(!city) continue;
         for(const auto& b : city->ownBanners()) {
-            const double f = b->type() == 1 ? eNumbers::army_strength_horseman_mult_d : 1.;
+            const bool horsemen = b->type() == eBannerType::horseman;
+            const double f = horsemen ? eNumbers::army_strength_horseman_mult_d : 1.;
             strength += f * b->count();
         }
     }
@@ -332,8 +335,11 @@ eEnlistedForces eGameBoard::availableForces(int playerId) const {
         if(!city) continue;
         for(const auto& b : city->banners()) {
             if(b->count() <= 0) continue;
-            const int t = b->type();
-            if(t == 0 || t == 1 || t == 3 || t == 4) forces.banners.push_back(b);
+            using enum eSoldierBannerType;
+            const eSoldierBannerType t = b->type();
+            if(t == hoplite || t == horseman || t == amazon || t == aresWarrior) {
+                forces.banners.push_back(b);
+            }
         }
         for(eBuilding* const h : city->herosHalls()) {
             const auto* const hall = dynamic_cast<const eHerosHall*>(h);

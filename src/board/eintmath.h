@@ -20,6 +20,15 @@ inline bool periodPassed(int& timer, int64_t ms, int period) {
     return true;
 }
 
+// A real amount (money, people, a product of counts and factors) as an int:
+// beyond the int range it stops at the limit, and what is not a number
+// counts as 0, instead of the conversion's undefined result.
+inline int clampedInt(double v) {
+    if(!(v == v)) return 0;
+    return static_cast<int>(std::clamp(v, static_cast<double>(INT_MIN),
+                                       static_cast<double>(INT_MAX)));
+}
+
 // value modulo n within 0 .. n - 1 for a negative value too (a seed read
 // from a damaged save, a rotation subtracted); 0 for an n of 0 or less.
 inline int positiveModulo(int64_t value, int n) {

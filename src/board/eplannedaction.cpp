@@ -10,12 +10,11 @@
 
 void ePlannedAction::read(eReadStream& src, eGameBoard&) {
     src.readBool(mRepeat);
-    src.readInt(mPeriod);
+    src.readIntInRange(mPeriod, 1, INT32_MAX, "planned action period");
     src.readBool(mFinished);
-    src.readInt(mElapsed);
-    if(!src.failed() && mPeriod < 1) {
-        src.fail("planned action period " + std::to_string(mPeriod) + " below 1");
-    }
+    // Each tick leaves it within one period: a larger one would run the
+    // action once per period in a single tick.
+    src.readIntInRange(mElapsed, 0, mPeriod, "planned action elapsed");
 }
 
 void ePlannedAction::write(eWriteStream& dst) const {

@@ -144,12 +144,13 @@ bool eReadStream::readExact(void* dst, size_t n) {
         mPos += n;
         return true;
     }
+    // No input at all (an empty buffer): as short as any other.
+    fail("unexpected end of the input at byte " + std::to_string(mPos));
     return false;
 }
 
 size_t eReadStream::readBytes(void* dst, size_t n) {
     if(n == 0 || mFailed) return 0;
-    if(!mSrc && !mBuffer) return 0;
     const int64_t left = remaining();
     if(left >= 0 && n > static_cast<uint64_t>(left)) {
         fail("unexpected end of the input at byte " + std::to_string(mPos));
@@ -177,6 +178,20 @@ bool eReadStream::readInt32(int32_t& v) {
 void eReadStream::readInt(int32_t& v) {
     int32_t i;
     if(readInt32(i)) v = i;
+}
+
+void eReadStream::readIntInRange(int32_t& v, int64_t lo, int64_t hi, const char* field) {
+    int32_t i;
+    if(!readInt32(i)) return;
+    if(checkRange(i, lo, hi, field)) v = i;
+}
+
+bool eReadStream::checkRange(int64_t v, int64_t lo, int64_t hi, const char* field) {
+    if(mFailed) return false;
+    if(v >= lo && v <= hi) return true;
+    fail(std::string(field) + " " + std::to_string(v) + " outside " + std::to_string(lo) +
+         " to " + std::to_string(hi));
+    return false;
 }
 
 void eReadStream::readDouble(double& v) {

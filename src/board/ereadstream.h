@@ -79,6 +79,22 @@ public:
         v = static_cast<T>(i);
     }
 
+    // An int32 that later play adds to, multiplies or indexes with: outside
+    // lo .. hi (the values play itself produces) the stream fails naming
+    // the field, and v is left unchanged.
+    void readIntInRange(int32_t& v, int64_t lo, int64_t hi, const char* field);
+    template <typename T>
+        requires std::is_enum_v<T>
+    void readIntInRange(T& v, int64_t lo, int64_t hi, const char* field) {
+        int32_t i = static_cast<int32_t>(v);
+        readIntInRange(i, lo, hi, field);
+        v = static_cast<T>(i);
+    }
+    // Fails the stream naming the field when v lies outside lo .. hi (for
+    // values read earlier or derived from several fields); true when the
+    // stream has not failed.
+    bool checkRange(int64_t v, int64_t lo, int64_t hi, const char* field);
+
     void readDouble(double& v);
     // 4 bytes, IEEE 754 single.
     void readFloat(float& v);

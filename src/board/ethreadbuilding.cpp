@@ -9,6 +9,7 @@
 #include "buildings/ebuilding.h"
 #include "buildings/ebuildingwithresource.h"
 #include "buildings/storage/estoragebuilding.h"
+#include "buildings/storage/estoragespace.h"
 #include "buildings/sanctuaries/esanctbuilding.h"
 
 namespace {
@@ -24,8 +25,6 @@ bool isSingleSlotType(int t) {
 }
 
 bool isPartType(int t) { return (t >= 110 && t <= 114) || (t >= 181 && t <= 190); }
-
-bool isSingleBit(int mask) { return mask != 0 && (mask & (mask - 1)) == 0; }
 }
 
 eThreadBuilding::eThreadBuilding(const eThreadBuilding& other)
@@ -81,28 +80,12 @@ int eThreadBuilding::maxCount(eResourceType type) const {
 
 int eThreadBuilding::spaceFor(eResourceType goods) const {
     if(!mStorage || !isStorageType(static_cast<int>(mType))) return 0;
-    if(!(mStorage->acceptedMask & goods)) return 0;
-    const int cap = goods == eResourceType::sculpture ? 1 : 4;
-    int room = 0;
-    int stored = 0;
-    for(int i = 0; i < mStorage->slotCount; i++) {
+    const auto slotAt = [this](int i) {
         const eSlot& s = mStorage->slots[i];
-        if(s.count == 0) {
-            room += cap;
-        } else if(s.count > 0 && (s.type & goods)) {
-            room += cap - s.count;
-            stored += s.count;
-        }
-    }
-    int maximum = 0;
-    if(isSingleBit(goods)) {
-        maximum = maxCount(goods);
-    } else {
-        for(const auto& [type, max] : mStorage->maxCounts) {
-            if(type & goods) maximum += max;
-        }
-    }
-    return std::min(room, std::max(maximum - stored, 0));
+        return std::pair<int, eResourceType>(s.count, s.type);
+    };
+    return storageSpaceFor(goods, mStorage->acceptedMask, mStorage->slotCount, slotAt,
+                           mStorage->maxCounts);
 }
 
 void eThreadBuilding::load(const eBuilding* building) {

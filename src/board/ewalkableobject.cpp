@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "board/eboardgeometry.h"
 #include "board/ehasresourceobject.h"
 #include "board/epredicatestream.h"
 #include "board/ereadstream.h"
@@ -108,13 +109,7 @@ eRectWalkableObject::eRectWalkableObject(const SDL_Rect& rect,
 
 bool eRectWalkableObject::test(const eTileBase* tile) const {
     if(!tile) return false;
-    // In 64 bits: the rectangle may come from a file, and x + width must
-    // not overflow.
-    const int64_t tx = tile->x();
-    const int64_t ty = tile->y();
-    const bool inside = tx >= mRect.x && tx < int64_t(mRect.x) + mRect.w &&
-                        ty >= mRect.y && ty < int64_t(mRect.y) + mRect.h;
-    if(inside) return true;
+    if(rectContains(mRect, tile->x(), tile->y())) return true;
     return mInner && mInner->test(tile);
 }
 

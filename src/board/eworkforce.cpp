@@ -6,6 +6,7 @@
 #include "board/eboardcity.h"
 #include "board/eboardplayer.h"
 #include "board/egameboard.h"
+#include "board/eintmath.h"
 
 namespace {
 const double gWorkerFractions[6][5] = {
@@ -44,6 +45,7 @@ int eWorkforce::wages() const {
     if(!mCity) return 0;
     const double mult = mBoard ? mBoard->wageMultiplier() : 1.;
     const int paid = std::min(mJobs, workers());
-    return static_cast<int>(paid * (eNumbers::wage_mult_d * mult *
-                                    wageFactor(mCity->wageLevel())));
+    // Computed wide: a huge workforce pays the most an int holds, never a
+    // wrapped-round income.
+    return clampedInt(paid * (eNumbers::wage_mult_d * mult * wageFactor(mCity->wageLevel())));
 }

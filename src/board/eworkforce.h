@@ -1,5 +1,7 @@
 #pragma once
 
+#include "board/eintmath.h"
+
 class eBoardCity;
 class eGameBoard;
 
@@ -18,7 +20,7 @@ public:
 
     int jobs() const { return mJobs; }
     void setJobs(int jobs) { mJobs = jobs; }
-    void addJobs(int n) { mJobs += n; }
+    void addJobs(int n) { mJobs = clampedAdd(mJobs, n); }
 
 private:
     int* const mPopulation;

@@ -1,6 +1,10 @@
 #include "buildings/ebuilding.h"
 
+#include <cmath>
+#include <cstdint>
+
 #include "board/eboardcity.h"
+#include "board/eboardgeometry.h"
 #include "board/egameboard.h"
 #include "board/erandom.h"
 #include "board/ereadstream.h"
@@ -62,7 +66,7 @@ std::vector<eBuilding::eOverlay> eBuilding::getOverlays(int) const { return {}; 
 eBuilding::eTextureEntry eBuilding::getTextureEntry(int x, int y, int size) const {
     eTextureEntry e;
     const SDL_Rect& r = mTileRect;
-    if(x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h) {
+    if(rectContains(r, x, y)) {
         e.texture = getTexture(size);
         e.drawOverlays = true;
         e.rect = r;
@@ -92,7 +96,18 @@ void eBuilding::erase() {
 void eBuilding::read(eReadStream& src) {
     eGameBoard* const board = getBoard();
     src.readInt(mIoId);
-    src.readRect(mTileRect);
+    SDL_Rect rect{0, 0, 0, 0};
+    src.readRect(rect);
+    // The rectangle lies on the board: the searches around the building
+    // step one tile beyond its edges and add its sides.
+    if(board) {
+        const int64_t extent = int64_t(board->width()) + board->height();
+        src.checkRange(rect.x, -extent, extent, "building tile rect x");
+        src.checkRange(rect.y, -extent, extent, "building tile rect y");
+        src.checkRange(rect.w, 0, extent, "building tile rect width");
+        src.checkRange(rect.h, 0, extent, "building tile rect height");
+    }
+    if(!src.failed()) mTileRect = rect;
     src.readInt(mDistrictId);
     // A tile reference takes at least its present byte, then the own flag.
     const int32_t n = src.readCount(2);
@@ -109,11 +124,14 @@ void eBuilding::read(eReadStream& src) {
     src.readInt(mSeed);
     src.readInt(mCityId);
     src.readDouble(mHitPoints);
-    src.readInt(mMaintenance);
+    src.readIntInRange(mMaintenance, 0, 100, "building maintenance");
     src.readBool(mWorking);
     src.readDouble(mBlessing);
     src.readInt(mBlessingTime);
     src.readBool(mOnFire);
+    if(!src.failed() && (!std::isfinite(mHitPoints) || !std::isfinite(mBlessing))) {
+        src.fail("building hit points or blessing is not a finite number");
+    }
 }
 
 void eBuilding::write(eWriteStream& dst) const {

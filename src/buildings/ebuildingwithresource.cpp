@@ -25,7 +25,8 @@ void eBuildingWithResource::read(eReadStream& src) {
     for(int32_t i = 0; i < n && !src.failed(); i++) {
         eReturnedGood g;
         src.readInt(g.resource);
-        src.readInt(g.count);
+        // A cart's load brought back; the store counts it with its goods.
+        src.readIntInRange(g.count, 0, eCartTransporter::sMaxLoad, "returned goods count");
         if(src.failed()) break;
         mReturnedGoods.push_back(g);
     }

@@ -33,8 +33,9 @@ double eEmployingBuilding::effectiveness() const {
 void eEmployingBuilding::read(eReadStream& src) {
     eBuildingWithResource::read(src);
     src.readBool(mShutDown);
-    src.readInt(mMaxEmployees);
-    src.readInt(mEmployees);
+    // The city's workforce sums them.
+    src.readIntInRange(mMaxEmployees, 0, sMostEmployees, "building maximum employees");
+    src.readIntInRange(mEmployees, 0, sMostEmployees, "building employees");
     setWorking(mEmployees > 0);
 }
 

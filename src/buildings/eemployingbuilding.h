@@ -21,6 +21,10 @@ public:
 
     bool shutDown() const { return mShutDown; }
     void setShutDown(bool s) { mShutDown = s; }
+    // The most employees a saved building may name, far above any
+    // building's.
+    static constexpr int sMostEmployees = 1000;
+
     int maxEmployees() const { return mMaxEmployees; }
     void setMaxEmployees(int m) { mMaxEmployees = m; }
     int employees() const { return mEmployees; }

@@ -37,7 +37,8 @@ void eResourceBuildingBase::timeChanged(int) {
 
 void eResourceBuildingBase::read(eReadStream& src) {
     eEmployingBuilding::read(src);
-    src.readInt(mCount);
+    // Goods held: add keeps them within the most the building holds.
+    src.readIntInRange(mCount, 0, mMaxCount, "resource building count");
     const std::weak_ptr<eStdSelfRef> self = weakRef();
     src.readCharacterRef(getBoard(), [this, self](eCharacter* c) {
         if(self.expired()) return;

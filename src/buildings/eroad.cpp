@@ -294,14 +294,24 @@ void eRoad::read(eReadStream& src) {
     setRoadblock(roadblock);
     const std::weak_ptr<eStdSelfRef> self = weakRef();
     eGameBoard* const board = getBoard();
+    // Each link is followed (erasing a road erases the piece it crosses):
+    // one that names a building of another kind, the road itself
+    // included, stays empty.
     src.readBuildingRef(board, [this, self](eBuilding* b) {
-        if(!self.expired()) mAgora = b;
+        if(self.expired() || !b) return;
+        if(b->type() == eBuildingType::commonAgora || b->type() == eBuildingType::grandAgora) {
+            mAgora = b;
+        }
     });
     src.readBuildingRef(board, [this, self](eBuilding* b) {
-        if(!self.expired()) mCoveringGatehouse = b;
+        if(!self.expired() && b && b->type() == eBuildingType::gatehouse) {
+            mCoveringGatehouse = b;
+        }
     });
     src.readBuildingRef(board, [this, self](eBuilding* b) {
-        if(!self.expired()) mCrossedPiece = b;
+        if(!self.expired() && b && b->type() == eBuildingType::hippodromePiece) {
+            mCrossedPiece = b;
+        }
     });
     src.readBool(mExtraFlag);
 }

@@ -112,7 +112,7 @@ void eCharacter::fight(eCharacter* opponent) {
     eGameBoard* const board = getBoard();
     if(!board) return;
     // The interrupted action is kept before the fight action sets its pose.
-    const int interruptedType = actionType();
+    const eCharacterActionType interruptedType = actionType();
     const std::shared_ptr<eCharacterAction> fightAction =
             makeSelfRef<eFightAction>(this, opponent);
     if(mAction) mSavedActions.push_back({interruptedType, mAction, mOrientation});
@@ -147,7 +147,7 @@ void eCharacter::killWithCorpse() {
 }
 
 bool eCharacter::takeDamage(double amount) {
-    if(dead() || actionType() == 6) return true;
+    if(dead() || actionType() == eCharacterActionType::die) return true;
     if(isGodMonsterOrHero(*this)) return false;
     setHp(hp() - amount);
     if(dead()) {
@@ -170,7 +170,8 @@ void eCharacter::callForHelp(int x, int y, eGameBoard* board) {
             const auto characters = t->characters();
             for(const auto& c : characters) {
                 if(!dynamic_cast<eFightingCharacter*>(c.get())) continue;
-                if(c->dead() || c->actionType() == 6 || c->teamId() != team) continue;
+                if(c->dead() || c->actionType() == eCharacterActionType::die) continue;
+                if(c->teamId() != team) continue;
                 if(auto* const a = dynamic_cast<eFightingAction*>(c->action().get())) {
                     a->comeToHelp(x, y);
                 }
@@ -202,7 +203,7 @@ int eCharacter::teamId() const {
 
 bool eCharacter::canFight(eCharacter* other) {
     if(!other) return false;
-    if(dead() || actionType() == 6) return false;
+    if(dead() || actionType() == eCharacterActionType::die) return false;
     const int t = type();
     const int ot = other->type();
     const bool hunterPair = (t == 27 && isBoarOrDeer(ot)) ||
@@ -211,12 +212,14 @@ bool eCharacter::canFight(eCharacter* other) {
         if(!teamsAreEnemies(teamId(), other->teamId())) return false;
     }
     if(attack() == 0. && other->attack() == 0.) return false;
-    if(actionType() == 4 || actionType() == 5) return false;
+    if(actionType() == eCharacterActionType::fight || actionType() == eCharacterActionType::fight2) {
+        return false;
+    }
     if(t == 41 || isSoldierType(t)) {
         if(ot == 38) return true;
         if(randomInt() % 10 != 0) return false;
     }
-    if(isBoarOrDeer(ot)) return t == 27 && actionType() != 14;
+    if(isBoarOrDeer(ot)) return t == 27 && actionType() != eCharacterActionType::carry;
     switch(ot) {
     case 10:
     case 11:
@@ -236,7 +239,9 @@ void eCharacter::incTime(int ms) {
     if(deleted()) return;
     // The clock wraps instead of overflowing.
     mTime = static_cast<int>(static_cast<uint32_t>(mTime) + static_cast<uint32_t>(ms));
-    if(mFighting && (actionType() == 4 || actionType() == 5)) {
+    const bool striking = actionType() == eCharacterActionType::fight ||
+                          actionType() == eCharacterActionType::fight2;
+    if(mFighting && striking) {
         // Kept within int range: the collected time is read from files.
         mFightSoundTime = static_cast<int>(
                 std::min<int64_t>(static_cast<int64_t>(mFightSoundTime) + ms, INT_MAX));
@@ -261,7 +266,7 @@ void eCharacter::incTime(int ms) {
     changeTile(nullptr);
 }
 
-void eCharacter::setActionType(int type) {
+void eCharacter::setActionType(eCharacterActionType type) {
     mActionStart = mTime / 20;
     setActionTypeValue(type);
 }
@@ -323,12 +328,14 @@ void eCharacter::read(eReadStream& src) {
     eTile* const tile = src.readTile(getBoard());
     if(src.failed()) return;
     placeOnTile(tile, false);
-    src.readInt(mOrientation);
+    // The orientation picks sprite directions and neighbour tiles.
+    src.readIntInRange(mOrientation, 0, 7, "character orientation");
     src.readDouble(mX);
     src.readDouble(mY);
-    // A position that is not a number would never reach a tile's edge.
-    if(!src.failed() && (!std::isfinite(mX) || !std::isfinite(mY))) {
-        src.fail("character position is not a finite number");
+    // The position inside the tile, 0 to 1: one that is not a number would
+    // never reach a tile's edge.
+    if(!src.failed() && (!(mX >= 0. && mX <= 1.) || !(mY >= 0. && mY <= 1.))) {
+        src.fail("character position outside its tile");
         return;
     }
     src.readBool(mFighting);

@@ -22,7 +22,7 @@ public:
     // An action interrupted by a fight, with the animation and orientation
     // it had.
     struct eSavedAction {
-        int actionType = 0;
+        eCharacterActionType actionType = eCharacterActionType::none;
         std::shared_ptr<eCharacterAction> action;
         int orientation = 0;
     };
@@ -56,7 +56,7 @@ public:
     // character whose action has ended without a successor leaves the board.
     virtual void incTime(int ms);
     // Restarts the animation (actionStart) and stores the action type.
-    virtual void setActionType(int type);
+    virtual void setActionType(eCharacterActionType type);
     // The saved body: the plain data, then the character's own fields, its
     // current action and its interrupted actions.
     void read(eReadStream& src) override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/ecityid.h"
+#include "characters/echaracteractiontype.h"
 
 class eReadStream;
 class eWriteStream;
@@ -24,12 +25,12 @@ public:
     int type() const { return mType; }
     // A character that changes its kind (cattle growing up).
     void setType(int type) { mType = type; }
-    // eCharacterActionType: the animation state (1 stand, 3 walk, 4 and 5
-    // fight, 6 die, 14 walk carrying a load; 0 draws nothing).
-    int actionType() const { return mActionType; }
+    // The animation state (stand, walk, fight, die, carry; none draws
+    // nothing).
+    eCharacterActionType actionType() const { return mActionType; }
     // Stores the value only; characters set it with setActionType, which
     // also restarts the animation.
-    void setActionTypeValue(int t) { mActionType = t; }
+    void setActionTypeValue(eCharacterActionType t) { mActionType = t; }
     // Owning city; decides the side. -1 and -2 are the two neutral sides.
     eCityId cityId() const { return mCityId; }
     void setCityId(eCityId id) { mCityId = id; }
@@ -51,11 +52,11 @@ public:
     bool dead() const { return mHp <= 0; }
     // Hit points above 0 and not dying (action type 6): a character that
     // can still fight or be fought.
-    bool alive() const { return mHp > 0 && mActionType != 6; }
+    bool alive() const { return mHp > 0 && mActionType != eCharacterActionType::die; }
 
 private:
     int mType;
-    int mActionType = 0;
+    eCharacterActionType mActionType = eCharacterActionType::none;
     eCityId mCityId = -1;
     eCityId mBoardCityId = -1;
     bool mAtlantean = false;

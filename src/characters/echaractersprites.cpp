@@ -74,217 +74,239 @@ std::shared_ptr<eTexture> pickTexture(const eCharacter& c, int size, eCharacterS
     return groupTexture(c, g, pick.play);
 }
 
-eSpritePick walkerRule(int actionType) {
+eSpritePick walkerRule(eCharacterActionType actionType) {
+    using enum eCharacterActionType;
     switch(actionType) {
-    case 1: return spriteRulePick(0, eSpritePlay::first);
-    case 3: case 4: case 7: case 14: return spriteRulePick(0, eSpritePlay::loop);
-    case 6: return spriteRulePick(1, eSpritePlay::hold);
+    case stand: return spriteRulePick(0, eSpritePlay::first);
+    case walk: case fight: case work: case carry: return spriteRulePick(0, eSpritePlay::loop);
+    case die: return spriteRulePick(1, eSpritePlay::hold);
     default: return kNoSpritePick;
     }
 }
 
-eSpritePick soldierRule(int actionType) {
+eSpritePick soldierRule(eCharacterActionType actionType) {
+    using enum eCharacterActionType;
     switch(actionType) {
-    case 1: return spriteRulePick(0, eSpritePlay::first);
-    case 3: case 7: case 14: return spriteRulePick(0, eSpritePlay::loop);
-    case 4: case 5: return spriteRulePick(2, eSpritePlay::loop);
-    case 6: return spriteRulePick(1, eSpritePlay::hold);
+    case stand: return spriteRulePick(0, eSpritePlay::first);
+    case walk: case work: case carry: return spriteRulePick(0, eSpritePlay::loop);
+    case fight: case fight2: return spriteRulePick(2, eSpritePlay::loop);
+    case die: return spriteRulePick(1, eSpritePlay::hold);
     default: return kNoSpritePick;
     }
 }
 
-eSpritePick chariotRule(int actionType) {
+eSpritePick chariotRule(eCharacterActionType actionType) {
+    using enum eCharacterActionType;
     switch(actionType) {
-    case 1: return spriteRulePick(0, eSpritePlay::first);
-    case 3: case 14: return spriteRulePick(0, eSpritePlay::loop);
-    case 4: case 5: case 7: case 17: case 18: return spriteRulePick(2, eSpritePlay::loop);
-    case 6: case 16: return spriteRulePick(1, eSpritePlay::hold);
+    case stand: return spriteRulePick(0, eSpritePlay::first);
+    case walk: case carry: return spriteRulePick(0, eSpritePlay::loop);
+    case fight: case fight2: case work: case bless: case curse:
+        return spriteRulePick(2, eSpritePlay::loop);
+    case die: case disappear: return spriteRulePick(1, eSpritePlay::hold);
     default: return kNoSpritePick;
     }
 }
 
-eSpritePick rockThrowerRule(int actionType) {
+eSpritePick rockThrowerRule(eCharacterActionType actionType) {
+    using enum eCharacterActionType;
     switch(actionType) {
-    case 1: return spriteRulePick(0, eSpritePlay::first);
-    case 3: case 7: case 14: return spriteRulePick(0, eSpritePlay::loop);
-    case 4: return spriteRulePick(2, eSpritePlay::loop);
-    case 5: return spriteRulePick(3, eSpritePlay::loop);
-    case 6: return spriteRulePick(1, eSpritePlay::hold);
+    case stand: return spriteRulePick(0, eSpritePlay::first);
+    case walk: case work: case carry: return spriteRulePick(0, eSpritePlay::loop);
+    case fight: return spriteRulePick(2, eSpritePlay::loop);
+    case fight2: return spriteRulePick(3, eSpritePlay::loop);
+    case die: return spriteRulePick(1, eSpritePlay::hold);
     default: return kNoSpritePick;
     }
 }
 
-eSpritePick archerRule(int actionType) {
+eSpritePick archerRule(eCharacterActionType actionType) {
+    using enum eCharacterActionType;
     switch(actionType) {
-    case 1: case 2: return spriteRulePick(0, eSpritePlay::first);
-    case 3: case 14: return spriteRulePick(0, eSpritePlay::loop);
-    case 4: case 7: return spriteRulePick(2, eSpritePlay::loop);
-    case 19: return spriteRulePick(3, eSpritePlay::loop);
-    case 6: return spriteRulePick(1, eSpritePlay::hold);
+    case stand: case pose: return spriteRulePick(0, eSpritePlay::first);
+    case walk: case carry: return spriteRulePick(0, eSpritePlay::loop);
+    case fight: case work: return spriteRulePick(2, eSpritePlay::loop);
+    case work19: return spriteRulePick(3, eSpritePlay::loop);
+    case die: return spriteRulePick(1, eSpritePlay::hold);
     default: return kNoSpritePick;
     }
 }
 
-eSpritePick artisanRule(int actionType) {
+eSpritePick artisanRule(eCharacterActionType actionType) {
+    using enum eCharacterActionType;
     switch(actionType) {
-    case 1: return spriteRulePick(0, eSpritePlay::first);
-    case 3: case 14: return spriteRulePick(0, eSpritePlay::loop);
-    case 20: return spriteRulePick(2, eSpritePlay::loop);
-    case 4: case 21: return spriteRulePick(3, eSpritePlay::loop);
-    case 6: return spriteRulePick(1, eSpritePlay::hold);
+    case stand: return spriteRulePick(0, eSpritePlay::first);
+    case walk: case carry: return spriteRulePick(0, eSpritePlay::loop);
+    case build: return spriteRulePick(2, eSpritePlay::loop);
+    case fight: case work21: return spriteRulePick(3, eSpritePlay::loop);
+    case die: return spriteRulePick(1, eSpritePlay::hold);
     default: return kNoSpritePick;
     }
 }
 
-eSpritePick animalRule(int actionType) {
+eSpritePick animalRule(eCharacterActionType actionType) {
+    using enum eCharacterActionType;
     switch(actionType) {
-    case 1: return spriteRulePick(0, eSpritePlay::first);
-    case 2: return spriteRulePick(3, eSpritePlay::loop);
-    case 3: case 14: return spriteRulePick(0, eSpritePlay::loop);
-    case 4: case 7: return spriteRulePick(2, eSpritePlay::loop);
-    case 6: return spriteRulePick(1, eSpritePlay::hold);
+    case stand: return spriteRulePick(0, eSpritePlay::first);
+    case pose: return spriteRulePick(3, eSpritePlay::loop);
+    case walk: case carry: return spriteRulePick(0, eSpritePlay::loop);
+    case fight: case work: return spriteRulePick(2, eSpritePlay::loop);
+    case die: return spriteRulePick(1, eSpritePlay::hold);
     default: return kNoSpritePick;
     }
 }
 
-eSpritePick horseRule(int actionType) {
+eSpritePick horseRule(eCharacterActionType actionType) {
+    using enum eCharacterActionType;
     switch(actionType) {
-    case 1: case 2: case 4: case 7: return spriteRulePick(2, eSpritePlay::loop);
-    case 3: case 14: return spriteRulePick(0, eSpritePlay::loop);
-    case 6: return spriteRulePick(1, eSpritePlay::hold);
+    case stand: case pose: case fight: case work: return spriteRulePick(2, eSpritePlay::loop);
+    case walk: case carry: return spriteRulePick(0, eSpritePlay::loop);
+    case die: return spriteRulePick(1, eSpritePlay::hold);
     default: return kNoSpritePick;
     }
 }
 
-eSpritePick cattleRule(int type, int actionType) {
+eSpritePick cattleRule(int type, eCharacterActionType actionType) {
+    using enum eCharacterActionType;
     const bool bull = type == 13;
     switch(actionType) {
-    case 1: case 2: return spriteRulePick(2, eSpritePlay::loop);
-    case 4: case 7: return spriteRulePick(bull ? 3 : 2, eSpritePlay::loop);
-    case 5: return bull ? spriteRulePick(3, eSpritePlay::loop) : kNoSpritePick;
-    case 3: case 14: return spriteRulePick(0, eSpritePlay::loop);
-    case 6: return spriteRulePick(1, eSpritePlay::hold);
+    case stand: case pose: return spriteRulePick(2, eSpritePlay::loop);
+    case fight: case work: return spriteRulePick(bull ? 3 : 2, eSpritePlay::loop);
+    case fight2: return bull ? spriteRulePick(3, eSpritePlay::loop) : kNoSpritePick;
+    case walk: case carry: return spriteRulePick(0, eSpritePlay::loop);
+    case die: return spriteRulePick(1, eSpritePlay::hold);
     default: return kNoSpritePick;
     }
 }
 
-eSpritePick fireFighterRule(int actionType) {
+eSpritePick fireFighterRule(eCharacterActionType actionType) {
+    using enum eCharacterActionType;
     switch(actionType) {
-    case 1: return spriteRulePick(0, eSpritePlay::first);
-    case 3: case 7: return spriteRulePick(0, eSpritePlay::loop);
-    case 14: return spriteRulePick(2, eSpritePlay::loop);
-    case 4: return spriteRulePick(3, eSpritePlay::backAndForth);
-    case 6: return spriteRulePick(1, eSpritePlay::hold);
+    case stand: return spriteRulePick(0, eSpritePlay::first);
+    case walk: case work: return spriteRulePick(0, eSpritePlay::loop);
+    case carry: return spriteRulePick(2, eSpritePlay::loop);
+    case fight: return spriteRulePick(3, eSpritePlay::backAndForth);
+    case die: return spriteRulePick(1, eSpritePlay::hold);
     default: return kNoSpritePick;
     }
 }
 
-eSpritePick collectorRule(int actionType) {
+eSpritePick collectorRule(eCharacterActionType actionType) {
+    using enum eCharacterActionType;
     switch(actionType) {
-    case 1: return spriteRulePick(0, eSpritePlay::first);
-    case 3: return spriteRulePick(0, eSpritePlay::loop);
-    case 4: case 7: return spriteRulePick(3, eSpritePlay::loop);
-    case 14: return {2, eSpritePlay::loop, true};
-    case 6: return spriteRulePick(1, eSpritePlay::hold);
+    case stand: return spriteRulePick(0, eSpritePlay::first);
+    case walk: return spriteRulePick(0, eSpritePlay::loop);
+    case fight: case work: return spriteRulePick(3, eSpritePlay::loop);
+    case carry: return {2, eSpritePlay::loop, true};
+    case die: return spriteRulePick(1, eSpritePlay::hold);
     default: return kNoSpritePick;
     }
 }
 
-eSpritePick shepherdRule(int actionType) {
+eSpritePick shepherdRule(eCharacterActionType actionType) {
+    using enum eCharacterActionType;
     switch(actionType) {
-    case 1: return spriteRulePick(0, eSpritePlay::first);
-    case 3: return spriteRulePick(0, eSpritePlay::loop);
-    case 4: return spriteRulePick(4, eSpritePlay::loop);
-    case 7: return spriteRulePick(3, eSpritePlay::loop);
-    case 14: return {2, eSpritePlay::loop, true};
-    case 6: return spriteRulePick(1, eSpritePlay::hold);
+    case stand: return spriteRulePick(0, eSpritePlay::first);
+    case walk: return spriteRulePick(0, eSpritePlay::loop);
+    case fight: return spriteRulePick(4, eSpritePlay::loop);
+    case work: return spriteRulePick(3, eSpritePlay::loop);
+    case carry: return {2, eSpritePlay::loop, true};
+    case die: return spriteRulePick(1, eSpritePlay::hold);
     default: return kNoSpritePick;
     }
 }
 
-eSpritePick growerRule(int actionType) {
+eSpritePick growerRule(eCharacterActionType actionType) {
+    using enum eCharacterActionType;
     switch(actionType) {
-    case 1: return spriteRulePick(0, eSpritePlay::first);
-    case 3: case 14: return spriteRulePick(0, eSpritePlay::loop);
-    case 8: return spriteRulePick(2, eSpritePlay::loop);
-    case 4: case 9: return spriteRulePick(3, eSpritePlay::loop);
-    case 11: return spriteRulePick(4, eSpritePlay::loop);
-    case 12: return spriteRulePick(5, eSpritePlay::loop);
-    case 6: return spriteRulePick(1, eSpritePlay::hold);
+    case stand: return spriteRulePick(0, eSpritePlay::first);
+    case walk: case carry: return spriteRulePick(0, eSpritePlay::loop);
+    case work8: return spriteRulePick(2, eSpritePlay::loop);
+    case fight: case work9: return spriteRulePick(3, eSpritePlay::loop);
+    case work11: return spriteRulePick(4, eSpritePlay::loop);
+    case work12: return spriteRulePick(5, eSpritePlay::loop);
+    case die: return spriteRulePick(1, eSpritePlay::hold);
     default: return kNoSpritePick;
     }
 }
 
-eSpritePick orangeTenderRule(int actionType) {
+eSpritePick orangeTenderRule(eCharacterActionType actionType) {
+    using enum eCharacterActionType;
     switch(actionType) {
-    case 1: return spriteRulePick(0, eSpritePlay::first);
-    case 3: case 14: return spriteRulePick(0, eSpritePlay::loop);
-    case 4: case 10: return spriteRulePick(2, eSpritePlay::loop);
-    case 13: return spriteRulePick(3, eSpritePlay::loop);
-    case 6: return spriteRulePick(1, eSpritePlay::hold);
+    case stand: return spriteRulePick(0, eSpritePlay::first);
+    case walk: case carry: return spriteRulePick(0, eSpritePlay::loop);
+    case fight: case work10: return spriteRulePick(2, eSpritePlay::loop);
+    case work13: return spriteRulePick(3, eSpritePlay::loop);
+    case die: return spriteRulePick(1, eSpritePlay::hold);
     default: return kNoSpritePick;
     }
 }
 
-eSpritePick urchinGathererRule(int actionType) {
+eSpritePick urchinGathererRule(eCharacterActionType actionType) {
+    using enum eCharacterActionType;
     switch(actionType) {
-    case 1: return spriteRulePick(0, eSpritePlay::first);
-    case 3: return spriteRulePick(0, eSpritePlay::loop);
-    case 7: return spriteRulePick(1, eSpritePlay::loop);
-    case 14: return spriteRulePick(2, eSpritePlay::loop);
-    case 22: return spriteRulePick(3, eSpritePlay::loop);
-    case 6: return spriteRulePick(4, eSpritePlay::hold);
+    case stand: return spriteRulePick(0, eSpritePlay::first);
+    case walk: return spriteRulePick(0, eSpritePlay::loop);
+    case work: return spriteRulePick(1, eSpritePlay::loop);
+    case carry: return spriteRulePick(2, eSpritePlay::loop);
+    case work22: return spriteRulePick(3, eSpritePlay::loop);
+    case die: return spriteRulePick(4, eSpritePlay::hold);
     default: return kNoSpritePick;
     }
 }
 
-eSpritePick boatRule(int actionType) {
+eSpritePick boatRule(eCharacterActionType actionType) {
+    using enum eCharacterActionType;
     switch(actionType) {
-    case 1: return spriteRulePick(0, eSpritePlay::stand);
-    case 3: case 14: return spriteRulePick(1, eSpritePlay::loop);
-    case 6: return spriteRulePick(2, eSpritePlay::hold);
+    case stand: return spriteRulePick(0, eSpritePlay::stand);
+    case walk: case carry: return spriteRulePick(1, eSpritePlay::loop);
+    case die: return spriteRulePick(2, eSpritePlay::hold);
     default: return kNoSpritePick;
     }
 }
 
-eSpritePick fishingBoatRule(int actionType) {
+eSpritePick fishingBoatRule(eCharacterActionType actionType) {
+    using enum eCharacterActionType;
     switch(actionType) {
-    case 1: return spriteRulePick(0, eSpritePlay::stand);
-    case 3: case 14: return spriteRulePick(1, eSpritePlay::loop);
-    case 7: return spriteRulePick(2, eSpritePlay::loop);
-    case 6: return spriteRulePick(3, eSpritePlay::hold);
+    case stand: return spriteRulePick(0, eSpritePlay::stand);
+    case walk: case carry: return spriteRulePick(1, eSpritePlay::loop);
+    case work: return spriteRulePick(2, eSpritePlay::loop);
+    case die: return spriteRulePick(3, eSpritePlay::hold);
     default: return kNoSpritePick;
     }
 }
 
-eSpritePick heroRule(int actionType) {
+eSpritePick heroRule(eCharacterActionType actionType) {
+    using enum eCharacterActionType;
     switch(actionType) {
-    case 1: return spriteRulePick(0, eSpritePlay::first);
-    case 3: case 14: return spriteRulePick(0, eSpritePlay::loop);
-    case 4: case 5: case 7: case 17: case 18: return spriteRulePick(2, eSpritePlay::loop);
-    case 6: case 16: return spriteRulePick(1, eSpritePlay::hold);
+    case stand: return spriteRulePick(0, eSpritePlay::first);
+    case walk: case carry: return spriteRulePick(0, eSpritePlay::loop);
+    case fight: case fight2: case work: case bless: case curse:
+        return spriteRulePick(2, eSpritePlay::loop);
+    case die: case disappear: return spriteRulePick(1, eSpritePlay::hold);
     default: return kNoSpritePick;
     }
 }
 
-eSpritePick basicMonsterRule(int actionType) {
+eSpritePick basicMonsterRule(eCharacterActionType actionType) {
+    using enum eCharacterActionType;
     switch(actionType) {
-    case 1: return spriteRulePick(0, eSpritePlay::first);
-    case 3: case 14: return spriteRulePick(0, eSpritePlay::loop);
-    case 4: case 7: case 17: case 18: return spriteRulePick(2, eSpritePlay::loop);
-    case 5: return spriteRulePick(3, eSpritePlay::hold);
-    case 6: case 16: return spriteRulePick(1, eSpritePlay::hold);
+    case stand: return spriteRulePick(0, eSpritePlay::first);
+    case walk: case carry: return spriteRulePick(0, eSpritePlay::loop);
+    case fight: case work: case bless: case curse: return spriteRulePick(2, eSpritePlay::loop);
+    case fight2: return spriteRulePick(3, eSpritePlay::hold);
+    case die: case disappear: return spriteRulePick(1, eSpritePlay::hold);
     default: return kNoSpritePick;
     }
 }
 
-eSpritePick waterMonsterRule(int actionType) {
+eSpritePick waterMonsterRule(eCharacterActionType actionType) {
+    using enum eCharacterActionType;
     switch(actionType) {
-    case 1: return spriteRulePick(0, eSpritePlay::first);
-    case 3: case 14: return spriteRulePick(0, eSpritePlay::loop);
-    case 4: case 7: case 17: case 18: return spriteRulePick(2, eSpritePlay::loop);
-    case 5: return spriteRulePick(3, eSpritePlay::loop);
-    case 6: case 16: return spriteRulePick(1, eSpritePlay::hold);
+    case stand: return spriteRulePick(0, eSpritePlay::first);
+    case walk: case carry: return spriteRulePick(0, eSpritePlay::loop);
+    case fight: case work: case bless: case curse: return spriteRulePick(2, eSpritePlay::loop);
+    case fight2: return spriteRulePick(3, eSpritePlay::loop);
+    case die: case disappear: return spriteRulePick(1, eSpritePlay::hold);
     default: return kNoSpritePick;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "characters/echaracteractiontype.h"
 #include "textures/echaracterspriteset.h"
 #include "textures/echaractertextures.h"
 
@@ -48,24 +49,24 @@ std::shared_ptr<eTexture> groupTexture(const eCharacter& c, const eSpriteGroup& 
 
 // The texture rules shared by the character families: the pick for an
 // action type.
-eSpritePick walkerRule(int actionType);
-eSpritePick soldierRule(int actionType);
-eSpritePick chariotRule(int actionType);
-eSpritePick rockThrowerRule(int actionType);
-eSpritePick archerRule(int actionType);
-eSpritePick artisanRule(int actionType);
-eSpritePick animalRule(int actionType);
-eSpritePick horseRule(int actionType);
+eSpritePick walkerRule(eCharacterActionType actionType);
+eSpritePick soldierRule(eCharacterActionType actionType);
+eSpritePick chariotRule(eCharacterActionType actionType);
+eSpritePick rockThrowerRule(eCharacterActionType actionType);
+eSpritePick archerRule(eCharacterActionType actionType);
+eSpritePick artisanRule(eCharacterActionType actionType);
+eSpritePick animalRule(eCharacterActionType actionType);
+eSpritePick horseRule(eCharacterActionType actionType);
 // By character type: 10-12 the young and grown cattle, 13 the bull.
-eSpritePick cattleRule(int type, int actionType);
-eSpritePick fireFighterRule(int actionType);
-eSpritePick collectorRule(int actionType);
-eSpritePick shepherdRule(int actionType);
-eSpritePick growerRule(int actionType);
-eSpritePick orangeTenderRule(int actionType);
-eSpritePick urchinGathererRule(int actionType);
-eSpritePick boatRule(int actionType);
-eSpritePick fishingBoatRule(int actionType);
-eSpritePick heroRule(int actionType);
-eSpritePick basicMonsterRule(int actionType);
-eSpritePick waterMonsterRule(int actionType);
+eSpritePick cattleRule(int type, eCharacterActionType actionType);
+eSpritePick fireFighterRule(eCharacterActionType actionType);
+eSpritePick collectorRule(eCharacterActionType actionType);
+eSpritePick shepherdRule(eCharacterActionType actionType);
+eSpritePick growerRule(eCharacterActionType actionType);
+eSpritePick orangeTenderRule(eCharacterActionType actionType);
+eSpritePick urchinGathererRule(eCharacterActionType actionType);
+eSpritePick boatRule(eCharacterActionType actionType);
+eSpritePick fishingBoatRule(eCharacterActionType actionType);
+eSpritePick heroRule(eCharacterActionType actionType);
+eSpritePick basicMonsterRule(eCharacterActionType actionType);
+eSpritePick waterMonsterRule(eCharacterActionType actionType);

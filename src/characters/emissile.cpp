@@ -27,7 +27,7 @@ eTile* missileTileAt(eGameBoard* board, double x, double y) {
 }
 }
 
-eMissile::eMissile(eGameBoard* board, int type, const std::vector<ePoint>& points)
+eMissile::eMissile(eGameBoard* board, eMissileType type, const std::vector<ePoint>& points)
     : mBoard(board), mType(type), mPoints(points) {
     if(!mPoints.empty()) {
         mX = mPoints.front().x;

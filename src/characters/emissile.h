@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "board/estdselfref.h"
+#include "characters/missiles/emissiletype.h"
 
 class eGameBoard;
 class eGodAct;
@@ -26,7 +27,7 @@ public:
 
     // Joins the board's missile list; starts at the first point (all zero
     // for no points) and takes a first tiny step, which sets the heading.
-    eMissile(eGameBoard* board, int type, const std::vector<ePoint>& points = {});
+    eMissile(eGameBoard* board, eMissileType type, const std::vector<ePoint>& points = {});
     ~eMissile() override;
 
     // The sprite to draw in a texture size 0-3; none here.
@@ -68,7 +69,7 @@ public:
     }
 
     eGameBoard* board() const { return mBoard; }
-    int type() const { return mType; }
+    eMissileType type() const { return mType; }
     // Degrees in [0, 360): the direction of travel as seen on screen.
     double heading() const { return mHeading; }
     double x() const { return mX; }
@@ -90,7 +91,7 @@ private:
     void advance(double d);
 
     eGameBoard* const mBoard;
-    const int mType;
+    const eMissileType mType;
     double mHeading = 0.;
     double mX = 0.;
     double mY = 0.;
@@ -105,7 +106,7 @@ private:
 
 // An empty missile of a saved type 0-7, for loading (a wave gets speed 0.1
 // and its sprites; a racing horse lane 0); empty for any other type.
-std::shared_ptr<eMissile> createMissile(eGameBoard* board, int type);
+std::shared_ptr<eMissile> createMissile(eGameBoard* board, eMissileType type);
 // A missile as the board saves it: the int32 type, then its body.
 void writeMissile(eWriteStream& dst, const eMissile& missile);
 // Reads what writeMissile wrote into a new missile of that type, which

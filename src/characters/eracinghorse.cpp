@@ -10,7 +10,7 @@
 #include "textures/egametextures.h"
 
 eRacingHorse::eRacingHorse(eGameBoard* board, int lane, const std::vector<ePoint>& lanePoints)
-    : eMissile(board, 7, lanePoints), mLane(lane) {
+    : eMissile(board, eMissileType::racingHorse, lanePoints), mLane(lane) {
     // One loader cuts the four horse sheets.
     eGameTextures::loadCharacterSheet(eCharacterSpriteSet::hippodromeHorse1);
 }

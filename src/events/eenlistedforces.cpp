@@ -51,8 +51,8 @@ void eEnlistedForces::applyCasualties(double fraction) {
             b->setCount(std::max(0, b->count() - 1));
             b->update();
             if(!board) continue;
-            if(b->type() == 0) board->eliteHopliteLost(b->cityId());
-            else if(b->type() == 1) board->eliteHorsemanLost(b->cityId());
+            if(b->type() == eBannerType::hoplite) board->eliteHopliteLost(b->cityId());
+            else if(b->type() == eBannerType::horseman) board->eliteHorsemanLost(b->cityId());
         }
     }
     for(const auto& a : allies) {
@@ -64,7 +64,8 @@ int forcesStrength(const eEnlistedForces& forces) {
     double sum = 0.;
     for(const auto& b : forces.banners) {
         if(!b) continue;
-        const double mult = b->type() == 1 ? eNumbers::army_strength_horseman_mult_d : 1.;
+        const double mult =
+                b->type() == eBannerType::horseman ? eNumbers::army_strength_horseman_mult_d : 1.;
         sum += b->count() * mult;
     }
     for(const auto& a : forces.allies) {

@@ -265,7 +265,7 @@ TEST_F(eBoardMessagesTest, TributeInGoodsGoesToACityOfThePlayer) {
 }
 
 TEST_F(eBoardMessagesTest, ForcesGoAbroadAndAreCalledBack) {
-    auto banner = makeSelfRef<eSoldierBanner>(0, board.get());
+    auto banner = makeSelfRef<eSoldierBanner>(eSoldierBannerType::hoplite, board.get());
     banner->setCityId(0);
     banner->setCurrentCityId(0);
     banner->setCount(8);
@@ -334,7 +334,7 @@ TEST_F(eBoardMessagesTest, HallsAreAllowedAndMonstersSlain) {
 
 TEST_F(eBoardMessagesTest, ABannerReinforcingAnotherCityIsCalledBackToo) {
     eBoardCity* const host = addCity(1, 1);
-    auto banner = makeSelfRef<eSoldierBanner>(0, board.get());
+    auto banner = makeSelfRef<eSoldierBanner>(eSoldierBannerType::hoplite, board.get());
     banner->setCityId(0);
     banner->setCurrentCityId(0);
     banner->setCount(8);

@@ -42,7 +42,7 @@ protected:
     }
 
     std::shared_ptr<eSoldierBanner> banner(int type, int count) {
-        auto b = makeSelfRef<eSoldierBanner>(type, board.get());
+        auto b = makeSelfRef<eSoldierBanner>(static_cast<eSoldierBannerType>(type), board.get());
         b->setCityId(0);
         b->setCurrentCityId(0);
         b->setCount(count);
@@ -242,6 +242,13 @@ TEST_F(eBoardServicesTest, MarkersByKindAndId) {
     EXPECT_EQ(board->invasionPointTile(0, 8), sea->tile());
     EXPECT_EQ(board->bannerOfKind(0, 5, 1), monster);
     EXPECT_EQ(board->bannerOfKind(0, 5, 9), nullptr);
+    // An id of -1 (a damaged event) names no marker: it is not "any id".
+    EXPECT_EQ(board->monsterPointTile(0, -1), nullptr);
+    EXPECT_EQ(board->disasterPointTile(0, -1), nullptr);
+    EXPECT_EQ(board->landslidePointTile(0, -1), nullptr);
+    EXPECT_EQ(board->invasionPointTile(0, -1), nullptr);
+    eBanner* const numbered = marker(5, -1, 2);
+    EXPECT_EQ(board->monsterPointTile(0, -1), numbered->tile());
 }
 
 TEST_F(eBoardServicesTest, PlayersTreasuryAndEventLists) {

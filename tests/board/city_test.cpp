@@ -189,13 +189,13 @@ TEST_F(eBoardCityTest, RemovingAPlannedBuildingQueuesItsRebuild) {
 
 TEST_F(eBoardCityTest, BannerRegistration) {
     eBoardCity* const c = addCity(0, 0);
-    auto own = std::make_shared<eSoldierBanner>(1, board.get());
+    auto own = std::make_shared<eSoldierBanner>(eSoldierBannerType::horseman, board.get());
     own->setCityId(0);
-    auto foreign = std::make_shared<eSoldierBanner>(0, board.get());
+    auto foreign = std::make_shared<eSoldierBanner>(eSoldierBannerType::hoplite, board.get());
     foreign->setCityId(1);
-    auto ares = std::make_shared<eSoldierBanner>(5, board.get());
+    auto ares = std::make_shared<eSoldierBanner>(eSoldierBannerType::invader, board.get());
     ares->setCityId(0);
-    auto other = std::make_shared<eSoldierBanner>(3, board.get());
+    auto other = std::make_shared<eSoldierBanner>(eSoldierBannerType::amazon, board.get());
     other->setCityId(0);
     for(const auto& b : {own, foreign, ares, other}) c->registerBanner(b);
     ASSERT_EQ(c->banners().size(), 2u);

@@ -37,7 +37,7 @@ protected:
     }
 
     std::shared_ptr<eSoldierBanner> banner(int type, int count) {
-        auto b = makeSelfRef<eSoldierBanner>(type, board.get());
+        auto b = makeSelfRef<eSoldierBanner>(static_cast<eSoldierBannerType>(type), board.get());
         b->setCityId(0);
         b->setCurrentCityId(0);
         b->setCount(count);
@@ -48,7 +48,9 @@ protected:
     // (type, count) of the own banners in list order.
     std::vector<std::pair<int, int>> ownBanners() const {
         std::vector<std::pair<int, int>> result;
-        for(const auto& b : city->ownBanners()) result.emplace_back(b->type(), b->count());
+        for(const auto& b : city->ownBanners()) {
+            result.emplace_back(static_cast<int>(b->type()), b->count());
+        }
         return result;
     }
 

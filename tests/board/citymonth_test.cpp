@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -28,7 +29,7 @@ protected:
     }
 
     std::shared_ptr<eSoldierBanner> banner(eBoardCity* c, int type, int count) {
-        auto b = makeSelfRef<eSoldierBanner>(type, board.get());
+        auto b = makeSelfRef<eSoldierBanner>(static_cast<eSoldierBannerType>(type), board.get());
         b->setCityId(c->id());
         b->setCurrentCityId(c->id());
         b->setCount(count);
@@ -58,6 +59,27 @@ TEST_F(eCityMonthTest, WagesAreATwelfthRoundedUp) {
     eBoardCity* const free = board->addBoardCity(2);
     free->nextMonth();
     EXPECT_EQ(player->treasury(), -16);
+}
+
+TEST_F(eCityMonthTest, HugeWagesAndATreasuryNearItsLimitStopAtTheIntsLimits) {
+    // 1.1 billion paid workers earn more than an int holds: the wages stop
+    // at its limit instead of turning into income, and a treasury near the
+    // bottom of the range stays there month after month.
+    city->changePopulation(INT_MAX);
+    city->workforce().setJobs(INT_MAX);
+    city->workforce().addJobs(INT_MAX);
+    EXPECT_EQ(city->workforce().jobs(), INT_MAX);
+    EXPECT_EQ(city->workforce().wages(), INT_MAX);
+    player->setTreasury(INT_MIN + 5);
+    board->setDate(eDate(1, 4, 3));
+    for(int month = 0; month < 14; month++) city->nextMonth();
+    EXPECT_EQ(player->treasury(), INT_MIN);
+    EXPECT_EQ(player->thisYearFinances()[7], INT_MAX);
+    // A treasury at the top takes no more income either.
+    player->setTreasury(INT_MAX - 1);
+    player->addDrachmas(INT_MAX, 3);
+    EXPECT_EQ(player->treasury(), INT_MAX);
+    player->monthlyUpdate();
 }
 
 TEST_F(eCityMonthTest, ArmyUnrestCountsCalmAndRestlessMonths) {

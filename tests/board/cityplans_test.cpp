@@ -56,7 +56,7 @@ protected:
     }
 
     std::shared_ptr<eSoldierBanner> plansBanner(eCityId id, int count) {
-        auto b = makeSelfRef<eSoldierBanner>(0, board.get());
+        auto b = makeSelfRef<eSoldierBanner>(eSoldierBannerType::hoplite, board.get());
         b->setCityId(id);
         b->setCurrentCityId(id);
         b->setCount(count);

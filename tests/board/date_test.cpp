@@ -101,6 +101,31 @@ TEST(Calendar, AddThenSubIsIdentityAcrossTheEra) {
     }
 }
 
+TEST(Calendar, HugeCountsStepWholeYearsAtOnce) {
+    // Counts from damaged data: the date lands where stepping one day or
+    // month at a time would, without taking that many steps.
+    for(const int n : {INT32_MAX, 365 * 1000 + 17}) {
+        SCOPED_TRACE(n);
+        const eDate from(15, 5, -1);
+        eDate later = from;
+        bool m = false, y = false;
+        later.addDays(n, m, y);
+        EXPECT_EQ(later.dayNumber() - from.dayNumber(), n);
+        EXPECT_TRUE(m && y);
+        eDate earlier = from;
+        earlier.subDays(n);
+        EXPECT_EQ(from.dayNumber() - earlier.dayNumber(), n);
+    }
+    eDate d(31, 2, 1);
+    d.addMonths(INT32_MAX);
+    EXPECT_EQ(d, eDate(31, 9, 1 + 178956970));
+    d.stepMonths(-24);
+    EXPECT_EQ(d, eDate(31, 9, 1 + 178956968));
+    // The int32 range's ends follow themselves.
+    EXPECT_EQ(eDate::nextYear(INT32_MAX), INT32_MAX);
+    EXPECT_EQ(eDate::previousYear(INT32_MIN), INT32_MIN);
+}
+
 TEST(Calendar, NegativeDayCountsGoTheOtherWay) {
     eDate d(1, 0, 1);
     bool m = false, y = false;
@@ -229,8 +254,10 @@ TEST(Calendar, DamagedSavedDatesFailTheLoadNamingTheField) {
         {31, 3, 5, "day"},          {29, 1, 5, "day"},
         {-60, 0, 5, "day"},         {INT32_MAX, 0, 5, "day"},
         {1, 0, 0, "year"},          {1, 0, INT32_MAX, "year"},
-        {1, 0, INT32_MIN, "year"},  {28, 1, -1, nullptr},
-        {30, 3, 1, nullptr},        {31, 11, INT32_MAX - 1, nullptr},
+        {1, 0, INT32_MIN, "year"},  {31, 11, INT32_MAX - 1, "year"},
+        {1, 0, 1000001, "year"},    {1, 0, -1000001, "year"},
+        {28, 1, -1, nullptr},       {30, 3, 1, nullptr},
+        {31, 11, 1000000, nullptr}, {1, 0, -1000000, nullptr},
     };
     for(const auto& k : cases) {
         SCOPED_TRACE(std::to_string(k.day) + " " + std::to_string(k.month) + " " +

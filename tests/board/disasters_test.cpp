@@ -82,7 +82,7 @@ protected:
     std::shared_ptr<eTestCharacter> walkerOn(eTile* t) {
         auto c = makeSelfRef<eTestCharacter>(board.get());
         c->changeTile(t);
-        c->setActionType(1);
+        c->setActionType(eCharacterActionType::stand);
         return c;
     }
 
@@ -135,7 +135,7 @@ TEST_F(eDisasterTest, DevastationSparesMonumentsAndFellsTheRest) {
         EXPECT_EQ(played(eSoundFamily::collapse), c.sound ? 1 : 0);
         EXPECT_EQ(board->terrainChanged(), c.type == 71);
         // Characters die with a corpse whatever stands.
-        EXPECT_EQ(walker->actionType(), 6);
+        EXPECT_EQ(walker->actionType(), eCharacterActionType::die);
         walker->changeTile(nullptr);
         if(const auto left = t->building()) left->erase();
         board->clearPendingDeletes();
@@ -599,5 +599,37 @@ TEST_F(eDisasterTest, DamagedRecordsFailTheLoad) {
         eReadStream src(buffer.data(), buffer.size());
         EXPECT_FALSE(other->readDisasters(src));
         EXPECT_TRUE(other->tidalWaves().empty());
+    }
+}
+
+TEST_F(eDisasterTest, ALandslideLevelBeyondATilesAltitudeFailsTheLoad) {
+    // A step doubles the level into the tile's one-byte altitude; within
+    // that the slide loads and runs to its end.
+    struct eCase {
+        int32_t level;
+        bool loads;
+    };
+    for(const eCase c : {eCase{1 << 30, false}, eCase{INT32_MIN, false}, eCase{64, false},
+                         eCase{-65, false}, eCase{63, true}, eCase{-64, true}}) {
+        SCOPED_TRACE(c.level);
+        const auto slide = std::make_shared<eGameBoard::eLandSlide>();
+        slide->steps = {{{at(4, 4), c.level, 5}}};
+        const auto source = makeSelfRef<eGameBoard>(&world);
+        source->resize(20, 40);
+        source->landslides().push_back(slide);
+        const auto bytes = disasterWritten(*source);
+        auto other = makeSelfRef<eGameBoard>(&world);
+        other->resize(20, 40);
+        eReadStream src(bytes.data(), bytes.size());
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(other->readDisasters(src), c.loads);
+        testing::internal::GetCapturedStdout();
+        if(!c.loads) {
+            EXPECT_EQ(src.error().rfind("landslide level", 0), 0u) << src.error();
+            continue;
+        }
+        for(int i = 0; i < 30; i++) other->incTime(50);
+        EXPECT_TRUE(other->landslides().empty());
+        EXPECT_EQ(other->tileAtCell(at(4, 4)->column(), at(4, 4)->row())->altitude(), 2 * c.level);
     }
 }

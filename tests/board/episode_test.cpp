@@ -216,10 +216,14 @@ TEST_F(eEpisodeTest, ConquestAndDeadlinesSkipYearZero) {
     const eCase cases[] = {
         {eDate(30, 11, -1), 5, 1, 0, eDate(4, 1, 1), eDate(30, 11, 5)},
         {eDate(10, 3, -5), 0, 0, 5, eDate(10, 3, 1), eDate(10, 3, 1)},
-        // A month step keeps the day within the new month.
+        // Without days the month step keeps the day within the new month.
         {eDate(31, 0, 100), 0, 1, 0, eDate(28, 1, 100), eDate(31, 0, 105)},
         {eDate(31, 2, -3), 0, 1, 0, eDate(30, 3, -3), eDate(31, 2, 3)},
         {eDate(15, 6, 1), 40, 0, 0, eDate(24, 7, 1), eDate(15, 6, 6)},
+        // With days the day is left as it is and the days carry over.
+        {eDate(31, 0, 100), 5, 1, 0, eDate(8, 2, 100), eDate(31, 0, 105)},
+        {eDate(31, 2, -3), 1, 1, 0, eDate(2, 4, -3), eDate(31, 2, 3)},
+        {eDate(31, 11, -1), 28, 2, 0, eDate(31, 2, 1), eDate(31, 11, 5)},
     };
     for(const auto& c : cases) {
         SCOPED_TRACE(c.start.toString());
@@ -342,7 +346,7 @@ TEST_F(eEpisodeTest, TaxIncome) {
 
 TEST_F(eEpisodeTest, EnlistingForces) {
     const auto banner = [this](eCityId id, int count) {
-        auto b = makeSelfRef<eSoldierBanner>(0, board.get());
+        auto b = makeSelfRef<eSoldierBanner>(eSoldierBannerType::hoplite, board.get());
         b->setCityId(id);
         b->setCurrentCityId(id);
         b->setCount(count);
@@ -430,8 +434,8 @@ TEST_F(eEpisodeTest, LookUpsByCity) {
     EXPECT_EQ(board->citySanctuaryOf(4, 2), nullptr);
     EXPECT_EQ(board->herosHallOf(4, eHeroType::jason), nullptr);
     EXPECT_TRUE(board->cityBanners(4).empty());
-    EXPECT_EQ(board->cityBannerCount(0, 4), 0);
-    EXPECT_EQ(board->citySoldierCount(0, 4), 0);
+    EXPECT_EQ(board->cityBannerCount(eBannerType::hoplite, 4), 0);
+    EXPECT_EQ(board->citySoldierCount(eBannerType::hoplite, 4), 0);
     EXPECT_EQ(board->cityStatus(4), 0);
     EXPECT_EQ(board->cityFoodRecord(4), nullptr);
     EXPECT_EQ(board->cityWorkforce(4), nullptr);
@@ -452,15 +456,15 @@ TEST_F(eEpisodeTest, LookUpsByCity) {
     EXPECT_EQ(board->herosHallOf(0, eHeroType::perseus), nullptr);
 
     for(const auto& [type, count] : {std::pair{0, 8}, {0, 5}, {1, 3}}) {
-        auto b = makeSelfRef<eSoldierBanner>(type, board.get());
+        auto b = makeSelfRef<eSoldierBanner>(static_cast<eSoldierBannerType>(type), board.get());
         b->setCityId(0);
         b->setCount(count);
         home->registerBanner(b);
     }
     EXPECT_EQ(board->cityBanners(0).size(), 3u);
-    EXPECT_EQ(board->cityBannerCount(0, 0), 2);
-    EXPECT_EQ(board->citySoldierCount(0, 0), 13);
-    EXPECT_EQ(board->citySoldierCount(1, 0), 3);
+    EXPECT_EQ(board->cityBannerCount(eBannerType::hoplite, 0), 2);
+    EXPECT_EQ(board->citySoldierCount(eBannerType::hoplite, 0), 13);
+    EXPECT_EQ(board->citySoldierCount(eBannerType::horseman, 0), 3);
 
     auto aid = std::make_shared<eMilitaryAid>();
     aid->city = world.city(3);

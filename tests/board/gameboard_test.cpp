@@ -16,6 +16,7 @@
 #include "campaign/eepisodegoal.h"
 #include "characters/soldiers/esoldierbanner.h"
 #include "characters/boats/etrireme.h"
+#include "characters/missiles/ewavemissile.h"
 #include "text/emessagetype.h"
 
 namespace {
@@ -298,12 +299,37 @@ TEST(eGameBoardTest, DestroyingAPopulatedBoard) {
         place(*board, t, eBuildingType::granary);
         putCharacter(*board, t);
     }
-    auto banner = makeSelfRef<eSoldierBanner>(0, board.get());
+    auto banner = makeSelfRef<eSoldierBanner>(eSoldierBannerType::hoplite, board.get());
     banner->setCityId(0);
     board->boardCity(0)->banners().push_back(banner);
     board->selectSoldierBanner(banner.get());
     banner.reset();
     board.reset();
+}
+
+TEST(eGameBoardTest, ClearingFreesEveryMissileWithTheListEmptiedAtOnce) {
+    // Effects on every tile go with the tiles; one held elsewhere outlives
+    // the clear and finds no list to leave when it goes.
+    auto board = makeTestBoard(20, 40);
+    std::vector<std::weak_ptr<eMissile>> waves;
+    for(int c = 0; c < 20; c++) {
+        for(int r = 0; r < 40; r++) {
+            const eTile* const t = board->tileAtCell(c, r);
+            const std::vector<eMissile::ePoint> points{
+                    {double(t->x()), double(t->y()), 0.}, {double(t->x() + 1), double(t->y()), 0.}};
+            const auto m = makeSelfRef<eWaveMissile>(board.get(), points);
+            m->incTime(0);
+            waves.push_back(m);
+        }
+    }
+    const std::shared_ptr<eMissile> held = waves[7].lock();
+    ASSERT_EQ(board->missiles().size(), 800u);
+    board->clear();
+    EXPECT_TRUE(board->missiles().empty());
+    EXPECT_EQ(std::count_if(waves.begin(), waves.end(),
+                            [](const std::weak_ptr<eMissile>& w) { return !w.expired(); }),
+              1);
+    EXPECT_EQ(held->tile(), nullptr);
 }
 
 TEST(eGameBoardTest, MineRegions) {
@@ -531,7 +557,7 @@ TEST(eGameBoardTest, HeatMapBookkeeping) {
 TEST(eGameBoardTest, SelectionsAndCharacters) {
     auto board = makeTestBoard(6, 8);
     eBoardCity* const city = addTestCity(*board, 2);
-    auto banner = makeSelfRef<eSoldierBanner>(0, board.get());
+    auto banner = makeSelfRef<eSoldierBanner>(eSoldierBannerType::hoplite, board.get());
     banner->setCityId(2);
     city->banners().push_back(banner);
     city->ownBanners().push_back(banner);

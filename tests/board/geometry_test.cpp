@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -59,6 +61,31 @@ TEST(BoardGeometry, GridAndBoardCoordinates) {
             EXPECT_EQ(tileAtXY(board.get(), t->x(), t->y()), t);
         }
     }
+}
+
+TEST(BoardGeometry, PositionsWhoseSumLeavesTheIntRangeNameNoTile) {
+    // Positions from damaged saves: x + y and row / 2 - y are summed wide,
+    // and a place beyond the int range is on no board.
+    auto board = makeTestBoard(10, 20);
+    const std::pair<int, int> positions[] = {{INT_MAX, INT_MAX}, {INT_MIN, INT_MIN},
+                                             {INT_MAX, 1},       {INT_MIN, -1},
+                                             {0, INT_MIN},       {INT_MAX, INT_MIN}};
+    for(const auto& [x, y] : positions) {
+        SCOPED_TRACE(std::to_string(x) + " " + std::to_string(y));
+        EXPECT_EQ(tileAtXY(board.get(), x, y), nullptr);
+        int column = 0, row = 0;
+        boardToGrid(x, y, column, row);
+        if(static_cast<long long>(x) + y > INT_MAX || static_cast<long long>(x) + y < INT_MIN) {
+            EXPECT_EQ(column, -1);
+            EXPECT_EQ(row, -1);
+        }
+    }
+    int x = 0, y = 0;
+    gridToBoard(INT_MAX, INT_MAX, x, y);
+    EXPECT_EQ(x, -1);
+    EXPECT_EQ(y, -1);
+    gridToBoard(3, INT_MAX, x, y);
+    EXPECT_EQ(y, INT_MAX / 2 - 3);
 }
 
 TEST(BoardGeometry, ViewTransformsOfTheOrigin) {

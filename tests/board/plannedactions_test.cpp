@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "board/ecolonymonumentaction.h"
@@ -152,5 +153,43 @@ TEST_F(ePlannedActionTest, DamagedListsFailTheLoad) {
         // The sound action before the damaged one is kept.
         EXPECT_EQ(other->plannedActions().size(), 1u);
         src.handleFixups();
+    }
+}
+
+TEST_F(ePlannedActionTest, ElapsedBeyondOnePeriodFailsTheLoadNamingTheField) {
+    // A tick leaves at most one period elapsed: more would run the action
+    // once per period in a single tick (2e9 times for period 1), and the
+    // tick adds to it. Within a period the action loads and runs.
+    struct eCase {
+        int32_t period, elapsed;
+        bool loads;
+    };
+    const eCase cases[] = {{1, 2000000000, false}, {1000, INT32_MAX, false},
+                           {1000, -1, false},      {1000, INT32_MIN, false},
+                           {INT32_MAX, INT32_MAX, true}, {1, 1, true}, {1000, 0, true}};
+    for(const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.period) + " " + std::to_string(c.elapsed));
+        const auto bytes = plannedWritten([&](eWriteStream& dst) {
+            dst.writeInt(1);
+            dst.writeInt(0);
+            dst.writeBool(true);
+            dst.writeInt(c.period);
+            dst.writeBool(false);
+            dst.writeInt(c.elapsed);
+            dst.writeTile(board->tileAtCell(1, 1));
+        });
+        auto other = makeSelfRef<eGameBoard>(&world);
+        other->resize(10, 10);
+        eReadStream src(bytes.data(), bytes.size());
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(readPlannedActions(src, *other), c.loads);
+        testing::internal::GetCapturedStdout();
+        if(!c.loads) {
+            EXPECT_EQ(src.error().rfind("planned action", 0), 0u) << src.error();
+            continue;
+        }
+        src.handleFixups();
+        for(int i = 0; i < 30; i++) other->incTime(50);
+        for(const auto& a : other->plannedActions()) EXPECT_LE(a->elapsed(), a->period());
     }
 }

@@ -48,8 +48,8 @@ TEST(ObjectReferences, WriterNumbersEveryListByIndex) {
     board->addBoardCity(0);
     board->tileAtCell(0, 0)->setCityId(0);
     const auto m0 = std::make_shared<eBanner>(4, 0, board->tileAtCell(0, 0), board.get());
-    const auto s0 = makeSelfRef<eSoldierBanner>(0, board.get());
-    const auto s1 = makeSelfRef<eSoldierBanner>(1, board.get());
+    const auto s0 = makeSelfRef<eSoldierBanner>(eSoldierBannerType::hoplite, board.get());
+    const auto s1 = makeSelfRef<eSoldierBanner>(eSoldierBannerType::horseman, board.get());
     const auto e0 = makeSelfRef<eGameEvent>(0, 0, 0, board.get());
     b1->setIoId(17);
     board->assignIoIds();
@@ -183,7 +183,7 @@ TEST(ObjectReferences, EachKindSearchesItsOwnList) {
     board->addBoardCity(0);
     board->tileAtCell(1, 1)->setCityId(0);
     const auto marker = std::make_shared<eBanner>(11, 3, board->tileAtCell(1, 1), board.get());
-    const auto soldiers = makeSelfRef<eSoldierBanner>(0, board.get());
+    const auto soldiers = makeSelfRef<eSoldierBanner>(eSoldierBannerType::hoplite, board.get());
     const auto event = makeSelfRef<eGameEvent>(0, 0, 0, board.get());
     board->assignIoIds();
 

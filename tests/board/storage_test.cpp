@@ -134,6 +134,40 @@ TEST_F(eStorageTest, SpaceLeftCountsEmptySpacesAsFree) {
     EXPECT_EQ(w->spaceLeft(eResourceType::wood), 2);
 }
 
+TEST_F(eStorageTest, TheStoreAndItsWorkerCopyAnswerTheSameSpace) {
+    // Spaces in every state, a negative count among them, with and without
+    // limits: the copy's searches see exactly the room the store has.
+    struct eCase {
+        const char* what;
+        void (*fill)(eStorageBuilding& w);
+    };
+    const eCase cases[] = {
+        {"empty", [](eStorageBuilding&) {}},
+        {"part full", [](eStorageBuilding& w) { w.add(eResourceType::wood, 3); }},
+        {"a space emptied by hand",
+         [](eStorageBuilding& w) { w.setSpace(1, eResourceType::marble, 0); }},
+        {"a negative count",
+         [](eStorageBuilding& w) { w.setSpace(2, eResourceType::wood, -3); }},
+        {"sculptures",
+         [](eStorageBuilding& w) { w.add(eResourceType::sculpture, 2); }},
+        {"limited", [](eStorageBuilding& w) {
+             w.add(eResourceType::wood, 6);
+             w.setMaxCounts({{eResourceType::wood, 7}, {eResourceType::marble, 0}});
+         }},
+    };
+    for(const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto w = warehouse();
+        c.fill(*w);
+        eThreadBuilding copy;
+        copy.load(w.get());
+        for(const eResourceType r : {eResourceType::wood, eResourceType::marble,
+                                     eResourceType::sculpture, eResourceType::wheat}) {
+            EXPECT_EQ(copy.spaceFor(r), w->spaceLeft(r)) << static_cast<int>(r);
+        }
+    }
+}
+
 TEST_F(eStorageTest, CartTasks) {
     auto w = warehouse();
     w->add(eResourceType::marble, 4);

@@ -314,15 +314,50 @@ TEST(StreamCorruptInput, UnseekableFileReadsGoodData) {
     EXPECT_FALSE(r.failed());
 }
 
-TEST(StreamCorruptInput, StreamWithoutSourceLeavesTargetsUnchanged) {
-    eReadStream r(nullptr, 0);
+TEST(StreamCorruptInput, StreamWithoutSourceFailsAndLeavesTargetsUnchanged) {
+    // An empty vector's data() may be null: reading from it fails like any
+    // other input that is too short, instead of giving zeros.
+    const std::vector<char> empty;
+    testing::internal::CaptureStdout();
+    eReadStream ints(empty.data(), empty.size());
     int v = 5;
-    r.readInt(v);
+    ints.readInt(v);
     EXPECT_EQ(v, 5);
+    EXPECT_TRUE(ints.failed());
+    eReadStream bytes(empty.data(), empty.size());
     char out = 'x';
-    EXPECT_EQ(r.readBytes(&out, 1), 0u);
+    EXPECT_EQ(bytes.readBytes(&out, 1), 0u);
+    EXPECT_EQ(out, 'x');
+    EXPECT_TRUE(bytes.failed());
+    testing::internal::GetCapturedStdout();
     eWriteStream w(nullptr, 0);
     EXPECT_EQ(w.writeBytes("ab", 2), 0u);
+}
+
+TEST(StreamCorruptInput, ValuesOutsideTheirRangeFailNamingTheField) {
+    struct eCase {
+        int32_t value;
+        bool loads;
+    };
+    for(const eCase c : {eCase{-1, false}, eCase{0, true}, eCase{8, true}, eCase{9, false},
+                         eCase{INT32_MIN, false}, eCase{INT32_MAX, false}}) {
+        SCOPED_TRACE(c.value);
+        std::vector<uint8_t> buffer(4);
+        eWriteStream w(buffer.data(), buffer.size());
+        w.writeInt(c.value);
+        eReadStream r(buffer.data(), buffer.size());
+        int32_t v = 3;
+        testing::internal::CaptureStdout();
+        r.readIntInRange(v, 0, 8, "house water");
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(r.failed(), !c.loads);
+        EXPECT_EQ(v, c.loads ? c.value : 3);
+        if(!c.loads) {
+            EXPECT_EQ(r.error(), "house water " + std::to_string(c.value) + " outside 0 to 8");
+        }
+        // A failed stream passes no later check.
+        EXPECT_EQ(r.checkRange(1, 0, 8, "next"), c.loads);
+    }
 }
 
 TEST(StreamHeader, SavedGameHeaderChecks) {

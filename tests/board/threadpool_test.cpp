@@ -375,7 +375,7 @@ TEST(ThreadBoardTest, ACopyHoldsTheTilesFieldsAndLinks) {
     auto road = placeNew<eRoad>(*board, tile->x(), tile->y(), 1, 1, board.get(), 2);
     road->setOnFire(true);
     auto walker = makeSelfRef<ePoolTestCharacter>(board.get(), 33);
-    walker->setActionTypeValue(3);
+    walker->setActionTypeValue(eCharacterActionType::walk);
     walker->setCityId(5);
     walker->setBoardCityId(2);
     walker->setBusy(true);
@@ -418,7 +418,7 @@ TEST(ThreadBoardTest, ACopyHoldsTheTilesFieldsAndLinks) {
     ASSERT_EQ(t->characters().size(), 1u);
     const eThreadCharacter& c = t->characters()[0];
     EXPECT_EQ(c.type(), 33);
-    EXPECT_EQ(c.actionType(), 3);
+    EXPECT_EQ(c.actionType(), eCharacterActionType::walk);
     EXPECT_EQ(c.cityId(), 5);
     EXPECT_EQ(c.boardCityId(), 2);
     EXPECT_TRUE(c.busy());

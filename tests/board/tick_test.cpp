@@ -63,7 +63,7 @@ public:
 
 class eCountingMissile : public eMissile {
 public:
-    explicit eCountingMissile(eGameBoard* board) : eMissile(board, 0) {}
+    explicit eCountingMissile(eGameBoard* board) : eMissile(board, eMissileType::arrow) {}
     void incTime(int ms) override { time += ms; }
     int time = 0;
 };

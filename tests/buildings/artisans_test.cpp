@@ -265,7 +265,7 @@ TEST_F(eArtisansTest, BuildingClaimsThePartAndFinishesAStage) {
     const auto [a, act] = artisan(g.get(), 20, 20);
     act->decide();
     EXPECT_TRUE(p->workedOn());
-    EXPECT_EQ(a->actionType(), 20);
+    EXPECT_EQ(a->actionType(), eCharacterActionType::build);
     // The part lies at x + 1: the artisan faces direction 2.
     EXPECT_EQ(a->orientation(), 2);
     const auto work = std::dynamic_pointer_cast<eBuildAction>(act->currentAction());

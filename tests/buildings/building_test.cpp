@@ -4,7 +4,9 @@
 #include <array>
 #include <climits>
 #include <cstring>
+#include <limits>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -512,6 +514,65 @@ TEST_F(eBuildingRecordTest, DamagedRecordsFailTheLoad) {
     truncated.resize(bytes.size() - 3);
     const auto copy = makeSelfRef<eTickCountingBuilding>(board.get(), bbt(24), 1, 1, 0);
     EXPECT_FALSE(buildingReadAll(*copy, truncated));
+}
+
+TEST_F(eBuildingRecordTest, ValuesOutsideTheirRangeFailTheLoadNamingTheField) {
+    // The tile rectangle (the searches around a building add its sides and
+    // step beyond them) and the maintenance (a risk period's base) within
+    // what a building on this 30 x 80 board can have; at the edge the
+    // building lives through ticks, its searches and an erase.
+    const auto b = building(24, 16, 2);
+    const auto bytes = buildingBytesOf(*b);
+    struct eCase {
+        const char* field; // nullptr: the value loads
+        size_t at;
+        int32_t value;
+    };
+    const eCase cases[] = {
+        {"building tile rect x", 4, INT32_MAX},
+        {"building tile rect x", 4, INT32_MIN},
+        {"building tile rect y", 8, INT32_MAX - 1},
+        {"building tile rect width", 12, INT32_MAX},
+        {"building tile rect width", 12, -1},
+        {"building tile rect height", 16, 111},
+        {"building maintenance", 63, INT32_MIN},
+        {"building maintenance", 63, 101},
+        {nullptr, 4, 110},
+        {nullptr, 8, -110},
+        {nullptr, 12, 110},
+        {nullptr, 16, 110},
+        {nullptr, 63, 0},
+    };
+    for(const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.at) + " " + std::to_string(c.value));
+        auto data = bytes;
+        std::memcpy(data.data() + c.at, &c.value, 4);
+        const auto copy = makeSelfRef<eTickCountingBuilding>(board.get(), bbt(24), 1, 1, 0);
+        eReadStream src(data.data(), data.size());
+        testing::internal::CaptureStdout();
+        copy->read(src);
+        testing::internal::GetCapturedStdout();
+        if(c.field) {
+            EXPECT_TRUE(src.failed());
+            EXPECT_EQ(src.error().rfind(c.field, 0), 0u) << src.error();
+        } else {
+            ASSERT_FALSE(src.failed()) << src.error();
+            src.handleFixups();
+            for(int i = 0; i < 30; i++) board->incTime(50);
+            copy->surroundingTiles();
+            copy->roadTilesAround();
+            copy->hasRoadAccess();
+        }
+        copy->erase();
+        board->clearPendingDeletes();
+    }
+    auto notANumber = bytes;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    std::memcpy(notANumber.data() + 55, &nan, 8);
+    const auto copy = makeSelfRef<eTickCountingBuilding>(board.get(), bbt(24), 1, 1, 0);
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(buildingReadAll(*copy, notANumber));
+    testing::internal::GetCapturedStdout();
 }
 
 TEST_F(eBuildingRecordTest, OffBoardTilesAreDropped) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <climits>
 #include <functional>
 #include <memory>
 #include <string>
@@ -469,13 +470,39 @@ TEST_F(eCollectBuildingTest, SavedBodyAndItsChecks) {
                      [](eResourceCollectBuilding& b) { b.setRawPerDelivery(-8); }},
                     {"time not a number",
                      [](eResourceCollectBuilding& b) { b.setSpawnTime(std::nan("")); }},
+                    // addRaw adds a delivery to the count.
+                    {"raw count INT_MAX",
+                     [](eResourceCollectBuilding& b) { b.setRawCount(INT_MAX); }},
+                    {"raw per delivery INT_MAX",
+                     [](eResourceCollectBuilding& b) { b.setRawPerDelivery(INT_MAX); }},
+                    {"raw max INT_MAX", [](eResourceCollectBuilding& b) { b.setRawMax(INT_MAX); }},
+                    {"raw count past one delivery over the most",
+                     [](eResourceCollectBuilding& b) { b.setRawCount(4 + 1 + 1); }},
+                    {"processing period -1",
+                     [](eResourceCollectBuilding& b) { b.setProcessingPeriod(-1); }},
             };
     for(const auto& [name, spoil] : damaged) {
         SCOPED_TRACE(name);
         const auto source = makeSelfRef<eTimberMill>(board.get(), 0);
         spoil(*source);
         const auto target = makeSelfRef<eTimberMill>(board.get(), 0);
+        testing::internal::CaptureStdout();
         EXPECT_FALSE(buildingReadAll(*target, buildingBytesOf(*source)));
+        testing::internal::GetCapturedStdout();
+    }
+    // At the edge of its range the workshop takes deliveries and works.
+    {
+        const auto source = makeSelfRef<eTimberMill>(board.get(), 0);
+        source->setRawMax(eResourceCollectBuilding::sMaxRaw);
+        source->setRawPerDelivery(eResourceCollectBuilding::sMaxRaw);
+        source->setRawCount(2 * eResourceCollectBuilding::sMaxRaw);
+        const auto target = makeSelfRef<eTimberMill>(board.get(), 0);
+        ASSERT_TRUE(buildingReadAll(*target, buildingBytesOf(*source)));
+        target->addRaw();
+        target->setWorking(true);
+        for(int i = 0; i < 50; i++) target->timeChanged(1000);
+        target->erase();
+        board->clearPendingDeletes();
     }
 
     // A workshop gone before the references are resolved is left alone.

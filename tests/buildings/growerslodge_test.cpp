@@ -313,7 +313,7 @@ TEST_F(eGrowersTest, DecisionOfTheGrower) {
         SCOPED_TRACE(c.name);
         const auto l = lodge(c.lodgeKind);
         auto [g, trip] = grower(*l, c.x, c.y);
-        g->setActionType(0);
+        g->setActionType(eCharacterActionType::none);
         c.setUp(*l, *g, *trip);
         const int carried = g->grapes() + g->olives() + g->oranges();
         const int held = l->grapes() + l->olives() + l->oranges();
@@ -356,7 +356,7 @@ TEST_F(eGrowersTest, DecisionOfTheGrower) {
         case eNext::none: EXPECT_FALSE(sub); break;
         }
         if(c.actionType) {
-            EXPECT_EQ(g->actionType(), c.actionType);
+            EXPECT_EQ(static_cast<int>(g->actionType()), c.actionType);
         }
         EXPECT_EQ(trip->state() == eCharacterActionState::finished, c.finished);
         const int carriedAfter = g->grapes() + g->olives() + g->oranges();
@@ -430,7 +430,7 @@ TEST_F(eGrowersTest, SearchForPlants) {
             EXPECT_EQ(l->noPlants(), trip->searchFailed());
             if(!trip->searchFailed()) {
                 found = true;
-                EXPECT_EQ(g->actionType(), 3);
+                EXPECT_EQ(g->actionType(), eCharacterActionType::walk);
             }
             fCity->resumeProduction(eResourceType::grapes);
             clearAll();

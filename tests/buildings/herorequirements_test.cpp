@@ -50,7 +50,7 @@ protected:
         return r.current;
     }
     std::shared_ptr<eSoldierBanner> bannerOf(int type, int count) {
-        auto b = makeSelfRef<eSoldierBanner>(type, board.get());
+        auto b = makeSelfRef<eSoldierBanner>(static_cast<eSoldierBannerType>(type), board.get());
         b->setCityId(0);
         b->setCount(count);
         city->registerBanner(b);

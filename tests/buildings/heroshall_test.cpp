@@ -131,7 +131,7 @@ TEST_F(HerosHallTest, RequirementsAreMeasuredEveryTenSecondsAndAnnouncedOnce) {
     // Jason: 2 horsemen banners, 8 horses, 64 food, 16 wine.
     std::vector<std::shared_ptr<eSoldierBanner>> banners;
     for(int i = 0; i < 2; i++) {
-        auto b = makeSelfRef<eSoldierBanner>(1, board.get());
+        auto b = makeSelfRef<eSoldierBanner>(eSoldierBannerType::horseman, board.get());
         b->setCityId(0);
         city->registerBanner(b);
         banners.push_back(b);

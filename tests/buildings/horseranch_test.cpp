@@ -452,7 +452,7 @@ TEST_F(eHorseRanchTest, OverlaysOfRanchEnclosureAndFactory) {
     h->changeTile(at(21, 4));
     h->setX(0.25);
     h->setY(0.75);
-    h->setActionType(1);
+    h->setActionType(eCharacterActionType::stand);
     const auto o = enclosure->getOverlays(2);
     ASSERT_EQ(o.size(), 1u);
     EXPECT_DOUBLE_EQ(o[0].x, 21 + 0.25 - 19 - 0.5);

@@ -42,7 +42,7 @@ protected:
     T* game(int x, int y, double hp = 100.) {
         const auto g = put<T>(x, y);
         g->setHp(hp);
-        g->setActionType(hp > 0 ? 1 : 6);
+        g->setActionType(hp > 0 ? eCharacterActionType::stand : eCharacterActionType::die);
         return g.get();
     }
 
@@ -163,7 +163,7 @@ TEST_F(eHuntingTest, DecisionOfTheHunter) {
         }
         case eNext::home:
             ASSERT_TRUE(std::dynamic_pointer_cast<eMoveToAction>(sub));
-            EXPECT_EQ(h->actionType(), 14);
+            EXPECT_EQ(h->actionType(), eCharacterActionType::carry);
             EXPECT_FALSE(trip->searchFailed());
             break;
         case eNext::none: EXPECT_FALSE(sub); break;
@@ -207,11 +207,11 @@ TEST_F(eHuntingTest, SearchForGame) {
         {"a boar", [this] { game<eBoar>(36, 5); }, true, 6, false},
         {"a deer: the deer hunter's set", [this] { game<eDeer>(35, 5); }, true, 5, true},
         {"a fighting boar is passed over", [this] {
-             game<eBoar>(33, 5)->setActionType(4);
-             game<eBoar>(34, 5)->setActionType(5);
+             game<eBoar>(33, 5)->setActionType(eCharacterActionType::fight);
+             game<eBoar>(34, 5)->setActionType(eCharacterActionType::fight2);
              game<eBoar>(38, 5);
          }, true, 8, false},
-        {"nothing in reach", [this] { game<eBoar>(30, 12)->setActionType(4); }, false, 0, false},
+        {"nothing in reach", [this] { game<eBoar>(30, 12)->setActionType(eCharacterActionType::fight); }, false, 0, false},
     };
     for(const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -230,7 +230,7 @@ TEST_F(eHuntingTest, SearchForGame) {
                   c.deer ? eCharacterSpriteSet::deerHunter : eCharacterSpriteSet::hunter);
         if(c.found) {
             EXPECT_EQ(move->pathLength(), c.steps);
-            EXPECT_EQ(h->actionType(), 3);
+            EXPECT_EQ(h->actionType(), eCharacterActionType::walk);
         } else {
             EXPECT_EQ(move->state(), eCharacterActionState::failed);
         }
@@ -256,7 +256,7 @@ TEST_F(eHuntingTest, TwoCarcassesOnOneTileGiveTwoMeat) {
     EXPECT_EQ(h->carried(), 2);
     EXPECT_TRUE(gone(first));
     EXPECT_TRUE(gone(second));
-    EXPECT_EQ(h->actionType(), 14);
+    EXPECT_EQ(h->actionType(), eCharacterActionType::carry);
     const std::weak_ptr<eCharacterAction> watched = h->action();
     const std::weak_ptr<eCharacter> hunterWatched = h->ref<eCharacter>();
     EXPECT_TRUE(runUntil([&] { return watched.expired() || !watched.lock()->running(); }));

@@ -128,7 +128,7 @@ TEST_F(eMarkerTest, AnimalsComeOutOnTheMarkerWithTheirWandering) {
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->type(), 3);
     EXPECT_EQ(a->boardCityId(), 0);
-    EXPECT_EQ(a->actionType(), 1);
+    EXPECT_EQ(a->actionType(), eCharacterActionType::stand);
     EXPECT_EQ(a->spawner(), boar);
     EXPECT_GE(a->orientation(), 0);
     EXPECT_LE(a->orientation(), 7);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -654,4 +655,33 @@ TEST_F(eRoadTest, LinksDoNotOutliveTheirBuildings) {
     under->setCoveringGatehouse(g.get());
     g->erase();
     EXPECT_EQ(under->coveringGatehouse(), nullptr);
+}
+
+TEST_F(eRoadTest, LinksNamingBuildingsOfAnotherKindStayEmpty) {
+    // A damaged save may link a road to any building, itself included:
+    // erasing it then erased round in a circle until the stack overflowed.
+    const auto house = building(2, 25, 8);
+    house->setIoId(22);
+    const auto r = road(20, 5);
+    // The copy read from these bytes takes io-id 21; the original gives it
+    // up, so 21 names the copy itself.
+    r->setIoId(21);
+    const auto saved = buildingBytesOf(*r);
+    r->setIoId(30);
+    const size_t links = buildingCommonRecordSize(*r) + 1;
+    for(const int32_t id : {21, 22}) {
+        SCOPED_TRACE(id);
+        auto bytes = saved;
+        for(int k = 0; k < 3; k++) std::memcpy(&bytes[links + 4 * k], &id, 4);
+        const auto copy = makeSelfRef<eRoad>(board.get(), 0);
+        ASSERT_TRUE(buildingReadAll(*copy, bytes));
+        ASSERT_EQ(copy->ioId(), 21);
+        EXPECT_EQ(copy->agora(), nullptr);
+        EXPECT_EQ(copy->coveringGatehouse(), nullptr);
+        EXPECT_EQ(copy->crossedPiece(), nullptr);
+        for(int i = 0; i < 30; i++) board->incTime(50);
+        copy->erase();
+        board->clearPendingDeletes();
+    }
+    EXPECT_EQ(at(25, 8)->building(), house);
 }

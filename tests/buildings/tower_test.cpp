@@ -123,7 +123,7 @@ TEST_F(TowerTest, BoutsOfArrowsKillAHopliteAfterOneSecondOfFire) {
     // an arc of 2.0.
     ASSERT_EQ(missileCount(), 4);
     const eMissile* const arrow = board->missiles().front();
-    EXPECT_EQ(arrow->type(), 0);
+    EXPECT_EQ(arrow->type(), eMissileType::arrow);
     ASSERT_EQ(arrow->points().size(), 5u);
     EXPECT_DOUBLE_EQ(arrow->points().front().z, 3.5);
     EXPECT_DOUBLE_EQ(arrow->points()[2].z, 4.0);
@@ -323,7 +323,7 @@ TEST_F(TowerTest, ArcherPatrolsTheWallsAndEndsWithHisPatrol) {
         EXPECT_TRUE(walls7.test(archer->tile()));
         farthest = std::max(farthest, archer->tile()->x() - kMilitaryX);
     }
-    EXPECT_EQ(archer->actionType(), 3);
+    EXPECT_EQ(archer->actionType(), eCharacterActionType::walk);
     auto* const patrol = dynamic_cast<ePatrolMoveAction*>(a->currentAction().get());
     ASSERT_TRUE(patrol);
     EXPECT_EQ(patrol->walkable()->kind(), 7);
@@ -362,7 +362,7 @@ TEST_F(TowerTest, ArcherShootsSoldiersButNotBoats) {
     for(int i = 0; i < 3 && !a->attacking(); i++) a->increment(200);
     ASSERT_TRUE(a->attacking());
     EXPECT_EQ(a->target(), e.get());
-    EXPECT_EQ(archer->actionType(), 4);
+    EXPECT_EQ(archer->actionType(), eCharacterActionType::fight);
     // Straight down the y axis from the archer: orientation 4.
     EXPECT_EQ(archer->orientation(), 4);
     const int before = missileCount();
@@ -374,7 +374,7 @@ TEST_F(TowerTest, ArcherShootsSoldiersButNotBoats) {
     a->increment(100);
     EXPECT_LE(e->hp(), 0);
     EXPECT_FALSE(a->attacking());
-    EXPECT_EQ(archer->actionType(), 3);
+    EXPECT_EQ(archer->actionType(), eCharacterActionType::walk);
 }
 
 TEST_F(TowerTest, ArcherActionSavedBodyKeepsItsBout) {

@@ -277,7 +277,7 @@ TEST_F(eTriremeWharfTest, ATriremeGoneAbroadFreesItsWharf) {
     EXPECT_TRUE(board->selectedCharacters().empty());
     EXPECT_TRUE(wharf->abroad());
     EXPECT_EQ(wharf->trireme(), nullptr);
-    EXPECT_EQ(trireme->actionType(), 3);
+    EXPECT_EQ(trireme->actionType(), eCharacterActionType::walk);
     const auto move = std::dynamic_pointer_cast<eMoveToAction>(a->currentAction());
     ASSERT_TRUE(move);
     EXPECT_EQ(move->changeMask(), 1);

@@ -54,10 +54,10 @@ TEST_F(ActionTest, WaitFinishesWhenItsTimeIsSpent) {
 }
 
 TEST_F(ActionTest, DieEndsOnlyPast2048Ms) {
-    fWalker->setActionType(3);
+    fWalker->setActionType(eCharacterActionType::walk);
     const auto d = makeSelfRef<eDieAction>(fWalker.get());
     EXPECT_EQ(d->type(), eActionTypeId::dieAction);
-    EXPECT_EQ(fWalker->actionType(), 6);
+    EXPECT_EQ(fWalker->actionType(), eCharacterActionType::die);
     d->increment(1024);
     d->increment(1024);
     EXPECT_EQ(d->time(), 2048);
@@ -68,7 +68,7 @@ TEST_F(ActionTest, DieEndsOnlyPast2048Ms) {
     // A character without a pose keeps it.
     const auto other = makeWalker(*fBoard);
     makeSelfRef<eDieAction>(other.get());
-    EXPECT_EQ(other->actionType(), 0);
+    EXPECT_EQ(other->actionType(), eCharacterActionType::none);
 }
 
 TEST_F(ActionTest, EndStatesRunTheirCallbackOnceAfterStoringTheState) {
@@ -216,11 +216,11 @@ TEST_F(ActionTest, IndependentGodMonsterActionFinishesWhenItsWorkIsDone) {
 }
 
 TEST_F(ActionTest, FactoryMakesTheBuiltClassesOnly) {
-    fWalker->setActionType(3);
+    fWalker->setActionType(eCharacterActionType::walk);
     const auto die = createCharacterAction(fWalker.get(), eActionTypeId::dieAction);
     ASSERT_TRUE(std::dynamic_pointer_cast<eDieAction>(die));
     // Made to be read: the character keeps its pose.
-    EXPECT_EQ(fWalker->actionType(), 3);
+    EXPECT_EQ(fWalker->actionType(), eCharacterActionType::walk);
     EXPECT_TRUE(die->selfRefIsSet());
     const auto wait = createCharacterAction(fWalker.get(), eActionTypeId::waitAction);
     ASSERT_TRUE(std::dynamic_pointer_cast<eWaitAction>(wait));
@@ -229,7 +229,7 @@ TEST_F(ActionTest, FactoryMakesTheBuiltClassesOnly) {
             createCharacterAction(fWalker.get(), eActionTypeId::godMonsterActionInd)));
     // A fight made to be read keeps the pose too.
     ASSERT_TRUE(createCharacterAction(fWalker.get(), eActionTypeId::fightAction));
-    EXPECT_EQ(fWalker->actionType(), 3);
+    EXPECT_EQ(fWalker->actionType(), eCharacterActionType::walk);
     for(const int id : {-1, 14, 51, 1000}) {
         EXPECT_FALSE(createCharacterAction(fWalker.get(), static_cast<eActionTypeId>(id))) << id;
     }

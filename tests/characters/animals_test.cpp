@@ -51,12 +51,12 @@ TEST_F(eAnimalsTest, PausesAndWalksAroundTheAnchor) {
         seedRandom(seedWhere([&](int r) { return (r % 2 == 1) == c.odd; }));
         decideNow(*a);
         if(c.odd) {
-            EXPECT_EQ(sheep->actionType(), 2);
+            EXPECT_EQ(sheep->actionType(), eCharacterActionType::pose);
             const auto wait = std::dynamic_pointer_cast<eWaitAction>(a->currentAction());
             ASSERT_TRUE(wait);
             EXPECT_EQ(wait->time(), 700);
         } else {
-            EXPECT_EQ(sheep->actionType(), 3);
+            EXPECT_EQ(sheep->actionType(), eCharacterActionType::walk);
             const auto walk = std::dynamic_pointer_cast<eMoveAroundAction>(a->currentAction());
             ASSERT_TRUE(walk);
             EXPECT_EQ(walk->centreX(), 29);
@@ -114,9 +114,9 @@ TEST_F(eAnimalsTest, WolfKillsItsPreyAndGoesBackToItsAnchor) {
     const auto made = wolf(24, 5);
     eWolf* const w = made.first;
     eWolfAction* const a = made.second;
-    w->setActionType(1);
-    EXPECT_TRUE(runUntil([&] { return a->hunting() && w->actionType() == 3; }));
-    EXPECT_TRUE(runUntil([&] { return sheep->dead() || sheep->actionType() == 6; }));
+    w->setActionType(eCharacterActionType::stand);
+    EXPECT_TRUE(runUntil([&] { return a->hunting() && w->actionType() == eCharacterActionType::walk; }));
+    EXPECT_TRUE(runUntil([&] { return sheep->dead() || sheep->actionType() == eCharacterActionType::die; }));
     // Down: the wolf turns home at once.
     EXPECT_TRUE(runUntil([&] { return !a->hunting(); }, 20));
     EXPECT_TRUE(runUntil([&] { return w->tile() == at(24, 5); }));
@@ -197,7 +197,7 @@ TEST_F(eAnimalsTest, DeadPreyOnItsTileSendsTheWolfHomeOnce) {
     tick();
     EXPECT_TRUE(second.second->hunting());
     const auto goat = put<eGoat>(34, 6);
-    goat->setActionType(6);
+    goat->setActionType(eCharacterActionType::die);
     tick();
     EXPECT_FALSE(second.second->hunting());
 }

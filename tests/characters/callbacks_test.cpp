@@ -59,6 +59,8 @@
 #include "support/charactertestutil.h"
 
 namespace {
+// A missile cast.
+constexpr auto kCast = eCharacterActionType::fight2;
 using eId = eActionCallbackId;
 using eState = eCharacterActionState;
 
@@ -245,7 +247,8 @@ TEST_F(CallbackTest, ReferencesAndFieldsSurviveASaveAndLoad) {
         std::make_shared<eGAA_fightFinish>(board(), god.get(), nullptr, 13, 10),
         std::make_shared<eMA_destroyBuildingFinish>(board(), god.get(), building.get()),
         std::make_shared<eGMA_spawnMultipleMissilesFinish>(
-                board(), god.get(), 5, 95, 500, tile(3, 4), walker.get(),
+                board(), god.get(), eCharacterActionType::fight2, 95, 500, tile(3, 4),
+                walker.get(),
                 std::make_shared<eGA_spawnGodMissilePlaySound>(board(), other.get(), 10),
                 nullptr, std::make_shared<eAA_patrolFinish>(board(), comeback.get()), 3),
         std::make_shared<eGMA_goToTargetFail>(
@@ -338,12 +341,19 @@ TEST_F(CallbackTest, DamagedInputFailsTheStreamCleanly) {
         EXPECT_FALSE(src.readActionCallback(&board()));
         EXPECT_TRUE(src.failed());
     }
-    // A find-fail function of a kind outside 0-2 cannot be followed.
-    {
-        const auto data = bytes(eByte{1}, 27, eByte{0}, eByte{1}, 5, -1);
+    // A find-fail function of a kind outside 0-2 is left empty and nothing
+    // more is read for it: the callback loads and does nothing.
+    for(const int kind : {3, -1, INT32_MAX}) {
+        SCOPED_TRACE(kind);
+        const auto data = bytes(eByte{1}, 27, eByte{0}, eByte{1}, kind);
         eReadStream src(data.data(), data.size());
-        EXPECT_FALSE(src.readActionCallback(&board()));
-        EXPECT_TRUE(src.failed());
+        const auto goTo =
+                std::dynamic_pointer_cast<eGMA_goToTargetFail>(src.readActionCallback(&board()));
+        ASSERT_TRUE(goTo);
+        EXPECT_FALSE(src.failed());
+        EXPECT_EQ(src.remaining(), 0);
+        EXPECT_EQ(goTo->findFail(), nullptr);
+        goTo->call();
     }
     // A truncated body.
     {
@@ -402,7 +412,8 @@ TEST_F(CallbackTest, EveryCallbackDoesNothingWhenItsTargetsAreGone) {
         std::make_shared<eGA_spawnGodMissilePlaySound>(board(), walker.get(), 10),
         std::make_shared<eGAA_loserDisappearFinish>(board(), god.get()),
         std::make_shared<eMA_destroyBuildingFinish>(board(), god.get(), building.get()),
-        std::make_shared<eGMA_spawnMissileFinish>(board(), walker.get(), 5, 95, tile(1, 1),
+        std::make_shared<eGMA_spawnMissileFinish>(board(), walker.get(),
+                                                  eCharacterActionType::fight2, 95, tile(1, 1),
                                                   nullptr, nullptr),
         std::make_shared<eGRA_workOnDecisionFinish>(board(), grower.get(), nullptr, 22),
         std::make_shared<eKillCharacterFinishFail>(board(), walker.get()),
@@ -499,20 +510,20 @@ TEST_F(CallbackTest, WayHomeCallbacksBringAWalkerStandingAtHomeIn) {
     // The hero's patrol ended: walking, then home.
     const auto h = makeSelfRef<eTestComebackAction>(walker.get(), tile(2, 2));
     h->setFinishOnComeback(true);
-    walker->setActionType(1);
+    walker->setActionType(eCharacterActionType::stand);
     eHA_patrolFail(board(), h.get()).call();
-    EXPECT_EQ(walker->actionType(), 3);
+    EXPECT_EQ(walker->actionType(), eCharacterActionType::walk);
     EXPECT_EQ(h->state(), eState::finished);
 }
 
 TEST_F(CallbackTest, CharacterCallbacksSetThePoseOrTakeTheCharacterOff) {
     const auto walker = placedWalker(1, 1);
-    walker->setActionType(3);
+    walker->setActionType(eCharacterActionType::walk);
     eCTA_spreadFinish(board(), walker.get()).call();
-    EXPECT_EQ(walker->actionType(), 1);
-    walker->setActionType(3);
+    EXPECT_EQ(walker->actionType(), eCharacterActionType::stand);
+    walker->setActionType(eCharacterActionType::walk);
     eSA_goToFinish(board(), walker.get()).call();
-    EXPECT_EQ(walker->actionType(), 1);
+    EXPECT_EQ(walker->actionType(), eCharacterActionType::stand);
 
     for(const eId id : {eId::KillCharacterFinishFail, eId::SA_goHomeFinish}) {
         const auto w = placedWalker(3, 3);
@@ -528,15 +539,15 @@ TEST_F(CallbackTest, CharacterCallbacksSetThePoseOrTakeTheCharacterOff) {
 TEST_F(CallbackTest, KillWithCorpseRemovesOrLetsTheCharacterDie) {
     // Without a corpse a living character goes at once.
     const auto a = placedWalker(1, 1);
-    a->setActionType(3);
+    a->setActionType(eCharacterActionType::walk);
     eChar_killWithCorpseFinish(board(), a.get(), false).call();
     EXPECT_TRUE(removed(*a));
     // With a corpse it starts dying and stays for now.
     const auto b = placedWalker(1, 2);
-    b->setActionType(3);
+    b->setActionType(eCharacterActionType::walk);
     eChar_killWithCorpseFinish(board(), b.get(), true).call();
     EXPECT_FALSE(b->deleted());
-    EXPECT_EQ(b->actionType(), 6);
+    EXPECT_EQ(b->actionType(), eCharacterActionType::die);
     ASSERT_TRUE(b->action());
     EXPECT_EQ(b->action()->type(), eActionTypeId::dieAction);
     // One already dying is removed.
@@ -584,9 +595,9 @@ TEST_F(CallbackTest, FireFighterPutsOutTheFireAndGivesUpWhenNoFireIsFound) {
     auto burning = makeSelfRef<eTakingBuilding>(fBoard.get(), 0);
     tile(4, 4)->setBuilding(burning);
     burning->setOnFire(true);
-    fighter->setActionType(4);
+    fighter->setActionType(eCharacterActionType::fight);
     eFFA_putOutFireFinish(board(), fighter.get(), tile(4, 4)).call();
-    EXPECT_EQ(fighter->actionType(), 1);
+    EXPECT_EQ(fighter->actionType(), eCharacterActionType::stand);
     EXPECT_FALSE(burning->isOnFire());
 
     // Giving up: out of fire mode, walking, and home at once from its
@@ -601,11 +612,11 @@ TEST_F(CallbackTest, FireFighterPutsOutTheFireAndGivesUpWhenNoFireIsFound) {
     eFFA_lookForFireFail notInFireMode(board(), action.get());
     notInFireMode.call();
     EXPECT_EQ(action->state(), eState::running);
-    EXPECT_EQ(fighter->actionType(), 1);
+    EXPECT_EQ(fighter->actionType(), eCharacterActionType::stand);
     action->setFireMode(true);
     notInFireMode.call();
     EXPECT_FALSE(action->fireMode());
-    EXPECT_EQ(fighter->actionType(), 3);
+    EXPECT_EQ(fighter->actionType(), eCharacterActionType::walk);
     EXPECT_EQ(action->state(), eState::finished);
 }
 
@@ -783,7 +794,7 @@ TEST_F(CallbackTest, SlainMonsterIsReportedAndDiesWithACorpse) {
     board().setEventHandler([&](eEvent e, eEventData& ed) { events.emplace_back(e, ed); });
     const auto monster = placedWalker(3, 2, 95 + 7);
     monster->setBoardCityId(2);
-    monster->setActionType(3);
+    monster->setActionType(eCharacterActionType::walk);
     eHA_fightMonsterDie f(board(), monster.get());
     f.call();
     ASSERT_EQ(events.size(), 1u);
@@ -792,7 +803,7 @@ TEST_F(CallbackTest, SlainMonsterIsReportedAndDiesWithACorpse) {
     EXPECT_EQ(events[0].second.cityId, 2);
     EXPECT_EQ(static_cast<int>(events[0].second.monster), 7);
     EXPECT_EQ(events[0].second.tile, tile(3, 2));
-    EXPECT_EQ(monster->actionType(), 6);
+    EXPECT_EQ(monster->actionType(), eCharacterActionType::die);
     // Already dying: no second report.
     f.call();
     EXPECT_EQ(events.size(), 1u);
@@ -896,13 +907,13 @@ TEST_F(CallbackTest, CastOnTheCastersOwnTileStrikesAtOnce) {
     int actsBeforeFinish = -1;
     finish->fProbe = [&] { actsBeforeFinish = act->fActs; };
 
-    eGMA_spawnMissileFinish(board(), god.get(), 5, 83, tile(2, 2), act, finish).call();
+    eGMA_spawnMissileFinish(board(), god.get(), kCast, 83, tile(2, 2), act, finish).call();
     EXPECT_EQ(act->fActs, 1);
     EXPECT_EQ(finish->fCalls, 1);
     // The finish callback runs first, then the act.
     EXPECT_EQ(actsBeforeFinish, 0);
     // Elsewhere the act flies with the missile; the callback still runs.
-    eGMA_spawnMissileFinish(board(), god.get(), 5, 83, tile(4, 4), act, finish).call();
+    eGMA_spawnMissileFinish(board(), god.get(), kCast, 83, tile(4, 4), act, finish).call();
     EXPECT_EQ(act->fActs, 1);
     EXPECT_EQ(finish->fCalls, 2);
 }
@@ -933,9 +944,9 @@ TEST_F(CallbackTest, ChiefGodStrikeKillsEveryInvaderOfTheCity) {
     auto city = std::make_shared<eBoardCity>(3, fBoard.get());
     board().cities().push_back(city);
     const auto soldier = placedWalker(1, 1, 52);
-    soldier->setActionType(3);
+    soldier->setActionType(eCharacterActionType::walk);
     const auto aresStillStanding = placedWalker(1, 2, 83);
-    aresStillStanding->setActionType(3);
+    aresStillStanding->setActionType(eCharacterActionType::walk);
     {
         eInvasionHandler h(fBoard.get(), 3, nullptr, nullptr);
         ASSERT_EQ(city->invasionHandlers().size(), 1u);
@@ -944,12 +955,12 @@ TEST_F(CallbackTest, ChiefGodStrikeKillsEveryInvaderOfTheCity) {
         h.setStepTimer(400);
         // Another city's strike leaves this one alone.
         eTHA_killFinish(board(), 4).call();
-        EXPECT_EQ(soldier->actionType(), 3);
+        EXPECT_EQ(soldier->actionType(), eCharacterActionType::walk);
         eTHA_killFinish(board(), 3).call();
-        EXPECT_EQ(soldier->actionType(), 6);
+        EXPECT_EQ(soldier->actionType(), eCharacterActionType::die);
         EXPECT_EQ(h.stepTimer(), 0);
         // A god is not killed this way.
-        EXPECT_EQ(aresStillStanding->actionType(), 3);
+        EXPECT_EQ(aresStillStanding->actionType(), eCharacterActionType::walk);
     }
     EXPECT_TRUE(city->invasionHandlers().empty());
 }

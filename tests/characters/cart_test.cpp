@@ -207,11 +207,11 @@ TEST_F(CartTest, CarterLeavesWithItsFollowersAndItsLoad) {
     ASSERT_TRUE(ox);
     o->setTime(1000);
     ox->setTime(600);
-    o->setActionType(14);
+    o->setActionType(eCharacterActionType::carry);
     // The carter's animation goes on; the ox's starts again.
     EXPECT_EQ(o->actionStart(), 0);
-    EXPECT_EQ(o->actionType(), 14);
-    EXPECT_EQ(ox->actionType(), 14);
+    EXPECT_EQ(o->actionType(), eCharacterActionType::carry);
+    EXPECT_EQ(ox->actionType(), eCharacterActionType::carry);
     EXPECT_EQ(ox->actionStart(), 30);
 }
 
@@ -223,7 +223,7 @@ TEST_F(CartTest, HandCartShowsTheLoadLevelOfItsGood) {
     const auto c = carter();
     c->setOrientation(2);
     EXPECT_EQ(c->overlay(2).texture, nullptr); // action type 0
-    c->setActionType(3);
+    c->setActionType(eCharacterActionType::walk);
     const struct {
         eRes type;
         int count;

@@ -280,7 +280,7 @@ TEST_F(eCartActionTest, ProducerCartDeliversToTheNearestStore) {
     EXPECT_EQ(a->task().kind, 1);
     EXPECT_EQ(a->task().resource, eRes::wheat);
     EXPECT_EQ(a->task().amount, 6);
-    EXPECT_EQ(cart->actionType(), 3);
+    EXPECT_EQ(cart->actionType(), eCharacterActionType::walk);
 
     ASSERT_TRUE(runUntil([&]() { return nearStore->count(eRes::wheat) == 4; }));
     // It stopped on the road beside the store.
@@ -344,7 +344,7 @@ TEST_F(eCartActionTest, FoundCallbackLoadsFromHomeOrTakesTheEmptyCart) {
     EXPECT_EQ(b->task().resource, eRes::wood);
     EXPECT_EQ(fetcher->resourceType(), eRes::wood);
     EXPECT_EQ(fetcher->count(), 0);
-    EXPECT_EQ(fetcher->actionType(), 3);
+    EXPECT_EQ(fetcher->actionType(), eCharacterActionType::walk);
 
     // Goods gone from home by the time the path comes: the trip is off.
     home->setGetMask(0);
@@ -516,7 +516,7 @@ TEST_F(eCartActionTest, ALoadedCartWithNowhereToGoParksOutside) {
     fBoard->threadPool().setPaused(false);
     // The row below comes before the column to the left.
     ASSERT_TRUE(runUntil([&]() { return cart->tile() == at(23, 5); }, 200));
-    ASSERT_TRUE(runUntil([&]() { return cart->actionType() == 1; }, 200));
+    ASSERT_TRUE(runUntil([&]() { return cart->actionType() == eCharacterActionType::stand; }, 200));
     EXPECT_TRUE(cart->atHome());
     // From there it retries; a store comes and takes the load.
     const auto store = warehouse(30, 6);

@@ -72,7 +72,7 @@ TEST_F(CharacterTest, NewCharacterHasItsDefaults) {
     EXPECT_EQ(c->y(), 0.5);
     EXPECT_EQ(c->cityId(), -1);
     EXPECT_EQ(c->boardCityId(), -1);
-    EXPECT_EQ(c->actionType(), 0);
+    EXPECT_EQ(c->actionType(), eCharacterActionType::none);
     EXPECT_EQ(c->ioId(), -1);
     EXPECT_EQ(c->time(), 0);
     EXPECT_TRUE(c->visible());
@@ -218,9 +218,9 @@ TEST_F(CharacterTest, CanFightFollowsItsRulesInOrder) {
     };
     for(const auto& c : cases) {
         const auto a = walker(c.self.type, c.self.city, c.self.attack);
-        a->setActionTypeValue(c.self.actionType);
+        a->setActionTypeValue(static_cast<eCharacterActionType>(c.self.actionType));
         const auto b = walker(c.other.type, c.other.city, c.other.attack);
-        b->setActionTypeValue(c.other.actionType);
+        b->setActionTypeValue(static_cast<eCharacterActionType>(c.other.actionType));
         EXPECT_EQ(a->canFight(b.get()), c.expected) << c.what;
     }
     const auto dead = walker(17, 0, 1);
@@ -253,13 +253,13 @@ TEST_F(CharacterTest, TakeDamageHurtsOnlyMortals) {
     EXPECT_EQ(god->hp(), 50.);
 
     const auto weak = walker(17);
-    weak->setActionType(3);
+    weak->setActionType(eCharacterActionType::walk);
     weak->changeTile(fCentre);
     weak->setHp(3);
     EXPECT_FALSE(weak->takeDamage(1));
     EXPECT_EQ(weak->hp(), 2.);
     EXPECT_TRUE(weak->takeDamage(5));
-    EXPECT_EQ(weak->actionType(), 6);
+    EXPECT_EQ(weak->actionType(), eCharacterActionType::die);
     ASSERT_TRUE(std::dynamic_pointer_cast<eDieAction>(weak->action()));
 
     // Dead or dying: true, and nothing changes.
@@ -268,7 +268,7 @@ TEST_F(CharacterTest, TakeDamageHurtsOnlyMortals) {
     EXPECT_EQ(weak->hp(), -3.);
     EXPECT_EQ(weak->action(), action);
     const auto dying = walker(17);
-    dying->setActionTypeValue(6);
+    dying->setActionTypeValue(eCharacterActionType::die);
     EXPECT_TRUE(dying->takeDamage(1));
     EXPECT_EQ(dying->hp(), 100.);
 }
@@ -282,7 +282,7 @@ TEST_F(CharacterTest, KilledCharacterDiesWithACorpseThenLeaves) {
 
     auto c = walker(17);
     c->changeTile(fCentre);
-    c->setActionType(3);
+    c->setActionType(eCharacterActionType::walk);
     auto old = makeSelfRef<eWaitAction>(c.get());
     c->setAction(old);
     std::weak_ptr<eCharacterAction> weakOld = old;
@@ -359,7 +359,7 @@ TEST_F(CharacterTest, FightingCharacterMakesASoundEvery500Ms) {
     c->changeTile(fCentre);
     c->setAction(makeSelfRef<eTestLeafAction>(c.get()));
     c->setFighting(true);
-    c->setActionType(4);
+    c->setActionType(eCharacterActionType::fight);
 
     c->incTime(300);
     EXPECT_TRUE(rec.fSounds.empty());
@@ -374,7 +374,7 @@ TEST_F(CharacterTest, FightingCharacterMakesASoundEvery500Ms) {
     EXPECT_EQ(rec.fSounds[1].set, &sounds.family(eSoundFamily::hopliteAttack));
 
     // Not fighting any more: silence.
-    c->setActionType(3);
+    c->setActionType(eCharacterActionType::walk);
     c->incTime(2000);
     EXPECT_EQ(rec.fSounds.size(), 2u);
 }
@@ -382,7 +382,7 @@ TEST_F(CharacterTest, FightingCharacterMakesASoundEvery500Ms) {
 TEST_F(CharacterTest, AnimationClockPicksTheFrame) {
     const auto c = walker(17);
     c->setTime(800);
-    c->setActionType(3);
+    c->setActionType(eCharacterActionType::walk);
     EXPECT_EQ(c->actionStart(), 40);
     c->setTime(1000);
     struct eCase {
@@ -427,15 +427,15 @@ TEST_F(CharacterTest, FightEndRestoresTheInterruptedAction) {
     const auto c = walker(45);
     c->changeTile(fCentre);
     const auto interrupted = makeSelfRef<eTestLeafAction>(c.get());
-    c->savedActions().push_back({3, interrupted, 2});
+    c->savedActions().push_back({eCharacterActionType::walk, interrupted, 2});
     c->setAction(makeSelfRef<eTestLeafAction>(c.get()));
     c->setFighting(true);
-    c->setActionType(4);
+    c->setActionType(eCharacterActionType::fight);
     c->setTime(400);
     eChar_fightFinish finish(*fBoard, c.get());
     finish.call();
     EXPECT_EQ(c->action(), interrupted);
-    EXPECT_EQ(c->actionType(), 3);
+    EXPECT_EQ(c->actionType(), eCharacterActionType::walk);
     EXPECT_EQ(c->actionStart(), 20);
     EXPECT_EQ(c->orientation(), 2);
     EXPECT_FALSE(c->fighting());
@@ -465,17 +465,17 @@ TEST_F(CharacterTest, FightInterruptsTheActionUntilTheOpponentFalls) {
     b->setHp(100);
     const auto leaf = makeSelfRef<eTestLeafAction>(a.get());
     a->setAction(leaf);
-    a->setActionType(3);
+    a->setActionType(eCharacterActionType::walk);
     a->setOrientation(6);
     a->fight(b.get());
     const auto fightAction = std::dynamic_pointer_cast<eFightAction>(a->action());
     ASSERT_TRUE(fightAction);
     EXPECT_EQ(fightAction->opponent(), b.get());
-    EXPECT_EQ(a->actionType(), 4);
+    EXPECT_EQ(a->actionType(), eCharacterActionType::fight);
     EXPECT_TRUE(a->fighting());
     ASSERT_EQ(a->savedActions().size(), 1u);
     EXPECT_EQ(a->savedActions().back().action, leaf);
-    EXPECT_EQ(a->savedActions().back().actionType, 3);
+    EXPECT_EQ(a->savedActions().back().actionType, eCharacterActionType::walk);
 
     // Damage is the attack times the time: 60 ms leave 40 hit points.
     a->incTime(60);
@@ -486,7 +486,7 @@ TEST_F(CharacterTest, FightInterruptsTheActionUntilTheOpponentFalls) {
     EXPECT_TRUE(b->dead());
     // The opponent fell: the interrupted action is back, with its pose.
     EXPECT_EQ(a->action(), leaf);
-    EXPECT_EQ(a->actionType(), 3);
+    EXPECT_EQ(a->actionType(), eCharacterActionType::walk);
     EXPECT_EQ(a->orientation(), 6);
     EXPECT_FALSE(a->fighting());
 }
@@ -494,7 +494,7 @@ TEST_F(CharacterTest, FightInterruptsTheActionUntilTheOpponentFalls) {
 TEST_F(CharacterTest, KillCallbackActsOnlyOnALiveCharacter) {
     auto c = walker(17);
     c->changeTile(fCentre);
-    c->setActionType(3);
+    c->setActionType(eCharacterActionType::walk);
     eChar_killWithCorpseFinish withCorpse(*fBoard, c.get(), true);
     withCorpse.call();
     ASSERT_TRUE(std::dynamic_pointer_cast<eDieAction>(c->action()));
@@ -521,7 +521,7 @@ TEST_F(CharacterTest, KillCallbackActsOnlyOnALiveCharacter) {
 
 TEST_F(CharacterTest, BaseFieldsHaveTheirExactSavedForm) {
     const auto c = walker(17, 3);
-    c->setActionTypeValue(1);
+    c->setActionTypeValue(eCharacterActionType::stand);
     c->setBoardCityId(2);
     c->setBusy(true);
     c->setHp(1.5);
@@ -545,7 +545,7 @@ TEST_F(CharacterTest, BaseFieldsHaveTheirExactSavedForm) {
 TEST_F(CharacterTest, SavedCharacterReadsBackWithANewSeed) {
     const auto c = walker(17, 0, 0.75);
     c->changeTile(fCentre);
-    c->setActionType(3);
+    c->setActionType(eCharacterActionType::walk);
     c->setBoardCityId(1);
     c->setBusy(true);
     c->setHp(42.5);
@@ -560,12 +560,12 @@ TEST_F(CharacterTest, SavedCharacterReadsBackWithANewSeed) {
     c->setTime(123456);
     c->setHasOverlay(true);
     const auto die = makeSelfRef<eDieAction>(c.get());
-    c->setActionType(4);
+    c->setActionType(eCharacterActionType::fight);
     const auto wait = makeSelfRef<eWaitAction>(c.get());
     wait->setTime(77);
     c->setAction(wait);
-    c->savedActions().push_back({3, die, 6});
-    c->savedActions().push_back({1, nullptr, 2});
+    c->savedActions().push_back({eCharacterActionType::walk, die, 6});
+    c->savedActions().push_back({eCharacterActionType::stand, nullptr, 2});
     fBoard->assignIoIds();
 
     std::vector<char> buffer(4096);
@@ -586,7 +586,7 @@ TEST_F(CharacterTest, SavedCharacterReadsBackWithANewSeed) {
     EXPECT_EQ(src.position(), dst.length());
     src.handleFixups();
 
-    EXPECT_EQ(r->actionType(), 4);
+    EXPECT_EQ(r->actionType(), eCharacterActionType::fight);
     EXPECT_EQ(r->cityId(), 0);
     EXPECT_EQ(r->boardCityId(), 1);
     EXPECT_TRUE(r->busy());
@@ -613,10 +613,10 @@ TEST_F(CharacterTest, SavedCharacterReadsBackWithANewSeed) {
     EXPECT_EQ(w2->time(), 77);
     EXPECT_EQ(w2->character(), r.get());
     ASSERT_EQ(r->savedActions().size(), 2u);
-    EXPECT_EQ(r->savedActions()[0].actionType, 3);
+    EXPECT_EQ(r->savedActions()[0].actionType, eCharacterActionType::walk);
     EXPECT_TRUE(std::dynamic_pointer_cast<eDieAction>(r->savedActions()[0].action));
     EXPECT_EQ(r->savedActions()[0].orientation, 6);
-    EXPECT_EQ(r->savedActions()[1].actionType, 1);
+    EXPECT_EQ(r->savedActions()[1].actionType, eCharacterActionType::stand);
     EXPECT_FALSE(r->savedActions()[1].action);
     EXPECT_EQ(r->savedActions()[1].orientation, 2);
     EXPECT_NE(r->seed(), c->seed());
@@ -630,7 +630,7 @@ TEST_F(CharacterTest, ClockNumbersReadFromAFileStayInRange) {
     const auto c = walker(45);
     c->changeTile(fCentre);
     c->setFighting(true);
-    c->setActionType(4);
+    c->setActionType(eCharacterActionType::fight);
     std::vector<char> buffer(1024);
     eWriteStream dst(buffer.data(), buffer.size());
     c->write(dst);

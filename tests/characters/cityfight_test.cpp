@@ -56,7 +56,7 @@ protected:
     std::shared_ptr<eCharacter> sturdySoldier(eCityId city, int x, int y) {
         auto s = walker(45, city, x, y);
         s->setHp(1e9);
-        s->setActionType(1);
+        s->setActionType(eCharacterActionType::stand);
         return s;
     }
 
@@ -140,7 +140,7 @@ TEST_F(CityFightTest, BoutsNotKillsAreCountedUpToTheLimit) {
         action->increment(100);
         ASSERT_TRUE(action->attacking());
         EXPECT_EQ(action->target(), enemy.get());
-        EXPECT_EQ(who->actionType(), 4);
+        EXPECT_EQ(who->actionType(), eCharacterActionType::fight);
         // The enemy stands along +x.
         EXPECT_DOUBLE_EQ(action->attackAngle(), 0.);
         EXPECT_EQ(who->orientation(), 2);
@@ -177,7 +177,7 @@ TEST_F(CityFightTest, ABoutEndsAtOnceWhenTheTargetFalls) {
     athena->setAttack(1.);
     const auto enemy = walker(45, 1, 6, 5);
     enemy->setHp(150);
-    enemy->setActionType(1);
+    enemy->setActionType(eCharacterActionType::stand);
     action->increment(100);
     action->increment(100);
     EXPECT_TRUE(action->attacking());
@@ -218,13 +218,13 @@ TEST_F(CityFightTest, ThreeShootFromAfarWithAGodMissileEvery360Ms) {
                 const auto* const g = dynamic_cast<const eGodMissile*>(board->missiles()[m]);
                 ASSERT_TRUE(g);
                 EXPECT_EQ(g->characterType(), c.type);
-                EXPECT_EQ(g->actionType(), 5);
+                EXPECT_EQ(g->actionType(), eCharacterActionType::fight2);
                 launches.push_back(t);
             }
         }
         if(c.ranged) {
             EXPECT_EQ(action->target(), enemy.get());
-            EXPECT_EQ(who->actionType(), 5);
+            EXPECT_EQ(who->actionType(), eCharacterActionType::fight2);
             // The bout began in the first step: a missile each time more
             // than 360 ms have gathered.
             EXPECT_EQ(launches, (std::vector<int>{380, 740}));
@@ -262,7 +262,7 @@ TEST_F(CityFightTest, OnlyLivingEnemySoldiersAreFought) {
         SCOPED_TRACE(c.type);
         auto [artemis, action] = champion<eDefendCityAction>(84, 0, 5, 5);
         const auto other = walker(c.type, c.city, 6, 5);
-        other->setActionType(c.dying ? 6 : 1);
+        other->setActionType(c.dying ? eCharacterActionType::die : eCharacterActionType::stand);
         // An enemy building next to it is never a target either.
         const auto house = placeNew<eBuilding>(*board, 4 + kMilitaryX, 5, 1, 1, board.get(),
                                                eBuildingType::commonHouse, 1, 1, 1);
@@ -344,7 +344,7 @@ TEST_F(CityFightTest, DefenderWalksToTheInvasionAndFollowsTheNearestInvader) {
         }
         case eWalk::vanish:
             EXPECT_TRUE(std::dynamic_pointer_cast<eWaitAction>(sub));
-            EXPECT_EQ(athena->actionType(), 16);
+            EXPECT_EQ(athena->actionType(), eCharacterActionType::disappear);
             break;
         }
         handler.reset();
@@ -364,7 +364,7 @@ TEST_F(CityFightTest, DefenderAppearsVanishesAndLeaves) {
     action->increment(10);
     ASSERT_TRUE(athena->tile());
     EXPECT_EQ(action->stage(), 1);
-    EXPECT_EQ(athena->actionType(), 15);
+    EXPECT_EQ(athena->actionType(), eCharacterActionType::appear);
     // No invasion: once it has appeared it goes back, vanishes and leaves.
     for(int i = 0; i < 200 && athena->tile(); i++) {
         athena->incTime(50);
@@ -434,7 +434,7 @@ TEST_F(CityFightTest, GoToTargetCountsTheStraightDistance) {
     ASSERT_TRUE(walk);
     EXPECT_EQ(walk->changeMask(), 5);
     deliver();
-    EXPECT_EQ(apollo->actionType(), 3);
+    EXPECT_EQ(apollo->actionType(), eCharacterActionType::walk);
 }
 
 TEST_F(CityFightTest, BodiesRoundTripWithoutTheBoutLimit) {
@@ -508,7 +508,7 @@ TEST_F(CityFightTest, FightActionEndsWithTheOpponentOrTheFighter) {
         auto opponent = walker(45, 1, 6, 5);
         opponent->setHp(c.opponentHp);
         const auto fight = makeSelfRef<eFightAction>(me.get(), opponent.get());
-        EXPECT_EQ(me->actionType(), 4);
+        EXPECT_EQ(me->actionType(), eCharacterActionType::fight);
         const auto finish = std::make_shared<eCountingCallback>(*board);
         fight->setFinishAction(finish);
         if(c.freeOpponent) {
@@ -517,7 +517,7 @@ TEST_F(CityFightTest, FightActionEndsWithTheOpponentOrTheFighter) {
             board->clearPendingDeletes();
             ASSERT_FALSE(fight->opponent());
         }
-        if(c.fighterDying) me->setActionType(6);
+        if(c.fighterDying) me->setActionType(eCharacterActionType::die);
         fight->increment(10);
         EXPECT_EQ(fight->state() == eState::finished, c.finished);
         EXPECT_EQ(finish->fCalls, c.finished ? 1 : 0);

@@ -265,14 +265,14 @@ TEST_F(ClassesTest, CattleGrowUpByTheBullsAndPensAroundHome) {
     eTile* const near = penAt(0, 3);
     const auto bull = make(eCharacterType::bull);
     bull->setAction(makeSelfRef<eTestLeafAction>(bull.get()));
-    bull->setActionType(1);
+    bull->setActionType(eCharacterActionType::stand);
     bull->changeTile(near);
     EXPECT_EQ(grow(11), 12);
     bull->killWithCorpse();
     EXPECT_EQ(grow(11), 13);
     bull->changeTile(far);
     bull->setHp(100.);
-    bull->setActionType(1);
+    bull->setActionType(eCharacterActionType::stand);
     EXPECT_EQ(grow(11), 12);
     EXPECT_EQ(grow(12), 12);
     EXPECT_EQ(grow(13), 13);
@@ -346,10 +346,10 @@ TEST_F(ClassesTest, TradersDonkeysFollowInFileAndAnimateWithIt) {
     EXPECT_EQ(fTile->characters().back().get(), donkeys[1].get());
     trader->setTime(600);
     for(const auto& d : donkeys) d->setTime(400);
-    trader->setActionType(3);
+    trader->setActionType(eCharacterActionType::walk);
     EXPECT_EQ(trader->actionStart(), 30);
     for(const auto& d : donkeys) {
-        EXPECT_EQ(d->actionType(), 3);
+        EXPECT_EQ(d->actionType(), eCharacterActionType::walk);
         EXPECT_EQ(d->actionStart(), 20);
     }
     trader->createDonkeys();

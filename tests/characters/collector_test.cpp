@@ -196,7 +196,7 @@ TEST_F(eCollectorTest, DecisionOfTheTrip) {
         at(25, 6)->setTerrain(eTerrain::forest);
         const auto [walker, trip] = collector(makeLumberjack(fBoard.get()), *mill, c.x, c.y);
         walker->setCarried(c.carried);
-        walker->setActionType(0);
+        walker->setActionType(eCharacterActionType::none);
         c.setUp(*mill, *trip);
         trip->decide();
         const auto& sub = trip->currentAction();
@@ -228,7 +228,7 @@ TEST_F(eCollectorTest, DecisionOfTheTrip) {
         case eNext::none: EXPECT_FALSE(sub); break;
         }
         if(c.actionType >= 0) {
-            EXPECT_EQ(walker->actionType(), c.actionType);
+            EXPECT_EQ(walker->actionType(), static_cast<eCharacterActionType>(c.actionType));
         }
         EXPECT_EQ(mill->rawCount(), c.rawAfter);
         EXPECT_EQ(walker->carried(), c.carriedAfter);
@@ -298,7 +298,7 @@ TEST_F(eCollectorTest, OreIsTakenFromAroundTheMiner) {
             EXPECT_EQ(workedTile(walker), target);
             EXPECT_TRUE(target->busy());
             EXPECT_EQ(work->depletion(), 0);
-            EXPECT_EQ(walker->actionType(), 7);
+            EXPECT_EQ(walker->actionType(), eCharacterActionType::work);
         } else {
             const auto move = std::dynamic_pointer_cast<eMoveToAction>(trip->currentAction());
             ASSERT_TRUE(move);
@@ -336,7 +336,7 @@ TEST_F(eCollectorTest, LumberjackFellsAForestTile) {
             EXPECT_EQ(t, forest);
             EXPECT_EQ(c->tile(), forest);
             EXPECT_TRUE(forest->busy());
-            EXPECT_EQ(c->actionType(), 7);
+            EXPECT_EQ(c->actionType(), eCharacterActionType::work);
         }
     });
     ASSERT_TRUE(done);
@@ -429,7 +429,7 @@ TEST_F(eCollectorTest, QuarriedMarbleComesByCart) {
     EXPECT_EQ(cart->resourceType(), eResourceType::marble);
     EXPECT_EQ(cart->count(), 1);
     EXPECT_EQ(cart->cityId(), 0);
-    EXPECT_EQ(cart->actionType(), 3);
+    EXPECT_EQ(cart->actionType(), eCharacterActionType::walk);
     auto* const trailer = dynamic_cast<eTrailer*>(cart->trailer());
     ASSERT_TRUE(trailer);
     EXPECT_TRUE(trailer->quarryTrailer());
@@ -498,11 +498,11 @@ TEST_F(eCollectorTest, FailedSearchMarksTheBuilding) {
     tick();
     EXPECT_FALSE(trip->searchFailed());
     EXPECT_TRUE(std::dynamic_pointer_cast<eWaitAction>(trip->currentAction()));
-    EXPECT_EQ(mill->collector()->actionType(), 1);
+    EXPECT_EQ(mill->collector()->actionType(), eCharacterActionType::stand);
     // Forest appears: the next search finds it.
     at(30, 8)->setTerrain(eTerrain::forest);
     ASSERT_TRUE(runUntil([&] { return !mill->noResource(); }));
-    EXPECT_EQ(mill->collector()->actionType(), 3);
+    EXPECT_EQ(mill->collector()->actionType(), eCharacterActionType::walk);
 }
 
 // ---- the work on a tile ----

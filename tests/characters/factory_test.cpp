@@ -456,7 +456,7 @@ TEST_F(FactoryTest, EveryTypeGivesItsClassWithItsValues) {
         EXPECT_EQ(c->tile(), nullptr);
         EXPECT_EQ(c->action(), nullptr);
         EXPECT_EQ(c->time(), 0);
-        EXPECT_EQ(c->actionType(), 0);
+        EXPECT_EQ(c->actionType(), eCharacterActionType::none);
         EXPECT_TRUE(listed(mBoard->characters(), c.get()));
         const bool soldier = row.type >= 44 && row.type <= 74;
         EXPECT_EQ(listed(mBoard->soldiers(), c.get()), soldier);

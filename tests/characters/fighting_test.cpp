@@ -90,9 +90,9 @@ TEST_F(FightingTest, MeleeReachIsOneTileOfDistanceBetweenPositions) {
         EXPECT_EQ(action->attacking(), c.attacked);
         if(c.attacked) {
             EXPECT_EQ(action->targetFighter(), enemy.get());
-            EXPECT_EQ(me->actionType(), 4);
+            EXPECT_EQ(me->actionType(), eCharacterActionType::fight);
             EXPECT_TRUE(me->fighting());
-            EXPECT_EQ(action->savedActionType(), 1);
+            EXPECT_EQ(action->savedActionType(), eCharacterActionType::stand);
             // The enemy stands along +x: angle 0, direction 2.
             EXPECT_DOUBLE_EQ(action->attackAngle(), 0.);
             EXPECT_EQ(me->orientation(), 2);
@@ -136,7 +136,7 @@ TEST_F(FightingTest, FriendsNeutralsAndTheDeadAreLeftAlone) {
     const auto ally = walker(45, 2, 6, 5);
     const auto neutral = walker(45, -1, 4, 5);
     const auto dying = walker(45, 1, 5, 6);
-    dying->setActionTypeValue(6);
+    dying->setActionTypeValue(eCharacterActionType::die);
     const auto dead = walker(45, 1, 5, 4);
     dead->setHp(0);
     EXPECT_EQ(action->fightTick(10), 2);
@@ -160,20 +160,20 @@ TEST_F(FightingTest, DamageBoutsAndTheirEnd) {
     EXPECT_EQ(action->boutTime(), 0);
     EXPECT_EQ(action->rangeSearchTime(), 500);
     EXPECT_EQ(action->chaseSearchTime(), 500);
-    EXPECT_EQ(me->actionType(), 4);
+    EXPECT_EQ(me->actionType(), eCharacterActionType::fight);
 }
 
 TEST_F(FightingTest, AKillEndsTheBoutAndRestoresTheSavedActionType) {
     const auto [me, action] = soldier(45, 0, 5, 5);
     const auto enemy = walker(45, 1, 6, 5);
     enemy->setHp(100);
-    me->setActionType(3);
+    me->setActionType(eCharacterActionType::walk);
     ASSERT_EQ(action->fightTick(10), 1);
     // 0.5 per ms: 200 ms kill it.
     EXPECT_EQ(action->fightTick(200), 2);
     EXPECT_FALSE(action->attacking());
     EXPECT_EQ(action->targetFighter(), nullptr);
-    EXPECT_EQ(me->actionType(), 3);
+    EXPECT_EQ(me->actionType(), eCharacterActionType::walk);
     EXPECT_FALSE(me->fighting());
     EXPECT_TRUE(enemy->dead());
 }
@@ -195,9 +195,9 @@ TEST_F(FightingTest, GodsMonstersAndHeroesTakeNoDamageButAreFoughtInBouts) {
 TEST_F(FightingTest, AFighterDeadDyingOrOffTheBoardDoesNothing) {
     const auto [me, action] = soldier(45, 0, 5, 5);
     const auto enemy = sturdyEnemy(6, 5);
-    me->setActionTypeValue(6);
+    me->setActionTypeValue(eCharacterActionType::die);
     EXPECT_EQ(action->fightTick(10), 0);
-    me->setActionType(1);
+    me->setActionType(eCharacterActionType::stand);
     me->setHp(0);
     EXPECT_EQ(action->fightTick(10), 0);
     me->setHp(10);
@@ -235,11 +235,12 @@ TEST_F(FightingTest, BuildingLooksFollowEachTilesCharactersInMeleeAndAtRange) {
         int type;
         int houseX;
         int creatureX; // 0 for none
-        int actionType;
+        eCharacterActionType actionType;
     };
+    using enum eCharacterActionType;
     const eCase cases[] = {
-        {45, 6, 4, 4}, // the house's tile comes after the creature's: the house
-        {44, 8, 0, 5}, // three tiles off: a rock thrower shoots at it
+        {45, 6, 4, fight}, // the house's tile comes after the creature's: the house
+        {44, 8, 0, fight2}, // three tiles off: a rock thrower shoots at it
     };
     for(const auto& c : cases) {
         const auto house = placeNew<eBuilding>(*board, c.houseX + kMilitaryX, 5, 1, 1,
@@ -253,7 +254,7 @@ TEST_F(FightingTest, BuildingLooksFollowEachTilesCharactersInMeleeAndAtRange) {
         EXPECT_EQ(me->actionType(), c.actionType);
         // A shot flies to the building's tile.
         EXPECT_EQ(action->fightTick(201), 1);
-        if(c.actionType == 5) {
+        if(c.actionType == fight2) {
             ASSERT_EQ(missileCount(), 1);
             const eMissile* const m = board->missiles().front();
             EXPECT_DOUBLE_EQ(m->points().back().x, c.houseX + kMilitaryX);
@@ -317,19 +318,19 @@ TEST_F(FightingTest, RangedFightersShootTheirMissileEvery200MsOnlyWhileShooting)
         // The range search runs once more than 500 ms have gathered.
         EXPECT_EQ(action->fightTick(500), 2) << c.type;
         EXPECT_EQ(action->fightTick(1), 1);
-        EXPECT_EQ(me->actionType(), 5);
+        EXPECT_EQ(me->actionType(), eCharacterActionType::fight2);
         EXPECT_EQ(missileCount(), 0);
         EXPECT_EQ(action->fightTick(150), 1);
         EXPECT_EQ(missileCount(), 0);
         EXPECT_EQ(action->fightTick(60), 1);
         ASSERT_EQ(missileCount(), 1);
         const eMissile* const m = board->missiles().front();
-        EXPECT_EQ(m->type(), c.missileType);
+        EXPECT_EQ(static_cast<int>(m->type()), c.missileType);
         ASSERT_EQ(m->points().size(), 5u);
         EXPECT_DOUBLE_EQ(m->points()[2].z, 0.5 + 3. * c.arcFactor);
         EXPECT_EQ(action->missileTime(), 10);
         // Out of the shooting pose: damage goes on, missiles do not.
-        me->setActionTypeValue(4);
+        me->setActionTypeValue(eCharacterActionType::fight);
         const double hp = enemy->hp();
         EXPECT_EQ(action->fightTick(300), 1);
         EXPECT_EQ(missileCount(), 1);
@@ -409,7 +410,7 @@ TEST_F(FightingTest, ARockThrowerWalksUpToItsRangeAndThenShoots) {
         deliver();
     }
     ASSERT_TRUE(action->attacking());
-    EXPECT_EQ(me->actionType(), 5);
+    EXPECT_EQ(me->actionType(), eCharacterActionType::fight2);
     ASSERT_NE(me->tile(), nullptr);
     EXPECT_LE(std::abs(me->tile()->x() - enemy->tile()->x()), 4);
     EXPECT_EQ(action->targetFighter(), enemy.get());
@@ -448,7 +449,7 @@ TEST_F(FightingTest, WalksChooseTheirPredicatesByWhereTheFighterStands) {
         if(c.handler) {
             EXPECT_EQ(path->obsticleHandler()->kind(), 2);
         }
-        EXPECT_EQ(me->actionType(), 3);
+        EXPECT_EQ(me->actionType(), eCharacterActionType::walk);
         me->changeTile(nullptr);
         board->clearPendingDeletes();
     }
@@ -478,7 +479,7 @@ TEST_F(FightingTest, BoatsSearchTheirWaysOverDeepWater) {
 TEST_F(FightingTest, WaitAndGoHomeHidesTheFighterAndWaits) {
     const auto [me, action] = soldier(45, 0, 5, 5);
     action->waitAndGoHome(300);
-    EXPECT_EQ(me->actionType(), 0);
+    EXPECT_EQ(me->actionType(), eCharacterActionType::none);
     const auto* const wait = dynamic_cast<eWaitAction*>(action->currentAction().get());
     ASSERT_NE(wait, nullptr);
     ASSERT_NE(wait->finishAction(), nullptr);

@@ -87,7 +87,7 @@ TEST_F(eFireFighterTest, AFoundFireTurnsThePatrolIntoARunToIt) {
     ASSERT_NE(a->probe(), nullptr);
     board->waitForWorkers();
     EXPECT_TRUE(a->fireMode());
-    EXPECT_EQ(a->character()->actionType(), 14);
+    EXPECT_EQ(a->character()->actionType(), eCharacterActionType::carry);
     EXPECT_NE(std::dynamic_pointer_cast<eMoveToAction>(a->currentAction()), nullptr);
     // It walks up to the fire and puts it out.
     walk(*a->character(), 400);
@@ -134,12 +134,12 @@ TEST_F(eFireFighterTest, NeighboursBurnOutInDirectionOrderThenItLooksAgainOrGoes
     ASSERT_NE(wait, nullptr);
     EXPECT_EQ(wait->time(), 1600);
     EXPECT_EQ(c->orientation(), 2);
-    EXPECT_EQ(c->actionType(), 4);
+    EXPECT_EQ(c->actionType(), eCharacterActionType::fight);
     EXPECT_EQ(a->firesFought(), 1);
     wait->increment(1600);
     EXPECT_FALSE(f2->isOnFire());
     EXPECT_TRUE(f5->isOnFire());
-    EXPECT_EQ(c->actionType(), 1);
+    EXPECT_EQ(c->actionType(), eCharacterActionType::stand);
     a->increment(50);
     EXPECT_EQ(c->orientation(), 5);
     EXPECT_EQ(burningNeighbour(at(20, 20), d5), t5);
@@ -149,10 +149,10 @@ TEST_F(eFireFighterTest, NeighboursBurnOutInDirectionOrderThenItLooksAgainOrGoes
     // Two fires fought: it looks for the next; none found sends it home.
     a->increment(50);
     EXPECT_NE(std::dynamic_pointer_cast<eMoveToAction>(a->currentAction()), nullptr);
-    EXPECT_EQ(c->actionType(), 1);
+    EXPECT_EQ(c->actionType(), eCharacterActionType::stand);
     board->waitForWorkers();
     EXPECT_FALSE(a->fireMode());
-    EXPECT_EQ(c->actionType(), 3);
+    EXPECT_EQ(c->actionType(), eCharacterActionType::walk);
 
     // Putting out a tile without a building takes 800 ms.
     a->putOutFire(at(30, 30));
@@ -165,7 +165,7 @@ TEST_F(eFireFighterTest, AfterFiveFiresItGoesHomeThoughFiresBurnFurtherOn) {
     a->setFireMode(true);
     a->setFiresFought(5);
     a->decide();
-    EXPECT_EQ(a->character()->actionType(), 3);
+    EXPECT_EQ(a->character()->actionType(), eCharacterActionType::walk);
     walk(*a->character(), 600);
     EXPECT_EQ(a->state(), eCharacterActionState::finished);
     EXPECT_TRUE(burning->isOnFire());

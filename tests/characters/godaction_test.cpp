@@ -37,14 +37,14 @@ TEST_F(GodActionTest, CastTimesFollowThePoseAndTheChain) {
         EXPECT_EQ(a->godType(), static_cast<G>(g));
         const auto target = onTile(tile(kGodX + 2, kGodY));
         // A single blessing cast holds the pose of the blessing column.
-        a->spawnGodMissile(17, c->type(), target, 13, nullptr, nullptr);
-        EXPECT_EQ(c->actionType(), 17);
+        a->spawnGodMissile(eCharacterActionType::bless, c->type(), target, 13, nullptr, nullptr);
+        EXPECT_EQ(c->actionType(), eCharacterActionType::bless);
         EXPECT_EQ(castOf(*a).time, kBlessingCast[g]);
         EXPECT_EQ(castOf(*a).count, 1);
-        a->spawnGodMissile(18, c->type(), target, 11, nullptr, nullptr);
+        a->spawnGodMissile(eCharacterActionType::curse, c->type(), target, 11, nullptr, nullptr);
         EXPECT_EQ(castOf(*a).time, kOtherCast[g]);
         // A chain always holds the other column, a blessing pose included.
-        a->spawnGodMissiles(17, c->type(), target, 13, nullptr, nullptr, 3);
+        a->spawnGodMissiles(eCharacterActionType::bless, c->type(), target, 13, nullptr, nullptr, 3);
         EXPECT_EQ(castOf(*a).time, kOtherCast[g]);
         EXPECT_EQ(castOf(*a).count, 3);
         // Each cast plays its sound: two blessings and a curse.
@@ -68,7 +68,7 @@ TEST_F(GodActionTest, RangeActSearchesWhenTheTimerPassesThePeriod) {
         std::vector<int> at;
         for(int i = 1; i <= increments; i++) {
             const size_t asked = act->fAsked.size();
-            EXPECT_FALSE(a->lookForRangeAction(100, timer, 6000, 10, 5, act, c->type(), 10, 1));
+            EXPECT_FALSE(a->lookForRangeAction(100, timer, 6000, 10, eCharacterActionType::fight2, act, c->type(), 10, 1));
             if(act->fAsked.size() != asked) at.push_back(i);
         }
         return at;
@@ -81,10 +81,10 @@ TEST_F(GodActionTest, RangeActSearchesWhenTheTimerPassesThePeriod) {
     EXPECT_EQ(searchesIn(31), std::vector<int>{31});
 
     // A god that stands or has left its tile keeps its timer.
-    c->setActionType(1);
+    c->setActionType(eCharacterActionType::stand);
     EXPECT_EQ(searchesIn(100), std::vector<int>{});
     EXPECT_EQ(timer, 3000);
-    c->setActionType(3);
+    c->setActionType(eCharacterActionType::walk);
     eTile* const where = c->tile();
     c->changeTile(nullptr);
     EXPECT_EQ(searchesIn(100), std::vector<int>{});
@@ -96,9 +96,9 @@ TEST_F(GodActionTest, RangeActSearchesWhenTheTimerPassesThePeriod) {
     act->fTargets = {tile(kGodX + 3, kGodY + 2)};
     const auto w = a->currentAction();
     timer = 6000;
-    EXPECT_TRUE(a->lookForRangeAction(100, timer, 6000, 10, 5, act, c->type(), 10, 1));
+    EXPECT_TRUE(a->lookForRangeAction(100, timer, 6000, 10, eCharacterActionType::fight2, act, c->type(), 10, 1));
     EXPECT_EQ(timer, 0);
-    EXPECT_EQ(c->actionType(), 5);
+    EXPECT_EQ(c->actionType(), eCharacterActionType::fight2);
     ASSERT_EQ(a->savedActions().size(), 1u);
     EXPECT_EQ(a->savedActions()[0].action, w);
     EXPECT_EQ(castOf(*a).time, 420);
@@ -106,7 +106,7 @@ TEST_F(GodActionTest, RangeActSearchesWhenTheTimerPassesThePeriod) {
     EXPECT_TRUE(std::dynamic_pointer_cast<eGA_lookForRangeActionFinish>(castOf(*a).finish));
     a->increment(420);
     EXPECT_EQ(a->currentAction(), w);
-    EXPECT_EQ(c->actionType(), 3);
+    EXPECT_EQ(c->actionType(), eCharacterActionType::walk);
     EXPECT_TRUE(a->savedActions().empty());
     act->fTargets.clear();
     EXPECT_EQ(searchesIn(61), std::vector<int>{61});
@@ -120,7 +120,7 @@ TEST_F(GodActionTest, RangeActAtTheBoardsCornerSearchesOnlyExistingTiles) {
     walk(*a);
     const auto act = std::make_shared<eTestCountingAct>(board.get());
     int timer = 6001;
-    a->lookForRangeAction(0, timer, 6000, 10, 5, act, c->type(), 10, 1);
+    a->lookForRangeAction(0, timer, 6000, 10, eCharacterActionType::fight2, act, c->type(), 10, 1);
     // On the grid: row = x + y from 0, column = row / 2 - y from 0.
     size_t expected = 0;
     for(int dx = -10; dx <= 10; dx++) {
@@ -184,7 +184,7 @@ TEST_F(GodActionTest, TargetedBlessingsAndCursesTakeTheirPoseAndSound) {
         walk(*a);
         int timer = 1;
         EXPECT_TRUE(a->lookForTargetedBless(0, timer, 0, 10, k.amount));
-        EXPECT_EQ(c->actionType(), k.pose);
+        EXPECT_EQ(static_cast<int>(c->actionType()), k.pose);
         const eTestCast cast = castOf(*a);
         EXPECT_EQ(cast.time, k.time);
         const auto act = std::dynamic_pointer_cast<eLookForTargetedBlessGodAct>(cast.act);
@@ -207,12 +207,12 @@ TEST_F(GodActionTest, SoldierAttackStrikesEnemiesOfTheGodsTeamFourTimes) {
     int timer = 2500;
     EXPECT_FALSE(a->lookForSoldierAttack(1, timer, 2500, 10));
     EXPECT_EQ(timer, 1250);
-    EXPECT_EQ(c->actionType(), 3);
+    EXPECT_EQ(c->actionType(), eCharacterActionType::walk);
 
     const auto enemy = fighter(45, 1, kGodX + 4, kGodY + 1);
     timer = 2500;
     EXPECT_TRUE(a->lookForSoldierAttack(1, timer, 2500, 10));
-    EXPECT_EQ(c->actionType(), 5);
+    EXPECT_EQ(c->actionType(), eCharacterActionType::fight2);
     const eTestCast cast = castOf(*a);
     EXPECT_EQ(cast.count, 4);
     EXPECT_EQ(cast.time, 400);
@@ -284,13 +284,13 @@ TEST_F(GodActionTest, GodFightSearchNeedsAWalkingVisitingOrWorshippedGodInRange)
         } else {
             b = drive<eTestGodAction>(*other);
             walk(*b);
-            if(k.kind == standing) other->setActionType(1);
+            if(k.kind == standing) other->setActionType(eCharacterActionType::stand);
         }
         int timer = 1001;
         EXPECT_FALSE(a->lookForGodFight(0, timer, 10));
         EXPECT_EQ(timer, 1);
         EXPECT_EQ(a->savedActions().size(), k.fights ? 1u : 0u);
-        EXPECT_EQ(attacker->actionType(), k.fights ? 5 : 3);
+        EXPECT_EQ(static_cast<int>(attacker->actionType()), k.fights ? 5 : 3);
         if(b) { EXPECT_EQ(b->savedActions().size(), k.fights ? 1u : 0u); }
         attacker->changeTile(nullptr);
         other->changeTile(nullptr);
@@ -365,8 +365,8 @@ TEST_F(GodActionTest, FightOutcomesFollowTheTableAndTheSeekerWinsASameTypeFight)
         const auto& winner = k.seekerWins ? a : b;
         const auto& loser = k.seekerWins ? b : a;
         EXPECT_EQ(winner->currentAction(), k.seekerWins ? sWalk : oWalk);
-        EXPECT_EQ(winner->character()->actionType(), 3);
-        EXPECT_EQ(loser->character()->actionType(), 6);
+        EXPECT_EQ(winner->character()->actionType(), eCharacterActionType::walk);
+        EXPECT_EQ(loser->character()->actionType(), eCharacterActionType::die);
         // Only a worshipped loser's sanctuary waits 40 seconds.
         EXPECT_EQ(sanctuary->arrivalCountdown(), k.waits == sanctuary.get() ? 40000 : 0);
         EXPECT_EQ(koralithSanctuary->arrivalCountdown(),
@@ -389,7 +389,7 @@ TEST_F(GodActionTest, EachGodStrikesSixSecondsWorthAtTheOpponentsTileOfNow) {
         EXPECT_EQ(cast.count, strikes[g]);
         EXPECT_EQ(cast.time, kOtherCast[g]);
         EXPECT_EQ(cast.finish, finish);
-        EXPECT_EQ(c->actionType(), 5);
+        EXPECT_EQ(c->actionType(), eCharacterActionType::fight2);
         const auto act = std::dynamic_pointer_cast<ePlayFightGodHitSoundGodAct>(cast.act);
         ASSERT_TRUE(act);
         EXPECT_EQ(act->type(), 3);
@@ -429,7 +429,7 @@ TEST_F(GodActionTest, HadesAgainstDemeterEndsAtDemetersNinthStrike) {
     for(; elapsed < 7000 && demeter->tile(); elapsed += 20) {
         a->increment(20);
         b->increment(20);
-        if(vanished < 0 && demeter->actionType() == 6) vanished = elapsed + 20;
+        if(vanished < 0 && demeter->actionType() == eCharacterActionType::die) vanished = elapsed + 20;
     }
     // 9 x 660 = 5,940 ms, before Hades's 19 x 320 = 6,080.
     ASSERT_EQ(tips.size(), 1u);
@@ -437,7 +437,7 @@ TEST_F(GodActionTest, HadesAgainstDemeterEndsAtDemetersNinthStrike) {
     EXPECT_EQ(tips[0].second, "Hades won");
     EXPECT_EQ(vanished, 5940);
     EXPECT_EQ(a->currentAction(), hadesWalk);
-    EXPECT_EQ(hades->actionType(), 3);
+    EXPECT_EQ(hades->actionType(), eCharacterActionType::walk);
     // The loser leaves the board 500 ms after it took the vanishing pose.
     EXPECT_EQ(demeter->tile(), nullptr);
     EXPECT_EQ(elapsed, 5940 + 500);

@@ -99,7 +99,7 @@ struct eGodWorld : eMilitaryWorld {
         g->setBoardCityId(0);
         static_cast<eGod*>(g.get())->setRole(role);
         g->changeTile(tile(x, y));
-        g->setActionType(3);
+        g->setActionType(eCharacterActionType::walk);
         return g;
     }
 
@@ -116,7 +116,7 @@ struct eGodWorld : eMilitaryWorld {
         auto w = makeSelfRef<eWaitAction>(a.character());
         w->setTime(1000000000);
         a.setCurrentAction(w);
-        a.character()->setActionType(3);
+        a.character()->setActionType(eCharacterActionType::walk);
         return w;
     }
 

@@ -329,7 +329,7 @@ TEST_F(GodActTest, SoldierAttackStrikesHostileLivingSoldiersOnly) {
     const auto dead = walker(52, 4, 4, 5);
     dead->setHp(0);
     const auto dying = walker(52, 4, 4, 5);
-    dying->setActionType(6);
+    dying->setActionType(eCharacterActionType::die);
     const auto target = walker(74, 4, 4, 5);
     eLookForSoldierAttackGodAct act(fBoard.get(), 3);
     EXPECT_EQ(act.find(tile(4, 4)).character.get(), target.get());

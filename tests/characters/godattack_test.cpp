@@ -88,7 +88,7 @@ TEST_F(GodAttackTest, StagesMoveOnInOrder) {
         EXPECT_EQ(a->stage(), k.next);
         ASSERT_TRUE(a->currentAction());
         EXPECT_EQ(a->currentAction()->type(), k.sub);
-        if(k.pose >= 0) { EXPECT_EQ(c->actionType(), k.pose); }
+        if(k.pose >= 0) { EXPECT_EQ(static_cast<int>(c->actionType()), k.pose); }
         if(k.sub == eActionTypeId::patrolMoveAction) {
             EXPECT_EQ(std::static_pointer_cast<ePatrolMoveAction>(a->currentAction())->maxSteps(),
                       100);
@@ -106,7 +106,7 @@ TEST_F(GodAttackTest, StagesMoveOnInOrder) {
     a->decide();
     EXPECT_EQ(a->stage(), 1);
     EXPECT_TRUE(c->tile());
-    EXPECT_EQ(c->actionType(), 15);
+    EXPECT_EQ(c->actionType(), eCharacterActionType::appear);
     std::shared_ptr<eCharacter> lost;
     const auto b = attacker(G::ares, kGodX, kGodY, &lost);
     lost->changeTile(nullptr);
@@ -184,7 +184,7 @@ TEST_F(GodAttackTest, TheFirstCastEndsTheRangeActsButTheFightNever) {
         a->setGodFightTimer(1001);
         a->setSpecialTimer(7501);
         a->increment(0);
-        EXPECT_EQ(c->actionType(), k.pose);
+        EXPECT_EQ(static_cast<int>(c->actionType()), k.pose);
         EXPECT_EQ(a->curseTimer(), k.curse);
         EXPECT_EQ(a->attackTimer(), k.attack);
         EXPECT_EQ(a->targetedAttackTimer(), k.targetedAttack);
@@ -216,10 +216,10 @@ TEST_F(GodAttackTest, AtlasFreezesTheCitizensOnHisTileWalkingOrNot) {
     const auto elsewhere = walker(17, 0, kGodX + 1, kGodY);
     for(const bool walking : {true, false}) {
         SCOPED_TRACE(walking);
-        atlas->setActionType(walking ? 3 : 15);
+        atlas->setActionType(walking ? eCharacterActionType::walk : eCharacterActionType::appear);
         a->increment(10);
         for(const auto& w : citizens) {
-            EXPECT_EQ(w->actionType(), 1);
+            EXPECT_EQ(w->actionType(), eCharacterActionType::stand);
             const auto wait = std::dynamic_pointer_cast<eWaitAction>(w->action());
             ASSERT_TRUE(wait);
             EXPECT_EQ(wait->time(), 20000);
@@ -236,7 +236,7 @@ TEST_F(GodAttackTest, AtlasFreezesTheCitizensOnHisTileWalkingOrNot) {
     // Twenty seconds later a frozen citizen dies with a corpse.
     const auto& w = citizens[0];
     for(int i = 0; i < 21; i++) w->incTime(1000);
-    EXPECT_EQ(w->actionType(), 6);
+    EXPECT_EQ(w->actionType(), eCharacterActionType::die);
 }
 
 TEST_F(GodAttackTest, DionysusArrivesWithThreeSatyrsInALine) {
@@ -271,26 +271,26 @@ TEST_F(GodAttackTest, HadesKillsTheCitizensOfEveryCityAndCursesThePalace) {
     const auto palace = buildingAt(2, kGodX + 6, kGodY + 6);
     city->setPalace(palace.get());
     const auto near = walker(17, 0, kGodX + 1, kGodY);
-    near->setActionType(3);
+    near->setActionType(eCharacterActionType::walk);
     const auto far = walker(30, 1, kGodX - 10, kGodY + 20);
     far->setBoardCityId(1);
-    far->setActionType(3);
+    far->setActionType(eCharacterActionType::walk);
     const auto dying = walker(17, 0, kGodX + 2, kGodY);
-    dying->setActionType(6);
+    dying->setActionType(eCharacterActionType::die);
     const auto soldier = fighter(45, 0, kGodX + 1, kGodY);
     std::shared_ptr<eCharacter> c;
     const auto a = attacker(G::hades, kGodX, kGodY, &c);
     a->arrivalEffect();
-    EXPECT_EQ(near->actionType(), 6);
-    EXPECT_EQ(far->actionType(), 6);
+    EXPECT_EQ(near->actionType(), eCharacterActionType::die);
+    EXPECT_EQ(far->actionType(), eCharacterActionType::die);
     EXPECT_FALSE(dying->action());
-    EXPECT_EQ(soldier->actionType(), 1);
+    EXPECT_EQ(soldier->actionType(), eCharacterActionType::stand);
     EXPECT_EQ(palace->blessing(), -1.0);
     EXPECT_EQ(palace->blessingTime(), 30000);
 
     // Another god brings nothing and kills nobody.
     const auto later = walker(17, 0, kGodX + 1, kGodY);
-    later->setActionType(3);
+    later->setActionType(eCharacterActionType::walk);
     std::shared_ptr<eCharacter> ares;
     const auto b = attacker(G::ares, kGodX, kGodY + 1, &ares);
     const size_t onTile = ares->tile()->characters().size();
@@ -332,7 +332,7 @@ TEST_F(GodAttackTest, ABuildingInTheWayIsKnockedDownAndTheWalkGoesOn) {
     for(int i = 0; i < 400 && g->tile() != tile(kGodX + 6, kGodY); i++) {
         g->incTime(50);
         deliver();
-        if(g->actionType() == 5 && !cast) {
+        if(g->actionType() == eCharacterActionType::fight2 && !cast) {
             cast = true;
             const eTestCast c3 = castOf(*ga);
             EXPECT_EQ(c3.count, 3);
@@ -383,13 +383,13 @@ TEST_F(GodAttackTest, SavedBodyKeepsTheSanctuaryAndRefusesDamagedValues) {
     a->setSanctuary(sanctuary.get());
     // A cast under way: the walk waits on the stack.
     a->saveCurrent();
-    a->spawnGodMissile(18, c->type(), onTile(tile(kGodX + 3, kGodY)), 11, nullptr, nullptr);
+    a->spawnGodMissile(eCharacterActionType::curse, c->type(), onTile(tile(kGodX + 3, kGodY)), 11, nullptr, nullptr);
     board->assignIoIds();
     std::vector<char> bytes;
     const auto back = std::dynamic_pointer_cast<eGodAttackAction>(roundTrip(*a, c.get(), &bytes));
     ASSERT_TRUE(back);
     ASSERT_EQ(back->savedActions().size(), 1u);
-    EXPECT_EQ(back->savedActions()[0].actionType, 3);
+    EXPECT_EQ(back->savedActions()[0].actionType, eCharacterActionType::walk);
     EXPECT_EQ(castOf(*back).time, 420);
     EXPECT_EQ(back->stage(), 4);
     EXPECT_EQ(back->specialTimer(), 16);
@@ -445,7 +445,7 @@ TEST_F(GodAttackTest, SavedBodyKeepsTheSanctuaryAndRefusesDamagedValues) {
     walk(*loaded);
     c->incTime(100);
     // The curse found the house at once; the attack waits its turn.
-    EXPECT_EQ(c->actionType(), 18);
+    EXPECT_EQ(c->actionType(), eCharacterActionType::curse);
     EXPECT_EQ(loaded->attackTimer(), INT_MAX);
     for(int i = 0; i < 20; i++) c->incTime(100);
     EXPECT_GE(loaded->attackTimer(), 0);

@@ -18,6 +18,8 @@
 #include "support/charactertestutil.h"
 
 namespace {
+// A missile cast.
+constexpr auto kCast = eCharacterActionType::fight2;
 // An act that counts how often it runs and can say when.
 class eGmsCountingAct : public eGodAct {
 public:
@@ -93,8 +95,8 @@ TEST_F(GodMissileTest, CastTurnsToTheTargetAndHoldsThePose) {
         const auto a = makeGodMonsterActionInd(god.get());
         const auto act = std::make_shared<eGmsCountingAct>(fBoard.get());
         const auto finish = callback();
-        a->spawnMissile(5, 83, 420, onTile(tile(3 + k.dx, 3 + k.dy)), nullptr, act, finish);
-        EXPECT_EQ(god->actionType(), 5);
+        a->spawnMissile(kCast, 83, 420, onTile(tile(3 + k.dx, 3 + k.dy)), nullptr, act, finish);
+        EXPECT_EQ(god->actionType(), eCharacterActionType::fight2);
         EXPECT_EQ(god->orientation(), k.orientation) << k.dx << ", " << k.dy;
         const auto w = std::dynamic_pointer_cast<eWaitAction>(a->currentAction());
         ASSERT_TRUE(w);
@@ -103,7 +105,7 @@ TEST_F(GodMissileTest, CastTurnsToTheTargetAndHoldsThePose) {
         ASSERT_TRUE(end);
         EXPECT_EQ(w->failAction(), end);
         EXPECT_EQ(end->character(), god.get());
-        EXPECT_EQ(end->actionType(), 5);
+        EXPECT_EQ(end->actionType(), eCharacterActionType::fight2);
         EXPECT_EQ(end->characterType(), 83);
         EXPECT_EQ(end->target(), tile(3 + k.dx, 3 + k.dy));
         EXPECT_EQ(end->act(), act);
@@ -116,9 +118,9 @@ TEST_F(GodMissileTest, CastTurnsToTheTargetAndHoldsThePose) {
     const auto a = makeGodMonsterActionInd(god.get());
     const auto walk = makeSelfRef<eWaitAction>(god.get());
     a->setCurrentAction(walk);
-    god->setActionType(3);
-    a->spawnMissile(5, 83, 420, eGodActTarget(), nullptr, nullptr, callback());
-    EXPECT_EQ(god->actionType(), 5);
+    god->setActionType(eCharacterActionType::walk);
+    a->spawnMissile(kCast, 83, 420, eGodActTarget(), nullptr, nullptr, callback());
+    EXPECT_EQ(god->actionType(), eCharacterActionType::fight2);
     EXPECT_EQ(a->currentAction(), walk);
     // A target character that is gone: its stored tile is used.
     auto gone = at(17, 5, 3);
@@ -141,16 +143,16 @@ TEST_F(GodMissileTest, CastSoundIsTheCallbackOrTheAttackSoundAndOnlyInView) {
     const auto a = makeGodMonsterActionInd(ares.get());
     const auto sound = callback();
 
-    a->spawnMissile(5, 83, 100, onTile(tile(5, 5)), sound, nullptr, nullptr);
-    a->spawnMissile(5, 83, 100, onTile(tile(5, 5)), nullptr, nullptr, nullptr);
+    a->spawnMissile(kCast, 83, 100, onTile(tile(5, 5)), sound, nullptr, nullptr);
+    a->spawnMissile(kCast, 83, 100, onTile(tile(5, 5)), nullptr, nullptr, nullptr);
     EXPECT_EQ(sound->fCalls, 0);
     EXPECT_TRUE(recorder.fSounds.empty());
 
     visible = true;
-    a->spawnMissile(5, 83, 100, onTile(tile(5, 5)), sound, nullptr, nullptr);
+    a->spawnMissile(kCast, 83, 100, onTile(tile(5, 5)), sound, nullptr, nullptr);
     EXPECT_EQ(sound->fCalls, 1);
     EXPECT_TRUE(recorder.fSounds.empty());
-    a->spawnMissile(5, 83, 100, onTile(tile(5, 5)), nullptr, nullptr, nullptr);
+    a->spawnMissile(kCast, 83, 100, onTile(tile(5, 5)), nullptr, nullptr, nullptr);
     ASSERT_EQ(recorder.fSounds.size(), 1u);
     EXPECT_EQ(recorder.fSounds[0].set, sounds.god(2).set(10));
 }
@@ -163,15 +165,15 @@ TEST_F(GodMissileTest, CastEndsWithAMissileOrAnActOnTheCastersTile) {
     finish->fProbe = [&] { actsAtFinish = act->fActs; };
 
     // Elsewhere: a missile carrying the act flies; the finish runs now.
-    eGMA_spawnMissileFinish(*fBoard, god.get(), 5, 84, tile(6, 2), act, finish).call();
+    eGMA_spawnMissileFinish(*fBoard, god.get(), kCast, 84, tile(6, 2), act, finish).call();
     EXPECT_EQ(finish->fCalls, 1);
     EXPECT_EQ(act->fActs, 0);
     auto flying = missiles();
     ASSERT_EQ(flying.size(), 1u);
     const auto m = flying[0];
-    EXPECT_EQ(m->type(), 1);
+    EXPECT_EQ(m->type(), eMissileType::god);
     EXPECT_EQ(m->characterType(), 84);
-    EXPECT_EQ(m->actionType(), 5);
+    EXPECT_EQ(m->actionType(), eCharacterActionType::fight2);
     EXPECT_EQ(m->arrivalAct(), act);
     EXPECT_EQ(m->tile(), tile(2, 2));
     EXPECT_EQ(m->points().back().x, tile(6, 2)->x());
@@ -183,7 +185,7 @@ TEST_F(GodMissileTest, CastEndsWithAMissileOrAnActOnTheCastersTile) {
     EXPECT_FALSE(m->tile());
 
     // On the caster's own tile: no missile; the finish, then the act.
-    eGMA_spawnMissileFinish(*fBoard, god.get(), 5, 84, tile(2, 2), act, finish).call();
+    eGMA_spawnMissileFinish(*fBoard, god.get(), kCast, 84, tile(2, 2), act, finish).call();
     EXPECT_EQ(finish->fCalls, 2);
     EXPECT_EQ(act->fActs, 2);
     EXPECT_EQ(actsAtFinish, 1);
@@ -193,8 +195,8 @@ TEST_F(GodMissileTest, CastEndsWithAMissileOrAnActOnTheCastersTile) {
     // The caster died meanwhile: nothing at all.
     const size_t before = fBoard->missiles().size();
     auto dead = at(84, 3, 3);
-    const auto end = std::make_shared<eGMA_spawnMissileFinish>(*fBoard, dead.get(), 5, 84,
-                                                               tile(6, 6), act, finish);
+    const auto end = std::make_shared<eGMA_spawnMissileFinish>(
+            *fBoard, dead.get(), eCharacterActionType::fight2, 84, tile(6, 6), act, finish);
     dead->changeTile(nullptr);
     dead.reset();
     fBoard->clearPendingDeletes();
@@ -213,7 +215,8 @@ TEST_F(GodMissileTest, LaunchHeightDependsOnShooterAndPose) {
                  {95, 5, -1.0}, {95, 4, -1.0},  {95, 3, 0.},  {83, 5, 0.},    {110, 5, 0.}};
     for(const auto& k : cases) {
         const auto shooter = at(k.characterType, 1, 1);
-        eGMA_spawnMissileFinish(*fBoard, shooter.get(), k.actionType, k.characterType,
+        eGMA_spawnMissileFinish(*fBoard, shooter.get(),
+                                static_cast<eCharacterActionType>(k.actionType), k.characterType,
                                 tile(5, 1), nullptr, nullptr).call();
         auto flying = missiles();
         ASSERT_EQ(flying.size(), 1u);
@@ -233,7 +236,7 @@ TEST_F(GodMissileTest, FlightPathHasFivePointsFromHalvedAltitudes) {
     const auto m = createGodMissile(fBoard.get(), tile(1, 1)->x(), 1, 0.5, tile(5, 3)->x(), 3,
                                     0.25, 2.0);
     ASSERT_TRUE(m);
-    EXPECT_EQ(m->type(), 1);
+    EXPECT_EQ(m->type(), eMissileType::god);
     const double x0 = tile(1, 1)->x();
     const double x1 = tile(5, 3)->x();
     // s = 1 + 0.5, e = -1 + 0.25.
@@ -270,14 +273,14 @@ TEST_F(GodMissileTest, ChainsCastCountTimesAtWhereTheTargetStandsEachTime) {
     const auto finish = callback();
 
     // Count 0: only the finish.
-    god->setActionType(3);
-    a->spawnMultipleMissiles(5, 86, 100, onTile(tile(4, 4)), nullptr, nullptr, finish, 0);
+    god->setActionType(eCharacterActionType::walk);
+    a->spawnMultipleMissiles(kCast, 86, 100, onTile(tile(4, 4)), nullptr, nullptr, finish, 0);
     EXPECT_EQ(finish->fCalls, 1);
     EXPECT_FALSE(a->currentAction());
-    EXPECT_EQ(god->actionType(), 3);
+    EXPECT_EQ(god->actionType(), eCharacterActionType::walk);
 
     // Count 1: one cast that ends with the finish itself.
-    a->spawnMultipleMissiles(5, 86, 100, onTile(tile(4, 4)), nullptr, nullptr, finish, 1);
+    a->spawnMultipleMissiles(kCast, 86, 100, onTile(tile(4, 4)), nullptr, nullptr, finish, 1);
     ASSERT_TRUE(a->currentAction());
     const auto single = std::dynamic_pointer_cast<eGMA_spawnMissileFinish>(
             a->currentAction()->finishAction());
@@ -287,7 +290,7 @@ TEST_F(GodMissileTest, ChainsCastCountTimesAtWhereTheTargetStandsEachTime) {
     // Count 3 at a walker who moves after each cast begins.
     const auto walker = at(17, 5, 1);
     const auto act = std::make_shared<eGmsCountingAct>(fBoard.get());
-    a->spawnMultipleMissiles(5, 86, 100, onCharacter(walker.get()), nullptr, act, finish, 3);
+    a->spawnMultipleMissiles(kCast, 86, 100, onCharacter(walker.get()), nullptr, act, finish, 3);
     const auto link = std::dynamic_pointer_cast<eGMA_spawnMultipleMissilesFinish>(
             std::static_pointer_cast<eGMA_spawnMissileFinish>(a->currentAction()->finishAction())
                     ->finish());
@@ -312,8 +315,9 @@ TEST_F(GodMissileTest, ChainsCastCountTimesAtWhereTheTargetStandsEachTime) {
     // A link with a count no volley makes (a damaged save): only the finish.
     for(const int count : {0, -5, INT_MIN}) {
         const int before = finish->fCalls;
-        eGMA_spawnMultipleMissilesFinish(*fBoard, a.get(), 5, 86, 100, tile(4, 4), nullptr,
-                                         nullptr, nullptr, finish, count).call();
+        eGMA_spawnMultipleMissilesFinish(*fBoard, a.get(), eCharacterActionType::fight2, 86, 100,
+                                         tile(4, 4), nullptr, nullptr, nullptr, finish, count)
+                .call();
         EXPECT_EQ(finish->fCalls, before + 1) << count;
     }
 }

@@ -144,12 +144,12 @@ TEST_F(GodMonsterActionTest, StackSavesAndResumesWithoutCallingDroppedCallbacks)
     const auto a = makeSelfRef<eGmaTestAction>(god.get());
 
     // Empty stack, no sub-action: nothing changes.
-    god->setActionType(1);
+    god->setActionType(eCharacterActionType::stand);
     a->resumeSaved();
     a->saveCurrent();
     EXPECT_TRUE(a->savedActions().empty());
     EXPECT_FALSE(a->currentAction());
-    EXPECT_EQ(god->actionType(), 1);
+    EXPECT_EQ(god->actionType(), eCharacterActionType::stand);
 
     const auto walk = makeSelfRef<eWaitAction>(god.get());
     const auto walkCalls = callback();
@@ -157,11 +157,11 @@ TEST_F(GodMonsterActionTest, StackSavesAndResumesWithoutCallingDroppedCallbacks)
     walk->setFailAction(walkCalls);
     walk->setDeleteAction(walkCalls);
     a->setCurrentAction(walk);
-    god->setActionType(3);
+    god->setActionType(eCharacterActionType::walk);
     god->setOrientation(5);
     a->saveCurrent();
     ASSERT_EQ(a->savedActions().size(), 1u);
-    EXPECT_EQ(a->savedActions()[0].actionType, 3);
+    EXPECT_EQ(a->savedActions()[0].actionType, eCharacterActionType::walk);
     EXPECT_EQ(a->savedActions()[0].action, walk);
     EXPECT_EQ(a->savedActions()[0].orientation, 5);
 
@@ -175,14 +175,14 @@ TEST_F(GodMonsterActionTest, StackSavesAndResumesWithoutCallingDroppedCallbacks)
     a->replaceCurrentAction(cast);
     a->moveAround(nullptr, 1000, std::make_shared<eWalkableObject>(0));
     god->setOrientation(1);
-    EXPECT_EQ(god->actionType(), 3);
+    EXPECT_EQ(god->actionType(), eCharacterActionType::walk);
     ASSERT_TRUE(a->currentAction());
     EXPECT_EQ(a->currentAction()->type(), eActionTypeId::moveAroundAction);
 
-    god->setActionType(5);
+    god->setActionType(eCharacterActionType::fight2);
     a->resumeSaved();
     EXPECT_EQ(a->currentAction(), walk);
-    EXPECT_EQ(god->actionType(), 3);
+    EXPECT_EQ(god->actionType(), eCharacterActionType::walk);
     EXPECT_EQ(god->orientation(), 5);
     EXPECT_TRUE(a->savedActions().empty());
     EXPECT_EQ(walkCalls->fCalls, 0);
@@ -199,17 +199,17 @@ TEST_F(GodMonsterActionTest, RangeAndBuildingFinishCallbacksResumeTheSavedWalk) 
     const auto walk = makeSelfRef<eWaitAction>(monster.get());
     for(int kind = 0; kind < 2; kind++) {
         a->setCurrentAction(walk);
-        monster->setActionType(3);
+        monster->setActionType(eCharacterActionType::walk);
         a->saveCurrent();
         a->replaceCurrentAction(makeSelfRef<eWaitAction>(monster.get()));
-        monster->setActionType(4);
+        monster->setActionType(eCharacterActionType::fight);
         if(kind == 0) {
             eMA_lookForRangeActionFinishAttack(*fBoard, a.get()).call();
         } else {
             eMA_destroyBuildingFinish(*fBoard, a.get(), nullptr).call();
         }
         EXPECT_EQ(a->currentAction(), walk) << kind;
-        EXPECT_EQ(monster->actionType(), 3) << kind;
+        EXPECT_EQ(monster->actionType(), eCharacterActionType::walk) << kind;
     }
 }
 
@@ -218,26 +218,26 @@ TEST_F(GodMonsterActionTest, StackEntriesRoundTripInPushOrder) {
     const auto a = makeGodMonsterActionInd(god.get());
     const auto first = makeSelfRef<eWaitAction>(god.get());
     first->setTime(111);
-    a->savedActions().push_back({3, first, 2});
-    a->savedActions().push_back({17, nullptr, 6});
+    a->savedActions().push_back({eCharacterActionType::walk, first, 2});
+    a->savedActions().push_back({eCharacterActionType::bless, nullptr, 6});
     const auto third = makeSelfRef<eMoveAroundAction>(god.get(), 4, 5,
                                                       std::make_shared<eWalkableObject>(0));
-    a->savedActions().push_back({5, third, 1});
+    a->savedActions().push_back({eCharacterActionType::fight2, third, 1});
     fBoard->assignIoIds();
 
     const auto back = std::dynamic_pointer_cast<eGodMonsterActionInd>(roundTrip(*a, god.get()));
     ASSERT_TRUE(back);
     const auto& s = back->savedActions();
     ASSERT_EQ(s.size(), 3u);
-    EXPECT_EQ(s[0].actionType, 3);
+    EXPECT_EQ(s[0].actionType, eCharacterActionType::walk);
     EXPECT_EQ(s[0].orientation, 2);
     const auto w = std::dynamic_pointer_cast<eWaitAction>(s[0].action);
     ASSERT_TRUE(w);
     EXPECT_EQ(w->time(), 111);
-    EXPECT_EQ(s[1].actionType, 17);
+    EXPECT_EQ(s[1].actionType, eCharacterActionType::bless);
     EXPECT_FALSE(s[1].action);
     EXPECT_EQ(s[1].orientation, 6);
-    EXPECT_EQ(s[2].actionType, 5);
+    EXPECT_EQ(s[2].actionType, eCharacterActionType::fight2);
     const auto m = std::dynamic_pointer_cast<eMoveAroundAction>(s[2].action);
     ASSERT_TRUE(m);
     EXPECT_EQ(m->centreX(), 4);
@@ -251,9 +251,9 @@ TEST_F(GodMonsterActionTest, MoveAroundAndPatrolReplaceTheWalk) {
     const auto a = makeSelfRef<eGmaTestAction>(god.get());
     const auto cb = callback();
     const auto walkable = std::make_shared<eWalkableObject>(6);
-    god->setActionType(1);
+    god->setActionType(eCharacterActionType::stand);
     a->moveAround(cb, 4321, walkable);
-    EXPECT_EQ(god->actionType(), 3);
+    EXPECT_EQ(god->actionType(), eCharacterActionType::walk);
     const auto m = std::dynamic_pointer_cast<eMoveAroundAction>(a->currentAction());
     ASSERT_TRUE(m);
     EXPECT_EQ(m->centreX(), tile(3, 3)->x());
@@ -263,9 +263,9 @@ TEST_F(GodMonsterActionTest, MoveAroundAndPatrolReplaceTheWalk) {
     EXPECT_EQ(m->finishAction(), cb);
     EXPECT_EQ(m->failAction(), cb);
 
-    god->setActionType(1);
+    god->setActionType(eCharacterActionType::stand);
     a->patrol(cb, 37);
-    EXPECT_EQ(god->actionType(), 3);
+    EXPECT_EQ(god->actionType(), eCharacterActionType::walk);
     const auto p = std::dynamic_pointer_cast<ePatrolMoveAction>(a->currentAction());
     ASSERT_TRUE(p);
     EXPECT_EQ(p->maxSteps(), 37);
@@ -308,9 +308,9 @@ TEST_F(GodMonsterActionTest, ReturnAndPatrolByTheSizeOfTheRoadNetwork) {
     roadRow(2, 6, 4);
     const auto onFour = godAt(eGodType::hera, 3, 6);
     const auto a4 = makeSelfRef<eGmaTestAction>(onFour.get());
-    onFour->setActionType(1);
+    onFour->setActionType(eCharacterActionType::stand);
     a4->returnAndPatrol(cb, 30);
-    EXPECT_EQ(onFour->actionType(), 1);
+    EXPECT_EQ(onFour->actionType(), eCharacterActionType::stand);
     const auto walk = std::dynamic_pointer_cast<eMoveToAction>(a4->currentAction());
     ASSERT_TRUE(walk);
     EXPECT_TRUE(std::dynamic_pointer_cast<eGMA_patrolFailFail>(walk->failAction()));
@@ -340,7 +340,7 @@ TEST_F(GodMonsterActionTest, ReturnAndPatrolByTheSizeOfTheRoadNetwork) {
     const auto m = std::dynamic_pointer_cast<eMoveAroundAction>(a0->currentAction());
     ASSERT_TRUE(m);
     EXPECT_EQ(m->time(), 25000);
-    EXPECT_EQ(lone->actionType(), 3);
+    EXPECT_EQ(lone->actionType(), eCharacterActionType::walk);
     board2->waitForWorkers();
 }
 
@@ -355,9 +355,9 @@ TEST_F(GodMonsterActionTest, GoToTargetWalksAndDecidesAgainOrLetsTheFindFailDeci
     EXPECT_FALSE(a->currentAction());
 
     const auto findFail = std::make_shared<eGmaCountingFindFail>(fBoard.get());
-    god->setActionType(1);
+    god->setActionType(eCharacterActionType::stand);
     a->goToTarget(tile(6, 4), findFail, nullptr, {}, kind0);
-    EXPECT_EQ(god->actionType(), 3);
+    EXPECT_EQ(god->actionType(), eCharacterActionType::walk);
     const auto walk = std::dynamic_pointer_cast<eMoveToAction>(a->currentAction());
     ASSERT_TRUE(walk);
     EXPECT_FALSE(walk->finishAction());
@@ -430,7 +430,7 @@ TEST_F(GodMonsterActionTest, HeatTargetWaitsForTheMapThenWalksToTheHottestPart) 
     board->waitForWorkers();
     ASSERT_TRUE(a->currentAction());
     EXPECT_EQ(a->currentAction()->type(), eActionTypeId::moveToAction);
-    EXPECT_EQ(god->actionType(), 3);
+    EXPECT_EQ(god->actionType(), eCharacterActionType::walk);
     for(int i = 0; i < 400 && a->fDecisions == 0; i++) {
         a->increment(50);
         board->waitForWorkers();
@@ -458,10 +458,10 @@ TEST_F(GodMonsterActionTest, HeatTargetWithoutHeatOrActionDoesNothingMore) {
     auto gone = makeSelfRef<eGmaTestAction>(god.get());
     gone->goToHeatTarget(godHeatGetter(eGodType::hades), nullptr, nullptr, {},
                          std::make_shared<eWalkableObject>(0));
-    god->setActionType(1);
+    god->setActionType(eCharacterActionType::stand);
     gone.reset();
     fBoard->waitForWorkers();
-    EXPECT_EQ(god->actionType(), 1);
+    EXPECT_EQ(god->actionType(), eCharacterActionType::stand);
     EXPECT_EQ(god->tile(), tile(2, 2));
 }
 
@@ -477,7 +477,7 @@ TEST_F(GodMonsterActionTest, LoadedHeatWaitDecidesAgain) {
     a->saveCurrent();
     const auto plain = makeSelfRef<eWaitAction>(god.get());
     plain->setTime(500000);
-    a->savedActions().push_back({1, plain, 0});
+    a->savedActions().push_back({eCharacterActionType::stand, plain, 0});
     fBoard->assignIoIds();
 
     const auto back = std::dynamic_pointer_cast<eGodMonsterActionInd>(roundTrip(*a, god.get()));
@@ -553,7 +553,7 @@ TEST_F(GodMonsterActionTest, GodsAppearForTheirTimeWithTheirSound) {
         const auto god = godAt(static_cast<eGodType>(g), 3, 3);
         const auto a = makeSelfRef<eGmaTestAction>(god.get());
         a->appear();
-        EXPECT_EQ(god->actionType(), 15) << g;
+        EXPECT_EQ(god->actionType(), eCharacterActionType::appear) << g;
         const auto w = std::dynamic_pointer_cast<eWaitAction>(a->currentAction());
         ASSERT_TRUE(w) << g;
         EXPECT_EQ(w->time(), times[g]) << g;
@@ -573,11 +573,11 @@ TEST_F(GodMonsterActionTest, GodsAppearForTheirTimeWithTheirSound) {
     EXPECT_EQ(s.played(13, 8), 1);
     // Not a god: nothing at all.
     const auto boar = walkerAt(95, 3, 3);
-    boar->setActionType(3);
+    boar->setActionType(eCharacterActionType::walk);
     const auto ba = makeSelfRef<eGmaTestAction>(boar.get());
     ba->appear();
     EXPECT_FALSE(ba->currentAction());
-    EXPECT_EQ(boar->actionType(), 3);
+    EXPECT_EQ(boar->actionType(), eCharacterActionType::walk);
 }
 
 TEST_F(GodMonsterActionTest, GodsVanishIn500MsEndedByTheCallback) {
@@ -588,7 +588,8 @@ TEST_F(GodMonsterActionTest, GodsVanishIn500MsEndedByTheCallback) {
         const auto a = makeSelfRef<eGmaTestAction>(god.get());
         const auto cb = callback();
         a->disappear(flag, cb);
-        EXPECT_EQ(god->actionType(), flag ? 6 : 16);
+        EXPECT_EQ(god->actionType(),
+                  flag ? eCharacterActionType::die : eCharacterActionType::disappear);
         const auto w = std::dynamic_pointer_cast<eWaitAction>(a->currentAction());
         ASSERT_TRUE(w);
         EXPECT_EQ(w->time(), 500);
@@ -618,7 +619,7 @@ TEST_F(GodMonsterActionTest, HermesRunsInAndOffInsteadOfAppearing) {
     const auto a = makeSelfRef<eGmaTestAction>(onRoad.get());
     a->appear();
     EXPECT_DOUBLE_EQ(onRoad->speed(), 2.0);
-    EXPECT_EQ(onRoad->actionType(), 15);
+    EXPECT_EQ(onRoad->actionType(), eCharacterActionType::appear);
     EXPECT_EQ(s.played(11, 8), 1);
     const auto p = std::dynamic_pointer_cast<ePatrolMoveAction>(a->currentAction());
     ASSERT_TRUE(p);
@@ -637,7 +638,7 @@ TEST_F(GodMonsterActionTest, HermesRunsInAndOffInsteadOfAppearing) {
     const auto b = makeSelfRef<eGmaTestAction>(offRoad.get());
     const auto never = callback();
     b->disappear(true, never);
-    EXPECT_EQ(offRoad->actionType(), 16);
+    EXPECT_EQ(offRoad->actionType(), eCharacterActionType::disappear);
     EXPECT_DOUBLE_EQ(offRoad->speed(), 2.0);
     EXPECT_EQ(s.played(11, 9), 0);
     const auto m = std::dynamic_pointer_cast<eMoveAroundAction>(b->currentAction());
@@ -657,12 +658,12 @@ TEST_F(GodMonsterActionTest, TeleportVanishesThenAppearsOnTheTile) {
     const auto god = godAt(eGodType::dionysus, 2, 2);
     const auto a = makeSelfRef<eGmaTestAction>(god.get());
     teleport(a.get(), tile(7, 6));
-    EXPECT_EQ(god->actionType(), 16);
+    EXPECT_EQ(god->actionType(), eCharacterActionType::disappear);
     a->increment(499);
     EXPECT_EQ(god->tile(), tile(2, 2));
     a->increment(1);
     EXPECT_EQ(god->tile(), tile(7, 6));
-    EXPECT_EQ(god->actionType(), 15);
+    EXPECT_EQ(god->actionType(), eCharacterActionType::appear);
     EXPECT_EQ(std::static_pointer_cast<eWaitAction>(a->currentAction())->time(), 440);
 
     // A monster is not moved.
@@ -700,7 +701,7 @@ TEST_F(GodMonsterActionTest, SoldierStrikeAndFightEndMoveOrRemoveTheGods) {
     const auto a = makeSelfRef<eGmaTestAction>(god.get());
     eGA_lookForSoldierAttackFinish(*fBoard, a.get(), tile(4, 4)).call();
     EXPECT_EQ(god->tile(), tile(4, 4));
-    EXPECT_EQ(god->actionType(), 16);
+    EXPECT_EQ(god->actionType(), eCharacterActionType::disappear);
     ASSERT_TRUE(a->currentAction());
     EXPECT_EQ(std::static_pointer_cast<eWaitAction>(a->currentAction())->time(), 500);
 
@@ -717,14 +718,14 @@ TEST_F(GodMonsterActionTest, SoldierStrikeAndFightEndMoveOrRemoveTheGods) {
     const auto loser = makeSelfRef<eGmaTestAction>(tesk.get());
     const auto walk = makeSelfRef<eWaitAction>(hera.get());
     winner->setCurrentAction(walk);
-    hera->setActionType(3);
+    hera->setActionType(eCharacterActionType::walk);
     winner->saveCurrent();
     winner->replaceCurrentAction(makeSelfRef<eWaitAction>(hera.get()));
-    hera->setActionType(5);
+    hera->setActionType(eCharacterActionType::fight2);
     eGAA_fightFinish(*fBoard, winner.get(), loser.get(), 10, 13).call();
     EXPECT_EQ(winner->currentAction(), walk);
-    EXPECT_EQ(hera->actionType(), 3);
-    EXPECT_EQ(tesk->actionType(), 6);
+    EXPECT_EQ(hera->actionType(), eCharacterActionType::walk);
+    EXPECT_EQ(tesk->actionType(), eCharacterActionType::die);
     ASSERT_EQ(tips.size(), 1u);
     EXPECT_EQ(tips[0].first.kind, 1);
     EXPECT_EQ(tips[0].first.cityId, 0);

@@ -41,7 +41,7 @@ protected:
         m->setCityId(owner);
         m->setBoardCityId(0);
         m->changeTile(tile(x, y));
-        m->setActionType(3);
+        m->setActionType(eCharacterActionType::walk);
         city->monsters().push_back(m.get());
         return m;
     }
@@ -95,7 +95,7 @@ TEST_F(GodVisitWorshippedTest, VisitBlessesFirstAndStrikesSoldiersOnlyWithoutACa
         a->setBlessTimer(k.blessTimer);
         a->setSoldierTimer(2500);
         a->increment(1);
-        EXPECT_EQ(c->actionType(), k.pose);
+        EXPECT_EQ(static_cast<int>(c->actionType()), k.pose);
         EXPECT_EQ(a->blessTimer(), k.blessAfter);
         EXPECT_EQ(a->soldierTimer(), k.soldierAfter);
         EXPECT_EQ(castOf(*a).count, k.pose == 5 ? 4 : 1);
@@ -113,7 +113,7 @@ TEST_F(GodVisitWorshippedTest, VisitAppearsWandersOrPatrolsVanishesAndLeaves) {
     a->decide();
     EXPECT_EQ(a->stage(), 1);
     ASSERT_TRUE(c->tile());
-    EXPECT_EQ(c->actionType(), 15);
+    EXPECT_EQ(c->actionType(), eCharacterActionType::appear);
     const auto appear = std::dynamic_pointer_cast<eWaitAction>(a->currentAction());
     ASSERT_TRUE(appear);
     EXPECT_EQ(appear->time(), 800);
@@ -134,10 +134,10 @@ TEST_F(GodVisitWorshippedTest, VisitAppearsWandersOrPatrolsVanishesAndLeaves) {
         const auto v = god(G::tesk, eGod::visiting, 0, kGodX, y);
         const auto va = drive<eGodVisitAction>(*v);
         va->setStage(1);
-        v->setActionType(15);
+        v->setActionType(eCharacterActionType::appear);
         va->decide();
         EXPECT_EQ(va->stage(), 2);
-        EXPECT_EQ(v->actionType(), 3);
+        EXPECT_EQ(v->actionType(), eCharacterActionType::walk);
         if(roads == 4) {
             const auto m = std::dynamic_pointer_cast<eMoveAroundAction>(va->currentAction());
             ASSERT_TRUE(m);
@@ -154,7 +154,7 @@ TEST_F(GodVisitWorshippedTest, VisitAppearsWandersOrPatrolsVanishesAndLeaves) {
     a->setStage(2);
     a->decide();
     EXPECT_EQ(a->stage(), 3);
-    EXPECT_EQ(c->actionType(), 16);
+    EXPECT_EQ(c->actionType(), eCharacterActionType::disappear);
     a->decide();
     EXPECT_FALSE(c->tile());
 }
@@ -182,7 +182,7 @@ TEST_F(GodVisitWorshippedTest, WorshippedTimersRunByStageAndPose) {
         const auto c = god(k.god, eGod::worshipped, 0, kGodX, kGodY);
         const auto a = drive<eGodWorshippedAction>(*c);
         const auto w = walk(*a);
-        if(!k.walking) c->setActionType(1);
+        if(!k.walking) c->setActionType(eCharacterActionType::stand);
         a->setStage(k.stage);
         a->increment(k.ms);
         EXPECT_EQ(a->blessTimer(), k.bless);
@@ -208,7 +208,7 @@ TEST_F(GodVisitWorshippedTest, WorshippedCastEndsTheStepsOfItsIncrement) {
         a->setSoldierTimer(2500);
         a->setInvasionTimer(5000);
         a->increment(1);
-        EXPECT_EQ(c->actionType(), house ? 17 : 5);
+        EXPECT_EQ(static_cast<int>(c->actionType()), house ? 17 : 5);
         EXPECT_EQ(a->soldierTimer(), house ? 2500 : 0);
         EXPECT_EQ(a->invasionTimer(), 5000);
         c->changeTile(nullptr);
@@ -237,7 +237,7 @@ TEST_F(GodVisitWorshippedTest, WalkingToAMonsterFightsOneWithinFiveTiles) {
         a->increment(0);
         EXPECT_EQ(a->stage(), k.fought ? 9 : 8);
         if(k.fought) {
-            EXPECT_EQ(c->actionType(), 4);
+            EXPECT_EQ(c->actionType(), eCharacterActionType::fight);
             const auto ind = std::dynamic_pointer_cast<eGodMonsterActionInd>(a->currentAction());
             ASSERT_TRUE(ind);
             const auto die = std::dynamic_pointer_cast<eHA_fightMonsterDie>(ind->finishAction());
@@ -280,7 +280,7 @@ TEST_F(GodVisitWorshippedTest, OnlyAHostileLivingMonsterIsFoughtXOffsetFirst) {
     // The casts over, the monster dies and the god makes for a favoured
     // place again.
     for(int i = 0; i < 20 && a->stage() == 9; i++) a->increment(360);
-    EXPECT_EQ(first->actionType(), 6);
+    EXPECT_EQ(first->actionType(), eCharacterActionType::die);
     EXPECT_EQ(a->stage(), 2);
     EXPECT_TRUE(eGodMonsterAction::isHeatMapWait(a->currentAction().get()));
 }
@@ -317,7 +317,7 @@ TEST_F(GodVisitWorshippedTest, WorshippedStagesMoveOnInOrder) {
         EXPECT_EQ(a->stage(), k.next);
         ASSERT_TRUE(a->currentAction());
         EXPECT_EQ(a->currentAction()->type(), k.sub);
-        if(k.pose >= 0) { EXPECT_EQ(c->actionType(), k.pose); }
+        if(k.pose >= 0) { EXPECT_EQ(static_cast<int>(c->actionType()), k.pose); }
         if(k.roads == 4) {
             const auto m = std::static_pointer_cast<eMoveAroundAction>(a->currentAction());
             EXPECT_EQ(m->time(), 5000);
@@ -337,7 +337,7 @@ TEST_F(GodVisitWorshippedTest, WorshippedStagesMoveOnInOrder) {
     a->decide();
     EXPECT_EQ(a->stage(), 1);
     EXPECT_EQ(c->tile(), tile(kGodX, kGodY));
-    EXPECT_EQ(c->actionType(), 15);
+    EXPECT_EQ(c->actionType(), eCharacterActionType::appear);
     a->setStage(10);
     const auto w = walk(*a);
     a->decide();
@@ -378,9 +378,9 @@ TEST_F(GodVisitWorshippedTest, GoingBackToTheSanctuaryEndsOnItsTiles) {
 
     const auto c = god(G::athena, eGod::worshipped, 0, kGodX, kGodY);
     const auto a = drive<eGodWorshippedAction>(*c);
-    c->setActionType(1);
+    c->setActionType(eCharacterActionType::stand);
     a->goToSanctuary();
-    EXPECT_EQ(c->actionType(), 3);
+    EXPECT_EQ(c->actionType(), eCharacterActionType::walk);
     const auto move = std::dynamic_pointer_cast<eMoveToAction>(a->currentAction());
     ASSERT_TRUE(move);
     EXPECT_EQ(move->changeMask(), 5);
@@ -416,7 +416,7 @@ TEST_F(GodVisitWorshippedTest, ApolloTestsUnreachableMonstersOnlyFromHisTimer) {
     const auto c = god(G::apollo, eGod::worshipped, 0, kGodX, kGodY);
     const auto a = drive<eGodWorshippedAction>(*c);
     walk(*a);
-    c->setActionType(1);
+    c->setActionType(eCharacterActionType::stand);
     a->setStage(3);
     board->threadPool().setPaused(true);
     int searches = 0;
@@ -454,7 +454,7 @@ TEST_F(GodVisitWorshippedTest, AReachableMonsterIsHuntedAndAWalksEndTestsAgain) 
     EXPECT_EQ(a->stage(), 3);
     EXPECT_EQ(stepPool(), 0);
     EXPECT_EQ(a->stage(), 8);
-    EXPECT_EQ(c->actionType(), 3);
+    EXPECT_EQ(c->actionType(), eCharacterActionType::walk);
     // The walk's end tests again, and the answer takes the newest walk.
     hunt->finishAction()->call();
     EXPECT_EQ(a->probeCount(), 1);
@@ -466,7 +466,7 @@ TEST_F(GodVisitWorshippedTest, AReachableMonsterIsHuntedAndAWalksEndTestsAgain) 
     const auto w = walk(*a);
     EXPECT_EQ(stepPool(), 0);
     a->huntMonster(m.get(), false);
-    c->setActionType(5);
+    c->setActionType(eCharacterActionType::fight2);
     EXPECT_EQ(stepPool(), 0);
     EXPECT_EQ(a->probeCount(), 0);
     EXPECT_EQ(a->currentAction(), w);
@@ -483,7 +483,7 @@ TEST_F(GodVisitWorshippedTest, AReachableMonsterIsHuntedAndAWalksEndTestsAgain) 
     old.reset();
     EXPECT_EQ(stepPool(), 0);
     EXPECT_EQ(next->currentAction(), nextWalk);
-    EXPECT_EQ(c->actionType(), 3);
+    EXPECT_EQ(c->actionType(), eCharacterActionType::walk);
     city->monsters().clear();
 }
 

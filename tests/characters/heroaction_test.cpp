@@ -60,7 +60,7 @@ protected:
         m->setCityId(-2);
         m->setBoardCityId(0);
         m->changeTile(tile(x, y));
-        m->setActionType(3);
+        m->setActionType(eCharacterActionType::walk);
         m->setAction(makeSelfRef<eMonsterAction>(m.get()));
         city->monsters().push_back(m.get());
         return m;
@@ -93,7 +93,7 @@ TEST_F(HeroActionTest, PatrolsFirstThenWalksHome) {
     EXPECT_TRUE(a->finishOnComeback());
     a->decide();
     EXPECT_EQ(a->heroState(), 1);
-    EXPECT_EQ(h->actionType(), 3);
+    EXPECT_EQ(h->actionType(), eCharacterActionType::walk);
     const auto patrol = std::dynamic_pointer_cast<ePatrolMoveAction>(a->currentAction());
     ASSERT_TRUE(patrol);
     EXPECT_EQ(patrol->maxSteps(), 200);
@@ -102,10 +102,10 @@ TEST_F(HeroActionTest, PatrolsFirstThenWalksHome) {
 
     // The patrol's end sends the hero home without a change of state.
     h->changeTile(tile(3, 10));
-    h->setActionType(1);
+    h->setActionType(eCharacterActionType::stand);
     patrol->finishAction()->call();
     EXPECT_EQ(a->heroState(), 1);
-    EXPECT_EQ(h->actionType(), 3);
+    EXPECT_EQ(h->actionType(), eCharacterActionType::walk);
     EXPECT_TRUE(std::dynamic_pointer_cast<eMoveToAction>(a->currentAction()));
 
     // Any other state goes home as state 4, where deciding does nothing.
@@ -160,7 +160,7 @@ TEST_F(HeroActionTest, LooksEveryTenSecondsForTheMonstersItSlays) {
     EXPECT_TRUE(std::dynamic_pointer_cast<eHA_huntMonsterFinish>(hunt->finishAction()));
     deliver();
     EXPECT_EQ(a->heroState(), 2);
-    EXPECT_EQ(h->actionType(), 3);
+    EXPECT_EQ(h->actionType(), eCharacterActionType::walk);
 }
 
 TEST_F(HeroActionTest, AProbeThatFindsNoPathOrNoMonsterChangesNothing) {
@@ -244,9 +244,9 @@ TEST_F(HeroActionTest, AFightNeedsTheMonsterWithinOneTileAndFreezesIt) {
     hydra->changeTile(tile(0, 11));
     a->increment(10);
     EXPECT_EQ(a->heroState(), 3);
-    EXPECT_EQ(h->actionType(), 4);
+    EXPECT_EQ(h->actionType(), eCharacterActionType::fight);
     EXPECT_EQ(h->orientation(), 4);
-    EXPECT_EQ(hydra->actionType(), 4);
+    EXPECT_EQ(hydra->actionType(), eCharacterActionType::fight);
     EXPECT_EQ(hydra->orientation(), 0);
     const auto frozen = std::dynamic_pointer_cast<eWaitAction>(hydra->action());
     ASSERT_TRUE(frozen);
@@ -265,7 +265,7 @@ TEST_F(HeroActionTest, AFightNeedsTheMonsterWithinOneTileAndFreezesIt) {
     // The fight is over: message 31, the monster dies, the board counts it,
     // and the hero heads home.
     EXPECT_EQ(eventCount(eEvent::monsterSlain), 1);
-    EXPECT_EQ(hydra->actionType(), 6);
+    EXPECT_EQ(hydra->actionType(), eCharacterActionType::die);
     ASSERT_EQ(player->slainMonsters().size(), 1u);
     EXPECT_EQ(player->slainMonsters()[0], static_cast<int>(eMonsterType::hydra));
     // Standing on his home tile, going home ends his action at once.
@@ -292,7 +292,7 @@ TEST_F(HeroActionTest, AtalantaShootsFromFiveTilesAndFreezesNothing) {
     const auto chain = std::dynamic_pointer_cast<eGodMonsterActionInd>(a->currentAction());
     ASSERT_TRUE(chain);
     EXPECT_TRUE(std::dynamic_pointer_cast<eHA_fightMonsterDie>(chain->finishAction()));
-    EXPECT_EQ(h->actionType(), 4);
+    EXPECT_EQ(h->actionType(), eCharacterActionType::fight);
     const size_t before = board->missiles().size();
     // 14 casts of 360 ms: the last ends 5,040 ms after the fight began.
     for(int i = 1; i < 14 * 36; i++) a->increment(10);
@@ -300,7 +300,7 @@ TEST_F(HeroActionTest, AtalantaShootsFromFiveTilesAndFreezesNothing) {
     EXPECT_EQ(eventCount(eEvent::monsterSlain), 0);
     a->increment(10);
     EXPECT_EQ(eventCount(eEvent::monsterSlain), 1);
-    EXPECT_EQ(harpies->actionType(), 6);
+    EXPECT_EQ(harpies->actionType(), eCharacterActionType::die);
 
     // Six tiles away is too far.
     const auto [far, b] = hero(eHeroType::atalanta, 10, 5);
@@ -341,7 +341,7 @@ TEST_F(HeroActionTest, LeavingWalksToTheExitOrTheCitysEdge) {
     h->setAction(a);
     a->setHeroState(1);
     a->leaveCity();
-    EXPECT_EQ(h->actionType(), 3);
+    EXPECT_EQ(h->actionType(), eCharacterActionType::walk);
     for(int i = 0; i < 400 && !h->deleted(); i++) {
         h->incTime(50);
         deliver();
@@ -365,7 +365,7 @@ TEST_F(HeroActionTest, WaitsHiddenThenWalksIntoItsHall) {
     }
     const auto [h, a] = hero(eHeroType::theseus, 0, 11);
     a->waitAndGoToHall(300);
-    EXPECT_EQ(h->actionType(), 0);
+    EXPECT_EQ(h->actionType(), eCharacterActionType::none);
     const auto wait = std::dynamic_pointer_cast<eWaitAction>(a->currentAction());
     ASSERT_TRUE(wait);
     EXPECT_EQ(wait->time(), 300);
@@ -374,7 +374,7 @@ TEST_F(HeroActionTest, WaitsHiddenThenWalksIntoItsHall) {
     a->increment(200);
     const auto walk = std::dynamic_pointer_cast<eMoveToAction>(a->currentAction());
     ASSERT_TRUE(walk);
-    EXPECT_EQ(h->actionType(), 3);
+    EXPECT_EQ(h->actionType(), eCharacterActionType::walk);
     for(int i = 0; i < 400 && !h->deleted(); i++) {
         h->incTime(50);
         deliver();

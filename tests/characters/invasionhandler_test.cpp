@@ -123,7 +123,9 @@ protected:
     }
     // Sets the pose of every soldier of the handler.
     static void pose(const eInvasionHandler& h, int actionType) {
-        for(eSoldier* const s : soldiersOf(h)) s->setActionType(actionType);
+        for(eSoldier* const s : soldiersOf(h)) {
+            s->setActionType(static_cast<eCharacterActionType>(actionType));
+        }
     }
     // Lets the next tick take a 10-second step with the army standing.
     static void stepNow(eInvasionHandler* h) {
@@ -134,7 +136,7 @@ protected:
 
     // A banner of the player's kind with a count, off the board.
     std::shared_ptr<eSoldierBanner> playerBanner(int type, int count, eCityId owner) {
-        auto b = makeSelfRef<eSoldierBanner>(type, board.get());
+        auto b = makeSelfRef<eSoldierBanner>(static_cast<eSoldierBannerType>(type), board.get());
         b->setCityId(owner);
         b->setCurrentCityId(owner);
         b->setCount(count);
@@ -209,7 +211,7 @@ TEST_F(InvasionHandlerTest, NationsFieldTheirClassesInBannersOfEight) {
         EXPECT_EQ(invasionShapes(made), c.banners);
         EXPECT_EQ(h->banners(), made);
         for(const auto& b : made) {
-            EXPECT_EQ(b->type(), 5);
+            EXPECT_EQ(b->type(), eSoldierBannerType::invader);
             EXPECT_EQ(b->cityId(), 3);
             EXPECT_EQ(b->currentCityId(), 0);
             EXPECT_EQ(b->count(), static_cast<int>(b->soldiers().size()));
@@ -529,7 +531,9 @@ TEST_F(InvasionHandlerTest, StepTimerWaitsForEightInTenStanding) {
     ASSERT_EQ(h->banners().size(), 2u);
     h->setStepTimer(0);
     const auto poseBanner = [&](size_t i, int type) {
-        for(const auto& s : h->banners()[i]->soldiers()) s->setActionType(type);
+        for(const auto& s : h->banners()[i]->soldiers()) {
+            s->setActionType(static_cast<eCharacterActionType>(type));
+        }
     };
     // The eight of the first banner stand; the two others walk.
     poseBanner(0, 1);
@@ -538,7 +542,7 @@ TEST_F(InvasionHandlerTest, StepTimerWaitsForEightInTenStanding) {
     EXPECT_EQ(h->stepTimer(), 100);
     EXPECT_EQ(h->stage(), 2);
     // One of the eight walks: 2 of 10 count.
-    h->banners()[0]->soldiers()[3]->setActionType(3);
+    h->banners()[0]->soldiers()[3]->setActionType(eCharacterActionType::walk);
     poseBanner(1, 1);
     h->incTime(100);
     EXPECT_EQ(h->stepTimer(), 100);
@@ -665,7 +669,7 @@ TEST_F(InvasionHandlerTest, AfterTheStrikeTheNextTickWithoutAttackersIsTheDefeat
     ASSERT_TRUE(ares && theseus);
     h->killAll();
     EXPECT_TRUE(soldiersOf(*h).empty());
-    EXPECT_EQ(ares->actionType(), 6); // vanishing, not dying
+    EXPECT_EQ(ares->actionType(), eCharacterActionType::die); // vanishing, not dying
     EXPECT_TRUE(std::dynamic_pointer_cast<eAttackCityAction>(ares->action()));
     EXPECT_TRUE(std::dynamic_pointer_cast<eDieAction>(theseus->action()));
     EXPECT_EQ(h->stepTimer(), 0);

@@ -56,7 +56,7 @@ struct eMilitaryWorld {
         c->setCityId(cityId);
         c->setBoardCityId(0);
         c->changeTile(tile(x, y));
-        c->setActionType(1);
+        c->setActionType(eCharacterActionType::stand);
         return c;
     }
 

@@ -47,7 +47,7 @@ protected:
 
     // A plain missile along the points, on its first tile.
     std::shared_ptr<eMissile> flying(const ePoints& points, double speed = 1.) {
-        auto m = makeSelfRef<eMissile>(fBoard.get(), 0, points);
+        auto m = makeSelfRef<eMissile>(fBoard.get(), eMissileType::arrow, points);
         m->setSpeed(speed);
         m->incTime(0);
         return m;
@@ -82,15 +82,15 @@ TEST_F(MissileTest, KindsBySavedTypeWithTheirSpeeds) {
         {6, &typeid(eDustMissile), 0.02}, {7, &typeid(eRacingHorse), 1.},
     };
     for(const auto& c : cases) {
-        const auto m = createMissile(fBoard.get(), c.type);
+        const auto m = createMissile(fBoard.get(), static_cast<eMissileType>(c.type));
         ASSERT_NE(m, nullptr) << c.type;
         EXPECT_EQ(typeid(*m), *c.cls);
-        EXPECT_EQ(m->type(), c.type);
+        EXPECT_EQ(static_cast<int>(m->type()), c.type);
         EXPECT_DOUBLE_EQ(m->speed(), c.speed);
         EXPECT_TRUE(m->points().empty());
     }
-    EXPECT_EQ(createMissile(fBoard.get(), -1), nullptr);
-    EXPECT_EQ(createMissile(fBoard.get(), 8), nullptr);
+    EXPECT_EQ(createMissile(fBoard.get(), static_cast<eMissileType>(-1)), nullptr);
+    EXPECT_EQ(createMissile(fBoard.get(), static_cast<eMissileType>(8)), nullptr);
     // The kinds that load their sheet when made, in every enabled size.
     for(const auto& e : eGameTextures::effectTextures) {
         EXPECT_TRUE(e.arrowLoaded);
@@ -300,7 +300,9 @@ TEST_F(MissileTest, GodMissileSetsInOrderOfTests) {
         {95, 4, &eEffectTextures::monsterMissile},    {0, 0, &eEffectTextures::monsterMissile},
     };
     for(const auto& c : cases) {
-        EXPECT_EQ(eGodMissile::spriteSet(c.characterType, c.actionType), c.set)
+        EXPECT_EQ(eGodMissile::spriteSet(c.characterType,
+                                         static_cast<eCharacterActionType>(c.actionType)),
+                  c.set)
                 << c.characterType << " / " << c.actionType;
     }
     EXPECT_TRUE(eGameTextures::effectTextures[3].blessLoaded);
@@ -325,7 +327,7 @@ TEST_F(MissileTest, GodMissileRowTurnsWithTheViewAndAnimates) {
     const auto m = eMissile::launch<eGodMissile>(fBoard.get(), 20, 5, 0., 25, 10, 0., 0.);
     ASSERT_NE(m, nullptr);
     m->setCharacterType(100);
-    m->setActionType(4);
+    m->setActionType(eCharacterActionType::fight);
     // Heading 45 at rotation 3: row 1; 130 ms: frame 6 of 6 wraps to 0.
     fBoard->setRotation(3);
     m->incTime(130);
@@ -366,7 +368,7 @@ TEST_F(MissileTest, SavedBodyFieldsInOrder) {
     const auto m = eMissile::launch<eGodMissile>(fBoard.get(), 20, 5, 0., 25, 5, 0., 0.);
     ASSERT_NE(m, nullptr);
     m->setCharacterType(95);
-    m->setActionType(5);
+    m->setActionType(eCharacterActionType::fight2);
     m->incTime(80);
     const auto bytes = save(*m);
     // type, heading, x, y, z, next, count, 5 points, time, speed, act, tile,
@@ -415,7 +417,7 @@ TEST_F(MissileTest, SavedBodyFieldsInOrder) {
 TEST_F(MissileTest, ALoadedMissileIsBackOnItsTileAndFliesOn) {
     const auto m = eMissile::launch<eGodMissile>(fBoard.get(), 20, 5, 0., 30, 5, 0., 0.);
     m->setCharacterType(84);
-    m->setActionType(17);
+    m->setActionType(eCharacterActionType::bless);
     m->incTime(100);
     const auto bytes = save(*m);
     eTile* const at = m->tile();
@@ -432,7 +434,7 @@ TEST_F(MissileTest, ALoadedMissileIsBackOnItsTileAndFliesOn) {
     const auto* const god = dynamic_cast<const eGodMissile*>(back.get());
     ASSERT_NE(god, nullptr);
     EXPECT_EQ(god->characterType(), 84);
-    EXPECT_EQ(god->actionType(), 17);
+    EXPECT_EQ(god->actionType(), eCharacterActionType::bless);
     EXPECT_EQ(save(*back), bytes);
     back->incTime(40);
     EXPECT_NEAR(back->x(), 20.011 + 2.5 + 1., 1e-9);

@@ -178,7 +178,7 @@ TEST_F(MonsterActionTest, LandRaidMarchesOnAHotSpotWithTheObstacleHandler) {
     EXPECT_EQ(walk->walkable()->kind(), 0);
     ASSERT_TRUE(walk->obsticleHandler());
     EXPECT_EQ(walk->obsticleHandler()->kind(), 0);
-    EXPECT_EQ(m->actionType(), 3);
+    EXPECT_EQ(m->actionType(), eCharacterActionType::walk);
 
     // No heat anywhere: the march is dropped and the monster roams.
     for(const auto& h : houses) h->erase();
@@ -210,7 +210,7 @@ TEST_F(MonsterActionTest, TheKrakenNeverLeavesDeepWater) {
     const eMovePathAction* const walk = monsterWalkOf(*a);
     ASSERT_TRUE(walk);
     EXPECT_EQ(walk->walkable()->kind(), 10);
-    EXPECT_EQ(k->actionType(), 3);
+    EXPECT_EQ(k->actionType(), eCharacterActionType::walk);
     const eWalkableObject deep(10);
     for(int i = 0; i < 400 && a->currentAction() == move; i++) {
         a->increment(50);
@@ -256,9 +256,9 @@ TEST_F(MonsterActionTest, RoamsGoesHomeAndRestsOnLand) {
     m->changeTile(tile(3, 3));
     a->setHomeTile(tile(0, 0));
     a->setState(3);
-    m->setActionType(1);
+    m->setActionType(eCharacterActionType::stand);
     a->decide();
-    EXPECT_EQ(m->actionType(), 3);
+    EXPECT_EQ(m->actionType(), eCharacterActionType::walk);
     board->waitForWorkers();
     const eMovePathAction* const walk = monsterWalkOf(*a);
     ASSERT_TRUE(walk);
@@ -288,13 +288,13 @@ TEST_F(MonsterActionTest, RangeAttacksOnlyWhileWalkingAtTheAggressivityPeriod) {
         a->setAggressivity(c.aggressivity);
         const auto walk = makeSelfRef<eWaitAction>(m.get());
         a->setCurrentAction(walk);
-        m->setActionType(c.walkingType);
+        m->setActionType(static_cast<eCharacterActionType>(c.walkingType));
         int thrownAt = 0;
         const size_t missiles = board->missiles().size();
         // A quarter second at a time: the cast of 500 ms shows.
         for(int t = 250; t <= 30000 && !thrownAt; t += 250) {
             a->increment(250);
-            if(m->actionType() != 5) continue;
+            if(m->actionType() != eCharacterActionType::fight2) continue;
             thrownAt = t;
             ASSERT_EQ(a->savedActions().size(), 1u);
             EXPECT_EQ(a->savedActions()[0].action, walk);
@@ -311,7 +311,7 @@ TEST_F(MonsterActionTest, RangeAttacksOnlyWhileWalkingAtTheAggressivityPeriod) {
             ASSERT_TRUE(act);
             EXPECT_EQ(act->targetCharacter(), target.get());
             EXPECT_EQ(a->currentAction(), walk);
-            EXPECT_EQ(m->actionType(), 3);
+            EXPECT_EQ(m->actionType(), eCharacterActionType::walk);
             EXPECT_TRUE(a->savedActions().empty());
         } else {
             EXPECT_EQ(board->missiles().size(), missiles);
@@ -348,12 +348,12 @@ TEST_F(MonsterActionTest, RangeCoversTheWholeSquareInRandomOrder) {
 
     near->changeTile(nullptr);
     far->changeTile(nullptr);
-    m->setActionType(3);
+    m->setActionType(eCharacterActionType::walk);
     a->rangeAttack(10);
-    EXPECT_EQ(m->actionType(), 3);
+    EXPECT_EQ(m->actionType(), eCharacterActionType::walk);
     EXPECT_TRUE(a->savedActions().empty());
     a->rangeAttack(11);
-    EXPECT_EQ(m->actionType(), 5);
+    EXPECT_EQ(m->actionType(), eCharacterActionType::fight2);
 }
 
 TEST_F(MonsterActionTest, ObstacleHandlerCrossesOpenBuildingsAndBattersTheRest) {
@@ -370,13 +370,13 @@ TEST_F(MonsterActionTest, ObstacleHandlerCrossesOpenBuildingsAndBattersTheRest) 
         const auto [m, a] = monster(eMonsterType::hydra, tile(0, 0));
         const auto walk = makeSelfRef<eWaitAction>(m.get());
         a->setCurrentAction(walk);
-        m->setActionType(3);
+        m->setActionType(eCharacterActionType::walk);
         auto b = buildingAt(c.type, tile(1, 0));
         eMonsterObsticleHandler h(board.get(), a.get());
         EXPECT_EQ(h.kind(), 0);
         EXPECT_EQ(h.handle(tile(1, 0)), c.attacked);
         if(c.attacked) {
-            EXPECT_EQ(m->actionType(), 5);
+            EXPECT_EQ(m->actionType(), eCharacterActionType::fight2);
             ASSERT_EQ(a->savedActions().size(), 1u);
             // Three casts of 500 ms, then the walk goes on and the building
             // falls.

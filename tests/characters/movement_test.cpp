@@ -248,7 +248,7 @@ TEST_F(MovementTest, RefusedTileReachedWithLeftoverIsNotEntered) {
 
 TEST_F(MovementTest, FactoryMakesEveryMovementWithItsDefaults) {
     const auto w = walkerAt(3, 3);
-    w->setActionType(3);
+    w->setActionType(eCharacterActionType::walk);
     const auto around = std::dynamic_pointer_cast<eMoveAroundAction>(
             createCharacterAction(w.get(), eActionTypeId::moveAroundAction));
     ASSERT_TRUE(around);
@@ -278,7 +278,7 @@ TEST_F(MovementTest, FactoryMakesEveryMovementWithItsDefaults) {
     ASSERT_TRUE(std::dynamic_pointer_cast<eDionysusFollowAction>(dionysus));
     EXPECT_EQ(dionysus->type(), eActionTypeId::dionysusFollowAction);
     // Objects made to be read leave the character's saved pose alone.
-    EXPECT_EQ(w->actionType(), 3);
+    EXPECT_EQ(w->actionType(), eCharacterActionType::walk);
 }
 
 TEST_F(MovementTest, MoveActionFieldsHaveTheirExactSavedForm) {
@@ -706,7 +706,7 @@ protected:
     // Moves the leader one tile and lets the follower see it.
     void leaderTo(int x, int y, const std::shared_ptr<eFollowAction>& f, int ms = 1) {
         fLeader->changeTile(tile(x, y));
-        fLeader->setActionType(3);
+        fLeader->setActionType(eCharacterActionType::walk);
         f->increment(ms);
     }
     std::shared_ptr<eTestWalker> fLeader;
@@ -716,7 +716,7 @@ protected:
 TEST_F(FollowTest, FollowerRepeatsTheTilesOneBehindAndStandsWhenTheLeaderStands) {
     const auto f = makeSelfRef<eFollowAction>(fLeader.get(), fFollower.get());
     EXPECT_DOUBLE_EQ(fFollower->speed(), 1.5);
-    EXPECT_EQ(fFollower->actionType(), 1);
+    EXPECT_EQ(fFollower->actionType(), eCharacterActionType::stand);
     f->increment(100);
     EXPECT_TRUE(f->trail().empty()); // the leader stands on the follower's tile
     EXPECT_TRUE(f->hold());
@@ -731,7 +731,7 @@ TEST_F(FollowTest, FollowerRepeatsTheTilesOneBehindAndStandsWhenTheLeaderStands)
     EXPECT_FALSE(f->hold());
     EXPECT_EQ(fFollower->tile(), tile(6, 5));
     EXPECT_EQ(fFollower->orientation(), 3);
-    EXPECT_EQ(fFollower->actionType(), 3);
+    EXPECT_EQ(fFollower->actionType(), eCharacterActionType::walk);
     leaderTo(8, 6, f, 300);
     EXPECT_EQ(fFollower->tile(), tile(7, 6));
     leaderTo(9, 6, f, 300);

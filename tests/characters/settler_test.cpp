@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
 #include "board/eboardcity.h"
+#include "board/ereadstream.h"
 #include "board/ethreadtile.h"
 #include "board/etile.h"
 #include "board/pooltestutil.h"
@@ -93,6 +95,47 @@ TEST_F(eSettlerTest, PeopleUnderWayAndImmigrantsStayExact) {
     EXPECT_EQ(city->houseCounter(), 7);
     evicted->setPeople(2);
     EXPECT_EQ(city->houseCounter(), 7);
+}
+
+TEST_F(eSettlerTest, PeopleOutsideAWalkersLoadFailTheLoadNamingTheField) {
+    // The city's people under way follow the count: below 0 or above a
+    // full common house (60) fails; at the edges the settler walks, houses
+    // what it can, and its end leaves the counters as they were.
+    house(3, 0, 0, 6);
+    auto a = settler(0, 0, 8);
+    std::vector<char> bytes;
+    roundTrip(*a, walkers.back().get(), &bytes);
+    walkers.back()->setAction(nullptr);
+    a.reset();
+    ASSERT_EQ(city->houseCounter(), 0);
+    const size_t at = bytes.size() - 5;
+    for(const int32_t people : {INT32_MIN, -1, 61, INT32_MAX, 0, 60}) {
+        SCOPED_TRACE(people);
+        auto data = bytes;
+        std::memcpy(&data[at], &people, 4);
+        const auto walker = makeSettler(board.get());
+        walker->setCityId(0);
+        walker->setBoardCityId(0);
+        walker->changeTile(tile(0, 0));
+        eReadStream src(data.data(), data.size());
+        testing::internal::CaptureStdout();
+        const auto read = readCharacterAction(src, walker.get());
+        testing::internal::GetCapturedStdout();
+        const bool loads = people >= 0 && people <= 60;
+        EXPECT_EQ(src.failed(), !loads);
+        if(loads) {
+            ASSERT_TRUE(read);
+            src.handleFixups();
+            walker->setAction(read);
+            runUntilGone(*walker, 60);
+        } else {
+            EXPECT_EQ(src.error().rfind("settler people", 0), 0u) << src.error();
+        }
+        walker->changeTile(nullptr);
+        walker->setAction(nullptr);
+        board->clearPendingDeletes();
+        EXPECT_EQ(city->houseCounter(), 0);
+    }
 }
 
 TEST_F(eSettlerTest, MoveInFillsTheFirstNeighbourWithRoom) {
@@ -222,7 +265,7 @@ TEST_F(eSettlerTest, ResidentsLeavingAHouseWalkToTheBoardsEdge) {
     EXPECT_EQ(s->type(), 1);
     EXPECT_TRUE(static_cast<eSettler*>(s.get())->leaving());
     EXPECT_EQ(s->cityId(), 0);
-    EXPECT_EQ(s->actionType(), 3);
+    EXPECT_EQ(s->actionType(), eCharacterActionType::walk);
     eTile* const last = runUntilGone(*s);
     ASSERT_NE(last, nullptr);
     EXPECT_TRUE(isCityBorderTile(last));

@@ -168,7 +168,7 @@ TEST_F(eShepherdTest, DecisionOfTheTrip) {
         const auto sheep = animal<eSheep>(26, 6);
         const auto [walker, trip] = shepherd(c.x, c.y);
         walker->setCarried(c.carried);
-        walker->setActionType(0);
+        walker->setActionType(eCharacterActionType::none);
         c.setUp(*trip, sheep.get());
         const bool wasReady = sheep->resource() == 1;
         trip->decide();
@@ -215,7 +215,7 @@ TEST_F(eShepherdTest, DecisionOfTheTrip) {
         }
         case eNext::none: EXPECT_FALSE(sub); break;
         }
-        EXPECT_EQ(walker->actionType(), c.actionType);
+        EXPECT_EQ(static_cast<int>(walker->actionType()), c.actionType);
         EXPECT_EQ(fShed->resourceCount(), c.stockAfter);
         EXPECT_EQ(walker->carried(), c.carriedAfter);
         EXPECT_EQ(trip->groomCount(), c.groomCountAfter);

@@ -59,7 +59,7 @@ TEST_F(eSickDisgruntledTest, OnARoadItPatrolsAtMost50Steps) {
     EXPECT_TRUE(a->finishOnComeback());
     a->increment(10);
     EXPECT_TRUE(a->wandered());
-    EXPECT_EQ(walker->actionType(), 3);
+    EXPECT_EQ(walker->actionType(), eCharacterActionType::walk);
     const auto* const patrol = dynamic_cast<ePatrolMoveAction*>(a->currentAction().get());
     ASSERT_NE(patrol, nullptr);
     EXPECT_EQ(patrol->maxSteps(), 50);

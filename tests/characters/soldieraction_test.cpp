@@ -34,7 +34,7 @@ public:
 class SoldierActionTest : public ::testing::Test, public eMilitaryWorld {
 protected:
     std::shared_ptr<eSoldierBanner> banner(int type, eCityId owner = 0) {
-        auto b = makeSelfRef<eSoldierBanner>(type, board.get());
+        auto b = makeSelfRef<eSoldierBanner>(static_cast<eSoldierBannerType>(type), board.get());
         b->setCityId(owner);
         b->setCurrentCityId(0);
         b->setHome(false);
@@ -102,11 +102,11 @@ TEST_F(SoldierActionTest, ASoldierOnItsPlaceStandsReadyAndChecksEverySecond) {
     action->wait(5000);
     action->increment(10);
     action->setCurrentAction(nullptr);
-    me->setActionType(3);
+    me->setActionType(eCharacterActionType::walk);
     action->increment(10);
     EXPECT_EQ(action->placeTimer(), 1000);
     EXPECT_EQ(action->currentAction(), nullptr);
-    EXPECT_EQ(me->actionType(), 1);
+    EXPECT_EQ(me->actionType(), eCharacterActionType::stand);
     for(int i = 0; i < 30; i++) action->increment(100);
     EXPECT_EQ(action->currentAction(), nullptr);
 }
@@ -124,7 +124,7 @@ TEST_F(SoldierActionTest, PlaceChecksAfterAFoundAndAFailedSearch) {
                 }
             }
         }
-        const auto b = makeSelfRef<eSoldierBanner>(0, board.get());
+        const auto b = makeSelfRef<eSoldierBanner>(eSoldierBannerType::hoplite, board.get());
         b->setCityId(0);
         b->setCurrentCityId(0);
         b->moveTo(12 + kMilitaryX, 5);
@@ -195,7 +195,7 @@ TEST_F(SoldierActionTest, GoingHomeWalksIntoTheHouseAndLeaves) {
     EXPECT_EQ(move->finishAction()->type(), eActionCallbackId::SA_goHomeFinish);
     EXPECT_EQ(move->failAction(), move->finishAction());
     deliver();
-    EXPECT_EQ(me->actionType(), 3);
+    EXPECT_EQ(me->actionType(), eCharacterActionType::walk);
     eTile* const last = walkUntilGone(*me);
     EXPECT_EQ(me->tile(), nullptr);
     ASSERT_NE(last, nullptr);
@@ -210,7 +210,7 @@ TEST_F(SoldierActionTest, GoingAbroadTakesTheFirstExitPointEvenWhenTheEdgeIsNear
     city->markers().push_back(exit.get());
     city->markers().push_back(other.get());
     action->goAbroad();
-    EXPECT_EQ(me->actionType(), 3);
+    EXPECT_EQ(me->actionType(), eCharacterActionType::walk);
     EXPECT_EQ(walkUntilGone(*me), tile(0, 5));
     EXPECT_EQ(me->tile(), nullptr);
     city->markers().clear();

@@ -42,7 +42,7 @@ class SoldierBannerTest : public ::testing::Test, public eMilitaryWorld {
 protected:
     std::shared_ptr<eSoldierBanner> banner(int type, int count, eCityId owner = 0,
                                            eCityId current = 0) {
-        auto b = makeSelfRef<eSoldierBanner>(type, board.get());
+        auto b = makeSelfRef<eSoldierBanner>(static_cast<eSoldierBannerType>(type), board.get());
         b->setCityId(owner);
         b->setCurrentCityId(current);
         b->setCount(count);
@@ -106,7 +106,8 @@ TEST_F(SoldierBannerTest, KindNames) {
                            {2, true, "k77"},  {6, true, "k76"},  {3, false, ""},
                            {5, true, ""},     {-1, false, ""}};
     for(const auto& c : cases) {
-        EXPECT_EQ(soldierBannerTypeName(c.type, c.second), c.name) << c.type << c.second;
+        EXPECT_EQ(soldierBannerTypeName(static_cast<eSoldierBannerType>(c.type), c.second), c.name)
+                << c.type << c.second;
     }
 }
 
@@ -137,7 +138,7 @@ TEST_F(SoldierBannerTest, CreateSoldierMakesTheBannersKind) {
         EXPECT_EQ(s->cityId(), 0);
         EXPECT_EQ(s->boardCityId(), 0);
         EXPECT_EQ(s->tile(), tile(5, 5));
-        EXPECT_EQ(s->actionType(), 1);
+        EXPECT_EQ(s->actionType(), eCharacterActionType::stand);
         EXPECT_NE(dynamic_cast<eSoldierAction*>(s->action().get()), nullptr);
         board->removeSoldierBanner(b.get());
     }
@@ -368,11 +369,21 @@ TEST_F(SoldierBannerTest, PlacingStopsOnceARingLiesOffTheBoard) {
         const auto s = fighter(45, 0, 0, 0);
         static_cast<eSoldier*>(s.get())->setBanner(b.get());
     }
-    int placed = 0;
-    for(eSoldier* const s : soldiersOf(*b)) {
-        if(b->placeOf(s)) placed++;
-    }
-    EXPECT_EQ(placed, 3);
+    const auto placed = [&]() {
+        int n = 0;
+        for(eSoldier* const s : soldiersOf(*b)) {
+            if(b->placeOf(s)) n++;
+        }
+        return n;
+    };
+    EXPECT_EQ(placed(), 3);
+    // The city shrinks to the banner's tile: the soldiers that lost their
+    // place keep none, instead of their old tile to walk back to.
+    tile(11, 5)->setCityId(0);
+    tile(12, 7)->setCityId(0);
+    b->placeSoldiers();
+    EXPECT_EQ(placed(), 1);
+    EXPECT_EQ(b->placeOf(soldiersOf(*b).front()), tile(10, 5));
 }
 
 TEST_F(SoldierBannerTest, MarkersShowOnlyForTheLocalPlayersCities) {
@@ -447,7 +458,7 @@ TEST_F(SoldierBannerTest, GoingAbroadAndReinforcementsGoingBack) {
     EXPECT_EQ(tile(10, 5)->soldierBanner(), nullptr);
     // Called out first, its soldiers now walk off the board.
     ASSERT_EQ(b->soldiers().size(), 2u);
-    for(eSoldier* const s : soldiersOf(*b)) EXPECT_EQ(s->actionType(), 3);
+    for(eSoldier* const s : soldiersOf(*b)) EXPECT_EQ(s->actionType(), eCharacterActionType::walk);
     // Abroad and not reinforcing: further orders are ignored.
     b->goHome();
     b->callOut();
@@ -614,7 +625,7 @@ TEST_F(SoldierBannerTest, SavedBodyInOrderAndALoadedBannerGetsANewId) {
     EXPECT_EQ(count, 2);
 
     tile(10, 5)->setSoldierBanner(nullptr);
-    const auto loaded = makeSelfRef<eSoldierBanner>(0, board.get());
+    const auto loaded = makeSelfRef<eSoldierBanner>(eSoldierBannerType::hoplite, board.get());
     eReadStream src(buffer.data(), buffer.size());
     loaded->read(src);
     ASSERT_FALSE(src.failed()) << src.error();
@@ -685,14 +696,32 @@ TEST_F(SoldierBannerTest, BadPlaceOrSoldierCountsFailTheLoad) {
     // No tile: io-id 4, flags 3, tile 1, count and cities 12, places at 20,
     // soldiers at 24.
     ASSERT_EQ(buffer.size(), 28u);
+    // The count (at 8) is the number of soldiers the banner raises: within
+    // what a banner can be given.
     for(const auto& [at, value] : {std::pair{20, -1}, std::pair{20, 7}, std::pair{24, -3},
-                                   std::pair{24, 1000000}}) {
+                                   std::pair{24, 1000000}, std::pair{8, INT32_MAX},
+                                   std::pair{8, -1}, std::pair{8, 101}}) {
         auto bytes = buffer;
         const int32_t v = value;
         std::memcpy(bytes.data() + at, &v, sizeof v);
-        const auto loaded = makeSelfRef<eSoldierBanner>(0, board.get());
+        const auto loaded = makeSelfRef<eSoldierBanner>(eSoldierBannerType::hoplite, board.get());
         eReadStream src(bytes.data(), bytes.size());
+        testing::internal::CaptureStdout();
         loaded->read(src);
+        testing::internal::GetCapturedStdout();
         EXPECT_TRUE(src.failed()) << at << " " << value;
     }
+    // A full banner loads and is called out, raising soldiers from what
+    // homes there are.
+    auto bytes = buffer;
+    const int32_t full = eSoldierBanner::sMaxCount;
+    std::memcpy(bytes.data() + 8, &full, sizeof full);
+    const auto loaded = makeSelfRef<eSoldierBanner>(eSoldierBannerType::hoplite, board.get());
+    eReadStream src(bytes.data(), bytes.size());
+    loaded->read(src);
+    ASSERT_FALSE(src.failed()) << src.error();
+    loaded->callOut();
+    for(int i = 0; i < 30; i++) board->incTime(50);
+    loaded->killAllSoldiers();
+    board->clearPendingDeletes();
 }

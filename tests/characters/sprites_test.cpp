@@ -52,7 +52,7 @@ protected:
     // Sets the action type at time 0 and moves the clock on.
     static void spriteAnimate(eCharacter& c, int actionType, int clock = kSpriteClock) {
         c.setTime(0);
-        c.setActionType(actionType);
+        c.setActionType(static_cast<eCharacterActionType>(actionType));
         c.setTime(clock);
     }
 
@@ -179,7 +179,7 @@ TEST_F(SpriteRuleTest, FrameFollowsTheAnimationClock) {
     eTextureCollection coll;
     fillTextureCollection(coll, 8);
     c->setTime(800);
-    c->setActionType(1); // actionStart 40
+    c->setActionType(eCharacterActionType::stand); // actionStart 40
     c->setTime(1000);
     ASSERT_EQ(c->actionStart(), 40);
     EXPECT_EQ(c->animationTexture(&coll, true, false, false), coll.getTexture(2));
@@ -236,7 +236,7 @@ TEST_F(SpriteRuleTest, DamagedOrientationDrawsNothing) {
     }
     const auto carter = makeCartTransporter(fBoard.get());
     carter->setOrientation(12);
-    carter->setActionType(3);
+    carter->setActionType(eCharacterActionType::walk);
     EXPECT_EQ(carter->overlay(kSpriteSize).texture, nullptr);
     // A dying walker's one collection does not depend on the direction.
     const auto w = createCharacter(eCharacterType::peddler, fBoard.get());

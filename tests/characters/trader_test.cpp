@@ -127,7 +127,7 @@ TEST_F(eTraderTest, NothingToTradeEndsAfterTheFirstStep) {
     }));
     EXPECT_EQ(steps, 1);
     tick();
-    EXPECT_EQ(trader->actionType(), 3) << "walking home";
+    EXPECT_EQ(trader->actionType(), eCharacterActionType::walk) << "walking home";
     ASSERT_TRUE(runUntil([&] { return !watch; }));
     EXPECT_EQ(fPost->count(eResourceType::wine), 8);
 }

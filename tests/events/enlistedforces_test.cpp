@@ -26,7 +26,7 @@ protected:
     // A banner of the type and count owned by the city (and registered
     // with it when it is on the board).
     std::shared_ptr<eSoldierBanner> banner(int type, int count, eCityId owner = 0) {
-        auto b = makeSelfRef<eSoldierBanner>(type, board.get());
+        auto b = makeSelfRef<eSoldierBanner>(static_cast<eSoldierBannerType>(type), board.get());
         b->setCityId(owner);
         b->setCurrentCityId(owner);
         b->setCount(count);

@@ -136,7 +136,8 @@ void eVendor::write(eWriteStream& dst) const {
 void eVendor::read(eReadStream& src) {
     eEmployingBuilding::read(src);
     if(src.failed()) return;
-    src.readInt(mUnits);
+    // Within what add and the peddler leave: spaceLeft subtracts it.
+    src.readIntInRange(mUnits, 0, mMaxUnits, "vendor units");
     src.readBool(mAccepting);
     const std::weak_ptr<eStdSelfRef> self = weakRef();
     src.readCharacterRef(getBoard(), [this, self](eCharacter* c) {

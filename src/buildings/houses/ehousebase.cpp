@@ -96,7 +96,7 @@ void eHouseBase::leave() {
         if(eCharacter* const c = who.get()) c->changeTile(nullptr);
     });
     settler->setAction(move);
-    settler->setActionType(3);
+    settler->setActionType(eCharacterActionType::walk);
     move->start([](eThreadTile* t) { return isCityBorderTile(t); },
                 std::make_shared<eWalkableObject>(0));
 }
@@ -113,8 +113,9 @@ void eHouseBase::timeChanged(int ms) {
 
 int eHouseBase::provideToStock(int& stock, int cap, int amount) {
     if(stock >= cap) return 0;
-    const int room = cap - stock;
-    if(amount > room) {
+    // Wide: a stock below 0 leaves more room than an int holds.
+    const int room = clampedInt(static_cast<double>(cap) - stock);
+    if(amount >= room) {
         stock = cap;
         return room;
     }
@@ -134,7 +135,7 @@ int eHouseBase::collectTaxes(double multiplier) {
     const int units = difficultyHousingValue(difficulty, type(), mLevel);
     const double raw =
             std::round(board->taxRate(cityId()) * mPeople * multiplier * units);
-    const int amount = static_cast<int>(std::clamp(raw, 0., static_cast<double>(INT_MAX)));
+    const int amount = std::max(0, clampedInt(raw));
     board->addCityIncome(cityId(), amount, mPeople);
     mPaidTaxes = amount;
     return amount;
@@ -150,25 +151,27 @@ int eHouseBase::cultureKinds() const {
 
 void eHouseBase::read(eReadStream& src) {
     eBuilding::read(src);
+    // The stocks and counters within what play fills them to: provide and
+    // the monthly use do arithmetic with them.
     int32_t paid = 0;
     int32_t paidLast = 0;
     int32_t level = 0;
     int32_t people = 0;
-    src.readInt(paid);
-    src.readInt(paidLast);
+    src.readIntInRange(paid, 0, INT32_MAX, "house taxes this month");
+    src.readIntInRange(paidLast, 0, INT32_MAX, "house taxes last month");
     src.readInt(level);
     src.readInt(people);
     int32_t food = 0, fleece = 0, oil = 0;
-    src.readInt(food);
-    src.readInt(fleece);
-    src.readInt(oil);
+    src.readIntInRange(food, 0, sMaxFood, "house food");
+    src.readIntInRange(fleece, 0, sMaxGoods, "house fleece");
+    src.readIntInRange(oil, 0, sMaxGoods, "house oil");
     int32_t philosophy = 0, drama = 0, athletics = 0, competition = 0;
-    src.readInt(philosophy);
-    src.readInt(drama);
-    src.readInt(athletics);
-    src.readInt(competition);
+    src.readIntInRange(philosophy, 0, sMaxCulture, "house philosophy");
+    src.readIntInRange(drama, 0, sMaxCulture, "house drama");
+    src.readIntInRange(athletics, 0, sMaxCulture, "house athletics");
+    src.readIntInRange(competition, 0, sMaxCulture, "house competition");
     int32_t cultureTime = 0;
-    src.readInt(cultureTime);
+    src.readIntInRange(cultureTime, 0, INT32_MAX, "house culture timer");
     if(src.failed()) return;
     mPaidTaxes = paid;
     mPaidTaxesLastMonth = paidLast;

@@ -23,8 +23,16 @@ public:
     void timeChanged(int ms) override;
     // Taxes paid this month, taxes paid last month, level, people (both
     // through their setters, people kept within the capacity), the three
-    // goods, the four culture counters and the culture timer.
+    // goods, the four culture counters and the culture timer. A stock,
+    // counter or timer outside what play gives fails the stream.
     void read(eReadStream& src) override;
+
+    // The most of each stock any house kind holds: food 2 x 60 people in a
+    // common house, fleece and oil 16 in an elite house, 8 of each
+    // culture coverage.
+    static constexpr int sMaxFood = 120;
+    static constexpr int sMaxGoods = 16;
+    static constexpr int sMaxCulture = 8;
     void write(eWriteStream& dst) const override;
 
     // What keeps the house from its next level: 0 water, 1 food, 2 fleece,

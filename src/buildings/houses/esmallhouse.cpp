@@ -21,6 +21,8 @@
 
 namespace {
 const std::vector<int> gSmallHouseCapacities{8, 16, 24, 32, 40, 48, 60};
+// The cap of water, fleece, oil and each culture coverage.
+constexpr int sCap = 8;
 
 // A draw passes a period p when it is a multiple of p; no draw is made for
 // a period of 0.
@@ -135,14 +137,14 @@ int eSmallHouse::provide(int kind, int amount) {
     switch(static_cast<eProvide>(kind)) {
     case eProvide::maintenance: return eBuilding::provide(kind, amount);
     case eProvide::taxes: return collectTaxes(eNumbers::common_housing_tax_mult_d);
-    case eProvide::philosophy: taken = provideToStock(philosophyRef(), 8, amount); break;
-    case eProvide::drama: taken = provideToStock(dramaRef(), 8, amount); break;
-    case eProvide::athletics: taken = provideToStock(athleticsRef(), 8, amount); break;
-    case eProvide::competition: taken = provideToStock(competitionRef(), 8, amount); break;
-    case eProvide::water: taken = provideToStock(mWater, 8, amount); break;
+    case eProvide::philosophy: taken = provideToStock(philosophyRef(), sCap, amount); break;
+    case eProvide::drama: taken = provideToStock(dramaRef(), sCap, amount); break;
+    case eProvide::athletics: taken = provideToStock(athleticsRef(), sCap, amount); break;
+    case eProvide::competition: taken = provideToStock(competitionRef(), sCap, amount); break;
+    case eProvide::water: taken = provideToStock(mWater, sCap, amount); break;
     case eProvide::food: taken = provideToStock(foodRef(), 2 * people(), amount); break;
-    case eProvide::fleece: taken = provideToStock(fleeceRef(), 8, amount); break;
-    case eProvide::oil: taken = provideToStock(oilRef(), 8, amount); break;
+    case eProvide::fleece: taken = provideToStock(fleeceRef(), sCap, amount); break;
+    case eProvide::oil: taken = provideToStock(oilRef(), sCap, amount); break;
     case eProvide::health: taken = provideToStock(mHygiene, 100, amount); break;
     case eProvide::security:
         if(!mWatchmanVisited) {
@@ -344,15 +346,26 @@ void eSmallHouse::spawnWalker(const std::shared_ptr<eCharacter>& walker) {
 
 void eSmallHouse::read(eReadStream& src) {
     eHouseBase::read(src);
+    // A common house holds fleece and oil up to 8.
+    src.checkRange(fleece(), 0, sCap, "house fleece");
+    src.checkRange(oil(), 0, sCap, "house oil");
     src.readBool(mWatchmanVisited);
-    for(int* const v : {&mSatisfactionTimer, &mSatisfaction, &mFoodSatisfaction,
-                        &mWaterSatisfaction, &mEmploymentSatisfaction, &mTaxSatisfaction,
-                        &mWaterTimer, &mHygieneTimer, &mLevelTimer, &mWater, &mHygiene}) {
-        src.readInt(*v);
-    }
+    // Satisfaction, water and hygiene within their scales; the timers run
+    // from 0 up.
+    src.readIntInRange(mSatisfactionTimer, 0, INT32_MAX, "house satisfaction timer");
+    src.readIntInRange(mSatisfaction, 0, 100, "house satisfaction");
+    src.readIntInRange(mFoodSatisfaction, 0, 100, "house food satisfaction");
+    src.readIntInRange(mWaterSatisfaction, 0, 100, "house water satisfaction");
+    src.readIntInRange(mEmploymentSatisfaction, 0, 100, "house employment satisfaction");
+    src.readIntInRange(mTaxSatisfaction, 0, 100, "house tax satisfaction");
+    src.readIntInRange(mWaterTimer, 0, INT32_MAX, "house water timer");
+    src.readIntInRange(mHygieneTimer, 0, INT32_MAX, "house hygiene timer");
+    src.readIntInRange(mLevelTimer, 0, INT32_MAX, "house level timer");
+    src.readIntInRange(mWater, 0, sCap, "house water");
+    src.readIntInRange(mHygiene, 0, 100, "house hygiene");
     src.readBool(mPlague);
     src.readBool(mDisgruntled);
-    src.readInt(mSickTimer);
+    src.readIntInRange(mSickTimer, 0, INT32_MAX, "house sick timer");
     if(src.failed()) return;
     const std::weak_ptr<eStdSelfRef> self =
             selfRefIsSet() ? weakRef() : std::weak_ptr<eStdSelfRef>();
@@ -360,7 +373,7 @@ void eSmallHouse::read(eReadStream& src) {
         if(self.expired()) return;
         mSick = c;
     });
-    src.readInt(mDisgruntledTimer);
+    src.readIntInRange(mDisgruntledTimer, 0, INT32_MAX, "house disgruntled timer");
     src.readCharacterRef(getBoard(), [this, self](eCharacter* c) {
         if(self.expired()) return;
         mDisgruntledWalker = c;

@@ -19,7 +19,7 @@ void eAnimalSpawner::spawn(eTile* tile) {
     if(!animal) return;
     eTile* const home = this->tile();
     animal->setBoardCityId(home ? home->cityId() : -1);
-    animal->setActionType(1);
+    animal->setActionType(eCharacterActionType::stand);
     animal->setSpawner(this);
     animal->changeTile(tile);
     animal->setOrientation(randomInt() % 8);

@@ -1,5 +1,7 @@
 #include "buildings/markers/espawner.h"
 
+#include <cstdint>
+
 #include "board/egameboard.h"
 #include "board/eintmath.h"
 #include "board/ereadstream.h"
@@ -20,8 +22,10 @@ eSpawner::~eSpawner() {
 
 void eSpawner::read(eReadStream& src) {
     eBanner::read(src);
-    src.readInt(mCount);
-    src.readInt(mTime);
+    // Spawning raises the count while it is below the most, and the
+    // animals that die lower it again.
+    src.readIntInRange(mCount, 0, INT32_MAX, "spawner count");
+    src.readIntInRange(mTime, 0, INT32_MAX, "spawner time");
 }
 
 void eSpawner::write(eWriteStream& dst) const {

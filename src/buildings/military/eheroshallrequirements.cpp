@@ -30,8 +30,11 @@ int requirementBanners(eBoardCity& city, bool hoplites, bool horsemen) {
     int n = 0;
     for(const auto& b : city.banners()) {
         if(!b) continue;
-        const int t = b->type();
-        if((hoplites && t == 0) || (horsemen && t == 1)) n++;
+        const eSoldierBannerType t = b->type();
+        if((hoplites && t == eSoldierBannerType::hoplite) ||
+           (horsemen && t == eSoldierBannerType::horseman)) {
+            n++;
+        }
     }
     return n;
 }

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "app/enumbers.h"
+#include "board/eboardgeometry.h"
 #include "board/egameboard.h"
 #include "board/eintmath.h"
 #include "board/ereadstream.h"
@@ -26,7 +27,7 @@ void towerRemoveArchers(eGameBoard& board, const SDL_Rect& r) {
     for(eCharacter* const c : characters) {
         const eTile* const t = c ? c->tile() : nullptr;
         if(!t || c->type() != 43) continue;
-        if(t->x() < r.x || t->x() >= r.x + r.w || t->y() < r.y || t->y() >= r.y + r.h) continue;
+        if(!rectContains(r, t->x(), t->y())) continue;
         c->changeTile(nullptr);
     }
 }

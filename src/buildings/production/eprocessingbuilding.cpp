@@ -106,13 +106,11 @@ void eProcessingBuilding::read(eReadStream& src) {
         if(self.expired()) return;
         mRawCart = dynamic_cast<eCartTransporter*>(c);
     });
-    src.readInt(mRawCount);
+    // Deliveries fill it up to the most it holds.
+    src.readIntInRange(mRawCount, 0, mRawMax, "processing workshop raw count");
     src.readDouble(mProcessingTime);
     if(src.failed()) return;
-    if(mRawCount < 0) {
-        src.fail("processing workshop raw count " + std::to_string(mRawCount) + " below 0");
-        mRawCount = 0;
-    } else if(!std::isfinite(mProcessingTime)) {
+    if(!std::isfinite(mProcessingTime)) {
         src.fail("processing workshop time is not a number");
         mProcessingTime = 0.;
     }

@@ -101,9 +101,10 @@ void eResourceBuilding::read(eReadStream& src) {
     eBuilding::read(src);
     src.readBool(mSanctuaryOwned);
     src.readBool(mTended);
-    src.readInt(mGrowTime);
-    src.readInt(mStage);
-    src.readInt(mFruit);
+    src.readIntInRange(mGrowTime, 0, INT32_MAX, "grove plant grow time");
+    // Five stages to ripe; a ripe plant holds one crop.
+    src.readIntInRange(mStage, 0, 5, "grove plant stage");
+    src.readIntInRange(mFruit, 0, 1, "grove plant fruit");
 }
 
 void eResourceBuilding::write(eWriteStream& dst) const {

@@ -214,18 +214,18 @@ void eResourceCollectBuilding::read(eReadStream& src) {
     });
     src.readBool(mCanCollect);
     src.readBool(mAddRawOnDelivery);
-    src.readInt(mRawCount);
-    src.readInt(mRawMax);
-    src.readInt(mRawPerDelivery);
-    if(!collectReadCheck(src, mRawCount >= 0 && mRawMax >= 0 && mRawPerDelivery >= 0,
-                         "raw counts " + std::to_string(mRawCount) + ", " +
-                                 std::to_string(mRawMax) + ", " +
-                                 std::to_string(mRawPerDelivery) + " below 0")) {
-        mRawCount = 0;
-    }
-    src.readInt(mProcessingPeriod);
+    // A delivery adds its raw on top of what waits, up to one delivery past
+    // the most: each kind takes 1 to 8 at a time and holds up to 4.
+    int32_t rawCount = 0;
+    src.readInt(rawCount);
+    src.readIntInRange(mRawMax, 0, sMaxRaw, "collecting workshop raw maximum");
+    src.readIntInRange(mRawPerDelivery, 0, sMaxRaw, "collecting workshop raw per delivery");
+    src.checkRange(rawCount, 0, int64_t(mRawMax) + mRawPerDelivery,
+                   "collecting workshop raw count");
+    if(!src.failed()) mRawCount = rawCount;
+    src.readIntInRange(mProcessingPeriod, 0, INT32_MAX, "collecting workshop processing period");
     src.readDouble(mProcessingTime);
-    src.readInt(mSpawnPeriod);
+    src.readIntInRange(mSpawnPeriod, 0, INT32_MAX, "collecting workshop spawn period");
     src.readDouble(mSpawnTime);
     if(!collectReadCheck(src, std::isfinite(mProcessingTime) && std::isfinite(mSpawnTime),
                          "time is not a number")) {

@@ -64,6 +64,10 @@ public:
     void setCanCollect(bool c) { mCanCollect = c; }
     bool addRawOnDelivery() const { return mAddRawOnDelivery; }
     void setAddRawOnDelivery(bool a) { mAddRawOnDelivery = a; }
+    // The most raw a saved workshop may name as its maximum or its
+    // delivery, far above every kind's.
+    static constexpr int sMaxRaw = 1000;
+
     int rawCount() const { return mRawCount; }
     void setRawCount(int c) { mRawCount = c; }
     int rawMax() const { return mRawMax; }

@@ -1,6 +1,7 @@
 #include "buildings/services/epalace.h"
 
 #include "board/eboardcity.h"
+#include "board/eboardgeometry.h"
 #include "board/egameboard.h"
 #include "board/ereadstream.h"
 #include "board/ewritestream.h"
@@ -103,7 +104,7 @@ eBuilding::eTextureEntry ePalace::getTextureEntry(int x, int y, int size) const 
     const auto [firstImage, secondImage] = halfImages(mRotated, palaceRotation(*this));
     for(int half = 0; half < 2; half++) {
         const SDL_Rect r = halfRect(half);
-        if(x < r.x || x >= r.x + r.w || y < r.y || y >= r.y + r.h) continue;
+        if(!rectContains(r, x, y)) continue;
         const int img = half == 0 ? firstImage : secondImage;
         e.texture = image(img, size);
         e.rect = r;

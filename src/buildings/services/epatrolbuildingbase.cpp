@@ -1,5 +1,8 @@
 #include "buildings/services/epatrolbuildingbase.h"
 
+#include <cmath>
+#include <cstdint>
+
 #include "app/enumbers.h"
 #include "board/eboardcity.h"
 #include "board/egameboard.h"
@@ -145,7 +148,14 @@ void ePatrolBuildingBase::read(eReadStream& src) {
     src.readBool(mLastReversed);
     src.readBool(mSpawnEnabled);
     src.readDouble(mSpawnTime);
-    src.readInt(mRoadIndex);
+    if(!src.failed() && !std::isfinite(mSpawnTime)) {
+        src.fail("patrol building spawn time is not a finite number");
+    }
+    // An index into the road tiles around the building: spawning steps it
+    // on by one.
+    const SDL_Rect& r = tileRect();
+    src.readIntInRange(mRoadIndex, 0, 2 * (int64_t(r.w) + r.h) + 3,
+                       "patrol building road index");
     mExitMemory = src.readTileIntListMap(getBoard());
     if(!mExitMemory) mExitMemory = std::make_shared<eTileIntListMap>();
     // Every entry holds one stamp per direction.

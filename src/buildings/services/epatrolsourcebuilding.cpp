@@ -148,7 +148,7 @@ void ePatrolSourceBuilding::sendVisitor(int index, eBuilding* venue) {
     move->setFinishAction(std::make_shared<ePT_spawnGetActorFinish>(*board, booked));
     move->setChangeMask(4);
     visitor->setAction(move);
-    visitor->setActionType(3);
+    visitor->setActionType(eCharacterActionType::walk);
     move->startToRect(booked->tileRect(), std::make_shared<eWalkableObject>(3));
 }
 

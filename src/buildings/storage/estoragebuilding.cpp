@@ -6,10 +6,11 @@
 #include "board/egameboard.h"
 #include "board/ereadstream.h"
 #include "board/ewritestream.h"
+#include "buildings/storage/estoragespace.h"
 #include "characters/citizens/ecarttransporter.h"
 
 int eStorageBuilding::spaceCapacity(eResourceType resource) {
-    return resource == eResourceType::sculpture ? 1 : 4;
+    return storageSpaceCapacity(resource);
 }
 
 eStorageBuilding::eStorageBuilding(eGameBoard* board, eBuildingType type, int width,
@@ -139,22 +140,10 @@ int eStorageBuilding::spaceLeft(eResourceType type) const {
 }
 
 int eStorageBuilding::spaceLeftIgnoringAccepted(eResourceType type) const {
-    const int cap = spaceCapacity(type);
-    int room = 0;
-    int stored = 0;
-    for(int i = 0; i < mSpaceCount; i++) {
-        if(mCounts[i] <= 0) {
-            room += cap;
-        } else if(mResources[i] & type) {
-            room += cap - mCounts[i];
-            stored += mCounts[i];
-        }
-    }
-    int maximum = 0;
-    for(const auto& [r, m] : mMaxCounts) {
-        if(r & type) maximum += m;
-    }
-    return std::min(room, std::max(maximum - stored, 0));
+    const auto slotAt = [this](int i) {
+        return std::pair<int, eResourceType>(mCounts[i], mResources[i]);
+    };
+    return storageSpaceFor(type, ~int32_t{0}, mSpaceCount, slotAt, mMaxCounts);
 }
 
 std::vector<eCartTask> eStorageBuilding::cartTasks() const {
@@ -188,15 +177,19 @@ void eStorageBuilding::read(eReadStream& src) {
     src.readInt(mGetMask);
     src.readInt(mEmptyMask);
     src.readInt(mAcceptMask);
-    for(int& c : mCounts) src.readInt(c);
+    // A space holds at most a full space of its goods.
+    for(int& c : mCounts) src.readIntInRange(c, 0, storageSpaceCapacity(eResourceType::wood),
+                                             "store space count");
     for(eResourceType& r : mResources) src.readInt(r);
-    // Each entry is a resource and its maximum.
+    // Each entry is a resource and its maximum, at most what every space
+    // holds.
     const int32_t n = src.readCount(8);
     for(int32_t i = 0; i < n && !src.failed(); i++) {
         int32_t resource = 0;
         int32_t maximum = 0;
         src.readInt(resource);
-        src.readInt(maximum);
+        src.readIntInRange(maximum, 0, sMaxSpaces * storageSpaceCapacity(eResourceType::wood),
+                           "store maximum");
         if(src.failed()) break;
         mMaxCounts[resource] = maximum;
     }

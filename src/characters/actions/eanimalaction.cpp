@@ -20,11 +20,11 @@ bool eAnimalAction::decide() {
     eCharacter* const c = character();
     if(!c) return false;
     if(randomInt() % 2 == 1) {
-        c->setActionType(2);
+        c->setActionType(eCharacterActionType::pose);
         wait(mWaitTime);
         return true;
     }
-    c->setActionType(3);
+    c->setActionType(eCharacterActionType::walk);
     const auto walk = makeSelfRef<eMoveAroundAction>(c, mAnchorX, mAnchorY, mWalkable);
     walk->setRadius(eNumbers::animal_move_range_i);
     walk->setTime(mMoveTime);

@@ -88,7 +88,7 @@ void eArcherAction::increment(int ms) {
         mTarget = nullptr;
         mSearchTime = 500;
         mBoutTime = 0;
-        c->setActionType(3);
+        c->setActionType(eCharacterActionType::walk);
     }
 
     mSearchTime = clampedAdd(mSearchTime, ms);
@@ -99,7 +99,7 @@ void eArcherAction::increment(int ms) {
             mTarget = t;
             mAttacking = true;
             mBoutTime = 0;
-            c->setActionType(4);
+            c->setActionType(eCharacterActionType::fight);
             const eTile* const tt = t->tile();
             const double dx = tt->x() + t->x() - (ax + c->x());
             const double dy = tt->y() + t->y() - (ay + c->y());
@@ -115,7 +115,7 @@ bool eArcherAction::decide() {
     eCharacter* const c = character();
     eGameBoard* const b = board();
     if(!c || !b) return false;
-    c->setActionType(3);
+    c->setActionType(eCharacterActionType::walk);
     const auto walls = std::make_shared<eWalkableObject>(7);
     const auto patrol = makeSelfRef<ePatrolMoveAction>(c, true, walls,
                                                        std::make_shared<eDirectionTimes>());

@@ -78,7 +78,7 @@ bool eArtisanAction::decide() {
     }
     if(mNoWork) {
         mNoWork = false;
-        c->setActionType(3);
+        c->setActionType(eCharacterActionType::walk);
         goBackFromBuilding(guild, artisanWalk());
         return true;
     }
@@ -121,7 +121,7 @@ void eArtisanAction::buildOn(eTile* tile) {
     if(!c || !b || !monument || !c->tile()) return;
     if(!monument->stored().covers(part->current())) return;
     part->setWorkedOn(true);
-    c->setActionType(20);
+    c->setActionType(eCharacterActionType::build);
     const int facing = artisanFacing(c->tile()->x() - tile->x(), c->tile()->y() - tile->y());
     c->setOrientation(facing < 0 ? randomInt() % 8 : facing);
     const auto work = makeSelfRef<eBuildAction>(c);
@@ -146,7 +146,8 @@ void eArtisanAction::lookForWork() {
     const std::weak_ptr<eStdSelfRef> self = weakRef();
     move->setFoundAction([this, self]() {
         if(self.expired()) return;
-        if(eCharacter* const walker = character()) walker->setActionType(3);
+        eCharacter* const walker = character();
+        if(walker) walker->setActionType(eCharacterActionType::walk);
     });
     move->setFindFailAction([this, self]() {
         if(self.expired() || !character()) return;

@@ -25,7 +25,7 @@ eAttackCityAction::eAttackCityAction(eCharacter* character)
 
 void eAttackCityAction::increment(int ms) {
     eCharacter* const c = character();
-    if(c && c->actionType() == 3) {
+    if(c && c->actionType() == eCharacterActionType::walk) {
         lookForGodFight(ms, mGodFightTime, eNumbers::god_attack_god_fight_range_i);
     }
     eDefendAttackCityAction::increment(ms);

@@ -269,7 +269,7 @@ void eCartTransporterAction::searchFound(const eSearchResult& result) {
             c->setResource(mTask.resource, 0);
         }
     }
-    c->setActionType(3);
+    c->setActionType(eCharacterActionType::walk);
 }
 
 void eCartTransporterAction::targetFound(int x, int y) {
@@ -338,7 +338,7 @@ bool eCartTransporterAction::parkOutside() {
 void eCartTransporterAction::afterWaitOutside(bool moved) {
     (void)moved;
     // The cart stands ready outside.
-    if(eCharacter* const c = character()) c->setActionType(1);
+    if(eCharacter* const c = character()) c->setActionType(eCharacterActionType::stand);
 }
 
 void eCartTransporterAction::write(eWriteStream& dst) const {

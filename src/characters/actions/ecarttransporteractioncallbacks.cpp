@@ -60,5 +60,5 @@ void eCTA_spreadFinish::write(eWriteStream& dst) const {
 }
 
 void eCTA_spreadFinish::call() {
-    if(eCharacter* const c = mCharacter.get()) c->setActionType(1);
+    if(eCharacter* const c = mCharacter.get()) c->setActionType(eCharacterActionType::stand);
 }

@@ -32,7 +32,7 @@ void eChar_fightFinish::write(eWriteStream& dst) const {
 void eChar_fightFinish::call() {
     eCharacter* const c = mCharacter.get();
     if(!c) return;
-    if(c->dead() || c->actionType() == 6) {
+    if(c->dead() || c->actionType() == eCharacterActionType::die) {
         c->setAction(makeSelfRef<eDieAction>(c));
         return;
     }
@@ -58,7 +58,7 @@ void eChar_killWithCorpseFinish::write(eWriteStream& dst) const {
 void eChar_killWithCorpseFinish::call() {
     eCharacter* const c = mCharacter.get();
     if(!c) return;
-    if(!mWithCorpse || c->dead() || c->actionType() == 6) {
+    if(!mWithCorpse || c->dead() || c->actionType() == eCharacterActionType::die) {
         c->changeTile(nullptr);
     } else {
         c->killWithCorpse();

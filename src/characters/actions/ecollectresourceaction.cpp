@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/eboardcity.h"
+#include "board/eboardgeometry.h"
 #include "board/egameboard.h"
 #include "board/ehasresourceobject.h"
 #include "board/ereadstream.h"
@@ -21,7 +22,7 @@
 
 namespace {
 bool collectorInRect(const eTile* t, const SDL_Rect& r) {
-    return t && t->x() >= r.x && t->x() < r.x + r.w && t->y() >= r.y && t->y() < r.y + r.h;
+    return t && rectContains(r, t->x(), t->y());
 }
 }
 
@@ -99,7 +100,7 @@ bool eCollectResourceAction::decide() {
                 }
                 mSearchFailed = false;
             }
-            c->setActionType(1);
+            c->setActionType(eCharacterActionType::stand);
             wait(mWaitTime);
             return true;
         }
@@ -121,7 +122,7 @@ bool eCollectResourceAction::decide() {
         setState(eCharacterActionState::finished);
         return true;
     }
-    c->setActionType(1);
+    c->setActionType(eCharacterActionType::stand);
     wait(mWaitTime);
     return true;
 }
@@ -135,7 +136,9 @@ void eCollectResourceAction::searchResource() {
     const std::weak_ptr<eStdSelfRef> self = weakRef();
     move->setFoundAction([this, self]() {
         if(self.expired()) return;
-        if(eCharacter* const walker = character()) walker->setActionType(3);
+        if(eCharacter* const walker = character()) {
+            walker->setActionType(eCharacterActionType::walk);
+        }
         mSearchFailed = false;
         if(eResourceCollectBuildingBase* const b = mBuilding.get()) b->setNoResource(false);
     });
@@ -156,7 +159,7 @@ void eCollectResourceAction::collectTile(eTile* tile) {
     eGameBoard* const b = board();
     if(!c || !b) return;
     tile->setBusy(true);
-    c->setActionType(7);
+    c->setActionType(eCharacterActionType::work);
     const auto work = makeSelfRef<eCollectAction>(c, eCollectAction::depletionOf(tile));
     work->setFinishAction(std::make_shared<eCRA_collectFinish>(*b, tile, this));
     work->setFailAction(std::make_shared<eCRA_collectFail>(*b, tile));
@@ -165,7 +168,9 @@ void eCollectResourceAction::collectTile(eTile* tile) {
 }
 
 void eCollectResourceAction::goBackHome() {
-    if(eCharacter* const c = character()) c->setActionType(carried() > 0 ? 14 : 3);
+    if(eCharacter* const c = character()) {
+        c->setActionType(carried() > 0 ? eCharacterActionType::carry : eCharacterActionType::walk);
+    }
     goBackFromBuilding(mBuilding.get(), makeHasResourceWalkable(mHasResource, mWalkable));
 }
 
@@ -191,7 +196,7 @@ void eCollectResourceAction::collect(eTile* tile) {
     walk->setFinishAction(std::make_shared<eCRA_callCollectedActionFinish>(*board, building));
     walk->startToRect(building->tileRect(), std::make_shared<eWalkableObject>(0));
     cart->setAction(walk);
-    cart->setActionType(3);
+    cart->setActionType(eCharacterActionType::walk);
 }
 
 void eCollectResourceAction::write(eWriteStream& dst) const {

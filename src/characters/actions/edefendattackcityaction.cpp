@@ -68,7 +68,7 @@ std::shared_ptr<eWalkableObject> eDefendAttackCityAction::landWalkable() {
     return createWalkableObject(0);
 }
 
-void eDefendAttackCityAction::startBout(eCharacter* target, int actionType) {
+void eDefendAttackCityAction::startBout(eCharacter* target, eCharacterActionType actionType) {
     eCharacter* const c = character();
     if(!c || !target) return;
     mTarget = target;
@@ -93,17 +93,19 @@ void eDefendAttackCityAction::launchMissile(eCharacter* target) {
     if(!from || !to) return;
     // The pose of a ranged cast; set again only when it changes, so that
     // the animation runs on.
-    if(c->actionType() != 5) c->setActionType(5);
+    if(c->actionType() != eCharacterActionType::fight2) {
+        c->setActionType(eCharacterActionType::fight2);
+    }
     c->faceDirection(to->x() - from->x(), to->y() - from->y());
     const auto& visible = b->tileVisible();
     if(visible && visible(from)) eSounds::playAttackSound(c->type());
     // On the target's own tile no missile flies.
     if(from == to) return;
-    const double h = godMissileHeight(5, c->type());
+    const double h = godMissileHeight(eCharacterActionType::fight2, c->type());
     const auto m = createGodMissile(b, from->x(), from->y(), h, to->x(), to->y(), h, 0.);
     if(!m) return;
     m->setCharacterType(c->type());
-    m->setActionType(5);
+    m->setActionType(eCharacterActionType::fight2);
 }
 
 void eDefendAttackCityAction::increment(int ms) {
@@ -152,7 +154,7 @@ void eDefendAttackCityAction::increment(int ms) {
         mBoutTime = 0;
         mRangeSearchTime = 500;
         mChaseSearchTime = 500;
-        c->setActionType(1);
+        c->setActionType(eCharacterActionType::stand);
         replaceCurrentAction(nullptr);
         mBouts++;
         if(mBouts >= mBoutLimit) {
@@ -176,7 +178,7 @@ void eDefendAttackCityAction::increment(int ms) {
                         return std::hypot(ox - fx, oy - fy) <= 1.;
                     });
             if(!o) continue;
-            startBout(o, 4);
+            startBout(o, eCharacterActionType::fight);
             return;
         }
     }
@@ -191,7 +193,7 @@ void eDefendAttackCityAction::increment(int ms) {
                     eCharacter* const o =
                             cityFightEnemySoldier(tileAtXY(b, px + dx, py + dy), team, any);
                     if(!o) continue;
-                    startBout(o, 5);
+                    startBout(o, eCharacterActionType::fight2);
                     o->callForHelp(px, py, b);
                     return;
                 }
@@ -229,7 +231,9 @@ bool eDefendAttackCityAction::goToTarget(int x, int y, int distance) {
     const std::weak_ptr<eStdSelfRef> self = weakRef();
     a->setFoundAction([this, self] {
         if(self.expired()) return;
-        if(eCharacter* const walker = character()) walker->setActionType(3);
+        if(eCharacter* const walker = character()) {
+            walker->setActionType(eCharacterActionType::walk);
+        }
     });
     // In place before the search starts: a search without workers may
     // deliver its result at once.

@@ -68,7 +68,7 @@ private:
     // missile there; it carries no act, the fight step deals the damage.
     void launchMissile(eCharacter* target);
     // The bout against the character begins (action type 4 or 5).
-    void startBout(eCharacter* target, int actionType);
+    void startBout(eCharacter* target, eCharacterActionType actionType);
 
     int mStage = 0;
     eTile* mStartTile = nullptr;

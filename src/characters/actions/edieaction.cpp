@@ -10,7 +10,9 @@
 eDieAction::eDieAction(eCharacter* character, bool setPose)
     : eCharacterAction(character, eActionTypeId::dieAction) {
     if(!setPose) return;
-    if(character && character->actionType() != 0) character->setActionType(6);
+    if(character && character->actionType() != eCharacterActionType::none) {
+        character->setActionType(eCharacterActionType::die);
+    }
 }
 
 void eDieAction::increment(int ms) {

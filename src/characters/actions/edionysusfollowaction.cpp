@@ -31,7 +31,7 @@ void eDionysusFollowAction::increment(int ms) {
         for(const auto& c : here) {
             if(!c || c.get() == self) continue;
             if(!isCitizenWalkerType(c->type())) continue;
-            if(c->actionType() == 6) continue;
+            if(c->actionType() == eCharacterActionType::die) continue;
             const auto& current = c->action();
             if(current && current->type() == eActionTypeId::dionysusFollowAction) continue;
             const auto a = makeSelfRef<eDionysusFollowAction>(self, c.get());

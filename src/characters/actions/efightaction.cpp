@@ -6,7 +6,7 @@
 
 eFightAction::eFightAction(eCharacter* character, eCharacter* opponent, bool setPose)
     : eCharacterAction(character, eActionTypeId::fightAction), mOpponent(opponent) {
-    if(setPose && character) character->setActionType(4);
+    if(setPose && character) character->setActionType(eCharacterActionType::fight);
 }
 
 void eFightAction::increment(int ms) {

@@ -42,7 +42,7 @@ int fightingRange(eCharacter& c) {
 
 // The missile a ranged fighter of a type launches: 0 arrow, 2 rock, 3
 // spear.
-int fightingMissileKind(int type) {
+eMissileType fightingMissileKind(int type) {
     switch(type) {
     case 50:
     case 56:
@@ -80,7 +80,7 @@ void eFightingAction::attackCharacter(eCharacter* target, bool ranged) {
     mAttacking = true;
     mBoutTime = 0;
     mSavedActionType = c->actionType();
-    c->setActionType(ranged ? 5 : 4);
+    c->setActionType(ranged ? eCharacterActionType::fight2 : eCharacterActionType::fight);
     c->setFighting(true);
     double tx = 0.;
     double ty = 0.;
@@ -100,7 +100,7 @@ bool eFightingAction::attackBuilding(eTile* tile, bool ranged) {
     mAttacking = true;
     mBoutTime = 0;
     mSavedActionType = c->actionType();
-    c->setActionType(ranged ? 5 : 4);
+    c->setActionType(ranged ? eCharacterActionType::fight2 : eCharacterActionType::fight);
     c->setFighting(true);
     turnTowards(tile->x(), tile->y());
     return true;
@@ -167,7 +167,7 @@ int eFightingAction::fightTick(int ms) {
     if(mAttacking) {
         eCharacter* const tf = mTargetFighter.get();
         eBuilding* const tb = tf ? nullptr : mTargetBuilding.get();
-        if(range > 0 && (tf || tb) && c->actionType() == 5) {
+        if(range > 0 && (tf || tb) && c->actionType() == eCharacterActionType::fight2) {
             mMissileTime = clampedAdd(mMissileTime, ms);
             if(mMissileTime > 200) {
                 mMissileTime -= 200;
@@ -327,7 +327,9 @@ void eFightingAction::goTo(int x, int y, int distance, const std::function<void(
     const std::weak_ptr<eStdSelfRef> self = weakRef();
     a->setFoundAction([this, self, onFound]() {
         if(self.expired()) return;
-        if(eCharacter* const fighter = character()) fighter->setActionType(3);
+        if(eCharacter* const fighter = character()) {
+            fighter->setActionType(eCharacterActionType::walk);
+        }
         if(onFound) onFound();
     });
     a->start([x, y, distance](eThreadTile* t) {
@@ -347,7 +349,7 @@ void eFightingAction::waitAndGoHome(int ms) {
     eCharacter* const c = character();
     eGameBoard* const b = board();
     if(!c || !b) return;
-    c->setActionType(0);
+    c->setActionType(eCharacterActionType::none);
     const auto w = makeSelfRef<eWaitAction>(c);
     w->setTime(ms);
     w->setFinishAction(std::make_shared<eSA_waitAndGoHomeFinish>(*b, this));

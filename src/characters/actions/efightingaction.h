@@ -6,6 +6,7 @@
 #include "board/eorientation.h"
 #include "board/estdpointer.h"
 #include "characters/actions/ecomplexaction.h"
+#include "characters/echaracteractiontype.h"
 
 class eBuilding;
 class eTile;
@@ -66,7 +67,7 @@ public:
     int chaseSearchTime() const { return mChaseSearchTime; }
     int boutTime() const { return mBoutTime; }
     bool attacking() const { return mAttacking; }
-    int savedActionType() const { return mSavedActionType; }
+    eCharacterActionType savedActionType() const { return mSavedActionType; }
     bool chaseWhileWalking() const { return mChaseWhileWalking; }
     void setChaseWhileWalking(bool c) { mChaseWhileWalking = c; }
     eCharacter* targetFighter() const { return mTargetFighter.get(); }
@@ -88,7 +89,7 @@ private:
     int mBuildingSearchTime = 0;
     int mChaseSearchTime = 0;
     int mBoutTime = 0;
-    int mSavedActionType = 1;
+    eCharacterActionType mSavedActionType = eCharacterActionType::stand;
     bool mAttacking = false;
     bool mChaseWhileWalking = false;
     eStdPointer<eCharacter> mTargetFighter;

@@ -60,6 +60,17 @@ void writeFindFailFunc(eWriteStream& dst, const eFindFailFunc* func) {
 }
 
 std::shared_ptr<eFindFailFunc> readFindFailFunc(eReadStream& src, eGameBoard* board) {
-    return src.readTagged([board](int32_t kind) { return createFindFailFunc(board, kind); },
-                          "find-fail function kind", false);
+    bool present = false;
+    src.readBool(present);
+    if(!present || src.failed()) return nullptr;
+    int32_t kind = -1;
+    src.readInt(kind);
+    if(src.failed()) return nullptr;
+    // An unknown kind leaves the function empty; nothing more was written
+    // for it.
+    const auto func = createFindFailFunc(board, kind);
+    if(!func) return nullptr;
+    func->read(src);
+    if(src.failed()) return nullptr;
+    return func;
 }

@@ -73,6 +73,5 @@ std::shared_ptr<eFindFailFunc> createFindFailFunc(eGameBoard* board, int kind);
 // A present byte, then the int32 kind and the function's fields.
 void writeFindFailFunc(eWriteStream& dst, const eFindFailFunc* func);
 // Reads what writeFindFailFunc wrote; null when the present byte is 0. A
-// kind outside 0-2 fails the stream (its fields cannot be skipped) and
-// gives null.
+// kind outside 0-2 gives null and reads nothing more.
 std::shared_ptr<eFindFailFunc> readFindFailFunc(eReadStream& src, eGameBoard* board);

@@ -87,10 +87,10 @@ bool eFireFighterAction::decide() {
         putOutFire(fire);
         if(mFiresFought < INT_MAX) mFiresFought++;
     } else if(mFiresFought < 5) {
-        c->setActionType(1);
+        c->setActionType(eCharacterActionType::stand);
         lookForFire(true);
     } else {
-        c->setActionType(3);
+        c->setActionType(eCharacterActionType::walk);
         goBackFromBuilding(building(), std::make_shared<eWalkableObject>(0));
     }
     return true;
@@ -115,7 +115,7 @@ void eFireFighterAction::lookForFire(bool direct) {
             return;
         }
         mFireMode = true;
-        if(eCharacter* const ch = character()) ch->setActionType(14);
+        if(eCharacter* const ch = character()) ch->setActionType(eCharacterActionType::carry);
     });
     move->start([](eThreadTile* t) { return t->buildingFlag(); },
                 std::make_shared<eWalkableObject>(0));
@@ -134,7 +134,7 @@ void eFireFighterAction::putOutFire(eTile* tile) {
     eCharacter* const c = character();
     eGameBoard* const b = board();
     if(!c || !b) return;
-    c->setActionType(4);
+    c->setActionType(eCharacterActionType::fight);
     const auto w = makeSelfRef<eWaitAction>(c);
     w->setTime(tile && tile->building() ? 1600 : 800);
     w->setFinishAction(std::make_shared<eFFA_putOutFireFinish>(*b, c, tile));

@@ -26,7 +26,7 @@ void eFFA_lookForFireFail::call() {
     eFireFighterAction* const a = mOwner.get();
     if(!a || !a->fireMode()) return;
     a->setFireMode(false);
-    if(eCharacter* const c = a->character()) c->setActionType(3);
+    if(eCharacter* const c = a->character()) c->setActionType(eCharacterActionType::walk);
     a->goBackFromBuilding(a->building(), std::make_shared<eWalkableObject>(0));
 }
 
@@ -48,7 +48,7 @@ void eFFA_putOutFireFinish::write(eWriteStream& dst) const {
 void eFFA_putOutFireFinish::call() {
     eCharacter* const c = mCharacter.get();
     if(!c) return;
-    c->setActionType(1);
+    c->setActionType(eCharacterActionType::stand);
     if(!mTile) return;
     if(const auto& b = mTile->building()) b->setOnFire(false);
 }

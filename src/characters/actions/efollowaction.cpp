@@ -15,7 +15,7 @@ eFollowAction::eFollowAction(eCharacter* followed, eCharacter* character, eActio
     // was saved with.
     if(followed && character) {
         character->setSpeed(followed->speed());
-        character->setActionType(1);
+        character->setActionType(eCharacterActionType::stand);
     }
 }
 
@@ -43,8 +43,10 @@ void eFollowAction::recordTrail(eCharacter* followed, eTile* t) {
     }
     eTrailEntry& newest = mTrail.back();
     if(newest.tile == t) {
-        const int at = followed->actionType();
-        if(at == 3 || at == 14) newest.direction = orientation;
+        const eCharacterActionType at = followed->actionType();
+        if(at == eCharacterActionType::walk || at == eCharacterActionType::carry) {
+            newest.direction = orientation;
+        }
         return;
     }
     newest.direction = directionTowards(newest.tile, t);
@@ -55,7 +57,7 @@ void eFollowAction::increment(int ms) {
     if(!running()) return;
     eCharacter* const f = mFollowed.get();
     eTile* const t = f ? f->tile() : nullptr;
-    const bool down = f && (f->hp() <= 0. || f->actionType() == 6);
+    const bool down = f && (f->hp() <= 0. || f->actionType() == eCharacterActionType::die);
     if(!t || down) {
         if(mTrail.empty()) {
             setState(eCharacterActionState::finished);
@@ -85,7 +87,7 @@ eCharacterActionState eFollowAction::nextDirection(eOrientation& dir) {
     const eTrailEntry entry = mTrail.front();
     mTrail.pop_front();
     if(eCharacter* const c = character()) {
-        c->setActionType(3);
+        c->setActionType(eCharacterActionType::walk);
         c->changeTile(entry.tile, false);
         c->setOrientation(static_cast<int>(entry.direction));
     }

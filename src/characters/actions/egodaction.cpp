@@ -24,17 +24,17 @@ eGodType godTypeOf(const eCharacter* c) {
 }
 }
 
-int godCastTime(eGodType god, int actionType) {
+int godCastTime(eGodType god, eCharacterActionType actionType) {
     static const int sBlessing[14] = {500, 420, 420, 340, 320, 620, 660,
                                       660, 320, 340, 620, 420, 620, 640};
     static const int sOther[14] = {500, 360, 420, 360, 400, 400, 660,
                                    660, 320, 340, 620, 420, 620, 420};
     const int g = static_cast<int>(god);
     if(g < 0 || g > 13) return 0;
-    return actionType == 17 ? sBlessing[g] : sOther[g];
+    return actionType == eCharacterActionType::bless ? sBlessing[g] : sOther[g];
 }
 
-void spawnGodCastChain(eGodMonsterAction& action, eGodType god, int actionType,
+void spawnGodCastChain(eGodMonsterAction& action, eGodType god, eCharacterActionType actionType,
                        int characterType, const eGodActTarget& target, int sound,
                        const std::shared_ptr<eGodAct>& act,
                        const std::shared_ptr<eCharacterActionFunction>& finish, int count) {
@@ -43,8 +43,9 @@ void spawnGodCastChain(eGodMonsterAction& action, eGodType god, int actionType,
     const auto playSound =
             std::make_shared<eGA_spawnGodMissilePlaySound>(*b, action.character(), sound);
     // A chain always takes the time of the ordinary casts.
-    action.spawnMultipleMissiles(actionType, characterType, godCastTime(god, 0), target,
-                                 playSound, act, finish, count);
+    const int time = godCastTime(god, eCharacterActionType::none);
+    action.spawnMultipleMissiles(actionType, characterType, time, target, playSound, act, finish,
+                                 count);
 }
 
 void checkGodActionStage(eReadStream& src, const char* action, int stage, int maxStage) {
@@ -61,7 +62,7 @@ void checkGodActionTimer(eReadStream& src, const char* action, const char* field
 eGodAction::eGodAction(eCharacter* character, eActionTypeId type)
     : eGodMonsterAction(character, type), mGodType(godTypeOf(character)) {}
 
-void eGodAction::spawnGodMissile(int actionType, int characterType,
+void eGodAction::spawnGodMissile(eCharacterActionType actionType, int characterType,
                                  const eGodActTarget& target, int sound,
                                  const std::shared_ptr<eGodAct>& act, const eCallback& finish) {
     eGameBoard* const b = board();
@@ -71,7 +72,7 @@ void eGodAction::spawnGodMissile(int actionType, int characterType,
                  act, finish);
 }
 
-void eGodAction::spawnGodMissiles(int actionType, int characterType,
+void eGodAction::spawnGodMissiles(eCharacterActionType actionType, int characterType,
                                   const eGodActTarget& target, int sound,
                                   const std::shared_ptr<eGodAct>& act,
                                   const eCallback& finish, int count) {
@@ -79,13 +80,14 @@ void eGodAction::spawnGodMissiles(int actionType, int characterType,
                       count);
 }
 
-bool eGodAction::lookForRangeAction(int ms, int& timer, int period, int range, int actionType,
+bool eGodAction::lookForRangeAction(int ms, int& timer, int period, int range,
+                                    eCharacterActionType actionType,
                                     const std::shared_ptr<eGodAct>& act, int characterType,
                                     int sound, int count) {
     eCharacter* const c = character();
     eGameBoard* const b = board();
     eTile* const tile = c ? c->tile() : nullptr;
-    if(!tile || !b || !act || c->actionType() != 3) return false;
+    if(!tile || !b || !act || c->actionType() != eCharacterActionType::walk) return false;
     timer = clampedAdd(timer, ms);
     if(timer <= period) return false;
     timer = 0;
@@ -110,15 +112,16 @@ bool eGodAction::lookForTargetedBless(int ms, int& timer, int period, int range,
     if(!c) return false;
     const bool bless = amount > 0;
     const auto act = std::make_shared<eLookForTargetedBlessGodAct>(board(), mGodType, amount);
-    return lookForRangeAction(ms, timer, period, range, bless ? 17 : 18, act, c->type(),
-                              bless ? 13 : 11, 1);
+    const auto pose = bless ? eCharacterActionType::bless : eCharacterActionType::curse;
+    return lookForRangeAction(ms, timer, period, range, pose, act, c->type(), bless ? 13 : 11, 1);
 }
 
 bool eGodAction::lookForSoldierAttack(int ms, int& timer, int period, int range) {
     eCharacter* const c = character();
     if(!c) return false;
     const auto act = std::make_shared<eLookForSoldierAttackGodAct>(board(), c->teamId());
-    return lookForRangeAction(ms, timer, period, range, 5, act, c->type(), 10, 4);
+    return lookForRangeAction(ms, timer, period, range, eCharacterActionType::fight2, act,
+                              c->type(), 10, 4);
 }
 
 void eGodAction::wanderOrPatrol(int wanderMs, int patrolDistance) {
@@ -150,6 +153,6 @@ void eGodAction::goToSanctuary() {
         c->changeTile(nullptr);
     });
     replaceCurrentAction(a);
-    c->setActionType(3);
+    c->setActionType(eCharacterActionType::walk);
     a->startToRect(sanctuary->tileRect(), std::make_shared<eWalkableObject>(0));
 }

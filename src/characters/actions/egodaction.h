@@ -12,13 +12,13 @@ struct eGodActTarget;
 // The ms a god holds the pose of a cast: the blessing column for a
 // blessing cast (action type 17), the other column for any other action
 // type. Also the time of one strike in fights (any type but 17).
-int godCastTime(eGodType god, int actionType);
+int godCastTime(eGodType god, eCharacterActionType actionType);
 
 // A chain of count casts of the god driven by the action, each of the
 // god's time of a non-blessing cast and playing the god's sound of the
 // index when in view. Serves the god actions and the other actions that
 // drive gods (fights, obstacles).
-void spawnGodCastChain(eGodMonsterAction& action, eGodType god, int actionType,
+void spawnGodCastChain(eGodMonsterAction& action, eGodType god, eCharacterActionType actionType,
                        int characterType, const eGodActTarget& target, int sound,
                        const std::shared_ptr<eGodAct>& act,
                        const std::shared_ptr<eCharacterActionFunction>& finish, int count);
@@ -43,12 +43,12 @@ public:
 
     // One cast with the god's cast time for the action type; the sound of
     // the index plays when the god is in view.
-    void spawnGodMissile(int actionType, int characterType, const eGodActTarget& target,
-                         int sound, const std::shared_ptr<eGodAct>& act,
+    void spawnGodMissile(eCharacterActionType actionType, int characterType,
+                         const eGodActTarget& target, int sound, const std::shared_ptr<eGodAct>& act,
                          const eCallback& finish);
     // count casts, each of the god's time of a non-blessing cast.
-    void spawnGodMissiles(int actionType, int characterType, const eGodActTarget& target,
-                          int sound, const std::shared_ptr<eGodAct>& act,
+    void spawnGodMissiles(eCharacterActionType actionType, int characterType,
+                          const eGodActTarget& target, int sound, const std::shared_ptr<eGodAct>& act,
                           const eCallback& finish, int count);
 
     // While the god walks on a tile: adds ms to the timer and, once it
@@ -57,8 +57,8 @@ public:
     // (count casts) and the walk resumes afterwards; the timer restarts at
     // 0 then, at half the period after a search that found nothing. True
     // when a cast started. A god that stands keeps its timer.
-    bool lookForRangeAction(int ms, int& timer, int period, int range, int actionType,
-                            const std::shared_ptr<eGodAct>& act, int characterType,
+    bool lookForRangeAction(int ms, int& timer, int period, int range,
+                            eCharacterActionType actionType, const std::shared_ptr<eGodAct>& act, int characterType,
                             int sound, int count);
     // A range act that blesses (amount above 0: pose 17, sound 13) or
     // curses (pose 18, sound 11) a building the god targets; one cast.

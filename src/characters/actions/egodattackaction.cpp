@@ -53,7 +53,7 @@ void eGodAttackAction::increment(int ms) {
     // What follows may free characters and actions: this one is held.
     const auto held = selfRefIsSet() ? ref() : nullptr;
     eCharacter* const c = character();
-    if(c && c->actionType() == 3) rangeActs(ms);
+    if(c && c->actionType() == eCharacterActionType::walk) rangeActs(ms);
     if(godType() == eGodType::atlas) freezeWalkers();
     eGodAction::increment(ms);
 }
@@ -65,16 +65,16 @@ bool eGodAttackAction::rangeActs(int ms) {
     const int type = c->type();
     using N = eNumbers;
     if(lookForRangeAction(ms, mCurseTimer, N::god_attack_curse_period_i,
-                          N::god_attack_curse_range_i, 18,
+                          N::god_attack_curse_range_i, eCharacterActionType::curse,
                           std::make_shared<eLookForBlessGodAct>(b, -1.0), type, 11, 1)) {
         return true;
     }
-    if(lookForRangeAction(ms, mAttackTimer, attackPeriod(), N::god_attack_attack_range_i, 5,
-                          std::make_shared<eLookForAttackGodAct>(b, c), type, 10, 1)) {
+    if(lookForRangeAction(ms, mAttackTimer, attackPeriod(), N::god_attack_attack_range_i,
+                          eCharacterActionType::fight2, std::make_shared<eLookForAttackGodAct>(b, c), type, 10, 1)) {
         return true;
     }
     if(lookForRangeAction(ms, mTargetedAttackTimer, N::god_attack_targeted_attack_period_i,
-                          N::god_attack_targeted_attack_range_i, 5,
+                          N::god_attack_targeted_attack_range_i, eCharacterActionType::fight2,
                           std::make_shared<eLookForTargetedAttackGodAct>(b, godType()), type,
                           10, 1)) {
         return true;
@@ -88,12 +88,12 @@ bool eGodAttackAction::rangeActs(int ms) {
     lookForGodFight(ms, mGodFightTimer, N::god_attack_god_fight_range_i);
     if(godType() == eGodType::apollo) {
         return lookForRangeAction(ms, mSpecialTimer, N::god_attack_apollo_plague_period_i,
-                                  N::god_attack_apollo_plague_range_i, 18,
+                                  N::god_attack_apollo_plague_range_i, eCharacterActionType::curse,
                                   std::make_shared<eLookForPlagueGodAct>(b), type, 11, 1);
     }
     if(godType() == eGodType::aphrodite) {
         return lookForRangeAction(ms, mSpecialTimer, N::god_attack_aphrodite_evict_period_i,
-                                  N::god_attack_aphrodite_evict_range_i, 18,
+                                  N::god_attack_aphrodite_evict_range_i, eCharacterActionType::curse,
                                   std::make_shared<eLookForEvictGodAct>(b), type, 11, 1);
     }
     return false;
@@ -108,8 +108,8 @@ void eGodAttackAction::freezeWalkers() {
     const std::vector<std::shared_ptr<eCharacter>> here = tile->characters();
     for(const auto& w : here) {
         if(!w || w.get() == c || !isCitizenWalkerType(w->type())) continue;
-        if(w->actionType() == 6) continue;
-        w->setActionType(1);
+        if(w->actionType() == eCharacterActionType::die) continue;
+        w->setActionType(eCharacterActionType::stand);
         const auto wait = makeSelfRef<eWaitAction>(w.get());
         wait->setTime(20000);
         const auto die = std::make_shared<eChar_killWithCorpseFinish>(*b, w.get(), true);

@@ -101,7 +101,7 @@ void eGodMonsterAction::saveCurrent() {
     if(!sub) return;
     eCharacter* const c = character();
     eCharacter::eSavedAction s;
-    s.actionType = c ? c->actionType() : 0;
+    s.actionType = c ? c->actionType() : eCharacterActionType::none;
     s.action = sub;
     s.orientation = c ? c->orientation() : 0;
     mSavedActions.push_back(std::move(s));
@@ -121,7 +121,7 @@ void eGodMonsterAction::resumeSaved() {
 void eGodMonsterAction::moveAround(const eCallback& callback, int ms, const eWalkable& walkable) {
     eCharacter* const c = character();
     if(!c) return;
-    c->setActionType(3);
+    c->setActionType(eCharacterActionType::walk);
     eTile* const t = c->tile();
     const auto a = makeSelfRef<eMoveAroundAction>(c, t ? t->x() : 0, t ? t->y() : 0, walkable);
     a->setRadius(10);
@@ -135,7 +135,7 @@ void eGodMonsterAction::patrol(const eCallback& callback, int distance) {
     eCharacter* const c = character();
     eGameBoard* const b = board();
     if(!c || !b) return;
-    c->setActionType(3);
+    c->setActionType(eCharacterActionType::walk);
     const auto a = makePatrolMoveAction(c);
     a->setMaxSteps(distance);
     a->setFinishAction(callback);
@@ -185,7 +185,7 @@ void eGodMonsterAction::goToTarget(eTile* tile, const std::shared_ptr<eFindFailF
     a->setObsticleHandler(obstacles);
     a->setCostFunction(cost);
     replaceCurrentAction(a);
-    c->setActionType(3);
+    c->setActionType(eCharacterActionType::walk);
     a->startToTile(tile, walkable, secondWalkable);
 }
 
@@ -276,7 +276,7 @@ void eGodMonsterAction::appear() {
         hermesRun(true);
         return;
     }
-    c->setActionType(15);
+    c->setActionType(eCharacterActionType::appear);
     godMonsterWait(*this, godMonsterAppearTime(c->type() - 81));
     godMonsterPlayGodSound(c, 8);
 }
@@ -288,7 +288,7 @@ void eGodMonsterAction::disappear(bool flag, const eCallback& callback) {
         hermesRun(false);
         return;
     }
-    c->setActionType(flag ? 6 : 16);
+    c->setActionType(flag ? eCharacterActionType::die : eCharacterActionType::disappear);
     const auto w = makeSelfRef<eWaitAction>(c);
     w->setTime(500);
     w->setFinishAction(callback);
@@ -310,11 +310,11 @@ void eGodMonsterAction::hermesRun(bool appear) {
         moveAround(finish, 1000, godMonsterDefaultWalkable());
     }
     if(appear) {
-        c->setActionType(15);
+        c->setActionType(eCharacterActionType::appear);
         godMonsterPlayGodSound(c, 8);
     } else {
         // The vanish sound plays when the run ends.
-        c->setActionType(16);
+        c->setActionType(eCharacterActionType::disappear);
     }
 }
 

@@ -115,13 +115,13 @@ public:
     // carrying the act flies (or the act strikes at once on the caster's
     // own tile) and the finish callback runs. A target without a tile sets
     // the action type only.
-    void spawnMissile(int actionType, int characterType, int time,
+    void spawnMissile(eCharacterActionType actionType, int characterType, int time,
                       const eGodActTarget& target, const eCallback& playSound,
                       const std::shared_ptr<eGodAct>& act, const eCallback& finish);
     // count casts in a row at the same target, each aimed at where the
     // target stands when it begins; the finish callback runs after the
     // last. A count of 0 or less only runs the finish callback.
-    void spawnMultipleMissiles(int actionType, int characterType, int time,
+    void spawnMultipleMissiles(eCharacterActionType actionType, int characterType, int time,
                                const eGodActTarget& target, const eCallback& playSound,
                                const std::shared_ptr<eGodAct>& act, const eCallback& finish,
                                int count);
@@ -191,7 +191,7 @@ int chooseHotSpot(const std::vector<eHeatMap::eHotSpot>& spots);
 // arrives: half a unit lower for the ranged casts (action types 4 and 5)
 // of Apollo (82) and the huntress hero (113), a full unit lower for the
 // boar (95); 0 otherwise.
-double godMissileHeight(int actionType, int characterType);
+double godMissileHeight(eCharacterActionType actionType, int characterType);
 
 // The god vanishes where it stands and materialises on the tile 500 ms
 // later. A character that is not a god is not moved.

@@ -83,7 +83,8 @@ void eGMA_patrolFailFinish::call() {
 }
 
 eGMA_spawnMultipleMissilesFinish::eGMA_spawnMultipleMissilesFinish(
-        eGameBoard& board, eGodMonsterAction* owner, int actionType, int characterType,
+        eGameBoard& board, eGodMonsterAction* owner, eCharacterActionType actionType,
+        int characterType,
         int time, eTile* tile, eCharacter* target,
         const std::shared_ptr<eCharacterActionFunction>& playSound,
         const std::shared_ptr<eGodAct>& act,
@@ -134,7 +135,8 @@ void eGMA_spawnMultipleMissilesFinish::call() {
 }
 
 eGMA_spawnMissileFinish::eGMA_spawnMissileFinish(
-        eGameBoard& board, eCharacter* character, int actionType, int characterType,
+        eGameBoard& board, eCharacter* character, eCharacterActionType actionType,
+        int characterType,
         eTile* target, const std::shared_ptr<eGodAct>& act,
         const std::shared_ptr<eCharacterActionFunction>& finish)
     : eCharacterActionFunction(board, eActionCallbackId::GMA_spawnMissileFinish),

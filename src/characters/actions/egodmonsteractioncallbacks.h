@@ -4,6 +4,7 @@
 
 #include "board/estdpointer.h"
 #include "characters/actions/echaracteractionfunction.h"
+#include "characters/echaracteractiontype.h"
 
 class eTile;
 class eCharacter;
@@ -80,7 +81,8 @@ class eGMA_spawnMultipleMissilesFinish : public eCharacterActionFunction {
 public:
     explicit eGMA_spawnMultipleMissilesFinish(
             eGameBoard& board, eGodMonsterAction* owner = nullptr,
-            int actionType = 0, int characterType = 0, int time = 0,
+            eCharacterActionType actionType = eCharacterActionType::none,
+            int characterType = 0, int time = 0,
             eTile* tile = nullptr, eCharacter* target = nullptr,
             const std::shared_ptr<eCharacterActionFunction>& playSound = nullptr,
             const std::shared_ptr<eGodAct>& act = nullptr,
@@ -92,7 +94,7 @@ public:
     void call() override;
 
     eGodMonsterAction* owner() const { return mOwner.get(); }
-    int actionType() const { return mActionType; }
+    eCharacterActionType actionType() const { return mActionType; }
     int characterType() const { return mCharacterType; }
     int time() const { return mTime; }
     eTile* tile() const { return mTile; }
@@ -104,7 +106,7 @@ public:
 
 private:
     eStdPointer<eGodMonsterAction> mOwner;
-    int mActionType;
+    eCharacterActionType mActionType;
     int mCharacterType;
     int mTime;
     eTile* mTile;
@@ -122,7 +124,8 @@ class eGMA_spawnMissileFinish : public eCharacterActionFunction {
 public:
     explicit eGMA_spawnMissileFinish(
             eGameBoard& board, eCharacter* character = nullptr,
-            int actionType = 0, int characterType = 0, eTile* target = nullptr,
+            eCharacterActionType actionType = eCharacterActionType::none,
+            int characterType = 0, eTile* target = nullptr,
             const std::shared_ptr<eGodAct>& act = nullptr,
             const std::shared_ptr<eCharacterActionFunction>& finish = nullptr);
 
@@ -131,7 +134,7 @@ public:
     void call() override;
 
     eCharacter* character() const { return mCharacter.get(); }
-    int actionType() const { return mActionType; }
+    eCharacterActionType actionType() const { return mActionType; }
     int characterType() const { return mCharacterType; }
     eTile* target() const { return mTarget; }
     const std::shared_ptr<eGodAct>& act() const { return mAct; }
@@ -139,7 +142,7 @@ public:
 
 private:
     eStdPointer<eCharacter> mCharacter;
-    int mActionType;
+    eCharacterActionType mActionType;
     int mCharacterType;
     eTile* mTarget;
     std::shared_ptr<eGodAct> mAct;

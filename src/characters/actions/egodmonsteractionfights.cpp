@@ -20,7 +20,7 @@ eGodType fightGodType(const eCharacter* c) {
 
 // A god that may be challenged: walking, and visiting or worshipped.
 bool fightCandidate(const eCharacter* c) {
-    if(!fightIsGod(c) || c->actionType() != 3) return false;
+    if(!fightIsGod(c) || c->actionType() != eCharacterActionType::walk) return false;
     const auto* const god = dynamic_cast<const eGod*>(c);
     return god && (god->role() == eGod::visiting || god->role() == eGod::worshipped);
 }
@@ -28,7 +28,7 @@ bool fightCandidate(const eCharacter* c) {
 // The strikes a god lands in a fight: 6,000 ms over its strike time,
 // halves rounded up.
 int fightStrikeCount(eGodType god) {
-    const int t = godCastTime(god, 0);
+    const int t = godCastTime(god, eCharacterActionType::none);
     return t > 0 ? static_cast<int>(std::lround(6000. / t)) : 0;
 }
 }
@@ -36,7 +36,7 @@ int fightStrikeCount(eGodType god) {
 bool eGodMonsterAction::lookForGodFight(int ms, int& timer, int range) {
     eCharacter* const c = character();
     eGameBoard* const b = board();
-    if(!fightIsGod(c) || !b || c->actionType() != 3 || !c->tile()) return false;
+    if(!fightIsGod(c) || !b || c->actionType() != eCharacterActionType::walk || !c->tile()) return false;
     // About once a second.
     if(!periodPassed(timer, ms, 1000)) return false;
 
@@ -83,7 +83,7 @@ void eGodMonsterAction::fightGod(eCharacter* opponent, const eCallback& finish) 
     eGodActTarget target;
     target.tile = opponent->tile();
     const eGodType god = fightGodType(c);
-    spawnGodCastChain(*this, god, 5, c->type(), target, 10, act, finish,
+    spawnGodCastChain(*this, god, eCharacterActionType::fight2, c->type(), target, 10, act, finish,
                       fightStrikeCount(god));
 }
 
@@ -96,5 +96,5 @@ void eGodMonsterAction::destroyBuilding(eBuilding* building) {
     saveCurrent();
     eGodActTarget target;
     target.tile = building->centreTile();
-    spawnGodCastChain(*this, fightGodType(c), 5, c->type(), target, 10, act, finish, 3);
+    spawnGodCastChain(*this, fightGodType(c), eCharacterActionType::fight2, c->type(), target, 10, act, finish, 3);
 }

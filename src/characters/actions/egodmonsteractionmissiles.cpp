@@ -9,7 +9,7 @@
 #include "characters/gods/egodact.h"
 #include "characters/missiles/egodmissile.h"
 
-void eGodMonsterAction::spawnMissile(int actionType, int characterType, int time,
+void eGodMonsterAction::spawnMissile(eCharacterActionType actionType, int characterType, int time,
                                      const eGodActTarget& target, const eCallback& playSound,
                                      const std::shared_ptr<eGodAct>& act,
                                      const eCallback& finish) {
@@ -41,7 +41,8 @@ void eGodMonsterAction::spawnMissile(int actionType, int characterType, int time
     replaceCurrentAction(w);
 }
 
-void eGodMonsterAction::spawnMultipleMissiles(int actionType, int characterType, int time,
+void eGodMonsterAction::spawnMultipleMissiles(eCharacterActionType actionType,
+                                              int characterType, int time,
                                               const eGodActTarget& target,
                                               const eCallback& playSound,
                                               const std::shared_ptr<eGodAct>& act,
@@ -83,8 +84,10 @@ std::shared_ptr<eGodMissile> createGodMissile(eGameBoard* board, int x, int y,
     return missile;
 }
 
-double godMissileHeight(int actionType, int characterType) {
-    if(actionType != 4 && actionType != 5) return 0.;
+double godMissileHeight(eCharacterActionType actionType, int characterType) {
+    if(actionType != eCharacterActionType::fight && actionType != eCharacterActionType::fight2) {
+        return 0.;
+    }
     if(characterType == 82 || characterType == 113) return -0.5;
     if(characterType == 95) return -1.0;
     return 0.;

@@ -135,7 +135,7 @@ void eGodWorshippedAction::huntMonsters() {
 
 bool eGodWorshippedAction::mayStartHunt() const {
     const eCharacter* const c = character();
-    return c && c->actionType() == 3 && mStage != 7;
+    return c && c->actionType() == eCharacterActionType::walk && mStage != 7;
 }
 
 void eGodWorshippedAction::huntMonster(eCharacter* monster, bool attach) {
@@ -168,7 +168,7 @@ void eGodWorshippedAction::huntMonster(eCharacter* monster, bool attach) {
         }
         action->mStage = 8;
         // A walk put aside by a cast takes its pose back when it resumes.
-        if(action->currentAction().get() == move) c->setActionType(3);
+        if(action->currentAction().get() == move) c->setActionType(eCharacterActionType::walk);
     });
     if(!attach) {
         a->setFindFailAction([self, move]() {
@@ -200,9 +200,9 @@ bool eGodWorshippedAction::fightMonster(eCharacter* monster) {
     const double dy = my - gy;
     if(std::sqrt(dx * dx + dy * dy) > 5.) return false;
     c->faceDirection(dx, dy);
-    c->setActionType(4);
+    c->setActionType(eCharacterActionType::fight);
 
-    const int t = godCastTime(godType(), 0);
+    const int t = godCastTime(godType(), eCharacterActionType::none);
     const auto die = std::make_shared<eHA_fightMonsterDie>(*b, monster);
     const auto ind = makeGodMonsterActionInd(c);
     ind->setFinishAction(die);
@@ -211,7 +211,7 @@ bool eGodWorshippedAction::fightMonster(eCharacter* monster) {
     target.tile = monster->tile();
     target.character = monster;
     const int count = t > 0 ? static_cast<int>(std::lround(5000. / t)) : 0;
-    ind->spawnMultipleMissiles(4, c->type(), t, target, nullptr, nullptr, nullptr, count);
+    ind->spawnMultipleMissiles(eCharacterActionType::fight, c->type(), t, target, nullptr, nullptr, nullptr, count);
     replaceCurrentAction(ind);
     mStage = 9;
     return true;

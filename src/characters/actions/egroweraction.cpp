@@ -118,7 +118,8 @@ void eGrowerAction::workOn(eTile* tile) {
     tile->setBusy(true);
     // Vine, olive tree, orange tree: tending 8-10, picking 11-13.
     const int plantIndex = type == 22 ? 0 : (type == 21 ? 1 : 2);
-    c->setActionType((plant->fruit() > 0 ? 11 : 8) + plantIndex);
+    const int pose = (plant->fruit() > 0 ? 11 : 8) + plantIndex;
+    c->setActionType(static_cast<eCharacterActionType>(pose));
     const auto work = makeSelfRef<eWaitAction>(c);
     work->setTime(eNumbers::grower_work_time_i);
     const auto done = std::make_shared<eGRA_workOnDecisionFinish>(*b, this, tile, type);
@@ -138,7 +139,7 @@ void eGrowerAction::search() {
     const std::weak_ptr<eStdSelfRef> self = weakRef();
     move->setFoundAction([this, self]() {
         if(self.expired()) return;
-        if(eCharacter* const walker = character()) walker->setActionType(3);
+        if(eCharacter* const walker = character()) walker->setActionType(eCharacterActionType::walk);
         if(eGrowersLodge* const l = mLodge.get()) l->setNoPlants(false);
     });
     move->setFindFailAction([this, self]() {
@@ -167,7 +168,7 @@ void eGrowerAction::search() {
 }
 
 void eGrowerAction::goHome() {
-    if(eCharacter* const c = character()) c->setActionType(14);
+    if(eCharacter* const c = character()) c->setActionType(eCharacterActionType::carry);
     goBackFromBuilding(mLodge.get(), std::make_shared<eWalkableObject>(0));
 }
 

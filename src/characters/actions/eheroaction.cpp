@@ -84,7 +84,7 @@ bool eHeroAction::decide() {
         patrol->setFinishAction(end);
         patrol->setFailAction(end);
         setCurrentAction(patrol);
-        c->setActionType(3);
+        c->setActionType(eCharacterActionType::walk);
         return true;
     }
     if(mState == 4) return true;
@@ -94,7 +94,7 @@ bool eHeroAction::decide() {
         leaveCity();
         return true;
     }
-    c->setActionType(3);
+    c->setActionType(eCharacterActionType::walk);
     goBack(std::make_shared<eWalkableObject>(heroWalkableKind()));
     return true;
 }
@@ -142,7 +142,7 @@ void eHeroAction::huntMonster(eCharacter* monster, bool commit) {
             return;
         }
         action->mState = 2;
-        c->setActionType(3);
+        c->setActionType(eCharacterActionType::walk);
     });
     if(!commit) {
         a->setFindFailAction([self, move]() {
@@ -199,7 +199,7 @@ bool eHeroAction::fightMonster(eCharacter* monster) {
     if(std::sqrt(dx * dx + dy * dy) > (atalanta ? 5. : 1.)) return false;
 
     c->faceDirection(dx, dy);
-    c->setActionType(4);
+    c->setActionType(eCharacterActionType::fight);
 
     const auto die = std::make_shared<eHA_fightMonsterDie>(*b, monster);
     if(atalanta) {
@@ -210,7 +210,8 @@ bool eHeroAction::fightMonster(eCharacter* monster) {
         target.tile = monster->tile();
         target.character = monster;
         const int count = static_cast<int>(std::lround(5000. / 360.));
-        ind->spawnMultipleMissiles(4, c->type(), 360, target, nullptr, nullptr, nullptr, count);
+        ind->spawnMultipleMissiles(eCharacterActionType::fight, c->type(), 360, target, nullptr,
+                                   nullptr, nullptr, count);
         setCurrentAction(ind);
     } else {
         const auto w = makeSelfRef<eWaitAction>(c);
@@ -221,7 +222,7 @@ bool eHeroAction::fightMonster(eCharacter* monster) {
         // The monster stands still for the fight, facing the hero.
         monster->setOrientation(static_cast<int>(
                 oppositeOrientation(static_cast<eOrientation>(c->orientation()))));
-        monster->setActionType(4);
+        monster->setActionType(eCharacterActionType::fight);
         monster->setAction(makeSelfRef<eWaitAction>(monster));
     }
     mState = 3;
@@ -275,7 +276,7 @@ void eHeroAction::waitAndGoToHall(int delay) {
     eCharacter* const c = character();
     eGameBoard* const b = board();
     if(!c || !b) return;
-    c->setActionType(0);
+    c->setActionType(eCharacterActionType::none);
     const auto w = makeSelfRef<eWaitAction>(c);
     w->setTime(delay);
     w->setFinishAction(std::make_shared<eHA_waitAndGoToHallFinish>(*b, this));
@@ -315,7 +316,7 @@ std::shared_ptr<eMoveToAction> eHeroAction::startLastWalk(eGameBoard& board, eCh
     a->setFindFailAction([who, hero]() {
         if(!who.expired()) hero->changeTile(nullptr);
     });
-    c.setActionType(3);
+    c.setActionType(eCharacterActionType::walk);
     setCurrentAction(a);
     return a;
 }

@@ -26,7 +26,7 @@ void eHA_patrolFail::write(eWriteStream& dst) const {
 void eHA_patrolFail::call() {
     eActionWithComeback* const a = mOwner.get();
     if(!a) return;
-    if(eCharacter* const c = a->character()) c->setActionType(3);
+    if(eCharacter* const c = a->character()) c->setActionType(eCharacterActionType::walk);
     a->goBack(std::make_shared<eWalkableObject>(0));
 }
 
@@ -60,7 +60,7 @@ void eHA_fightMonsterDie::write(eWriteStream& dst) const {
 
 void eHA_fightMonsterDie::call() {
     eCharacter* const m = mMonster.get();
-    if(!m || m->hp() <= 0 || m->actionType() == 6) return;
+    if(!m || m->hp() <= 0 || m->actionType() == eCharacterActionType::die) return;
     const eCityId cityId = m->boardCityId();
     const auto type = static_cast<eMonsterType>(m->type() - 95);
     eEventData ed(1, cityId);

@@ -45,7 +45,7 @@ bool eHuntAction::pickUpCarcass() {
     if(!t) return false;
     const auto& here = t->characters();
     const auto it = std::find_if(here.begin(), here.end(), [](const auto& o) {
-        return o && isHuntedGame(o->type()) && (o->dead() || o->actionType() == 6);
+        return o && isHuntedGame(o->type()) && (o->dead() || o->actionType() == eCharacterActionType::die);
     });
     if(it == here.end()) return false;
     // Held: the tile holds the carcass's last owner.
@@ -119,7 +119,7 @@ void eHuntAction::search() {
             h->setDeerHunter(true);
         }
         if(eHuntingLodge* const l = mLodge.get()) l->setNoResource(false);
-        if(walker) walker->setActionType(3);
+        if(walker) walker->setActionType(eCharacterActionType::walk);
     });
     move->setFindFailAction([this, self]() {
         if(self.expired()) return;
@@ -129,7 +129,7 @@ void eHuntAction::search() {
     move->start([found](eThreadTile* t) {
         for(const auto& o : t->characters()) {
             if(!isHuntedGame(o.type())) continue;
-            if(o.actionType() == 4 || o.actionType() == 5) continue;
+            if(o.actionType() == eCharacterActionType::fight || o.actionType() == eCharacterActionType::fight2) continue;
             *found = o.type();
             return true;
         }
@@ -139,7 +139,7 @@ void eHuntAction::search() {
 }
 
 void eHuntAction::goHome() {
-    if(eCharacter* const c = character()) c->setActionType(14);
+    if(eCharacter* const c = character()) c->setActionType(eCharacterActionType::carry);
     goBackFromBuilding(mLodge.get(), std::make_shared<eWalkableObject>(0));
 }
 

@@ -73,7 +73,7 @@ int eMonsterAction::waterRoamPeriod() const {
 
 void eMonsterAction::increment(int ms) {
     eCharacter* const c = character();
-    if(c && c->actionType() == 3 && c->tile()) {
+    if(c && c->actionType() == eCharacterActionType::walk && c->tile()) {
         mAttackTime = clampedAdd(mAttackTime, ms);
         const int period = attackPeriod();
         if(mAttackTime > period) {
@@ -94,7 +94,7 @@ void eMonsterAction::rangeAttack(int range) {
     if(!target.resolvedTile()) return;
     const auto finish = std::make_shared<eMA_lookForRangeActionFinishAttack>(*b, this);
     saveCurrent();
-    spawnMissile(5, c->type(), 500, target, nullptr, act, finish);
+    spawnMissile(eCharacterActionType::fight2, c->type(), 500, target, nullptr, act, finish);
 }
 
 bool eMonsterAction::decide() {
@@ -160,7 +160,7 @@ void eMonsterAction::raid() {
     const std::weak_ptr<eStdSelfRef> who = c->weakRef();
     a->setFoundAction([who, c]() {
         if(who.expired()) return;
-        c->setActionType(3);
+        c->setActionType(eCharacterActionType::walk);
     });
     replaceCurrentAction(a);
     a->start([](eThreadTile* t) { return isAttackableBuildingType(t->buildingType()); },
@@ -190,7 +190,7 @@ void eMonsterAction::goHome() {
     a->setObsticleHandler(std::make_shared<eMonsterObsticleHandler>(b, this));
     a->setFindFailAction([]() {});
     replaceCurrentAction(a);
-    c->setActionType(3);
+    c->setActionType(eCharacterActionType::walk);
     if(waterMonster()) {
         a->startToTile(mHomeTile, monsterWalkable(10));
     } else {

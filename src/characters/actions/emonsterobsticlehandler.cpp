@@ -25,6 +25,7 @@ bool eMonsterObsticleHandler::handle(eTile* tile) {
     owner->saveCurrent();
     eGodActTarget target;
     target.tile = tile;
-    owner->spawnMultipleMissiles(5, c->type(), 500, target, nullptr, sound, finish, 3);
+    owner->spawnMultipleMissiles(eCharacterActionType::fight2, c->type(), 500, target, nullptr,
+                                 sound, finish, 3);
     return true;
 }

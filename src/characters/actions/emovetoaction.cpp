@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "board/eboardcity.h"
+#include "board/eboardgeometry.h"
 #include "board/egameboard.h"
 #include "board/ethreadboard.h"
 #include "board/ethreadtile.h"
@@ -124,9 +125,8 @@ void eMoveToAction::startToRect(const SDL_Rect& r, const std::shared_ptr<eWalkab
     const auto w = makeRectWalkable(r, walkable);
     std::shared_ptr<eWalkableObject> second;
     if(secondWalkable) second = makeRectWalkable(r, secondWalkable);
-    start([r](eThreadTile* t) {
-        return t->x() >= r.x && t->x() < r.x + r.w && t->y() >= r.y && t->y() < r.y + r.h;
-    }, w, second, endTileGetter);
+    start([r](eThreadTile* t) { return rectContains(r, t->x(), t->y()); }, w, second,
+          endTileGetter);
 }
 
 void eMoveToAction::pathFound(std::vector<eOrientation>& path,

@@ -42,7 +42,7 @@ void ePatrolAction::patrol() {
     eCharacter* const c = character();
     eGameBoard* const b = board();
     if(!c || !b) return;
-    c->setActionType(3);
+    c->setActionType(eCharacterActionType::walk);
     const auto fail = std::make_shared<ePA_patrolFail>(*b, this);
     const auto finish = std::make_shared<ePA_patrolFinish>(*b, this);
     std::shared_ptr<eCharacterAction> walk;

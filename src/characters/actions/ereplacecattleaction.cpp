@@ -25,7 +25,7 @@ bool eReplaceCattleAction::decide() {
     const std::weak_ptr<eStdSelfRef> self = weakRef();
     move->setFoundAction([this, self]() {
         if(self.expired()) return;
-        if(eCharacter* const butcher = character()) butcher->setActionType(3);
+        if(eCharacter* const butcher = character()) butcher->setActionType(eCharacterActionType::walk);
     });
     move->setFindFailAction([this, self]() {
         if(self.expired()) return;

@@ -58,7 +58,7 @@ void eSettlerAction::findHouse() {
     if(!c || !b) return;
     const auto fail = std::make_shared<eSA_findHouseFail>(*b, this);
     const auto finish = std::make_shared<eSA_findHouseFinish>(*b, this);
-    c->setActionType(3);
+    c->setActionType(eCharacterActionType::walk);
     const auto move = makeSelfRef<eMoveToAction>(c);
     move->setFinishAction(finish);
     move->setFailAction(fail);
@@ -122,7 +122,7 @@ void eSettlerAction::leaveCity() {
     // The move takes this action's place; the character's tick keeps this
     // action alive until the decision returns.
     c->setAction(move);
-    c->setActionType(3);
+    c->setActionType(eCharacterActionType::walk);
     move->start([](eThreadTile* t) { return isCityBorderTile(t); },
                 std::make_shared<eWalkableObject>(0));
 }
@@ -130,7 +130,8 @@ void eSettlerAction::leaveCity() {
 void eSettlerAction::read(eReadStream& src) {
     eActionWithComeback::read(src);
     int32_t people = 0;
-    src.readInt(people);
+    // The city's counters follow the count.
+    src.readIntInRange(people, 0, sMaxPeople, "settler people");
     src.readBool(mHouseSearchFailed);
     if(src.failed()) return;
     setPeople(people);

@@ -37,6 +37,9 @@ public:
 
     // People still carried.
     int people() const { return mPeople; }
+    // The most one walker carries: the residents of a full common house
+    // that was erased (immigrants come 8 at a time).
+    static constexpr int sMaxPeople = 60;
     // The owner city's people under way change by n - people, and a rise
     // also counts as immigrants of this month; an owner city not on the
     // board (evicted residents, -1) touches nothing.

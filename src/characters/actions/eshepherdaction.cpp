@@ -108,7 +108,7 @@ void eShepherdAction::searchAnimal() {
     const std::weak_ptr<eStdSelfRef> self = weakRef();
     move->setFoundAction([this, self]() {
         if(self.expired()) return;
-        if(eCharacter* const walker = character()) walker->setActionType(3);
+        if(eCharacter* const walker = character()) walker->setActionType(eCharacterActionType::walk);
     });
     move->setFindFailAction([this, self]() {
         if(!self.expired()) mNoAnimal = true;
@@ -132,7 +132,7 @@ void eShepherdAction::groom(eDomesticatedAnimal* animal) {
     eGameBoard* const b = board();
     if(!c || !b) return;
     animal->setBusy(true);
-    c->setActionType(4);
+    c->setActionType(eCharacterActionType::fight);
     const auto w = makeSelfRef<eWaitAction>(c);
     w->setTime(eNumbers::shepherd_goatherd_groom_time_i);
     w->setFinishAction(std::make_shared<eSA_groomDecisionFinish>(*b, this, animal));
@@ -148,7 +148,7 @@ void eShepherdAction::collect(eDomesticatedAnimal* animal) {
     if(!c || !b) return;
     animal->setBusy(true);
     animal->setVisible(false);
-    c->setActionType(7);
+    c->setActionType(eCharacterActionType::work);
     const auto w = makeSelfRef<eWaitAction>(c);
     w->setTime(eNumbers::shepherd_goatherd_collect_time_i);
     w->setFinishAction(std::make_shared<eSA_collectDecisionFinish>(*b, this, animal));
@@ -159,7 +159,9 @@ void eShepherdAction::collect(eDomesticatedAnimal* animal) {
 }
 
 void eShepherdAction::goHome() {
-    if(eCharacter* const c = character()) c->setActionType(carried() > 0 ? 14 : 3);
+    if(eCharacter* const c = character()) {
+        c->setActionType(carried() > 0 ? eCharacterActionType::carry : eCharacterActionType::walk);
+    }
     goBackFromBuilding(mBuilding.get(), std::make_shared<eWalkableObject>(0));
 }
 

@@ -32,7 +32,7 @@ void eSickDisgruntledAction::roam() {
     eCharacter* const c = character();
     eTile* const tile = c ? c->tile() : nullptr;
     if(!tile) return;
-    c->setActionType(3);
+    c->setActionType(eCharacterActionType::walk);
     if(tile->hasRoad()) {
         const auto patrol = makeSelfRef<ePatrolMoveAction>(
                 c, true, std::make_shared<eWalkableObject>(2), nullptr);

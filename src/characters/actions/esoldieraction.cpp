@@ -111,10 +111,10 @@ void eSoldierAction::goToBanner(const std::function<void()>& onNotFound,
     if(!place) return;
     if(soldier->tile() == place) {
         setCurrentAction(nullptr);
-        soldier->setActionType(1);
+        soldier->setActionType(eCharacterActionType::stand);
         return;
     }
-    setChaseWhileWalking(banner->type() == 5);
+    setChaseWhileWalking(banner->type() == eSoldierBannerType::invader);
     goTo(place->x(), place->y(), 0, onNotFound, onFound);
 }
 
@@ -134,7 +134,7 @@ void eSoldierAction::goHome() {
     const std::weak_ptr<eStdSelfRef> self = weakRef();
     a->setFoundAction([this, self] {
         if(self.expired()) return;
-        if(eCharacter* const s = character()) s->setActionType(3);
+        if(eCharacter* const s = character()) s->setActionType(eCharacterActionType::walk);
     });
     a->startToRect(home->tileRect(), createWalkableObject(0));
     setCurrentAction(a);
@@ -152,7 +152,7 @@ void eSoldierAction::goAbroad() {
         if(self.expired()) return;
         if(eCharacter* const s = character()) s->changeTile(nullptr);
     });
-    c->setActionType(3);
+    c->setActionType(eCharacterActionType::walk);
     if(eTile* const exit = b->exitPointTile(c->boardCityId())) {
         a->startToTile(exit, createWalkableObject(0));
     } else {

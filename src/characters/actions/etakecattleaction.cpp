@@ -94,7 +94,7 @@ void eTakeCattleAction::search() {
         if(self.expired()) return;
         mSearchFailed = false;
         if(eCorral* const corral = mCorral.get()) corral->setNoCattle(false);
-        if(eCharacter* const walker = character()) walker->setActionType(3);
+        if(eCharacter* const walker = character()) walker->setActionType(eCharacterActionType::walk);
     });
     move->setFindFailAction([this, self, seen]() {
         if(self.expired()) return;
@@ -115,7 +115,7 @@ void eTakeCattleAction::search() {
 }
 
 void eTakeCattleAction::goHome() {
-    if(eCharacter* const c = character()) c->setActionType(3);
+    if(eCharacter* const c = character()) c->setActionType(eCharacterActionType::walk);
     goBackFromBuilding(mCorral.get(), std::make_shared<eWalkableObject>(0));
 }
 

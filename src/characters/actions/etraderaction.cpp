@@ -26,7 +26,7 @@ bool eTraderAction::decide() {
         else goToPost();
         return true;
     }
-    c->setActionType(3);
+    c->setActionType(eCharacterActionType::walk);
     goBack(mWalkable);
     return true;
 }
@@ -38,7 +38,7 @@ void eTraderAction::goToPost() {
     const auto move = makeSelfRef<eMoveToAction>(c);
     move->setFinishAction(std::make_shared<eTA_goToTradePostFinish>(*b, this));
     move->setFailAction(std::make_shared<eTA_tradeFail>(*b, this));
-    c->setActionType(3);
+    c->setActionType(eCharacterActionType::walk);
     setCurrentAction(move);
     startToPost(*move);
 }
@@ -59,7 +59,7 @@ void eTraderAction::trade() {
     eCharacter* const c = character();
     eGameBoard* const b = board();
     if(!c || !b) return;
-    c->setActionType(1);
+    c->setActionType(eCharacterActionType::stand);
     const auto w = makeSelfRef<eWaitAction>(c);
     w->setTime(500);
     w->setFinishAction(std::make_shared<eTA_tradeFinish>(*b, this));

@@ -34,7 +34,7 @@ void eTriremeAction::goHome() {
     const std::weak_ptr<eStdSelfRef> self = weakRef();
     a->setFoundAction([this, self] {
         if(self.expired()) return;
-        if(eCharacter* const t = character()) t->setActionType(3);
+        if(eCharacter* const t = character()) t->setActionType(eCharacterActionType::walk);
     });
     a->startToTile(berth, std::make_shared<eWalkableObject>(10));
     setCurrentAction(a);
@@ -61,7 +61,7 @@ void eTriremeAction::goAbroad() {
         if(self.expired()) return;
         if(eCharacter* const t = character()) t->changeTile(nullptr);
     });
-    c->setActionType(3);
+    c->setActionType(eCharacterActionType::walk);
     a->startToTile(b->riverExitTile(c->cityId()), std::make_shared<eWalkableObject>(10));
     setCurrentAction(a);
 }

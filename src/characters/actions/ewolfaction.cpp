@@ -36,7 +36,7 @@ void eWolfAction::increment(int ms) {
     if(t && !headingHome()) {
         const auto& others = t->characters();
         const bool preyDown = std::any_of(others.begin(), others.end(), [](const auto& o) {
-            return o && isWolfPrey(o->type()) && (o->dead() || o->actionType() == 6);
+            return o && isWolfPrey(o->type()) && (o->dead() || o->actionType() == eCharacterActionType::die);
         });
         if(preyDown) {
             goHome();
@@ -70,7 +70,7 @@ std::shared_ptr<eMoveToAction> eWolfAction::walkAmongHerds(
     const std::weak_ptr<eStdSelfRef> self = weakRef();
     move->setFoundAction([this, self]() {
         if(self.expired()) return;
-        if(eCharacter* const wolf = character()) wolf->setActionType(3);
+        if(eCharacter* const wolf = character()) wolf->setActionType(eCharacterActionType::walk);
     });
     move->setFindFailAction([self, notFound]() {
         if(!self.expired()) notFound();

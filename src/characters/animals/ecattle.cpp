@@ -65,7 +65,9 @@ int eCattle::grownType() const {
             if(!b || b->type() != eBuildingType::cattle) return false;
             penTiles++;
             for(const auto& c : t->characters()) {
-                if(c->type() == 13 && !c->dead() && c->actionType() != 6) return true;
+                if(c->type() == 13 && !c->dead() && c->actionType() != eCharacterActionType::die) {
+                    return true;
+                }
             }
             return false;
         });
@@ -84,8 +86,9 @@ void eCattle::write(eWriteStream& dst) const {
 void eCattle::read(eReadStream& src) {
     eCharacter::read(src);
     src.readInt(mCattleId);
-    src.readInt(mAge);
+    src.readIntInRange(mAge, 0, INT32_MAX, "cattle age");
+    // The next cattle takes the counter's value and raises it.
     int32_t counter = sCattleCounter;
-    src.readInt(counter);
+    src.readIntInRange(counter, 0, INT32_MAX - 1, "cattle counter");
     if(!src.failed()) sCattleCounter = counter;
 }

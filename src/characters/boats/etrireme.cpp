@@ -30,12 +30,13 @@ eTrireme::eTrireme(eGameBoard* board)
 }
 
 eCharacter::eOverlay eTrireme::overlay(int size) const {
-    const int at = actionType();
-    const int group = at == 6 ? 2 : (at == 4 || at == 5 ? 1 : 0);
+    const eCharacterActionType at = actionType();
+    using enum eCharacterActionType;
+    const int group = at == die ? 2 : (at == fight || at == fight2 ? 1 : 0);
     const eSpriteGroup g = characterSpriteGroup(size, eCharacterSpriteSet::triremeOverlay, group);
     const eTextureCollection* const coll = g.forDirection(static_cast<int>(rotatedOrientation()));
     eOverlay result;
-    result.texture = at == 6 ? animationTexture(coll, false, true, false)
+    result.texture = at == die ? animationTexture(coll, false, true, false)
                              : animationTexture(coll, true, false, false);
     return result;
 }

@@ -257,13 +257,13 @@ int eCartTransporter::takeResource(eResourceType type, int count) {
     return taken;
 }
 
-void eCartTransporter::setActionType(int type) {
+void eCartTransporter::setActionType(eCharacterActionType type) {
     setActionTypeValue(type);
     if(eCharacter* const ox = mOx.get()) ox->setActionType(type);
 }
 
 eCharacter::eOverlay eCartTransporter::overlay(int size) const {
-    if(mSupportKind != 0 || actionType() == 0) return {};
+    if(mSupportKind != 0 || actionType() == eCharacterActionType::none) return {};
     const int o = static_cast<int>(rotatedOrientation());
     if(o < 0 || o > 7) return {};
     eOverlay result;
@@ -316,11 +316,9 @@ void eCartTransporter::read(eReadStream& src) {
     src.readBool(mQuarryCart);
     src.readInt(mMaxFindDistance);
     if(src.failed()) return;
-    // A negative load would be taken off the city's goods in transit.
-    if(count < 0 || mSupportKind < 0 || mSupportKind > 8) {
-        src.fail("cart transporter load or kind out of range");
-        return;
-    }
+    // The load is added to the city's goods in transit.
+    if(!src.checkRange(count, 0, sMaxLoad, "cart transporter load")) return;
+    if(!src.checkRange(mSupportKind, 0, 8, "cart transporter support kind")) return;
     // The load counts in the city again; the followers come with their own
     // records.
     setCarried(eResourceType(type), count);

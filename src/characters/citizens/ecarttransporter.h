@@ -47,7 +47,7 @@ public:
 
     // Stores the action type without restarting the carter's animation and
     // hands it on to the ox.
-    void setActionType(int type) override;
+    void setActionType(eCharacterActionType type) override;
     // The hand cart (support kind 0 only), by the good and its load level.
     eOverlay overlay(int size) const override;
     // The character body, then the load, the kind, the mask, the tasks, the
@@ -77,6 +77,8 @@ public:
     void setQuarryCart(bool q) { mQuarryCart = q; }
     // The distance limit of its path searches.
     int maxFindDistance() const { return mMaxFindDistance; }
+    // The most a saved cart may carry, far above any cart's capacity.
+    static constexpr int sMaxLoad = 100;
     void setMaxFindDistance(int d) { mMaxFindDistance = d; }
     eCharacter* ox() const { return mOx.get(); }
     eCharacter* trailer() const { return mTrailer.get(); }

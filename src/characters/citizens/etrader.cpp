@@ -22,7 +22,7 @@ void eTrader::createDonkeys() {
     }
 }
 
-void eTrader::setActionType(int type) {
+void eTrader::setActionType(eCharacterActionType type) {
     eBasicPatroler::setActionType(type);
     for(const auto& d : mDonkeys) d->setActionType(type);
 }

@@ -16,7 +16,7 @@ public:
     void createDonkeys();
     // Restarts the trader's animation and gives the donkeys the same action
     // type, so that the caravan animates together.
-    void setActionType(int type) override;
+    void setActionType(eCharacterActionType type) override;
 
     const std::vector<std::shared_ptr<eCharacter>>& donkeys() const { return mDonkeys; }
 

@@ -38,30 +38,31 @@ std::shared_ptr<eTexture> eGod::godTexture(int size, eGodType set, eSpriteStyle 
     };
     const bool hermes = style == eSpriteStyle::hermes;
     const bool dionysus = style == eSpriteStyle::dionysus;
+    using enum eCharacterActionType;
     switch(actionType()) {
-    case 1: {
-        const eTextureCollection* const walk = dir(s.walk);
-        if(!walk || walk->empty()) return nullptr;
-        return walk->getTexture(0);
+    case stand: {
+        const eTextureCollection* const walking = dir(s.walk);
+        if(!walking || walking->empty()) return nullptr;
+        return walking->getTexture(0);
     }
-    case 3:
-    case 14: return animationTexture(dir(s.walk), true, false, false);
-    case 4: return animationTexture(dir(s.fight), true, false, false);
-    case 5:
-    case 7: return animationTexture(dir(s.fight), false, false, false);
-    case 17:
-    case 18: {
+    case walk:
+    case carry: return animationTexture(dir(s.walk), true, false, false);
+    case fight: return animationTexture(dir(s.fight), true, false, false);
+    case fight2:
+    case work: return animationTexture(dir(s.fight), false, false, false);
+    case bless:
+    case curse: {
         const auto* const list = style == eSpriteStyle::extended ? s.fourthList : s.fight;
         return animationTexture(dir(list), false, false, false);
     }
-    case 6:
+    case die:
         if(hermes) return animationTexture(dir(s.fourthList), true, false, false);
         return animationTexture(s.appear, false, false, true);
-    case 16:
+    case disappear:
         if(hermes) return animationTexture(dir(s.fourthList), true, false, false);
         if(dionysus) return animationTexture(s.fourthCollection, false, true, true);
         return animationTexture(s.appear, false, false, true);
-    case 15:
+    case appear:
         if(hermes) return animationTexture(dir(s.fourthList), true, false, false);
         if(dionysus) return animationTexture(s.fourthCollection, false, false, false);
         return animationTexture(s.appear, false, true, false);

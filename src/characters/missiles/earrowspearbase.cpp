@@ -6,7 +6,7 @@
 #include "board/egameboard.h"
 #include "characters/missiles/emissilesprites.h"
 
-eArrowSpearBase::eArrowSpearBase(eGameBoard* board, int type, eSpriteSet set,
+eArrowSpearBase::eArrowSpearBase(eGameBoard* board, eMissileType type, eSpriteSet set,
                                  const std::vector<ePoint>& points)
     : eMissile(board, type, points), mSpriteSet(set) {}
 

@@ -10,7 +10,7 @@ public:
     // Which set of the effect container the kind draws.
     using eSpriteSet = eTextureCollection eEffectTextures::*;
 
-    eArrowSpearBase(eGameBoard* board, int type, eSpriteSet set,
+    eArrowSpearBase(eGameBoard* board, eMissileType type, eSpriteSet set,
                     const std::vector<ePoint>& points);
 
     // The sprite of the heading seen in the view rotation: base angle 225,

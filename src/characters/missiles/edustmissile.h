@@ -1,12 +1,13 @@
 #pragma once
 
 #include "characters/emissile.h"
+#include "characters/missiles/emissiletype.h"
 
 // The moving picture of a dust cloud (missile type 6, speed 0.02): short
 // animations of the "dust" set, one random variant after another.
 class eDustMissile : public eMissile {
 public:
-    static constexpr int sType = 6;
+    static constexpr eMissileType sType = eMissileType::dust;
 
     // Draws the variant number, frame offset 0; loads the "dust" sheet in
     // every enabled size.

@@ -11,12 +11,12 @@
 eGodMissile::eGodMissile(eGameBoard* board, const std::vector<ePoint>& points)
     : eMissile(board, sType, points) {}
 
-eEffectSet eGodMissile::spriteSet(int characterType, int actionType) {
-    if(actionType == 17) {
+eEffectSet eGodMissile::spriteSet(int characterType, eCharacterActionType actionType) {
+    if(actionType == eCharacterActionType::bless) {
         eGameTextures::loadEffectSheet(&eEffectTextures::loadBless);
         return &eEffectTextures::bless;
     }
-    if(actionType == 18) {
+    if(actionType == eCharacterActionType::curse) {
         eGameTextures::loadEffectSheet(&eEffectTextures::loadCurse);
         return &eEffectTextures::curse;
     }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "characters/echaracteractiontype.h"
 #include "characters/emissile.h"
+#include "characters/missiles/emissiletype.h"
 #include "textures/eeffecttextures.h"
 
 // The projectile of a god, hero or monster (missile type 1). It carries the
@@ -8,7 +10,7 @@
 // action type of the cast choose its picture.
 class eGodMissile : public eMissile {
 public:
-    static constexpr int sType = 1;
+    static constexpr eMissileType sType = eMissileType::god;
 
     explicit eGodMissile(eGameBoard* board, const std::vector<ePoint>& points = {});
 
@@ -23,17 +25,17 @@ public:
 
     int characterType() const { return mCharacterType; }
     void setCharacterType(int t) { mCharacterType = t; }
-    int actionType() const { return mActionType; }
-    void setActionType(int t) { mActionType = t; }
+    eCharacterActionType actionType() const { return mActionType; }
+    void setActionType(eCharacterActionType t) { mActionType = t; }
 
     // The set of a shooter: "bless" for action type 17, "curse" for 18;
     // else a god's colour (types 81-94), "godBlueArrow" for the hero of
     // type 113 and "monsterMissile" for anything else. Loads it.
-    static eEffectSet spriteSet(int characterType, int actionType);
+    static eEffectSet spriteSet(int characterType, eCharacterActionType actionType);
     // The row of a heading in a view rotation (0-7).
     static int directionRow(double heading, int rotation);
 
 private:
     int mCharacterType = 0;
-    int mActionType = 0;
+    eCharacterActionType mActionType = eCharacterActionType::none;
 };

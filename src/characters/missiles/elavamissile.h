@@ -1,12 +1,13 @@
 #pragma once
 
 #include "characters/emissile.h"
+#include "characters/missiles/emissiletype.h"
 
 // The moving picture of a lava flow (missile type 5, speed 0.02): short
 // animations of the "lava" set, one random variant after another.
 class eLavaMissile : public eMissile {
 public:
-    static constexpr int sType = 5;
+    static constexpr eMissileType sType = eMissileType::lava;
 
     // Draws the variant number, frame offset 0; loads the "lava" sheet in
     // every enabled size.

@@ -15,7 +15,7 @@
 #include "characters/missiles/ewavemissile.h"
 #include "textures/egametextures.h"
 
-std::shared_ptr<eMissile> createMissile(eGameBoard* board, int type) {
+std::shared_ptr<eMissile> createMissile(eGameBoard* board, eMissileType type) {
     switch(type) {
     case eArrowMissile::sType: return makeSelfRef<eArrowMissile>(board);
     case eGodMissile::sType: return makeSelfRef<eGodMissile>(board);
@@ -29,7 +29,7 @@ std::shared_ptr<eMissile> createMissile(eGameBoard* board, int type) {
     }
     case eLavaMissile::sType: return makeSelfRef<eLavaMissile>(board);
     case eDustMissile::sType: return makeSelfRef<eDustMissile>(board);
-    case 7: return makeSelfRef<eRacingHorse>(board, 0);
+    case eMissileType::racingHorse: return makeSelfRef<eRacingHorse>(board, 0);
     default: return nullptr;
     }
 }
@@ -43,7 +43,7 @@ std::shared_ptr<eMissile> readMissile(eReadStream& src, eGameBoard* board) {
     int32_t type = -1;
     src.readInt(type);
     if(src.failed()) return nullptr;
-    auto missile = createMissile(board, type);
+    auto missile = createMissile(board, static_cast<eMissileType>(type));
     if(!missile) {
         src.fail("unknown missile type " + std::to_string(type));
         return nullptr;

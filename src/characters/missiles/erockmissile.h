@@ -1,11 +1,12 @@
 #pragma once
 
 #include "characters/emissile.h"
+#include "characters/missiles/emissiletype.h"
 
 // A thrown rock (missile type 2): seen only; the thrower deals the damage.
 class eRockMissile : public eMissile {
 public:
-    static constexpr int sType = 2;
+    static constexpr eMissileType sType = eMissileType::rock;
 
     // Loads the "rock" sheet in every enabled size.
     explicit eRockMissile(eGameBoard* board, const std::vector<ePoint>& points = {});

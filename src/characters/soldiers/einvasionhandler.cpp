@@ -37,7 +37,7 @@ namespace {
 // On the board and not dead or dying (a character dying in a pose that
 // draws nothing keeps its action type, but runs its die action).
 bool invasionAlive(const eCharacter& c) {
-    if(!c.tile() || c.hp() <= 0 || c.actionType() == 6) return false;
+    if(!c.tile() || c.hp() <= 0 || c.actionType() == eCharacterActionType::die) return false;
     return !dynamic_cast<const eDieAction*>(c.action().get());
 }
 
@@ -54,7 +54,7 @@ int invasionSoldierCount(const eSoldierBanner& b) {
 bool invasionBannerIdle(const eSoldierBanner& b) {
     for(const auto& s : b.soldiers()) {
         const eSoldier* const soldier = s.get();
-        if(soldier && soldier->actionType() != 1) return false;
+        if(soldier && soldier->actionType() != eCharacterActionType::stand) return false;
     }
     return true;
 }
@@ -184,7 +184,7 @@ void eInvasionHandler::launchBoat() {
     boat->setCityId(invaderId());
     boat->setBoardCityId(mSeaPoint->cityId());
     boat->changeTile(mSeaPoint);
-    boat->setActionType(3);
+    boat->setActionType(eCharacterActionType::walk);
     const auto a = makeSelfRef<eMoveToAction>(boat.get());
     a->setChangeMask(1);
     a->setFinishAction(std::make_shared<eEnemyBoatFinish>(*mBoard, boat.get(), this));

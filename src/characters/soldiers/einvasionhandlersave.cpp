@@ -92,7 +92,8 @@ void eInvasionHandler::read(eReadStream& src) {
             src.fail("invasion: banner type " + std::to_string(type));
             return;
         }
-        const auto b = makeSelfRef<eSoldierBanner>(type, board);
+        const auto b =
+                makeSelfRef<eSoldierBanner>(static_cast<eSoldierBannerType>(type), board);
         b->read(src);
         mBanners.push_back(b);
     }

@@ -61,13 +61,13 @@ const std::array<int, 8> sForcesOrder = {0, 3, 1, 5, 2, 4, 7, 6};
 
 // The kind of forces group of a banner type; -1 for banners that do not
 // count.
-int invasionForcesKind(int bannerType, bool atlantean) {
+int invasionForcesKind(eBannerType bannerType, bool atlantean) {
     switch(bannerType) {
-    case 0: return atlantean ? 3 : 0;
-    case 1: return atlantean ? 5 : 1;
-    case 2: return atlantean ? 4 : 2;
-    case 3: return 7;
-    case 4: return 6;
+    case eBannerType::hoplite: return atlantean ? 3 : 0;
+    case eBannerType::horseman: return atlantean ? 5 : 1;
+    case eBannerType::rockThrower: return atlantean ? 4 : 2;
+    case eBannerType::amazon: return 7;
+    case eBannerType::aresWarrior: return 6;
     default: return -1;
     }
 }
@@ -106,7 +106,7 @@ std::shared_ptr<eSoldier> spawnInvader(eGameBoard* board, eCityId tileCity, eCit
     action->setMarching(true);
     soldier->setAction(action);
     soldier->changeTile(tile);
-    soldier->setActionType(3);
+    soldier->setActionType(eCharacterActionType::walk);
     return soldier;
 }
 
@@ -116,7 +116,7 @@ void eInvasionHandler::addToBanner(const std::shared_ptr<eCharacter>& soldier, e
     auto* const s = dynamic_cast<eSoldier*>(soldier.get());
     if(!s) return;
     if(!current || current->count() >= 8) {
-        current = makeSelfRef<eSoldierBanner>(5, mBoard);
+        current = makeSelfRef<eSoldierBanner>(eSoldierBannerType::invader, mBoard);
         current->setCurrentCityId(tile->cityId());
         current->setCityId(ownerId);
         mBanners.push_back(current);

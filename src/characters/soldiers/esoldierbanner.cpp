@@ -54,7 +54,7 @@ const eSanctuary* bannerSanctuaryOf(const eBuilding* b) {
 }
 }
 
-eSoldierBanner::eSoldierBanner(int type, eGameBoard* board)
+eSoldierBanner::eSoldierBanner(eSoldierBannerType type, eGameBoard* board)
     : eObject(board), mType(type), mId(gBannerCounter++), mName(bannerName(mId)) {
     if(board) board->soldierBanners().push_back(this);
 }
@@ -78,11 +78,12 @@ std::shared_ptr<eSoldier> eSoldierBanner::createSoldier(eTile* tile) {
     const bool atlantean = board->cityIsAtlantean(mCityId);
     eCharacterType kind;
     switch(mType) {
-    case 0: kind = static_cast<eCharacterType>(atlantean ? 47 : 45); break;
-    case 1: kind = static_cast<eCharacterType>(atlantean ? 48 : 46); break;
-    case 2: kind = static_cast<eCharacterType>(atlantean ? 49 : 44); break;
-    case 3: kind = static_cast<eCharacterType>(50); break;
-    case 4: kind = static_cast<eCharacterType>(51); break;
+    using enum eSoldierBannerType;
+    case hoplite: kind = static_cast<eCharacterType>(atlantean ? 47 : 45); break;
+    case horseman: kind = static_cast<eCharacterType>(atlantean ? 48 : 46); break;
+    case rockThrower: kind = static_cast<eCharacterType>(atlantean ? 49 : 44); break;
+    case amazon: kind = static_cast<eCharacterType>(50); break;
+    case aresWarrior: kind = static_cast<eCharacterType>(51); break;
     default: return nullptr;
     }
     const auto soldier = std::dynamic_pointer_cast<eSoldier>(createCharacter(kind, board));
@@ -93,7 +94,7 @@ std::shared_ptr<eSoldier> eSoldierBanner::createSoldier(eTile* tile) {
     const auto action = makeSelfRef<eSoldierAction>(soldier.get());
     soldier->setAction(action);
     soldier->changeTile(tile);
-    soldier->setActionType(1);
+    soldier->setActionType(eCharacterActionType::stand);
     if(mHome) action->goHome();
     else action->goToBanner();
     return soldier;
@@ -108,11 +109,11 @@ void eSoldierBanner::update() {
         while(static_cast<int>(mSoldiers.size()) < mCount) {
             int kind = 0;
             switch(mType) {
-            case 0: kind = 45; break;
-            case 1: kind = 46; break;
-            case 2: kind = 44; break;
-            case 3: kind = 50; break;
-            case 4: kind = 51; break;
+            case eSoldierBannerType::hoplite: kind = 45; break;
+            case eSoldierBannerType::horseman: kind = 46; break;
+            case eSoldierBannerType::rockThrower: kind = 44; break;
+            case eSoldierBannerType::amazon: kind = 50; break;
+            case eSoldierBannerType::aresWarrior: kind = 51; break;
             default: return;
             }
             eBuilding* const home = findSoldierHome(kind, mCityId, getBoard());
@@ -134,7 +135,7 @@ void eSoldierBanner::update() {
         placeSoldiers();
         return;
     }
-    if(mType < 0 || mType > 2) return;
+    if(!isOwnArmyBannerType(mType)) return;
     if(eGameBoard* const board = getBoard()) board->removeSoldierBanner(this);
 }
 
@@ -270,8 +271,12 @@ void eSoldierBanner::placeSoldiers() {
             next++;
             return next >= mSoldiers.size();
         });
-        // Every larger ring lies off the board too: the rest get no place.
-        if(!anyTile) break;
+        // Every larger ring lies off the board too: the rest have no place,
+        // not even the one they had.
+        if(!anyTile) {
+            for(; next < mSoldiers.size(); next++) mPlaces.erase(mSoldiers[next].get());
+            break;
+        }
     }
 }
 
@@ -281,7 +286,7 @@ void eSoldierBanner::sendToPlace(eSoldier* soldier) {
     if(!place) return;
     eSoldierAction* const a = bannerSoldierAction(*soldier);
     if(!a) return;
-    a->setChaseWhileWalking(mType == 5);
+    a->setChaseWhileWalking(mType == eSoldierBannerType::invader);
     a->goTo(place->x(), place->y(), 0);
 }
 
@@ -327,7 +332,7 @@ void eSoldierBanner::placeAtPalace() {
     eBoardCity* const city = board ? board->boardCity(mCityId) : nullptr;
     if(!city) return;
     std::vector<eTile*> spots;
-    if(mType >= 0 && mType <= 2) {
+    if(isOwnArmyBannerType(mType)) {
         // The tiles of the palace's kind-0 palace tiles, in the palace's
         // order.
         if(const auto* const palace = dynamic_cast<const ePalace*>(city->palace())) {
@@ -335,8 +340,8 @@ void eSoldierBanner::placeAtPalace() {
                 if(pt && pt->kind() == 0) spots.push_back(pt->centreTile());
             }
         }
-    } else if(mType == 3 || mType == 4) {
-        const int god = mType == 3 ? 3 : 2;
+    } else if(mType == eSoldierBannerType::amazon || mType == eSoldierBannerType::aresWarrior) {
+        const int god = mType == eSoldierBannerType::amazon ? 3 : 2;
         if(const auto* const s = dynamic_cast<const eSanctuary*>(city->sanctuaryOf(god))) {
             spots = s->bannerSpots();
         }
@@ -373,7 +378,9 @@ void eSoldierBanner::read(eReadStream& src) {
     src.readBool(mHome);
     src.readBool(mAbroad);
     eTile* const tile = src.readTile(board);
-    src.readInt(mCount);
+    // Soldiers are raised until there are that many: no more than a banner
+    // can be given.
+    src.readIntInRange(mCount, 0, sMaxCount, "soldier banner count");
     src.readInt(mCityId);
     src.readInt(mCurrentCityId);
     if(src.failed()) return;
@@ -399,13 +406,13 @@ void eSoldierBanner::read(eReadStream& src) {
     if(mTile && showsMarker()) mTile->setSoldierBanner(this);
 }
 
-std::string soldierBannerTypeName(int type, bool second) {
+std::string soldierBannerTypeName(eSoldierBannerType type, bool second) {
     int index = -1;
     switch(type) {
-    case 0: index = second ? 79 : 72; break;
-    case 1: index = second ? 80 : 71; break;
-    case 2: index = second ? 77 : 74; break;
-    case 6: index = second ? 76 : 73; break;
+    case eSoldierBannerType::hoplite: index = second ? 79 : 72; break;
+    case eSoldierBannerType::horseman: index = second ? 80 : 71; break;
+    case eSoldierBannerType::rockThrower: index = second ? 77 : 74; break;
+    case eSoldierBannerType::foreign: index = second ? 76 : 73; break;
     default: return "";
     }
     return gameText(138, index);
@@ -422,13 +429,14 @@ void recallBanners(std::vector<std::shared_ptr<eSoldierBanner>>& banners, int x,
     }
     const eBuilding* const b = tile->building().get();
     if(!b) return;
-    std::vector<int> recalled;
+    using enum eSoldierBannerType;
+    std::vector<eSoldierBannerType> recalled;
     const eBuildingType type = b->type();
     if(type == eBuildingType::palace || type == eBuildingType::palaceTile) {
-        recalled = {0, 1, 2};
+        recalled = {hoplite, horseman, rockThrower};
     } else if(const eSanctuary* const s = bannerSanctuaryOf(b)) {
-        if(s->godType() == eGodType::artemis) recalled = {3};
-        else if(s->godType() == eGodType::ares) recalled = {4};
+        if(s->godType() == eGodType::artemis) recalled = {amazon};
+        else if(s->godType() == eGodType::ares) recalled = {aresWarrior};
     }
     if(recalled.empty()) return;
     std::vector<std::shared_ptr<eSoldierBanner>> rest;

@@ -8,6 +8,7 @@
 #include "board/ecityid.h"
 #include "board/eobject.h"
 #include "board/estdpointer.h"
+#include "characters/soldiers/esoldierbannertype.h"
 
 class eTile;
 class eSoldier;
@@ -22,12 +23,12 @@ class eSoldierBanner : public eObject {
 public:
     // A new id from the global counter and the name of that id; joins the
     // board's banner list.
-    eSoldierBanner(int type, eGameBoard* board);
+    eSoldierBanner(eSoldierBannerType type, eGameBoard* board);
     // Takes its soldiers off the board, then leaves the board's banner list
     // and its selection.
     ~eSoldierBanner() override;
 
-    int type() const { return mType; }
+    eSoldierBannerType type() const { return mType; }
     int id() const { return mId; }
     const std::string& name() const { return mName; }
     void setName(const std::string& name) { mName = name; }
@@ -49,6 +50,9 @@ public:
     void setSelected(bool s) { mSelected = s; }
     eTile* tile() const { return mTile; }
     int count() const { return mCount; }
+    // The most soldiers a banner may hold: the largest number of soldiers
+    // per banner the tuning allows.
+    static constexpr int sMaxCount = 100;
     void setCount(int c) { mCount = c; }
     // The owner city.
     eCityId cityId() const { return mCityId; }
@@ -128,7 +132,7 @@ public:
     void write(eWriteStream& dst) const;
 
 private:
-    const int mType;
+    const eSoldierBannerType mType;
     const int mId;
     std::string mName;
     bool mReinforcing = false;
@@ -149,7 +153,7 @@ private:
 // The name of a kind of banner (game text group 138): 72, 71, 74 and 73 for
 // types 0, 1, 2 and 6, or 79, 80, 77 and 76 for the second form; empty for
 // other types.
-std::string soldierBannerTypeName(int type, bool second);
+std::string soldierBannerTypeName(eSoldierBannerType type, bool second);
 
 // Sends back to their palace or sanctuary the banners of an order given on
 // their own palace (types 0-2) or on their god's sanctuary (3 Artemis, 4

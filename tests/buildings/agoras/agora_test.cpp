@@ -340,4 +340,39 @@ TEST_F(eVendorTest, TheRecordKeepsStockSwitchAndCart) {
     agora->erase();
 }
 
+TEST_F(eVendorTest, UnitsOutsideTheStockFailTheLoadNamingTheField) {
+    // spaceLeft subtracts the units from the most the vendor holds: a
+    // stock below 0 or above 1,000 fails; at the edges the vendor takes
+    // deliveries and lives through ticks and an erase.
+    const auto agora = common();
+    const auto food = vendorAt<eFoodVendor>(*agora, 0, eResourceType::food);
+    const auto bytes = buildingBytesOf(*food);
+    // The units follow the employing building's record.
+    const size_t at = bytes.size() - 1 - 4 - 4;
+    for(const int32_t units : {INT32_MIN, -1, 1001, INT32_MAX, 0, 1000}) {
+        SCOPED_TRACE(units);
+        auto data = bytes;
+        std::memcpy(&data[at], &units, 4);
+        const auto copy = makeSelfRef<eFoodVendor>(board.get(), 0);
+        eReadStream src(data.data(), data.size());
+        testing::internal::CaptureStdout();
+        copy->read(src);
+        testing::internal::GetCapturedStdout();
+        const bool loads = units >= 0 && units <= 1000;
+        EXPECT_EQ(src.failed(), !loads);
+        if(loads) {
+            src.handleFixups();
+            EXPECT_GE(copy->spaceLeft(eResourceType::food), 0);
+            copy->add(eResourceType::food, 100);
+            copy->setWorking(true);
+            for(int i = 0; i < 30; i++) board->incTime(50);
+        } else {
+            EXPECT_EQ(src.error().rfind("vendor units", 0), 0u) << src.error();
+        }
+        copy->erase();
+        board->clearPendingDeletes();
+    }
+    agora->erase();
+}
+
 }

@@ -242,7 +242,7 @@ TEST_F(eCultureTest, TheGymnasiumFindsTheCityStadiumAtAnyDistance) {
     EXPECT_EQ(pos(c->tile()), std::make_pair(2, 2));
     EXPECT_EQ(c->cityId(), 0);
     EXPECT_EQ(c->boardCityId(), 0);
-    EXPECT_EQ(c->actionType(), 3);
+    EXPECT_EQ(c->actionType(), eCharacterActionType::walk);
     EXPECT_EQ(destinationOf(c), s.get());
     const auto* const move = dynamic_cast<const eMoveToAction*>(c->action().get());
     ASSERT_NE(move, nullptr);

@@ -751,6 +751,78 @@ TEST_F(eCommonHouseTest, PeopleReadFromAFileStayWithinTheCapacity) {
     EXPECT_EQ(city->vacancies(), 8);
 }
 
+TEST_F(eCommonHouseTest, StocksAndCountersOutsideTheirRangeFailTheLoadNamingTheField) {
+    // Each field at the int32 limits and just past its range fails the load
+    // naming it; at the edge of its range it loads, and the house then
+    // lives through ticks, every provide, a month and an erase.
+    auto h = house(0);
+    h->setLevel(6);
+    h->setPeople(60);
+    const auto bytes = buildingBytesOf(*h);
+    const size_t base = buildingCommonRecordSize(*h);
+    h->erase();
+    h.reset();
+    board->clearPendingDeletes();
+    struct eCase {
+        const char* field;
+        size_t at; // from the end of the common record
+        int32_t low, high; // the range play gives
+    };
+    const eCase cases[] = {
+        {"house taxes this month", 0, 0, INT32_MAX},
+        {"house taxes last month", 4, 0, INT32_MAX},
+        {"house food", 16, 0, 120},
+        {"house fleece", 20, 0, 8},
+        {"house oil", 24, 0, 8},
+        {"house philosophy", 28, 0, 8},
+        {"house drama", 32, 0, 8},
+        {"house athletics", 36, 0, 8},
+        {"house competition", 40, 0, 8},
+        {"house culture timer", 44, 0, INT32_MAX},
+        {"house satisfaction timer", 49, 0, INT32_MAX},
+        {"house satisfaction", 53, 0, 100},
+        {"house food satisfaction", 57, 0, 100},
+        {"house water satisfaction", 61, 0, 100},
+        {"house employment satisfaction", 65, 0, 100},
+        {"house tax satisfaction", 69, 0, 100},
+        {"house water timer", 73, 0, INT32_MAX},
+        {"house hygiene timer", 77, 0, INT32_MAX},
+        {"house level timer", 81, 0, INT32_MAX},
+        {"house water", 85, 0, 8},
+        {"house hygiene", 89, 0, 100},
+        {"house sick timer", 95, 0, INT32_MAX},
+        {"house disgruntled timer", 103, 0, INT32_MAX},
+    };
+    for(const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        std::vector<int32_t> values = {INT32_MIN, c.low - 1, c.low, c.high};
+        if(c.high < INT32_MAX) values.insert(values.end(), {c.high + 1, INT32_MAX});
+        for(const int32_t v : values) {
+            auto data = bytes;
+            std::memcpy(&data[base + c.at], &v, 4);
+            const auto r = makeSelfRef<eSmallHouse>(board.get(), 0);
+            eReadStream src(data.data(), data.size());
+            testing::internal::CaptureStdout();
+            r->read(src);
+            testing::internal::GetCapturedStdout();
+            const bool loads = v >= c.low && v <= c.high;
+            EXPECT_EQ(src.failed(), !loads) << v;
+            if(!loads) {
+                EXPECT_EQ(src.error().rfind(c.field, 0), 0u) << src.error();
+            } else {
+                src.handleFixups();
+                for(int i = 0; i < 50; i++) r->incTime(100);
+                for(int kind = 1; kind <= 16; kind++) r->provide(kind, 1000);
+                r->nextMonth();
+                r->updateSatisfaction();
+            }
+            r->erase();
+        }
+        board->clearPendingDeletes();
+    }
+    EXPECT_EQ(city->population(), 0);
+}
+
 TEST_F(eCommonHouseTest, RecordKeepsTheWalkersByReference) {
     const auto h = house(10);
     h->setPlague(true);

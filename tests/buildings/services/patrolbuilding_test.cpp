@@ -317,4 +317,45 @@ TEST_F(ePatrolBuildingTest, DamagedRecordsAreMendedOrRefused) {
     EXPECT_TRUE(src.failed());
 }
 
+TEST_F(ePatrolBuildingTest, ARoadIndexBeyondTheRoadsAroundFailsTheLoad) {
+    // Spawning steps the index on by one: it lies among the tiles around
+    // the building. At the edge the building sends walkers, ticks and is
+    // erased.
+    road(9, 10);
+    const auto f = fountain();
+    const auto bytes = buildingBytesOf(*f);
+    // The employing building's record, the three flags and the spawn time.
+    const size_t at = buildingCommonRecordSize(*f) + 8 + 9 + 3 + 8;
+    int32_t saved = -1;
+    std::memcpy(&saved, bytes.data() + at, 4);
+    ASSERT_EQ(saved, f->roadIndex());
+    const SDL_Rect& r = f->tileRect();
+    const int32_t last = 2 * (r.w + r.h) + 3;
+    for(const int32_t index : {INT32_MIN, -1, last + 1, INT32_MAX, 0, last}) {
+        SCOPED_TRACE(index);
+        auto data = bytes;
+        std::memcpy(data.data() + at, &index, 4);
+        const auto g = makeSelfRef<eFountain>(board.get(), 0);
+        eReadStream src(data.data(), data.size());
+        testing::internal::CaptureStdout();
+        g->read(src);
+        testing::internal::GetCapturedStdout();
+        const bool loads = index >= 0 && index <= last;
+        EXPECT_EQ(src.failed(), !loads);
+        if(loads) {
+            src.handleFixups();
+            for(int i = 0; i < 3; i++) {
+                g->spawnWalker();
+                if(eCharacter* const w = g->walker()) w->changeTile(nullptr);
+            }
+            for(int i = 0; i < 30; i++) board->incTime(50);
+        } else {
+            EXPECT_EQ(src.error().rfind("patrol building road index", 0), 0u) << src.error();
+        }
+        g->erase();
+        board->waitForWorkers();
+        board->clearPendingDeletes();
+    }
+}
+
 }
