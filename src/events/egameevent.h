@@ -178,8 +178,8 @@ std::shared_ptr<eGameEvent> readGameEvent(eReadStream& src, eCityId cityId, eGam
                                           int branch, bool withBranch);
 
 // A board city's root events: a count, then each event's type number and
-// body. Reading appends the events to the city's list; references resolve
-// when the stream's fix-ups run.
+// body. Reading appends the events to the city's list, none when the read
+// fails; references resolve when the stream's fix-ups run.
 void writeCityRootEvents(const eBoardCity& city, eWriteStream& dst);
 void readCityRootEvents(eBoardCity& city, eReadStream& src);
 

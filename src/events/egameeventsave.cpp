@@ -1,5 +1,6 @@
 #include <climits>
 #include <string>
+#include <vector>
 
 #include "board/eboardcity.h"
 #include "board/egameboard.h"
@@ -121,11 +122,16 @@ void writeCityRootEvents(const eBoardCity& city, eWriteStream& dst) {
 
 void readCityRootEvents(eBoardCity& city, eReadStream& src) {
     const int32_t n = src.readCount(4 + eGameEvent::sMinBodyBytes);
+    std::vector<std::shared_ptr<eGameEvent>> events;
     for(int32_t i = 0; i < n && !src.failed(); i++) {
         const auto e = readGameEvent(src, city.id(), city.board(), 0, false);
         if(!e) return;
-        city.rootEvents().push_back(e);
+        events.push_back(e);
     }
+    // A damaged list adds nothing to the city.
+    if(src.failed()) return;
+    auto& list = city.rootEvents();
+    list.insert(list.end(), events.begin(), events.end());
 }
 
 std::shared_ptr<eGameEvent> eGameEvent::clone() const {
