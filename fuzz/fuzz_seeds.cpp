@@ -1,6 +1,6 @@
 // Writes a seed corpus for every reader target with the project's own
 // writers: fuzz_seeds DIR makes DIR/actions, DIR/characters, DIR/tiles,
-// DIR/records and DIR/members.
+// DIR/records, DIR/members and DIR/events.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +20,8 @@
 #include "characters/actions/eobsticlehandler.h"
 #include "characters/echaracterfactory.h"
 #include "characters/gods/egodact.h"
+#include "events/eeventtrigger.h"
+#include "events/egameevent.h"
 #include "fuzzboard.h"
 
 namespace {
@@ -41,7 +43,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path root = argv[1];
-    for(const char* family : {"actions", "characters", "tiles", "records", "members"}) {
+    for(const char* family :
+        {"actions", "characters", "tiles", "records", "members", "events"}) {
         fs::create_directories(root / family);
     }
     const auto board = makeFuzzBoard();
@@ -140,6 +143,20 @@ int main(int argc, char** argv) {
         dst.writeByte(5);
         dst.writeTileIntListMap(map);
     });
+
+    // A root event of each kind with a follow-up and a template.
+    for(int type = 0; type <= 40; type++) {
+        const auto e = createGameEvent(0, type, 0, board.get());
+        if(!e) continue;
+        e->setDateAndRepeats(eDate(2, 0, -1500), 30, 2);
+        e->addSubEvent(createGameEvent(0, type, 1, board.get()));
+        e->baseTrigger()->addEvent(createGameEvent(0, 34, 2, board.get()));
+        writeSeed(root / "events" / ("event-" + std::to_string(type)), [&](eWriteStream& dst) {
+            dst.writeInt(1);
+            dst.writeInt(type);
+            e->write(dst);
+        });
+    }
 
     walker->changeTile(nullptr);
     walker.reset();

@@ -13,8 +13,7 @@
 eGameEvent::eGameEvent(eCityId cityId, int type, int branch, eGameBoard* board)
     : mCityId(cityId), mType(type), mBranch(branch), mBoard(board) {
     if(board) board->events().push_back(this);
-    mBaseTrigger = createEventTrigger(cityId, languageText("base_trigger"), board);
-    mTriggers.push_back(mBaseTrigger);
+    mBaseTrigger = addNamedTrigger("base_trigger");
 }
 
 eGameEvent::~eGameEvent() {
@@ -52,6 +51,12 @@ void eGameEvent::addWarning(const std::shared_ptr<eWarning>& warning) {
 
 void eGameEvent::addTrigger(const std::shared_ptr<eEventTrigger>& trigger) {
     if(trigger) mTriggers.push_back(trigger);
+}
+
+std::shared_ptr<eEventTrigger> eGameEvent::addNamedTrigger(const std::string& key) {
+    const auto t = createEventTrigger(mCityId, languageText(key), mBoard);
+    addTrigger(t);
+    return t;
 }
 
 int eGameEvent::subEventCount() const {

@@ -89,6 +89,9 @@ public:
     void addTrigger(const std::shared_ptr<eEventTrigger>& trigger);
     // The number of template events in all triggers together.
     int subEventCount() const;
+    // Creates a trigger for the event's city named by the translation of
+    // key and appends it.
+    std::shared_ptr<eEventTrigger> addNamedTrigger(const std::string& key);
 
     const std::string& name() const { return mName; }
     void setName(const std::string& n) { mName = n; }

@@ -1,6 +1,5 @@
 #include "events/egodquestevents.h"
 
-#include "events/eeventtrigger.h"
 #include "text/egametexts.h"
 
 eGodQuestEventBase::eGodQuestEventBase(eCityId cityId, int type, int branch, eGameBoard* board)
@@ -8,9 +7,7 @@ eGodQuestEventBase::eGodQuestEventBase(eCityId cityId, int type, int branch, eGa
 
 eGodQuestEvent::eGodQuestEvent(eCityId cityId, int branch, eGameBoard* board)
     : eGodQuestEventBase(cityId, sType, branch, board),
-      mFulfilledTrigger(createEventTrigger(cityId, languageText("fulfilled_trigger"), board)) {
-    addTrigger(mFulfilledTrigger);
-}
+      mFulfilledTrigger(addNamedTrigger("fulfilled_trigger")) {}
 
 void eGodQuestEvent::trigger() {
     // The quest joins the player's open quests and the hero's hall opens.

@@ -7,7 +7,6 @@
 #include "board/ereadstream.h"
 #include "board/ewritestream.h"
 #include "events/eeventtrigger.h"
-#include "text/egametexts.h"
 
 namespace {
 // The monster types 0-16.
@@ -17,9 +16,8 @@ constexpr int sLastMonster = 16;
 eMonsterInvasionEventBase::eMonsterInvasionEventBase(eCityId cityId, int type, int branch,
                                                      eGameBoard* board)
     : eGameEvent(cityId, type, branch, board), ePointEventValue(5, cityId, board),
-      mKilledTrigger(createEventTrigger(cityId, languageText("killed_trigger"), board)) {
+      mKilledTrigger(addNamedTrigger("killed_trigger")) {
     choices().assign(3, eChoice{0, false});
-    addTrigger(mKilledTrigger);
 }
 
 eMonsterInvasionEventBase::~eMonsterInvasionEventBase() {

@@ -2,19 +2,14 @@
 
 #include "board/etexthelpers.h"
 #include "campaign/eworldcity.h"
-#include "events/eeventtrigger.h"
 #include "text/egametexts.h"
 
 eReceiveRequestEvent::eReceiveRequestEvent(eCityId cityId, int branch, eGameBoard* board)
-    : eGameEvent(cityId, sType, branch, board),
-      mEarlyTrigger(createEventTrigger(cityId, languageText("early"), board)),
-      mComplyTrigger(createEventTrigger(cityId, languageText("comply"), board)),
-      mTooLateTrigger(createEventTrigger(cityId, languageText("too_late"), board)),
-      mRefuseTrigger(createEventTrigger(cityId, languageText("refuse"), board)) {
-    addTrigger(mEarlyTrigger);
-    addTrigger(mComplyTrigger);
-    addTrigger(mTooLateTrigger);
-    addTrigger(mRefuseTrigger);
+    : eGameEvent(cityId, sType, branch, board) {
+    mEarlyTrigger = addNamedTrigger("early");
+    mComplyTrigger = addNamedTrigger("comply");
+    mTooLateTrigger = addNamedTrigger("too_late");
+    mRefuseTrigger = addNamedTrigger("refuse");
 }
 
 void eReceiveRequestEvent::trigger() {
