@@ -31,13 +31,7 @@ eInvasionEvent::~eInvasionEvent() { removeFromBoardList(); }
 
 void eInvasionEvent::postCreate() {
     eGameEvent::postCreate();
-    const int months[5] = {36, 24, 12, 6, 1};
-    for(int kind = 0; kind < 5; kind++) {
-        const auto w = std::make_shared<eInvasionWarning>(this, cityId(), board(), kind,
-                                                          months[kind]);
-        if(kind == 0) mFirstWarning = w.get();
-        addWarning(w);
-    }
+    mFirstWarning = addInvasionWarnings<eInvasionWarning>(*this);
 }
 
 void eInvasionEvent::trigger() {

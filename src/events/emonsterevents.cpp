@@ -1,7 +1,5 @@
 #include "events/emonsterevents.h"
 
-#include <memory>
-
 #include "events/emonsterinvasionwarning.h"
 #include "text/egametexts.h"
 
@@ -20,13 +18,7 @@ eMonsterInvasionEvent::eMonsterInvasionEvent(eCityId cityId, int branch, eGameBo
 
 void eMonsterInvasionEvent::postCreate() {
     eMonsterInvasionEventBase::postCreate();
-    const int months[5] = {36, 24, 12, 6, 1};
-    for(int kind = 0; kind < 5; kind++) {
-        const auto w = std::make_shared<eMonsterInvasionWarning>(this, cityId(), board(),
-                                                                 kind, months[kind]);
-        if(kind == 0) mFirstWarning = w.get();
-        addWarning(w);
-    }
+    mFirstWarning = addInvasionWarnings<eMonsterInvasionWarning>(*this);
 }
 
 void eMonsterInvasionEvent::trigger() {

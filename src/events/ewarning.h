@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
+
 #include "board/ecityid.h"
 #include "board/edate.h"
+#include "events/egameevent.h"
 
 class eGameBoard;
-class eGameEvent;
 class eReadStream;
 class eWriteStream;
 
@@ -47,3 +49,19 @@ private:
     eDate mDate{1, 0, 1};
     bool mFired = true;
 };
+
+// Gives the event the five warnings of an invasion, W(event, city, board,
+// kind, months) for kinds 0 to 4 with 36, 24, 12, 6 and 1 months, kind 0
+// first; returns the kind 0 warning.
+template <typename W>
+W* addInvasionWarnings(eGameEvent& event) {
+    constexpr int months[5] = {36, 24, 12, 6, 1};
+    W* first = nullptr;
+    for(int kind = 0; kind < 5; kind++) {
+        const auto w = std::make_shared<W>(&event, event.cityId(), event.board(), kind,
+                                           months[kind]);
+        if(kind == 0) first = w.get();
+        event.addWarning(w);
+    }
+    return first;
+}
