@@ -1,7 +1,8 @@
 // Writes a seed corpus for every reader target with the project's own
 // writers: fuzz_seeds DIR makes one folder per target under DIR (actions,
 // characters, tiles, records, members, buildings, missiles, godacts,
-// planned, disasters, banners, invasions, forces, player).
+// planned, disasters, banners, invasions, forces, player,
+// events).
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -29,6 +30,8 @@
 #include "characters/soldiers/einvasionhandler.h"
 #include "characters/soldiers/esoldierbanner.h"
 #include "events/eenlistedforces.h"
+#include "events/eeventtrigger.h"
+#include "events/egameevent.h"
 #include "fuzzboard.h"
 #include "fuzzbuildings.h"
 
@@ -55,7 +58,7 @@ int main(int argc, char** argv) {
     const fs::path root = argv[1];
     for(const char* family : {"actions", "characters", "tiles", "records", "members",
                               "buildings", "missiles", "godacts", "planned", "disasters",
-                              "banners", "invasions", "forces", "player"}) {
+                              "banners", "invasions", "forces", "player", "events"}) {
         fs::create_directories(root / family);
     }
     const auto board = makeFuzzBoard();
@@ -272,6 +275,18 @@ int main(int argc, char** argv) {
             handler->write(dst);
         });
         delete handler;
+    // A root event of each kind with a follow-up and a template.
+    for(int type = 0; type <= 40; type++) {
+        const auto e = createGameEvent(0, type, 0, board.get());
+        if(!e) continue;
+        e->setDateAndRepeats(eDate(2, 0, -1500), 30, 2);
+        e->addSubEvent(createGameEvent(0, type, 1, board.get()));
+        e->baseTrigger()->addEvent(createGameEvent(0, 34, 2, board.get()));
+        writeSeed(root / "events" / ("event-" + std::to_string(type)), [&](eWriteStream& dst) {
+            dst.writeInt(1);
+            dst.writeInt(type);
+            e->write(dst);
+        });
     }
 
     walker->changeTile(nullptr);

@@ -11,9 +11,9 @@
 
 // What every reader target shares: a small board whose tiles all belong to
 // city 0 of player 0, made for each input so that no input sees another's
-// objects.
-inline std::shared_ptr<eGameBoard> makeFuzzBoard() {
-    auto board = makeSelfRef<eGameBoard>(nullptr);
+// objects; on the given world, which must outlive the board.
+inline std::shared_ptr<eGameBoard> makeFuzzBoard(eWorldBoard* world = nullptr) {
+    auto board = makeSelfRef<eGameBoard>(world);
     board->threadPool().setHardwareConcurrency(2);
     board->resize(12, 24);
     board->addBoardCity(0);

@@ -44,8 +44,9 @@ int eDate::addYears(int y, int n) {
     int64_t r = static_cast<int64_t>(y) + n;
     if(y < 0 && r >= 0) r++;
     else if(y > 0 && r <= 0) r--;
-    if(r > INT32_MAX) r = INT32_MAX;
-    if(r < INT32_MIN) r = INT32_MIN;
+    // The two extreme values are no calendar years for the date reader.
+    if(r > INT32_MAX - 1) r = INT32_MAX - 1;
+    if(r < INT32_MIN + 1) r = INT32_MIN + 1;
     return static_cast<int>(r);
 }
 
@@ -96,7 +97,7 @@ void eDate::addDays(int n, bool& monthChanged, bool& yearChanged) {
         if(month == 11) {
             month = 0;
             yearChanged = true;
-            year = nextYear(year);
+            year = addYears(year, 1);
         } else {
             month++;
         }
@@ -128,7 +129,7 @@ void eDate::subDays(int n, bool& monthChanged, bool& yearChanged) {
         if(month == 0) {
             month = 11;
             yearChanged = true;
-            year = previousYear(year);
+            year = addYears(year, -1);
         } else {
             month--;
         }

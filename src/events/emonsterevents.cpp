@@ -1,0 +1,42 @@
+#include "events/emonsterevents.h"
+
+#include "events/emonsterinvasionwarning.h"
+#include "text/egametexts.h"
+
+eMonsterUnleashedEvent::eMonsterUnleashedEvent(eCityId cityId, int branch, eGameBoard* board)
+    : eMonsterInvasionEventBase(cityId, sType, branch, board) {}
+
+void eMonsterUnleashedEvent::trigger() {
+    // The release, the unleashing god's message and the slayer's hall.
+    // not yet available: wire in here
+}
+
+std::string eMonsterUnleashedEvent::longName() const { return gameText(182, 1); }
+
+eMonsterInvasionEvent::eMonsterInvasionEvent(eCityId cityId, int branch, eGameBoard* board)
+    : eMonsterInvasionEventBase(cityId, sType, branch, board) {}
+
+void eMonsterInvasionEvent::postCreate() {
+    eMonsterInvasionEventBase::postCreate();
+    mFirstWarning = addInvasionWarnings<eMonsterInvasionWarning>(*this);
+}
+
+void eMonsterInvasionEvent::trigger() {
+    // The release, message 30 and the slayer's hall. // not yet available: wire in here
+}
+
+std::string eMonsterInvasionEvent::longName() const { return gameText(182, 2); }
+
+void eMonsterInvasionEvent::setWarningMonths(int months) {
+    eMonsterInvasionEventBase::setWarningMonths(months);
+    if(mFirstWarning) mFirstWarning->setMonths(months);
+}
+
+eMonsterInCityEvent::eMonsterInCityEvent(eCityId cityId, int branch, eGameBoard* board)
+    : eMonsterInvasionEventBase(cityId, sType, branch, board) {}
+
+void eMonsterInCityEvent::trigger() {
+    // The release, message 32 and the slayer's hall. // not yet available: wire in here
+}
+
+std::string eMonsterInCityEvent::longName() const { return gameText(182, 0); }
