@@ -23,7 +23,7 @@ bool isLetter(char c) { return c >= 'a' && c <= 'z'; }
 
 // The whole text as an int32; false when it does not fit or is not a
 // number.
-bool toInt(std::string_view text, int& value) {
+bool layoutNumber(std::string_view text, int& value) {
     const char* const end = text.data() + text.size();
     const auto result = std::from_chars(text.data(), end, value);
     return result.ec == std::errc() && result.ptr == end;
@@ -114,15 +114,15 @@ bool readSanctuaryLine(std::string_view line, int row, eSanctuaryLayout::eRow& c
         eSanctuaryCell cell;
         cell.row = row;
         cell.column = column++;
-        if(!toInt(number, cell.number)) return false;
+        if(!layoutNumber(number, cell.number)) return false;
         cell.kind = cellKind(letters, cell.flag);
         if(cell.kind == 11 && trailing.size() >= 2) {
             // A statue of another god: the orientation digit, then the god.
             cell.trailing = trailing[0] - '0';
             int god = 0;
-            if(!toInt(trailing.substr(1), god) || god > INT_MAX - 12) return false;
+            if(!layoutNumber(trailing.substr(1), god) || god > INT_MAX - 12) return false;
             cell.kind = 12 + god;
-        } else if(!trailing.empty() && !toInt(trailing, cell.trailing)) {
+        } else if(!trailing.empty() && !layoutNumber(trailing, cell.trailing)) {
             return false;
         }
         if(cell.kind == 2 && !validTempleTileKind(cell.trailing)) return false;
