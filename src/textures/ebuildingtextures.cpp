@@ -545,3 +545,35 @@ void eBuildingTextures::loadAtlasStatue() {
     if(buildingSheetDone(atlasStatueLoaded)) return;
     // Cutting the four statue images: not yet available: wire in here
 }
+
+void eBuildingTextures::loadSanctuary() {
+    if(buildingSheetDone(sanctuaryLoaded)) return;
+    // Cutting the statues, tiles, altar, fire, overlay, blank statue and the
+    // first two temple stages: not yet available: wire in here
+}
+
+void eBuildingTextures::loadTeskSanctuary3() {
+    if(teskSanctuary.empty()) loadSanctuary();
+    if(buildingSheetDone(teskSanctuary3Loaded)) return;
+    // Cutting the third temple stage: not yet available: wire in here
+}
+
+void eBuildingTextures::loadKoralithSanctuary() {
+    if(buildingSheetDone(koralithSanctuaryLoaded)) return;
+    // Cutting the four atlantean temple images: not yet available: wire in here
+}
+
+void eBuildingTextures::loadAltarBullOverlay() {
+    if(buildingSheetDone(altarBullOverlayLoaded)) return;
+    // Cutting the animation: not yet available: wire in here
+}
+
+void eBuildingTextures::loadAltarSheepOverlay() {
+    if(buildingSheetDone(altarSheepOverlayLoaded)) return;
+    // Cutting the animation: not yet available: wire in here
+}
+
+void eBuildingTextures::loadAltarGoodsOverlay() {
+    if(buildingSheetDone(altarGoodsOverlayLoaded)) return;
+    // Cutting the animation: not yet available: wire in here
+}

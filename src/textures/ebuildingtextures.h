@@ -168,6 +168,20 @@ public:
     void loadDionysusStatue();
     void loadHeraStatue();
     void loadAtlasStatue();
+    // The sanctuary pieces: the small god statues, the finished and
+    // unfinished temple tiles, the altar, the fire and the temple overlay
+    // (with its mirror), the blank statue and the first two stages of the
+    // temple building sets.
+    void loadSanctuary();
+    // The third stage of each temple building set; runs loadSanctuary first
+    // while teskSanctuary is still empty.
+    void loadTeskSanctuary3();
+    // The finished atlantean temple, one image per drawing orientation.
+    void loadKoralithSanctuary();
+    // The altar's sacrifice animations.
+    void loadAltarBullOverlay();
+    void loadAltarSheepOverlay();
+    void loadAltarGoodsOverlay();
 
     bool storageLoaded = false;
     int tileWidth;
@@ -271,6 +285,12 @@ public:
     bool laboratoryLoaded = false;
     bool inventorsWorkshopLoaded = false;
     bool museumLoaded = false;
+    bool sanctuaryLoaded = false;
+    bool teskSanctuary3Loaded = false;
+    bool koralithSanctuaryLoaded = false;
+    bool altarBullOverlayLoaded = false;
+    bool altarSheepOverlayLoaded = false;
+    bool altarGoodsOverlayLoaded = false;
 
     // The common house without residents, and its sprites by level 0-6
     // (one collection of variants per level).
@@ -636,4 +656,39 @@ public:
     eTextureCollection dionysusStatue{renderer};
     eTextureCollection heraStatue{renderer};
     eTextureCollection atlasStatue{renderer};
+
+    // The small statue of each god on a sanctuary, four images (one per
+    // drawing orientation).
+    eTextureCollection teskSanctuaryStatue{renderer};
+    eTextureCollection koralithSanctuaryStatue{renderer};
+    eTextureCollection hadesSanctuaryStatue{renderer};
+    eTextureCollection demeterSanctuaryStatue{renderer};
+    eTextureCollection athenaSanctuaryStatue{renderer};
+    eTextureCollection artemisSanctuaryStatue{renderer};
+    eTextureCollection apolloSanctuaryStatue{renderer};
+    eTextureCollection aresSanctuaryStatue{renderer};
+    eTextureCollection hephaestusSanctuaryStatue{renderer};
+    eTextureCollection aphroditeSanctuaryStatue{renderer};
+    eTextureCollection hermesSanctuaryStatue{renderer};
+    eTextureCollection dionysusSanctuaryStatue{renderer};
+    eTextureCollection heraSanctuaryStatue{renderer};
+    eTextureCollection atlasSanctuaryStatue{renderer};
+    // Finished temple tiles by tile kind 0-5 (kind - 10 for 10-15), and the
+    // six grounds of unfinished sanctuary tiles.
+    eTextureCollection sanctuaryTiles{renderer};
+    eTextureCollection sanctuaryUnfinishedTiles{renderer};
+    std::shared_ptr<eTexture> sanctuaryAltar;
+    eTextureCollection altarBullOverlay{renderer};
+    eTextureCollection altarSheepOverlay{renderer};
+    eTextureCollection altarGoodsOverlay{renderer};
+    // A monument piece after its first stage.
+    std::shared_ptr<eTexture> blankStatue;
+    // One collection per drawing orientation of the temple building: its
+    // stage 1, 2 and 3 images.
+    std::vector<eTextureCollection> teskSanctuary;
+    // The finished atlantean temple by drawing orientation.
+    eTextureCollection koralithSanctuary{renderer};
+    eTextureCollection sanctuaryOverlayMirrored{renderer};
+    eTextureCollection sanctuaryOverlay{renderer};
+    eTextureCollection sanctuaryFire{renderer};
 };

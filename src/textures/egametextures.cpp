@@ -60,6 +60,13 @@ void eGameTextures::loadBridge() { loadBuildingSheet(&eBuildingTextures::loadBri
 void eGameTextures::loadAvenue() { loadBuildingSheet(&eBuildingTextures::loadAvenue); }
 void eGameTextures::loadGranary() { loadBuildingSheet(&eBuildingTextures::loadGranary); }
 void eGameTextures::loadStorage() { loadBuildingSheet(&eBuildingTextures::loadStorage); }
+void eGameTextures::loadSanctuary() { loadBuildingSheet(&eBuildingTextures::loadSanctuary); }
+void eGameTextures::loadTeskSanctuary3() {
+    loadBuildingSheet(&eBuildingTextures::loadTeskSanctuary3);
+}
+void eGameTextures::loadKoralithSanctuary() {
+    loadBuildingSheet(&eBuildingTextures::loadKoralithSanctuary);
+}
 
 void eGameTextures::loadCharacterSheet(eCharacterSpriteSet set) {
     if(set == eCharacterSpriteSet::none) return;
@@ -119,22 +126,37 @@ namespace {
 struct eGodStatueSheet {
     void (eBuildingTextures::*loader)();
     eTextureCollection eBuildingTextures::*statue;
+    eTextureCollection eBuildingTextures::*sanctuaryStatue;
 };
 constexpr eGodStatueSheet gGodStatueSheets[] = {
-    {&eBuildingTextures::loadAphroditeStatue, &eBuildingTextures::aphroditeStatue},
-    {&eBuildingTextures::loadApolloStatue, &eBuildingTextures::apolloStatue},
-    {&eBuildingTextures::loadAresStatue, &eBuildingTextures::aresStatue},
-    {&eBuildingTextures::loadArtemisStatue, &eBuildingTextures::artemisStatue},
-    {&eBuildingTextures::loadAthenaStatue, &eBuildingTextures::athenaStatue},
-    {&eBuildingTextures::loadAtlasStatue, &eBuildingTextures::atlasStatue},
-    {&eBuildingTextures::loadDemeterStatue, &eBuildingTextures::demeterStatue},
-    {&eBuildingTextures::loadDionysusStatue, &eBuildingTextures::dionysusStatue},
-    {&eBuildingTextures::loadHadesStatue, &eBuildingTextures::hadesStatue},
-    {&eBuildingTextures::loadHephaestusStatue, &eBuildingTextures::hephaestusStatue},
-    {&eBuildingTextures::loadHeraStatue, &eBuildingTextures::heraStatue},
-    {&eBuildingTextures::loadHermesStatue, &eBuildingTextures::hermesStatue},
-    {&eBuildingTextures::loadKoralithStatue, &eBuildingTextures::koralithStatue},
-    {&eBuildingTextures::loadTeskStatue, &eBuildingTextures::teskStatue},
+    {&eBuildingTextures::loadAphroditeStatue, &eBuildingTextures::aphroditeStatue,
+     &eBuildingTextures::aphroditeSanctuaryStatue},
+    {&eBuildingTextures::loadApolloStatue, &eBuildingTextures::apolloStatue,
+     &eBuildingTextures::apolloSanctuaryStatue},
+    {&eBuildingTextures::loadAresStatue, &eBuildingTextures::aresStatue,
+     &eBuildingTextures::aresSanctuaryStatue},
+    {&eBuildingTextures::loadArtemisStatue, &eBuildingTextures::artemisStatue,
+     &eBuildingTextures::artemisSanctuaryStatue},
+    {&eBuildingTextures::loadAthenaStatue, &eBuildingTextures::athenaStatue,
+     &eBuildingTextures::athenaSanctuaryStatue},
+    {&eBuildingTextures::loadAtlasStatue, &eBuildingTextures::atlasStatue,
+     &eBuildingTextures::atlasSanctuaryStatue},
+    {&eBuildingTextures::loadDemeterStatue, &eBuildingTextures::demeterStatue,
+     &eBuildingTextures::demeterSanctuaryStatue},
+    {&eBuildingTextures::loadDionysusStatue, &eBuildingTextures::dionysusStatue,
+     &eBuildingTextures::dionysusSanctuaryStatue},
+    {&eBuildingTextures::loadHadesStatue, &eBuildingTextures::hadesStatue,
+     &eBuildingTextures::hadesSanctuaryStatue},
+    {&eBuildingTextures::loadHephaestusStatue, &eBuildingTextures::hephaestusStatue,
+     &eBuildingTextures::hephaestusSanctuaryStatue},
+    {&eBuildingTextures::loadHeraStatue, &eBuildingTextures::heraStatue,
+     &eBuildingTextures::heraSanctuaryStatue},
+    {&eBuildingTextures::loadHermesStatue, &eBuildingTextures::hermesStatue,
+     &eBuildingTextures::hermesSanctuaryStatue},
+    {&eBuildingTextures::loadKoralithStatue, &eBuildingTextures::koralithStatue,
+     &eBuildingTextures::koralithSanctuaryStatue},
+    {&eBuildingTextures::loadTeskStatue, &eBuildingTextures::teskStatue,
+     &eBuildingTextures::teskSanctuaryStatue},
 };
 
 const eGodStatueSheet* godStatueSheet(eGodType god) {
@@ -153,4 +175,10 @@ void loadSanctuaryTextures(eGodType god) {
 const eTextureCollection* godStatueCollection(const eBuildingTextures& textures, eGodType god) {
     const eGodStatueSheet* const sheet = godStatueSheet(god);
     return sheet ? &(textures.*(sheet->statue)) : nullptr;
+}
+
+const eTextureCollection* godSanctuaryStatueCollection(const eBuildingTextures& textures,
+                                                       eGodType god) {
+    const eGodStatueSheet* const sheet = godStatueSheet(god);
+    return sheet ? &(textures.*(sheet->sanctuaryStatue)) : nullptr;
 }

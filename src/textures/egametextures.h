@@ -75,6 +75,11 @@ public:
     static void loadAvenue();
     static void loadGranary();
     static void loadStorage();
+    // The sanctuary piece sheets, the temple's third stage and the
+    // atlantean temple.
+    static void loadSanctuary();
+    static void loadTeskSanctuary3();
+    static void loadKoralithSanctuary();
 
     // The god sheets, one per god, in every enabled size.
     static void loadAphrodite();
@@ -112,3 +117,7 @@ void loadSanctuaryTextures(eGodType god);
 // The god's statue collection in a container; null for a value that names
 // no god.
 const eTextureCollection* godStatueCollection(const eBuildingTextures& textures, eGodType god);
+// The god's small sanctuary statue collection in a container (filled by
+// loadSanctuary); null for a value that names no god.
+const eTextureCollection* godSanctuaryStatueCollection(const eBuildingTextures& textures,
+                                                       eGodType god);

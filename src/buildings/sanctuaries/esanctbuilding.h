@@ -20,6 +20,12 @@ public:
     // when the monument is gone).
     void erase() override;
 
+    // The building's record, then worked on (byte), stages done (int32) and
+    // blocked (byte); reading checks stages done against the stage count
+    // and recomputes the current stage.
+    void read(eReadStream& src) override;
+    void write(eWriteStream& dst) const override;
+
     // Called after a stage is finished; nothing here.
     virtual void stageBuilt() {}
 
@@ -46,6 +52,13 @@ public:
     bool blocked() const { return mBlocked; }
     void setBlocked(bool b) { mBlocked = b; }
 
+protected:
+    // The frame of an animation of count frames for the board's frame
+    // counter plus the building's seed; -1 for an empty animation.
+    int animationFrame(int count) const;
+    // The board's view rotation 0-3 (0 off the board).
+    int viewRotation() const;
+
 private:
     int mStageCount = 0;
     std::vector<eSanctCost> mStages;
@@ -57,3 +70,7 @@ private:
     int mStagesDone = 0;
     bool mBlocked = false;
 };
+
+// The sprite index 0-3 of a piece of orientation 0-3 seen at view rotation
+// 0-3: the orientation turned on by the rotation.
+int rotatedOrientation(int orientation, int rotation);

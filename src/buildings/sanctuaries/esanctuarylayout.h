@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "buildings/ebuildingtype.h"
@@ -39,6 +41,13 @@ public:
     // The cell at (row, column); null outside the layout.
     eSanctuaryCell* cell(int row, int column);
 
+    // Reads a ground plan file into this layout, replacing what it held:
+    // one row per line (lines end at a line feed), one cell per token.
+    // A missing file prints "File missing <path>"; lines of different cell
+    // counts, a file without cells or a bad token print "Invalid sanctuary
+    // <path>". On failure the layout is left empty and false is returned.
+    bool read(const std::string& path);
+
 private:
     int mRows = 0;
     int mCellsPerRow = 0;
@@ -51,3 +60,24 @@ private:
 const eSanctuaryLayout* sanctuaryLayout(eBuildingType type, bool rotated);
 // Replaces one of the layouts. Nothing for a type outside 96-109.
 void setSanctuaryLayout(eBuildingType type, bool rotated, const eSanctuaryLayout& layout);
+
+// Appends the cells of one line of a ground plan: every match of
+// "([0-9]+)_([a-z]+)([0-9]*)" from left to right, the text between matches
+// skipped, column = the match's index. False (cells then partly filled) for
+// a number beyond int32 or a temple tile kind outside 0-5 and 10-15.
+bool readSanctuaryLine(std::string_view line, int row, eSanctuaryLayout::eRow& cells);
+
+// A cell of the copy turned by a quarter: row and column swapped, stairs
+// directions and piece orientations mapped to the turned view.
+eSanctuaryCell transposedCell(const eSanctuaryCell& cell);
+// The copy turned by a quarter: rows and cells per row swapped, row i holds
+// the turned cells of column i.
+eSanctuaryLayout transposedLayout(const eSanctuaryLayout& layout);
+
+// Reads the fourteen gods' ground plans from folder (ending with a
+// separator) and installs each with its transposed copy; a file that fails
+// leaves its god's two layouts empty. Runs on every call.
+void loadSanctuaryLayoutsFrom(const std::string& folder);
+// Reads the ground plans from the program folder + "../Sanctuaries/", on
+// the first call of the program run only.
+void loadSanctuaryLayouts();

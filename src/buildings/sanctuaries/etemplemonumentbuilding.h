@@ -8,6 +8,10 @@ class eTempleMonumentBuilding : public eSanctBuilding {
 public:
     eTempleMonumentBuilding(eGodType god, int orientation, eGameBoard* board, eCityId cityId);
 
+    // Nothing before its first stage, the blank statue after it, then the
+    // god's statue turned by the view rotation.
+    std::shared_ptr<eTexture> getTexture(int size) const override;
+
     eGodType godType() const { return mGod; }
     int orientation() const { return mOrientation; }
 

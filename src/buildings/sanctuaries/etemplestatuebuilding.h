@@ -8,6 +8,10 @@ class eTempleStatueBuilding : public eSanctBuilding {
 public:
     eTempleStatueBuilding(eGodType god, int orientation, eGameBoard* board, eCityId cityId);
 
+    // Nothing before its stage; then the god's small sanctuary statue
+    // turned by the view rotation.
+    std::shared_ptr<eTexture> getTexture(int size) const override;
+
     eGodType godType() const { return mGod; }
     int orientation() const { return mOrientation; }
 
