@@ -1,6 +1,6 @@
 // Writes a seed corpus for every reader target with the project's own
 // writers: fuzz_seeds DIR makes DIR/actions, DIR/characters, DIR/tiles,
-// DIR/records and DIR/members.
+// DIR/records, DIR/members and DIR/buildings.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +15,8 @@
 #include "board/etileintlistmap.h"
 #include "board/ewalkableobject.h"
 #include "board/ewritestream.h"
+#include "buildings/culture/ehippodrome.h"
+#include "buildings/culture/ehippodromepiece.h"
 #include "characters/actions/echaracteraction.h"
 #include "characters/actions/echaracteractionfunction.h"
 #include "characters/actions/eobsticlehandler.h"
@@ -41,7 +43,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path root = argv[1];
-    for(const char* family : {"actions", "characters", "tiles", "records", "members"}) {
+    for(const char* family :
+        {"actions", "characters", "tiles", "records", "members", "buildings"}) {
         fs::create_directories(root / family);
     }
     const auto board = makeFuzzBoard();
@@ -140,6 +143,45 @@ int main(int argc, char** argv) {
         dst.writeByte(5);
         dst.writeTileIntListMap(map);
     });
+
+    // A square hippodrome track of four curves with a road beside it and
+    // its record, written as a building section.
+    {
+        std::vector<std::shared_ptr<eHippodromePiece>> pieces;
+        const int kinds[4] = {7, 1, 3, 5};
+        const int xs[4] = {8, 12, 12, 8};
+        const int ys[4] = {0, 0, 4, 4};
+        for(int i = 0; i < 4; i++) {
+            auto p = makeSelfRef<eHippodromePiece>(board.get(), 0);
+            p->setKind(kinds[i]);
+            p->setTileRect({xs[i], ys[i], 4, 4});
+            for(int dx = 0; dx < 4; dx++) {
+                for(int dy = 0; dy < 4; dy++) {
+                    if(eTile* const t = tileAtXY(board.get(), xs[i] + dx, ys[i] + dy)) {
+                        p->addUnderTile(t);
+                        t->setBuilding(p);
+                    }
+                }
+            }
+            pieces.push_back(p);
+        }
+        eHippodrome track(0, board.get());
+        track.buildLoop(pieces.front().get());
+        track.setHorses(4);
+        board->assignIoIds();
+        writeSeed(fs::path(root) / "buildings" / "hippodrome", [&](eWriteStream& dst) {
+            dst.writeInt(static_cast<int32_t>(board->buildings().size()));
+            for(const eBuilding* const b : board->buildings()) {
+                dst.writeInt(b->type());
+                b->writeRecord(dst);
+            }
+            track.write(dst);
+        });
+        track.stopRace();
+        for(const auto& p : pieces) {
+            for(eTile* const t : std::vector<eTile*>(p->tiles())) t->setBuilding(nullptr);
+        }
+    }
 
     walker->changeTile(nullptr);
     walker.reset();
