@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -75,6 +76,14 @@ protected:
         world.addCity(std::make_shared<eWorldCity>(0));
         world.addCity(std::make_shared<eWorldCity>(1));
     }
+
+    void TearDown() override {
+        scratch.reset();
+        eBuildingFixture::TearDown();
+    }
+
+    // Where blank buildings are made to take their bodies from.
+    std::shared_ptr<eGameBoard> scratch;
 
     // A fresh board like the fixture's, for reading into.
     std::shared_ptr<eGameBoard> freshBoard() {
@@ -185,7 +194,7 @@ protected:
         const std::vector<char> header = headerBytes(type);
         std::vector<char> body;
         {
-            auto scratch = freshBoard();
+            if(!scratch) scratch = freshBoard();
             std::vector<char> blank = header;
             const auto rec = blankBuildingRecord();
             blank.insert(blank.end(), rec.begin(), rec.end());
@@ -248,29 +257,53 @@ bool recordless(int type) {
     return type == -1 || type == 0 || type == 41 || type == 70 || type == 192;
 }
 
-// Every type from -1 to 192 with its partners: written, read into a fresh
-// board, fixed up and written again gives the same bytes.
-TEST_F(eBuildingReaderTest, EveryTypeRoundTripsWithItsPartners) {
-    for(int type = -1; type <= 192; type++) {
-        SCOPED_TRACE(type);
-        if(recordless(type)) continue;
-        board = freshBoard();
-        eBuildings first = makeWithPartners(type);
-        ASSERT_FALSE(first.empty());
-        bool found = false;
-        for(const eBuilding* const b : board->buildings()) {
-            if(static_cast<int>(b->type()) == type) found = true;
-        }
-        EXPECT_TRUE(found);
-        const std::vector<char> bytes = writeSection(*board);
-        auto other = freshBoard();
-        std::string error;
-        bool allUsed = false;
-        const eBuildings second = readSection(*other, bytes, &error, &allUsed);
-        EXPECT_EQ(error, "");
-        EXPECT_TRUE(allUsed);
-        EXPECT_EQ(writeSection(*other), bytes);
+// Each record of a section as its type and bytes, in list order.
+std::vector<std::pair<int, std::vector<char>>> recordsOf(eGameBoard& board) {
+    board.assignIoIds();
+    std::vector<std::pair<int, std::vector<char>>> result;
+    for(const eBuilding* const b : board.buildings()) {
+        std::vector<char> buffer(1 << 16);
+        eWriteStream dst(buffer.data(), buffer.size());
+        b->writeRecord(dst);
+        buffer.resize(dst.length());
+        result.emplace_back(static_cast<int>(b->type()), buffer);
     }
+    return result;
+}
+
+// Every type from -1 to 192 with its partners on one board: written, read
+// into a fresh board, fixed up and written again gives the same bytes,
+// record by record.
+TEST_F(eBuildingReaderTest, EveryTypeRoundTripsWithItsPartners) {
+    eBuildings first;
+    for(int type = -1; type <= 192; type++) {
+        if(recordless(type)) continue;
+        SCOPED_TRACE(type);
+        const eBuildings made = makeWithPartners(type);
+        ASSERT_FALSE(made.empty());
+        first.insert(first.end(), made.begin(), made.end());
+    }
+    const auto records = recordsOf(*board);
+    for(int type = -1; type <= 192; type++) {
+        if(recordless(type) && type != 41) continue;
+        const bool found = std::any_of(records.begin(), records.end(),
+                                       [type](const auto& r) { return r.first == type; });
+        EXPECT_TRUE(found) << type;
+    }
+    const std::vector<char> bytes = writeSection(*board);
+    auto other = freshBoard();
+    std::string error;
+    bool allUsed = false;
+    const eBuildings second = readSection(*other, bytes, &error, &allUsed);
+    EXPECT_EQ(error, "");
+    EXPECT_TRUE(allUsed);
+    const auto again = recordsOf(*other);
+    ASSERT_EQ(again.size(), records.size());
+    for(size_t i = 0; i < records.size(); i++) {
+        EXPECT_EQ(again[i].first, records[i].first) << i;
+        EXPECT_EQ(again[i].second, records[i].second) << "type " << records[i].first;
+    }
+    EXPECT_EQ(writeSection(*other), bytes);
 }
 
 TEST_F(eBuildingReaderTest, LinksComeBack) {
@@ -457,6 +490,8 @@ TEST_F(eBuildingReaderTest, BadValuesFailTheLoadNamingTheField) {
             EXPECT_EQ(src.error(), c.error);
         }
     }
+    // The board plays on after the failed loads.
+    for(int i = 0; i < 5; i++) board->incTime(20);
 }
 
 // A reference naming a building of another class fails the load; a vendor
