@@ -177,12 +177,18 @@ void eGameBoard::clear() {
     mSecondMineRegions.clear();
     mLavaFlows.clear();
     mLandslides.clear();
-    for(const auto& column : mTiles) {
-        for(eTile* const t : column) delete t;
+    {
+        // The grid is emptied before its tiles go: a building freed with
+        // its last tile (a hippodrome piece has its city rebuild the
+        // tracks) must not look at tiles already deleted.
+        const auto tiles = std::move(mTiles);
+        mTiles.clear();
+        mWidth = 0;
+        mHeight = 0;
+        for(const auto& column : tiles) {
+            for(eTile* const t : column) delete t;
+        }
     }
-    mTiles.clear();
-    mWidth = 0;
-    mHeight = 0;
     clearPendingDeletes();
     {
         // The list is empty before any city goes, so a city being destroyed

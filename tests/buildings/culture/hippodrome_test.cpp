@@ -452,6 +452,18 @@ TEST_F(eHippodromeTrackTest, RemovedPieceLeavesNoTrackOrRoadPointingAtIt) {
     EXPECT_TRUE(pieces[0]->neighbours().size() == 1u);
 }
 
+// Pieces freed with the board's tiles have their city rebuild its tracks
+// while the grid goes; nothing may look at a tile already deleted.
+TEST_F(eHippodromeTrackTest, ClearingTheBoardFreesTheTrack) {
+    track.reset();
+    city->rebuildHippodromes();
+    ASSERT_EQ(city->hippodromes().size(), 1u);
+    std::vector<std::weak_ptr<eHippodromePiece>> weak(pieces.begin(), pieces.end());
+    pieces.clear();
+    board->clear();
+    for(const auto& w : weak) EXPECT_TRUE(w.expired());
+}
+
 TEST_F(eHippodromeTrackTest, SavedTrackAndPiecesComeBack) {
     road(24, 1);
     pieces[1]->timeChanged(10);
