@@ -30,8 +30,11 @@ std::shared_ptr<eGameBoard> readerBenchBoard(eWorldBoard& world) {
 
 // 5,000 buildings of eight kinds, among them ranches and enclosures that
 // refer to each other: written as a building section, read into a fresh
-// board and fixed up.
+// board and fixed up. With argument 1 only buildings that employ nobody
+// (roads, houses, ruins), which leaves out the city's restaffing at each
+// employer's registration.
 void BM_BuildingSectionRoundTrip(benchmark::State& state) {
+    const bool employers = state.range(0) == 0;
     eNumbers::setDefaults();
     eWorldBoard world;
     world.setCityPlayer(0, 0);
@@ -39,7 +42,7 @@ void BM_BuildingSectionRoundTrip(benchmark::State& state) {
     eGameBoard* const bd = board.get();
     std::vector<std::shared_ptr<eBuilding>> keep;
     for(int i = 0; keep.size() < 5000; i++) {
-        switch(i % 7) {
+        switch(employers ? i % 7 : (i % 3 == 2 ? 5 : i % 3)) {
         case 0: keep.push_back(makeSelfRef<eRoad>(bd, 0)); break;
         case 1: keep.push_back(makeSelfRef<eSmallHouse>(bd, 0)); break;
         case 2: keep.push_back(makeSelfRef<eGymnasium>(bd, 0)); break;
@@ -93,6 +96,6 @@ void BM_BuildingSectionRoundTrip(benchmark::State& state) {
     keep.clear();
     board.reset();
 }
-BENCHMARK(BM_BuildingSectionRoundTrip)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildingSectionRoundTrip)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }
