@@ -9,6 +9,8 @@
 #include "board/egameboard.h"
 #include "board/erandom.h"
 #include "board/etile.h"
+#include "buildings/culture/ehippodrome.h"
+#include "buildings/culture/ehippodromepiece.h"
 #include "buildings/eavenue.h"
 #include "buildings/eroad.h"
 #include "buildings/military/ewall.h"
@@ -204,9 +206,58 @@ void BM_RoadAndAvenueSprites(benchmark::State& state) {
         board->resize(100, 200);
         board->addBoardCity(0);
         std::vector<std::shared_ptr<eBuilding>> pieces;
+        // A racing track of 40 pieces: the ring of an 11 x 11 block of 4 x 4
+        // pieces from (80, 20), with eight horses running.
+        const int trackX = 80;
+        const int trackY = 20;
+        const auto onTrack = [&](int x, int y) {
+            return x >= trackX && x < trackX + 44 && y >= trackY && y < trackY + 44;
+        };
+        std::vector<std::shared_ptr<eHippodromePiece>> track;
+        for(int i = 0; i < 11; i++) {
+            for(int j = 0; j < 11; j++) {
+                if(i != 0 && i != 10 && j != 0 && j != 10) continue;
+                int kind = i == 0 || i == 10 ? 6 : 0;
+                if(i == 0 && j == 0) kind = 7;
+                else if(i == 10 && j == 0) kind = 1;
+                else if(i == 10 && j == 10) kind = 3;
+                else if(i == 0 && j == 10) kind = 5;
+                const auto p = makeSelfRef<eHippodromePiece>(boardPtr, 0);
+                p->setKind(kind);
+                const int px = trackX + 4 * i;
+                const int py = trackY + 4 * j;
+                p->setTileRect({px, py, 4, 4});
+                p->setCentreTile(tileAtXY(boardPtr, px, py));
+                for(int dx = 0; dx < 4; dx++) {
+                    for(int dy = 0; dy < 4; dy++) {
+                        eTile* const t = tileAtXY(boardPtr, px + dx, py + dy);
+                        if(!t) continue;
+                        p->addUnderTile(t);
+                        t->setBuilding(p);
+                    }
+                }
+                track.push_back(p);
+            }
+        }
+        fill(bt.hippodrome, 14);
+        fill(bt.hippodromeSpectators1, 4);
+        fill(bt.hippodromeSpectators2, 4);
+        fill(bt.hippodromeSpectators3, 4);
+        fill(bt.hippodromeSpectators4, 4);
+        for(int i = 0; i < 4; i++) {
+            bt.hippodromeFinishRacing.emplace_back(nullptr);
+            fill(bt.hippodromeFinishRacing.back(), 6);
+            bt.hippodromeFinishIdle.emplace_back(nullptr);
+            fill(bt.hippodromeFinishIdle.back(), 6);
+        }
+        eHippodrome hippodrome(0, boardPtr);
+        hippodrome.buildLoop(track.front().get());
+        hippodrome.setHorses(8);
+        hippodrome.startRace();
         for(int r = 0; r < 200; r++) {
             for(int c = 0; c < 100; c++) {
                 eTile* const t = board->tileAtCell(c, r);
+                if(onTrack(t->x(), t->y())) continue;
                 std::shared_ptr<eBuilding> b;
                 if(walls && (c % 10 < 2 || r % 10 < 2)) b = makeSelfRef<eWall>(boardPtr, 0);
                 else if((r * 100 + c) % 7 == 0) b = makeSelfRef<eAvenue>(boardPtr, 0);
@@ -220,9 +271,19 @@ void BM_RoadAndAvenueSprites(benchmark::State& state) {
             for(const auto& p : pieces) {
                 if(p->getTexture(1)) drawn++;
             }
+            for(const auto& p : track) {
+                if(p->getTexture(1)) drawn++;
+                drawn += static_cast<int>(p->getOverlays(1).size());
+                for(const eTile* const t : p->tiles()) {
+                    drawn += p->getTextureEntry(t->x(), t->y(), 1).drawOverlays;
+                }
+            }
             benchmark::DoNotOptimize(drawn);
         }
         state.counters["tiles"] = static_cast<double>(pieces.size());
+        state.counters["racing"] = hippodrome.isRacing() ? 1. : 0.;
+        hippodrome.stopRace();
+        track.clear();
         pieces.clear();
         board->clear();
     }

@@ -2,7 +2,7 @@
 // writers: fuzz_seeds DIR makes one folder per target under DIR (actions,
 // characters, tiles, records, members, buildings, missiles, godacts,
 // planned, disasters, banners, invasions, forces, player,
-// events).
+// events, buildingsection).
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +19,8 @@
 #include "board/etileintlistmap.h"
 #include "board/ewalkableobject.h"
 #include "board/ewritestream.h"
+#include "buildings/culture/ehippodrome.h"
+#include "buildings/culture/ehippodromepiece.h"
 #include "campaign/eworldboard.h"
 #include "campaign/eworldcity.h"
 #include "characters/actions/echaracteraction.h"
@@ -58,7 +60,8 @@ int main(int argc, char** argv) {
     const fs::path root = argv[1];
     for(const char* family : {"actions", "characters", "tiles", "records", "members",
                               "buildings", "missiles", "godacts", "planned", "disasters",
-                              "banners", "invasions", "forces", "player", "events"}) {
+                              "banners", "invasions", "forces", "player", "events",
+                              "buildingsection"}) {
         fs::create_directories(root / family);
     }
     const auto board = makeFuzzBoard();
@@ -275,6 +278,8 @@ int main(int argc, char** argv) {
             handler->write(dst);
         });
         delete handler;
+    }
+
     // A root event of each kind with a follow-up and a template.
     for(int type = 0; type <= 40; type++) {
         const auto e = createGameEvent(0, type, 0, board.get());
@@ -287,6 +292,45 @@ int main(int argc, char** argv) {
             dst.writeInt(type);
             e->write(dst);
         });
+    }
+
+    // A square hippodrome track of four curves with a road beside it and
+    // its record, written as a building section.
+    {
+        std::vector<std::shared_ptr<eHippodromePiece>> pieces;
+        const int kinds[4] = {7, 1, 3, 5};
+        const int xs[4] = {8, 12, 12, 8};
+        const int ys[4] = {0, 0, 4, 4};
+        for(int i = 0; i < 4; i++) {
+            auto p = makeSelfRef<eHippodromePiece>(board.get(), 0);
+            p->setKind(kinds[i]);
+            p->setTileRect({xs[i], ys[i], 4, 4});
+            for(int dx = 0; dx < 4; dx++) {
+                for(int dy = 0; dy < 4; dy++) {
+                    if(eTile* const t = tileAtXY(board.get(), xs[i] + dx, ys[i] + dy)) {
+                        p->addUnderTile(t);
+                        t->setBuilding(p);
+                    }
+                }
+            }
+            pieces.push_back(p);
+        }
+        eHippodrome track(0, board.get());
+        track.buildLoop(pieces.front().get());
+        track.setHorses(4);
+        board->assignIoIds();
+        writeSeed(fs::path(root) / "buildingsection" / "hippodrome", [&](eWriteStream& dst) {
+            dst.writeInt(static_cast<int32_t>(board->buildings().size()));
+            for(const eBuilding* const b : board->buildings()) {
+                dst.writeInt(b->type());
+                b->writeRecord(dst);
+            }
+            track.write(dst);
+        });
+        track.stopRace();
+        for(const auto& p : pieces) {
+            for(eTile* const t : std::vector<eTile*>(p->tiles())) t->setBuilding(nullptr);
+        }
     }
 
     walker->changeTile(nullptr);

@@ -151,9 +151,16 @@ void eGameBoard::resizeKeepingTiles(int columns, int rows) {
 void eGameBoard::clear() {
     // Agoras and the buildings in their spaces hold one another: the links
     // go before anything is released, while every listed building lives.
-    for(eBuilding* const b : std::vector<eBuilding*>(mBuildings)) {
-        if(const auto agora = dynamic_cast<eAgoraBase*>(b)) agora->releaseSpaces();
+    // Releasing may free buildings of the list (a space only its agora
+    // held), so the agoras are collected first and held meanwhile.
+    std::vector<std::shared_ptr<eAgoraBase>> agoras;
+    for(eBuilding* const b : mBuildings) {
+        if(const auto agora = dynamic_cast<eAgoraBase*>(b)) {
+            agoras.push_back(agora->ref<eAgoraBase>());
+        }
     }
+    for(const auto& agora : agoras) agora->releaseSpaces();
+    agoras.clear();
     for(const auto& column : mTiles) {
         for(eTile* const t : column) {
             const auto characters = t->characters();
@@ -182,12 +189,18 @@ void eGameBoard::clear() {
     mSecondMineRegions.clear();
     mLavaFlows.clear();
     mLandslides.clear();
-    for(const auto& column : mTiles) {
-        for(eTile* const t : column) delete t;
+    {
+        // The grid is emptied before its tiles go: a building freed with
+        // its last tile (a hippodrome piece has its city rebuild the
+        // tracks) must not look at tiles already deleted.
+        const auto tiles = std::move(mTiles);
+        mTiles.clear();
+        mWidth = 0;
+        mHeight = 0;
+        for(const auto& column : tiles) {
+            for(eTile* const t : column) delete t;
+        }
     }
-    mTiles.clear();
-    mWidth = 0;
-    mHeight = 0;
     clearPendingDeletes();
     {
         // The list is empty before any city goes, so a city being destroyed

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <SDL_rect.h>
@@ -56,6 +57,20 @@ public:
     virtual void erase();
     virtual void read(eReadStream& src);
     virtual void write(eWriteStream& dst) const;
+    // The four texts of the building's info panel.
+    struct eInfoTexts {
+        std::string title;
+        std::string description;
+        // How the building is doing: staff, blessing or curse, fire,
+        // supplies.
+        std::string state;
+        std::string extra;
+    };
+    // The game texts chosen by the building's type and state.
+    static eInfoTexts infoTexts(const eBuilding* building);
+    // The whole record the board saves after the building's type: city id,
+    // the values the reader needs to construct the building, then write().
+    void writeRecord(eWriteStream& dst) const;
 
     // Per-tick update: decay, fire, spread of fire and collapse, then the
     // class's own work (timeChanged). Nothing while hit points are 0 or

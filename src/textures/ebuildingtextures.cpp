@@ -371,6 +371,26 @@ void eBuildingTextures::loadStadium() {
     // Cutting the half images and the eleven collections: not yet available: wire in here
 }
 
+void eBuildingTextures::loadHippodrome() {
+    if(buildingSheetDone(hippodromeLoaded)) return;
+    // Cutting the 14 track images: not yet available: wire in here
+}
+
+void eBuildingTextures::loadHippodromeSpectators() {
+    if(buildingSheetDone(hippodromeSpectatorsLoaded)) return;
+    // Cutting the four spectator collections: not yet available: wire in here
+}
+
+void eBuildingTextures::loadHippodromeFeces() {
+    if(buildingSheetDone(hippodromeFecesLoaded)) return;
+    // Cutting the idle collections: not yet available: wire in here
+}
+
+void eBuildingTextures::loadHippodromeFinish() {
+    if(buildingSheetDone(hippodromeFinishLoaded)) return;
+    // Cutting the finish of each rotation: not yet available: wire in here
+}
+
 void eBuildingTextures::loadArtisansGuild() {
     if(buildingSheetDone(artisansGuildLoaded)) return;
     // Cutting the "artisansGuild" sheet: not yet available: wire in here

@@ -130,6 +130,13 @@ public:
     void loadStadium();
     // The "artisansGuild" sheet: the guild and its working animation.
     void loadArtisansGuild();
+    // The hippodrome's four sheets: "hippodrome" (the track pieces and road
+    // crossings), "hippodromeSpectators", "hippodromeFeces" (the idle
+    // animations) and "hippodromeFinish" (the finish of each rotation).
+    void loadHippodrome();
+    void loadHippodromeSpectators();
+    void loadHippodromeFeces();
+    void loadHippodromeFinish();
     // The aesthetic buildings, one loader per sheet.
     void loadWaterPark();
     void loadShortObelisk();
@@ -244,6 +251,10 @@ public:
     bool podiumLoaded = false;
     bool theaterLoaded = false;
     bool stadiumLoaded = false;
+    bool hippodromeLoaded = false;
+    bool hippodromeSpectatorsLoaded = false;
+    bool hippodromeFecesLoaded = false;
+    bool hippodromeFinishLoaded = false;
     bool artisansGuildLoaded = false;
     bool waterParkLoaded = false;
     bool shortObeliskLoaded = false;
@@ -691,4 +702,21 @@ public:
     eTextureCollection sanctuaryOverlayMirrored{renderer};
     eTextureCollection sanctuaryOverlay{renderer};
     eTextureCollection sanctuaryFire{renderer};
+
+    // The hippodrome: the 14 track images (0-7 the piece shapes, 8-13 the
+    // road crossings); the finish while a race runs and while none does,
+    // one collection per view rotation; the four spectator collections;
+    // the idle animations, a first part and a looping second part, for the
+    // straights of kinds 0 and 4 and for the other kinds.
+    eTextureCollection hippodrome{renderer};
+    std::vector<eTextureCollection> hippodromeFinishRacing;
+    std::vector<eTextureCollection> hippodromeFinishIdle;
+    eTextureCollection hippodromeSpectators1{renderer};
+    eTextureCollection hippodromeSpectators2{renderer};
+    eTextureCollection hippodromeSpectators3{renderer};
+    eTextureCollection hippodromeSpectators4{renderer};
+    eTextureCollection hippodromeIdleStraight1{renderer};
+    eTextureCollection hippodromeIdleStraight2{renderer};
+    eTextureCollection hippodromeIdleOther1{renderer};
+    eTextureCollection hippodromeIdleOther2{renderer};
 };

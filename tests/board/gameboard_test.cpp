@@ -283,7 +283,7 @@ TEST(eGameBoardTest, ClearReleasesCitiesAfterEmptyingTheList) {
     EXPECT_TRUE(walker.expired());
     EXPECT_TRUE(board->characters().empty());
     EXPECT_TRUE(board->pendingDeletes().empty());
-    EXPECT_FALSE(hippodrome->racing());
+    EXPECT_FALSE(hippodrome->isRacing());
     EXPECT_EQ(hippodrome.use_count(), 1);
     EXPECT_EQ(board->width(), 0);
     EXPECT_EQ(board->tileAtCell(1, 1), nullptr);

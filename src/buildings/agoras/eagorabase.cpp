@@ -50,20 +50,35 @@ eAgoraBase::eAgoraBase(eGameBoard* board, eBuildingType type, int width, int hei
     eGameTextures::loadBuildingSheet(&eBuildingTextures::loadAgora);
 }
 
-void eAgoraBase::setSpace(int i, const std::shared_ptr<eBuilding>& building) {
-    if(i < 0 || i >= static_cast<int>(mSpaces.size())) return;
-    // Held: the old occupant may be owned by this space alone.
-    const std::shared_ptr<eBuilding> old = std::move(mSpaces[static_cast<size_t>(i)]);
+std::shared_ptr<eBuilding> eAgoraBase::exchangeSpace(int i,
+                                                     const std::shared_ptr<eBuilding>& building) {
+    std::shared_ptr<eBuilding> old = std::move(mSpaces[static_cast<size_t>(i)]);
     mSpaces[static_cast<size_t>(i)] = building;
     if(dynamic_cast<eVendor*>(old.get())) {
         setMaxEmployees(maxEmployees() - 4);
         if(maxEmployees() <= 0) setSpawnEnabled(false);
     }
-    if(!building) return;
     if(dynamic_cast<eVendor*>(building.get())) {
         setMaxEmployees(maxEmployees() + 4);
         if(maxEmployees() > 0) setSpawnEnabled(true);
     }
+    return old;
+}
+
+void eAgoraBase::restoreSpace(int i, const std::shared_ptr<eBuilding>& building) {
+    if(i < 0 || i >= static_cast<int>(mSpaces.size())) return;
+    // Held until the end: the old occupant may be owned by this space alone.
+    const std::shared_ptr<eBuilding> old = exchangeSpace(i, building);
+    if(!building) return;
+    // The empty space made when the agora was read may still own the tiles.
+    for(eTile* const t : building->underTiles()) t->setBuilding(building);
+}
+
+void eAgoraBase::setSpace(int i, const std::shared_ptr<eBuilding>& building) {
+    if(i < 0 || i >= static_cast<int>(mSpaces.size())) return;
+    // Held: the old occupant may be owned by this space alone.
+    const std::shared_ptr<eBuilding> old = exchangeSpace(i, building);
+    if(!building) return;
     const auto [px, py] = spacePosition(i);
     eGameBoard* const board = getBoard();
     building->setCentreTile(tileAtXY(board, px, py));

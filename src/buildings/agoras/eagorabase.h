@@ -30,6 +30,10 @@ public:
     // 4 (and enables the walker); the new building covers the space's 2 x 2
     // tiles with its centre at the space position.
     void setSpace(int i, const std::shared_ptr<eBuilding>& building);
+    // Puts a building read back from a saved board into space i: the staff
+    // follow as in setSpace, but the building keeps the tiles its own
+    // record linked. Nothing for an index outside the spaces.
+    void restoreSpace(int i, const std::shared_ptr<eBuilding>& building);
     // An empty space (type 41) in every space that holds nothing.
     void fillEmptySpaces();
     // Empties every space without erasing anything: the spaces, vendors
@@ -64,6 +68,10 @@ public:
     int planDirection() const;
 
 private:
+    // Puts the building into space i with the staff it brings or takes;
+    // returns the old occupant.
+    std::shared_ptr<eBuilding> exchangeSpace(int i, const std::shared_ptr<eBuilding>& building);
+
     const int mSpaceCount;
     const int mOrientation;
     std::vector<std::shared_ptr<eBuilding>> mSpaces;

@@ -1,11 +1,19 @@
 #include "buildings/culture/ehippodrome.h"
 
 #include <algorithm>
+#include <string>
 
 #include "board/eboardcity.h"
 #include "board/eboardplayer.h"
+#include "board/echeckedrefs.h"
 #include "board/egameboard.h"
+#include "board/ereadchecks.h"
+#include "board/ereadstream.h"
+#include "board/ewritestream.h"
 #include "buildings/culture/ehippodromepiece.h"
+#include "buildings/production/eresourcecollectbuilding.h"
+#include "characters/echaracter.h"
+#include "characters/eracinghorse.h"
 
 eHippodrome::eHippodrome(eCityId cityId, eGameBoard* board)
     : mCityId(cityId), mBoard(board) {}
@@ -22,7 +30,7 @@ void eHippodrome::releasePieces() {
 
 eHippodrome::ePieceEntry& eHippodrome::appendPiece(eHippodromePiece* piece, int direction) {
     piece->setHippodrome(this);
-    // A cart the piece still has leaves the board. // not yet available: wire in here
+    takeWalkerOffBoard(piece->cart());
     piece->setIndex(static_cast<int>(mPieces.size()));
     mPieces.push_back({piece, direction});
     return mPieces.back();
@@ -32,7 +40,10 @@ void eHippodrome::buildLoop(eHippodromePiece* start) {
     releasePieces();
     mPieces.clear();
     mFinishIndex = -1;
-    if(!start) return;
+    if(!start) {
+        buildLanes();
+        return;
+    }
     appendPiece(start, 0);
     eHippodromePiece* previous = nullptr;
     while(true) {
@@ -54,7 +65,7 @@ void eHippodrome::buildLoop(eHippodromePiece* start) {
         previous = piece;
         appendPiece(next->first, next->second);
     }
-    // The racing lanes through the pieces. // not yet available: wire in here
+    buildLanes();
 }
 
 bool eHippodrome::isComplete() const {
@@ -91,18 +102,115 @@ void eHippodrome::nextMonth() {
     eBoardPlayer* const owner = mBoard->boardPlayer(playerOfCity(mBoard, mCityId));
     // The booking also follows the human player's yearly drachmas.
     if(owner) owner->addDrachmas(p, 5);
-    // Gone horses leave the race's list; without a live one a new race
-    // starts. // not yet available: wire in here
+    std::erase_if(mRacingHorses, [](const auto& h) { return !h; });
+    if(mRacingHorses.empty()) startRace();
 }
 
 bool eHippodrome::isRacing() const {
-    return mRacing;
+    return std::any_of(mRacingHorses.begin(), mRacingHorses.end(),
+                       [](const auto& h) { return static_cast<bool>(h); });
+}
+
+void eHippodrome::startRace() {
+    if(!mBoard) return;
+    for(int i = 0; i < mHorses; i++) {
+        const auto horse = makeSelfRef<eRacingHorse>(mBoard, i, i % 2 == 0 ? mLane0 : mLane1);
+        // Registers the horse on the tile under it, which owns it from then
+        // on; the pairs start staggered.
+        horse->incTime((i / 2) * 50);
+        horse->setSpeed(0.5 + 0.05 * i);
+        mRacingHorses.emplace_back(horse);
+    }
 }
 
 void eHippodrome::stopRace() {
-    releasePieces();
-    // The pieces' carts and the racing horses leave the board.
-    // not yet available: wire in here
-    mRacing = false;
+    for(const auto& e : mPieces) {
+        if(!e.piece) continue;
+        if(e.piece->hippodrome() == this) e.piece->setHippodrome(nullptr);
+        takeWalkerOffBoard(e.piece->cart());
+    }
     mPieces.clear();
+    for(const auto& h : mRacingHorses) {
+        eRacingHorse* const horse = h.get();
+        if(!horse) continue;
+        // The tile's list may hold the horse's last owner.
+        const auto keep = horse->ref<eRacingHorse>();
+        horse->setTile(nullptr);
+    }
+    mRacingHorses.clear();
 }
+
+void eHippodrome::buildLanes() {
+    mLane0.clear();
+    mLane1.clear();
+    if(!isComplete()) return;
+    const int n = pieceCount();
+    if(mFinishIndex < 0 || mFinishIndex >= n) return;
+    const ePieceEntry& finish = mPieces[static_cast<size_t>(mFinishIndex)];
+    const SDL_Rect& r = finish.piece->tileRect();
+    mLane0.push_back({static_cast<double>(r.x + 1), static_cast<double>(r.y), 0.});
+    mLane1.push_back({static_cast<double>(r.x + 2), static_cast<double>(r.y), 0.});
+    // Starting with the finish piece when it leads towards larger x, else
+    // with the piece after it, ending with the finish piece.
+    const int first = finish.direction == 1 ? mFinishIndex : mFinishIndex + 1;
+    for(int k = 0; k < n; k++) {
+        const eHippodromePiece* const p = mPieces[static_cast<size_t>((first + k) % n)].piece;
+        p->appendLane(mLane0);
+        p->appendLane(mLane1);
+    }
+}
+
+void eHippodrome::read(eReadStream& src) {
+    int finish = -1;
+    int horses = 0;
+    src.readInt(finish);
+    src.readInt(horses);
+    readFailOutside(src, "hippodrome horses", horses, 0, 24);
+    const std::weak_ptr<bool> alive = mAlive;
+    src.readCharacterRef(mBoard, [this, alive](eCharacter* c) {
+        if(!alive.expired()) mCart = c;
+    });
+    // A piece is two int32.
+    const int32_t n = src.readCount(8);
+    readFailOutside(src, "hippodrome finish index", finish, -1, n - 1);
+    if(src.failed()) return;
+    releasePieces();
+    mPieces.clear();
+    mRacingHorses.clear();
+    mFinishIndex = finish;
+    mHorses = horses;
+    mIdlePiece = 0;
+    eReadStream* const stream = &src;
+    for(int32_t i = 0; i < n && !src.failed(); i++) {
+        int direction = 0;
+        src.readInt(direction);
+        readFailOutside(src, "hippodrome piece direction", direction, 0, 3);
+        readBuildingRefOf<eHippodromePiece>(src, mBoard, "hippodrome piece",
+                                            [this, alive, stream, direction](eHippodromePiece* p) {
+            if(alive.expired() || stream->failed()) return;
+            if(!p) {
+                stream->fail("hippodrome piece names no building");
+                return;
+            }
+            appendPiece(p, direction);
+        });
+    }
+    if(src.failed()) return;
+    src.addFixup([this, alive, stream]() {
+        if(alive.expired() || stream->failed()) return;
+        buildLanes();
+    });
+}
+
+void eHippodrome::write(eWriteStream& dst) const {
+    dst.writeInt(mFinishIndex);
+    dst.writeInt(mHorses);
+    dst.writeCharacterRef(mCart.get());
+    dst.writeInt(static_cast<int32_t>(mPieces.size()));
+    for(const auto& e : mPieces) {
+        dst.writeInt(e.direction);
+        dst.writeBuildingRef(e.piece);
+    }
+}
+
+void eHippodrome::setCart(eCharacter* c) { mCart = c; }

@@ -52,6 +52,13 @@ public:
     bool blocked() const { return mBlocked; }
     void setBlocked(bool b) { mBlocked = b; }
 
+    // The stage list as the building record carries it: int32 count, then
+    // five int32 per stage.
+    void writeStages(eWriteStream& dst) const;
+    // Replaces the stage list (a loaded piece keeps its saved stages); the
+    // totals follow and the stages done are kept within the new count.
+    void setStages(const std::vector<eSanctCost>& stages);
+
 protected:
     // The frame of an animation of count frames for the board's frame
     // counter plus the building's seed; -1 for an empty animation.

@@ -1,0 +1,549 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "buildings/aesthetics/egodmonument.h"
+#include "buildings/aesthetics/ewaterpark.h"
+#include "buildings/agoras/eagorabase.h"
+#include "buildings/agoras/evendor.h"
+#include "buildings/buildingtestutil.h"
+#include "buildings/culture/ehippodromepiece.h"
+#include "buildings/ebuildingreader.h"
+#include "buildings/production/ehorseranch.h"
+#include "buildings/production/ehorseranchenclosure.h"
+#include "buildings/pyramids/epyramid.h"
+#include "buildings/pyramids/epyramidelement.h"
+#include "buildings/sanctuaries/esanctuary.h"
+#include "buildings/sanctuaries/etemplealtarbuilding.h"
+#include "buildings/sanctuaries/etemplebuilding.h"
+#include "buildings/sanctuaries/etemplemonumentbuilding.h"
+#include "buildings/sanctuaries/etemplestatuebuilding.h"
+#include "buildings/sanctuaries/etempletilebuilding.h"
+#include "buildings/services/epalace.h"
+#include "buildings/storage/epier.h"
+#include "buildings/storage/etradepost.h"
+#include "campaign/eworldcity.h"
+
+namespace {
+
+using eBuildings = std::vector<std::shared_ptr<eBuilding>>;
+
+// The bytes of a building section: int32 count, then per building its
+// int32 type and its record.
+std::vector<char> writeSection(eGameBoard& board) {
+    board.assignIoIds();
+    std::vector<char> buffer(1 << 20);
+    eWriteStream dst(buffer.data(), buffer.size());
+    dst.writeInt(static_cast<int32_t>(board.buildings().size()));
+    for(const eBuilding* const b : board.buildings()) {
+        dst.writeInt(b->type());
+        b->writeRecord(dst);
+    }
+    EXPECT_FALSE(dst.failed());
+    buffer.resize(dst.length());
+    return buffer;
+}
+
+// Reads a section into the board and runs the fix-ups; the buildings read
+// are kept alive by the result (they stand on no tiles here).
+eBuildings readSection(eGameBoard& board, const std::vector<char>& bytes, std::string* error,
+                       bool* allUsed = nullptr) {
+    eBuildings result;
+    eReadStream src(bytes.data(), bytes.size());
+    const int32_t n = src.readCount(8);
+    for(int32_t i = 0; i < n && !src.failed(); i++) {
+        int32_t type = 0;
+        src.readInt(type);
+        if(auto b = readBuilding(&board, static_cast<eBuildingType>(type), src)) {
+            result.push_back(b);
+        }
+    }
+    if(!src.failed()) src.handleFixups();
+    if(error) *error = src.failed() ? src.error() : std::string();
+    if(allUsed) *allUsed = src.remaining() == 0;
+    return result;
+}
+
+class eBuildingReaderTest : public eBuildingFixture {
+protected:
+    void SetUp() override {
+        eBuildingFixture::SetUp();
+        world.addCity(std::make_shared<eWorldCity>(0));
+        world.addCity(std::make_shared<eWorldCity>(1));
+    }
+
+    void TearDown() override {
+        scratch.reset();
+        eBuildingFixture::TearDown();
+    }
+
+    // Where blank buildings are made to take their bodies from.
+    std::shared_ptr<eGameBoard> scratch;
+
+    // A fresh board like the fixture's, for reading into.
+    std::shared_ptr<eGameBoard> freshBoard() {
+        auto b = makeSelfRef<eGameBoard>(&world);
+        b->resize(30, 80);
+        b->addBoardCity(0);
+        b->addBoardPlayer(0);
+        b->assignAllTilesToCity(0);
+        return b;
+    }
+
+    template <typename T, typename... Args>
+    std::shared_ptr<T> add(eBuildings& keep, Args&&... args) {
+        auto b = makeSelfRef<T>(std::forward<Args>(args)...);
+        keep.push_back(b);
+        return b;
+    }
+
+    // The building of the type with the partners it links to.
+    eBuildings makeWithPartners(int type) {
+        eBuildings keep;
+        eGameBoard* const bd = board.get();
+        if(type == 37 || type == 38) {
+            const auto post = add<eTradePost>(keep, bd, world.city(1).get(), 0, 1);
+            post->setPierOrientation(2);
+            const auto pier = add<ePier>(keep, bd, 1, 0);
+            pier->setTradePost(post.get());
+            post->setUnpackBuilding(pier.get());
+        } else if(type >= 39 && type <= 48) {
+            std::shared_ptr<eAgoraBase> agora;
+            if(type == 40) agora = add<eGrandAgora>(keep, 1, bd, 0);
+            else agora = add<eCommonAgora>(keep, 0, bd, 0);
+            agora->setTileRect({16, 2, agora->width(), agora->height()});
+            agora->fillEmptySpaces();
+            if(type >= 42) {
+                std::shared_ptr<eBuilding> v;
+                switch(type) {
+                case 42: v = makeSelfRef<eFoodVendor>(bd, 0); break;
+                case 43: v = makeSelfRef<eFleeceVendor>(bd, 0); break;
+                case 44: v = makeSelfRef<eOilVendor>(bd, 0); break;
+                case 45: v = makeSelfRef<eWineVendor>(bd, 0); break;
+                case 46: v = makeSelfRef<eArmsVendor>(bd, 0); break;
+                case 47: v = makeSelfRef<eHorseVendor>(bd, 0); break;
+                default: v = makeSelfRef<eChariotVendor>(bd, 0); break;
+                }
+                keep.push_back(v);
+                agora->setSpace(1, v);
+                std::static_pointer_cast<eVendor>(v)->setAgora(agora);
+            }
+        } else if(type == 61 || type == 62) {
+            const auto ranch = add<eHorseRanch>(keep, bd, 0);
+            const auto enclosure = add<eHorseRanchEnclosure>(keep, bd, 0);
+            ranch->setEnclosure(enclosure.get());
+            enclosure->setRanch(ranch.get());
+        } else if(type == 68 || type == 69) {
+            const auto palace = add<ePalace>(keep, bd, true, 0);
+            const auto tile = add<ePalaceTile>(keep, bd, 1, 0);
+            tile->setPalace(palace.get());
+        } else if(type == 77 || type == 78) {
+            const auto m = add<eGodMonument>(keep, eGodType::hera, 1, bd, 0);
+            const auto tile = add<eGodMonumentTile>(keep, bd, 0);
+            tile->setMonument(m.get());
+        } else if(type >= 110 && type <= 114) {
+            const auto s = createSanctuary(eBuildingType::sanctuaryAthena, 9, 8, bd, 0);
+            keep.push_back(s);
+            std::shared_ptr<eSanctBuilding> part;
+            switch(type) {
+            case 110: part = makeSelfRef<eTempleBuilding>(bd, 0); break;
+            case 111: part = makeSelfRef<eTempleTileBuilding>(12, bd, 0); break;
+            case 112: part = makeSelfRef<eTempleStatueBuilding>(eGodType::athena, 3, bd, 0); break;
+            case 113: part = makeSelfRef<eTempleMonumentBuilding>(eGodType::athena, 2, bd, 0); break;
+            default: part = makeSelfRef<eTempleAltarBuilding>(bd, 0); break;
+            }
+            part->setMonument(s.get());
+            s->addPart(part);
+        } else if(type >= 181 && type <= 190) {
+            const auto [w, h] = pyramidSize(0);
+            const auto p = add<ePyramid>(keep, bd, eBuildingType::pyramid1, w, h, 0);
+            std::shared_ptr<ePyramidElement> e;
+            const ePyramid* const pp = p.get();
+            switch(type) {
+            case 181: e = makeSelfRef<ePyramidBuildingPart>(pp, bd, 1, 0); break;
+            case 182: e = makeSelfRef<ePyramidWall>(pp, bd, 5, 1, 2, 0); break;
+            case 183: e = makeSelfRef<ePyramidTop>(pp, bd, 2, 0); break;
+            case 184: e = makeSelfRef<ePyramidStatue>(pp, bd, 1, eGodType::hades, 3, 0); break;
+            case 185: e = makeSelfRef<ePyramidMonument>(pp, bd, 1, eGodType::ares, 1, 0); break;
+            case 186: e = makeSelfRef<ePyramidTile>(pp, bd, 0, 2, 0); break;
+            case 187: e = makeSelfRef<ePyramidAltar>(pp, bd, 1, 0); break;
+            case 188: e = makeSelfRef<ePyramidTemple>(pp, bd, 1, 0); break;
+            case 189: e = makeSelfRef<ePyramidObservatory>(pp, bd, 1, 0); break;
+            default: e = makeSelfRef<ePyramidMuseum>(pp, bd, 1, 0); break;
+            }
+            e->setMonument(p.get());
+            p->addPart(e);
+        } else {
+            // Every other class through the reader's own maker: a record
+            // of the building's default header.
+            eBuildings made = readDefault(type);
+            keep.insert(keep.end(), made.begin(), made.end());
+        }
+        return keep;
+    }
+
+    // A building of a type without partners, made by the reader from a
+    // record with a valid header. Its body is what the class writes after
+    // reading a blank building record on a scratch board.
+    eBuildings readDefault(int type) {
+        const std::vector<char> header = headerBytes(type);
+        std::vector<char> body;
+        {
+            if(!scratch) scratch = freshBoard();
+            std::vector<char> blank = header;
+            const auto rec = blankBuildingRecord();
+            blank.insert(blank.end(), rec.begin(), rec.end());
+            blank.resize(blank.size() + 4096, 0);
+            eReadStream src(blank.data(), blank.size());
+            const auto probe = readBuilding(scratch.get(), static_cast<eBuildingType>(type), src);
+            if(!probe) return {};
+            body = buildingBytesOf(*probe);
+        }
+        std::vector<char> full = header;
+        full.insert(full.end(), body.begin(), body.end());
+        eReadStream src(full.data(), full.size());
+        auto b = readBuilding(board.get(), static_cast<eBuildingType>(type), src);
+        src.handleFixups();
+        EXPECT_FALSE(src.failed()) << type << " " << src.error();
+        if(!b) return {};
+        return {b};
+    }
+
+    // City id 0 and a header of valid values for a type without partners.
+    static std::vector<char> headerBytes(int type) {
+        std::vector<char> buffer(64);
+        eWriteStream dst(buffer.data(), buffer.size());
+        dst.writeInt(0);
+        if(type == 9 || type == 59) dst.writeBool(true);
+        if(type == 28 || type == 29 || type == 60) dst.writeInt(2);
+        if(type == 76) dst.writeInt(4);
+        if(type == 84) dst.writeInt(6);
+        if(type >= 96 && type <= 109) {
+            dst.writeInt(7);
+            dst.writeInt(6);
+        }
+        buffer.resize(dst.length());
+        return buffer;
+    }
+
+    // The common record of a building on no tile.
+    static std::vector<char> blankBuildingRecord() {
+        std::vector<char> rec(128);
+        eWriteStream dst(rec.data(), rec.size());
+        dst.writeInt(-1);
+        dst.writeRect({0, 0, 0, 0});
+        dst.writeInt(-1);
+        dst.writeInt(0);
+        dst.writeTile(nullptr);
+        dst.writeInt(0);
+        dst.writeInt(0);
+        dst.writeDouble(1000.);
+        dst.writeInt(100);
+        dst.writeBool(false);
+        dst.writeDouble(0.);
+        dst.writeInt(0);
+        dst.writeBool(false);
+        rec.resize(dst.length());
+        return rec;
+    }
+};
+
+bool recordless(int type) {
+    return type == -1 || type == 0 || type == 41 || type == 70 || type == 192;
+}
+
+// Each record of a section as its type and bytes, in list order.
+std::vector<std::pair<int, std::vector<char>>> recordsOf(eGameBoard& board) {
+    board.assignIoIds();
+    std::vector<std::pair<int, std::vector<char>>> result;
+    for(const eBuilding* const b : board.buildings()) {
+        std::vector<char> buffer(1 << 16);
+        eWriteStream dst(buffer.data(), buffer.size());
+        b->writeRecord(dst);
+        buffer.resize(dst.length());
+        result.emplace_back(static_cast<int>(b->type()), buffer);
+    }
+    return result;
+}
+
+// Every type from -1 to 192 with its partners on one board: written, read
+// into a fresh board, fixed up and written again gives the same bytes,
+// record by record.
+TEST_F(eBuildingReaderTest, EveryTypeRoundTripsWithItsPartners) {
+    eBuildings first;
+    for(int type = -1; type <= 192; type++) {
+        if(recordless(type)) continue;
+        SCOPED_TRACE(type);
+        const eBuildings made = makeWithPartners(type);
+        ASSERT_FALSE(made.empty());
+        first.insert(first.end(), made.begin(), made.end());
+    }
+    const auto records = recordsOf(*board);
+    for(int type = -1; type <= 192; type++) {
+        if(recordless(type) && type != 41) continue;
+        const bool found = std::any_of(records.begin(), records.end(),
+                                       [type](const auto& r) { return r.first == type; });
+        EXPECT_TRUE(found) << type;
+    }
+    const std::vector<char> bytes = writeSection(*board);
+    auto other = freshBoard();
+    std::string error;
+    bool allUsed = false;
+    const eBuildings second = readSection(*other, bytes, &error, &allUsed);
+    EXPECT_EQ(error, "");
+    EXPECT_TRUE(allUsed);
+    const auto again = recordsOf(*other);
+    ASSERT_EQ(again.size(), records.size());
+    for(size_t i = 0; i < records.size(); i++) {
+        EXPECT_EQ(again[i].first, records[i].first) << i;
+        EXPECT_EQ(again[i].second, records[i].second) << "type " << records[i].first;
+    }
+    EXPECT_EQ(writeSection(*other), bytes);
+}
+
+TEST_F(eBuildingReaderTest, LinksComeBack) {
+    struct eCase {
+        int type;
+        std::function<void(eGameBoard&)> check;
+    };
+    const auto first = [](eGameBoard& b, eBuildingType t) -> eBuilding* {
+        for(eBuilding* const x : b.buildings()) {
+            if(x->type() == t) return x;
+        }
+        return nullptr;
+    };
+    const eCase cases[] = {
+        {42, [&](eGameBoard& b) {
+             auto* const agora = dynamic_cast<eAgoraBase*>(first(b, eBuildingType::commonAgora));
+             auto* const vendor = dynamic_cast<eVendor*>(first(b, eBuildingType::foodVendor));
+             ASSERT_TRUE(agora && vendor);
+             EXPECT_EQ(vendor->agora(), agora);
+             EXPECT_EQ(agora->space(1), vendor);
+             EXPECT_EQ(agora->spaceIndexOf(vendor), 1);
+             EXPECT_EQ(agora->maxEmployees(), 4);
+         }},
+        {37, [&](eGameBoard& b) {
+             auto* const post = dynamic_cast<eTradePost*>(first(b, eBuildingType::tradePost));
+             auto* const pier = dynamic_cast<ePier*>(first(b, eBuildingType::pier));
+             ASSERT_TRUE(post && pier);
+             EXPECT_EQ(post->unpackBuilding(), pier);
+             EXPECT_EQ(pier->tradePost(), post);
+             EXPECT_EQ(post->pierOrientation(), 2);
+             EXPECT_EQ(post->worldCity(), world.city(1).get());
+             EXPECT_EQ(pier->orientation(), 1);
+         }},
+        {61, [&](eGameBoard& b) {
+             auto* const r = dynamic_cast<eHorseRanch*>(first(b, eBuildingType::horseRanch));
+             auto* const e = dynamic_cast<eHorseRanchEnclosure*>(
+                 first(b, eBuildingType::horseRanchEnclosure));
+             ASSERT_TRUE(r && e);
+             EXPECT_EQ(r->enclosure(), e);
+             EXPECT_EQ(e->ranch(), r);
+         }},
+        {69, [&](eGameBoard& b) {
+             auto* const p = dynamic_cast<ePalace*>(first(b, eBuildingType::palace));
+             auto* const t = dynamic_cast<ePalaceTile*>(first(b, eBuildingType::palaceTile));
+             ASSERT_TRUE(p && t);
+             EXPECT_EQ(t->palace(), p);
+             EXPECT_TRUE(p->rotated());
+             EXPECT_EQ(t->kind(), 1);
+         }},
+        {78, [&](eGameBoard& b) {
+             auto* const m = dynamic_cast<eGodMonument*>(first(b, eBuildingType::godMonument));
+             auto* const t =
+                 dynamic_cast<eGodMonumentTile*>(first(b, eBuildingType::godMonumentTile));
+             ASSERT_TRUE(m && t);
+             EXPECT_EQ(t->monument(), m);
+             EXPECT_EQ(m->god(), eGodType::hera);
+             EXPECT_EQ(m->second(), 1);
+         }},
+        {112, [&](eGameBoard& b) {
+             auto* const s = dynamic_cast<eSanctuary*>(first(b, eBuildingType::sanctuaryAthena));
+             auto* const statue =
+                 dynamic_cast<eTempleStatueBuilding*>(first(b, eBuildingType::templeStatue));
+             ASSERT_TRUE(s && statue);
+             EXPECT_EQ(statue->monument(), s);
+             ASSERT_EQ(s->parts().size(), 1u);
+             EXPECT_EQ(s->parts()[0].get(), statue);
+             EXPECT_EQ(statue->orientation(), 3);
+             EXPECT_EQ(s->width(), 9);
+         }},
+        {182, [&](eGameBoard& b) {
+             auto* const p = dynamic_cast<ePyramid*>(first(b, eBuildingType::pyramid1));
+             auto* const w = dynamic_cast<ePyramidWall*>(first(b, eBuildingType::pyramidWall));
+             ASSERT_TRUE(p && w);
+             EXPECT_EQ(w->monument(), p);
+             ASSERT_EQ(p->parts().size(), 1u);
+             EXPECT_EQ(p->parts()[0].get(), w);
+             EXPECT_EQ(w->direction(), 5);
+             EXPECT_EQ(w->level(), 1);
+             EXPECT_EQ(w->shape(), 2);
+             // The saved stages: one level group and the wall's own stage.
+             EXPECT_EQ(w->stageCount(), 5);
+         }},
+    };
+    for(const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        board = freshBoard();
+        const eBuildings made = makeWithPartners(c.type);
+        const auto bytes = writeSection(*board);
+        auto other = freshBoard();
+        std::string error;
+        const eBuildings read = readSection(*other, bytes, &error);
+        ASSERT_EQ(error, "");
+        c.check(*other);
+    }
+}
+
+// A record for a type, built from raw header values and a body taken from
+// a real building of the type.
+std::vector<char> record(int type, const std::vector<int32_t>& header,
+                         const std::vector<char>& body) {
+    std::vector<char> buffer(1 << 16);
+    eWriteStream dst(buffer.data(), buffer.size());
+    dst.writeInt(type);
+    dst.writeInt(0);
+    for(const int32_t v : header) dst.writeInt(v);
+    buffer.resize(dst.length());
+    buffer.insert(buffer.end(), body.begin(), body.end());
+    return buffer;
+}
+
+TEST_F(eBuildingReaderTest, WaterParkKeepsTheRemainderWithItsSign) {
+    const auto park = makeSelfRef<eWaterPark>(board.get(), 0);
+    const auto body = buildingBytesOf(*park);
+    for(const auto& [saved, kind] : std::vector<std::pair<int, int>>{{13, 5}, {-3, -3}, {7, 7}}) {
+        SCOPED_TRACE(saved);
+        const auto bytes = record(84, {saved}, body);
+        eReadStream src(bytes.data(), bytes.size());
+        int32_t type = 0;
+        src.readInt(type);
+        const auto b = readBuilding(board.get(), static_cast<eBuildingType>(type), src);
+        ASSERT_FALSE(src.failed()) << src.error();
+        const auto read = std::dynamic_pointer_cast<eWaterPark>(b);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->kind(), kind);
+    }
+}
+
+TEST_F(eBuildingReaderTest, RecordlessTypesCarryTheCityIdOnly) {
+    for(const int type : {-1, 0, 41, 70, 192}) {
+        SCOPED_TRACE(type);
+        const auto b = makeSelfRef<eTickCountingBuilding>(board.get(),
+                                                          static_cast<eBuildingType>(type), 1, 1, 1);
+        std::vector<char> buffer(64);
+        eWriteStream dst(buffer.data(), buffer.size());
+        b->writeRecord(dst);
+        EXPECT_EQ(dst.length(), 4u);
+        eReadStream src(buffer.data(), 4);
+        EXPECT_EQ(readBuilding(board.get(), static_cast<eBuildingType>(type), src), nullptr);
+        EXPECT_FALSE(src.failed());
+        EXPECT_EQ(src.remaining(), 0);
+    }
+}
+
+// Damaged headers and references fail the load naming the field.
+TEST_F(eBuildingReaderTest, BadValuesFailTheLoadNamingTheField) {
+    const auto bodyOf = [&](int type) {
+        const eBuildings made = readDefault(type);
+        return made.empty() ? std::vector<char>() : buildingBytesOf(*made[0]);
+    };
+    struct eCase {
+        int type;
+        std::vector<int32_t> header;
+        int bodyType;
+        std::string error;
+    };
+    const eCase cases[] = {
+        {193, {}, 0, "building type 193 outside -1-192"},
+        {-2, {}, 0, "building type -2 outside -1-192"},
+        {28, {4}, 28, "orientation 4 outside 0-3"},
+        {60, {-1}, 60, "orientation -1 outside 0-3"},
+        {37, {2, 0, 0}, 0, "trade kind 2 outside 0-1"},
+        {37, {0, 5, 0}, 0, "pier orientation 5 outside 0-3"},
+        {77, {14, 0}, 0, "god 14 outside 0-13"},
+        {76, {9}, 0, "commemorative kind 9 outside 0-8"},
+        {96, {0, 5}, 0, "sanctuary width 0 outside 1-1000"},
+        {112, {3, 4, -1}, 0, "orientation 4 outside 0-3"},
+        {182, {8, 0, 0}, 0, "wall direction 8 outside 0-7"},
+        {182, {0, 0, 4}, 0, "wall shape 4 outside 0-3"},
+        {186, {0, 3}, 0, "tile variant 3 outside 0-2"},
+        {183, {0, -1}, 0, "stage list"},
+        {183, {0, 1, 0, -1, 0, 0, 0}, 0, "stage amount below 0"},
+    };
+    for(const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        const auto bytes = record(c.type, c.header, c.bodyType ? bodyOf(c.bodyType)
+                                                               : std::vector<char>());
+        eReadStream src(bytes.data(), bytes.size());
+        int32_t type = 0;
+        src.readInt(type);
+        const auto b = readBuilding(board.get(), static_cast<eBuildingType>(type), src);
+        EXPECT_EQ(b, nullptr);
+        ASSERT_TRUE(src.failed());
+        if(c.error != "stage list") {
+            EXPECT_EQ(src.error(), c.error);
+        }
+    }
+    // The board plays on after the failed loads.
+    for(int i = 0; i < 5; i++) board->incTime(20);
+}
+
+// A reference naming a building of another class fails the load; a vendor
+// whose space index its agora lacks keeps no agora.
+TEST_F(eBuildingReaderTest, PartnerReferencesAreChecked) {
+    eBuildings keep = makeWithPartners(42);
+    auto bytes = writeSection(*board);
+    // The food vendor's record: type, city id, agora reference, index.
+    const auto vendorAt = [&]() {
+        // Find the vendor's type among the records: write it again alone.
+        board->assignIoIds();
+        size_t pos = 4;
+        for(const eBuilding* const b : board->buildings()) {
+            std::vector<char> one(1 << 16);
+            eWriteStream dst(one.data(), one.size());
+            dst.writeInt(b->type());
+            b->writeRecord(dst);
+            if(b->type() == eBuildingType::foodVendor) return pos;
+            pos += dst.length();
+        }
+        return size_t{0};
+    };
+    const size_t at = vendorAt();
+    ASSERT_GT(at, 0u);
+    const auto patch = [&](size_t offset, int32_t v) {
+        auto copy = bytes;
+        std::memcpy(copy.data() + at + offset, &v, 4);
+        return copy;
+    };
+    {
+        SCOPED_TRACE("index outside the agora's spaces");
+        auto other = freshBoard();
+        std::string error;
+        const eBuildings read = readSection(*other, patch(12, 9), &error);
+        EXPECT_EQ(error, "");
+        for(eBuilding* const b : other->buildings()) {
+            if(const auto v = dynamic_cast<eVendor*>(b)) {
+                EXPECT_EQ(v->agora(), nullptr);
+            }
+        }
+    }
+    {
+        SCOPED_TRACE("agora reference naming the vendor itself");
+        int32_t vendorId = -1;
+        for(const eBuilding* const b : board->buildings()) {
+            if(b->type() == eBuildingType::foodVendor) vendorId = b->ioId();
+        }
+        auto other = freshBoard();
+        std::string error;
+        const eBuildings read = readSection(*other, patch(8, vendorId), &error);
+        EXPECT_EQ(error, "vendor's agora names another kind of building");
+    }
+}
+
+}
