@@ -22,12 +22,12 @@ int daysInMonth(int month) {
 }
 
 int eDate::nextYear(int y) {
-    if(y == INT32_MAX) return y;
+    if(y >= INT32_MAX - 1) return y;
     return y == -1 ? 1 : y + 1;
 }
 
 int eDate::previousYear(int y) {
-    if(y == INT32_MIN) return y;
+    if(y <= INT32_MIN + 1) return y;
     return y == 1 ? -1 : y - 1;
 }
 
@@ -203,7 +203,7 @@ void eDate::read(eReadStream& src) {
         src.fail("date year 0 is not a calendar year");
         return;
     }
-    if(!src.checkRange(y, -sMaxYear, sMaxYear, "date year")) return;
+    if(!src.checkRange(y, INT32_MIN + 1, INT32_MAX - 1, "date year")) return;
     day = d;
     month = m;
     year = y;

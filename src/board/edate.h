@@ -19,13 +19,12 @@ struct eDate {
     int32_t month = 0;   // 0-11
     int32_t year = -1500; // negative before the era, never 0
 
-    // Saved years lie within -sMaxYear .. sMaxYear: far beyond any
-    // campaign's, and far enough from the int32 range's ends that play
-    // cannot step past them.
-    static constexpr int32_t sMaxYear = 1000000;
+    // Saved years lie within INT32_MIN + 1 .. INT32_MAX - 1, year 0 left
+    // out; stepping the calendar stops at these ends, so play never makes
+    // a date the reader refuses.
 
-    // The year after / before y, skipping year 0; the int32 range's ends
-    // follow themselves.
+    // The year after / before y, skipping year 0; the ends above (and
+    // years beyond them) follow themselves.
     static int nextYear(int y);
     static int previousYear(int y);
     // Calendar years from year `from` to year `to`, counted without a year

@@ -319,7 +319,7 @@ std::vector<eBuilding::eOverlay> eHippodromePiece::getOverlays(int size) const {
     // 4. The horses on the piece.
     for(eTile* const tile : tiles) {
         for(const auto& m : tile->missiles()) {
-            if(!m || m->type() != 7) continue;
+            if(!m || m->type() != eMissileType::racingHorse) continue;
             const double mx = m->x();
             const double my = m->y();
             double ox = 0.;

@@ -60,7 +60,7 @@ protected:
             for(int y = 0; y <= 10; y++) {
                 const eTile* const t = at(x, y);
                 if(!t) continue;
-                for(const auto& m : t->missiles()) n += m && m->type() == 7;
+                for(const auto& m : t->missiles()) n += m && m->type() == eMissileType::racingHorse;
             }
         }
         return n;
