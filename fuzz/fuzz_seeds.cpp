@@ -15,6 +15,8 @@
 #include "board/etileintlistmap.h"
 #include "board/ewalkableobject.h"
 #include "board/ewritestream.h"
+#include "campaign/eworldboard.h"
+#include "campaign/eworldcity.h"
 #include "characters/actions/echaracteraction.h"
 #include "characters/actions/echaracteractionfunction.h"
 #include "characters/actions/eobsticlehandler.h"
@@ -92,6 +94,24 @@ int main(int argc, char** argv) {
         dst.writeByte(2);
         board->boardPlayer(0)->write(dst);
     });
+    {
+        eWorldBoard world;
+        world.addLabel("Label", 3, 0.5, 0.25);
+        for(int i = 0; i < 3; i++) {
+            const auto c = createWorldCity();
+            c->setCityId(i);
+            c->buys().push_back({eResourceType::wine, {{0, 2}}, 12});
+            world.addCity(c);
+            world.setCityPlayer(i, i);
+        }
+        world.cityAt(1)->setType(eWorldCityType::colony);
+        world.cityAt(2)->setConqueror(world.cityAt(0));
+        world.setPlayerTeam(1, 0);
+        writeSeed(root / "records" / "world", [&](eWriteStream& dst) {
+            dst.writeByte(3);
+            world.write(dst);
+        });
+    }
 
     for(int kind = 0; kind < 32; kind++) {
         if(const auto w = createWalkableObject(kind)) {

@@ -10,6 +10,7 @@
 #include "board/eboardplayer.h"
 #include "board/eeventdata.h"
 #include "board/egameboard.h"
+#include "board/eintmath.h"
 #include "board/etexthelpers.h"
 #include "buildings/military/eheroshall.h"
 #include "campaign/eworldboard.h"
@@ -147,7 +148,7 @@ void eGameBoard::giftReceivedBy(const std::shared_ptr<eWorldCity>& worldCity,
     }
     messagesSend(*this, code, ed);
     worldCity->changeAttitude(gain, playerId);
-    received[resource] += amount;
+    received[resource] = clampedAdd(received[resource], amount);
 }
 
 void eGameBoard::receiveTribute(int playerId, const std::shared_ptr<eWorldCity>& worldCity,

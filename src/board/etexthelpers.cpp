@@ -44,3 +44,10 @@ void convertTextMarkup(std::string& text) {
     text = std::regex_replace(text, paragraphStart, "   ");
     text = std::regex_replace(text, paragraph, "\n\n   ");
 }
+
+int indexOfString(const std::vector<std::string>& list, const std::string& text) {
+    for(size_t i = 0; i < list.size(); i++) {
+        if(list[i] == text) return static_cast<int>(i);
+    }
+    return -1;
+}

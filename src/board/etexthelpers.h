@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Replaces the first occurrence of from in text by to; false (and text
 // unchanged) when there is none.
@@ -14,3 +15,5 @@ void replaceAll(std::string& text, const std::string& placeholder,
 std::string fileNameOf(const std::string& path);
 // Converts the line ("@L") and paragraph ("@P") marks of imported texts.
 void convertTextMarkup(std::string& text);
+// Position of the first entry of list equal to text; -1 when there is none.
+int indexOfString(const std::vector<std::string>& list, const std::string& text);

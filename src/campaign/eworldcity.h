@@ -11,6 +11,10 @@
 #include "board/eresourcetype.h"
 #include "board/estdselfref.h"
 
+class eReadStream;
+class eWriteStream;
+class eWorldBoard;
+
 // Kinds of world city.
 enum class eWorldCityType {
     parentCity = 0,
@@ -42,6 +46,19 @@ enum class eWorldCityRelationship {
     rival = 2
 };
 
+// Where a distant city lies, seen from the player's city.
+enum class eWorldDirection {
+    none = 0,
+    north = 1,
+    northEast = 2,
+    east = 3,
+    southEast = 4,
+    south = 5,
+    southWest = 6,
+    west = 7,
+    northWest = 8
+};
+
 // One good a world city buys or sells: the units traded with each player
 // since the last yearly reset, and the yearly limit.
 struct eResourceTrade {
@@ -50,10 +67,15 @@ struct eResourceTrade {
     int max = 0;
 };
 
-// A city on the world map.
+// A city on the world map. Always owned through a shared pointer; its id is
+// its index in the world board's list.
 class eWorldCity : public eStdSelfRef {
 public:
+    eWorldCity() = default;
     explicit eWorldCity(eCityId cityId) : mCityId(cityId) {}
+    // For the import of older maps: every other field keeps its default.
+    eWorldCity(eWorldCityType type, eCityId cityId, const std::string& name, double x,
+               double y);
 
     int ioId() const { return mIoId; }
     void setIoId(int id) { mIoId = id; }
@@ -77,10 +99,16 @@ public:
     int inactive() const { return mInactive; }
     void setInactive(int i) { mInactive = i; }
     eCityId cityId() const { return mCityId; }
+    void setCityId(eCityId id) { mCityId = id; }
     const std::string& name() const { return mName; }
+    // The name, a blank and the id in square brackets: "Name [3]".
+    std::string nameWithId() const;
     void setName(const std::string& n) { mName = n; }
     const std::string& leader() const { return mLeader; }
     void setLeader(const std::string& l) { mLeader = l; }
+    // Stores the leader and, when it is one of the 84 leader names of the
+    // game texts, its index there as the leader text id (-1 otherwise).
+    void setLeaderName(const std::string& name);
     int namePlace() const { return mNamePlace; }
     void setNamePlace(int p) { mNamePlace = p; }
     int nameTextId() const { return mNameTextId; }
@@ -124,6 +152,10 @@ public:
         setAttitude(attitude(playerId) + delta, playerId);
     }
     const std::map<int, double>& attitudes() const { return mAttitudes; }
+    // 0-18, a row of the attitude texts: the attitude (truncated) falls in
+    // one of five bands of 20, read on the scale of allies (6 down to 2),
+    // of vassals and colonies (11 to 7) or of every other city (18 to 14).
+    int attitudeLevel(int playerId) const;
 
     bool armyAway() const { return mArmyAway; }
     void setArmyAway(bool a) { mArmyAway = a; }
@@ -131,6 +163,8 @@ public:
     void setMilitaryLevel(int l) { mMilitaryLevel = l; }
     int armyStrength() const { return mArmyStrength; }
     void setArmyStrength(int s) { mArmyStrength = s; }
+    // The army strength in steps of 20, 1-5, as the world map draws it.
+    int strengthLevel() const;
     int years() const { return mYears; }
     void setYears(int y) { mYears = y; }
     int economicLevel() const { return mEconomicLevel; }
@@ -169,15 +203,19 @@ public:
     }
 
     // The yearly reset: trade counts to 0, gifts emptied, one more year.
-    void nextYear() {
-        for(auto* list : {&mBuys, &mSells}) {
-            for(auto& t : *list) {
-                for(auto& u : t.used) u.second = 0;
-            }
-        }
-        mReceived.clear();
-        mYears++;
-    }
+    void nextYear();
+
+    // The saved form; every field in a fixed order. The conqueror is saved
+    // as its io id and found in the world board's list by the reference
+    // fix-ups, after the whole input is read. Values that play adds to,
+    // multiplies or looks up in a table are checked: one outside its range
+    // fails the stream, naming the field.
+    void write(eWriteStream& dst) const;
+    void read(eReadStream& src, eWorldBoard* board);
+    static void writeGoods(eWriteStream& dst, const eResourceTrade& goods);
+    static void readGoods(eReadStream& src, eResourceTrade& goods);
+    // Appends the records of a saved list.
+    static void readGoodsList(eReadStream& src, std::vector<eResourceTrade>& list);
 
 private:
     int mIoId = -1;
@@ -190,7 +228,7 @@ private:
     int mNationality = 0;
     int mDirection = 0;
     int mInactive = 0;
-    const eCityId mCityId;
+    eCityId mCityId = -1;
     int mNamePlace = 3;
     std::string mName;
     int mNameTextId = -1;
@@ -217,6 +255,20 @@ private:
     eResourceType mDemandType = eResourceType::drachmas;
     int mDemandCount = 100;
 };
+
+// A new foreign ally with every default; the caller sets the id.
+std::shared_ptr<eWorldCity> createWorldCity();
+
+// Display texts. A value outside its table gives the empty text, except
+// the direction ("none") and the adjective of a nationality outside 0-9,
+// which reads the text of row 21 of the nationality group.
+std::string worldCityTypeName(eWorldCityType type);
+std::string nationalityName(int nationality);
+std::string nationalityAdjective(const eWorldCity& city);
+std::string relationshipName(eWorldCityRelationship relationship);
+std::string worldDirectionName(int direction);
+// The text of an attitude level of eWorldCity::attitudeLevel.
+std::string attitudeText(int level);
 
 // An army of total soldiers of the city's nation split into infantry,
 // cavalry and ranged: each gets total x the nation's share of it, rounded

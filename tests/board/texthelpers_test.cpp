@@ -55,4 +55,11 @@ TEST(TextHelpers, ConvertTextMarkup) {
     }
 }
 
+TEST(TextHelpers, IndexOfString) {
+    const std::vector<std::string> list = {"a", "b", "a", ""};
+    const std::pair<std::string, int> cases[] = {{"a", 0}, {"b", 1}, {"", 3}, {"A", -1}, {"ab", -1}};
+    for(const auto& [text, index] : cases) EXPECT_EQ(indexOfString(list, text), index) << text;
+    EXPECT_EQ(indexOfString({}, "a"), -1);
+}
+
 }

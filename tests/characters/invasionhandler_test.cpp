@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -349,6 +350,19 @@ TEST_F(InvasionHandlerTest, SeaArmyLeavesInBoatsEvery825MsAndLandsByBoatloads) {
     EXPECT_EQ(landed(), (std::map<int, int>{{73, 20}, {74, 30}, {72, 20}}));
     EXPECT_EQ(h->gatheringTile(), tile(10, 21));
     board->threadPool().setPaused(false);
+}
+
+TEST_F(InvasionHandlerTest, AnAllysLargestStrengthIsSizedWithoutOverflow) {
+    eInvasionHandler* const h = handler(1);
+    eEnlistedForces forces;
+    // A saved strength may be any non-negative int: two thirds of INT_MAX,
+    // 1431655764, split 0.6, 0.2, 0.2 and rounded up for a Greek ally.
+    world.city(4)->setArmyStrength(INT_MAX);
+    forces.allies = {world.city(4)};
+    h->initializeSeaInvasion(tile(2, 17), tile(10, 17), tile(10, 21), forces, nullptr);
+    ASSERT_EQ(h->allyGroups().size(), 1u);
+    EXPECT_EQ(h->allyGroups()[0].infantry, 858993459);
+    EXPECT_EQ(h->allyGroups()[0].cavalry, 286331153);
 }
 
 TEST_F(InvasionHandlerTest, PlayersSeaArmyLandsGroupsThenAlliesAndHeroesLast) {

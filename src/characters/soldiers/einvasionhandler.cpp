@@ -91,7 +91,9 @@ eAllyGroup eInvasionHandler::allyGroupOf(const std::shared_ptr<eWorldCity>& ally
     if(!ally) return g;
     g.cityId = ally->cityId();
     g.nationality = ally->nationality();
-    const int total = std::max(12, ally->armyStrength() * 2 / 3);
+    // In 64 bits: a saved strength may be any non-negative int.
+    const int64_t twoThirds = int64_t{ally->armyStrength()} * 2 / 3;
+    const int total = static_cast<int>(std::max<int64_t>(12, twoThirds));
     splitArmyByNationality(ally.get(), total, g.infantry, g.cavalry, g.ranged);
     return g;
 }
