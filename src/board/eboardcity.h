@@ -93,6 +93,7 @@ public:
     void setArmyCalledOut(bool c) { mArmyCalledOut = c; }
 
     eCityRootEvents& rootEvents() { return mRootEvents; }
+    const eCityRootEvents& rootEvents() const { return mRootEvents; }
     std::map<int, std::vector<eDistrictReadyCondition>>& districtConditions() {
         return mDistrictConditions;
     }

@@ -40,28 +40,24 @@ int eDate::addYears(int y, int n) {
     int64_t r = static_cast<int64_t>(y) + n;
     if(y < 0 && r >= 0) r++;
     else if(y > 0 && r <= 0) r--;
-    if(r > INT32_MAX) r = INT32_MAX;
-    if(r < INT32_MIN) r = INT32_MIN;
+    // The two extreme values are no calendar years for the date reader.
+    if(r > INT32_MAX - 1) r = INT32_MAX - 1;
+    if(r < INT32_MIN + 1) r = INT32_MIN + 1;
     return static_cast<int>(r);
 }
 
 void eDate::addMonths(int n) {
-    for(; n > 0; n--) {
-        if(month >= 11) {
-            month = 0;
-            year = nextYear(year);
-        } else {
-            month++;
-        }
+    // Whole years first, then the months left; no step per month.
+    const int m = month < 0 ? 0 : month > 11 ? 11 : month;
+    const int64_t total = static_cast<int64_t>(m) + n;
+    int64_t years = total / 12;
+    int64_t rest = total % 12;
+    if(rest < 0) {
+        rest += 12;
+        years--;
     }
-    for(; n < 0; n++) {
-        if(month <= 0) {
-            month = 11;
-            year = previousYear(year);
-        } else {
-            month--;
-        }
-    }
+    year = addYears(year, static_cast<int>(years));
+    month = static_cast<int32_t>(rest);
     const int l = daysInMonth(month);
     if(day > l) day = l;
 }
@@ -71,6 +67,13 @@ void eDate::addDays(int n, bool& monthChanged, bool& yearChanged) {
         if(n == INT32_MIN) n++;
         subDays(-n, monthChanged, yearChanged);
         return;
+    }
+    // 365 days are one calendar year from any date (no leap years).
+    if(n >= 365) {
+        year = addYears(year, n / 365);
+        n %= 365;
+        monthChanged = true;
+        yearChanged = true;
     }
     // Iterative form of: fill up the month, move to day 1 of the next month,
     // add what is left.
@@ -86,7 +89,7 @@ void eDate::addDays(int n, bool& monthChanged, bool& yearChanged) {
         if(month == 11) {
             month = 0;
             yearChanged = true;
-            year = nextYear(year);
+            year = addYears(year, 1);
         } else {
             month++;
         }
@@ -103,6 +106,12 @@ void eDate::subDays(int n, bool& monthChanged, bool& yearChanged) {
         addDays(-n, monthChanged, yearChanged);
         return;
     }
+    if(n >= 365) {
+        year = addYears(year, -(n / 365));
+        n %= 365;
+        monthChanged = true;
+        yearChanged = true;
+    }
     while(true) {
         if(static_cast<int64_t>(day) - n > 0) {
             day -= n;
@@ -112,7 +121,7 @@ void eDate::subDays(int n, bool& monthChanged, bool& yearChanged) {
         if(month == 0) {
             month = 11;
             yearChanged = true;
-            year = previousYear(year);
+            year = addYears(year, -1);
         } else {
             month--;
         }

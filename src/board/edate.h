@@ -26,16 +26,18 @@ struct eDate {
     // 0 (from -1 to 1 is one year); negative when `to` comes first.
     static int yearsBetween(int from, int to);
     // The year n calendar years after year y (before it for negative n),
-    // skipping year 0; kept within the int32 range.
+    // skipping year 0; kept within the years a saved date may hold
+    // (INT32_MIN + 1 to INT32_MAX - 1).
     static int addYears(int y, int n);
 
-    // Steps n months forward (n > 0) or back, one month at a time: month
-    // 11 is followed by month 0 of the next year (year -1 by year 1). The
-    // day is clamped to the new month's length.
+    // Moves n months forward (n > 0) or back: month 11 is followed by
+    // month 0 of the next year (year -1 by year 1). The day is clamped to
+    // the new month's length. Takes the same time for any n.
     void addMonths(int n);
 
-    // Adds (subtracts) n days. The flags are only ever set to true, never
-    // cleared: the caller resets them first.
+    // Adds (subtracts) n days, whole years of 365 days at once. The flags
+    // are only ever set to true, never cleared: the caller resets them
+    // first.
     void addDays(int n, bool& monthChanged, bool& yearChanged);
     void subDays(int n, bool& monthChanged, bool& yearChanged);
     void addDays(int n);

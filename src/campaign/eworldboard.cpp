@@ -18,6 +18,12 @@ std::shared_ptr<eWorldCity> eWorldBoard::city(eCityId cityId) const {
     return mCities[cityId];
 }
 
+void eWorldBoard::numberCities() const {
+    for(size_t i = 0; i < mCities.size(); i++) {
+        if(mCities[i]) mCities[i]->setIoId(static_cast<int>(i));
+    }
+}
+
 std::string eWorldBoard::cityName(eCityId cityId) const {
     const auto c = city(cityId);
     if(!c) return "Invalid";

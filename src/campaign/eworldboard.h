@@ -40,6 +40,9 @@ public:
     std::vector<std::shared_ptr<eWorldCity>>& cities() { return mCities; }
     const std::vector<std::shared_ptr<eWorldCity>>& cities() const { return mCities; }
     void addCity(const std::shared_ptr<eWorldCity>& city) { mCities.push_back(city); }
+    // Gives every city its list index as io id, as writing the world does,
+    // so that saved references to the cities resolve.
+    void numberCities() const;
     // The city at that index; empty when out of range.
     std::shared_ptr<eWorldCity> city(eCityId cityId) const;
     // The n-th city, for callers that know n is in range.

@@ -10,4 +10,5 @@ public:
     eArmyReturnEvent(eCityId cityId, int branch, eGameBoard* board);
 
     void trigger() override;
+    std::string longName() const override;
 };

@@ -1,14 +1,7 @@
 #include "events/eeventtrigger.h"
 
+#include "board/ereadstream.h"
 #include "events/egameevent.h"
-
-namespace {
-// A deep copy of an event through its saved form; none until events can
-// write and read themselves. // not yet available: wire in here
-std::shared_ptr<eGameEvent> cloneTemplateEvent(const eGameEvent&) {
-    return nullptr;
-}
-}
 
 eEventTrigger::eEventTrigger(eCityId cityId, const std::string& name, eGameBoard* board)
     : mCityId(cityId), mBoard(board), mName(name) {}
@@ -20,12 +13,22 @@ void eEventTrigger::addEvent(const std::shared_ptr<eGameEvent>& event) {
 void eEventTrigger::fire(eGameEvent* owner, const eDate& date, const std::string& name) {
     if(!owner) return;
     for(const auto& e : mEvents) {
-        const auto clone = cloneTemplateEvent(*e);
+        const auto clone = e->clone();
         if(!clone) continue;
         clone->setName(name);
         clone->setRepeats(1);
         clone->setDateFrom(date);
         owner->addSubEvent(clone);
+    }
+}
+
+void eEventTrigger::read(eReadStream& src) {
+    // A template is at least its type number and an event body.
+    const int32_t n = src.readCount(4 + eGameEvent::sMinBodyBytes);
+    for(int32_t i = 0; i < n && !src.failed(); i++) {
+        const auto e = readGameEvent(src, mCityId, mBoard, 2, false);
+        if(!e) return;
+        mEvents.push_back(e);
     }
 }
 

@@ -10,6 +10,7 @@
 
 class eGameBoard;
 class eGameEvent;
+class eReadStream;
 
 // A named outcome of an event with the template events the author
 // attached to it; firing it hangs a dated copy of every template under the
@@ -25,8 +26,16 @@ public:
     void addEvent(const std::shared_ptr<eGameEvent>& event);
 
     // For each template: a copy named `name` with one repeat, dated from
-    // `date` plus its delay, added to the owner's sub-events.
+    // `date` plus its delay, added to the owner's sub-events. The copies
+    // rely on the owner having loaded the templates' resources.
     void fire(eGameEvent* owner, const eDate& date, const std::string& name);
+
+    // Appends the templates saved by the owning event's write: a count,
+    // then each template's type number and body, made for this trigger's
+    // city with branch 2. A type number that makes no event fails the
+    // stream. The trigger's name and place are fixed by the event's kind
+    // and not saved.
+    void read(eReadStream& src);
 
 private:
     const eCityId mCityId;

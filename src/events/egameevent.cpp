@@ -1,14 +1,20 @@
 #include "events/egameevent.h"
 
-#include <algorithm>
+#include <cstdint>
 
 #include "board/egameboard.h"
 #include "board/erandom.h"
 #include "board/evectorhelpers.h"
+#include "campaign/eworldboard.h"
+#include "events/eeventtrigger.h"
+#include "events/ewarning.h"
+#include "text/egametexts.h"
 
 eGameEvent::eGameEvent(eCityId cityId, int type, int branch, eGameBoard* board)
     : mCityId(cityId), mType(type), mBranch(branch), mBoard(board) {
     if(board) board->events().push_back(this);
+    mBaseTrigger = createEventTrigger(cityId, languageText("base_trigger"), board);
+    mTriggers.push_back(mBaseTrigger);
 }
 
 eGameEvent::~eGameEvent() {
@@ -16,10 +22,21 @@ eGameEvent::~eGameEvent() {
     eraseFirst(mBoard->events(), this);
 }
 
-void eGameEvent::trigger() {}
+eWorldBoard* eGameEvent::worldBoard() const {
+    return mBoard ? mBoard->worldBoard() : nullptr;
+}
+
+int eGameEvent::cityPlayer() const {
+    if(mCityId == -1 || mCityId == -2) return mCityId;
+    const eWorldBoard* const world = worldBoard();
+    return world ? world->cityPlayer(mCityId) : -1;
+}
 
 void eGameEvent::loadResources() {
     for(const auto& e : mSubEvents) e->loadResources();
+    for(const auto& t : mTriggers) {
+        for(const auto& e : t->events()) e->loadResources();
+    }
 }
 
 void eGameEvent::addSubEvent(const std::shared_ptr<eGameEvent>& event) {
@@ -29,21 +46,37 @@ void eGameEvent::addSubEvent(const std::shared_ptr<eGameEvent>& event) {
     event->mParent = this;
 }
 
+void eGameEvent::addWarning(const std::shared_ptr<eWarning>& warning) {
+    if(warning) mWarnings.push_back(warning);
+}
+
+void eGameEvent::addTrigger(const std::shared_ptr<eEventTrigger>& trigger) {
+    if(trigger) mTriggers.push_back(trigger);
+}
+
+int eGameEvent::subEventCount() const {
+    int n = 0;
+    for(const auto& t : mTriggers) n += static_cast<int>(t->events().size());
+    return n;
+}
+
+namespace {
+// A random number in [minimum, maximum) when maximum is greater, else
+// minimum; the width is taken in 64 bits.
+int randomFrom(int minimum, int maximum) {
+    if(maximum <= minimum) return minimum;
+    const int64_t width = static_cast<int64_t>(maximum) - minimum;
+    return static_cast<int>(minimum + randomInt() % width);
+}
+}
+
 void eGameEvent::setDateFrom(const eDate& start) {
     mDate = start;
-    int years = mDelayYearsMin;
-    if(mDelayYearsMax > mDelayYearsMin) {
-        years += randomInt() % (mDelayYearsMax - mDelayYearsMin);
-    }
-    for(int i = 0; i < years; i++) mDate.year = eDate::nextYear(mDate.year);
-    for(int i = 0; i < mDelayMonths; i++) {
-        if(mDate.month == 11) {
-            mDate.month = 0;
-            mDate.year = eDate::nextYear(mDate.year);
-        } else {
-            mDate.month++;
-        }
-    }
+    const int years = randomFrom(mDelayYearsMin, mDelayYearsMax);
+    mDate.year = eDate::addYears(mDate.year, years);
+    // The day is kept within the new month (day 31 does not survive a
+    // step into a month of 30 days).
+    mDate.addMonths(mDelayMonths);
     if(mDelayDays != 0) mDate.addDays(mDelayDays);
     scheduleWarnings();
 }
@@ -57,23 +90,46 @@ void eGameEvent::setDateAndRepeats(const eDate& date, int period, int repeats) {
 }
 
 void eGameEvent::scheduleWarnings() {
-    // Warnings are dated here once events carry them.
+    if(mWarnings.empty()) return;
+    const eDate today = mBoard ? mBoard->date() : mDate;
+    for(const auto& w : mWarnings) {
+        const int months = w->months();
+        if(months > mWarningMonths || (months == mWarningMonths && !w->first())) {
+            w->setFired(true);
+            continue;
+        }
+        eDate d = mDate;
+        d.addMonths(-months);
+        w->setDate(d);
+        // A warning whose time has passed is never shown late; one due
+        // today stays armed.
+        w->setFired(d < today);
+    }
 }
 
 void eGameEvent::handleNewDate(const eDate& date) {
     if(mDisabled) return;
-    // A sub-event may add sub-events of this event while it runs.
-    const auto subEvents = mSubEvents;
-    for(const auto& e : subEvents) e->handleNewDate(date);
+    // By index: a sub-event may add sub-events to this event while it
+    // runs; each one is held while it runs.
+    for(size_t i = 0; i < mSubEvents.size(); i++) {
+        const std::shared_ptr<eGameEvent> e = mSubEvents[i];
+        e->handleNewDate(date);
+    }
     if(mRepeats <= 0) return;
+    for(size_t i = 0; i < mWarnings.size(); i++) {
+        eWarning* const w = mWarnings[i].get();
+        if(w->fired() || !(w->date() < date)) continue;
+        w->fire();
+        w->setFired(true);
+    }
     if(!(mDate < date)) return;
     trigger();
     mRepeats--;
-    int period = mPeriodMin;
-    if(mPeriodMax > mPeriodMin) period += randomInt() % (mPeriodMax - mPeriodMin);
+    const int period = randomFrom(mPeriodMin, mPeriodMax);
     mDate = date;
-    mDate.addDays(std::max(period, 0));
+    mDate.addDays(period);
     scheduleWarnings();
+    mBaseTrigger->fire(this, mBoard ? mBoard->date() : date, "");
 }
 
 bool eGameEvent::hasUnfinishedSubEvent() const {
@@ -89,10 +145,16 @@ void eGameEvent::stopIfEpisodeBound() {
     for(const auto& e : mSubEvents) e->stopIfEpisodeBound();
 }
 
-std::shared_ptr<eGameEvent> eGameEvent::clone() const {
-    // Written to and read back from an in-memory stream, the fix-ups run
-    // right after the read. // not yet available: wire in here
-    return nullptr;
+eGameEvent* eGameEvent::mainEvent() {
+    eGameEvent* e = this;
+    while(e && e->mBranch == 1) e = e->parent();
+    return e;
+}
+
+std::string eGameEvent::delayText() const {
+    return "+" + std::to_string(mDelayYearsMin) + "-" + std::to_string(mDelayYearsMax) +
+           "  +" + std::to_string(mDelayMonths) + "  +" + std::to_string(mDelayDays) +
+           "  |  " + longName();
 }
 
 void scheduleRootEvents(const std::vector<std::shared_ptr<eGameEvent>>& events,
@@ -104,10 +166,26 @@ void scheduleRootEvents(const std::vector<std::shared_ptr<eGameEvent>>& events,
 
 int resourceUnitSize(eResourceType type) {
     switch(type.value()) {
+    case eResourceType::urchin:
+    case eResourceType::fish:
+    case eResourceType::meat:
+    case eResourceType::cheese:
+    case eResourceType::carrots:
+    case eResourceType::onions:
+    case eResourceType::wheat:
+    case eResourceType::oranges:
+    case eResourceType::food:
+    case eResourceType::grapes:
+    case eResourceType::olives:
+    case eResourceType::wine:
+    case eResourceType::oliveOil:
+    case eResourceType::fleece:
+    case eResourceType::wood:
+    case eResourceType::bronze: return 8;
     case eResourceType::marble:
     case eResourceType::armor: return 4;
     case eResourceType::sculpture: return 1;
     case eResourceType::drachmas: return 500;
-    default: return 8;
+    default: return 0;
     }
 }

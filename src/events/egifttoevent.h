@@ -17,6 +17,7 @@ public:
 
     // The board judges the gift for the owner of the giving city.
     void trigger() override;
+    std::string longName() const override;
 
     void initialize(const std::shared_ptr<eWorldCity>& city, eResourceType resource,
                     int count);

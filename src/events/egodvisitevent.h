@@ -13,6 +13,7 @@ public:
     eGodVisitEvent(eCityId cityId, int branch, eGameBoard* board);
 
     void trigger() override;
+    std::string longName() const override;
     // The base's work, then the sprites of every listed god.
     void loadResources() override;
 

@@ -9,16 +9,66 @@
 #include "characters/soldiers/einvasionhandler.h"
 #include "characters/soldiers/esoldier.h"
 #include "characters/soldiers/esoldierbanner.h"
+#include "campaign/eworldcity.h"
 #include "events/earmyeventbase.h"
-
-namespace {
-const int invasionEventType = 5;
-}
+#include "events/einvasionwarning.h"
+#include "text/egametexts.h"
 
 eInvasionEvent::eInvasionEvent(eCityId cityId, int branch, eGameBoard* board)
-    : eGameEvent(cityId, invasionEventType, branch, board) {}
+    : eGameEvent(cityId, sType, branch, board), ePointEventValue(2, cityId, board),
+      eCityEventValue(board), eCountEventValue(8, 16, 16) {
+    // The attacker is on another team: two teams that differ, one of them
+    // the -2 side or neither the -1 side.
+    setCityPredicate([board, cityId](eWorldCity& c) {
+        if(!board) return false;
+        const int t1 = board->teamOfCity(cityId);
+        const int t2 = board->teamOfCity(c.cityId());
+        return t1 != t2 && (t1 == -2 || t2 == -2 || (t1 != -1 && t2 != -1));
+    });
+}
 
 eInvasionEvent::~eInvasionEvent() { removeFromBoardList(); }
+
+void eInvasionEvent::postCreate() {
+    eGameEvent::postCreate();
+    const int months[5] = {36, 24, 12, 6, 1};
+    for(int kind = 0; kind < 5; kind++) {
+        const auto w = std::make_shared<eInvasionWarning>(this, cityId(), board(), kind,
+                                                          months[kind]);
+        if(kind == 0) mFirstWarning = w.get();
+        addWarning(w);
+    }
+}
+
+void eInvasionEvent::trigger() {
+    // Planning unless planned, the army size, the bribe offer or the fight
+    // at once. // not yet available: wire in here
+}
+
+std::string eInvasionEvent::longName() const { return gameText(156, 2); }
+
+void eInvasionEvent::setWarningMonths(int months) {
+    eGameEvent::setWarningMonths(months);
+    if(mFirstWarning) mFirstWarning->setMonths(months);
+}
+
+void eInvasionEvent::write(eWriteStream& dst) const {
+    eGameEvent::write(dst);
+    ePointEventValue::write(dst);
+    eCityEventValue::write(dst);
+    eCountEventValue::write(dst);
+    // The use count flag, the requesting player, the army event, the
+    // forces and the plan. // not yet available: wire in here
+}
+
+void eInvasionEvent::read(eReadStream& src) {
+    eGameEvent::read(src);
+    ePointEventValue::read(src);
+    eCityEventValue::read(src, board());
+    eCountEventValue::read(src);
+    // The use count flag, the requesting player, the army event, the
+    // forces and the plan. // not yet available: wire in here
+}
 
 bool eInvasionEvent::finished() const {
     return mHandlers.empty() && eGameEvent::finished();
@@ -37,7 +87,7 @@ void eInvasionEvent::removeFromBoardList() {
 
 eTile* eInvasionEvent::invasionPointTile() const {
     if(!board()) return nullptr;
-    return board()->invasionPointTile(cityId(), mInvasionPointIndex);
+    return board()->invasionPointTile(cityId(), pointId());
 }
 
 void eInvasionEvent::addHandler(eInvasionHandler* handler) {

@@ -4,20 +4,41 @@
 
 #include "board/estdpointer.h"
 #include "events/eenlistedforces.h"
+#include "events/eeventvalues.h"
 #include "events/egameevent.h"
 
 class eTile;
 class eInvasionHandler;
+class eInvasionWarning;
 class eArmyEventBase;
 
 // An invasion of a city of the board. Its warning adds it to the board's
 // invasion list; it leaves the list when it fires or is destroyed. The
 // armies it brings are fought by its invasion handlers, which enter and
-// leave its handler list themselves.
-class eInvasionEvent : public eGameEvent {
+// leave its handler list themselves. The point value is the invasion
+// marker the army comes from, the city value the attacking world city (any
+// city on another team) and the count the size of a foreign army.
+class eInvasionEvent : public eGameEvent,
+                       public ePointEventValue,
+                       public eCityEventValue,
+                       public eCountEventValue {
 public:
+    static constexpr int sType = 5;
+
     eInvasionEvent(eCityId cityId, int branch, eGameBoard* board);
     ~eInvasionEvent() override;
+
+    // Makes the five warnings, 36, 24, 12, 6 and 1 months ahead.
+    void postCreate() override;
+    void trigger() override;
+    std::string longName() const override;
+    // Also gives the first warning that lead time.
+    void setWarningMonths(int months) override;
+    eInvasionWarning* firstWarning() const { return mFirstWarning; }
+
+    // After the base: the point value, the attacker and the army size.
+    void write(eWriteStream& dst) const override;
+    void read(eReadStream& src) override;
 
     // Finished only once no handler of it is left.
     bool finished() const override;
@@ -35,10 +56,10 @@ public:
     // step ashore.
     eTile* disembarkTile() const { return mDisembarkTile; }
     void setDisembarkTile(eTile* tile) { mDisembarkTile = tile; }
-    // The id of the invasion marker the army comes from: land markers
-    // below 8, sea markers from 8 on.
-    int invasionPointIndex() const { return mInvasionPointIndex; }
-    void setInvasionPointIndex(int id) { mInvasionPointIndex = id; }
+    // The id of the invasion marker the army comes from (the point
+    // value's choice): land markers below 8, sea markers from 8 on.
+    int invasionPointIndex() const { return pointId(); }
+    void setInvasionPointIndex(int id) { setPointId(id); }
     // The tile of that marker in the event's city; none without one.
     eTile* invasionPointTile() const;
 
@@ -68,7 +89,7 @@ public:
 private:
     eTile* mLandingTile = nullptr;
     eTile* mDisembarkTile = nullptr;
-    int mInvasionPointIndex = 1;
+    eInvasionWarning* mFirstWarning = nullptr;
     std::vector<eInvasionHandler*> mHandlers;
     eStdPointer<eArmyEventBase> mArmyEvent;
     eEnlistedForces mForces;

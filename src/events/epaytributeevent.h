@@ -15,6 +15,7 @@ public:
     ePayTributeEvent(eCityId cityId, int branch, eGameBoard* board);
 
     void trigger() override;
+    std::string longName() const override;
 
     const std::shared_ptr<eWorldCity>& worldCity() const { return mCity; }
     void setWorldCity(const std::shared_ptr<eWorldCity>& city) { mCity = city; }

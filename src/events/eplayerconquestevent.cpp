@@ -1,5 +1,7 @@
 #include "events/eplayerconquestevent.h"
 
+#include "text/egametexts.h"
+
 ePlayerConquestEvent::ePlayerConquestEvent(eCityId cityId, int branch, eGameBoard* board)
     : ePlayerConquestEventBase(cityId, sType, branch, board) {}
 
@@ -14,4 +16,8 @@ void ePlayerConquestEvent::trigger() {
     unregister();
     // The battle on the world map, its messages and the army's return.
     // not yet available: wire in here
+}
+
+std::string ePlayerConquestEvent::longName() const {
+    return languageText("player_conquest_event_long_name");
 }

@@ -14,6 +14,7 @@ public:
     void setForcesAndCity(const eDate& date, const eEnlistedForces& forces,
                           const std::shared_ptr<eWorldCity>& city) override;
     void trigger() override;
+    std::string longName() const override;
 
     eGameEvent* invasion() const { return mInvasion.get(); }
 

@@ -16,6 +16,7 @@ public:
     eRequestAidEvent(eCityId cityId, int branch, eGameBoard* board);
 
     void trigger() override;
+    std::string longName() const override;
 
     const eDate& arrivedOn() const { return mArrivedOn; }
     bool present() const { return mPresent; }

@@ -1,5 +1,9 @@
 #include "events/eresourcegrantedeventbase.h"
 
+#include "board/etexthelpers.h"
+#include "campaign/eworldcity.h"
+#include "text/egametexts.h"
+
 eResourceGrantedEventBase::eResourceGrantedEventBase(eCityId cityId, int type, int branch,
                                                      eGameBoard* board, const eCodes& codes)
     : eGameEvent(cityId, type, branch, board), eCityEventValue(board),
@@ -27,3 +31,26 @@ eMakeRequestEvent::eMakeRequestEvent(eCityId cityId, int branch, eGameBoard* boa
                                 {eventCode(49), eventCode(50), eventCode(51), eventCode(52),
                                  eventCode(56), eventCode(53), eventCode(54),
                                  eventCode(55)}) {}
+
+std::string eGiftFromEvent::longName() const {
+    std::string text = languageText("gift_of_from_long_name");
+    replaceResourcesPlaceholder("%1", text);
+    return text;
+}
+
+std::string eMakeRequestEvent::longName() const {
+    std::string text = languageText("make_request");
+    replaceFirst(text, "%1", eResourceType::name(resource()));
+    replaceCityPlaceholder("%2", text);
+    return text;
+}
+
+eRaidResourceEvent::eRaidResourceEvent(eCityId cityId, int branch, eGameBoard* board)
+    : eResourceGrantedEventBase(cityId, sType, branch, board,
+                                {eventCode(225), eventCode(227), eventCode(228),
+                                 eventCode(229), eventCode(230), eventCode(231),
+                                 eventCode(233), eventCode(234)}) {}
+
+std::string eRaidResourceEvent::longName() const {
+    return languageText("raid_resource_long_name");
+}

@@ -43,6 +43,7 @@ class eGiftFromEvent : public eResourceGrantedEventBase {
 public:
     static constexpr int sType = 11;
     eGiftFromEvent(eCityId cityId, int branch, eGameBoard* board);
+    std::string longName() const override;
 };
 
 // A world city grants a request the player made (event type 9).
@@ -50,4 +51,13 @@ class eMakeRequestEvent : public eResourceGrantedEventBase {
 public:
     static constexpr int sType = 9;
     eMakeRequestEvent(eCityId cityId, int branch, eGameBoard* board);
+    std::string longName() const override;
+};
+
+// The loot of a successful raid arrives (event type 16).
+class eRaidResourceEvent : public eResourceGrantedEventBase {
+public:
+    static constexpr int sType = 16;
+    eRaidResourceEvent(eCityId cityId, int branch, eGameBoard* board);
+    std::string longName() const override;
 };

@@ -16,7 +16,7 @@
 #include "characters/soldiers/esoldierbanner.h"
 #include "events/earmyreturnevent.h"
 #include "events/egifttoevent.h"
-#include "events/emonsterinvasioneventbase.h"
+#include "events/emonsterevents.h"
 #include "events/epaytributeevent.h"
 #include "events/erequestaidevent.h"
 #include "events/eresourcegrantedeventbase.h"
@@ -314,7 +314,7 @@ TEST_F(eBoardMessagesTest, HallsAreAllowedAndMonstersSlain) {
         EXPECT_EQ(ed.cityId, 0);
         texts.push_back(m.text);
     });
-    auto monsters = makeSelfRef<eMonsterInvasionEventBase>(0, 3, 0, board.get());
+    auto monsters = makeSelfRef<eMonsterInvasionEvent>(0, 0, board.get());
     board->allowHerosHall(0, eHeroType::jason, monsters.get());
     monsters->setName("the hydra");
     board->allowHerosHall(0, eHeroType::jason, monsters.get());

@@ -35,5 +35,7 @@ public:
     ~eTestEvent() override {
         if(onDestroy) onDestroy();
     }
+    void trigger() override {}
+    std::string longName() const override { return "test event"; }
     std::function<void()> onDestroy;
 };

@@ -391,7 +391,7 @@ TEST_F(eBoardCitiesTest, ActiveCitiesAndSetCityPlayer) {
     ASSERT_EQ(board->activeCities().size(), 1u);
     EXPECT_EQ(board->activeCities()[0], owned);
 
-    auto e = std::make_shared<eGameEvent>(1, 0, 0, board.get());
+    auto e = createGameEvent(1, 0, 0, board.get());
     e->setDelay(3, 0, 0, 0);
     c->rootEvents().push_back(e);
     board->setDate(eDate(10, 4, -1400));

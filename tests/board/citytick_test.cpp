@@ -193,6 +193,7 @@ public:
         setDate(date);
     }
     void trigger() override { triggers++; }
+    std::string longName() const override { return "tick event"; }
     int triggers = 0;
 };
 }

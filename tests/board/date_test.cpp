@@ -218,6 +218,37 @@ TEST(Calendar, AddMonthsSkipsYearZeroAndClampsTheDay) {
     }
 }
 
+TEST(Calendar, LongStepsStayWithinTheYearsADateCanBeSavedWith) {
+    struct eCase {
+        const char* name;
+        eDate from;
+        int months;
+        int days;
+        eDate to;
+    };
+    const eCase cases[] = {
+        {"months over many years", {31, 0, -1}, 12 * 1000 + 1, 0, {28, 1, 1000}},
+        {"months back over the era", {15, 3, 2}, -12 * 3 - 4, 0, {15, 11, -3}},
+        {"the most months", {1, 0, 1}, INT32_MAX, 0, {1, 7, 178956971}},
+        {"the fewest months", {1, 0, 1}, INT32_MIN, 0, {1, 4, -178956971}},
+        {"whole years of days", {10, 5, -2}, 0, 365 * 4 + 3, {13, 5, 3}},
+        {"whole years of days back", {10, 5, 3}, 0, -(365 * 4 + 3), {7, 5, -2}},
+        {"the most days", {1, 0, 1}, 0, INT32_MAX, {4, 10, 5883517}},
+        {"years beyond the last", {1, 0, INT32_MAX - 2}, 36, 0, {1, 0, INT32_MAX - 1}},
+        {"years before the first", {1, 0, INT32_MIN + 2}, -36, 0, {1, 0, INT32_MIN + 1}},
+    };
+    for(const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        eDate d = c.from;
+        d.addMonths(c.months);
+        d.addDays(c.days);
+        EXPECT_EQ(d, c.to) << d.day << "/" << d.month << "/" << d.year;
+    }
+    EXPECT_EQ(eDate::addYears(INT32_MAX - 1, 5), INT32_MAX - 1);
+    EXPECT_EQ(eDate::addYears(INT32_MIN + 1, -5), INT32_MIN + 1);
+    EXPECT_EQ(eDate::addYears(-3, 3), 1);
+}
+
 TEST(Calendar, DamagedSavedDatesFailTheLoadNamingTheField) {
     struct eCase {
         int32_t day, month, year;

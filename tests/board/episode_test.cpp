@@ -39,6 +39,8 @@ class eEpisodeTestEvent : public eGameEvent {
 public:
     eEpisodeTestEvent(eCityId cityId, int type, eGameBoard* board)
         : eGameEvent(cityId, type, 0, board) {}
+    void trigger() override {}
+    std::string longName() const override { return "episode event"; }
     void loadResources() override {
         eGameEvent::loadResources();
         loads++;

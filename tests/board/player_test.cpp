@@ -292,7 +292,7 @@ TEST_F(eBoardPlayerTest, TicksSinceTheGodHelpAttackGrow) {
 }
 
 TEST_F(eBoardPlayerTest, SavedFormRoundTrip) {
-    auto quest = std::make_shared<eGameEvent>(0, 12, 0, board.get());
+    auto quest = createGameEvent(0, 12, 0, board.get());
     quest->setIoId(5);
     computer->setDifficulty(3);
     computer->godQuests().push_back({4, 1, 3});

@@ -50,7 +50,7 @@ TEST(ObjectReferences, WriterNumbersEveryListByIndex) {
     const auto m0 = std::make_shared<eBanner>(4, 0, board->tileAtCell(0, 0), board.get());
     const auto s0 = makeSelfRef<eSoldierBanner>(0, board.get());
     const auto s1 = makeSelfRef<eSoldierBanner>(1, board.get());
-    const auto e0 = makeSelfRef<eGameEvent>(0, 0, 0, board.get());
+    const auto e0 = createGameEvent(0, 0, 0, board.get());
     b1->setIoId(17);
     board->assignIoIds();
     EXPECT_EQ(b0->ioId(), 0);
@@ -184,7 +184,7 @@ TEST(ObjectReferences, EachKindSearchesItsOwnList) {
     board->tileAtCell(1, 1)->setCityId(0);
     const auto marker = std::make_shared<eBanner>(11, 3, board->tileAtCell(1, 1), board.get());
     const auto soldiers = makeSelfRef<eSoldierBanner>(0, board.get());
-    const auto event = makeSelfRef<eGameEvent>(0, 0, 0, board.get());
+    const auto event = createGameEvent(0, 0, 0, board.get());
     board->assignIoIds();
 
     eRefBytes bytes;

@@ -58,6 +58,7 @@ class eCountingEvent : public eGameEvent {
 public:
     eCountingEvent(eCityId cityId, eGameBoard* board) : eGameEvent(cityId, 0, 0, board) {}
     void trigger() override { triggers++; }
+    std::string longName() const override { return "counting event"; }
     int triggers = 0;
 };
 

@@ -36,7 +36,7 @@
 #include "characters/soldiers/einvasionhandler.h"
 #include "characters/soldiers/esoldier.h"
 #include "characters/soldiers/esoldierbanner.h"
-#include "events/earmyeventbase.h"
+#include "events/earmyreturnevent.h"
 #include "events/eenlistedforces.h"
 #include "events/einvasionevent.h"
 
@@ -732,7 +732,7 @@ TEST_F(InvasionHandlerTest, CasualtiesAreTheShareOfSoldiersLost) {
     };
     for(const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto army = makeSelfRef<eArmyEventBase>(1, 14, 0, board.get());
+        const auto army = makeSelfRef<eArmyReturnEvent>(1, 0, board.get());
         eEnlistedForces forces;
         if(c.banner) forces.banners.push_back(playerBanner(0, c.banner, 1));
         if(c.ally) forces.allies.push_back(world.city(4));

@@ -1,0 +1,33 @@
+#include "events/egodevents.h"
+
+#include "text/egametexts.h"
+
+eGodAttackEvent::eGodAttackEvent(eCityId cityId, int branch, eGameBoard* board)
+    : eGameEvent(cityId, sType, branch, board) {}
+
+void eGodAttackEvent::trigger() {
+    // The attacking god, its messages and the cut trade. // not yet available: wire in here
+}
+
+std::string eGodAttackEvent::longName() const { return gameText(156, 27); }
+
+eGodDisasterEvent::eGodDisasterEvent(eCityId cityId, int branch, eGameBoard* board)
+    : eGameEvent(cityId, sType, branch, board), eGodEventValue(13), eCityEventValue(board) {}
+
+void eGodDisasterEvent::trigger() {
+    // Trade with the chosen world city stops, and starts again with the
+    // follow-up. // not yet available: wire in here
+}
+
+std::string eGodDisasterEvent::longName() const { return gameText(35, 13); }
+
+eGodTradeResumesEvent::eGodTradeResumesEvent(eCityId cityId, int branch, eGameBoard* board)
+    : eGameEvent(cityId, sType, branch, board) {}
+
+void eGodTradeResumesEvent::trigger() {
+    // The trade flags the god's attack set are cleared. // not yet available: wire in here
+}
+
+std::string eGodTradeResumesEvent::longName() const {
+    return languageText("god_trade_resumes_long_name");
+}
