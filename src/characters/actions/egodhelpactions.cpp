@@ -1,6 +1,8 @@
 #include "characters/actions/egodhelpactions.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <utility>
 #include <climits>
 #include <cstdint>
 
@@ -122,37 +124,45 @@ eBuilding* nearestHouseWithRoom(const eBoardCity& city, const eTile& from) {
     return best;
 }
 
+// The place of the offset (dx, dy) in the search by square rings of
+// iterateSquareRing: the ring's radius, then the position within it (top
+// row, bottom row, left column, right column).
+std::pair<int, int> ringOrder(int dx, int dy) {
+    const int r = std::max(std::abs(dx), std::abs(dy));
+    const int side = 2 * r + 1;
+    if(r == 0) return {0, 0};
+    if(dy == -r) return {r, dx + r};
+    if(dy == r) return {r, side + dx + r};
+    if(dx == -r) return {r, 2 * side + dy + r - 1};
+    return {r, 2 * side + (side - 2) + dy + r - 1};
+}
+
 // The plagued common house met first by square rings of radius 0 to 999
-// around the tile; the rings stop once they lie wholly off the board.
+// around the tile. Rather than walking the rings over the board, every
+// tile of every house of the board's plagues is placed in the rings'
+// order, which finds the same house.
 eSmallHouse* nearestPlaguedHouse(eGameBoard& board, const eTile& from) {
-    const int w = board.width();
-    const int h = board.height();
-    if(w <= 0 || h <= 0) return nullptr;
-    int minX = INT_MAX;
-    int maxX = INT_MIN;
-    int minY = INT_MAX;
-    int maxY = INT_MIN;
-    for(const eTile* const t : {board.tileAtCell(0, 0), board.tileAtCell(w - 1, 0),
-                                board.tileAtCell(0, h - 1), board.tileAtCell(w - 1, h - 1)}) {
-        if(!t) continue;
-        minX = std::min(minX, t->x());
-        maxX = std::max(maxX, t->x());
-        minY = std::min(minY, t->y());
-        maxY = std::max(maxY, t->y());
-    }
-    const int x = from.x();
-    const int y = from.y();
-    const int reach = std::max({x - minX, maxX - x, y - minY, maxY - y});
     eSmallHouse* found = nullptr;
-    for(int r = 0; r <= std::min(999, reach) && !found; r++) {
-        iterateSquareRing(r, [&](int& dx, int& dy) {
-            const eTile* const t = tileAtXY(&board, x + dx, y + dy);
-            if(!t) return false;
-            const auto house = dynamic_cast<eSmallHouse*>(t->building().get());
-            if(!house || !house->plague()) return false;
-            found = house;
-            return true;
-        });
+    std::pair<int, int> best{1000, 0};
+    for(const auto& city : board.cities()) {
+        if(!city) continue;
+        for(const auto& plague : city->plagues()) {
+            if(!plague) continue;
+            for(eSmallHouse* const house : plague->houses()) {
+                if(!house || !house->plague()) continue;
+                const SDL_Rect& r = house->tileRect();
+                for(int x = r.x; x < r.x + r.w; x++) {
+                    for(int y = r.y; y < r.y + r.h; y++) {
+                        const eTile* const t = tileAtXY(&board, x, y);
+                        if(!t || t->building().get() != house) continue;
+                        const auto order = ringOrder(x - from.x(), y - from.y());
+                        if(order >= best) continue;
+                        best = order;
+                        found = house;
+                    }
+                }
+            }
+        }
     }
     return found;
 }
