@@ -492,3 +492,23 @@ TEST_F(GodHelpTest, SavedHelpActionsResumeAndDamagedOnesFailTheRead) {
     EXPECT_FALSE(d->tile());
     EXPECT_LE(store->count(eResourceType::wheat), 32);
 }
+
+TEST_F(GodHelpTest, ApolloCastsAtThePlaguedHouseTheRingsMeetFirst) {
+    // Both at ring 4: the top row (dy -4) comes before the left column
+    // (dx -4); a house of ring 2 comes before both.
+    const auto left = houseAt(kGodX - 4, kGodY + 1, 5);
+    const auto top = houseAt(kGodX + 1, kGodY - 4, 5);
+    const auto near = houseAt(kGodX + 2, kGodY + 2, 5);
+    for(const auto& h : {left, top}) {
+        if(!h->plague()) board->startPlague(h.get());
+    }
+    auto [c, a] = helper<eApolloHelpAction>(G::apollo);
+    a->setState(2);
+    a->decide();
+    EXPECT_EQ(targetOf<eApolloHelpAct>(castOf(*a).act), top.get());
+    if(!near->plague()) board->startPlague(near.get());
+    a->setState(2);
+    a->decide();
+    EXPECT_EQ(targetOf<eApolloHelpAct>(castOf(*a).act), near.get());
+    c->changeTile(nullptr);
+}
