@@ -417,6 +417,11 @@ public:
     // any; 0 and b untouched without the city.
     int neediestMonument(eCityId cityId, eBuilding*& b) const;
     std::vector<eBuilding*> agorasOf(eCityId cityId) const;
+    // The storage with the most room in all for wood, marble, sculpture,
+    // black marble and orichalc (the first on a tie) and that room; no
+    // building (b set to null) when every storage is full of them or the
+    // board has no such city.
+    int roomiestStorage(eCityId cityId, eBuilding*& b) const;
     bool cityIsAtlantean(eCityId cityId) const;
     bool cityHasInvasions(eCityId cityId) const;
     bool isProductionStopped(eCityId cityId, eResourceType good) const;
@@ -452,6 +457,9 @@ public:
     void addPlayerDrachmas(int playerId, int amount, int category);
     void addGodQuest(eGameEvent* event);
     void removeGodQuest(eGameEvent* event);
+    // Puts the request last in the request list of the player owning its
+    // city (once) and runs the requests-changed notification.
+    void addRequestEvent(eGameEvent* event);
     void removeRequestEvent(eGameEvent* event);
     void removeTroopsRequest(eGameEvent* event);
     std::vector<eGameEvent*> playerConquestEvents(int playerId) const;

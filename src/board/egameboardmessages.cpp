@@ -75,9 +75,7 @@ void eGameBoard::scheduleGiftFrom(const std::shared_ptr<eWorldCity>& worldCity,
     if(!home) return;
     const auto e = messagesScheduleEvent<eGiftFromEvent>(*this, *home, 180);
     e->setCity(worldCity);
-    e->setResource(resource);
-    e->setCount(amount);
-    e->setFirstOffer(true);
+    e->setOffer(resource, amount);
 }
 
 void eGameBoard::makeRequest(const std::shared_ptr<eWorldCity>& worldCity,
@@ -93,9 +91,7 @@ void eGameBoard::makeRequest(const std::shared_ptr<eWorldCity>& worldCity,
     if(worldCity) worldCity->changeAttitude(-10, player);
     const auto e = messagesScheduleEvent<eMakeRequestEvent>(*this, *city, 90);
     e->setCity(worldCity);
-    e->setResource(resource);
-    e->setCount(2 * resourceUnitSize(resource));
-    e->setFirstOffer(true);
+    e->setOffer(resource, 2 * resourceUnitSize(resource));
 }
 
 void eGameBoard::requestAid(const std::shared_ptr<eWorldCity>& worldCity, eCityId cityId) {

@@ -15,6 +15,7 @@
 #include "buildings/ebuildingwithresource.h"
 #include "buildings/houses/eelitehousing.h"
 #include "buildings/markers/ebanner.h"
+#include "buildings/storage/estoragebuilding.h"
 #include "buildings/military/eheroshall.h"
 #include "campaign/eworldboard.h"
 #include "campaign/eworldcity.h"
@@ -124,6 +125,25 @@ std::vector<eBuilding*> eGameBoard::agorasOf(eCityId cityId) const {
         if(dynamic_cast<eAgoraBase*>(b)) result.push_back(b);
     }
     return result;
+}
+
+int eGameBoard::roomiestStorage(eCityId cityId, eBuilding*& b) const {
+    b = nullptr;
+    const eBoardCity* const city = boardCity(cityId);
+    if(!city) return 0;
+    int best = 0;
+    for(eStorageBuilding* const s : city->storages()) {
+        int room = 0;
+        for(const eResourceType r : {eResourceType::wood, eResourceType::marble,
+                                     eResourceType::sculpture, eResourceType::blackMarble,
+                                     eResourceType::orichalc}) {
+            room += s->spaceLeft(r);
+        }
+        if(room <= best) continue;
+        best = room;
+        b = s;
+    }
+    return best;
 }
 
 bool eGameBoard::cityIsAtlantean(eCityId cityId) const {
@@ -263,14 +283,26 @@ void eGameBoard::addPlayerDrachmas(int playerId, int amount, int category) {
     if(eBoardPlayer* const p = boardPlayer(playerId)) p->addDrachmas(amount, category);
 }
 
-void eGameBoard::addGodQuest(eGameEvent* event) {
+namespace {
+// Puts the event last in a list of the player owning its city.
+void serviceAddPlayerEvent(eGameBoard& board, eGameEvent* event,
+                           std::vector<eGameEvent*>& (eBoardPlayer::*list)()) {
     if(!event) return;
-    eBoardPlayer* const p = boardPlayer(playerOfCity(this, event->cityId()));
+    eBoardPlayer* const p = board.boardPlayer(playerOfCity(&board, event->cityId()));
     if(!p) return;
-    auto& list = p->godQuestEvents();
-    eraseFirst(list, event);
-    list.push_back(event);
-    if(mRequestsChanged) mRequestsChanged();
+    auto& events = (p->*list)();
+    eraseFirst(events, event);
+    events.push_back(event);
+    if(const auto& changed = board.requestsChanged()) changed();
+}
+}
+
+void eGameBoard::addGodQuest(eGameEvent* event) {
+    serviceAddPlayerEvent(*this, event, &eBoardPlayer::godQuestEvents);
+}
+
+void eGameBoard::addRequestEvent(eGameEvent* event) {
+    serviceAddPlayerEvent(*this, event, &eBoardPlayer::receivedRequests);
 }
 
 namespace {

@@ -185,7 +185,7 @@ void eGameBoard::tickNewYear() {
         for(const auto& wc : requesters) {
             if(!wc || !wc->isRival()) continue;
             const auto e = makeSelfRef<eReceiveRequestEvent>(id, 0, this);
-            e->initialize(0, wc->demandType(), wc->demandCount(), wc, false);
+            e->setRequest(wc->demandType(), wc->demandCount(), wc);
             e->setRequestKind(0);
             e->setDate(mDate);
             e->scheduleWarnings();

@@ -26,16 +26,37 @@ public:
     eResourceGrantedEventBase(eCityId cityId, int type, int branch, eGameBoard* board,
                               const eCodes& codes);
 
-    // Offers the goods to the receiving player.
+    // Offers the goods to the receiving player: a human player chooses
+    // the receiving city, postpones (first offer only) or refuses; a
+    // computer player takes them into its roomiest city.
     void trigger() override;
+    // After the base: the city, resource and count values, then
+    // firstOffer as a byte. Reading fails for a count outside
+    // 0-1,000,000 or a chosen resource that is not one good or drachmas.
+    void write(eWriteStream& dst) const override;
+    void read(eReadStream& src) override;
+    // An offer whose buttons wait for the player's answer has not
+    // finished, so the answer still finds it.
+    bool finished() const override { return eGameEvent::finished() && !mAwaitingAnswer; }
+
+    // A first offer of exactly these goods: the only choices are the
+    // resource and the count, so the draw when the offer fires keeps them.
+    void setOffer(eResourceType resource, int count);
 
     const eCodes& codes() const { return mCodes; }
     bool firstOffer() const { return mFirstOffer; }
     void setFirstOffer(bool f) { mFirstOffer = f; }
 
 private:
+    // The board city stores the goods; what does not fit is lost, and
+    // the accepted message tells how much was kept.
+    void acceptInto(eCityId cityId);
+    // Plans the repeated offer 31 days from today.
+    void offerAgain();
+
     const eCodes mCodes;
     bool mFirstOffer = true;
+    bool mAwaitingAnswer = false;
 };
 
 // A world city sends a gift (event type 11).

@@ -318,7 +318,9 @@ TEST_F(eBoardTickTest, NewYearRequestsOfRivalsAndTaxRoll) {
     EXPECT_EQ(request->resource(), eResourceType::wood);
     EXPECT_EQ(request->count(), 24);
     EXPECT_EQ(request->city(), rival);
-    EXPECT_EQ(request->requesterId(), 1);
+    EXPECT_EQ(request->minCityId(), 1);
+    EXPECT_EQ(request->resources()[1], eResourceType::none);
+    EXPECT_EQ(request->maxCount(), 24);
     EXPECT_EQ(request->date(), eDate(1, 0, -1299));
     EXPECT_EQ(request->repeats(), 1);
     EXPECT_EQ(request->periodMin(), 0);

@@ -27,6 +27,7 @@
 #include "characters/actions/efirefighteraction.h"
 #include "characters/actions/efollowaction.h"
 #include "characters/actions/egodattackaction.h"
+#include "characters/actions/egodhelpactions.h"
 #include "characters/actions/egodvisitaction.h"
 #include "characters/actions/egodworshippedaction.h"
 #include "characters/actions/egroweraction.h"
@@ -125,7 +126,7 @@ TEST_F(ActionFactoryTest, EveryExistingActionClassRoundTripsByteForByte) {
     // A non-default body for each class that exists; the ids missing here
     // have no class yet and the factory makes nothing for them.
     using T = eActionTypeId;
-    const std::map<T, eFactoryFill> fills = {
+    std::map<T, eFactoryFill> fills = {
         {T::animalAction, [&](eCharacterAction& a) {
             auto& x = factoryAs<eAnimalAction>(a);
             x.setAnchor(5, 6);
@@ -317,6 +318,13 @@ TEST_F(ActionFactoryTest, EveryExistingActionClassRoundTripsByteForByte) {
         }},
         {T::dionysusFollowAction, [](eCharacterAction& a) { factoryAs<eFollowAction>(a).setDistance(4); }},
     };
+    // The gods' help actions: a state, and the goods gods an amount left.
+    for(int id = 14; id <= 27; id++) {
+        fills[static_cast<T>(id)] = [](eCharacterAction& a) {
+            factoryAs<eGodHelpAction>(a).setState(2);
+            if(const auto p = dynamic_cast<eProvideResourceHelpAction*>(&a)) p->setAmountLeft(5);
+        };
+    }
 
     for(int id = 0; id <= 50; id++) {
         SCOPED_TRACE(id);

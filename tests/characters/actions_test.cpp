@@ -230,7 +230,7 @@ TEST_F(ActionTest, FactoryMakesTheBuiltClassesOnly) {
     // A fight made to be read keeps the pose too.
     ASSERT_TRUE(createCharacterAction(fWalker.get(), eActionTypeId::fightAction));
     EXPECT_EQ(fWalker->actionType(), eCharacterActionType::walk);
-    for(const int id : {-1, 14, 51, 1000}) {
+    for(const int id : {-1, 51, 1000}) {
         EXPECT_FALSE(createCharacterAction(fWalker.get(), static_cast<eActionTypeId>(id))) << id;
     }
 }

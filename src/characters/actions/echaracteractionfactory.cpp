@@ -15,6 +15,7 @@
 #include "characters/actions/efightaction.h"
 #include "characters/actions/efollowaction.h"
 #include "characters/actions/egodattackaction.h"
+#include "characters/actions/egodhelpactions.h"
 #include "characters/actions/egodmonsteractionind.h"
 #include "characters/actions/egodvisitaction.h"
 #include "characters/actions/egodworshippedaction.h"
@@ -92,21 +93,20 @@ std::shared_ptr<eCharacterAction> createCharacterAction(eCharacter* character,
     case T::artisanAction: return makeSelfRef<eArtisanAction>(character, nullptr);
     case T::buildAction: return makeSelfRef<eBuildAction>(character);
 
-    case T::aphroditeHelpAction:   // eAphroditeHelpAction
-    case T::apolloHelpAction:      // eApolloHelpAction
-    case T::aresHelpAction:        // eAresHelpAction
-    case T::artemisHelpAction:     // eArtemisHelpAction
-    case T::athenaHelpAction:      // eAthenaHelpAction
-    case T::atlasHelpAction:       // eAtlasHelpAction
-    case T::demeterHelpAction:     // eDemeterHelpAction
-    case T::dionysusHelpAction:    // eDionysusHelpAction
-    case T::hadesHelpAction:       // eHadesHelpAction
-    case T::heraHelpAction:        // eHeraHelpAction
-    case T::hephaestusHelpAction:  // eHephaestusHelpAction
-    case T::hermesHelpAction:      // eHermesHelpAction
-    case T::koralithHelpAction:    // eKoralithHelpAction
-    case T::teskHelpAction:        // eTeskHelpAction
-        return nullptr; // not yet available: wire in here
+    case T::aphroditeHelpAction:
+    case T::apolloHelpAction:
+    case T::aresHelpAction:
+    case T::artemisHelpAction:
+    case T::athenaHelpAction:
+    case T::atlasHelpAction:
+    case T::demeterHelpAction:
+    case T::dionysusHelpAction:
+    case T::hadesHelpAction:
+    case T::heraHelpAction:
+    case T::hephaestusHelpAction:
+    case T::hermesHelpAction:
+    case T::koralithHelpAction:
+    case T::teskHelpAction: return makeGodHelpAction(character, type);
     }
     return nullptr;
 }

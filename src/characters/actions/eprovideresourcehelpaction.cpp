@@ -1,33 +1,102 @@
 #include "characters/actions/eprovideresourcehelpaction.h"
 
+#include <algorithm>
+
+#include "board/eboardcity.h"
+#include "board/egameboard.h"
 #include "board/ereadstream.h"
 #include "board/ewritestream.h"
-#include "buildings/ebuilding.h"
+#include "buildings/storage/estoragebuilding.h"
+#include "characters/echaracter.h"
+#include "characters/gods/egodact.h"
 
 eProvideResourceHelpAction::eProvideResourceHelpAction(eCharacter* character, eActionTypeId type,
                                                        eResourceType resource, int amount)
-    : eGodAction(character, type), mResource(resource), mAmountLeft(amount) {}
+    : eGodHelpAction(character, type, 4), mResource(resource), mStartAmount(amount),
+      mAmountLeft(amount) {}
+
+void eProvideResourceHelpAction::setAmountLeft(int amount) {
+    mAmountLeft = std::clamp(amount, 0, mStartAmount);
+}
+
+void eProvideResourceHelpAction::nextStorage() {
+    mState = 2;
+    eCharacter* const c = character();
+    eGameBoard* const b = board();
+    const eBoardCity* const city = c && b ? b->boardCity(c->cityId()) : nullptr;
+    eStorageBuilding* best = nullptr;
+    int room = 0;
+    if(city) {
+        for(eStorageBuilding* const s : city->storages()) {
+            const int space = s->spaceLeft(mResource);
+            if(space <= room) continue;
+            room = space;
+            best = s;
+        }
+    }
+    if(!best) {
+        mState = 4;
+        leave();
+        return;
+    }
+    mTargetStorage = best;
+    goToBuilding(best, false);
+}
 
 bool eProvideResourceHelpAction::decide() {
-    // Appearing, choosing a storage, casting and vanishing. // not yet available: wire in here
+    switch(mState) {
+    case 0: appearStep(); break;
+    case 1: nextStorage(); break;
+    case 2: {
+        mState = 3;
+        eBuilding* const target = mTargetStorage.get();
+        if(target && board()) {
+            castAt(target->centreTile(),
+                   std::make_shared<eGodProvideResourceAct>(board(), this, target, mResource,
+                                                            mAmountLeft));
+        }
+        break;
+    }
+    case 3:
+        if(mAmountLeft < 1) {
+            mState = 4;
+            leave();
+        } else {
+            nextStorage();
+        }
+        break;
+    default: removeFromBoard(); break;
+    }
     return true;
 }
 
 void eProvideResourceHelpAction::read(eReadStream& src) {
-    eGodAction::read(src);
-    src.readInt(mState);
+    eGodHelpAction::read(src);
+    if(src.failed()) return;
     const auto self = weakRef();
     src.readBuildingRef(board(), [this, self](eBuilding* b) {
         if(self.expired()) return;
-        mTargetStorage = b;
+        mTargetStorage = dynamic_cast<eStorageBuilding*>(b);
     });
-    src.readInt(mResource);
-    src.readInt(mAmountLeft);
+    int32_t resource = 0;
+    src.readInt(resource);
+    int32_t amount = 0;
+    src.readInt(amount);
+    if(src.failed()) return;
+    if(resource != static_cast<int32_t>(mResource)) {
+        src.fail("provide help resource " + std::to_string(resource) + " is not the god's good");
+        return;
+    }
+    if(amount < 0 || amount > mStartAmount) {
+        src.fail("provide help amount left " + std::to_string(amount) + " outside 0-" +
+                 std::to_string(mStartAmount));
+        return;
+    }
+    mAmountLeft = amount;
 }
 
 void eProvideResourceHelpAction::write(eWriteStream& dst) const {
-    eGodAction::write(dst);
-    dst.writeInt(mState);
+    eGodHelpAction::write(dst);
     dst.writeBuildingRef(mTargetStorage.get());
     dst.writeInt(static_cast<int32_t>(mResource));
     dst.writeInt(mAmountLeft);

@@ -303,8 +303,13 @@ eGodProvideResourceAct::eGodProvideResourceAct(eGameBoard* board, eCharacterActi
 void eGodProvideResourceAct::act() {
     const auto storage = dynamic_cast<eBuildingWithResource*>(mStorage.get());
     if(!storage) return;
-    const int n = storage->add(mResource, mCount);
     const auto help = dynamic_cast<eProvideResourceHelpAction*>(mHelpAction.get());
+    // The god casts again while a missile flies: no act stores more than
+    // its help still has to give, so the help never gives more than its
+    // starting amount.
+    const int count = help ? std::min(mCount, help->amountLeft()) : mCount;
+    if(count <= 0) return;
+    const int n = storage->add(mResource, count);
     if(help) help->setAmountLeft(help->amountLeft() - n);
 }
 

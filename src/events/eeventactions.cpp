@@ -1,0 +1,45 @@
+#include "events/eeventactions.h"
+
+#include <cstdint>
+
+#include "board/edate.h"
+#include "board/eeventdata.h"
+#include "board/egameboard.h"
+#include "board/ereadstream.h"
+#include "events/eeventvalues.h"
+
+void sendEventMessage(const eGameBoard* board, eEvent code, eEventData& ed) {
+    if(!board) return;
+    if(const auto& handler = board->eventHandler()) handler(code, ed);
+}
+
+eDate eventDateIn(const eGameBoard* board, int days) {
+    eDate d = board ? board->date() : eDate(1, 0, 1);
+    d.addDays(days);
+    return d;
+}
+
+void checkEventCounts(eReadStream& src, const eCountEventValue& value, const char* event) {
+    if(src.failed()) return;
+    const struct {
+        int value;
+        const char* name;
+    } fields[] = {{value.count(), "count"},
+                  {value.minCount(), "count minimum"},
+                  {value.maxCount(), "count maximum"}};
+    for(const auto& f : fields) {
+        if(f.value >= 0 && f.value <= sMaxEventCount) continue;
+        src.fail(std::string(event) + " " + f.name + " " + std::to_string(f.value) +
+                 " outside 0-" + std::to_string(sMaxEventCount));
+        return;
+    }
+}
+
+void checkEventResource(eReadStream& src, int resource, bool allowFood, const char* field) {
+    if(src.failed()) return;
+    const uint32_t u = static_cast<uint32_t>(resource);
+    const bool single = u != 0 && u <= static_cast<uint32_t>(eResourceType::drachmas) &&
+                        (u & (u - 1)) == 0;
+    if(single || (allowFood && resource == eResourceType::food)) return;
+    src.fail(std::string(field) + " " + std::to_string(resource) + " is not a single resource");
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "board/eevent.h"
+#include "board/estdselfref.h"
+
+class eEventData;
+class eGameBoard;
+class eGameEvent;
+class eReadStream;
+class eCountEventValue;
+struct eDate;
+
+// Helpers shared by the event kinds that talk to the player through
+// messages with buttons.
+
+// Sends the code with the record to the board's event handler; nothing
+// without a board or a handler.
+void sendEventMessage(const eGameBoard* board, eEvent code, eEventData& ed);
+
+// The board date moved on by the days; day 1 of month 0, year 1 without a
+// board.
+eDate eventDateIn(const eGameBoard* board, int days);
+
+// A button action bound weakly to the event: once the event is gone the
+// action does nothing.
+template <typename T, typename F>
+std::function<void()> weakEventAction(T* event, F func) {
+    const std::weak_ptr<eStdSelfRef> self = event->weakRef();
+    return [self, event, func]() {
+        const auto held = self.lock();
+        if(!held) return;
+        func(*event);
+    };
+}
+
+// The largest amount a saved count value may hold: more than any game
+// amount, small enough that sums of a few of them stay within an int.
+constexpr int sMaxEventCount = 1000000;
+
+// Fails the stream naming the field when the count value's count, minimum
+// or maximum lies outside 0 to sMaxEventCount.
+void checkEventCounts(eReadStream& src, const eCountEventValue& value, const char* event);
+
+// Fails the stream naming the field when the resource is not one single
+// good or drachmas (with allowFood, the food mask too).
+void checkEventResource(eReadStream& src, int resource, bool allowFood, const char* field);
