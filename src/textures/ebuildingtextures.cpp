@@ -233,3 +233,38 @@ void eBuildingTextures::loadKoralithHerosHall2() {
     koralithHerosHall2Loaded = true;
     // Cutting the sheet's one page into the hall: not yet available: wire in here
 }
+
+void eBuildingTextures::loadEliteHouse() {
+    if(buildingSheetDone(eliteHouseLoaded)) return;
+    // Cutting the "eliteHouse" sheet: not yet available: wire in here
+}
+
+void eBuildingTextures::loadSanctuary() {
+    if(buildingSheetDone(sanctuaryLoaded)) return;
+    // Cutting the eight sanctuary sheets: not yet available: wire in here
+}
+
+void eBuildingTextures::loadColumns() {
+    if(buildingSheetDone(columnsLoaded)) return;
+    // Cutting the "columns" sheet: not yet available: wire in here
+}
+
+void eBuildingTextures::loadObservatory() {
+    if(buildingSheetDone(observatoryLoaded)) return;
+    // Cutting the "observatory" sheet: not yet available: wire in here
+}
+
+void eBuildingTextures::loadMuseum() {
+    if(buildingSheetDone(museumLoaded)) return;
+    // Cutting the "museum" sheet: not yet available: wire in here
+}
+
+void eBuildingTextures::loadTeskSanctuary3() {
+    if(buildingSheetDone(teskSanctuary3Loaded)) return;
+    // Cutting the "teskSanctuary3" sheet: not yet available: wire in here
+}
+
+void eBuildingTextures::loadKoralithSanctuary() {
+    if(buildingSheetDone(koralithSanctuaryLoaded)) return;
+    // Cutting the "koralithSanctuary" sheet: not yet available: wire in here
+}

@@ -80,6 +80,19 @@ public:
     // The "koralithHerosHall2" sheet into koralithHerosHall.
     void loadKoralithHerosHall2();
 
+    // Sheets the texture registry loads on demand; until their members come
+    // with their buildings each only sets its flag.
+    void loadEliteHouse();
+    // "teskSanctuaryElements", "koralithStatues1", "koralithStatues2",
+    // "sanctuaryFire", "sanctuaryOverlay", "blankStatue", "teskSanctuary1"
+    // and "teskSanctuary2".
+    void loadSanctuary();
+    void loadColumns();
+    void loadObservatory();
+    void loadMuseum();
+    void loadTeskSanctuary3();
+    void loadKoralithSanctuary();
+
     bool storageLoaded = false;
     int tileWidth;
     int tileHeight;
@@ -121,6 +134,13 @@ public:
     bool wallLoaded = false;
     bool teskHerosHallLoaded = false;
     bool koralithHerosHall2Loaded = false;
+    bool eliteHouseLoaded = false;
+    bool sanctuaryLoaded = false;
+    bool columnsLoaded = false;
+    bool observatoryLoaded = false;
+    bool museumLoaded = false;
+    bool teskSanctuary3Loaded = false;
+    bool koralithSanctuaryLoaded = false;
 
     // The common house without residents, and its sprites by level 0-6
     // (one collection of variants per level).
