@@ -11,14 +11,14 @@
 namespace {
 using E = eEventMessages;
 
-const std::string gPhrase = "PHRASE_";
-const std::string gCondensed = "PHRASE_CONDENSED_";
+const std::string gLoadPhrase = "PHRASE_";
+const std::string gLoadCondensed = "PHRASE_CONDENSED_";
 
 // A message without its condensed title, which is not looked up.
 void loadThreeKeys(eMessageType& m, const std::string& titleStem, const std::string& bodyStem) {
-    m.title = E::findMessage(gPhrase + titleStem);
-    m.text = E::findMessage(gPhrase + bodyStem);
-    m.condensedText = E::findMessage(gCondensed + bodyStem);
+    m.title = E::findMessage(gLoadPhrase + titleStem);
+    m.text = E::findMessage(gLoadPhrase + bodyStem);
+    m.condensedText = E::findMessage(gLoadCondensed + bodyStem);
 }
 
 // Members filled as message (w + "_title", w + "_initial_announcement").
@@ -135,10 +135,10 @@ bool loadEventMessages() {
         {&s.invasion6Month, "invasion_6month_warning"}};
     for(const auto& [m, body] : invasions) E::loadMessageType(*m, "invasion_title", body);
     // The file has no condensed form of this body: the full one serves.
-    s.invasion1Month.title = E::findMessage(gPhrase + "invasion_title");
-    s.invasion1Month.text = E::findMessage(gPhrase + "invasion_1month_Warning");
-    s.invasion1Month.condensedTitle = E::findMessage(gCondensed + "invasion_title");
-    s.invasion1Month.condensedText = E::findMessage(gPhrase + "invasion_1month_Warning");
+    s.invasion1Month.title = E::findMessage(gLoadPhrase + "invasion_title");
+    s.invasion1Month.text = E::findMessage(gLoadPhrase + "invasion_1month_Warning");
+    s.invasion1Month.condensedTitle = E::findMessage(gLoadCondensed + "invasion_title");
+    s.invasion1Month.condensedText = E::findMessage(gLoadPhrase + "invasion_1month_Warning");
     E::loadMessageType(s.invasionCityAttacked, "invasion_title", "invasion_city_attacked_alert");
     // 10, 11.
     loadNamedMessages(s, {{&E::playersCitySavedBribery, "players_city_saved_bribery"},

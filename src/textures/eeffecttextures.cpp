@@ -42,56 +42,56 @@ struct eEffectSheet {
     eImageRange ranges[11];
 };
 
-using T = eEffectTextures;
-using S = eEffectSheetTables;
-constexpr auto plain = eCut::plain;
-constexpr auto eight = eCut::eightDirections;
-constexpr auto effect = eOffsetTable::effect;
-constexpr auto overlay = eOffsetTable::overlay;
+using ET = eEffectTextures;
+using ES = eEffectSheetTables;
+constexpr auto plainCut = eCut::plain;
+constexpr auto eightCut = eCut::eightDirections;
+constexpr auto effectTable = eOffsetTable::effect;
+constexpr auto overlayTable = eOffsetTable::overlay;
 
 // In the order of the loaders.
-const eEffectSheet gSheets[] = {
-    {"fire1", &S::fire1, nullptr, &T::fire, plain, eOffsetTable::none,
+const eEffectSheet gEffectSheets[] = {
+    {"fire1", &ES::fire1, nullptr, &ET::fire, plainCut, eOffsetTable::none,
      {{37, 62}, {63, 88}, {115, 132}}},
-    {"blessed", &S::blessed, &T::blessed, nullptr, plain, effect, {{716, 739}}},
-    {"cursed", &S::cursed, &T::cursed, nullptr, plain, effect, {{692, 715}}},
-    {"rock", &S::rock, &T::rock, nullptr, plain, overlay, {{1490, 1491}}},
-    {"spear", &S::spear, &T::spear, nullptr, plain, overlay, {{2245, 2276}}},
-    {"arrow", &S::arrow, &T::arrow, nullptr, eCut::thirtyTwoDirections, overlay,
+    {"blessed", &ES::blessed, &ET::blessed, nullptr, plainCut, effectTable, {{716, 739}}},
+    {"cursed", &ES::cursed, &ET::cursed, nullptr, plainCut, effectTable, {{692, 715}}},
+    {"rock", &ES::rock, &ET::rock, nullptr, plainCut, overlayTable, {{1490, 1491}}},
+    {"spear", &ES::spear, &ET::spear, nullptr, plainCut, overlayTable, {{2245, 2276}}},
+    {"arrow", &ES::arrow, &ET::arrow, nullptr, eCut::thirtyTwoDirections, overlayTable,
      {{2607, 2638}}},
-    {"bless", &S::bless, nullptr, &T::bless, eight, effect, {{492, 691}}},
-    {"curse", &S::curse, nullptr, &T::curse, eight, effect, {{807, 1006}}},
-    {"plague", &S::plague, &T::plague, nullptr, plain, effect, {{1085, 1102}}},
-    {"godOrangeMissile", &S::godOrangeMissile, nullptr, &T::godOrangeMissile, eight, effect,
+    {"bless", &ES::bless, nullptr, &ET::bless, eightCut, effectTable, {{492, 691}}},
+    {"curse", &ES::curse, nullptr, &ET::curse, eightCut, effectTable, {{807, 1006}}},
+    {"plague", &ES::plague, &ET::plague, nullptr, plainCut, effectTable, {{1085, 1102}}},
+    {"godOrangeMissile", &ES::godOrangeMissile, nullptr, &ET::godOrangeMissile, eightCut, effectTable,
      {{1103, 1166}}},
-    {"godBlueArrow", &S::godBlueArrow, nullptr, &T::godBlueArrow, eight, effect,
+    {"godBlueArrow", &ES::godBlueArrow, nullptr, &ET::godBlueArrow, eightCut, effectTable,
      {{1212, 1275}}},
-    {"godOrangeArrow", &S::godOrangeArrow, nullptr, &T::godOrangeArrow, eight, effect,
+    {"godOrangeArrow", &ES::godOrangeArrow, nullptr, &ET::godOrangeArrow, eightCut, effectTable,
      {{1276, 1339}}},
-    {"monsterMissile", &S::monsterMissile, nullptr, &T::monsterMissile, eight, effect,
+    {"monsterMissile", &ES::monsterMissile, nullptr, &ET::monsterMissile, eightCut, effectTable,
      {{1340, 1403}}},
-    {"godBlueMissile", &S::godBlueMissile, nullptr, &T::godBlueMissile, eight, effect,
+    {"godBlueMissile", &ES::godBlueMissile, nullptr, &ET::godBlueMissile, eightCut, effectTable,
      {{1404, 1467}}},
-    {"godRedMissile", &S::godRedMissile, nullptr, &T::godRedMissile, eight, effect,
+    {"godRedMissile", &ES::godRedMissile, nullptr, &ET::godRedMissile, eightCut, effectTable,
      {{1468, 1531}}},
-    {"godGreenMissile", &S::godGreenMissile, nullptr, &T::godGreenMissile, eight, effect,
+    {"godGreenMissile", &ES::godGreenMissile, nullptr, &ET::godGreenMissile, eightCut, effectTable,
      {{1532, 1595}}},
-    {"godPinkMissile", &S::godPinkMissile, nullptr, &T::godPinkMissile, eight, effect,
+    {"godPinkMissile", &ES::godPinkMissile, nullptr, &ET::godPinkMissile, eightCut, effectTable,
      {{1596, 1659}}},
-    {"godPurpleMissile", &S::godPurpleMissile, nullptr, &T::godPurpleMissile, eight, effect,
+    {"godPurpleMissile", &ES::godPurpleMissile, nullptr, &ET::godPurpleMissile, eightCut, effectTable,
      {{1750, 1813}}},
-    {"wave", &S::wave, &T::wave, nullptr, plain, effect, {{1660, 1685}}},
-    {"lava", &S::lava, nullptr, &T::lava, plain, effect,
+    {"wave", &ES::wave, &ET::wave, nullptr, plainCut, effectTable, {{1660, 1685}}},
+    {"lava", &ES::lava, nullptr, &ET::lava, plainCut, effectTable,
      {{165, 183}, {184, 201}, {202, 218}, {219, 236}, {237, 254}, {255, 273}, {274, 285},
       {286, 298}, {299, 313}, {314, 328}}},
-    {"dust", &S::dust, nullptr, &T::dust, plain, effect, {{1, 9}, {10, 18}, {19, 27}, {28, 36}}},
+    {"dust", &ES::dust, nullptr, &ET::dust, plainCut, effectTable, {{1, 9}, {10, 18}, {19, 27}, {28, 36}}},
 };
 }
 
 void eEffectTextures::cutSheet(bool& loaded, int sheet) {
     if(loaded) return;
     loaded = true;
-    const eEffectSheet& s = gSheets[sheet];
+    const eEffectSheet& s = gEffectSheets[sheet];
     const eEffectSheetTables& tables = *sheetTables;
     const std::vector<eSpriteOffset>* offsets = nullptr;
     if(s.offsets == eOffsetTable::effect) offsets = tables.effectOffsets;

@@ -38,7 +38,7 @@ bool dataEntryExists(const std::string& path) {
     return exists && !ec;
 }
 
-const char* const gSizeWords[] = {"tiny", "small", "medium", "large"};
+const char* const gTextureSizeWords[] = {"tiny", "small", "medium", "large"};
 }
 
 bool eGameTextures::initialize(SDL_Renderer* renderer) {
@@ -60,7 +60,7 @@ bool eGameTextures::initialize(SDL_Renderer* renderer) {
         interfaceTextures.emplace_back(w, h, renderer);
         effectTextures.emplace_back(w, h, renderer);
 
-        const std::string word = gSizeWords[i];
+        const std::string word = gTextureSizeWords[i];
         const size_t s = static_cast<size_t>(i);
         gameLoadingSteps.push_back({[s, word](std::string& text) {
                                         terrainTextures[s].load();

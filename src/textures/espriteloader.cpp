@@ -45,7 +45,7 @@ bool eSpriteLoader::offsetRow(int image, eSpriteOffset& offset) const {
 
 namespace {
 // Whether the rectangle of row lies on a page of width x height.
-bool insidePage(const eSpriteFrame& row, int width, int height) {
+bool rowInsidePage(const eSpriteFrame& row, int width, int height) {
     const int64_t right = static_cast<int64_t>(row.x) + row.width;
     const int64_t bottom = static_cast<int64_t>(row.y) + row.height;
     return row.x >= 0 && row.y >= 0 && row.width >= 0 && row.height >= 0 &&
@@ -64,7 +64,7 @@ void eSpriteLoader::cut(int first, int image, eTexture& texture) {
     }
     if(row->page >= 0) {
         const std::shared_ptr<eTexture>& pageTexture = page(row->page);
-        if(pageTexture && !insidePage(*row, pageTexture->width(), pageTexture->height())) {
+        if(pageTexture && !rowInsidePage(*row, pageTexture->width(), pageTexture->height())) {
             printf("Sheet '%s/%s' image %i: rectangle %i, %i, %i x %i outside page %i of "
                    "%i x %i\n",
                    mFolder.c_str(), mSheetName.c_str(), image, row->x, row->y, row->width,
