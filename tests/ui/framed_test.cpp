@@ -194,6 +194,15 @@ TEST_F(Framed, IconRowsAtInterfaceSizeTwo) {
     EXPECT_EQ(row.children()[0]->y(), 15);
     EXPECT_EQ(row.children()[1]->x(), 10 + 40);
 
+    // Silver and drachmas share one icon; a size without a container has none.
+    eGameTextures::interfaceTextures[2].drachmasIcon = icon;
+    EXPECT_EQ(eResourceType::icon(2, eResourceType::silver), icon);
+    EXPECT_EQ(eResourceType::icon(2, eResourceType::drachmas), icon);
+    EXPECT_EQ(eResourceType::icon(7, eResourceType::drachmas), nullptr);
+    eWidget silverRow(&mWindow);
+    silverRow.initResourceRow(eResourceType::silver, "");
+    EXPECT_EQ(silverRow.children()[0]->width(), 10);
+
     // A resource without an icon: the text starts at 2 d.
     eWidget noIcon(&mWindow);
     noIcon.initResourceRow(eResourceType::none, "");
