@@ -50,8 +50,7 @@ void BM_VariantFramePaint(benchmark::State& state) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 512, 512, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_FillRect(surface, nullptr, 0xff806040);
     auto page = std::make_shared<eTexture>();
-    page->load(renderer, surface);
-    SDL_FreeSurface(surface);
+    page->load(renderer, surface);  // takes the surface
 
     eGameTextures::releaseTextures();
     for(int i = 0; i < 4; i++) eGameTextures::interfaceTextures.emplace_back(0, 0, renderer);
@@ -79,6 +78,16 @@ void BM_VariantFramePaint(benchmark::State& state) {
     eGameTextures::releaseTextures();
 }
 BENCHMARK(BM_VariantFramePaint)->Unit(benchmark::kMillisecond);
+
+// The variant choice alone of the same frame: a new generator and one value
+// for each of the 121 x 68 tiles.
+void BM_VariantDrawOf4KFrame(benchmark::State& state) {
+    for(auto _ : state) {
+        eFrameVariantDraw draw;
+        for(int i = 0; i < 121 * 68; i++) benchmark::DoNotOptimize(draw.next());
+    }
+}
+BENCHMARK(BM_VariantDrawOf4KFrame)->Unit(benchmark::kMicrosecond);
 
 // The on-demand call every wave missile makes after its sheet is loaded in
 // all four sizes.
