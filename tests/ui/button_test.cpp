@@ -32,11 +32,13 @@ protected:
         return n;
     }
 
+    // First made, last gone: the registry's textures die before their
+    // renderer.
+    eSoftwareCanvas mCanvas{200, 60};
     eWidgetPointersReset mReset;
     eTestTextureRegistry mRegistry;
     eMainWindow mWindow;
     std::vector<std::string> mLog;
-    eSoftwareCanvas mCanvas{200, 60};
 };
 
 TEST_F(Buttons, PressesReleasesAndHover) {

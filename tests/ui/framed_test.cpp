@@ -69,10 +69,12 @@ protected:
         return p;
     }
 
+    // First made, last gone: the registry's textures die before their
+    // renderer.
+    eSoftwareCanvas mCanvas{120, 60};
     eWidgetPointersReset mReset;
     eTestTextureRegistry mRegistry;
     eMainWindow mWindow;
-    eSoftwareCanvas mCanvas{120, 60};
 };
 
 TEST_F(Framed, FixedFrameDrawsThePieceOfEveryTile) {
