@@ -334,3 +334,54 @@ TEST_F(Buttons, BitmapWidgetPicturesAndSize) {
 }
 
 }
+
+namespace {
+
+class ButtonOnDisplay : public testing::Test {
+protected:
+    eTestDisplay mDisplay;
+    void SetUp() override {
+        if(!eTestDisplay::available()) GTEST_SKIP() << "no renderer under the dummy video driver";
+        ASSERT_TRUE(mDisplay.ok());
+    }
+    // The pixel at (x, y) of what the renderer drew, as 0xRRGGBB.
+    uint32_t pixel(int x, int y) {
+        uint32_t p = 0;
+        const SDL_Rect r{x, y, 1, 1};
+        SDL_RenderReadPixels(mDisplay.renderer(), &r, SDL_PIXELFORMAT_ARGB8888, &p, 4);
+        return p & 0xffffff;
+    }
+};
+
+// A hovered text button without a hover texture underlines its text as if
+// centred: the shadow line at height - ey, the text colour one lower and
+// one to the right; without the underline, or disabled, there is none.
+TEST_F(ButtonOnDisplay, HoverUnderlinesTheText) {
+    SDL_Renderer* r = mDisplay.renderer();
+    struct eCase {
+        bool underline, enabled;
+    };
+    for(const eCase c : {eCase{true, true}, eCase{false, true}, eCase{true, false}}) {
+        eButton b("Play", &mDisplay.window());
+        b.setAlignment(eAlignment::left | eAlignment::top);
+        b.resize(120, 40);
+        b.mouseEnterEvent(mouseAt(0, 0));
+        if(!c.underline) b.disableUnderline();
+        b.setEnabled(c.enabled);
+        ASSERT_NE(b.texture(), nullptr);
+        const int tw = b.texture()->width();
+        const int th = b.texture()->height();
+        const int ex = (120 - tw) / 2;
+        const int y = 40 - (40 - th) / 2;
+        SDL_SetRenderDrawColor(r, 0, 0, 255, 255);
+        SDL_RenderClear(r);
+        ePainter painter(r);
+        b.paintEvent(painter);
+        const bool line = c.underline && c.enabled;
+        EXPECT_EQ(pixel(ex, y), line ? 0x000000u : 0x0000ffu) << c.underline << c.enabled;
+        EXPECT_EQ(pixel(ex + tw / 2, y + 1), line ? 0xffffffu : 0x0000ffu);
+        if(line) saveScreenshot(r, "button_hover_underline");
+    }
+}
+
+}
