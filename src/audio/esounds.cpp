@@ -1,5 +1,6 @@
 #include "audio/esounds.h"
 
+#include "app/egamedirectory.h"
 #include "characters/echaracter.h"
 
 namespace {
@@ -43,6 +44,10 @@ eSounds::eSounds() {
 
 eSounds::~eSounds() {
     if(sInstance == this) sInstance = nullptr;
+}
+
+void eSounds::loadButtonSound() {
+    family(eSoundFamily::button).addFile(gameDataPath("Audio/Wavs/") + "button.wav");
 }
 
 eSoundVector* eSounds::attackSound(int type) {

@@ -68,6 +68,11 @@ public:
     static eSounds* sInstance;
 
     bool loaded() const { return mLoaded; }
+
+    // Registers the older game's "Audio/Wavs/button.wav" in the button
+    // family. There is no once-only guard: each call adds one more entry of
+    // the same sound.
+    void loadButtonSound();
     eSoundVector& family(eSoundFamily f) { return mFamilies[static_cast<int>(f)]; }
     eGodSounds& god(int g) { return mGods[g]; }
     eHeroSounds& hero(int h) { return mHeroes[h]; }

@@ -1,6 +1,7 @@
 #include "board/eresourcetype.h"
 
 #include "text/egametexts.h"
+#include "textures/egametextures.h"
 
 namespace {
 struct eResourceInfo {
@@ -105,11 +106,39 @@ int eResourceType::iconIndex(eResourceType type) {
 }
 
 std::shared_ptr<eTexture> eResourceType::icon(int uiSize, eResourceType type) {
-    (void)uiSize;
-    (void)type;
-    // The interface textures that hold the icons are not loaded by this
-    // build yet; no icon is shown.
-    return nullptr;
+    using I = eInterfaceTextures;
+    std::shared_ptr<eTexture> I::*member = nullptr;
+    switch(type.value()) {
+    case urchin: member = &I::urchinIcon; break;
+    case fish: member = &I::fishIcon; break;
+    case meat: member = &I::meatIcon; break;
+    case cheese: member = &I::cheeseIcon; break;
+    case carrots: member = &I::carrotsIcon; break;
+    case onions: member = &I::onionsIcon; break;
+    case wheat: member = &I::wheatIcon; break;
+    case oranges: member = &I::orangesIcon; break;
+    case food: member = &I::foodIcon; break;
+    case grapes: member = &I::grapesIcon; break;
+    case olives: member = &I::olivesIcon; break;
+    case wine: member = &I::wineIcon; break;
+    case oliveOil: member = &I::oliveOilIcon; break;
+    case fleece: member = &I::fleeceIcon; break;
+    case wood: member = &I::woodIcon; break;
+    case bronze: member = &I::bronzeIcon; break;
+    case marble: member = &I::marbleIcon; break;
+    case armor: member = &I::armorIcon; break;
+    case sculpture: member = &I::sculptureIcon; break;
+    case orichalc: member = &I::orichalcIcon; break;
+    case blackMarble: member = &I::blackMarbleIcon; break;
+    case horse: member = &I::horsesIcon; break;
+    case chariot: member = &I::chariotsIcon; break;
+    case silver:
+    case drachmas: member = &I::drachmasIcon; break;
+    default: return nullptr;
+    }
+    eInterfaceTextures* const textures = interfaceTexturesOfSize(uiSize);
+    if(!textures) return nullptr;
+    return textures->*member;
 }
 
 int eResourceType::defaultPrice(eResourceType type) {

@@ -306,3 +306,11 @@ public:
 };
 
 extern eEventMessages eventMessages;
+
+// Fills eventMessages once from the older game's event message file
+// (gameDataDirectory + "Model/Tesk eventmsg.txt"): the file into phrases,
+// then every record and message from its keys. The loaded flag is set
+// before anything is read. False, doing nothing, when it is already set;
+// true otherwise, also when the file is missing (every look-up then reports
+// its key and every field stays empty).
+bool loadEventMessages();

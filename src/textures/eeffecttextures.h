@@ -5,14 +5,19 @@
 #include "textures/etexturecollection.h"
 
 struct SDL_Renderer;
+struct eEffectSheetTables;
 
 // The per-size container of the effect and missile sprites. Each of its 21
 // loaders cuts one sheet the first time it is called (its loaded flag is set
-// before anything is cut) and does nothing afterwards. The cutting of the
-// effect sheets comes with their frame tables; until then a loader only sets
-// its flag. Missiles name the member they draw as a pointer to data member.
+// before anything is cut, so a sheet whose pages fail is not tried again)
+// and does nothing afterwards. Missiles name the member they draw as a
+// pointer to data member.
 class eEffectTextures {
 public:
+    // The frame and offset tables the loaders cut with: the compiled-in
+    // ones unless a test points this at its own.
+    static const eEffectSheetTables* sheetTables;
+
     // Flags clear, every collection bound to the renderer, every set empty.
     eEffectTextures(int tileW, int tileH, SDL_Renderer* r);
 
@@ -86,6 +91,11 @@ public:
     eTextureCollection wave;
     std::vector<eTextureCollection> lava;
     std::vector<eTextureCollection> dust;
+
+private:
+    // Sets the flag and cuts sheet number sheet (0-20, in loader order),
+    // unless the flag was already set.
+    void cutSheet(bool& loaded, int sheet);
 };
 
 // Names one set member of the effect container (none: a null pointer).

@@ -1,7 +1,11 @@
 #include "textures/egametextures.h"
 
+#include <cstdio>
+#include <filesystem>
 #include <iterator>
+#include <system_error>
 
+#include "app/egamedirectory.h"
 #include "app/esettings.h"
 
 std::vector<eTerrainTextures> eGameTextures::terrainTextures;
@@ -10,6 +14,9 @@ std::vector<eBuildingTextures> eGameTextures::buildingTextures;
 std::vector<eCharacterTextures> eGameTextures::characterTextures;
 std::vector<eInterfaceTextures> eGameTextures::interfaceTextures;
 std::vector<eEffectTextures> eGameTextures::effectTextures;
+std::vector<eLoadingStep> eGameTextures::gameLoadingSteps;
+std::vector<eLoadingStep> eGameTextures::menuLoadingSteps;
+bool eGameTextures::sInitialized = false;
 
 void eGameTextures::releaseTextures() {
     terrainTextures.clear();
@@ -18,6 +25,62 @@ void eGameTextures::releaseTextures() {
     characterTextures.clear();
     interfaceTextures.clear();
     effectTextures.clear();
+    gameLoadingSteps.clear();
+    menuLoadingSteps.clear();
+    sInitialized = false;
+}
+
+namespace {
+// Whether the older game's folder holds DATA. A file-system error (access
+// refused, a name too long) counts as missing: the check never throws.
+bool dataEntryExists(const std::string& path) {
+    std::error_code ec;
+    const bool exists = std::filesystem::exists(std::filesystem::path(path), ec);
+    return exists && !ec;
+}
+
+const char* const gTextureSizeWords[] = {"tiny", "small", "medium", "large"};
+}
+
+bool eGameTextures::initialize(SDL_Renderer* renderer) {
+    if(sInitialized) return true;
+    const std::string dataPath = gameDataDirectory + "DATA";
+    if(!dataEntryExists(dataPath)) {
+        printf("DATA folder missing from Tesk and Koralith directory.\nExpected to find %s\n",
+               dataPath.c_str());
+        return false;
+    }
+    static constexpr int kTileSizes[4][2] = {{30, 15}, {60, 30}, {90, 45}, {120, 60}};
+    for(int i = 0; i < 4; i++) {
+        const int w = kTileSizes[i][0];
+        const int h = kTileSizes[i][1];
+        terrainTextures.emplace_back(w, h, renderer);
+        godTextures.emplace_back(w, h, renderer);
+        buildingTextures.emplace_back(w, h, renderer);
+        characterTextures.emplace_back(w, h, renderer);
+        interfaceTextures.emplace_back(w, h, renderer);
+        effectTextures.emplace_back(w, h, renderer);
+
+        const std::string word = gTextureSizeWords[i];
+        const size_t s = static_cast<size_t>(i);
+        gameLoadingSteps.push_back({[s, word](std::string& text) {
+                                        terrainTextures[s].load();
+                                        text = "Loading " + word + " terrain textures...";
+                                    },
+                                    i, false});
+        gameLoadingSteps.push_back({[s, word](std::string& text) {
+                                        buildingTextures[s].loadStorage();
+                                        text = "Loading " + word + " building textures...";
+                                    },
+                                    i, false});
+        menuLoadingSteps.push_back({[s, word](std::string& text) {
+                                        interfaceTextures[s].load();
+                                        text = "Loading " + word + " interface textures...";
+                                    },
+                                    i, false});
+    }
+    sInitialized = true;
+    return true;
 }
 
 void eGameTextures::forEachEnabledSize(const std::function<void(int)>& f) {
@@ -45,6 +108,13 @@ void eGameTextures::loadEffectSheet(void (eEffectTextures::*loader)()) {
     });
 }
 
+void eGameTextures::loadTerrainSheet(void (eTerrainTextures::*loader)()) {
+    forEachEnabledSize([loader](int size) {
+        if(size >= static_cast<int>(terrainTextures.size())) return;
+        (terrainTextures[static_cast<size_t>(size)].*loader)();
+    });
+}
+
 void eGameTextures::loadBuildingSheet(void (eBuildingTextures::*loader)()) {
     forEachEnabledSize([loader](int size) {
         if(size >= static_cast<int>(buildingTextures.size())) return;
@@ -52,21 +122,35 @@ void eGameTextures::loadBuildingSheet(void (eBuildingTextures::*loader)()) {
     });
 }
 
+void eGameTextures::loadEliteHouse() { loadBuildingSheet(&eBuildingTextures::loadEliteHouse); }
 void eGameTextures::loadGatehouseAndTower() {
     loadBuildingSheet(&eBuildingTextures::loadGatehouseAndTower);
 }
-void eGameTextures::loadRoadblock() { loadBuildingSheet(&eBuildingTextures::loadRoadblock); }
-void eGameTextures::loadBridge() { loadBuildingSheet(&eBuildingTextures::loadBridge); }
-void eGameTextures::loadAvenue() { loadBuildingSheet(&eBuildingTextures::loadAvenue); }
-void eGameTextures::loadGranary() { loadBuildingSheet(&eBuildingTextures::loadGranary); }
-void eGameTextures::loadStorage() { loadBuildingSheet(&eBuildingTextures::loadStorage); }
+void eGameTextures::loadPalaceTiles() { loadBuildingSheet(&eBuildingTextures::loadPalaceTiles); }
 void eGameTextures::loadSanctuary() { loadBuildingSheet(&eBuildingTextures::loadSanctuary); }
+void eGameTextures::loadColumns() { loadBuildingSheet(&eBuildingTextures::loadColumns); }
+void eGameTextures::loadAgora() { loadBuildingSheet(&eBuildingTextures::loadAgora); }
+void eGameTextures::loadObservatory() { loadBuildingSheet(&eBuildingTextures::loadObservatory); }
+void eGameTextures::loadMuseum() { loadBuildingSheet(&eBuildingTextures::loadMuseum); }
 void eGameTextures::loadTeskSanctuary3() {
     loadBuildingSheet(&eBuildingTextures::loadTeskSanctuary3);
 }
 void eGameTextures::loadKoralithSanctuary() {
     loadBuildingSheet(&eBuildingTextures::loadKoralithSanctuary);
 }
+
+void eGameTextures::loadKoralithTrees() { loadTerrainSheet(&eTerrainTextures::loadKoralithTrees); }
+void eGameTextures::loadBlackMarbleTerrain() {
+    loadTerrainSheet(&eTerrainTextures::loadBlackMarbleTerrain);
+}
+void eGameTextures::loadOrichalcTerrain() {
+    loadTerrainSheet(&eTerrainTextures::loadOrichalcTerrain);
+}
+void eGameTextures::loadRoadblock() { loadBuildingSheet(&eBuildingTextures::loadRoadblock); }
+void eGameTextures::loadBridge() { loadBuildingSheet(&eBuildingTextures::loadBridge); }
+void eGameTextures::loadAvenue() { loadBuildingSheet(&eBuildingTextures::loadAvenue); }
+void eGameTextures::loadGranary() { loadBuildingSheet(&eBuildingTextures::loadGranary); }
+void eGameTextures::loadStorage() { loadBuildingSheet(&eBuildingTextures::loadStorage); }
 
 void eGameTextures::loadCharacterSheet(eCharacterSpriteSet set) {
     if(set == eCharacterSpriteSet::none) return;
@@ -99,6 +183,9 @@ void eGameTextures::loadGodBlueMissile() {
     loadEffectSheet(&eEffectTextures::loadGodBlueMissile);
 }
 void eGameTextures::loadGodRedMissile() { loadEffectSheet(&eEffectTextures::loadGodRedMissile); }
+void eGameTextures::loadWave() { loadEffectSheet(&eEffectTextures::loadWave); }
+void eGameTextures::loadLava() { loadEffectSheet(&eEffectTextures::loadLava); }
+void eGameTextures::loadDust() { loadEffectSheet(&eEffectTextures::loadDust); }
 
 void eGameTextures::loadAphrodite() { loadGod(eGodType::aphrodite); }
 void eGameTextures::loadApollo() { loadGod(eGodType::apollo); }
@@ -181,4 +268,10 @@ const eTextureCollection* godSanctuaryStatueCollection(const eBuildingTextures& 
                                                        eGodType god) {
     const eGodStatueSheet* const sheet = godStatueSheet(god);
     return sheet ? &(textures.*(sheet->sanctuaryStatue)) : nullptr;
+}
+
+eInterfaceTextures* interfaceTexturesOfSize(int uiSize) {
+    auto& list = eGameTextures::interfaceTextures;
+    if(uiSize < 0 || uiSize >= static_cast<int>(list.size())) return nullptr;
+    return &list[static_cast<size_t>(uiSize)];
 }

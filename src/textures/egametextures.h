@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "characters/gods/egodtype.h"
@@ -12,6 +14,17 @@
 #include "textures/einterfacetextures.h"
 #include "textures/eterraintextures.h"
 
+struct SDL_Renderer;
+
+// One step of a loading screen: loads one family of sprites of one texture
+// size, then writes its status text into the string it is given. The
+// loading screen sets done after running it.
+struct eLoadingStep {
+    std::function<void(std::string&)> step;
+    int32_t sizeIndex = 0;
+    bool done = false;
+};
+
 // The texture registry: the per-size sprite containers of the program and
 // the on-demand loading of their sheets. A sheet is loaded for every texture
 // size that the current settings enable, at the moment of the call; a
@@ -22,6 +35,20 @@
 // load operations below visit the enabled sizes and load nothing.
 class eGameTextures {
 public:
+    // Sets the registry up once: checks that the older game's folder holds
+    // an entry named DATA (of any kind), then makes one container of each
+    // family for each texture size (tiles 30 x 15, 60 x 30, 90 x 45,
+    // 120 x 60) bound to renderer, and the two step lists; nothing is
+    // loaded. True when set up (now or before); false, after a message and
+    // with nothing made, without DATA (a later call tries again).
+    static bool initialize(SDL_Renderer* renderer);
+    static bool initialized() { return sInitialized; }
+
+    // Terrain and building steps of sizes 0 to 3 in turn (eight steps).
+    static std::vector<eLoadingStep> gameLoadingSteps;
+    // Interface steps of sizes 0 to 3.
+    static std::vector<eLoadingStep> menuLoadingSteps;
+
     // One container of each family per texture size index 0-3 (entry i was
     // made for size i); empty until the registry is set up.
     static std::vector<eTerrainTextures> terrainTextures;
@@ -31,8 +58,9 @@ public:
     static std::vector<eInterfaceTextures> interfaceTextures;
     static std::vector<eEffectTextures> effectTextures;
 
-    // Empties every container list, freeing the textures while the renderer
-    // that made them still exists (the main window's shut-down).
+    // Empties every container list and both step lists, freeing the
+    // textures while the renderer that made them still exists (the main
+    // window's shut-down); the registry is then as before initialize.
     static void releaseTextures();
 
     // Calls f with each texture size index 0-3 enabled in currentSettings,
@@ -69,17 +97,31 @@ public:
     // Runs one loader of the effect containers in every enabled size.
     static void loadEffectSheet(void (eEffectTextures::*loader)());
 
+    // Effect sheets with a registry operation of their own.
+    static void loadWave();
+    static void loadLava();
+    static void loadDust();
+
+    static void loadEliteHouse();
     static void loadGatehouseAndTower();
+    static void loadPalaceTiles();
+    static void loadSanctuary();
+    static void loadColumns();
+    static void loadAgora();
+    static void loadObservatory();
+    static void loadMuseum();
+    static void loadTeskSanctuary3();
+    static void loadKoralithSanctuary();
     static void loadRoadblock();
     static void loadBridge();
     static void loadAvenue();
     static void loadGranary();
     static void loadStorage();
-    // The sanctuary piece sheets, the temple's third stage and the
-    // atlantean temple.
-    static void loadSanctuary();
-    static void loadTeskSanctuary3();
-    static void loadKoralithSanctuary();
+
+    // The expansion's terrain sheets, in every enabled size.
+    static void loadKoralithTrees();
+    static void loadBlackMarbleTerrain();
+    static void loadOrichalcTerrain();
 
     // The god sheets, one per god, in every enabled size.
     static void loadAphrodite();
@@ -98,6 +140,10 @@ public:
     static void loadTesk();
 
 private:
+    static bool sInitialized;
+
+    // Runs one loader of the terrain containers in every enabled size.
+    static void loadTerrainSheet(void (eTerrainTextures::*loader)());
     // Runs the loader of a set's sheet on the character container of one
     // size.
     static void loadCharacterSheetInSize(int size, eCharacterSpriteSet set);
@@ -121,3 +167,6 @@ const eTextureCollection* godStatueCollection(const eBuildingTextures& textures,
 // loadSanctuary); null for a value that names no god.
 const eTextureCollection* godSanctuaryStatueCollection(const eBuildingTextures& textures,
                                                        eGodType god);
+// The interface container of an interface size (0-3); null before the
+// registry has one for that size.
+eInterfaceTextures* interfaceTexturesOfSize(int uiSize);

@@ -62,6 +62,15 @@ bool eTexture::load(SDL_Renderer* renderer, SDL_Surface* surface) {
     return true;
 }
 
+void textStyleColours(int style, SDL_Color& text, SDL_Color& shadow) {
+    switch(style) {
+    case 1: text = {0, 0, 33, 255}; shadow = {140, 210, 247, 255}; return;
+    case 2: text = {255, 207, 0, 255}; shadow = {0, 0, 0, 255}; return;
+    case 3: text = {168, 96, 80, 255}; shadow = {0, 0, 0, 255}; return;
+    default: text = {255, 255, 255, 255}; shadow = {0, 0, 0, 255}; return;
+    }
+}
+
 namespace {
 struct eTextColours {
     SDL_Color text;
@@ -69,12 +78,9 @@ struct eTextColours {
 };
 
 eTextColours textColours(int style) {
-    switch(style) {
-    case 1: return {{0, 0, 33, 255}, {140, 210, 247, 255}};
-    case 2: return {{255, 207, 0, 255}, {0, 0, 0, 255}};
-    case 3: return {{168, 96, 80, 255}, {0, 0, 0, 255}};
-    default: return {{255, 255, 255, 255}, {0, 0, 0, 255}};
-    }
+    eTextColours c;
+    textStyleColours(style, c.text, c.shadow);
+    return c;
 }
 
 // The glyphs of a text in white: their coverage is their alpha. Null, after

@@ -10,6 +10,7 @@ struct SDL_Texture;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Rect;
+struct SDL_Color;
 typedef struct _TTF_Font TTF_Font;
 
 // The one drawable image type: a root owning an SDL texture (a sheet page or
@@ -89,5 +90,9 @@ void renderRootTexture(const eTexture* texture, SDL_Renderer* renderer,
 // breaking when it would be maxWidth wide or wider. A word wider than
 // maxWidth stays whole on a line of its own, blanks at the start of a line
 // vanish, two line feeds give an empty line, a final line feed none.
+// The text and shadow colours of a label colour style: 0 white, 1 dark
+// blue, 2 gold, 3 brown (any other value: white), each over its shadow.
+void textStyleColours(int style, SDL_Color& text, SDL_Color& shadow);
+
 std::vector<std::string> splitTextLines(const std::string& text, TTF_Font* font,
                                         int maxWidth);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 
 class eMainWindow;
 class ePainter;
+class eResourceType;
+class eTexture;
 
 // Padding presets of an interface scale, in integer arithmetic (multiply
 // first, then divide, truncating).
@@ -153,6 +156,15 @@ public:
     // visible children, first to last. The widget's own visible flag is the
     // caller's business.
     void paintTree(ePainter& painter);
+
+    // Turns this widget into a row of a gift or request dialog: int(480 x
+    // scale) wide, two icon gaps d = 13 x scale (rounded) high, no padding,
+    // the icon at x = d and the text in the tiny font after another 2 d,
+    // both centred vertically.
+    void initIconRow(const std::shared_ptr<eTexture>& icon, const std::string& text);
+    // The icon row of a resource's icon (none without one) of the window's
+    // interface size.
+    void initResourceRow(eResourceType type, const std::string& text);
 
     // The main loop hands every input event to one of these, with the
     // window's current widget as root and coordinates relative to it.

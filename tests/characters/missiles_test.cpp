@@ -242,6 +242,7 @@ TEST_F(MissileTest, ArrowAndSpearIndexByHeadingAndRotation) {
 
 TEST_F(MissileTest, ArrowPictureComesFromItsSetInTheView) {
     eTestTextureRegistry textures;
+    markEffectSheetsLoaded();
     fillTextureCollection(eGameTextures::effectTextures[1].arrow, 32);
     fillTextureCollection(eGameTextures::effectTextures[1].spear, 10);
     // Flying towards -x and -y: heading 225.
@@ -264,6 +265,7 @@ TEST_F(MissileTest, ArrowPictureComesFromItsSetInTheView) {
 
 TEST_F(MissileTest, RockAndWavePictures) {
     eTestTextureRegistry textures;
+    markEffectSheetsLoaded();
     fillTextureCollection(eGameTextures::effectTextures[0].rock, 3);
     fillTextureCollection(eGameTextures::effectTextures[0].wave, 4);
     const auto wave = makeSelfRef<eWaveMissile>(fBoard.get(), ePoints{{20, 5, 0}, {30, 5, 0}});
@@ -322,6 +324,7 @@ TEST_F(MissileTest, GodMissileRowTurnsWithTheViewAndAnimates) {
                 << c.heading << " at " << c.rotation;
     }
     eTestTextureRegistry textures;
+    markEffectSheetsLoaded();
     auto& rows = eGameTextures::effectTextures[0].monsterMissile;
     fillTextureList(rows, 6);
     const auto m = eMissile::launch<eGodMissile>(fBoard.get(), 20, 5, 0., 25, 10, 0., 0.);
@@ -340,6 +343,7 @@ TEST_F(MissileTest, GodMissileRowTurnsWithTheViewAndAnimates) {
 
 TEST_F(MissileTest, DustPlaysAVariantToItsLastFrameThenStartsAnother) {
     eTestTextureRegistry textures;
+    markEffectSheetsLoaded();
     auto& variants = eGameTextures::effectTextures[0].dust;
     fillTextureList(variants, 5, 3);
     seedRandom(7);

@@ -17,6 +17,20 @@ eTestTextureRegistry::~eTestTextureRegistry() {
     currentSettings = mSettings;
 }
 
+void markEffectSheetsLoaded() {
+    for(eEffectTextures& e : eGameTextures::effectTextures) {
+        for(bool* flag :
+            {&e.fireLoaded, &e.blessedLoaded, &e.cursedLoaded, &e.rockLoaded, &e.spearLoaded,
+             &e.arrowLoaded, &e.blessLoaded, &e.curseLoaded, &e.plagueLoaded,
+             &e.godOrangeMissileLoaded, &e.godBlueArrowLoaded, &e.godOrangeArrowLoaded,
+             &e.monsterMissileLoaded, &e.godBlueMissileLoaded, &e.godRedMissileLoaded,
+             &e.godGreenMissileLoaded, &e.godPinkMissileLoaded, &e.godPurpleMissileLoaded,
+             &e.waveLoaded, &e.lavaLoaded, &e.dustLoaded}) {
+            *flag = true;
+        }
+    }
+}
+
 void fillTextureCollection(eTextureCollection& coll, int frames) {
     for(int i = 0; i < frames; i++) coll.addTexture();
 }

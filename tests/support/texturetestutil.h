@@ -26,6 +26,11 @@ private:
     eSettings mSettings;
 };
 
+// Marks every effect sheet loaded in every size of the registry, so that
+// missiles and effects draw the sprites a test put in and their loaders cut
+// nothing over them.
+void markEffectSheetsLoaded();
+
 // Appends count collections of frames new textures each to a list.
 void fillTextureList(std::vector<eTextureCollection>& list, int frames, int count = 8);
 // Appends frames new textures to a collection.

@@ -158,7 +158,7 @@ void ePalace::read(eReadStream& src) {
 
 ePalaceTile::ePalaceTile(eGameBoard* board, int kind, eCityId cityId)
     : eBuilding(board, eBuildingType::palaceTile, 1, 1, cityId), mKind(kind) {
-    eGameTextures::loadBuildingSheet(&eBuildingTextures::loadPalaceTiles);
+    eGameTextures::loadPalaceTiles();
 }
 
 void ePalaceTile::setPalace(ePalace* palace) { mPalace = palace; }

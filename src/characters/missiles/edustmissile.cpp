@@ -7,7 +7,7 @@
 eDustMissile::eDustMissile(eGameBoard* board, const std::vector<ePoint>& points)
     : eMissile(board, sType, points), mVariant(randomInt()) {
     setSpeed(0.02);
-    eGameTextures::loadEffectSheet(&eEffectTextures::loadDust);
+    eGameTextures::loadDust();
 }
 
 std::shared_ptr<eTexture> eDustMissile::texture(int size) const {

@@ -7,7 +7,7 @@
 eLavaMissile::eLavaMissile(eGameBoard* board, const std::vector<ePoint>& points)
     : eMissile(board, sType, points), mVariant(randomInt()) {
     setSpeed(0.02);
-    eGameTextures::loadEffectSheet(&eEffectTextures::loadLava);
+    eGameTextures::loadLava();
 }
 
 std::shared_ptr<eTexture> eLavaMissile::texture(int size) const {

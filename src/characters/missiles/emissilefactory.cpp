@@ -24,7 +24,7 @@ std::shared_ptr<eMissile> createMissile(eGameBoard* board, eMissileType type) {
     case eWaveMissile::sType: {
         const auto wave = makeSelfRef<eWaveMissile>(board);
         wave->setSpeed(0.1);
-        eGameTextures::loadEffectSheet(&eEffectTextures::loadWave);
+        eGameTextures::loadWave();
         return wave;
     }
     case eLavaMissile::sType: return makeSelfRef<eLavaMissile>(board);

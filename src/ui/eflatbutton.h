@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "ui/ebuttonbase.h"
+
+// A text button over a strip of interface pieces: the left end, the middle
+// repeated, and the right end flush with the right edge, from the hover
+// set while hovered. It draws nothing, text included, until the interface
+// textures of its size are loaded.
+class eFlatButton : public eButtonBase {
+public:
+    using eButtonBase::eButtonBase;
+
+    // The label's hint, four tiles wider and one tile high.
+    void sizeHint(int& width, int& height) override;
+    void paintEvent(ePainter& painter) override;
+
+    // The tile of the strip: uiSize x 8 + 8 pixels.
+    int flatTile() const;
+};
+
+// A flat button whose text turns white or gold by a state test made once
+// every ten paints.
+class eStateCheckingFlatButton : public eFlatButton {
+public:
+    using eFlatButton::eFlatButton;
+
+    void setStateCheck(const std::function<bool()>& check) { mStateCheck = check; }
+    int paintCount() const { return mPaintCount; }
+
+    void paintEvent(ePainter& painter) override;
+
+private:
+    int mPaintCount = 0;
+    std::function<bool()> mStateCheck;
+};
+
+// Appends to parent a state-checking flat button of (uiSize + 1) x 64 by
+// (uiSize + 1) x 10 pixels without padding, in the tiny font, with text,
+// pressAction and stateCheck. It is not fitted.
+eStateCheckingFlatButton* addStateCheckingFlatButton(eWidget* parent, const std::string& text,
+                                                     const std::function<void()>& pressAction,
+                                                     const std::function<bool()>& stateCheck);

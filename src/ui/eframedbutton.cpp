@@ -1,0 +1,48 @@
+#include "ui/eframedbutton.h"
+
+#include "textures/egametextures.h"
+#include "ui/eframedwidget.h"
+#include "ui/epainter.h"
+
+namespace {
+// The border piece of a tile, numbered clockwise from the top-left corner;
+// -1 inside.
+int borderPiece(const eFrameGrid& g, int c, int r) {
+    const bool top = r == 0;
+    const bool bottom = r == g.rows - 1;
+    if(c == 0) return top ? 0 : bottom ? 6 : 7;
+    if(c == g.columns - 1) return top ? 2 : bottom ? 4 : 3;
+    return top ? 1 : bottom ? 5 : -1;
+}
+}
+
+void eFramedButton::paintEvent(ePainter& painter) {
+    const eInterfaceTextures* t = interfaceTexturesOfSize(resolution().uiSize());
+    if(t && !t->loaded) t = nullptr;
+    const eFrameGrid grid(width(), height(), eFramedWidget::frameTile(resolution().uiSize()));
+    if(mRenderBackground && t && t->framePiecesType1.size() > 4 &&
+       !t->framePiecesType1[4].empty()) {
+        const eTextureCollection& centre = t->framePiecesType1[4];
+        eFrameVariantDraw draw;
+        for(int c = 0; c < grid.columns; c++) {
+            for(int r = 0; r < grid.rows; r++) {
+                const uint32_t v = draw.next();
+                const int n = static_cast<int>(v % static_cast<uint32_t>(centre.size()));
+                painter.drawTexture(grid.columnX(c), grid.rowY(r), centre.getTexture(n),
+                                    eAlignment::none);
+            }
+        }
+    }
+    if(!t) return;
+    const eTextureCollection& border =
+        isHovered() ? t->framedButtonBorderHover : t->framedButtonBorder;
+    for(int c = 0; c < grid.columns; c++) {
+        for(int r = 0; r < grid.rows; r++) {
+            const int p = borderPiece(grid, c, r);
+            if(p < 0 || p >= border.size()) continue;
+            painter.drawTexture(grid.columnX(c), grid.rowY(r), border.getTexture(p),
+                                eAlignment::none);
+        }
+    }
+    eButton::paintEvent(painter);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ui/ebutton.h"
+
+// A button with a tiled border of eight interface pieces (the hover border
+// while hovered) around its look; its inside is filled with background
+// tiles only when asked. Border and look wait for the interface textures.
+class eFramedButton : public eButton {
+public:
+    using eButton::eButton;
+
+    void setRenderBackground(bool render) { mRenderBackground = render; }
+    bool renderBackground() const { return mRenderBackground; }
+
+    void paintEvent(ePainter& painter) override;
+
+private:
+    bool mRenderBackground = false;
+};

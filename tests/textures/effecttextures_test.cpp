@@ -1,0 +1,340 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "support/sdltestutil.h"
+#include "textures/eeffecttables.h"
+#include "textures/eeffecttextures.h"
+#include "textures/epackreader.h"
+#include "textures/espriteloader.h"
+#include "textures/etexture.h"
+
+namespace {
+
+// A program folder whose packs hold the given pages (path -> width x
+// height), with the pack directory naming just them; the compiled-in
+// directory is put back afterwards.
+class eTestPages {
+public:
+    struct ePage {
+        std::string path;
+        int width;
+        int height;
+    };
+    explicit eTestPages(const std::vector<ePage>& pages) : mSaved(packDirectory) {
+        packDirectory.clear();
+        std::map<int, std::string> packs;
+        std::vector<ePackDirectoryEntry> entries;
+        mPaths.reserve(pages.size());
+        for(const ePage& p : pages) {
+            const int height = std::stoi(p.path.substr(0, p.path.find('/')));
+            const int pack = height == 15 ? 1 : height == 30 ? 2 : height == 45 ? 3 : 4;
+            const std::string bytes = encodeTestImage(p.width, p.height, 0xffffffff, false);
+            std::string& data = packs[pack];
+            mPaths.push_back(p.path);
+            entries.push_back({mPaths.back(), pack, static_cast<int32_t>(data.size()),
+                               static_cast<int32_t>(bytes.size())});
+            data += bytes;
+        }
+        const char* const names[] = {"interface.e", "i15.e", "i30.e", "i45.e", "i60.e"};
+        for(const auto& [pack, data] : packs) mFolder.write(names[pack], data);
+        buildPackDirectory(entries);
+    }
+    ~eTestPages() { packDirectory = mSaved; }
+
+private:
+    std::map<std::string, ePackedImage> mSaved;
+    eTempProgramFolder mFolder;
+    std::vector<std::string> mPaths;
+};
+
+// Frame tables of rows rows: row r at x = r on page 0, one pixel high and
+// as wide as the height's number (15: 4, 30: 1, 45: 2, 60: 3), so a sprite
+// tells its row and its table.
+eFrameTables syntheticFrames(int rows) {
+    eFrameTables t;
+    for(int r = 0; r < rows; r++) {
+        t.frames15.push_back({0, r, 0, 4, 1});
+        t.frames30.push_back({0, r, 0, 1, 1});
+        t.frames45.push_back({0, r, 0, 2, 1});
+        t.frames60.push_back({0, r, 0, 3, 1});
+    }
+    return t;
+}
+
+// Offset row i is (i, 2) in the effect table and (i, 1) in the overlay one.
+std::vector<eSpriteOffset> syntheticOffsets(int rows, int y) {
+    std::vector<eSpriteOffset> t;
+    for(int i = 0; i < rows; i++) t.push_back({i, y});
+    return t;
+}
+
+class EffectTextures : public testing::Test {
+protected:
+    void SetUp() override {
+        for(const eFrameTables* eEffectSheetTables::*member : {&eEffectSheetTables::fire1, &eEffectSheetTables::blessed,
+                            &eEffectSheetTables::cursed, &eEffectSheetTables::rock,
+                            &eEffectSheetTables::spear, &eEffectSheetTables::arrow,
+                            &eEffectSheetTables::bless, &eEffectSheetTables::curse,
+                            &eEffectSheetTables::plague,
+                            &eEffectSheetTables::godOrangeMissile,
+                            &eEffectSheetTables::godBlueArrow,
+                            &eEffectSheetTables::godOrangeArrow,
+                            &eEffectSheetTables::monsterMissile,
+                            &eEffectSheetTables::godBlueMissile,
+                            &eEffectSheetTables::godRedMissile,
+                            &eEffectSheetTables::godGreenMissile,
+                            &eEffectSheetTables::godPinkMissile,
+                            &eEffectSheetTables::godPurpleMissile, &eEffectSheetTables::wave,
+                            &eEffectSheetTables::lava, &eEffectSheetTables::dust}) {
+            // Every row count of the compiled tables, each sheet its own.
+            const int rows = static_cast<int>((compiledEffectSheetTables.*member)->frames30.size());
+            mFrames.push_back(syntheticFrames(rows));
+            mTables.*member = &mFrames.back();
+        }
+        mTables.effectOffsets = &mEffectOffsets;
+        mTables.overlayOffsets = &mOverlayOffsets;
+        eEffectTextures::sheetTables = &mTables;
+    }
+    void TearDown() override { eEffectTextures::sheetTables = &compiledEffectSheetTables; }
+
+    std::vector<eFrameTables> mFrames = [] {
+        std::vector<eFrameTables> v;
+        v.reserve(21);
+        return v;
+    }();
+    std::vector<eSpriteOffset> mEffectOffsets = syntheticOffsets(1890, 2);
+    std::vector<eSpriteOffset> mOverlayOffsets = syntheticOffsets(3180, 1);
+    eEffectSheetTables mTables{};
+    eSoftwareCanvas mCanvas{200, 4};
+};
+
+std::vector<int> sizes(const std::vector<eTextureCollection>& set) {
+    std::vector<int> n;
+    for(const auto& c : set) n.push_back(c.size());
+    return n;
+}
+
+TEST_F(EffectTextures, EveryLoaderCutsItsSheetOnce) {
+    using T = eEffectTextures;
+    struct eCase {
+        const char* name;
+        void (T::*loader)();
+        std::function<std::vector<int>(const T&)> counts;
+        std::vector<int> expected;
+    };
+    auto one = [](eTextureCollection T::*m) {
+        return [m](const T& t) { return std::vector<int>{(t.*m).size()}; };
+    };
+    auto set = [](std::vector<eTextureCollection> T::*m) {
+        return [m](const T& t) { return sizes(t.*m); };
+    };
+    const std::vector<int> eight8(8, 8);
+    const eCase cases[] = {
+        {"fire", &T::loadFire, set(&T::fire), {26, 26, 18}},
+        {"blessed", &T::loadBlessed, one(&T::blessed), {24}},
+        {"cursed", &T::loadCursed, one(&T::cursed), {24}},
+        {"rock", &T::loadRock, one(&T::rock), {2}},
+        {"spear", &T::loadSpear, one(&T::spear), {32}},
+        {"arrow", &T::loadArrow, one(&T::arrow), {32}},
+        {"bless", &T::loadBless, set(&T::bless), std::vector<int>(8, 25)},
+        {"curse", &T::loadCurse, set(&T::curse), std::vector<int>(8, 25)},
+        {"plague", &T::loadPlague, one(&T::plague), {18}},
+        {"godOrangeMissile", &T::loadGodOrangeMissile, set(&T::godOrangeMissile), eight8},
+        {"godBlueArrow", &T::loadGodBlueArrow, set(&T::godBlueArrow), eight8},
+        {"godOrangeArrow", &T::loadGodOrangeArrow, set(&T::godOrangeArrow), eight8},
+        {"monsterMissile", &T::loadMonsterMissile, set(&T::monsterMissile), eight8},
+        {"godBlueMissile", &T::loadGodBlueMissile, set(&T::godBlueMissile), eight8},
+        {"godRedMissile", &T::loadGodRedMissile, set(&T::godRedMissile), eight8},
+        {"godGreenMissile", &T::loadGodGreenMissile, set(&T::godGreenMissile), eight8},
+        {"godPinkMissile", &T::loadGodPinkMissile, set(&T::godPinkMissile), eight8},
+        {"godPurpleMissile", &T::loadGodPurpleMissile, set(&T::godPurpleMissile), eight8},
+        {"wave", &T::loadWave, one(&T::wave), {26}},
+        {"lava", &T::loadLava, set(&T::lava), {19, 18, 17, 18, 18, 19, 12, 13, 15, 15}},
+        {"dust", &T::loadDust, set(&T::dust), {9, 9, 9, 9}},
+    };
+    const eTestPages noPages({});
+    T textures(60, 30, mCanvas.renderer());
+    testing::internal::CaptureStdout();
+    for(const eCase& c : cases) {
+        (textures.*c.loader)();
+        EXPECT_EQ(c.counts(textures), c.expected) << c.name;
+        // Twice does nothing.
+        (textures.*c.loader)();
+        EXPECT_EQ(c.counts(textures), c.expected) << c.name;
+    }
+    const std::string out = testing::internal::GetCapturedStdout();
+    // No page is in the packs: each sheet's one page is reported once.
+    std::string expected;
+    for(const eCase& c : cases) {
+        const std::string sheet = std::string(c.name) == "fire" ? "fire1" : c.name;
+        expected += "Could not find '30/" + sheet + "_0.png' image\n";
+    }
+    EXPECT_EQ(out, expected);
+}
+
+TEST_F(EffectTextures, RowsOffsetsAndMirrors) {
+    const eTestPages pages({{"30/fire1_0.png", 200, 1}});
+    eEffectTextures t(60, 30, mCanvas.renderer());
+    testing::internal::CaptureStdout();
+    t.loadFire();
+    t.loadBless();
+    t.loadArrow();
+    t.loadRock();
+    t.loadDust();
+    t.loadGodPurpleMissile();
+    testing::internal::GetCapturedStdout();
+
+    // Fire: images 37-62, 63-88, then 115-132 (89-114 are skipped); no
+    // offset table.
+    EXPECT_EQ(t.fire[0].getTexture(0)->x(), 0);
+    EXPECT_EQ(t.fire[1].getTexture(0)->x(), 26);
+    EXPECT_EQ(t.fire[2].getTexture(0)->x(), 78);
+    EXPECT_EQ(t.fire[2].getTexture(17)->x(), 95);
+    for(const auto& c : t.fire) {
+        for(int i = 0; i < c.size(); i++) {
+            EXPECT_EQ(c.getTexture(i)->offsetX(), 0);
+            EXPECT_EQ(c.getTexture(i)->offsetY(), 0);
+            EXPECT_NE(c.getTexture(i)->parentTexture(), nullptr);
+        }
+    }
+
+    // Bless: directions 4, 5, 6 mirror 2, 1, 0 of the same frame and take
+    // their own offset rows.
+    for(int k = 0; k < 25; k++) {
+        EXPECT_EQ(t.bless[4].getTexture(k)->flipTexture(), t.bless[2].getTexture(k));
+        EXPECT_EQ(t.bless[5].getTexture(k)->flipTexture(), t.bless[1].getTexture(k));
+        EXPECT_EQ(t.bless[6].getTexture(k)->flipTexture(), t.bless[0].getTexture(k));
+        EXPECT_EQ(t.bless[7].getTexture(k)->flipTexture(), nullptr);
+        EXPECT_EQ(t.bless[3].getTexture(k)->x(), 8 * k + 3);
+    }
+    EXPECT_EQ(t.bless[4].getTexture(0)->offsetX(), 492 + 4 - 1);
+    EXPECT_EQ(t.bless[4].getTexture(0)->offsetY(), 2);
+
+    // Arrow: entry k in 16-30 mirrors 30 - k; 31 is cut; overlay offsets.
+    EXPECT_EQ(t.arrow.getTexture(20)->flipTexture(), t.arrow.getTexture(10));
+    EXPECT_EQ(t.arrow.getTexture(16)->flipTexture(), t.arrow.getTexture(14));
+    EXPECT_EQ(t.arrow.getTexture(30)->flipTexture(), t.arrow.getTexture(0));
+    EXPECT_EQ(t.arrow.getTexture(15)->flipTexture(), nullptr);
+    EXPECT_EQ(t.arrow.getTexture(31)->flipTexture(), nullptr);
+    EXPECT_EQ(t.arrow.getTexture(31)->x(), 31);
+    EXPECT_EQ(t.arrow.getTexture(20)->offsetX(), 2607 + 20 - 1);
+    EXPECT_EQ(t.arrow.getTexture(20)->offsetY(), 1);
+
+    // The first rock sprite takes overlay row 1489, the first dust sprite
+    // effect row 0, the purple missile counts its rows from image 1750.
+    EXPECT_EQ(t.rock.getTexture(0)->offsetX(), 1489);
+    EXPECT_EQ(t.rock.getTexture(0)->offsetY(), 1);
+    EXPECT_EQ(t.dust[0].getTexture(0)->offsetX(), 0);
+    EXPECT_EQ(t.dust[0].getTexture(0)->offsetY(), 2);
+    EXPECT_EQ(t.dust[3].getTexture(8)->x(), 35);
+    EXPECT_EQ(t.godPurpleMissile[1].getTexture(0)->x(), 1);
+    EXPECT_EQ(t.godPurpleMissile[1].getTexture(0)->offsetX(), 1750);
+}
+
+TEST_F(EffectTextures, EachHeightReadsItsFolderAndTable) {
+    const eTestPages pages({{"45/fire1_0.png", 200, 1}, {"15/fire1_0.png", 200, 1}});
+    struct eCase {
+        int height;
+        int width;       // of every sprite: the table's
+        bool hasPage;    // the page of its folder is in the packs
+        std::string missing;
+    };
+    const eCase cases[] = {
+        {15, 4, true, ""},
+        {45, 2, true, ""},
+        {60, 3, false, "Could not find '60/fire1_0.png' image\n"},
+        {30, 1, false, "Could not find '30/fire1_0.png' image\n"},
+        // Any other height reads the table of 30, from its own folder.
+        {20, 1, false, "Could not find '20/fire1_0.png' image\n"},
+    };
+    for(const eCase& c : cases) {
+        eEffectTextures t(2 * c.height, c.height, mCanvas.renderer());
+        testing::internal::CaptureStdout();
+        t.loadFire();
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.missing) << c.height;
+        const auto& sprite = t.fire[1].getTexture(3);
+        EXPECT_EQ(sprite->width(), c.width) << c.height;
+        EXPECT_EQ(sprite->x(), 29) << c.height;
+        EXPECT_EQ(sprite->parentTexture() != nullptr, c.hasPage) << c.height;
+    }
+}
+
+// Rows outside their tables or pages leave empty sprites that keep their
+// places, each reported naming the sheet, the image and the field; the
+// sheet still paints.
+TEST(SpriteLoader, BadRowsGiveEmptySpritesAndMessages) {
+    eSoftwareCanvas canvas(40, 40);
+    const eTestPages pages({{"30/sheet_0.png", 10, 10}, {"30/sheet_1.png", 4, 4}});
+    const std::vector<eSpriteFrame> frames = {
+        {0, 0, 0, 5, 5},    // image 10: fine
+        {-1, 0, 0, 0, 0},   // 11: not in the sheet
+        {0, 8, 0, 5, 5},    // 12: wider than its page
+        {1, 0, 0, 4, 4},    // 13: fine, on page 1
+        {0, -1, 0, 2, 2},   // 14: left of its page
+        {-7, 0, 0, 1, 1},   // 15: no page at all
+        {2, 0, 0, 1, 1},    // 16: a page the packs do not hold
+        {2, 1, 0, 1, 1},    // 17: the same page: reported once
+    };
+    const std::vector<eSpriteOffset> offsets(15, eSpriteOffset{3, 4});
+    eSpriteLoader loader(30, "sheet", frames, &offsets, canvas.renderer());
+    eTextureCollection c(canvas.renderer());
+    testing::internal::CaptureStdout();
+    for(int image = 9; image <= 18; image++) loader.load(10, image, c);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out,
+              "Sheet '30/sheet' image 9: frame row -1 outside the table of 8 rows\n"
+              "Sheet '30/sheet' image 12: rectangle 8, 0, 5 x 5 outside page 0 of 10 x 10\n"
+              "Sheet '30/sheet' image 14: rectangle -1, 0, 2 x 2 outside page 0 of 10 x 10\n"
+              "Sheet '30/sheet' image 15: page -7 is no page\n"
+              "Sheet '30/sheet' image 16: offset row 15 outside the table of 15 rows\n"
+              "Sheet '30/sheet' image 17: offset row 16 outside the table of 15 rows\n"
+              "Sheet '30/sheet' image 18: frame row 8 outside the table of 8 rows\n");
+    ASSERT_EQ(c.size(), 10);
+    // Every image keeps its place; only 10, 11 and 13 are whole.
+    const bool whole[10] = {false, true, true, false, true, false, false, false, false, false};
+    for(int i = 0; i < 10; i++) {
+        EXPECT_EQ(c.getTexture(i)->width() != 0, whole[i] && i != 2) << i;
+    }
+    EXPECT_EQ(c.getTexture(1)->offsetX(), 3);
+    EXPECT_EQ(c.getTexture(2)->parentTexture(), nullptr);
+    EXPECT_NE(c.getTexture(4)->parentTexture(), nullptr);
+
+    // The page a fine row names is missing: reported once per loader.
+    const std::vector<eSpriteFrame> onMissing = {{3, 0, 0, 1, 1}, {3, 1, 0, 1, 1}, {4, 0, 0, 1, 1}};
+    eSpriteLoader missing(30, "sheet", onMissing, nullptr, canvas.renderer());
+    testing::internal::CaptureStdout();
+    for(int image = 1; image <= 3; image++) missing.load(1, image, c);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "Could not find '30/sheet_3.png' image\nCould not find '30/sheet_4.png' image\n");
+
+    // Painting every sprite, empty ones included, draws what there is.
+    for(int i = 0; i < c.size(); i++) c.getTexture(i)->render(canvas.renderer(), 20, 20, false);
+    EXPECT_EQ(canvas.pixel(20, 20), 0xffffffffu);
+}
+
+TEST(SpriteLoader, MirrorsOfEmptyRowsAndOutOfRangeDirectionsStayEmpty) {
+    eSoftwareCanvas canvas(8, 8);
+    const std::vector<eSpriteFrame> frames(8, eSpriteFrame{-1, 0, 0, 0, 0});
+    // Offsets for the first four images only.
+    const std::vector<eSpriteOffset> offsets = {{1, 1}, {2, 2}, {3, 3}, {4, 4}};
+    eSpriteLoader loader(30, "dirs", frames, &offsets, canvas.renderer());
+    std::vector<eTextureCollection> set;
+    testing::internal::CaptureStdout();
+    loader.loadEightDirections(1, 1, 17, set);
+    const std::string out = testing::internal::GetCapturedStdout();
+    ASSERT_EQ(sizes(set), std::vector<int>(8, 2));
+    // Frame 1 lies beyond the frame table; the mirrors of frame 0 past the
+    // offset table are reported and left unlinked.
+    EXPECT_NE(out.find("Sheet '30/dirs' image 5: offset row 4 outside the table of 4 rows\n"),
+              std::string::npos);
+    EXPECT_NE(out.find("Sheet '30/dirs' image 9: frame row 8 outside the table of 8 rows\n"),
+              std::string::npos);
+    EXPECT_EQ(set[4].getTexture(0)->flipTexture(), nullptr);
+    EXPECT_EQ(set[1].getTexture(0)->offsetX(), 2);
+}
+
+}

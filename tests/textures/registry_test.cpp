@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/egamedirectory.h"
+#include "app/esettings.h"
+#include "support/tempprogramfolder.h"
+#include "textures/egametextures.h"
+
+namespace {
+
+// An empty registry pointed at a temporary older game's folder; the
+// registry, the folder and the settings are put back afterwards.
+class Registry : public testing::Test {
+protected:
+    void SetUp() override {
+        eGameTextures::releaseTextures();
+        mSavedDirectory = gameDataDirectory;
+        mSavedSettings = currentSettings;
+        gameDataDirectory = mFolder.root() + "older/";
+    }
+    void TearDown() override {
+        eGameTextures::releaseTextures();
+        gameDataDirectory = mSavedDirectory;
+        currentSettings = mSavedSettings;
+    }
+    static void enableSizes(bool tiny, bool small, bool medium, bool large) {
+        currentSettings.tinyTextures = tiny;
+        currentSettings.smallTextures = small;
+        currentSettings.mediumTextures = medium;
+        currentSettings.largeTextures = large;
+    }
+    static std::vector<size_t> arraySizes() {
+        using G = eGameTextures;
+        return {G::terrainTextures.size(),   G::godTextures.size(),
+                G::buildingTextures.size(),  G::characterTextures.size(),
+                G::interfaceTextures.size(), G::effectTextures.size()};
+    }
+
+    eTempProgramFolder mFolder;
+    std::string mSavedDirectory;
+    eSettings mSavedSettings;
+};
+
+TEST_F(Registry, WithoutDataNothingIsMadeAndALaterCallTriesAgain) {
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(eGameTextures::initialize(nullptr));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "DATA folder missing from Tesk and Koralith directory.\nExpected to find " +
+                  gameDataDirectory + "DATA\n");
+    EXPECT_EQ(arraySizes(), std::vector<size_t>(6, 0));
+    EXPECT_TRUE(eGameTextures::gameLoadingSteps.empty());
+    EXPECT_FALSE(eGameTextures::initialized());
+
+    // An entry of any kind counts: here a file.
+    mFolder.write("older/DATA", "");
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(eGameTextures::initialize(nullptr));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(arraySizes(), std::vector<size_t>(6, 4));
+    // A second call adds nothing.
+    EXPECT_TRUE(eGameTextures::initialize(nullptr));
+    EXPECT_EQ(arraySizes(), std::vector<size_t>(6, 4));
+    EXPECT_EQ(eGameTextures::gameLoadingSteps.size(), 8u);
+    EXPECT_EQ(eGameTextures::menuLoadingSteps.size(), 4u);
+}
+
+TEST_F(Registry, AFileSystemErrorCountsAsMissing) {
+    // A path component that is a file: the check fails without throwing.
+    mFolder.write("plain", "");
+    gameDataDirectory = mFolder.root() + "plain/" + std::string(5000, 'x') + "/";
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(eGameTextures::initialize(nullptr));
+    EXPECT_EQ(testing::internal::GetCapturedStdout().rfind("DATA folder missing", 0), 0u);
+}
+
+TEST_F(Registry, ContainersAndStepsBySize) {
+    mFolder.write("older/DATA/x", "");
+    ASSERT_TRUE(eGameTextures::initialize(nullptr));
+    const int tiles[4][2] = {{30, 15}, {60, 30}, {90, 45}, {120, 60}};
+    for(size_t i = 0; i < 4; i++) {
+        EXPECT_EQ(eGameTextures::terrainTextures[i].tileWidth, tiles[i][0]);
+        EXPECT_EQ(eGameTextures::godTextures[i].tileHeight, tiles[i][1]);
+        EXPECT_EQ(eGameTextures::buildingTextures[i].tileWidth, tiles[i][0]);
+        EXPECT_EQ(eGameTextures::characterTextures[i].tileHeight, tiles[i][1]);
+        EXPECT_EQ(eGameTextures::interfaceTextures[i].tileWidth, tiles[i][0]);
+        EXPECT_EQ(eGameTextures::effectTextures[i].tileHeight, tiles[i][1]);
+    }
+
+    const char* const words[] = {"tiny", "small", "medium", "large"};
+    std::vector<std::string> expected;
+    for(const char* w : words) {
+        expected.push_back(std::string("Loading ") + w + " terrain textures...");
+        expected.push_back(std::string("Loading ") + w + " building textures...");
+    }
+    std::vector<std::string> texts;
+    testing::internal::CaptureStdout();
+    for(size_t i = 0; i < 8; i++) {
+        eLoadingStep& step = eGameTextures::gameLoadingSteps[i];
+        EXPECT_EQ(step.sizeIndex, static_cast<int>(i / 2));
+        EXPECT_FALSE(step.done);
+        std::string text;
+        step.step(text);
+        texts.push_back(text);
+    }
+    EXPECT_EQ(texts, expected);
+    EXPECT_TRUE(eGameTextures::buildingTextures[2].storageLoaded);
+    for(size_t i = 0; i < 4; i++) {
+        eLoadingStep& step = eGameTextures::menuLoadingSteps[i];
+        EXPECT_EQ(step.sizeIndex, static_cast<int>(i));
+        std::string text;
+        step.step(text);
+        EXPECT_EQ(text, std::string("Loading ") + words[i] + " interface textures...");
+        EXPECT_TRUE(eGameTextures::interfaceTextures[i].loaded);
+    }
+    testing::internal::GetCapturedStdout();
+}
+
+TEST_F(Registry, OnDemandSheetsLoadInTheSizesEnabledAtTheCall) {
+    mFolder.write("older/DATA/x", "");
+    ASSERT_TRUE(eGameTextures::initialize(nullptr));
+    enableSizes(false, true, false, true);
+    auto waves = [] {
+        std::vector<int> n;
+        for(const auto& e : eGameTextures::effectTextures) n.push_back(e.wave.size());
+        return n;
+    };
+    eGameTextures::loadWave();
+    EXPECT_EQ(waves(), (std::vector<int>{0, 26, 0, 26}));
+    eGameTextures::loadWave();
+    EXPECT_EQ(waves(), (std::vector<int>{0, 26, 0, 26}));
+    enableSizes(false, true, true, true);
+    eGameTextures::loadWave();
+    EXPECT_EQ(waves(), (std::vector<int>{0, 26, 26, 26}));
+
+    // The other families of the registry's own functions, in one size.
+    enableSizes(false, false, true, false);
+    eGameTextures::loadLava();
+    eGameTextures::loadDust();
+    eGameTextures::loadEliteHouse();
+    eGameTextures::loadSanctuary();
+    eGameTextures::loadKoralithSanctuary();
+    eGameTextures::loadKoralithTrees();
+    eGameTextures::loadOrichalcTerrain();
+    const auto& e = eGameTextures::effectTextures;
+    EXPECT_EQ(e[2].lava.size(), 10u);
+    EXPECT_EQ(e[2].dust.size(), 4u);
+    EXPECT_TRUE(e[2].lavaLoaded);
+    EXPECT_FALSE(e[1].lavaLoaded);
+    const auto& b = eGameTextures::buildingTextures;
+    EXPECT_TRUE(b[2].eliteHouseLoaded && b[2].sanctuaryLoaded && b[2].koralithSanctuaryLoaded);
+    EXPECT_FALSE(b[1].eliteHouseLoaded || b[3].sanctuaryLoaded);
+    const auto& t = eGameTextures::terrainTextures;
+    EXPECT_TRUE(t[2].koralithTreesLoaded && t[2].orichalcTerrainLoaded);
+    EXPECT_FALSE(t[2].blackMarbleTerrainLoaded || t[0].koralithTreesLoaded);
+}
+
+}
