@@ -133,7 +133,9 @@ void eGameBoard::resizeKeepingTiles(int columns, int rows) {
         for(auto& region : mFirstMineRegions) std::erase(region, t);
         for(auto& region : mSecondMineRegions) std::erase(region, t);
     }
+    mThreadPool.beginTileRemoval();
     for(eTile* const t : dropped) delete t;
+    mThreadPool.endTileRemoval();
     const int oldColumns = std::min(mWidth, columns);
     const int oldRows = std::min(mHeight, rows);
     mTiles.resize(std::min(mWidth, columns));
@@ -170,6 +172,8 @@ void eGameBoard::clear() {
     mSecondMineRegions.clear();
     mLavaFlows.clear();
     mLandslides.clear();
+    // Whatever goes with the tiles must not list them as changed.
+    mThreadPool.beginTileRemoval();
     for(const auto& column : mTiles) {
         for(eTile* const t : column) delete t;
     }
@@ -193,6 +197,7 @@ void eGameBoard::clear() {
     mTidalWaves.clear();
     mGoals.clear();
     clearPendingDeletes();
+    mThreadPool.endTileRemoval();
 }
 
 void eGameBoard::linkTileNeighbours() {
@@ -808,7 +813,10 @@ void eGameBoard::incTime(int by) {
     bool monthChanged = false;
     bool yearChanged = false;
     mDayTime += by;
-    mTotalTime += by;
+    // The board's clock passes the int range after about seventeen game
+    // years; it stops at the limit (only its first value, 0, means
+    // anything to play).
+    mTotalTime = clampedAdd(mTotalTime, by);
     {
         const int days = mDayTime / dayLength;
         if(days > 0) {

@@ -89,7 +89,7 @@ void eBuilding::incTime(int ms) {
         }
         if(mType == eBuildingType::ruins &&
            buildingDrawPasses(eNumbers::ruins_fire_end_period_i, ms)) {
-            mOnFire = false;
+            setOnFire(false);
         }
         timeChanged(ms);
         return;
@@ -102,7 +102,7 @@ void eBuilding::incTime(int ms) {
     }
     const int64_t fireP = fireRiskPeriod(ms);
     if(fireP != 0 && randomInt() % fireP == 0) {
-        mOnFire = true;
+        setOnFire(true);
         message(eEvent::fire);
     }
     const int64_t collapseP = collapseRiskPeriod(ms);
@@ -164,7 +164,7 @@ void eBuilding::collapse() {
     // A horse ranch adds its enclosure's tiles and an enclosure its ranch's:
     // not yet available: wire in here
     const bool wasOnFire = mOnFire;
-    mOnFire = false;
+    setOnFire(false);
     erase();
     if(buildingLeavesNoRuins(mType)) return;
     eGameBoard* const board = getBoard();

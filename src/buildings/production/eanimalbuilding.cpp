@@ -14,6 +14,15 @@ eAnimalBuilding::~eAnimalBuilding() {
     animal->changeTile(nullptr);
 }
 
+void eAnimalBuilding::timeChanged(int ms) {
+    const bool has = mAnimal.get() != nullptr;
+    if(has != mCopiedAnimal) {
+        mCopiedAnimal = has;
+        copiesChanged();
+    }
+    eBuilding::timeChanged(ms);
+}
+
 void eAnimalBuilding::nextMonth() {
     if(mAnimal) return;
     if(type() == eBuildingType::cattle) return;

@@ -18,7 +18,11 @@ public:
     void nextMonth() override;
 
     eCharacter* animal() const { return mAnimal.get(); }
+    // The workers' board copies learn that the animal is gone.
+    void timeChanged(int ms) override;
 
 private:
     eStdPointer<eCharacter> mAnimal;
+    // Whether the copies were last told of an animal.
+    bool mCopiedAnimal = true;
 };
