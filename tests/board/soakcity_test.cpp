@@ -23,6 +23,8 @@
 #include "buildings/production/eprocessingbuilding.h"
 #include "buildings/storage/estoragebuilding.h"
 #include "characters/citizens/ecarttransporter.h"
+#include "characters/actions/ecomplexaction.h"
+#include "characters/actions/ewaitaction.h"
 #include "characters/echaracter.h"
 #include "support/soakcity.h"
 
@@ -71,16 +73,29 @@ eHeld goodsHeld(eGameBoard& board, eBoardCity& city) {
     return h;
 }
 
-// Whether an int32 field of the object's saved form is at an int limit.
+// How many int32 fields of the object's saved form are at an int limit.
 template <typename T>
-bool savedIntAtLimit(const T& o) {
+int64_t savedIntsAtLimit(const T& o) {
     std::vector<char> buffer(1 << 16);
     eWriteStream dst(buffer.data(), buffer.size());
     std::vector<int32_t> ints;
     dst.setIntRecord(&ints);
     o.write(dst);
-    return std::any_of(ints.begin(), ints.end(),
-                       [](int32_t v) { return v == INT_MAX || v == INT_MIN; });
+    return std::count_if(ints.begin(), ints.end(),
+                         [](int32_t v) { return v == INT_MAX || v == INT_MIN; });
+}
+
+// Waits without end in the character's chain of actions: a walker that
+// waits for its path search waits with the int maximum, which only goes
+// down.
+int64_t endlessWaits(const eCharacter& c) {
+    int64_t n = 0;
+    for(const eCharacterAction* a = c.action().get(); a;) {
+        if(const auto w = dynamic_cast<const eWaitAction*>(a)) n += w->time() == INT_MAX;
+        const auto complex = dynamic_cast<const eComplexAction*>(a);
+        a = complex ? complex->currentAction().get() : nullptr;
+    }
+    return n;
 }
 
 // Compares a worker's copy, on the worker, with a full copy the main thread
@@ -179,30 +194,48 @@ private:
         if(mFaults.size() < 20) mFaults.push_back(f);
     }
 
+    // Goods are counted per good; the foods, which carts may load mixed
+    // as one load of food, only together.
+    static int group(int r) { return (r & eResourceType::food) ? eResourceType::food : r; }
+
     void goods() {
         const eHeld h = goodsHeld(mCity.board(), mCity.city());
         const eGoodsLedger& ledger = mCity.city().goodsLedger();
-        std::set<int> kinds;
-        const std::initializer_list<const eGoods*> all{&mStart, &h.held, &h.carried, &h.transit};
-        for(const eGoods* m : all) {
-            for(const auto& [r, n] : *m) kinds.insert(r);
+        eGoods now;
+        eGoods expected;
+        eGoods carried;
+        eGoods transit;
+        for(const auto& [r, n] : h.held) now[group(r)] += n;
+        for(const auto& [r, n] : h.carried) {
+            now[group(r)] += n;
+            carried[group(r)] += n;
         }
+        for(const auto& [r, n] : h.transit) transit[group(r)] += n;
+        for(const auto& [r, n] : mStart) expected[group(r)] += n;
+        std::vector<int> kinds;
+        for(int bit = 0; bit < 32; bit++) kinds.push_back(1 << bit);
+        kinds.push_back(eResourceType::food);
         for(const int r : kinds) {
-            const auto get = [r](const eGoods& m) {
-                const auto it = m.find(r);
-                return it == m.end() ? int64_t(0) : it->second;
-            };
-            const int64_t now = get(h.held) + get(h.carried);
-            const int64_t expected = get(mStart) + ledger.produced(r) - ledger.consumed(r) -
-                                     ledger.lost(r);
-            if(now != expected) {
-                fault("good " + std::to_string(r) + ": held " + std::to_string(now) +
-                      ", expected " + std::to_string(expected));
+            const int64_t change = ledger.produced(r) - ledger.consumed(r) - ledger.lost(r);
+            if(change != 0) expected[group(r)] += change;
+        }
+        std::set<int> groups;
+        for(const eGoods* m : {&now, &expected, &carried, &transit}) {
+            for(const auto& [g, n] : *m) groups.insert(g);
+        }
+        const auto get = [](const eGoods& m, int g) {
+            const auto it = m.find(g);
+            return it == m.end() ? int64_t(0) : it->second;
+        };
+        for(const int g : groups) {
+            if(get(now, g) != get(expected, g)) {
+                fault("good " + std::to_string(g) + ": held " + std::to_string(get(now, g)) +
+                      ", expected " + std::to_string(get(expected, g)));
             }
-            if(get(h.carried) != get(h.transit)) {
-                fault("good " + std::to_string(r) + ": carts carry " +
-                      std::to_string(get(h.carried)) + ", the city counts " +
-                      std::to_string(get(h.transit)) + " in transit");
+            if(get(carried, g) != get(transit, g)) {
+                fault("good " + std::to_string(g) + ": carts carry " +
+                      std::to_string(get(carried, g)) + ", the city counts " +
+                      std::to_string(get(transit, g)) + " in transit");
             }
         }
     }
@@ -284,16 +317,19 @@ private:
     void limits() {
         eGameBoard& board = mCity.board();
         for(eBuilding* const b : board.buildings()) {
-            if(b->deleted() || !savedIntAtLimit(*b)) continue;
+            if(b->deleted() || savedIntsAtLimit(*b) == 0) continue;
             fault("building of type " + std::to_string(static_cast<int>(b->type())) +
                   " holds an int limit");
         }
         for(eCharacter* const c : board.characters()) {
-            if(!savedIntAtLimit(*c)) continue;
+            // Tax collectors and firefighters serve without limit: their
+            // allowance starts at the int maximum and only goes down.
+            const int64_t allowed = (c->provideCount() == INT_MAX ? 1 : 0) + endlessWaits(*c);
+            if(savedIntsAtLimit(*c) <= allowed) continue;
             fault("character of type " + std::to_string(c->type()) + " holds an int limit");
         }
         for(const auto& p : board.players()) {
-            if(savedIntAtLimit(*p)) fault("the player holds an int limit");
+            if(savedIntsAtLimit(*p) > 0) fault("the player holds an int limit");
         }
         // The board's clock reaches its limit after about seventeen years
         // by design; its other timers restart.
@@ -358,7 +394,7 @@ TEST(SoakCity, TwentyYearsKeepGoodsPeopleAndLinksTrue) {
     EXPECT_GT(city.city().population(), 1000);
     const eGoodsLedger& ledger = city.city().goodsLedger();
     EXPECT_GT(ledger.produced(eResourceType::wheat), 0);
-    EXPECT_GT(ledger.consumed(eResourceType::wheat), 0);
+    EXPECT_GT(ledger.consumed(eResourceType::food), 0);
     EXPECT_GT(ledger.produced(eResourceType::oliveOil), 0);
 }
 
