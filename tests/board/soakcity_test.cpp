@@ -76,7 +76,7 @@ eHeld goodsHeld(eGameBoard& board, eBoardCity& city) {
 // How many int32 fields of the object's saved form are at an int limit.
 template <typename T>
 int64_t savedIntsAtLimit(const T& o) {
-    std::vector<char> buffer(1 << 16);
+    static std::vector<char> buffer(1 << 16);
     eWriteStream dst(buffer.data(), buffer.size());
     std::vector<int32_t> ints;
     dst.setIntRecord(&ints);
