@@ -375,6 +375,31 @@ void eBoardCity::changeTreasury(int amount, int category) {
     p->addDrachmas(amount, category);
 }
 
+void eBoardCity::goodsChanged(eResourceType goods, bool space) {
+    auto bits = static_cast<uint32_t>(goods.value());
+    while(bits) {
+        mGoodsChanges[static_cast<size_t>(std::countr_zero(bits))]++;
+        bits &= bits - 1;
+    }
+    if(space) mStoreSpaceChanges++;
+}
+
+int64_t eBoardCity::cartWorkSignal(const std::vector<eCartTask>& tasks) const {
+    int64_t signal = static_cast<int64_t>(mBuildingChanges) + mStoreRuleChanges;
+    uint32_t fetched = 0;
+    bool delivers = false;
+    for(const eCartTask& t : tasks) {
+        if(t.kind == 0) fetched |= static_cast<uint32_t>(t.resource.value());
+        else delivers = true;
+    }
+    while(fetched) {
+        signal += mGoodsChanges[static_cast<size_t>(std::countr_zero(fetched))];
+        fetched &= fetched - 1;
+    }
+    if(delivers) signal += mStoreSpaceChanges;
+    return signal;
+}
+
 int eBoardCity::takeResource(eResourceType type, int n) {
     if(type == eResourceType::drachmas) {
         changeTreasury(-n, 10);
@@ -618,4 +643,10 @@ int eBoardCity::nextDistrictCost(int* sanctuaryExtra) {
     }
     if(sanctuaryExtra) *sanctuaryExtra = mSanctuaryExtraCost;
     return mNextDistrictCostCache;
+}
+
+eGoodsLedger* goodsLedgerOf(const eGameBoard* board, eCityId cityId) {
+    if(!board || !board->alive()) return nullptr;
+    eBoardCity* const city = board->boardCity(cityId);
+    return city ? &city->goodsLedger() : nullptr;
 }

@@ -14,6 +14,7 @@
 #include "board/ecityid.h"
 #include "board/edate.h"
 #include "board/eemploymentsectors.h"
+#include "board/egoodsledger.h"
 #include "board/eresourcetype.h"
 #include "board/estdpointer.h"
 #include "board/eworkforce.h"
@@ -60,6 +61,8 @@ struct eStockEntry {
     eResourceType type;
     int count;
 };
+
+struct eCartTask;
 
 // The state of one city on a board: its registries, statistics, events and
 // plans.
@@ -282,6 +285,9 @@ public:
     const eFoodRecord& foodRecord() const { return mFoodRecord; }
     eWorkforce& workforce() { return mWorkforce; }
     const eWorkforce& workforce() const { return mWorkforce; }
+    // Goods produced, consumed and lost in the city during this run.
+    eGoodsLedger& goodsLedger() { return mGoodsLedger; }
+    const eGoodsLedger& goodsLedger() const { return mGoodsLedger; }
     int staffingTimer() const { return mStaffingTimer; }
     void setStaffingTimer(int t) { mStaffingTimer = t; }
     bool populationChanged() const { return mPopulationChanged; }
@@ -312,6 +318,17 @@ public:
     int altitudeChanges() const { return mAltitudeChanges; }
     int monumentChanges() const { return mMonumentChanges; }
     void incBuildingChanges() { mBuildingChanges++; }
+    // What the city's stores and producers hold or take changed: goods
+    // they hold more or fewer of, and whether room in a store changed. A
+    // cart whose search found nothing searches again for the same tasks
+    // only once such a change may give it work.
+    void goodsChanged(eResourceType goods, bool space);
+    // A store's accepted, get or empty goods or its limits changed.
+    void storeRulesChanged() { mStoreRuleChanges++; }
+    // Grows with every change that may let a search for the tasks succeed
+    // where it failed before: buildings, the store rules, the goods the
+    // tasks fetch and, for tasks that deliver, room in stores.
+    int64_t cartWorkSignal(const std::vector<eCartTask>& tasks) const;
     // Sets the resource-tile flag and raises its counter.
     void incResourceTileChanges() {
         mResourceTilesChanged = true;
@@ -508,6 +525,7 @@ private:
     int mHomelessThisMonth = 0;
     eFoodRecord mFoodRecord;
     eWorkforce mWorkforce;
+    eGoodsLedger mGoodsLedger;
     int mStaffingTimer = 100000;
     bool mPopulationChanged = true;
     eEmploymentSectors mSectors;
@@ -520,6 +538,9 @@ private:
     int mStatsTimer = 10000;
     int mRoadChanges = 0;
     int mBuildingChanges = 0;
+    std::array<int64_t, 32> mGoodsChanges{};
+    int64_t mStoreSpaceChanges = 0;
+    int64_t mStoreRuleChanges = 0;
     int mResourceTileChanges = 0;
     int mForestTileChanges = 0;
     int mAltitudeChanges = 0;
@@ -553,3 +574,7 @@ int playerOfCity(const eGameBoard* board, eCityId cityId);
 std::function<bool(int& dx, int& dy)> defenderEnemySearch(eGameBoard* board, int x, int y,
                                                           eCityId cityId, int team, bool& found,
                                                           int& foundX, int& foundY);
+
+// The goods ledger of the city on a live board; null without the city or
+// while the board is torn down (nothing is booked then).
+eGoodsLedger* goodsLedgerOf(const eGameBoard* board, eCityId cityId);

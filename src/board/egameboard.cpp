@@ -134,7 +134,9 @@ void eGameBoard::resizeKeepingTiles(int columns, int rows) {
         for(auto& region : mFirstMineRegions) std::erase(region, t);
         for(auto& region : mSecondMineRegions) std::erase(region, t);
     }
+    mThreadPool.beginTileRemoval();
     for(eTile* const t : dropped) delete t;
+    mThreadPool.endTileRemoval();
     const int oldColumns = std::min(mWidth, columns);
     const int oldRows = std::min(mHeight, rows);
     mTiles.resize(std::min(mWidth, columns));
@@ -192,7 +194,9 @@ void eGameBoard::clear() {
     {
         // The grid is emptied before its tiles go: a building freed with
         // its last tile (a hippodrome piece has its city rebuild the
-        // tracks) must not look at tiles already deleted.
+        // tracks) must not look at tiles already deleted. Whatever goes
+        // with the tiles must not list them as changed.
+        mThreadPool.beginTileRemoval();
         const auto tiles = std::move(mTiles);
         mTiles.clear();
         mWidth = 0;
@@ -218,6 +222,7 @@ void eGameBoard::clear() {
     mTidalWaves.clear();
     mGoals.clear();
     clearPendingDeletes();
+    mThreadPool.endTileRemoval();
 }
 
 void eGameBoard::linkTileNeighbours() {

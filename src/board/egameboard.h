@@ -262,6 +262,7 @@ public:
     void setDate(const eDate& date) { mDate = date; }
 
     eThreadPool& threadPool() { return mThreadPool; }
+    const eThreadPool& threadPool() const { return mThreadPool; }
 
     std::vector<std::shared_ptr<eObject>>& pendingDeletes() { return mPendingDeletes; }
     bool alive() const { return mAlive; }

@@ -4,7 +4,7 @@
 #include <climits>
 
 #include "app/enumbers.h"
-#include "board/epathfinder.h"
+#include "board/epathsearch.h"
 #include "board/epathfindtask.h"
 #include "board/ethreadboard.h"
 #include "board/ewalkableobject.h"
@@ -96,10 +96,10 @@ void eGuidedMovePathTask::runPass(eThreadBoard& board, const std::vector<SDL_Poi
 
 bool eGuidedMovePathTask::segment(eThreadBoard& board, SDL_Point& place, const SDL_Point& to,
                                   int limit, int& roads, std::vector<eOrientation>& walked) {
-    const std::shared_ptr<eWalkableObject> walkable = mWalkable;
-    ePathFinder finder(
-        [walkable](eTileBase* t) { return walkable->test(t); },
-        [to](eTileBase* t) { return t->x() == to.x && t->y() == to.y; });
+    const eWalkableObject* const walkable = mWalkable.get();
+    const auto walkableTest = [walkable](eTileBase* t) { return walkable->test(t); };
+    const auto endTest = [to](eTileBase* t) { return t->x() == to.x && t->y() == to.y; };
+    eInlinePathFinder finder(walkableTest, endTest);
     eThreadTile* const from = board.tile(place.x, place.y);
     // In 64 bits: the limit comes from the tuning file.
     const long long maxDistance = std::min<long long>(2LL * limit, INT_MAX);

@@ -121,17 +121,27 @@ protected:
     bool search(const SDL_Rect& bounds, eTileBase* start, int maxDistance,
                 bool onlyOrthogonal, const eTileCost& cost,
                 const eTileTest* endTest, const eTileBase* endTile);
+    // The same search with the walkable and end tests of any callable type
+    // (board/epathsearch.h); walkable must answer as the finder's own
+    // walkable test does, which the walk back asks.
+    template <typename Walkable, typename EndTest>
+    bool searchWith(const SDL_Rect& bounds, eTileBase* start, int maxDistance,
+                    bool onlyOrthogonal, const eTileCost& cost, const Walkable& walkable,
+                    const EndTest* endTest, const eTileBase* endTile);
 
 private:
+    // Before the loop: clears the last result and records the start; a
+    // start that is the end (startIsEnd, taken without a full search) is
+    // the result. Otherwise sets up the grid and gives the start's cell;
+    // SIZE_MAX when there is nothing to explore.
+    size_t beginSearch(const SDL_Rect& bounds, eTileBase* start, int maxDistance,
+                       bool onlyOrthogonal, bool startIsEnd);
+    // Records an end found at the distance.
+    void endSearch(int distance, const eTileBase* end);
     bool passes(eTileBase* tile) const { return mWalkable && mWalkable(tile); }
     void setUpGrid(const SDL_Rect& bounds, const eTileBase* start, int maxDistance);
     // Resets the cells the previous search used.
     void cleanBuffers();
-    // The search loop from the start's cell, one version per kind of open
-    // set and per set of steps.
-    template <bool KnownEnd, bool Orthogonal>
-    void explore(size_t firstCell, int maxDistance, const eTileCost& cost,
-                 const eTileTest* endTest, const eTileBase* endTile);
     template <typename Report>
     bool walkBack(Report&& report);
 

@@ -1,7 +1,6 @@
 #include "board/epathfindtask.h"
 
-#include "board/eknownendpathfinder.h"
-#include "board/epathfinder.h"
+#include "board/epathsearch.h"
 #include "board/estdselfref.h"
 #include "board/ethreadboard.h"
 #include "board/ewalkableobject.h"
@@ -41,20 +40,24 @@ void ePathFindTask::setRequester(const std::weak_ptr<eStdSelfRef>& requester) {
 void ePathFindTask::run(eThreadBoard& board) {
     mSucceeded = false;
     mDirections.clear();
-    const std::shared_ptr<eWalkableObject> walkable = mWalkable;
+    // The task holds the predicate until it is deleted.
+    const eWalkableObject* const walkable = mWalkable.get();
     const auto walkableTest = [walkable](eTileBase* t) {
         return walkable && walkable->test(t);
     };
+    using eWalkableTest = decltype(walkableTest);
     std::unique_ptr<ePathFinderBase> finder;
     if(mEndTile) {
         eThreadTile* const end = mEndTile(board);
-        finder = std::make_unique<eKnownEndPathFinder>(walkableTest, end);
+        finder = std::make_unique<eInlineKnownEndPathFinder<eWalkableTest>>(walkableTest, end);
     } else if(mEndTest) {
         const eEndTest& endTest = mEndTest;
         // Every tile of a worker copy is a thread tile.
-        finder = std::make_unique<ePathFinder>(walkableTest, [&endTest](eTileBase* t) {
+        const auto endTestOfTile = [&endTest](eTileBase* t) {
             return endTest(static_cast<eThreadTile*>(t));
-        });
+        };
+        finder = std::make_unique<eInlinePathFinder<eWalkableTest, decltype(endTestOfTile)>>(
+                walkableTest, endTestOfTile);
     } else {
         return;
     }

@@ -6,6 +6,7 @@
 #include "board/eboardgeometry.h"
 #include "board/egameboard.h"
 #include "board/etile.h"
+#include "board/etilechangelog.h"
 #include "buildings/ebuilding.h"
 #include "buildings/emonument.h"
 
@@ -13,6 +14,7 @@ void eThreadBoard::initialize(int columns, int rows) {
     mColumns = std::max(columns, 0);
     mRows = std::max(rows, 0);
     mFullCopyStamp = 0;
+    mLogPosition = -1;
     mBuildingChanges = 0;
     mResourceTileChanges = 0;
     mAltitudeChanges = 0;
@@ -107,19 +109,6 @@ void eThreadBoard::loadTile(const eTile* t) {
     mTilesCopied++;
 }
 
-template <typename List>
-void eThreadBoard::loadTiles(const List& tiles) {
-    for(const eTile* const t : tiles) loadTile(t);
-}
-
-template <typename List>
-void eThreadBoard::loadBuildingTiles(const List& buildings) {
-    for(const auto& b : buildings) {
-        if(!b) continue;
-        loadTiles(b->tiles());
-    }
-}
-
 void eThreadBoard::storeCityCounters(eBoardCity* city) {
     mBuildingChanges = city ? city->buildingChanges() : 0;
     mResourceTileChanges = city ? city->resourceTileChanges() : 0;
@@ -153,21 +142,29 @@ void eThreadBoard::copyAll(const eGameBoard& board, eBoardCity* city, int stateC
     rebuildSanctuaries(city);
     storeCityCounters(city);
     setGroupStamps(stateCounter);
+    const eTileChangeLog& changes = board.threadPool().tileChanges();
+    mLogPosition = changes.end();
+    changes.markRead();
 }
 
 void eThreadBoard::refresh(eBoardCity* city, int mask, int stateCounter) {
-    if(!city) return;
-    if(city->monumentChanges() != mMonumentChanges) {
+    if(!city || !city->board()) return;
+    const eTileChangeLog& changes = city->board()->threadPool().tileChanges();
+    const bool monuments = city->monumentChanges() != mMonumentChanges;
+    if(monuments) {
         rebuildSanctuaries(city);
         mMonumentChanges = city->monumentChanges();
     }
-    const bool all = mask == allGroups ||
-                     ((mask & buildingsGroup) &&
-                      city->buildingChanges() != mBuildingChanges) ||
-                     ((mask & terrainGroup) &&
-                      city->resourceTileChanges() != mResourceTileChanges);
-    if(all) {
-        const bool slopes = city->altitudeChanges() != mAltitudeChanges;
+    if(monuments || ((mask & templePartsGroup) && mTemplePartsStamp != stateCounter)) {
+        // Whether a part can be worked on follows its monument: the parts
+        // are listed in the log again, with records made anew.
+        for(eBuilding* const b : city->templeParts()) {
+            if(b) b->copiesChanged();
+        }
+    }
+    const bool slopes = city->altitudeChanges() != mAltitudeChanges;
+    if(mLogPosition < changes.begin()) {
+        // The changes since the copy's last refresh are no longer listed.
         for(const eTile* const t : city->tiles()) {
             eThreadTile* const tt = cellOf(t);
             if(!tt) continue;
@@ -175,26 +172,19 @@ void eThreadBoard::refresh(eBoardCity* city, int mask, int stateCounter) {
             if(slopes) tt->loadSlopes(*t);
             mTilesCopied++;
         }
-        mFullCopyStamp = stateCounter;
-        setGroupStamps(stateCounter);
-        mBuildingChanges = city->buildingChanges();
-        mResourceTileChanges = city->resourceTileChanges();
-        mAltitudeChanges = city->altitudeChanges();
-        return;
+    } else {
+        if(slopes) {
+            for(const eTile* const t : city->tiles()) {
+                if(eThreadTile* const tt = cellOf(t)) tt->loadSlopes(*t);
+            }
+        }
+        for(int64_t p = mLogPosition; p < changes.end(); p++) loadTile(changes.at(p));
     }
-    const auto due = [&](int group) {
-        if(!(mask & group)) return false;
-        int* const stamp = groupStampPtr(group);
-        if(*stamp == stateCounter) return false;
-        *stamp = stateCounter;
-        return true;
-    };
-    if(due(producersGroup)) loadBuildingTiles(city->producers());
-    if(due(housesGroup)) loadBuildingTiles(city->houses());
-    if(due(resourceBuildingsGroup)) loadBuildingTiles(city->resourceBuildings());
-    if(due(pastureGroup)) loadTiles(city->pastureTiles());
-    if(due(spawnersGroup)) loadTiles(city->spawnerTiles());
-    if(due(resourceTilesGroup)) loadTiles(city->resourceTiles());
-    if(due(forestGroup)) loadTiles(city->forestTiles());
-    if(due(templePartsGroup)) loadBuildingTiles(city->templeParts());
+    mLogPosition = changes.end();
+    changes.markRead();
+    mFullCopyStamp = stateCounter;
+    setGroupStamps(stateCounter);
+    mBuildingChanges = city->buildingChanges();
+    mResourceTileChanges = city->resourceTileChanges();
+    mAltitudeChanges = city->altitudeChanges();
 }

@@ -58,10 +58,18 @@ public:
     std::vector<eThreadBuilding>& sanctuaries() { return mSanctuaries; }
 
     // Main thread: a full copy of the board for the city at state counter
-    // stateCounter (city may be null: no counters, no sanctuaries).
+    // stateCounter (city may be null: no counters, no sanctuaries); the
+    // copy has then read the board's change log (eTileChangeLog) to its
+    // end.
     void copyAll(const eGameBoard& board, eBoardCity* city, int stateCounter);
-    // Main thread: brings the groups of mask up to date when the city's
-    // counters or the state counter say they may have changed.
+    // Main thread: brings the copy up to date by taking again the tiles
+    // that the board's change log lists after the copy's position; a copy
+    // whose position was dropped from the log takes every tile of the
+    // city. The sanctuaries follow the city's monument counter, the slope
+    // flags its altitude counter; temple and pyramid parts are made anew
+    // when the monument counter moved, and once per state counter for a
+    // mask with their group, as their state follows their monument's. Then
+    // every stamp is the state counter.
     void refresh(eBoardCity* city, int mask, int stateCounter);
 
     // Stamps.
@@ -77,16 +85,14 @@ public:
     // Tiles refreshed into this copy since it was made (for tests and
     // measurements).
     int64_t tilesCopied() const { return mTilesCopied; }
+    // How far the copy has read the change log; -1 before its first copy.
+    int64_t logPosition() const { return mLogPosition; }
 
 private:
     void link();
     // The thread tile at the live tile's cell, or null.
     eThreadTile* cellOf(const eTile* t);
     void loadTile(const eTile* t);
-    template <typename List>
-    void loadTiles(const List& tiles);
-    template <typename List>
-    void loadBuildingTiles(const List& buildings);
     void rebuildSanctuaries(eBoardCity* city);
     void storeCityCounters(eBoardCity* city);
     void setGroupStamps(int stamp);
@@ -110,4 +116,5 @@ private:
     std::vector<eThreadTile> mTiles; // [column * rows + row]
     std::vector<eThreadBuilding> mSanctuaries;
     int64_t mTilesCopied = 0;
+    int64_t mLogPosition = -1;
 };

@@ -1,5 +1,7 @@
 #include "board/ethreaddata.h"
 
+#include <algorithm>
+
 void eThreadBoardPair::initialize(int columns, int rows) {
     std::lock_guard lock(mMutex);
     mBoards[0].initialize(columns, rows);
@@ -37,4 +39,11 @@ eThreadBoard& eThreadBoardPair::takeFront() {
 
 int64_t eThreadBoardPair::tilesCopied() const {
     return mBoards[0].tilesCopied() + mBoards[1].tilesCopied();
+}
+
+int64_t eThreadBoardPair::logPosition() const {
+    // Only the main thread writes the positions; the worker swaps which
+    // copy is in front, so both are read.
+    if(!mInitialised) return -1;
+    return std::min(mBoards[0].logPosition(), mBoards[1].logPosition());
 }

@@ -30,9 +30,10 @@ public:
     void initialize(int columns, int rows);
 
     // Main thread, when a task for the city is queued: the first time both
-    // copies receive the whole board; later the back copy is refreshed in
-    // the groups of mask (see eThreadBoard::refresh), and not at all when
-    // it was fully refreshed at this state counter already.
+    // copies receive the whole board; later the back copy takes what the
+    // change log lists since its last refresh (see eThreadBoard::refresh),
+    // and nothing at all when it was refreshed at this state counter
+    // already.
     void refresh(const eGameBoard& board, eBoardCity* city, int mask, int stateCounter);
 
     // Worker, before it runs a task: takes the back copy as its front one
@@ -46,6 +47,9 @@ public:
     const eThreadBoard& back() const { return mBoards[1 - mFront]; }
     // Tiles copied into either copy so far (main thread).
     int64_t tilesCopied() const;
+    // The smallest change log position a copy still has to read from; -1
+    // before the first refresh (main thread).
+    int64_t logPosition() const;
 
 private:
     eThreadBoard& backBoard() { return mBoards[1 - mFront]; }

@@ -48,6 +48,7 @@ void eThreadPool::initialize(int columns, int rows) {
     }
     // The copies are rewritten below: no task may be using them.
     waitIdle();
+    mTileChanges.clear();
     for(const auto& d : mThreadData) {
         d->columns = columns;
         d->rows = rows;
@@ -114,11 +115,40 @@ void eThreadPool::queueTask(eTask* task) {
         pair = pairOf(data, cityId);
     }
     pair->refresh(*mBoard, city, owned->changeMask(), stamp);
+    trimTileChanges();
     {
         std::lock_guard lock(data.mutex);
         data.queue.push_back({std::move(owned), pair, mQueueOrder++});
     }
     data.workAvailable.notify_one();
+}
+
+void eThreadPool::trimTileChanges() {
+    // Entries every copy has read go. A copy that is rarely refreshed must
+    // not keep the log growing: past a limit the older half goes, and such
+    // a copy takes its whole city at its next refresh instead.
+    int64_t oldest = mTileChanges.end();
+    for(const auto& d : mThreadData) {
+        for(const auto& [id, pair] : d->boards) {
+            const int64_t p = pair->logPosition();
+            if(p >= 0) oldest = std::min(oldest, p);
+        }
+    }
+    mTileChanges.dropBefore(oldest);
+    const int64_t limit = std::max<int64_t>(65536, int64_t(mColumns) * mRows);
+    if(mTileChanges.size() > limit) {
+        mTileChanges.dropBefore(mTileChanges.end() - limit / 2);
+    }
+}
+
+void eThreadPool::beginTileRemoval() {
+    mTrackTileChanges = false;
+    mTileChanges.clear();
+}
+
+void eThreadPool::endTileRemoval() {
+    mTileChanges.clear();
+    mTrackTileChanges = true;
 }
 
 void eThreadPool::workerLoop(eThreadData& data) {

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "board/ecityid.h"
+#include "board/etilechangelog.h"
 
 class eGameBoard;
+class eTile;
 class eTask;
 class eThreadBoardPair;
 struct eThreadData;
@@ -19,10 +21,11 @@ struct eThreadData;
 //
 // Every worker keeps, per city, a pair of board copies (eThreadBoardPair).
 // Queueing a task (main thread) refreshes the back copy of the chosen
-// worker in the groups the task needs and appends the task to that
-// worker's queue; the worker swaps the copies before it runs the task and
-// then puts it on the finished list, from which the main thread delivers it
-// (finish) and deletes it.
+// worker with the tiles changed since that copy's last refresh and appends
+// the task to that worker's queue; the worker swaps the copies before it
+// runs the task and then puts it on the finished list, from which the main
+// thread delivers it (finish) and deletes it. The board's tiles list their
+// changes in the pool's change log (eTileChangeLog).
 //
 // Locks: each worker's mutex (its queue and busy flag), each pair's mutex
 // (the back copy and the swap) and the pool mutex (the finished list). No
@@ -98,10 +101,26 @@ public:
     // Tiles the main thread has copied into the workers' copies so far.
     int64_t tilesCopied() const;
 
+    // A board tile's copied state changed: the copies take it again at
+    // their next refresh (main thread).
+    void tileChanged(eTile* tile) {
+        if(mTrackTileChanges) mTileChanges.add(tile);
+    }
+    // False while the board deletes tiles (see beginTileRemoval).
+    bool tracksTileChanges() const { return mTrackTileChanges; }
+    // Around the deletion of board tiles: no change is listed, and the
+    // listed ones go (tiles they name may be gone). Every copy is made anew
+    // afterwards: the pool is initialised again or the board is gone.
+    void beginTileRemoval();
+    void endTileRemoval();
+    const eTileChangeLog& tileChanges() const { return mTileChanges; }
+
 private:
     void workerLoop(eThreadData& data);
     void finishUnrun(std::unique_ptr<eTask> task);
     eThreadBoardPair* pairOf(eThreadData& data, eCityId cityId);
+    // Drops the log entries that every copy has read.
+    void trimTileChanges();
 
     int mNextWorker = 0;
     eGameBoard* const mBoard;
@@ -115,6 +134,8 @@ private:
     unsigned mHardwareConcurrency = 0;
     std::atomic<bool> mPaused{false};
     int64_t mQueueOrder = 0;
+    eTileChangeLog mTileChanges;
+    bool mTrackTileChanges = true;
 };
 
 // The board behind a weak reference, or null once the board is gone: how

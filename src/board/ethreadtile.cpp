@@ -6,7 +6,19 @@
 #include "buildings/ebuilding.h"
 #include "characters/echaracter.h"
 
-bool eThreadTile::hasRoad() const { return mBuilding.type() == eBuildingType::road; }
+const eThreadBuilding eThreadTile::sNoBuilding;
+
+bool eThreadTile::hasRoad() const { return building().type() == eBuildingType::road; }
+
+eThreadBuilding& eThreadTile::editBuilding() {
+    // Records are shared: the tile takes a copy of its own first. Every
+    // record is made as a mutable object, so the one held alone may be
+    // changed.
+    if(!mBuilding || mBuilding.use_count() > 1) {
+        mBuilding = std::make_shared<eThreadBuilding>(building());
+    }
+    return const_cast<eThreadBuilding&>(*mBuilding);
+}
 
 bool eThreadTile::hasCharacter(const eCharacterPredicate& pred) const {
     if(!pred) return false;
@@ -40,5 +52,7 @@ void eThreadTile::load(const eTile& src) {
     for(const auto& c : src.characters()) {
         if(c) mCharacters.emplace_back(*c);
     }
-    mBuilding.load(src.building().get());
+    const auto& b = src.building();
+    if(b) mBuilding = b->copyRecord();
+    else mBuilding.reset();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "board/etilebase.h"
@@ -9,9 +10,11 @@
 class eTile;
 
 // A worker's copy of one board tile: the eTileBase fields plus the
-// building's on-fire flag, copies of the characters on the tile and one
-// record of the building on it. Roadblocks and mined levels are never
-// copied (they stay false and 0 here).
+// building's on-fire flag, copies of the characters on the tile and the
+// record of the building on it. The record is the building's own
+// (eBuilding::copyRecord), shared by every tile it covers in every copy and
+// never changed once made. Roadblocks and mined levels are never copied
+// (they stay false and 0 here).
 class eThreadTile : public eTileBase {
 public:
     eThreadTile() = default;
@@ -21,7 +24,7 @@ public:
 
     bool hasRoad() const override;
     bool hasCharacter(const eCharacterPredicate& pred) const override;
-    eBuildingType buildingType() const override { return mBuilding.type(); }
+    eBuildingType buildingType() const override { return building().type(); }
     bool buildingFlag() const override { return mOnFire; }
     void setBuildingFlag(bool flag) override { mOnFire = flag; }
 
@@ -30,18 +33,22 @@ public:
     void loadFull(const eTile& src);
     // The fields that change during play: busy, resource (clamped to
     // 0..100), terrain, the on-fire flag, the characters in order and the
-    // building record (main thread).
+    // building's record (main thread).
     void load(const eTile& src);
     // The slope flags, which change only with altitudes.
     void loadSlopes(const eTile& src);
 
     const std::vector<eThreadCharacter>& characters() const { return mCharacters; }
     std::vector<eThreadCharacter>& characters() { return mCharacters; }
-    const eThreadBuilding& building() const { return mBuilding; }
-    eThreadBuilding& building() { return mBuilding; }
+    // The building record; an empty one (type -1) without building.
+    const eThreadBuilding& building() const { return mBuilding ? *mBuilding : sNoBuilding; }
+    // A record of the tile's own to fill (tests that build copies by hand).
+    eThreadBuilding& editBuilding();
 
 private:
+    static const eThreadBuilding sNoBuilding;
+
     bool mOnFire = false;
     std::vector<eThreadCharacter> mCharacters;
-    eThreadBuilding mBuilding;
+    std::shared_ptr<const eThreadBuilding> mBuilding;
 };

@@ -50,8 +50,14 @@ void eTile::setBuildingFlag(bool flag) {
 }
 
 void eTile::setTerrain(eTerrain terrain) {
+    const bool changed = terrain != this->terrain();
     eTileBase::setTerrain(terrain);
     mDirty = true;
+    if(changed) copiesChanged();
+}
+
+void eTile::copiesChanged() {
+    if(mBoard) mBoard->threadPool().tileChanged(this);
 }
 
 void eTile::setMinedLevel(int level) {
@@ -312,6 +318,7 @@ void eTile::setBuilding(const std::shared_ptr<eBuilding>& building) {
     mBuilding = building;
     mBuildingType = building ? building->type() : eBuildingType::noBuilding;
     mDirty = true;
+    copiesChanged();
     // The workers' copies of the tile's city take the tile again at their
     // next task: an erased building leaves its tiles long before it is
     // deleted and unregistered.

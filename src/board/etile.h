@@ -113,6 +113,14 @@ public:
     void setTerritoryDistance(int d) { mTerritoryDistance = d; }
     void updateTerritoryInfo();
 
+    // The position of the tile's last entry in the board's log of changes
+    // for the workers' copies (eTileChangeLog); -1 before the first.
+    int64_t changeLogPosition() const { return mChangeLogPosition; }
+    void setChangeLogPosition(int64_t position) { mChangeLogPosition = position; }
+    // Tells the workers' copies to take the tile again at their next
+    // refresh: what stands on it or its building's state changed.
+    void copiesChanged();
+
     bool dirty() const { return mDirty; }
     void setDirty(bool dirty) { mDirty = dirty; }
     void markDirtyAround(int radius);
@@ -150,6 +158,9 @@ public:
         mAnchorDY = dy;
     }
 
+protected:
+    void copiedStateChanged() override { copiesChanged(); }
+
 private:
     eGameBoard* const mBoard;
     std::shared_ptr<eTexture> mTexture;
@@ -176,4 +187,5 @@ private:
     eBuildingType mBuildingType = eBuildingType::noBuilding;
     std::vector<std::shared_ptr<eBanner>> mBanners;
     eStdPointer<eSoldierBanner> mSoldierBanner;
+    int64_t mChangeLogPosition = -1;
 };

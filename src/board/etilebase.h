@@ -56,10 +56,19 @@ public:
     bool walkableSlope() const { return mWalkableSlope; }
     void setWalkableSlope(bool slope) { mWalkableSlope = slope; }
     bool busy() const { return mBusy; }
-    void setBusy(bool busy) { mBusy = busy; }
+    void setBusy(bool busy) {
+        if(mBusy == busy) return;
+        mBusy = busy;
+        copiedStateChanged();
+    }
     int minedLevel() const { return mMinedLevel; }
     int resource() const { return mResource; }
-    void setResource(int resource) { mResource = static_cast<int8_t>(resource); }
+    void setResource(int resource) {
+        const auto r = static_cast<int8_t>(resource);
+        if(mResource == r) return;
+        mResource = r;
+        copiedStateChanged();
+    }
     eTerrain terrain() const { return mTerrain; }
     eCityId cityId() const { return mCityId; }
     void setCityId(eCityId id) { mCityId = id; }
@@ -97,6 +106,11 @@ public:
     bool isTerrainBorder(eTerrain t) const;
 
 protected:
+    // A field that the workers' copies of a board tile hold (busy,
+    // resource) changed; the board's tiles tell their copies, the copies
+    // themselves do nothing.
+    virtual void copiedStateChanged() {}
+
     // Worker copies are plain values; the board's tiles are not copied.
     eTileBase(const eTileBase&) = default;
     eTileBase& operator=(const eTileBase&) = default;

@@ -70,6 +70,7 @@ void eWriteStream::writeRawByte(uint8_t b) {
 }
 
 void eWriteStream::writeInt(int32_t v) {
+    if(mIntRecord) mIntRecord->push_back(v);
     uint8_t bytes[4];
     putInt32(bytes, v);
     writeBytes(bytes, 4);

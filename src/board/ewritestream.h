@@ -6,6 +6,7 @@
 #include <iosfwd>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include <SDL_rect.h>
 
@@ -41,6 +42,9 @@ public:
     const std::string& error() const { return mError; }
     // Bytes written into the memory buffer so far.
     uint64_t length() const { return mLength; }
+    // From now on every int32 written is also appended to the list (null:
+    // none), for checks of the values a saved form holds.
+    void setIntRecord(std::vector<int32_t>* record) { mIntRecord = record; }
 
     // Writes n raw bytes; returns n, or 0 when nothing was written.
     size_t writeBytes(const void* data, size_t n);
@@ -103,4 +107,5 @@ private:
     uint64_t mCapacity = 0;
     bool mFailed = false;
     std::string mError;
+    std::vector<int32_t>* mIntRecord = nullptr;
 };

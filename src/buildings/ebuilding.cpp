@@ -8,6 +8,7 @@
 #include "board/egameboard.h"
 #include "board/erandom.h"
 #include "board/ereadstream.h"
+#include "board/ethreadbuilding.h"
 #include "board/etile.h"
 #include "board/evectorhelpers.h"
 #include "board/ewritestream.h"
@@ -83,6 +84,34 @@ int eBuilding::provide(int kind, int) {
     const int added = 100 - mMaintenance;
     mMaintenance = 100;
     return added;
+}
+
+void eBuilding::setTileRect(const SDL_Rect& rect) {
+    mTileRect = rect;
+    copiesChanged();
+}
+
+void eBuilding::setOnFire(bool fire) {
+    if(mOnFire == fire) return;
+    mOnFire = fire;
+    copiesChanged();
+}
+
+const std::shared_ptr<const eThreadBuilding>& eBuilding::copyRecord() const {
+    if(!mCopyRecord) {
+        auto record = std::make_shared<eThreadBuilding>();
+        record->load(this);
+        mCopyRecord = std::move(record);
+    }
+    return mCopyRecord;
+}
+
+void eBuilding::copiesChanged() {
+    mCopyRecord.reset();
+    eGameBoard* const board = getBoard();
+    // Not while the board deletes its tiles: they may be gone already.
+    if(!board || !board->threadPool().tracksTileChanges()) return;
+    for(eTile* const t : mUnderTiles) t->copiesChanged();
 }
 
 void eBuilding::erase() {

@@ -14,6 +14,7 @@
 
 class eTile;
 class eTexture;
+class eThreadBuilding;
 class eReadStream;
 class eWriteStream;
 
@@ -123,7 +124,7 @@ public:
 
     // Footprint in board coordinates.
     const SDL_Rect& tileRect() const { return mTileRect; }
-    void setTileRect(const SDL_Rect& rect) { mTileRect = rect; }
+    void setTileRect(const SDL_Rect& rect);
     eTile* centreTile() const { return mCentreTile; }
     void setCentreTile(eTile* tile) { mCentreTile = tile; }
     const std::vector<eTile*>& tiles() const { return mUnderTiles; }
@@ -135,7 +136,7 @@ public:
     int maintenance() const { return mMaintenance; }
     void setMaintenance(int m) { mMaintenance = m; }
     bool isOnFire() const { return mOnFire; }
-    void setOnFire(bool fire) { mOnFire = fire; }
+    void setOnFire(bool fire);
     // Milliseconds of ticks since construction or loading.
     int64_t time() const { return mTime; }
     int frameShift() const { return mFrameShift; }
@@ -149,6 +150,15 @@ public:
     }
     bool blessed() const { return mBlessing > 0.01; }
     bool cursed() const { return mBlessing < -0.01; }
+
+    // What the workers' board copies hold of the building, one record
+    // shared by the copies of all its tiles: made when first asked for
+    // after a change (main thread).
+    const std::shared_ptr<const eThreadBuilding>& copyRecord() const;
+    // Something the copies hold of the building changed (its rectangle, its
+    // fire, the state its kind copies): the record is made anew and the
+    // copies take its tiles again at their next refresh. Main thread.
+    void copiesChanged();
 
     // Asked before the building's overlays are drawn; returns working by
     // default.
@@ -176,6 +186,7 @@ private:
     std::function<bool()> mActivityTest;
     double mBlessing = 0.;
     int mBlessingTime = 0;
+    mutable std::shared_ptr<const eThreadBuilding> mCopyRecord;
 };
 
 // True for the types that never run the per-tick update.

@@ -91,7 +91,7 @@ void eBuilding::incTime(int ms) {
         }
         if(mType == eBuildingType::ruins &&
            buildingDrawPasses(eNumbers::ruins_fire_end_period_i, ms)) {
-            mOnFire = false;
+            setOnFire(false);
         }
         timeChanged(ms);
         return;
@@ -104,7 +104,7 @@ void eBuilding::incTime(int ms) {
     }
     const int64_t fireP = fireRiskPeriod(ms);
     if(fireP != 0 && randomInt() % fireP == 0) {
-        mOnFire = true;
+        setOnFire(true);
         message(eEvent::fire);
     }
     const int64_t collapseP = collapseRiskPeriod(ms);
@@ -173,7 +173,7 @@ void eBuilding::collapse() {
     }
     if(partner) tiles.insert(tiles.end(), partner->tiles().begin(), partner->tiles().end());
     const bool wasOnFire = mOnFire;
-    mOnFire = false;
+    setOnFire(false);
     erase();
     if(buildingLeavesNoRuins(mType)) return;
     eGameBoard* const board = getBoard();

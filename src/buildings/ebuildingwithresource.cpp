@@ -1,5 +1,6 @@
 #include "buildings/ebuildingwithresource.h"
 
+#include "board/eboardcity.h"
 #include "board/egameboard.h"
 #include "board/ereadstream.h"
 #include "board/ewritestream.h"
@@ -42,9 +43,30 @@ void eBuildingWithResource::write(eWriteStream& dst) const {
     }
 }
 
+eBuildingWithResource::~eBuildingWithResource() {
+    eGoodsLedger* const ledger = goodsLedgerOf(getBoard(), cityId());
+    if(!ledger) return;
+    for(const auto& g : mReturnedGoods) ledger->lose(g.resource, g.count);
+}
+
+void eBuildingWithResource::tellGoodsChanged(eResourceType goods, bool space) const {
+    eGameBoard* const board = getBoard();
+    if(eBoardCity* const city = board ? board->boardCity(cityId()) : nullptr) {
+        city->goodsChanged(goods, space);
+    }
+}
+
+void eBuildingWithResource::tellStoreRulesChanged() const {
+    eGameBoard* const board = getBoard();
+    if(eBoardCity* const city = board ? board->boardCity(cityId()) : nullptr) {
+        city->storeRulesChanged();
+    }
+}
+
 int eBuildingWithResource::addProduced(eResourceType type, int n) {
     const int added = add(type, n);
     eGameBoard* const board = getBoard();
+    if(eGoodsLedger* const ledger = goodsLedgerOf(board, cityId())) ledger->produce(type, added);
     eWorldBoard* const world = board ? board->worldBoard() : nullptr;
     if(world && playerId() == world->activePlayerId()) {
         board->yearlyStatistics()[type].thisYear += added;

@@ -26,6 +26,8 @@ public:
     };
 
     using eBuilding::eBuilding;
+    // The goods brought back go with the building.
+    ~eBuildingWithResource() override;
 
     // Stores up to n units of one resource; returns the units taken.
     virtual int add(eResourceType type, int n);
@@ -55,6 +57,13 @@ public:
     void setReturnMask(int mask) { mReturnMask = mask; }
     std::vector<eReturnedGood>& returnedGoods() { return mReturnedGoods; }
     const std::vector<eReturnedGood>& returnedGoods() const { return mReturnedGoods; }
+
+protected:
+    // Tells the building's city that goods held here changed (and whether
+    // room for goods did), or that the rules of what a store takes did;
+    // see eBoardCity::goodsChanged.
+    void tellGoodsChanged(eResourceType goods, bool space) const;
+    void tellStoreRulesChanged() const;
 
 private:
     int mReturnMask = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/enumbers.h"
+#include "board/eboardcity.h"
 #include "board/ereadstream.h"
 #include "board/ewritestream.h"
 #include "characters/citizens/ecarttransporter.h"
@@ -14,6 +15,9 @@ eResourceBuildingBase::eResourceBuildingBase(eGameBoard* board, eBuildingType ty
       mResourceType(resourceType) {}
 
 eResourceBuildingBase::~eResourceBuildingBase() {
+    if(eGoodsLedger* const ledger = goodsLedgerOf(getBoard(), cityId())) {
+        ledger->lose(mResourceType, mCount);
+    }
     eCartTransporter* const cart = mCart.get();
     if(!cart || !cart->tile()) return;
     // The tile may hold the cart's last owner.
@@ -25,7 +29,7 @@ void eResourceBuildingBase::timeChanged(int) {
     if(!working()) return;
     if(eCartTransporter* const cart = mCart.get()) {
         if(cart->atHome() && mCount > 0) {
-            mCount -= cart->addResource(mResourceType, mCount);
+            setResourceCount(mCount - cart->addResource(mResourceType, mCount));
         }
         return;
     }
@@ -56,15 +60,22 @@ int eResourceBuildingBase::add(eResourceType type, int n) {
     if(type != mResourceType) return 0;
     const int old = mCount;
     const int64_t sum = static_cast<int64_t>(mCount) + n;
-    mCount = static_cast<int>(std::clamp<int64_t>(sum, 0, mMaxCount));
+    setResourceCount(static_cast<int>(std::clamp<int64_t>(sum, 0, mMaxCount)));
     return mCount - old;
 }
 
 int eResourceBuildingBase::take(eResourceType mask, int n) {
     if(!(mask & mResourceType)) return 0;
     const int taken = mCount < n ? mCount : std::max(n, 0);
-    mCount -= taken;
+    setResourceCount(mCount - taken);
     return taken;
+}
+
+void eResourceBuildingBase::setResourceCount(int c) {
+    if(c == mCount) return;
+    mCount = c;
+    copiesChanged();
+    tellGoodsChanged(mResourceType, false);
 }
 
 int eResourceBuildingBase::count(eResourceType mask) const {

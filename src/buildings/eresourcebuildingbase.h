@@ -36,7 +36,7 @@ public:
 
     eResourceType resourceType() const { return mResourceType; }
     int resourceCount() const { return mCount; }
-    void setResourceCount(int c) { mCount = c; }
+    void setResourceCount(int c);
     int maxCount() const { return mMaxCount; }
     void setMaxCount(int m) { mMaxCount = m; }
     eCartTransporter* cart() const { return mCart.get(); }

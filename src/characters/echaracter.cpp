@@ -62,12 +62,18 @@ void eCharacter::placeOnTile(eTile* tile, bool front) {
     if(!self) return;
     if(mTile) {
         eraseFirst(mTile->characters(), self);
+        mTile->copiesChanged();
     }
     mTile = tile;
     if(!tile) return;
+    tile->copiesChanged();
     auto& list = tile->characters();
     if(front) list.insert(list.begin(), self);
     else list.push_back(self);
+}
+
+void eCharacter::copiedStateChanged() {
+    if(mTile) mTile->copiesChanged();
 }
 
 void eCharacter::changeTile(eTile* tile, bool front) {

@@ -136,6 +136,10 @@ public:
     bool selected() const { return mSelected; }
     void setSelected(bool s) { mSelected = s; }
 
+protected:
+    // The workers' copies take the character's tile again.
+    void copiedStateChanged() override;
+
 private:
     // Takes the character off its tile's list and puts it on tile's.
     void placeOnTile(eTile* tile, bool front);

@@ -24,25 +24,25 @@ public:
     // eCharacterType, 1-123.
     int type() const { return mType; }
     // A character that changes its kind (cattle growing up).
-    void setType(int type) { mType = type; }
+    void setType(int type) { setCopied(mType, type); }
     // The animation state (stand, walk, fight, die, carry; none draws
     // nothing).
     eCharacterActionType actionType() const { return mActionType; }
     // Stores the value only; characters set it with setActionType, which
     // also restarts the animation.
-    void setActionTypeValue(eCharacterActionType t) { mActionType = t; }
+    void setActionTypeValue(eCharacterActionType t) { setCopied(mActionType, t); }
     // Owning city; decides the side. -1 and -2 are the two neutral sides.
     eCityId cityId() const { return mCityId; }
-    void setCityId(eCityId id) { mCityId = id; }
+    void setCityId(eCityId id) { setCopied(mCityId, id); }
     // The board city whose worker copy serves the character's path searches.
     eCityId boardCityId() const { return mBoardCityId; }
-    void setBoardCityId(eCityId id) { mBoardCityId = id; }
+    void setBoardCityId(eCityId id) { setCopied(mBoardCityId, id); }
     bool atlantean() const { return mAtlantean; }
     void setAtlantean(bool a) { mAtlantean = a; }
     bool busy() const { return mBusy; }
-    void setBusy(bool b) { mBusy = b; }
+    void setBusy(bool b) { setCopied(mBusy, b); }
     double hp() const { return mHp; }
-    void setHp(double hp) { mHp = hp; }
+    void setHp(double hp) { setCopied(mHp, hp); }
     double attack() const { return mAttack; }
     void setAttack(double a) { mAttack = a; }
     double speed() const { return mSpeed; }
@@ -54,7 +54,20 @@ public:
     // can still fight or be fought.
     bool alive() const { return mHp > 0 && mActionType != eCharacterActionType::die; }
 
+protected:
+    // A field that the workers' board copies hold of a character on a tile
+    // (type, action type, both cities, busy, hit points) changed; the
+    // board's characters tell the copies of their tile.
+    virtual void copiedStateChanged() {}
+
 private:
+    template <typename T>
+    void setCopied(T& field, T value) {
+        if(field == value) return;
+        field = value;
+        copiedStateChanged();
+    }
+
     int mType;
     eCharacterActionType mActionType = eCharacterActionType::none;
     eCityId mCityId = -1;

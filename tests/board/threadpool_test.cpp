@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <future>
 #include <memory>
 #include <thread>
@@ -12,7 +13,11 @@
 #include "board/ethreaddata.h"
 #include "board/ethreadpool.h"
 #include "board/etile.h"
+#include "buildings/houses/esmallhouse.h"
 #include "buildings/production/eanimalbuilding.h"
+#include "buildings/production/efarmbase.h"
+#include "buildings/production/eresourcebuilding.h"
+#include "buildings/storage/egranary.h"
 #include "buildings/eroad.h"
 #include "buildings/storage/estoragebuilding.h"
 #include "characters/echaracter.h"
@@ -177,33 +182,25 @@ TEST(ThreadPoolTest, WorkersSeeTheBoardAsItWasWhenTheirTaskWasQueued) {
         EXPECT_EQ(seen[i].characters, 1);
     }
 
-    // Another step brings each worker's other copy up to date too; after
-    // that, without a change of the city's counters, a buildings task
-    // copies nothing: a terrain change stays unseen.
+    // Another step brings each worker's other copy up to date too; a later
+    // change then reaches the next task of every worker, whatever its mask.
     board->incStateCounter();
     for(int i = 0; i < 2; i++) pool.queueTask(probe(0, 4, 8, 2, seen[i]));
     board->waitForWorkers();
     tile->setTerrain(eTerrain::dry);
     board->incStateCounter();
-    for(int i = 4; i < 6; i++) pool.queueTask(probe(0, 4, 8, 2, seen[i]));
-    board->waitForWorkers();
-    for(int i = 4; i < 6; i++) EXPECT_EQ(seen[i].terrain, eTerrain::fertile);
-    // A full-mask task copies the city's tiles again.
-    board->incStateCounter();
-    for(int i = 4; i < 6; i++) pool.queueTask(probe(0, 1023, 8, 2, seen[i]));
+    for(int i = 4; i < 6; i++) pool.queueTask(probe(0, 64, 8, 2, seen[i]));
     board->waitForWorkers();
     for(int i = 4; i < 6; i++) EXPECT_EQ(seen[i].terrain, eTerrain::dry);
     walker->changeTile(nullptr);
     board->clearPendingDeletes();
 }
 
-TEST(ThreadPoolTest, RefreshCopiesOnlyTheGroupsOfTheMaskWhenTheyMayHaveChanged) {
+TEST(ThreadPoolTest, RefreshCopiesOnlyTheTilesChangedSinceTheCopysLastRefresh) {
     auto board = makePoolBoard(10, 20); // 2 workers
-    eBoardCity* const city = addWholeBoardCity(*board, 0);
+    addWholeBoardCity(*board, 0);
     auto& pool = board->threadPool();
     const int cells = 10 * 20;
-    const int forest = 5;
-    for(int i = 0; i < forest; i++) board->tileAtCell(i, 3)->setTerrain(eTerrain::forest);
 
     // First use of each worker's pair: the whole board, twice.
     board->incStateCounter();
@@ -212,43 +209,119 @@ TEST(ThreadPoolTest, RefreshCopiesOnlyTheGroupsOfTheMaskWhenTheyMayHaveChanged) 
     EXPECT_EQ(pool.tilesCopied(), 2 * 2 * cells);
     board->waitForWorkers();
 
+    // Nothing changed: a new step copies nothing, whatever the mask.
     pool.setPaused(true);
     board->incStateCounter();
     int64_t copied = pool.tilesCopied();
-    pool.queueTask(new eProbeTask(0, eThreadBoard::forestGroup)); // worker 0
-    EXPECT_EQ(pool.tilesCopied() - copied, forest);
-    pool.queueTask(new eProbeTask(0, eThreadBoard::forestGroup)); // worker 1
-    EXPECT_EQ(pool.tilesCopied() - copied, 2 * forest);
+    pool.queueTask(new eProbeTask(0, 1023)); // worker 0
+    EXPECT_EQ(pool.tilesCopied(), copied);
+
+    // Changed ground, busy flags and resources: only those tiles, once
+    // per copy however often they changed.
+    for(int i = 0; i < 5; i++) board->tileAtCell(i, 3)->setTerrain(eTerrain::forest);
+    board->tileAtCell(0, 3)->setBusy(true);
+    board->tileAtCell(9, 9)->setResource(7);
+    board->tileAtCell(9, 9)->setResource(1); // back as it was: still listed
+    pool.queueTask(new eProbeTask(0, eThreadBoard::pastureGroup)); // worker 1
+    EXPECT_EQ(pool.tilesCopied() - copied, 6);
     // Worker 0 again, same step, before it took its task: already current.
     copied = pool.tilesCopied();
-    pool.queueTask(new eProbeTask(0, eThreadBoard::forestGroup));
+    pool.queueTask(new eProbeTask(0, 1023));
     EXPECT_EQ(pool.tilesCopied(), copied);
     const eThreadBoardPair* const pair = pool.cityBoards(0, 0);
     ASSERT_NE(pair, nullptr);
     EXPECT_TRUE(pair->changed());
-    EXPECT_EQ(pair->back().groupStamp(eThreadBoard::forestGroup), board->stateCounter());
+    EXPECT_EQ(pair->back().fullCopyStamp(), board->stateCounter());
     // The front copy keeps its own, older stamps.
-    EXPECT_EQ(pair->front().groupStamp(eThreadBoard::forestGroup), board->stateCounter() - 1);
-
-    // A building placed: a buildings task copies every tile of the city,
-    // a pasture task only the tiles around the animal pens.
-    auto walker = makeSelfRef<ePoolTestCharacter>(board.get(), 9);
-    placeNew<eAnimalBuilding>(*board, 6, 4, 1, 2, board.get(), walker.get(), T::sheep, 0);
-    const int pasture = static_cast<int>(city->pastureTiles().size());
-    EXPECT_GT(pasture, 0);
-    EXPECT_LT(pasture, cells);
-    board->incStateCounter();
-    copied = pool.tilesCopied();
-    pool.queueTask(new eProbeTask(0, eThreadBoard::buildingsGroup)); // worker 1
-    EXPECT_EQ(pool.tilesCopied() - copied, cells);
-    copied = pool.tilesCopied();
-    pool.queueTask(new eProbeTask(0, eThreadBoard::pastureGroup)); // worker 0
-    EXPECT_EQ(pool.tilesCopied() - copied, pasture);
-    // Nothing that a mask-8 task needs: the city has no producers.
-    copied = pool.tilesCopied();
-    pool.queueTask(new eProbeTask(0, eThreadBoard::producersGroup));
-    EXPECT_EQ(pool.tilesCopied(), copied);
+    EXPECT_EQ(pair->front().fullCopyStamp(), board->stateCounter() - 1);
     board->waitForWorkers();
+
+    // Each worker's other copy catches up with everything since its own
+    // last refresh: the six tiles, then the two tiles of a pen and the two
+    // a walker stood on, and not a tile whose setting did not change.
+    auto walker = makeSelfRef<ePoolTestCharacter>(board.get(), 9);
+    walker->changeTile(board->tileAtCell(5, 5));
+    placeNew<eAnimalBuilding>(*board, 6, 4, 1, 2, board.get(), walker.get(), T::sheep, 0);
+    walker->changeTile(board->tileAtCell(5, 6));
+    board->tileAtCell(1, 1)->setBusy(false);
+    board->incStateCounter();
+    for(int worker = 0; worker < 2; worker++) {
+        copied = pool.tilesCopied();
+        pool.queueTask(new eProbeTask(0, 4));
+        EXPECT_EQ(pool.tilesCopied() - copied, 6 + 2 + 2) << worker;
+    }
+    board->waitForWorkers();
+    // A walker's state: its tile, and for the copy refreshed two steps ago
+    // the pen's and the walker's four tiles as well.
+    board->incStateCounter();
+    walker->setHp(12.);
+    copied = pool.tilesCopied();
+    pool.queueTask(new eProbeTask(0, 1)); // worker 0
+    EXPECT_EQ(pool.tilesCopied() - copied, 4 + 1);
+    board->waitForWorkers();
+    // Entries every copy has read are dropped.
+    EXPECT_LE(pool.tileChanges().size(), 12);
+    walker->changeTile(nullptr);
+    board->clearPendingDeletes();
+}
+
+TEST(ThreadPoolTest, ACopyBehindTheDroppedChangesTakesItsWholeCity) {
+    auto board = makePoolBoard(10, 20); // 2 workers
+    eBoardCity* const city = addWholeBoardCity(*board, 0);
+    auto& pool = board->threadPool();
+    const auto changeRow = [&](int row, int resource) {
+        for(int c = 0; c < 10; c++) board->tileAtCell(c, row)->setResource(resource);
+    };
+    const auto step = [&]() {
+        board->incStateCounter();
+        pool.queueTask(new eProbeTask(0, 1023));
+        pool.queueTask(new eProbeTask(0, 1023));
+        board->waitForWorkers();
+    };
+    step();
+    // A copy standing alone: the pool does not wait for it, so once every
+    // worker's copies have read past it its changes are dropped.
+    eThreadBoard copy;
+    copy.initialize(10, 20);
+    copy.copyAll(*board, city, board->stateCounter());
+    for(int round = 0; round < 3; round++) {
+        changeRow(round, 9);
+        step();
+    }
+    EXPECT_GT(pool.tileChanges().begin(), copy.logPosition());
+    int64_t before = copy.tilesCopied();
+    copy.refresh(city, 4, board->stateCounter());
+    EXPECT_EQ(copy.tilesCopied() - before, static_cast<int64_t>(city->tiles().size()));
+    EXPECT_EQ(copy.dtile(3, 2)->resource(), 9);
+    // Back in step: the next change is taken alone.
+    changeRow(5, 8);
+    step();
+    before = copy.tilesCopied();
+    copy.refresh(city, 4, board->stateCounter());
+    EXPECT_EQ(copy.tilesCopied() - before, 10);
+    EXPECT_EQ(copy.dtile(3, 5)->resource(), 8);
+}
+
+TEST(ThreadPoolTest, TheChangeLogStaysBoundedWhenACityIsNotSearchedIn) {
+    auto board = makePoolBoard(10, 20); // 2 workers
+    addWholeBoardCity(*board, 0);
+    auto& pool = board->threadPool();
+    // City 1's copies are made once and then never refreshed again.
+    board->addBoardCity(1);
+    board->incStateCounter();
+    pool.queueTask(new eProbeTask(1, 1023));
+    pool.queueTask(new eProbeTask(1, 1023));
+    board->waitForWorkers();
+    for(int round = 0; round < 400; round++) {
+        for(int c = 0; c < 10; c++) {
+            for(int r = 0; r < 20; r++) board->tileAtCell(c, r)->setResource(round % 5);
+        }
+        board->incStateCounter();
+        pool.queueTask(new eProbeTask(0, 1023));
+        board->waitForWorkers();
+        ASSERT_LE(pool.tileChanges().size(), 65536 + 200) << round;
+    }
+    EXPECT_GT(pool.tileChanges().size(), 30000);
 }
 
 TEST(ThreadPoolTest, ATaskForACityWithoutCopiesDoesNotRun) {
@@ -360,6 +433,107 @@ TEST(ThreadPoolTest, ResizingCopiesEverythingAgainAtTheNextTask) {
     board->waitForWorkers();
     EXPECT_TRUE(seen.exists);
     EXPECT_EQ(seen.terrain, eTerrain::water);
+}
+
+TEST(ThreadBoardTest, ABuildingsRecordIsMadeOnceAndSharedByEveryTileAndCopy) {
+    auto board = makePoolBoard(20, 40);
+    eBoardCity* const city = addWholeBoardCity(*board, 0);
+    const auto store = placeNew<eGranary>(*board, 12, 2, 4, 4, board.get(), 0);
+    eThreadBoard a;
+    eThreadBoard b;
+    for(eThreadBoard* copy : {&a, &b}) {
+        copy->initialize(20, 40);
+        copy->copyAll(*board, city, 1);
+    }
+    const eThreadBuilding* const record = &a.tile(12, 2)->building();
+    EXPECT_EQ(record->type(), T::granary);
+    for(int x = 12; x < 16; x++) {
+        for(int y = 2; y < 6; y++) {
+            EXPECT_EQ(&a.tile(x, y)->building(), record);
+            EXPECT_EQ(&b.tile(x, y)->building(), record);
+        }
+    }
+    // A delivery: a new record, read from the store once, on all sixteen
+    // tiles; the other copy keeps the old one until its own refresh.
+    store->add(eResourceType::wheat, 3);
+    const int64_t before = a.tilesCopied();
+    a.refresh(city, 1023, 2);
+    EXPECT_EQ(a.tilesCopied() - before, 16);
+    const eThreadBuilding* const fresh = &a.tile(15, 5)->building();
+    EXPECT_NE(fresh, record);
+    EXPECT_EQ(fresh->slot(0).count, 3);
+    EXPECT_EQ(&a.tile(12, 2)->building(), fresh);
+    EXPECT_EQ(b.tile(12, 2)->building().slot(0).count, 0);
+    b.refresh(city, 4, 2);
+    EXPECT_EQ(&b.tile(12, 2)->building(), fresh);
+    // A tile edited by hand takes a record of its own.
+    a.tile(12, 2)->editBuilding().setVacancies(5);
+    EXPECT_EQ(a.tile(12, 2)->building().vacancies(), 5);
+    EXPECT_EQ(a.tile(13, 2)->building().vacancies(), 0);
+    EXPECT_EQ(&a.tile(13, 2)->building(), fresh);
+}
+
+TEST(ThreadBoardTest, WhatACopyHoldsOfABuildingFollowsEveryChange) {
+    auto board = makePoolBoard(20, 40);
+    eBoardCity* const city = addWholeBoardCity(*board, 0);
+    const auto house = placeNew<eSmallHouse>(*board, 10, 0, 2, 2, board.get(), 0);
+    const auto farm = placeNew<eWheatFarm>(*board, 13, 0, 3, 3, board.get(), 0);
+    const auto store = placeNew<eGranary>(*board, 17, 0, 4, 4, board.get(), 0);
+    const auto tree = placeNew<eResourceBuilding>(*board, 10, 4, 1, 1, board.get(), 21, 0);
+    auto sheep = makeSelfRef<ePoolTestCharacter>(board.get(), 9);
+    sheep->changeTile(tileAtXY(board.get(), 22, 5));
+    const auto pen = placeNew<eAnimalBuilding>(*board, 12, 5, 1, 2, board.get(), sheep.get(),
+                                               T::sheep, 0);
+    eThreadBoard copy;
+    copy.initialize(20, 40);
+    copy.copyAll(*board, city, 1);
+    int stamp = 1;
+    const auto at = [&](int x, int y) -> const eThreadTile& { return *copy.tile(x, y); };
+    struct eCase {
+        const char* what;
+        std::function<void()> change;
+        std::function<bool()> seen;
+    };
+    const eCase cases[] = {
+        {"residents", [&]() { house->setPeople(3); },
+         [&]() { return at(11, 1).building().vacancies() == house->vacancies(); }},
+        {"house level", [&]() { house->setLevel(2); },
+         [&]() { return at(10, 0).building().vacancies() == house->vacancies(); }},
+        {"crop made", [&]() { farm->add(eResourceType::wheat, 4); },
+         [&]() { return at(15, 2).building().slot(0).count == 4; }},
+        {"crop taken", [&]() { farm->take(eResourceType::wheat, 3); },
+         [&]() { return at(13, 0).building().slot(0).count == 1; }},
+        {"stored", [&]() { store->add(eResourceType::carrots, 5); },
+         [&]() { return at(20, 3).building().slot(1).count == 1; }},
+        {"taken from store", [&]() { store->take(eResourceType::carrots, 2); },
+         [&]() { return at(17, 0).building().slot(0).count == 2; }},
+        {"get mask", [&]() { store->setGetMask(eResourceType::onions); },
+         [&]() { return at(18, 1).building().getMask() == eResourceType::onions; }},
+        {"empty mask", [&]() { store->setEmptyMask(eResourceType::wheat); },
+         [&]() { return at(18, 1).building().emptyMask() == eResourceType::wheat; }},
+        {"accepted mask", [&]() { store->setAcceptMask(eResourceType::wheat); },
+         [&]() { return at(18, 1).building().acceptedMask() == eResourceType::wheat; }},
+        {"maxima", [&]() { store->setMaxCounts({{eResourceType::wheat, 7}}); },
+         [&]() { return at(19, 2).building().maxCount(eResourceType::wheat) == 7; }},
+        {"tended", [&]() { tree->setTended(true); },
+         [&]() { return at(10, 4).building().flagB(); }},
+        {"on fire", [&]() { farm->setOnFire(true); },
+         [&]() { return at(14, 1).buildingFlag(); }},
+        {"animal gone", [&]() {
+             sheep->changeTile(nullptr);
+             sheep.reset();
+             board->clearPendingDeletes();
+             pen->incTime(10);
+         },
+         [&]() { return !at(12, 6).building().flagB(); }},
+    };
+    EXPECT_TRUE(at(12, 5).building().flagB());
+    for(const auto& c : cases) {
+        c.change();
+        EXPECT_FALSE(c.seen()) << c.what << ": seen before the refresh";
+        copy.refresh(city, 1023, ++stamp);
+        EXPECT_TRUE(c.seen()) << c.what;
+    }
 }
 
 TEST(ThreadBoardTest, ACopyHoldsTheTilesFieldsAndLinks) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -98,6 +99,17 @@ TEST_F(eBoardTickTest, OneDayAtATime) {
     board->incTime(350 * 3);
     EXPECT_EQ(board->date(), eDate(6, 0, -1500));
     EXPECT_EQ(board->dayTime(), 50);
+}
+
+TEST_F(eBoardTickTest, TheBoardClockStopsAtTheIntLimit) {
+    // About seventeen game years of play take the clock to the limit.
+    board->setTotalTime(INT_MAX - 100);
+    board->incTime(50);
+    EXPECT_EQ(board->totalTime(), INT_MAX - 50);
+    board->incTime(100);
+    EXPECT_EQ(board->totalTime(), INT_MAX);
+    board->incTime(100);
+    EXPECT_EQ(board->totalTime(), INT_MAX);
 }
 
 TEST_F(eBoardTickTest, NewYearAcrossTheEra) {

@@ -160,9 +160,9 @@ void cartCopyStorage(eThreadTile& t, eBuildingType type,
     for(size_t i = 0; i < spaces.size(); i++) slots[i] = {spaces[i].second, spaces[i].first};
     std::map<int, int> maxima;
     for(const auto r : eResourceType::fromMask(accept)) maxima[r] = maxEach;
-    t.building().setType(type);
-    t.building().setRect({t.x(), t.y(), 3, 3});
-    t.building().setStorage(8, slots, accept, get, empty, maxima);
+    t.editBuilding().setType(type);
+    t.editBuilding().setRect({t.x(), t.y(), 3, 3});
+    t.editBuilding().setStorage(8, slots, accept, get, empty, maxima);
 }
 }
 
@@ -185,8 +185,8 @@ TEST(eCartTargetTest, TileTestReadsTheWorkerCopy) {
     };
     const auto producer = [](eResourceType r, int n) {
         return [=](eThreadTile& t) {
-            t.building().setType(eBuildingType::wheatFarm);
-            t.building().setSingleSlot(r, n);
+            t.editBuilding().setType(eBuildingType::wheatFarm);
+            t.editBuilding().setSingleSlot(r, n);
         };
     };
     const std::vector<eCase> cases = {
@@ -537,14 +537,61 @@ TEST_F(eCartActionTest, WithoutARoadBesideItTheCartWaitsInside) {
     EXPECT_EQ(w->time(), 1000);
     EXPECT_FALSE(a->waitingOutside());
     EXPECT_EQ(cart->tile(), at(22, 2));
-    // The wait runs its 1000 ms from the next tick on (20 ticks of 50 ms);
-    // the tick after it the cart searches again and fails again.
+    // While nothing that could give it work changes, the cart waits on in
+    // periods of 1000 ms without searching again (a failed search would
+    // set its flag).
     int ticks = 0;
     while(!a->noTarget() && ticks < 100) {
         tick();
         ticks++;
     }
-    EXPECT_EQ(ticks, 21);
+    EXPECT_EQ(ticks, 100);
+    EXPECT_NE(dynamic_cast<eWaitAction*>(a->currentAction().get()), nullptr);
+    // A new store: at the end of the wait under way (at most 20 ticks of 50
+    // ms) the cart searches again, and fails again without a road.
+    const auto store = warehouse(27, 6);
+    ticks = 0;
+    while(!a->noTarget() && ticks < 100) {
+        tick();
+        ticks++;
+    }
+    EXPECT_GE(ticks, 1);
+    EXPECT_LE(ticks, 21);
+}
+
+TEST_F(eCartActionTest, AStalledCartSearchesAgainOnlyAfterAChangeThatMayGiveItWork) {
+    // The farm's cart has wheat to take away; the only store takes none.
+    const auto f = farm(22, 2, 4);
+    const auto store = warehouse(27, 6);
+    store->setAcceptMask(eRes::marble);
+    roads(20, 42, 5);
+    const auto other = farm(32, 2, 0);
+    ASSERT_TRUE(runUntil([&]() { return f->cart() && f->cart()->count() == 4; }));
+    auto* const a = dynamic_cast<eCartTransporterAction*>(f->cart()->action().get());
+    ASSERT_TRUE(runUntil([&]() { return a->noTarget(); }));
+    const auto searches = [&](int n) {
+        int found = 0;
+        for(int i = 0; i < n; i++) {
+            tick();
+            if(a->noTarget()) found++;
+        }
+        return found;
+    };
+    // Goods that do not make room elsewhere and the store's own wheat-free
+    // deliveries leave the cart waiting.
+    EXPECT_EQ(searches(60), 0);
+    other->setResourceCount(3);
+    EXPECT_EQ(searches(60), 0);
+    // Room in a store: the cart searches again when its wait ends, finds no
+    // store for wheat and waits once more.
+    store->add(eRes::marble, 4);
+    EXPECT_EQ(searches(25), 1);
+    EXPECT_EQ(searches(60), 0);
+    // The store takes wheat now: the cart finds it and delivers (the other
+    // farm's cart brings its three as well).
+    store->setAcceptMask(eRes::marble | eRes::wheat);
+    EXPECT_TRUE(runUntil([&]() { return store->count(eRes::wheat) == 7; }));
+    EXPECT_EQ(f->cart()->count(), 0);
 }
 
 TEST_F(eCartActionTest, ATargetGoneBeforeArrivalMeansASearchWithTheSameTask) {

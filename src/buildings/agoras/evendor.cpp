@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/enumbers.h"
+#include "board/eboardcity.h"
 #include "board/egameboard.h"
 #include "board/ereadstream.h"
 #include "board/ewritestream.h"
@@ -53,6 +54,10 @@ int eVendor::add(eResourceType type, int n) {
     if((static_cast<int>(type) & static_cast<int>(mResource)) == 0) return 0;
     const int accepted = std::min(std::max(n, 0), spaceLeft(type));
     mUnits += mUnitsPerGood * accepted;
+    // Goods sold in small units leave the goods the city keeps account of.
+    if(eGoodsLedger* const ledger = goodsLedgerOf(getBoard(), cityId())) {
+        ledger->consume(type, accepted);
+    }
     return accepted;
 }
 

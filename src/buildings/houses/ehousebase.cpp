@@ -54,6 +54,7 @@ void eHouseBase::setPeople(int n) {
         c->changeVacancies(mPeople - n);
     }
     mPeople = n;
+    copiesChanged();
 }
 
 void eHouseBase::setLevel(int level) {
@@ -61,6 +62,7 @@ void eHouseBase::setLevel(int level) {
     const int before = vacancies();
     const int top = std::max(0, static_cast<int>(mCapacities.size()) - 1);
     mLevel = std::clamp(level, 0, top);
+    copiesChanged();
     if(eBoardCity* const c = city()) c->changeVacancies(vacancies() - before);
     if(mPeople > capacity()) setPeople(capacity());
 }

@@ -19,6 +19,15 @@ eAnimalBuilding::~eAnimalBuilding() {
 
 void eAnimalBuilding::setAnimal(eCharacter* animal) { mAnimal = animal; }
 
+void eAnimalBuilding::timeChanged(int ms) {
+    const bool has = mAnimal.get() != nullptr;
+    if(has != mCopiedAnimal) {
+        mCopiedAnimal = has;
+        copiesChanged();
+    }
+    eBuilding::timeChanged(ms);
+}
+
 void eAnimalBuilding::nextMonth() {
     if(mAnimal) return;
     if(type() == eBuildingType::cattle) return;

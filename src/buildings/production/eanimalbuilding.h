@@ -26,7 +26,11 @@ public:
     void setAnimal(eCharacter* animal);
     // Whether a character of that type may live in a pen of that type.
     static bool animalFitsPen(eBuildingType pen, int characterType);
+    // The workers' board copies learn that the animal is gone.
+    void timeChanged(int ms) override;
 
 private:
     eStdPointer<eCharacter> mAnimal;
+    // Whether the copies were last told of an animal.
+    bool mCopiedAnimal = true;
 };

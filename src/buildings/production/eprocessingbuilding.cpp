@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/enumbers.h"
+#include "board/eboardcity.h"
 #include "board/ereadstream.h"
 #include "board/ewritestream.h"
 #include "characters/citizens/ecarttransporter.h"
@@ -26,6 +27,9 @@ eProcessingBuilding::eProcessingBuilding(eGameBoard* board, eBuildingSprite buil
 }
 
 eProcessingBuilding::~eProcessingBuilding() {
+    if(eGoodsLedger* const ledger = goodsLedgerOf(getBoard(), cityId())) {
+        ledger->lose(mRawResource, mRawCount);
+    }
     eCartTransporter* const cart = mRawCart.get();
     if(!cart || !cart->tile()) return;
     // The tile may hold the cart's last owner.
@@ -61,7 +65,11 @@ void eProcessingBuilding::timeChanged(int ms) {
             mProcessingTime -= mProcessingPeriod;
             // Without enough raw the period passes without output.
             if(mRawCount >= mRawPerProduct) {
-                mRawCount -= mRawPerProduct * addProduced(resourceType(), 1);
+                const int used = mRawPerProduct * addProduced(resourceType(), 1);
+                mRawCount -= used;
+                if(eGoodsLedger* const ledger = goodsLedgerOf(getBoard(), cityId())) {
+                    ledger->consume(mRawResource, used);
+                }
             }
         }
     }

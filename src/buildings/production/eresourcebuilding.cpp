@@ -81,7 +81,7 @@ void eResourceBuilding::timeChanged(int ms) {
     if(mStage < 5 && !mTended) return;
     if(mGrowTime <= p) return;
     mGrowTime -= p;
-    mTended = false;
+    setTended(false);
     if(mStage == 5) {
         mStage = 0;
         mFruit = 0;
@@ -90,6 +90,12 @@ void eResourceBuilding::timeChanged(int ms) {
     mStage++;
     if(mStage == 5) mFruit = 1;
     if(eTile* const t = centreTile()) t->setDirty(true);
+}
+
+void eResourceBuilding::setTended(bool t) {
+    if(mTended == t) return;
+    mTended = t;
+    copiesChanged();
 }
 
 void eResourceBuilding::erase() {

@@ -30,7 +30,7 @@ public:
     bool sanctuaryOwned() const { return mSanctuaryOwned; }
     void setSanctuaryOwned(bool o) { mSanctuaryOwned = o; }
     bool tended() const { return mTended; }
-    void setTended(bool t) { mTended = t; }
+    void setTended(bool t);
     int growTime() const { return mGrowTime; }
     void setGrowTime(int t) { mGrowTime = t; }
     int stage() const { return mStage; }

@@ -43,13 +43,18 @@ eStorageBuilding::~eStorageBuilding() {
     storageRemoveCart(mCart2);
     eGameBoard* const board = getBoard();
     if(!board || !board->alive()) return;
+    if(eGoodsLedger* const ledger = goodsLedgerOf(board, cityId())) {
+        for(int i = 0; i < mSpaceCount; i++) ledger->lose(mResources[i], mCounts[i]);
+    }
     if(eBoardCity* const city = board->boardCity(cityId())) city->removeStorage(this);
 }
 
 void eStorageBuilding::setSpace(int i, eResourceType resource, int count) {
     if(i < 0 || i >= sMaxSpaces) return;
+    tellGoodsChanged(mResources[i] | resource, true);
     mResources[i] = resource;
     mCounts[i] = count;
+    copiesChanged();
 }
 
 int eStorageBuilding::add(eResourceType type, int n) {
@@ -80,6 +85,10 @@ int eStorageBuilding::addIgnoringAccepted(eResourceType type, int n) {
         allowed -= a;
         placed += a;
     }
+    if(placed > 0) {
+        copiesChanged();
+        tellGoodsChanged(type, true);
+    }
     return placed;
 }
 
@@ -98,15 +107,21 @@ int eStorageBuilding::take(eResourceType mask, int n) {
     }
     int rest = n - t;
     if(rest <= 0) return n;
+    int takenGoods = 0;
     for(int i = 0; i < mSpaceCount && rest > 0; i++) {
         if((mResources[i] & mask) == 0) continue;
         const int a = std::min(rest, mCounts[i]);
+        if(a > 0) takenGoods |= mResources[i];
         mCounts[i] -= a;
         rest -= a;
         if(mCounts[i] <= 0) {
             mCounts[i] = 0;
             mResources[i] = eResourceType::none;
         }
+    }
+    if(rest < n - t) {
+        copiesChanged();
+        tellGoodsChanged(takenGoods, true);
     }
     for(auto it = returned.begin(); it != returned.end();) {
         const int added = add(it->resource, it->count);
@@ -164,6 +179,26 @@ std::vector<eCartTask> eStorageBuilding::cartTasks() const {
 
 void eStorageBuilding::setMaxCounts(const std::map<eResourceType, int>& maxCounts) {
     for(const auto& [r, m] : maxCounts) mMaxCounts[r] = m;
+    copiesChanged();
+    tellStoreRulesChanged();
+}
+
+void eStorageBuilding::setGetMask(int m) {
+    mGetMask = m;
+    copiesChanged();
+    tellStoreRulesChanged();
+}
+
+void eStorageBuilding::setEmptyMask(int m) {
+    mEmptyMask = m;
+    copiesChanged();
+    tellStoreRulesChanged();
+}
+
+void eStorageBuilding::setAcceptMask(int m) {
+    mAcceptMask = m;
+    copiesChanged();
+    tellStoreRulesChanged();
 }
 
 void eStorageBuilding::timeChanged(int) {
@@ -201,6 +236,8 @@ void eStorageBuilding::read(eReadStream& src) {
     src.readCharacterRef(board, [this, self](eCharacter* c) {
         if(!self.expired()) mCart2 = dynamic_cast<eCartTransporter*>(c);
     });
+    copiesChanged();
+    tellStoreRulesChanged();
 }
 
 void eStorageBuilding::write(eWriteStream& dst) const {

@@ -48,11 +48,11 @@ public:
     int storableMask() const { return mStorableMask; }
     int spaceCount() const { return mSpaceCount; }
     int getMask() const { return mGetMask; }
-    void setGetMask(int m) { mGetMask = m; }
+    void setGetMask(int m);
     int emptyMask() const { return mEmptyMask; }
-    void setEmptyMask(int m) { mEmptyMask = m; }
+    void setEmptyMask(int m);
     int acceptMask() const { return mAcceptMask; }
-    void setAcceptMask(int m) { mAcceptMask = m; }
+    void setAcceptMask(int m);
     const int* counts() const { return mCounts; }
     const eResourceType* resources() const { return mResources; }
     // Sets one space directly (loading and the board copies).

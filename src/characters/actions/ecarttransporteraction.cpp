@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/eboardcity.h"
 #include "board/eboardgeometry.h"
 #include "board/egameboard.h"
 #include "board/ereadstream.h"
@@ -133,8 +134,32 @@ bool eCartTransporterAction::decide() {
         else it->count += c->count();
         c->takeResource(r, c->count());
     }
-    if(c->count() > 0 && (c->tasks() & 2)) findTarget({eCartTask{1, r, c->count()}});
+    if(c->count() > 0 && (c->tasks() & 2)) searchFromHome({eCartTask{1, r, c->count()}});
     return true;
+}
+
+int64_t eCartTransporterAction::workSignal(const std::vector<eCartTask>& tasks) const {
+    const eBuildingWithResource* const home = mBuilding.get();
+    const eGameBoard* const b = board();
+    const eBoardCity* const city = home && b ? b->boardCity(home->cityId()) : nullptr;
+    return city ? city->cartWorkSignal(tasks) : -1;
+}
+
+void eCartTransporterAction::searchFromHome(const std::vector<eCartTask>& tasks) {
+    const auto same = [](const std::vector<eCartTask>& a, const std::vector<eCartTask>& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                          [](const eCartTask& x, const eCartTask& y) {
+            // Any amount of at least one finds the same buildings.
+            return x.kind == y.kind && x.resource == y.resource &&
+                   (x.amount >= 1) == (y.amount >= 1);
+        });
+    };
+    if(!tasks.empty() && mFailedSignal >= 0 && same(tasks, mFailedTasks) &&
+       workSignal(tasks) == mFailedSignal) {
+        wait(1000);
+        return;
+    }
+    findTarget(tasks);
 }
 
 void eCartTransporterAction::closeUpFollowers() {
@@ -152,7 +177,7 @@ void eCartTransporterAction::plan() {
     const auto tasks = home->cartTasks();
     const int flags = c->tasks();
     if(flags == 3) {
-        findTarget(tasks);
+        searchFromHome(tasks);
         return;
     }
     std::vector<eCartTask> kept;
@@ -162,7 +187,7 @@ void eCartTransporterAction::plan() {
         if(t.kind == 1 && !(flags & 2)) continue;
         kept.push_back(t);
     }
-    findTarget(kept);
+    searchFromHome(kept);
 }
 
 bool eCartTransporterAction::cartTargetTest(const eThreadTile* tile,
@@ -227,12 +252,20 @@ void eCartTransporterAction::findTarget(const std::vector<eCartTask>& tasks) {
     });
     a->setFindFailAction([self]() {
         const auto s = self.lock();
-        if(s) static_cast<eCartTransporterAction*>(s.get())->mNoTarget = true;
+        if(!s) return;
+        auto* const action = static_cast<eCartTransporterAction*>(s.get());
+        action->mNoTarget = true;
+        action->mFailedTasks = action->mSearchTasks;
+        action->mFailedSignal = action->mSearchSignal;
     });
     // The found tile belongs to a building: the cart stops beside it.
     a->setRemoveLastStep(true);
     a->setMaxFindDistance(c->maxFindDistance());
 
+    // What the worker's copy will show was current when the search was
+    // queued: the signal is taken now.
+    mSearchTasks = tasks;
+    mSearchSignal = workSignal(tasks);
     // The test runs on a worker: it holds copies of everything it reads.
     const auto shared = std::make_shared<const std::vector<eCartTask>>(tasks);
     const SDL_Rect homeRect = home->tileRect();
@@ -244,6 +277,7 @@ void eCartTransporterAction::findTarget(const std::vector<eCartTask>& tasks) {
 }
 
 void eCartTransporterAction::searchFound(const eSearchResult& result) {
+    mFailedSignal = -1;
     eCartTransporter* const c = cart();
     eGameBoard* const b = board();
     eTile* const t = b ? tileAtXY(b, result.x, result.y) : nullptr;

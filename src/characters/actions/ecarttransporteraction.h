@@ -90,6 +90,12 @@ private:
     void searchFound(const eSearchResult& result);
     // Tells every follower to close up to the cart.
     void closeUpFollowers();
+    // A search from home: none when the last one, for the same tasks,
+    // found nothing and nothing has happened since that could change that
+    // (eBoardCity::cartWorkSignal); the cart then waits another second.
+    void searchFromHome(const std::vector<eCartTask>& tasks);
+    // The city's signal for the tasks; -1 without a city.
+    int64_t workSignal(const std::vector<eCartTask>& tasks) const;
 
     eStdPointer<eBuildingWithResource> mBuilding;
     eStdPointer<eBuilding> mTarget;
@@ -97,4 +103,10 @@ private:
     int mReserved = 0;
     bool mNoTarget = false;
     bool mWaitingOutside = false;
+    // The tasks and the city's signal of the search under way, and of the
+    // last search that found nothing (signal -1: none).
+    std::vector<eCartTask> mSearchTasks;
+    int64_t mSearchSignal = -1;
+    std::vector<eCartTask> mFailedTasks;
+    int64_t mFailedSignal = -1;
 };

@@ -93,6 +93,10 @@ eCartTransporter::~eCartTransporter() {
         if(eBoardCity* const city = board ? board->boardCity(cityId()) : nullptr) {
             city->goodsInTransit()[mResourceType] -= mCount;
         }
+        // The load goes with the cart.
+        if(eGoodsLedger* const ledger = goodsLedgerOf(board, cityId())) {
+            ledger->lose(mResourceType, mCount);
+        }
     }
     mResourceType = eResourceType::none;
     mCount = 0;

@@ -1,0 +1,55 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "board/eboardcity.h"
+#include "board/egameboard.h"
+#include "support/soakcity.h"
+
+namespace {
+
+// One 50 ms step of the whole generated city, as the game view runs it at
+// its usual speeds (no wait for the workers), after the city has played
+// for five game minutes and filled its houses. Argument 1: the soak city on
+// 100 x 200 tiles; argument 4: the same city four times over on 200 x 400.
+// Besides the mean, the counters give the median and the 99th percentile
+// of the steps and the tiles copied into the workers' board copies per
+// step.
+void BM_SoakCityStep(benchmark::State& state) {
+    const int scale = static_cast<int>(state.range(0));
+    const int side = scale == 4 ? 2 : 1;
+    eSoakCity city(100 * side, 200 * side, 1, 4);
+    const int warmUpSteps = 5 * 60 * 1000 / 50;
+    for(int i = 0; i < warmUpSteps; i++) city.step(50, false);
+    eGameBoard& board = city.board();
+    const int64_t copiedBefore = board.threadPool().tilesCopied();
+    std::vector<double> steps;
+    steps.reserve(20000);
+    for(auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        city.step(50, false);
+        const auto end = std::chrono::steady_clock::now();
+        steps.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    }
+    const int64_t copied = board.threadPool().tilesCopied() - copiedBefore;
+    std::sort(steps.begin(), steps.end());
+    const auto percentile = [&](double p) {
+        if(steps.empty()) return 0.;
+        const size_t i = std::min(steps.size() - 1, static_cast<size_t>(p * steps.size()));
+        return steps[i];
+    };
+    state.counters["median_ms"] = percentile(0.5);
+    state.counters["p99_ms"] = percentile(0.99);
+    state.counters["tiles_copied_per_step"] =
+            steps.empty() ? 0. : static_cast<double>(copied) / static_cast<double>(steps.size());
+    state.counters["buildings"] = city.counts().buildings();
+    state.counters["houses"] = city.counts().commonHouses + city.counts().eliteHouses;
+    state.counters["walkers"] = static_cast<double>(board.characters().size());
+    state.counters["population"] = city.city().population();
+    board.waitForWorkers();
+}
+BENCHMARK(BM_SoakCityStep)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->MinTime(10.);
+
+}
