@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "characters/actions/egodaction.h"
@@ -33,6 +34,9 @@ protected:
     void castAt(eTile* tile, const std::shared_ptr<eGodAct>& act);
     void leave();
     void removeFromBoard();
+    // The decision of a god that helps where it appears: appear, then act
+    // once (state 1; nothing without a character or board), vanish, leave.
+    bool actWhereAppeared(const std::function<void(eCharacter&, eGameBoard&)>& act);
     // The centre tile of the owner city's palace, else the middle of the
     // board.
     eTile* palaceOrMiddle() const;

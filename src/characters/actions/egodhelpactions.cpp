@@ -85,6 +85,25 @@ void eGodHelpAction::removeFromBoard() {
     if(eCharacter* const c = character()) c->changeTile(nullptr);
 }
 
+bool eGodHelpAction::actWhereAppeared(
+        const std::function<void(eCharacter&, eGameBoard&)>& act) {
+    eCharacter* const c = character();
+    eGameBoard* const b = board();
+    switch(mState) {
+    case 0: appearStep(); break;
+    case 1:
+        mState = 2;
+        if(c && b) act(*c, *b);
+        break;
+    case 2:
+        mState = 3;
+        leave();
+        break;
+    default: removeFromBoard(); break;
+    }
+    return true;
+}
+
 eTile* eGodHelpAction::palaceOrMiddle() const {
     eGameBoard* const b = board();
     const eCharacter* const c = character();
@@ -481,85 +500,43 @@ eHephaestusHelpAction::eHephaestusHelpAction(eCharacter* character)
     : eGodHelpAction(character, eActionTypeId::hephaestusHelpAction, 3) {}
 
 bool eHephaestusHelpAction::decide() {
-    eCharacter* const c = character();
-    eGameBoard* const b = board();
-    switch(mState) {
-    case 0: appearStep(); break;
-    case 1: {
-        mState = 2;
-        if(!c || !b) break;
+    return actWhereAppeared([this](eCharacter& c, eGameBoard& b) {
         castAt(palaceOrMiddle(), nullptr);
-        const auto talos = createTalos(b);
-        talos->setCityId(c->cityId());
-        talos->setBoardCityId(c->boardCityId());
-        talos->changeTile(c->tile());
+        const auto talos = createTalos(&b);
+        talos->setCityId(c.cityId());
+        talos->setBoardCityId(c.boardCityId());
+        talos->changeTile(c.tile());
         talos->setAction(makeSelfRef<eDefendCityAction>(talos.get()));
-        break;
-    }
-    case 2:
-        mState = 3;
-        leave();
-        break;
-    default: removeFromBoard(); break;
-    }
-    return true;
+    });
 }
 
 eHermesHelpAction::eHermesHelpAction(eCharacter* character)
     : eGodHelpAction(character, eActionTypeId::hermesHelpAction, 3) {}
 
 bool eHermesHelpAction::decide() {
-    eCharacter* const c = character();
-    eGameBoard* const b = board();
-    switch(mState) {
-    case 0: appearStep(); break;
-    case 1: {
-        mState = 2;
-        if(!c || !b) break;
+    return actWhereAppeared([this](eCharacter& c, eGameBoard& b) {
         castAt(palaceOrMiddle(), nullptr);
-        eBoardPlayer* const p = b->boardPlayer(playerOfCity(b, c->cityId()));
-        if(!p || p->receivedRequests().empty()) break;
+        eBoardPlayer* const p = b.boardPlayer(playerOfCity(&b, c.cityId()));
+        if(!p || p->receivedRequests().empty()) return;
         if(const auto r = dynamic_cast<eReceiveRequestEvent*>(p->receivedRequests().front())) {
             r->followUp();
         }
-        break;
-    }
-    case 2:
-        mState = 3;
-        leave();
-        break;
-    default: removeFromBoard(); break;
-    }
-    return true;
+    });
 }
 
 eTeskHelpAction::eTeskHelpAction(eCharacter* character)
     : eGodHelpAction(character, eActionTypeId::teskHelpAction, 3) {}
 
 bool eTeskHelpAction::decide() {
-    eCharacter* const c = character();
-    eGameBoard* const b = board();
-    switch(mState) {
-    case 0: appearStep(); break;
-    case 1: {
-        mState = 2;
-        if(!c || !b) break;
-        c->setActionType(eCharacterActionType::fight2);
-        const auto strike = std::make_shared<eTHA_killFinish>(*b, c->cityId());
-        const auto w = makeSelfRef<eWaitAction>(c);
+    return actWhereAppeared([this](eCharacter& c, eGameBoard& b) {
+        c.setActionType(eCharacterActionType::fight2);
+        const auto strike = std::make_shared<eTHA_killFinish>(b, c.cityId());
+        const auto w = makeSelfRef<eWaitAction>(&c);
         w->setTime(500);
         w->setFinishAction(strike);
         w->setFailAction(strike);
         setCurrentAction(w);
-        break;
-    }
-    case 2:
-        mState = 3;
-        leave();
-        break;
-    default: removeFromBoard(); break;
-    }
-    return true;
+    });
 }
 
 // ---- the provide-resource gods ----
