@@ -502,6 +502,9 @@ TEST_F(GodHelpTest, ApolloCastsAtThePlaguedHouseTheRingsMeetFirst) {
     for(const auto& h : {left, top}) {
         if(!h->plague()) board->startPlague(h.get());
     }
+    // A plague may spread to the near house at random: it starts healthy.
+    if(near->plague()) board->cureHouse(near.get());
+    ASSERT_TRUE(left->plague() && top->plague());
     auto [c, a] = helper<eApolloHelpAction>(G::apollo);
     a->setState(2);
     a->decide();
