@@ -323,32 +323,29 @@ bool eAresHelpAction::decide() {
 
 // ---- Atlas and Hades ----
 
-eAtlasHelpAction::eAtlasHelpAction(eCharacter* character)
-    : eGodHelpAction(character, eActionTypeId::atlasHelpAction, 4) {}
+eBuildingHelpAction::eBuildingHelpAction(eCharacter* character, eActionTypeId type)
+    : eGodHelpAction(character, type, 4) {}
 
-void eAtlasHelpAction::read(eReadStream& src) {
+void eBuildingHelpAction::read(eReadStream& src) {
     eGodHelpAction::read(src);
     if(src.failed()) return;
     const auto self = weakRef();
     src.readBuildingRef(board(), [this, self](eBuilding* b) {
         if(self.expired()) return;
-        mTarget = dynamic_cast<eStorageBuilding*>(b);
+        mTarget = b && fitsTarget(b) ? b : nullptr;
     });
 }
 
-void eAtlasHelpAction::write(eWriteStream& dst) const {
+void eBuildingHelpAction::write(eWriteStream& dst) const {
     eGodHelpAction::write(dst);
     dst.writeBuildingRef(mTarget.get());
 }
 
-bool eAtlasHelpAction::decide() {
-    eGameBoard* const b = board();
-    const eCharacter* const c = character();
+bool eBuildingHelpAction::decide() {
     switch(mState) {
     case 0: appearStep(); break;
     case 1: {
-        eBuilding* target = nullptr;
-        if(b && c) b->roomiestStorage(c->cityId(), target);
+        eBuilding* const target = chooseTarget();
         mTarget = target;
         if(!target) {
             mState = 4;
@@ -361,9 +358,7 @@ bool eAtlasHelpAction::decide() {
     }
     case 2:
         mState = 3;
-        if(eBuilding* const t = mTarget.get()) {
-            castAt(t->centreTile(), std::make_shared<eAtlasHelpAct>(b, t));
-        }
+        if(eBuilding* const t = mTarget.get()) castAt(t->centreTile(), actAt(t));
         break;
     case 3:
         mState = 4;
@@ -372,56 +367,42 @@ bool eAtlasHelpAction::decide() {
     default: removeFromBoard(); break;
     }
     return true;
+}
+
+eAtlasHelpAction::eAtlasHelpAction(eCharacter* character)
+    : eBuildingHelpAction(character, eActionTypeId::atlasHelpAction) {}
+
+eBuilding* eAtlasHelpAction::chooseTarget() const {
+    eGameBoard* const b = board();
+    const eCharacter* const c = character();
+    eBuilding* target = nullptr;
+    if(b && c) b->roomiestStorage(c->cityId(), target);
+    return target;
+}
+
+bool eAtlasHelpAction::fitsTarget(eBuilding* b) const {
+    return dynamic_cast<eStorageBuilding*>(b) != nullptr;
+}
+
+std::shared_ptr<eGodAct> eAtlasHelpAction::actAt(eBuilding* target) const {
+    return std::make_shared<eAtlasHelpAct>(board(), target);
 }
 
 eHadesHelpAction::eHadesHelpAction(eCharacter* character)
-    : eGodHelpAction(character, eActionTypeId::hadesHelpAction, 4) {}
+    : eBuildingHelpAction(character, eActionTypeId::hadesHelpAction) {}
 
-void eHadesHelpAction::read(eReadStream& src) {
-    eGodHelpAction::read(src);
-    if(src.failed()) return;
-    const auto self = weakRef();
-    src.readBuildingRef(board(), [this, self](eBuilding* b) {
-        if(self.expired()) return;
-        mTarget = b && b->type() == eBuildingType::palace ? b : nullptr;
-    });
-}
-
-void eHadesHelpAction::write(eWriteStream& dst) const {
-    eGodHelpAction::write(dst);
-    dst.writeBuildingRef(mTarget.get());
-}
-
-bool eHadesHelpAction::decide() {
+eBuilding* eHadesHelpAction::chooseTarget() const {
     eGameBoard* const b = board();
     const eCharacter* const c = character();
-    switch(mState) {
-    case 0: appearStep(); break;
-    case 1: {
-        eBuilding* const target = b && c ? b->palaceOf(c->cityId()) : nullptr;
-        mTarget = target;
-        if(!target) {
-            mState = 4;
-            leave();
-            break;
-        }
-        mState = 2;
-        goToBuilding(target, false);
-        break;
-    }
-    case 2:
-        mState = 3;
-        if(eBuilding* const t = mTarget.get()) {
-            castAt(t->centreTile(), std::make_shared<eGodProvideDrachmasAct>(b, t->cityId()));
-        }
-        break;
-    case 3:
-        mState = 4;
-        leave();
-        break;
-    default: removeFromBoard(); break;
-    }
-    return true;
+    return b && c ? b->palaceOf(c->cityId()) : nullptr;
+}
+
+bool eHadesHelpAction::fitsTarget(eBuilding* b) const {
+    return b->type() == eBuildingType::palace;
+}
+
+std::shared_ptr<eGodAct> eHadesHelpAction::actAt(eBuilding* target) const {
+    return std::make_shared<eGodProvideDrachmasAct>(board(), target->cityId());
 }
 
 // ---- Hera ----

@@ -32,32 +32,47 @@ public:
     bool decide() override;
 };
 
-// Atlas brings building materials to the city's roomiest storage.
-class eAtlasHelpAction : public eGodHelpAction {
+// A god that walks to one building of its city, casts its act there and
+// leaves: the building is chosen once it has appeared (none: it leaves).
+class eBuildingHelpAction : public eGodHelpAction {
 public:
-    explicit eAtlasHelpAction(eCharacter* character);
+    eBuildingHelpAction(eCharacter* character, eActionTypeId type);
     bool decide() override;
-    // After the state: the io-id of the target storage (-1 for none).
+    // After the state: the io-id of the target (-1 for none); a building of
+    // another kind reads as none.
     void read(eReadStream& src) override;
     void write(eWriteStream& dst) const override;
     eBuilding* target() const { return mTarget.get(); }
+
+protected:
+    virtual eBuilding* chooseTarget() const = 0;
+    virtual bool fitsTarget(eBuilding* b) const = 0;
+    virtual std::shared_ptr<eGodAct> actAt(eBuilding* target) const = 0;
 
 private:
     eStdPointer<eBuilding> mTarget;
 };
 
+// Atlas brings building materials to the city's roomiest storage.
+class eAtlasHelpAction : public eBuildingHelpAction {
+public:
+    explicit eAtlasHelpAction(eCharacter* character);
+
+protected:
+    eBuilding* chooseTarget() const override;
+    bool fitsTarget(eBuilding* b) const override;
+    std::shared_ptr<eGodAct> actAt(eBuilding* target) const override;
+};
+
 // Hades brings 1,500 drachmas to the city's palace.
-class eHadesHelpAction : public eGodHelpAction {
+class eHadesHelpAction : public eBuildingHelpAction {
 public:
     explicit eHadesHelpAction(eCharacter* character);
-    bool decide() override;
-    // After the state: the io-id of the target palace (-1 for none).
-    void read(eReadStream& src) override;
-    void write(eWriteStream& dst) const override;
-    eBuilding* target() const { return mTarget.get(); }
 
-private:
-    eStdPointer<eBuilding> mTarget;
+protected:
+    eBuilding* chooseTarget() const override;
+    bool fitsTarget(eBuilding* b) const override;
+    std::shared_ptr<eGodAct> actAt(eBuilding* target) const override;
 };
 
 // Hera visits every agora of the city once, the last of the city's list
