@@ -14,6 +14,8 @@ namespace {
 // its usual speeds (no wait for the workers), after the city has played
 // for five game minutes and filled its houses. Argument 1: the soak city on
 // 100 x 200 tiles; argument 4: the same city four times over on 200 x 400.
+// The five minutes wait for the workers at every step, so that both cities
+// reach the same state however fast the workers search.
 // Besides the mean, the counters give the median and the 99th percentile
 // of the steps and the tiles copied into the workers' board copies per
 // step.
@@ -22,7 +24,7 @@ void BM_SoakCityStep(benchmark::State& state) {
     const int side = scale == 4 ? 2 : 1;
     eSoakCity city(100 * side, 200 * side, 1, 4);
     const int warmUpSteps = 5 * 60 * 1000 / 50;
-    for(int i = 0; i < warmUpSteps; i++) city.step(50, false);
+    for(int i = 0; i < warmUpSteps; i++) city.step(50, true);
     eGameBoard& board = city.board();
     const int64_t copiedBefore = board.threadPool().tilesCopied();
     std::vector<double> steps;

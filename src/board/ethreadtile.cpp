@@ -47,12 +47,17 @@ void eThreadTile::load(const eTile& src) {
     setBusy(src.busy());
     setResource(std::clamp(src.resource(), 0, 100));
     setTerrain(src.terrain());
-    mOnFire = src.buildingFlag();
+    const auto& b = src.building();
+    mOnFire = b && b->isOnFire();
     mCharacters.clear();
     for(const auto& c : src.characters()) {
         if(c) mCharacters.emplace_back(*c);
     }
-    const auto& b = src.building();
-    if(b) mBuilding = b->copyRecord();
-    else mBuilding.reset();
+    if(b) {
+        // Most tiles listed again keep their building's record.
+        const auto& record = b->copyRecord();
+        if(mBuilding != record) mBuilding = record;
+    } else {
+        mBuilding.reset();
+    }
 }

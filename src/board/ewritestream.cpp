@@ -183,9 +183,31 @@ void eWriteStream::writeObstacleHandler(const eObsticleHandler* handler) {
 
 void eWriteStream::writeTileIntListMap(const eTileIntListMap& map) {
     writeInt(static_cast<int32_t>(map.size()));
+    // The entries go out through a small buffer, byte for byte as
+    // writeTile and writeInt would write them: a patrol's map runs to
+    // thousands of entries.
+    uint8_t buffer[512];
+    size_t used = 0;
+    const auto room = [&](size_t n) {
+        if(used + n <= sizeof(buffer)) return;
+        writeBytes(buffer, used);
+        used = 0;
+    };
+    const auto put = [&](int32_t v) {
+        if(mIntRecord) mIntRecord->push_back(v);
+        room(4);
+        putInt32(buffer + used, v);
+        used += 4;
+    };
     for(const auto& [tile, values] : map) {
-        writeTile(tile);
-        writeInt(static_cast<int32_t>(values.size()));
-        for(const int v : values) writeInt(v);
+        room(1);
+        buffer[used++] = tile ? 1 : 0;
+        if(tile) {
+            put(tile->x());
+            put(tile->y());
+        }
+        put(static_cast<int32_t>(values.size()));
+        for(const int v : values) put(v);
     }
+    writeBytes(buffer, used);
 }

@@ -74,11 +74,13 @@ eHeld goodsHeld(eGameBoard& board, eBoardCity& city) {
 }
 
 // How many int32 fields of the object's saved form are at an int limit.
+// The stream has no buffer: it only records the ints, which keeps the
+// monthly check of every object cheap.
 template <typename T>
 int64_t savedIntsAtLimit(const T& o) {
-    static std::vector<char> buffer(1 << 16);
-    eWriteStream dst(buffer.data(), buffer.size());
-    std::vector<int32_t> ints;
+    static std::vector<int32_t> ints;
+    ints.clear();
+    eWriteStream dst(nullptr, 0);
     dst.setIntRecord(&ints);
     o.write(dst);
     return std::count_if(ints.begin(), ints.end(),
@@ -351,9 +353,13 @@ private:
         eGameBoard& board = mCity.board();
         board.waitForWorkers();
         board.incStateCounter();
-        auto full = std::make_shared<eThreadBoard>();
-        full->initialize(board.width(), board.height());
-        full->copyAll(board, &mCity.city(), board.stateCounter());
+        // One full copy serves every month: copyAll takes every tile again.
+        if(!mFull) {
+            mFull = std::make_shared<eThreadBoard>();
+            mFull->initialize(board.width(), board.height());
+        }
+        mFull->copyAll(board, &mCity.city(), board.stateCounter());
+        const std::shared_ptr<const eThreadBoard> full = mFull;
         auto faults = std::make_shared<std::vector<std::string>>();
         eThreadPool& pool = board.threadPool();
         for(int i = 0; i < pool.workerCount(); i++) {
@@ -364,6 +370,7 @@ private:
     }
 
     eSoakCity& mCity;
+    std::shared_ptr<eThreadBoard> mFull;
     eGoods mStart;
     std::vector<std::string> mFaults;
 };
@@ -396,6 +403,48 @@ TEST(SoakCity, TwentyYearsKeepGoodsPeopleAndLinksTrue) {
     EXPECT_GT(ledger.produced(eResourceType::wheat), 0);
     EXPECT_GT(ledger.consumed(eResourceType::food), 0);
     EXPECT_GT(ledger.produced(eResourceType::oliveOil), 0);
+}
+
+}
+
+namespace {
+
+// A larger board repeats the soak city's layout: every copy of the 100 x
+// 200 board holds the same blocks, and the city has one palace only.
+TEST(SoakCityLayout, LargerBoardRepeatsTheCity) {
+    eSoakCity::eCounts one;
+    {
+        eSoakCity city(100, 200, 1, 2);
+        one = city.counts();
+    }
+    eSoakCity city(200, 400, 1, 2);
+    const eSoakCity::eCounts& four = city.counts();
+    struct eKind {
+        const char* name;
+        int once;
+        int fourTimes;
+    };
+    const eKind kinds[] = {{"elite houses", one.eliteHouses, four.eliteHouses},
+                           {"farms", one.farms, four.farms},
+                           {"workshops", one.workshops, four.workshops},
+                           {"stores", one.stores, four.stores},
+                           {"agoras", one.agoras, four.agoras},
+                           {"vendors", one.vendors, four.vendors},
+                           {"services", one.services, four.services},
+                           {"towers", one.towers, four.towers},
+                           {"walls", one.walls, four.walls}};
+    for(const eKind& k : kinds) {
+        EXPECT_GT(k.once, 0) << k.name;
+        // The blocks across the seams between copies add to the four.
+        EXPECT_GE(k.fourTimes, 4 * k.once) << k.name;
+    }
+    // The other copies' palace blocks hold houses.
+    EXPECT_GT(four.commonHouses, 4 * one.commonHouses);
+    int palaces = 0;
+    for(eBuilding* const b : city.board().buildings()) {
+        palaces += b->type() == eBuildingType::palace;
+    }
+    EXPECT_EQ(palaces, 1);
 }
 
 }

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "app/enumbers.h"
 #include "board/eboardcity.h"
+#include "board/eboardgeometry.h"
 #include "board/eboardplayer.h"
 #include "board/egameboard.h"
 #include "board/erandom.h"
@@ -61,6 +65,103 @@ constexpr eBlockKind sPattern[] = {houses, farms,  houses, agoras,   stores,  ho
                                    elite,  houses, processing, farms, houses, woods,  stores,
                                    houses, agoras, copper, services, houses, wall};
 constexpr int sPatternLength = sizeof(sPattern) / sizeof(sPattern[0]);
+
+// The board the soak city is laid out for; larger boards repeat it.
+constexpr int sBaseColumns = 100;
+constexpr int sBaseRows = 200;
+// The kind of the block that takes the palace.
+constexpr int sPalaceBlock = -1;
+
+struct eBlock {
+    int x0;
+    int y0;
+};
+
+bool onBoard(int columns, int rows, int x, int y) {
+    int c;
+    int r;
+    boardToGrid(x, y, c, r);
+    return c >= 0 && c < columns && r >= 0 && r < rows;
+}
+
+// The blocks whose every tile, roads around included, lies on a board of
+// that many columns and rows, in rows of blocks from the top.
+std::vector<eBlock> wholeBlocks(int columns, int rows) {
+    int minX = INT_MAX;
+    int maxX = INT_MIN;
+    int minY = INT_MAX;
+    int maxY = INT_MIN;
+    for(int r = 0; r < rows; r++) {
+        for(int c = 0; c < columns; c++) {
+            int x;
+            int y;
+            gridToBoard(c, r, x, y);
+            minX = std::min(minX, x);
+            maxX = std::max(maxX, x);
+            minY = std::min(minY, y);
+            maxY = std::max(maxY, y);
+        }
+    }
+    std::vector<eBlock> blocks;
+    if(minX > maxX) return blocks;
+    for(int by = floorDiv(minY, sBlock); by <= floorDiv(maxY, sBlock); by++) {
+        for(int bx = floorDiv(minX, sBlock); bx <= floorDiv(maxX, sBlock); bx++) {
+            const int x0 = bx * sBlock;
+            const int y0 = by * sBlock;
+            bool whole = true;
+            for(int x = x0; x <= x0 + sBlock && whole; x++) {
+                for(int y = y0; y <= y0 + sBlock && whole; y++) {
+                    whole = onBoard(columns, rows, x, y);
+                }
+            }
+            if(whole) blocks.push_back({x0, y0});
+        }
+    }
+    return blocks;
+}
+
+// The kind of each block of the soak city's own board, by its top-left
+// corner: the palace takes the block nearest the middle of the board, the
+// others the pattern in order.
+std::map<std::pair<int, int>, int> baseLayout() {
+    std::map<std::pair<int, int>, int> kinds;
+    const auto blocks = wholeBlocks(sBaseColumns, sBaseRows);
+    if(blocks.empty()) return kinds;
+    int minX = INT_MAX;
+    int maxX = INT_MIN;
+    int minY = INT_MAX;
+    int maxY = INT_MIN;
+    for(int r = 0; r < sBaseRows; r++) {
+        for(int c = 0; c < sBaseColumns; c++) {
+            int x;
+            int y;
+            gridToBoard(c, r, x, y);
+            minX = std::min(minX, x);
+            maxX = std::max(maxX, x);
+            minY = std::min(minY, y);
+            maxY = std::max(maxY, y);
+        }
+    }
+    const int midX = (minX + maxX) / 2;
+    const int midY = (minY + maxY) / 2;
+    const auto palace = std::min_element(blocks.begin(), blocks.end(),
+                                         [&](const eBlock& a, const eBlock& c) {
+        const auto d = [&](const eBlock& k) {
+            return std::abs(k.x0 + 5 - midX) + std::abs(k.y0 + 5 - midY);
+        };
+        return d(a) < d(c);
+    });
+    int next = 0;
+    for(auto it = blocks.begin(); it != blocks.end(); ++it) {
+        if(it == palace) {
+            kinds[{it->x0, it->y0}] = sPalaceBlock;
+            continue;
+        }
+        kinds[{it->x0, it->y0}] = sPattern[next % sPatternLength];
+        next++;
+    }
+    return kinds;
+}
 
 // A vendor of class T in the agora's space i, as the build tool puts it.
 template <typename T>
@@ -128,10 +229,6 @@ void eSoakCity::setTerrain(int x0, int y0, int x1, int y1, int terrain) {
 
 void eSoakCity::layOut() {
     eGameBoard* const b = mBoard.get();
-    int minX = INT_MAX;
-    int maxX = INT_MIN;
-    int minY = INT_MAX;
-    int maxY = INT_MIN;
     eTile* entry = nullptr;
     // Roads first, row by row from the top: the first road tile met takes
     // the entry point.
@@ -141,10 +238,6 @@ void eSoakCity::layOut() {
             if(!t) continue;
             const int x = t->x();
             const int y = t->y();
-            minX = std::min(minX, x);
-            maxX = std::max(maxX, x);
-            minY = std::min(minY, y);
-            maxY = std::max(maxY, y);
             if(positiveMod(x, sBlock) != 0 && positiveMod(y, sBlock) != 0) continue;
             b->placeBuilding(x, y, x, y, [b]() -> std::shared_ptr<eBuilding> {
                 return makeSelfRef<eRoad>(b, sCity);
@@ -154,43 +247,41 @@ void eSoakCity::layOut() {
         }
     }
     if(entry) createBanner(0, entry, b, 3);
-    // The blocks whose every tile, roads around included, lies on the
-    // board; the palace takes the one nearest the middle of the board.
-    struct eBlock {
-        int x0;
-        int y0;
-    };
-    std::vector<eBlock> blocks;
-    for(int by = floorDiv(minY, sBlock); by <= floorDiv(maxY, sBlock); by++) {
-        for(int bx = floorDiv(minX, sBlock); bx <= floorDiv(maxX, sBlock); bx++) {
-            const int x0 = bx * sBlock;
-            const int y0 = by * sBlock;
-            bool whole = true;
-            for(int x = x0; x <= x0 + sBlock && whole; x++) {
-                for(int y = y0; y <= y0 + sBlock && whole; y++) {
-                    whole = tileAtXY(b, x, y) != nullptr;
-                }
+    // A larger board repeats the soak city's own layout: it is tiled by
+    // copies of the 100 x 200 board, and a block inside a copy takes the
+    // kind of the block it copies. Only the first copy's palace block takes the palace, the
+    // others take houses; blocks across the seams between copies, and any
+    // board that is no such tiling, take the pattern in order.
+    const auto base = baseLayout();
+    bool palacePlaced = false;
+    for(const eBlock& block : wholeBlocks(b->width(), b->height())) {
+        int kind = -2;
+        // x + y is the row, x - y twice the column (plus one on odd rows).
+        const int copiesU = b->height() / sBaseRows + 1;
+        const int copiesV = b->width() / sBaseColumns + 1;
+        for(int i = 0; i < copiesU && kind == -2; i++) {
+            for(int j = 0; j < copiesV && kind == -2; j++) {
+                const int u = i * sBaseRows;
+                const int v = j * 2 * sBaseColumns;
+                const int ox = (u + v) / 2;
+                const int oy = (u - v) / 2;
+                const auto it = base.find({block.x0 - ox, block.y0 - oy});
+                if(it != base.end()) kind = it->second;
             }
-            if(whole) blocks.push_back({x0, y0});
         }
-    }
-    if(blocks.empty()) return;
-    const int midX = (minX + maxX) / 2;
-    const int midY = (minY + maxY) / 2;
-    const auto palace = std::min_element(blocks.begin(), blocks.end(),
-                                         [&](const eBlock& a, const eBlock& c) {
-        const auto d = [&](const eBlock& k) {
-            return std::abs(k.x0 + 5 - midX) + std::abs(k.y0 + 5 - midY);
-        };
-        return d(a) < d(c);
-    });
-    for(auto it = blocks.begin(); it != blocks.end(); ++it) {
-        if(it == palace) {
-            putPalace(it->x0, it->y0);
-            continue;
+        if(kind == -2) {
+            kind = sPattern[mBlock % sPatternLength];
+            mBlock++;
         }
-        fillBlock(sPattern[mBlock % sPatternLength], it->x0, it->y0);
-        mBlock++;
+        if(kind == sPalaceBlock) {
+            if(!palacePlaced) {
+                putPalace(block.x0, block.y0);
+                palacePlaced = true;
+                continue;
+            }
+            kind = houses;
+        }
+        fillBlock(kind, block.x0, block.y0);
     }
 }
 

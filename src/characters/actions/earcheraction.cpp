@@ -19,6 +19,23 @@
 #include "characters/missiles/earrowmissile.h"
 
 namespace {
+bool archerTargetKind(const eCharacter& c, bool boats) {
+    const int type = c.type();
+    const bool soldier = type >= 44 && type <= 74;
+    const bool boat = boats && (type == 121 || type == 122);
+    return soldier || boat;
+}
+
+// Whether any character on the board could be a target: towers and
+// archers look every half second, mostly where no enemy is, and the board
+// lists far fewer characters than there are tiles in range.
+bool anyArcherTarget(eGameBoard& board, int team, bool boats) {
+    const auto& all = board.characters();
+    return std::any_of(all.begin(), all.end(), [&](const eCharacter* c) {
+        return c && archerTargetKind(*c, boats) && teamsAreEnemies(team, c->teamId()) &&
+               c->alive();
+    });
+}
 }
 
 bool archerBoutStep(eGameBoard* board, int ms, int range, double attack, int fromX, int fromY,
@@ -47,16 +64,13 @@ bool archerBoutStep(eGameBoard* board, int ms, int range, double attack, int fro
 eCharacter* archerTargetAround(eGameBoard* board, int x, int y, int range, int team,
                                bool boats) {
     if(!board) return nullptr;
+    if(!anyArcherTarget(*board, team, boats)) return nullptr;
     for(int dx = -range; dx <= range; dx++) {
         for(int dy = -range; dy <= range; dy++) {
             const eTile* const t = tileAtXY(board, x + dx, y + dy);
             if(!t) continue;
             for(const auto& c : t->characters()) {
-                if(!c) continue;
-                const int type = c->type();
-                const bool soldier = type >= 44 && type <= 74;
-                const bool boat = boats && (type == 121 || type == 122);
-                if(!soldier && !boat) continue;
+                if(!c || !archerTargetKind(*c, boats)) continue;
                 if(!teamsAreEnemies(team, c->teamId()) || !c->alive()) continue;
                 return c.get();
             }

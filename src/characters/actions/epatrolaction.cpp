@@ -71,8 +71,11 @@ void ePatrolAction::write(eWriteStream& dst) const {
     for(const eOrientation o : mRoute) dst.writeInt(static_cast<int32_t>(o));
     dst.writeBuildingRef(mBuilding.get());
     dst.writeBool(mGoBack);
-    // A walker without the building's memory writes an empty one.
-    dst.writeTileIntListMap(mExitMemory ? *mExitMemory : eTileIntListMap{});
+    // A walker without the building's memory writes an empty one. Both
+    // sides are references: the building's memory is written in place, not
+    // copied first.
+    static const eTileIntListMap sNoMemory;
+    dst.writeTileIntListMap(mExitMemory ? *mExitMemory : sNoMemory);
 }
 
 void ePatrolAction::read(eReadStream& src) {

@@ -1,5 +1,6 @@
 #include "characters/actions/epatrolmoveaction.h"
 
+#include <array>
 #include <climits>
 #include <vector>
 
@@ -47,20 +48,23 @@ eCharacterActionState ePatrolMoveAction::nextDirection(eOrientation& dir) {
     if(candidates.empty()) {
         mLastDirection = oppositeOrientation(mLastDirection);
     } else {
-        std::vector<eOrientation> kept;
+        // At most eight directions: kept in place, as this runs at every
+        // step of every patrol.
+        std::array<eOrientation, 8> kept{};
+        size_t keptCount = 0;
         int lowest = 0;
         for(const auto& [o, t] : candidates) {
             const int time = e[static_cast<int>(o)];
-            if(kept.empty() || time < lowest) {
-                kept.clear();
+            if(keptCount == 0 || time < lowest) {
+                keptCount = 0;
                 lowest = time;
-                kept.push_back(o);
-            } else if(time == lowest) {
-                kept.push_back(o);
+                kept[keptCount++] = o;
+            } else if(time == lowest && keptCount < kept.size()) {
+                kept[keptCount++] = o;
             }
         }
         const int r = randomInt();
-        mLastDirection = kept[static_cast<size_t>(r) % kept.size()];
+        mLastDirection = kept[static_cast<size_t>(r) % keptCount];
     }
     eTile* const next = c->neighbour(mLastDirection);
     if(!next) return eCharacterActionState::failed;
