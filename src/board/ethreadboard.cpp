@@ -178,7 +178,13 @@ void eThreadBoard::refresh(eBoardCity* city, int mask, int stateCounter) {
                 if(eThreadTile* const tt = cellOf(t)) tt->loadSlopes(*t);
             }
         }
-        for(int64_t p = mLogPosition; p < changes.end(); p++) loadTile(changes.at(p));
+        for(int64_t p = mLogPosition; p < changes.end(); p++) {
+            const eTile* const t = changes.at(p);
+            // A tile listed again later in the range is taken once, at its
+            // last entry: the copy reads its current state either way.
+            if(t && t->changeLogPosition() > p) continue;
+            loadTile(t);
+        }
     }
     mLogPosition = changes.end();
     changes.markRead();

@@ -252,17 +252,42 @@ TEST(ThreadPoolTest, RefreshCopiesOnlyTheTilesChangedSinceTheCopysLastRefresh) {
     }
     board->waitForWorkers();
     // A walker's state: its tile, and for the copy refreshed two steps ago
-    // the pen's and the walker's four tiles as well.
+    // the pen's and the walker's tiles as well; the walker's tile, listed
+    // again since that copy's refresh, is taken once.
     board->incStateCounter();
     walker->setHp(12.);
     copied = pool.tilesCopied();
     pool.queueTask(new eProbeTask(0, 1)); // worker 0
-    EXPECT_EQ(pool.tilesCopied() - copied, 4 + 1);
+    EXPECT_EQ(pool.tilesCopied() - copied, 4);
     board->waitForWorkers();
     // Entries every copy has read are dropped.
     EXPECT_LE(pool.tileChanges().size(), 12);
     walker->changeTile(nullptr);
     board->clearPendingDeletes();
+}
+
+TEST(ThreadPoolTest, ATileListedTwiceSinceACopysRefreshIsCopiedOnce) {
+    auto board = makePoolBoard(10, 20); // 2 workers
+    addWholeBoardCity(*board, 0);
+    auto& pool = board->threadPool();
+    board->incStateCounter();
+    pool.queueTask(new eProbeTask(0, 1023));
+    pool.queueTask(new eProbeTask(0, 1023));
+    board->waitForWorkers();
+
+    pool.setPaused(true);
+    board->incStateCounter();
+    eTile* const t = board->tileAtCell(4, 4);
+    t->setResource(3);
+    pool.queueTask(new eProbeTask(0, 1)); // worker 0 reads the entry
+    t->setResource(5);                    // read already: listed again
+    const int64_t copied = pool.tilesCopied();
+    pool.queueTask(new eProbeTask(0, 1)); // worker 1: both entries
+    EXPECT_EQ(pool.tilesCopied() - copied, 1);
+    const eThreadBoardPair* const pair = pool.cityBoards(1, 0);
+    ASSERT_NE(pair, nullptr);
+    EXPECT_EQ(pair->back().dtile(4, 4)->resource(), 5);
+    board->waitForWorkers();
 }
 
 TEST(ThreadPoolTest, ACopyBehindTheDroppedChangesTakesItsWholeCity) {

@@ -86,26 +86,37 @@ bool onBoard(int columns, int rows, int x, int y) {
 
 // The blocks whose every tile, roads around included, lies on a board of
 // that many columns and rows, in rows of blocks from the top.
-std::vector<eBlock> wholeBlocks(int columns, int rows) {
+// The smallest and largest board coordinates of a board of that many
+// columns and rows.
+struct eExtent {
     int minX = INT_MAX;
     int maxX = INT_MIN;
     int minY = INT_MAX;
     int maxY = INT_MIN;
+};
+
+eExtent extentOf(int columns, int rows) {
+    eExtent e;
     for(int r = 0; r < rows; r++) {
         for(int c = 0; c < columns; c++) {
             int x;
             int y;
             gridToBoard(c, r, x, y);
-            minX = std::min(minX, x);
-            maxX = std::max(maxX, x);
-            minY = std::min(minY, y);
-            maxY = std::max(maxY, y);
+            e.minX = std::min(e.minX, x);
+            e.maxX = std::max(e.maxX, x);
+            e.minY = std::min(e.minY, y);
+            e.maxY = std::max(e.maxY, y);
         }
     }
+    return e;
+}
+
+std::vector<eBlock> wholeBlocks(int columns, int rows) {
+    const eExtent e = extentOf(columns, rows);
     std::vector<eBlock> blocks;
-    if(minX > maxX) return blocks;
-    for(int by = floorDiv(minY, sBlock); by <= floorDiv(maxY, sBlock); by++) {
-        for(int bx = floorDiv(minX, sBlock); bx <= floorDiv(maxX, sBlock); bx++) {
+    if(e.minX > e.maxX) return blocks;
+    for(int by = floorDiv(e.minY, sBlock); by <= floorDiv(e.maxY, sBlock); by++) {
+        for(int bx = floorDiv(e.minX, sBlock); bx <= floorDiv(e.maxX, sBlock); bx++) {
             const int x0 = bx * sBlock;
             const int y0 = by * sBlock;
             bool whole = true;
@@ -127,23 +138,9 @@ std::map<std::pair<int, int>, int> baseLayout() {
     std::map<std::pair<int, int>, int> kinds;
     const auto blocks = wholeBlocks(sBaseColumns, sBaseRows);
     if(blocks.empty()) return kinds;
-    int minX = INT_MAX;
-    int maxX = INT_MIN;
-    int minY = INT_MAX;
-    int maxY = INT_MIN;
-    for(int r = 0; r < sBaseRows; r++) {
-        for(int c = 0; c < sBaseColumns; c++) {
-            int x;
-            int y;
-            gridToBoard(c, r, x, y);
-            minX = std::min(minX, x);
-            maxX = std::max(maxX, x);
-            minY = std::min(minY, y);
-            maxY = std::max(maxY, y);
-        }
-    }
-    const int midX = (minX + maxX) / 2;
-    const int midY = (minY + maxY) / 2;
+    const eExtent e = extentOf(sBaseColumns, sBaseRows);
+    const int midX = (e.minX + e.maxX) / 2;
+    const int midY = (e.minY + e.maxY) / 2;
     const auto palace = std::min_element(blocks.begin(), blocks.end(),
                                          [&](const eBlock& a, const eBlock& c) {
         const auto d = [&](const eBlock& k) {
