@@ -955,6 +955,39 @@ bool eGameBoard::placePyramid(int xMin, int xEnd, int yMin, int yEnd,
     return true;
 }
 
+namespace {
+// The tiles a sanctuary cell's piece covers (x1..x2, y1..y2 inclusive),
+// from the cell at (x, y); false for cells that place no piece. Kinds 3
+// and 4 are 2 x 2, kind 5 is 4 x 4, every other piece one tile.
+bool sanctuaryPieceArea(const eSanctuaryCell& cell, int x, int y, bool rotated, int& x1,
+                        int& y1, int& x2, int& y2) {
+    const int kind = cell.kind;
+    const int r = rotated ? 1 : 0;
+    if(kind == 3 || kind == 4) {
+        x1 = x - r;
+        y1 = y + r - 1;
+        x2 = x1 + 1;
+        y2 = y1 + 1;
+    } else if(kind == 5) {
+        if(rotated) {
+            x1 = x - 3;
+            y1 = y;
+        } else {
+            x1 = x;
+            y1 = y - 3;
+        }
+        x2 = x1 + 3;
+        y2 = y1 + 3;
+    } else if(kind == 2 || (kind >= 6 && kind <= 25)) {
+        x1 = x2 = x;
+        y1 = y2 = y;
+    } else {
+        return false;
+    }
+    return true;
+}
+}
+
 bool eGameBoard::build(int xMin, int xEnd, int yMin, int yEnd, eBuildingType sanctuaryType,
                        bool rotated, eCityId cityId, int playerId, bool editor) {
     if(!canBuildRect(xMin, xEnd, yMin, yEnd, editor, cityId, playerId)) return false;
@@ -964,6 +997,33 @@ bool eGameBoard::build(int xMin, int xEnd, int yMin, int yEnd, eBuildingType san
     if(!city) return false;
     const int lw = layout->rows();
     const int lh = layout->cellsPerRow();
+    // An empty layout or one larger than the tested area builds nothing.
+    if(lw <= 0 || lh <= 0 || lw > xEnd - xMin || lh > yEnd - yMin) return false;
+    // Every piece must lie on tiles of the tested area, away from elevation
+    // edges and from the other pieces, before anything is charged.
+    {
+        std::vector<bool> taken(static_cast<size_t>(lw) * static_cast<size_t>(lh), false);
+        for(const auto& row : layout->cellRows()) {
+            for(const auto& cell : row) {
+                const int x = xMin + cell.row;
+                const int y = yMin + cell.column;
+                int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+                if(!sanctuaryPieceArea(cell, x, y, rotated, x1, y1, x2, y2)) continue;
+                if(x1 < xMin || x2 >= xMin + lw || y1 < yMin || y2 >= yMin + lh) return false;
+                for(int px = x1; px <= x2; px++) {
+                    for(int py = y1; py <= y2; py++) {
+                        const eTile* const t = tileAtXY(this, px, py);
+                        if(!t || t->elevationEdge()) return false;
+                        const size_t i = static_cast<size_t>(px - xMin) * lh + (py - yMin);
+                        if(taken[i]) return false;
+                        taken[i] = true;
+                    }
+                }
+            }
+        }
+        // The sanctuary itself needs ground of its own.
+        if(std::find(taken.begin(), taken.end(), false) == taken.end()) return false;
+    }
     const auto sanctuary = createSanctuary(sanctuaryType, lw, lh, this, cityId);
     if(!sanctuary) return false;
     sanctuary->setRotated(rotated);
@@ -982,31 +1042,30 @@ bool eGameBoard::build(int xMin, int xEnd, int yMin, int yEnd, eBuildingType san
     sanctuary->setTileRect({xMin, yMin, lw, lh});
     sanctuary->setCentreTile(tileAtXY(this, (xMin + xEnd) / 2, (yMin + yEnd) / 2));
 
-    // Every piece belongs to the sanctuary and is listed whether or not the
-    // board took it.
+    // Every piece belongs to the sanctuary; one the board still refuses is
+    // dropped.
     const auto placePart = [&](const std::shared_ptr<eSanctBuilding>& part, int x1, int y1,
-                               int x2, int y2, bool place) {
+                               int x2, int y2) {
         part->setMonument(sanctuary.get());
-        if(place) {
-            placeBuilding(x1, y1, x2, y2, [part]() { return part; }, playerId, cityId,
-                          editor);
+        if(placeBuilding(x1, y1, x2, y2, [part]() { return part; }, playerId, cityId, editor)) {
+            sanctuary->addPart(part);
         }
-        sanctuary->addPart(part);
     };
-    const int r = rotated ? 1 : 0;
     for(const auto& row : layout->cellRows()) {
         for(const auto& cell : row) {
             const int x = xMin + cell.row;
             const int y = yMin + cell.column;
             eTile* const tile = tileAtXY(this, x, y);
             const int kind = cell.kind;
+            int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+            sanctuaryPieceArea(cell, x, y, rotated, x1, y1, x2, y2);
             if(kind == 1) {
                 if(!tile) continue;
                 tile->setSeed(static_cast<uint8_t>(cell.trailing));
                 tile->setWalkableSlope(true);
             } else if(kind == 2) {
                 const auto part = makeSelfRef<eTempleTileBuilding>(cell.trailing, this, cityId);
-                placePart(part, x, y, x, y, tile != nullptr);
+                placePart(part, x1, y1, x2, y2);
                 if(cell.flag && tile) sanctuary->addBannerSpot(tile);
             } else if(kind == 3 || kind == 4) {
                 std::shared_ptr<eSanctBuilding> part;
@@ -1015,17 +1074,12 @@ bool eGameBoard::build(int xMin, int xEnd, int yMin, int yEnd, eBuildingType san
                 } else {
                     part = makeSelfRef<eTempleAltarBuilding>(this, cityId);
                 }
-                const bool place = tileAtXY(this, x - r, y + r) != nullptr;
-                placePart(part, x - r, y + r - 1, x - r + 1, y + r, place);
+                placePart(part, x1, y1, x2, y2);
             } else if(kind == 5) {
                 const auto part = makeSelfRef<eTempleBuilding>(this, cityId);
                 part->setOrientation(cell.trailing);
                 part->setWorking(true);
-                if(rotated) {
-                    placePart(part, x - 3, y, x, y + 3, tileAtXY(this, x - 2, y + 2) != nullptr);
-                } else {
-                    placePart(part, x, y - 3, x + 3, y, tileAtXY(this, x + 1, y - 1) != nullptr);
-                }
+                placePart(part, x1, y1, x2, y2);
             } else if(kind >= 6 && kind <= 10) {
                 if(!tile) continue;
                 placeBuilding(x, y, x, y, [this, cityId]() {
@@ -1036,7 +1090,7 @@ bool eGameBoard::build(int xMin, int xEnd, int yMin, int yEnd, eBuildingType san
                 const eGodType statueGod = kind == 11 ? god : static_cast<eGodType>(kind - 12);
                 const auto part = makeSelfRef<eTempleStatueBuilding>(statueGod, cell.trailing,
                                                                      this, cityId);
-                placePart(part, x, y, x, y, tile != nullptr);
+                placePart(part, x1, y1, x2, y2);
             }
         }
     }

@@ -100,11 +100,11 @@ void eGameBoard::startEpisode(const eEpisode& episode,
         if(!goal) continue;
         const auto copy = std::make_shared<eEpisodeGoal>(*goal);
         if(copy->hasDate()) {
-            const eDate date = goalsDeadline(mDate, copy->targetId, copy->secondary,
-                                             copy->requiredCount);
-            copy->targetId = date.day;
+            const eDate date = goalsDeadline(mDate, copy->target, copy->secondary,
+                                             copy->required);
+            copy->target = date.day;
             copy->secondary = date.month;
-            copy->requiredCount = date.year;
+            copy->required = date.year;
         }
         copy->update(*this);
         mGoals.push_back(copy);

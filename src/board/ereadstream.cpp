@@ -186,6 +186,11 @@ void eReadStream::readIntInRange(int32_t& v, int64_t lo, int64_t hi, const char*
     if(checkRange(i, lo, hi, field)) v = i;
 }
 
+void eReadStream::readInt32AsU16(uint16_t& v) {
+    int32_t i;
+    if(readInt32(i)) v = static_cast<uint16_t>(static_cast<uint32_t>(i) & 0xffffu);
+}
+
 bool eReadStream::checkRange(int64_t v, int64_t lo, int64_t hi, const char* field) {
     if(mFailed) return false;
     if(v >= lo && v <= hi) return true;

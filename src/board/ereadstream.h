@@ -83,6 +83,8 @@ public:
     // lo .. hi (the values play itself produces) the stream fails naming
     // the field, and v is left unchanged.
     void readIntInRange(int32_t& v, int64_t lo, int64_t hi, const char* field);
+    // An int32 of which only the low 16 bits are kept.
+    void readInt32AsU16(uint16_t& v);
     template <typename T>
         requires std::is_enum_v<T>
     void readIntInRange(T& v, int64_t lo, int64_t hi, const char* field) {

@@ -1,29 +1,73 @@
 #pragma once
 
-class eGameBoard;
+#include <string>
 
-// One goal of an episode: five int32 in order.
+class eGameBoard;
+class eReadStream;
+class eWriteStream;
+
+// What a goal measures.
+enum class eEpisodeGoalType {
+    population = 0,
+    treasury = 1,
+    sanctuary = 2,
+    military = 3,
+    quest = 4,
+    slayMonster = 5,
+    cityStatus = 6,
+    housing = 7,
+    setAside = 8,
+    surviveUntil = 9,
+    deadline = 10,
+    allies = 11,
+    yearlyProduction = 12,
+    yearlyDrachmas = 13,
+    monument = 14,
+    hippodrome = 15
+};
+
+// One goal of an episode: what is measured (type), on what (target, -1
+// any), a second parameter, the amount required and the last measure. The
+// episode is won when every goal's value reaches its required amount.
 class eEpisodeGoal {
 public:
-    // Goal types 9 and 10 hold a date: day, month and year in targetId,
-    // secondary and requiredCount.
+    // Goal types 9 and 10 hold a date: day, month and year in target,
+    // secondary and required.
     static constexpr int sSurviveUntil = 9;
     static constexpr int sDeadline = 10;
 
     int type = 0;
-    int targetId = 0;
+    int target = 0;
     int secondary = 0;
-    int requiredCount = 0;
-    int statusCount = 0;
+    int required = 0;
+    int value = 0;
+    // Set-aside goods only: the stock last measured; not saved.
+    int stock = 0;
 
     // A goal counts as met when its measured value reaches the required
     // amount.
-    bool met() const { return statusCount >= requiredCount; }
+    bool met() const { return value >= required; }
     // A goal with a date (types 9 and 10).
     bool hasDate() const { return type == sSurviveUntil || type == sDeadline; }
 
-    // Measures the goal on the board and stores the measure. A date goal
-    // compares the board's date with its own; a passed deadline loses the
-    // episode and keeps the measure.
+    // The five saved fields, type to value. Reading checks the type and the
+    // target and parameter the type later looks up.
+    void read(eReadStream& src);
+    void write(eWriteStream& dst) const;
+
+    // Measures the goal on the board for the human player, stores the
+    // measure and tells the player in a tip when the goal becomes met or
+    // stops being met. A passed deadline loses the episode.
     void update(eGameBoard& board);
+
+    // The description shown on the introduction and victory screens.
+    std::string text(bool colonyEpisode, bool atlantean, eGameBoard& board) const;
+    // The progress line.
+    std::string statusText(eGameBoard& board) const;
+
+private:
+    int measure(eGameBoard& board, int player) const;
 };
+
+// The short name of a goal type (game text 194); "" for other values.
+std::string episodeGoalTypeName(int type);

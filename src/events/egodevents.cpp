@@ -6,10 +6,16 @@ eGodAttackEvent::eGodAttackEvent(eCityId cityId, int branch, eGameBoard* board)
     : eGameEvent(cityId, sType, branch, board) {}
 
 void eGodAttackEvent::trigger() {
-    // The attacking god, its messages and the cut trade. // not yet available: wire in here
+    // The attacking god (added to the board city's attackingGods), its
+    // messages and the cut trade. // not yet available: wire in here
 }
 
 std::string eGodAttackEvent::longName() const { return gameText(156, 27); }
+
+void eGodAttackEvent::setGods(const std::vector<int>& list) {
+    gods = list;
+    if(nextGodIndex >= static_cast<int>(gods.size())) nextGodIndex = 0;
+}
 
 eGodDisasterEvent::eGodDisasterEvent(eCityId cityId, int branch, eGameBoard* board)
     : eGameEvent(cityId, sType, branch, board), eGodEventValue(13), eCityEventValue(board) {}

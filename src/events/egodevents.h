@@ -1,5 +1,9 @@
 #pragma once
 
+#include <vector>
+
+#include "board/estdpointer.h"
+#include "buildings/ebuilding.h"
 #include "events/eeventvalues.h"
 #include "events/egameevent.h"
 
@@ -12,6 +16,19 @@ public:
 
     void trigger() override;
     std::string longName() const override;
+
+    // Replaces the gods and brings the next god's index back to 0 when it
+    // lies beyond the new list.
+    void setGods(const std::vector<int>& list);
+
+    // The sanctuary that sent the god, for a help attack.
+    eStdPointer<eBuilding> sanctuary;
+    // The gods (eGodType numbers) that may attack.
+    std::vector<int> gods;
+    // Index of the next attacker when the choice is not random.
+    int nextGodIndex = 0;
+    // Choose the attacker at random.
+    bool random = false;
 };
 
 // A god strikes a world city with a disaster that stops trade with it for

@@ -87,9 +87,9 @@ protected:
                                               int required) {
         auto g = std::make_shared<eEpisodeGoal>();
         g->type = type;
-        g->targetId = target;
+        g->target = target;
         g->secondary = secondary;
-        g->requiredCount = required;
+        g->required = required;
         return g;
     }
 
@@ -169,18 +169,18 @@ TEST_F(eEpisodeTest, StartingAnEpisodePutsItOntoTheBoard) {
     // of year -1: month 0 of year 1, and 30 + 5 overflows its 31 days by 4.
     ASSERT_EQ(board->goals().size(), 2u);
     const auto& deadline = *board->goals()[0];
-    EXPECT_EQ(deadline.targetId, 4);
+    EXPECT_EQ(deadline.target, 4);
     EXPECT_EQ(deadline.secondary, 1);
-    EXPECT_EQ(deadline.requiredCount, 1);
+    EXPECT_EQ(deadline.required, 1);
     // Measured once: the deadline has not passed.
-    EXPECT_EQ(deadline.statusCount, 1);
+    EXPECT_EQ(deadline.value, 1);
     const auto& survive = *board->goals()[1];
-    EXPECT_EQ(survive.targetId, 30);
+    EXPECT_EQ(survive.target, 30);
     EXPECT_EQ(survive.secondary, 11);
-    EXPECT_EQ(survive.requiredCount, 2);
-    EXPECT_EQ(survive.statusCount, 0);
+    EXPECT_EQ(survive.required, 2);
+    EXPECT_EQ(survive.value, 0);
     // The episode's own goals are left as they were.
-    EXPECT_EQ(episode.goals[0]->targetId, 5);
+    EXPECT_EQ(episode.goals[0]->target, 5);
 
     ASSERT_EQ(board->plannedActions().size(), 1u);
     const auto monument = dynamic_cast<eColonyMonumentAction*>(board->plannedActions()[0].get());
@@ -233,7 +233,7 @@ TEST_F(eEpisodeTest, ConquestAndDeadlinesSkipYearZero) {
         episode.goals = {goal(10, c.days, c.months, c.years)};
         board->startEpisode(episode, nullptr);
         const auto& g = *board->goals()[0];
-        EXPECT_EQ(eDate(g.targetId, g.secondary, g.requiredCount), c.deadline);
+        EXPECT_EQ(eDate(g.target, g.secondary, g.required), c.deadline);
         EXPECT_EQ(rival->conquestDate(), c.conquest);
     }
     EXPECT_TRUE(board->plannedActions().empty());
@@ -278,7 +278,7 @@ TEST_F(eEpisodeTest, CheckGoalsMeasuresEveryGoal) {
     const auto met = goal(9, 1, 0, 5);
     board->goals() = {met, goal(10, 2, 0, 10)};
     EXPECT_FALSE(board->checkGoals());
-    EXPECT_EQ(met->statusCount, 1);
+    EXPECT_EQ(met->value, 1);
     // A date goal's required amount is its year: before the era both are
     // met.
     board->setDate(eDate(1, 0, -10));

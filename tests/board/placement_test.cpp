@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "board/ewalkableobject.h"
 #include "board/ewritestream.h"
 #include "boardtestutil.h"
+#include "support/sanctuarytestutil.h"
 #include "buildings/production/eanimalbuilding.h"
 #include "buildings/markers/ebanner.h"
 #include "buildings/ebuilding.h"
@@ -626,31 +628,6 @@ TEST_F(ePlacementTest, PyramidNeedsItsCity) {
 
 // ---- sanctuaries ----
 
-// Installs a layout for the test and puts the old one back afterwards.
-class eLayoutScope {
-public:
-    eLayoutScope(eBuildingType type, bool rotated, const eSanctuaryLayout& layout)
-        : mType(type), mRotated(rotated), mOld(*sanctuaryLayout(type, rotated)) {
-        setSanctuaryLayout(type, rotated, layout);
-    }
-    ~eLayoutScope() { setSanctuaryLayout(mType, mRotated, mOld); }
-
-private:
-    eBuildingType mType;
-    bool mRotated;
-    eSanctuaryLayout mOld;
-};
-
-void setCell(eSanctuaryLayout& l, int row, int column, int kind, int trailing = 0,
-             int number = 0, bool flag = false) {
-    eSanctuaryCell* const c = l.cell(row, column);
-    ASSERT_NE(c, nullptr);
-    c->kind = kind;
-    c->trailing = trailing;
-    c->number = number;
-    c->flag = flag;
-}
-
 eSanctuary* sanctuaryOf(eBoardCity& city) {
     if(city.sanctuaries().empty()) return nullptr;
     return dynamic_cast<eSanctuary*>(city.sanctuaries().front());
@@ -817,39 +794,84 @@ TEST_F(ePlacementTest, RotatedSanctuaryGeometry) {
     EXPECT_EQ(s->tiles(), (std::vector<eTile*>{at(26, 2), at(26, 3), at(26, 4), at(26, 5)}));
 }
 
-TEST_F(ePlacementTest, SanctuaryPartOffTheBoardIsStillListed) {
-    // A temple whose square leaves the grid, and a cell of plain ground.
-    eSanctuaryLayout l(1, 2);
-    setCell(l, 0, 0, 5, 0);
-    const eLayoutScope scope(eBuildingType::sanctuaryHermes, true, l);
-    ASSERT_NE(at(2, 1), nullptr);
-    ASSERT_NE(at(2, 2), nullptr);
-    ASSERT_EQ(at(0, 3), nullptr);
-    ASSERT_TRUE(board->build(2, 3, 1, 3, eBuildingType::sanctuaryHermes, true, 0, 0, false));
-    eSanctuary* const s = sanctuaryOf(*city);
-    ASSERT_NE(s, nullptr);
-    ASSERT_EQ(s->parts().size(), 1u);
-    EXPECT_EQ(s->parts()[0]->type(), eBuildingType::temple);
-    EXPECT_TRUE(s->parts()[0]->tiles().empty());
-    EXPECT_EQ(s->parts()[0]->monument(), s);
-    // The sanctuary still claims its free tiles, the temple's cell included.
-    EXPECT_EQ(s->tiles(), (std::vector<eTile*>{at(2, 1), at(2, 2)}));
+TEST_F(ePlacementTest, SanctuaryRefusedBeforeAnythingIsCharged) {
+    // Each layout has a piece that cannot stand where the layout puts it,
+    // or builds nothing at all: the sanctuary is refused, nothing is
+    // charged and no piece or placeholder is left behind.
+    struct eCase {
+        const char* what;
+        int rows;
+        int cells;
+        std::vector<std::array<int, 3>> cells_;  // row, column, kind
+        bool rotated;
+        int x0, x1, y0, y1;
+    };
+    const std::vector<eCase> cases = {
+        {"empty layout", 0, 0, {}, false, 20, 22, 4, 6},
+        {"temple off the grid", 1, 2, {{0, 0, 5}}, true, 2, 3, 1, 3},
+        {"statue beyond the tested area", 2, 1, {{1, 0, 11}}, false, 20, 21, 4, 5},
+        {"monument at column 0", 2, 2, {{0, 0, 3}}, false, 20, 22, 4, 6},
+        {"altar at column 0", 2, 2, {{1, 0, 4}}, false, 20, 22, 4, 6},
+        {"rotated altar at row 0", 2, 2, {{0, 0, 4}}, true, 20, 22, 4, 6},
+        {"temple above row 0", 4, 4, {{0, 3, 5}, {1, 0, 0}}, true, 20, 24, 4, 8},
+        {"pieces on one tile", 2, 2, {{0, 1, 3}, {1, 1, 11}}, false, 20, 22, 4, 6},
+        {"no ground left", 2, 2, {{1, 1, 3}}, false, 20, 22, 4, 6},
+    };
+    const auto store = std::make_shared<eStorageBuilding>(board.get(), eBuildingType::warehouse,
+                                                          3, 3, 12, 0xfff40, 0, 8);
+    const int marble = city->addResource(eResourceType::marble, 40);
+    for(const auto& c : cases) {
+        eSanctuaryLayout l(c.rows, c.cells);
+        for(const auto& [row, column, kind] : c.cells_) setCell(l, row, column, kind);
+        const eLayoutScope scope(eBuildingType::sanctuaryHermes, c.rotated, l);
+        const int treasury = player->treasury();
+        const size_t buildings = board->buildings().size();
+        EXPECT_FALSE(board->build(c.x0, c.x1, c.y0, c.y1, eBuildingType::sanctuaryHermes,
+                                  c.rotated, 0, 0, false)) << c.what;
+        EXPECT_TRUE(city->sanctuaries().empty()) << c.what;
+        EXPECT_EQ(player->treasury(), treasury) << c.what;
+        EXPECT_EQ(store->count(eResourceType::marble), marble) << c.what;
+        EXPECT_EQ(board->buildings().size(), buildings) << c.what;
+    }
 }
 
-TEST_F(ePlacementTest, SanctuaryPartRefusedByTheBoardIsListed) {
-    // The statue's cell lies beyond the tested area, on a tile of another
-    // city, where its own placement fails.
-    eSanctuaryLayout l(2, 1);
-    setCell(l, 1, 0, 11, 0);
-    const eLayoutScope scope(eBuildingType::sanctuaryApollo, false, l);
-    at(21, 4)->setCityId(1);
-    // The area tested is one row shorter than the layout.
-    ASSERT_TRUE(board->build(20, 21, 4, 5, eBuildingType::sanctuaryApollo, false, 0, 0, false));
-    eSanctuary* const s = sanctuaryOf(*city);
-    ASSERT_NE(s, nullptr);
-    ASSERT_EQ(s->parts().size(), 1u);
-    EXPECT_TRUE(s->parts()[0]->tiles().empty());
-    EXPECT_NE(at(21, 4)->building(), s->parts()[0]);
+TEST_F(ePlacementTest, SanctuaryPieceOfEachKindOnItsTiles) {
+    // One piece in a 5 x 5 layout at (20, 4), turned and not: the tiles it
+    // covers, and that it is listed as a part (placeholders are not).
+    struct eCase {
+        int kind;
+        bool rotated;
+        int row, column;
+        int x1, y1, x2, y2;
+    };
+    const std::vector<eCase> cases = {
+        {2, false, 0, 0, 20, 4, 20, 4},   {2, true, 3, 3, 23, 7, 23, 7},
+        {3, false, 1, 1, 21, 4, 22, 5},   {3, true, 1, 1, 20, 5, 21, 6},
+        {4, false, 2, 3, 22, 6, 23, 7},   {4, true, 3, 2, 22, 6, 23, 7},
+        {5, false, 0, 3, 20, 4, 23, 7},   {5, true, 3, 0, 20, 4, 23, 7},
+        {11, false, 2, 2, 22, 6, 22, 6},  {25, true, 1, 3, 21, 7, 21, 7},
+        {6, false, 1, 2, 21, 6, 21, 6},   {10, true, 2, 1, 22, 5, 22, 5},
+    };
+    for(const auto& c : cases) {
+        eSanctuaryLayout l(5, 5);
+        setCell(l, c.row, c.column, c.kind);
+        const eLayoutScope scope(eBuildingType::sanctuaryApollo, c.rotated, l);
+        ASSERT_TRUE(board->build(20, 25, 4, 9, eBuildingType::sanctuaryApollo, c.rotated, 0, 0,
+                                 true)) << c.kind << " " << c.rotated;
+        eSanctuary* const s = sanctuaryOf(*city);
+        ASSERT_NE(s, nullptr) << c.kind << " " << c.rotated;
+        const auto piece = at(c.x1, c.y1)->building();
+        ASSERT_NE(piece, nullptr) << c.kind << " " << c.rotated;
+        EXPECT_NE(piece.get(), s);
+        EXPECT_EQ(at(c.x2, c.y2)->building(), piece) << c.kind << " " << c.rotated;
+        const bool special = c.kind >= 6 && c.kind <= 10;
+        EXPECT_EQ(s->parts().size(), special ? 0u : 1u) << c.kind;
+        EXPECT_EQ(s->specialTiles().size(), special ? 1u : 0u) << c.kind;
+        s->erase();
+        board->pendingDeletes().clear();
+        ASSERT_TRUE(city->sanctuaries().empty());
+        EXPECT_EQ(at(c.x1, c.y1)->building(), nullptr) << c.kind << " " << c.rotated;
+    }
 }
 
 TEST_F(ePlacementTest, SanctuaryRefusals) {

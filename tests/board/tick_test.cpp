@@ -265,12 +265,15 @@ TEST_F(eBoardTickTest, GoalsEndTheEpisode) {
     EXPECT_FALSE(board->goalsMet());
     EXPECT_EQ(finished, 0);
 
+    // A set-aside goal: the measure leaves its value to the test.
     auto goal = std::make_shared<eEpisodeGoal>();
-    goal->requiredCount = 2;
+    goal->type = 8;
+    goal->target = static_cast<int>(eResourceType::wheat);
+    goal->required = 2;
     board->goals().push_back(goal);
     board->incTime(5050);
     EXPECT_EQ(finished, 0);
-    goal->statusCount = 2;
+    goal->value = 2;
     board->incTime(5050);
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(board->goalsMet());

@@ -156,8 +156,12 @@ TEST_F(eMonumentStockTest, ADamagedRecordFailsNamingTheField) {
     board->assignIoIds();
     ASSERT_GE(walker->ioId(), 0);
     const auto bytes = buildingBytesOf(*m);
-    // The last 48 bytes: stored, used, ground level, cart.
-    const size_t tail = bytes.size() - 48;
+    // The last 48 bytes of the monument record, ahead of the sanctuary's
+    // own body: stored, used, ground level, cart.
+    std::vector<char> record(1 << 16);
+    eWriteStream recordDst(record.data(), record.size());
+    m->eMonument::write(recordDst);
+    const size_t tail = recordDst.length() - 48;
     struct eCase {
         const char* field;
         std::vector<int32_t> values; // stored (5), used (5), ground level, cart
