@@ -56,15 +56,17 @@ void ePlayerConquestEvent::setForcesAndCity(const eDate& date, const eEnlistedFo
     mInvasion = e.get();
 }
 
+std::shared_ptr<eWorldCity> arriveAbroad(ePlayerConquestEventBase& e) {
+    e.unregister();
+    if(!e.board()) return nullptr;
+    if(!e.worldCity()) e.planReturn(eNumbers::army_travel_time_i);
+    return e.worldCity();
+}
+
 void ePlayerConquestEvent::trigger() {
-    unregister();
+    const std::shared_ptr<eWorldCity> target = arriveAbroad(*this);
+    if(!target) return;
     eGameBoard* const b = board();
-    if(!b) return;
-    const std::shared_ptr<eWorldCity> target = worldCity();
-    if(!target) {
-        planReturn(eNumbers::army_travel_time_i);
-        return;
-    }
     // The invasion on the board fights, and sends the army home.
     if(b->boardCity(target->cityId())) return;
 

@@ -10,6 +10,11 @@ double armyFraction(double numerator, double denominator);
 // less and message 235 tells the player.
 void warnAlliesOfAttack(const eGameEvent& e, const std::shared_ptr<eWorldCity>& target);
 
+// The arrival of an army abroad: the event leaves the lists of armies;
+// without a board nothing follows, without a target the army turns home.
+// The target, or none.
+std::shared_ptr<eWorldCity> arriveAbroad(ePlayerConquestEventBase& e);
+
 // A player's army marches against a world city to take it (event type
 // 14); against a city of the same board it brings an invasion there.
 class ePlayerConquestEvent : public ePlayerConquestEventBase {

@@ -29,14 +29,9 @@ eResourceType ePlayerRaidEvent::lootOf(const eWorldCity& target) const {
 }
 
 void ePlayerRaidEvent::trigger() {
-    unregister();
+    const std::shared_ptr<eWorldCity> target = arriveAbroad(*this);
+    if(!target) return;
     eGameBoard* const b = board();
-    if(!b) return;
-    const std::shared_ptr<eWorldCity> target = worldCity();
-    if(!target) {
-        planReturn(eNumbers::army_travel_time_i);
-        return;
-    }
     const int defence = target->armyStrength();
     const int attack = forcesStrength(forces());
     forces().applyCasualties(armyFraction(defence * 0.5, attack));

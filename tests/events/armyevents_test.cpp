@@ -54,11 +54,7 @@ protected:
     // A banner of the city's, abroad, wanting count soldiers.
     std::shared_ptr<eSoldierBanner> abroad(eCityId owner, int count,
                                            eSoldierBannerType type = eSoldierBannerType::hoplite) {
-        auto b = makeSelfRef<eSoldierBanner>(type, board.get());
-        b->setCityId(owner);
-        b->setCurrentCityId(owner);
-        b->setCount(count);
-        if(eBoardCity* const c = board->boardCity(owner)) c->registerBanner(b);
+        auto b = soldierBanner(owner, count, type);
         b->setAbroad(true);
         b->setHome(false);
         return b;

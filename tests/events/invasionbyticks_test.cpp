@@ -72,11 +72,13 @@ protected:
                count(eEvent::invasionRepelledMonument);
     }
 
-    // A foreign invasion of city 0 from the point, dated two days on.
+    // An invasion of city 0 from the point by world city 3 of player 2,
+    // which is not on the board, dated two days on.
     std::shared_ptr<eInvasionEvent> dueInvasion(int pointId) {
+        world.setCityPlayer(3, 2);
         auto e = std::dynamic_pointer_cast<eInvasionEvent>(
                 createGameEvent(0, eInvasionEvent::sType, 0, board.get()));
-        e->setCity(world.city(1));
+        e->setCity(world.city(3));
         e->setPointRange(pointId, pointId);
         e->setPointId(pointId);
         e->setCount(8);
@@ -112,8 +114,9 @@ TEST_F(InvasionByTicksTest, AForeignArmyBySeaLandsAtTheDisembarkMarker) {
     for(int c = 10; c < 30; c++) {
         for(int r = 20; r < 40; r++) board->tileAtCell(c, r)->setTerrain(eTerrain::water);
     }
-    marker(8, 8, board->tileAtCell(20, 38));
-    marker(9, 0, board->tileAtCell(20, 21));
+    // The boats keep off the water's edge: both markers lie in open water.
+    marker(8, 8, board->tileAtCell(20, 35));
+    marker(9, 0, board->tileAtCell(20, 23));
     auto e = dueInvasion(8);
     ASSERT_TRUE(tickUntil([&] { return !city->invasionHandlers().empty(); }, 200));
     eInvasionHandler* const h = city->invasionHandlers()[0];
@@ -135,11 +138,7 @@ TEST_F(InvasionByTicksTest, AComputerCitysConquestInvadesTheOtherCityAndComesHom
     std::vector<std::shared_ptr<eSoldierBanner>> banners;
     eEnlistedForces forces;
     for(int i = 0; i < 2; i++) {
-        auto b = makeSelfRef<eSoldierBanner>(eSoldierBannerType::hoplite, board.get());
-        b->setCityId(1);
-        b->setCurrentCityId(1);
-        b->setCount(8);
-        attacker->registerBanner(b);
+        auto b = soldierBanner(1, 8);
         banners.push_back(b);
         forces.banners.push_back(b);
     }

@@ -64,17 +64,14 @@ protected:
         auto e = std::dynamic_pointer_cast<eInvasionEvent>(
                 createGameEvent(0, eInvasionEvent::sType, 0, board.get()));
         e->setCity(world.city(1));
+        e->setCountRange(10, 10);
         e->setCount(10);
         return e;
     }
 
     std::shared_ptr<eSoldierBanner> banner(eCityId owner, int count,
                                            eSoldierBannerType type = eSoldierBannerType::hoplite) {
-        auto b = makeSelfRef<eSoldierBanner>(type, board.get());
-        b->setCityId(owner);
-        b->setCurrentCityId(owner);
-        b->setCount(count);
-        if(eBoardCity* const c = board->boardCity(owner)) c->registerBanner(b);
+        auto b = soldierBanner(owner, count, type);
         held.push_back(b);
         return b;
     }
@@ -338,7 +335,7 @@ TEST_F(InvasionPlayTest, APlannedInvasionLoadsAndFindsItsLandingAgain) {
     const eSea sea = makeSea(*board);
     marker(8, 8, sea.point);
     marker(9, 0, sea.disembark);
-    auto conquest = makeSelfRef<ePlayerConquestEvent>(1, 0, board.get());
+    auto conquest = makeSelfRef<ePlayerConquestEvent>(0, 0, board.get());
     conquest->setRepeats(1);
     auto e = invasion();
     e->setPointRange(8, 8);
@@ -375,8 +372,8 @@ TEST_F(InvasionPlayTest, APlannedInvasionLoadsAndFindsItsLandingAgain) {
     EXPECT_EQ(read->landingTile(), sea.disembark);
     EXPECT_TRUE(read->disembarkTile());
     EXPECT_EQ(board->invasionEvents(), std::vector<eInvasionEvent*>{read});
-    // The conquest belongs to player 2, who owns world city 1.
-    EXPECT_EQ(board->boardPlayer(2)->conquestEvents(),
+    // The conquest of city 0 belongs to its owner, player 1.
+    EXPECT_EQ(board->boardPlayer(1)->conquestEvents(),
               std::vector<eGameEvent*>{city->rootEvents()[0].get()});
 }
 
@@ -462,7 +459,7 @@ TEST_F(InvasionPlayTest, AConquestAbroadIsDecidedByStrength) {
          {eEvent::playerConquestFails}, 5, false, 10.},
         {"stronger", 40, 5, eWorldCityType::distantCity, eWorldCityRelationship::rival,
          {eEvent::playerConquestFails}, 25, false, 10.},
-        {"an ally", 20, 5, eWorldCityType::distantCity, eWorldCityRelationship::ally,
+        {"an ally", 20, 5, eWorldCityType::foreignCity, eWorldCityRelationship::ally,
          {eEvent::alliesHateYou, eEvent::cityConqueredByPlayer}, 5, true, 0.},
         {"a colony won back", 20, 5, eWorldCityType::colony, eWorldCityRelationship::rival,
          {eEvent::colonyRestored}, 5, false, 100.},
@@ -513,6 +510,7 @@ TEST_F(InvasionPlayTest, ArmyFractionsNeverDivideByZero) {
     // No forces against an empty city: nothing is lost, nothing is won,
     // and the army still comes home.
     const auto target = world.city(3);
+    target->setRelationship(eWorldCityRelationship::rival);
     target->setArmyStrength(0);
     auto conquest = makeSelfRef<ePlayerConquestEvent>(0, 0, board.get());
     conquest->setForcesAndCity(board->date(), eEnlistedForces{}, target);
@@ -523,6 +521,7 @@ TEST_F(InvasionPlayTest, ArmyFractionsNeverDivideByZero) {
 
 TEST_F(InvasionPlayTest, ARaidTakesItsGoodOnlyFromAWeakerCity) {
     const auto target = world.city(3);
+    target->setRelationship(eWorldCityRelationship::rival);
     target->setArmyStrength(40);
     for(const auto& [last, wins] : std::vector<std::pair<int, bool>>{{6, false}, {7, true}}) {
         SCOPED_TRACE(last);
