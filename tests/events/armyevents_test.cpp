@@ -23,7 +23,7 @@
 // order they step in, and what the player is told.
 
 namespace {
-struct eSent {
+struct eArmySent {
     eEvent code;
     eTile* tile;
     std::shared_ptr<eWorldCity> city;
@@ -77,7 +77,7 @@ protected:
         return w ? w->time() : -1;
     }
 
-    std::vector<eSent> sent;
+    std::vector<eArmySent> sent;
     std::vector<std::shared_ptr<eBanner>> markers;
 };
 }

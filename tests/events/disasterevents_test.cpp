@@ -19,7 +19,7 @@
 // starting point is used up.
 
 namespace {
-struct eSent {
+struct eDisasterSent {
     eEvent code;
     eTile* tile;
     int god;
@@ -45,7 +45,7 @@ protected:
         return t;
     }
 
-    std::vector<eSent> sent;
+    std::vector<eDisasterSent> sent;
 };
 }
 

@@ -21,7 +21,7 @@
 // player is told and when the event is done with.
 
 namespace {
-struct eSent {
+struct eMonsterSent {
     eEvent code;
     eCharacter* character;
     eTile* tile;
@@ -70,7 +70,7 @@ protected:
         return std::dynamic_pointer_cast<T>(make(type));
     }
 
-    std::vector<eSent> sent;
+    std::vector<eMonsterSent> sent;
     std::vector<eTile*> used;
 };
 }
