@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/enumbers.h"
+#include "board/eavailablebuildings.h"
 #include "board/eboardplayer.h"
 #include "board/eeventdata.h"
 #include "board/erandom.h"
@@ -296,10 +297,13 @@ TEST_F(InvasionPlayTest, ABoardAttackersVictoryAndDefeat) {
             EXPECT_EQ(ed->playerId, 2);
             EXPECT_EQ(ed->worldCity, world.city(0));
             EXPECT_EQ(playerOfCity(board.get(), 0), 2);
+            EXPECT_EQ(board->boardCity(1)->available().commemorativeCount(4), 1);
             EXPECT_EQ(b->count(), 6);
         } else {
             e->invasionRepelled();
             EXPECT_EQ(count(eEvent::invasionRepelled) + count(eEvent::invasionRepelledMonument), 1);
+            EXPECT_EQ(city->available().commemorativeCount(1),
+                      count(eEvent::invasionRepelledMonument));
             ASSERT_EQ(count(eEvent::playerConquestFails), 1);
             EXPECT_EQ(last(eEvent::playerConquestFails)->cityId, 1);
             EXPECT_EQ(playerOfCity(board.get(), 0), 1);
@@ -489,6 +493,8 @@ TEST_F(InvasionPlayTest, AConquestAbroadIsDecidedByStrength) {
         if(c.vassal) {
             EXPECT_EQ(world.playerTeam(2), 0);
         }
+        EXPECT_EQ(city->available().commemorativeCount(4), c.vassal ? 1 : 0);
+        city->available() = eAvailableBuildings();
         EXPECT_DOUBLE_EQ(target->attitude(1), c.attitude);
         for(const auto& ed : sent) {
             EXPECT_EQ(ed.targetKind, 2);

@@ -10,6 +10,7 @@
 #include "board/etile.h"
 #include "buildings/ebuilding.h"
 #include "buildings/markers/ebanner.h"
+#include "buildings/military/eheroshall.h"
 #include "characters/actions/emonsteraction.h"
 #include "characters/echaracter.h"
 #include "characters/gods/egodtype.h"
@@ -149,6 +150,9 @@ TEST_F(MonsterEventTest, EachKindSendsItsMessageWithTheMonster) {
         if(c.type == 2) {
             EXPECT_EQ(sent[0].god, c.god);
         }
+        // The hall of the hero who slays the monster opens.
+        const auto slayer = monsterSlayer(static_cast<eMonsterType>(c.monster));
+        EXPECT_TRUE(city->available().isAvailable(hallTypeFromHeroType(slayer)));
         sent[0].character->changeTile(nullptr);
         board->clearPendingDeletes();
     }
@@ -167,6 +171,8 @@ TEST_F(MonsterEventTest, TheUnleashingGodOfEachMonster) {
     e->setChoice(0, 5, true);
     e->trigger();
     EXPECT_TRUE(sent.empty());
+    const auto slayer = monsterSlayer(eMonsterType::echidna);
+    EXPECT_FALSE(city->available().isAvailable(hallTypeFromHeroType(slayer)));
     ASSERT_EQ(city->monsters().size(), 1u);
     city->monsters()[0]->changeTile(nullptr);
     board->clearPendingDeletes();
