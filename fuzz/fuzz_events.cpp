@@ -9,6 +9,7 @@
 #include "board/ewritestream.h"
 #include "campaign/eworldboard.h"
 #include "campaign/eworldcity.h"
+#include "events/eeventlists.h"
 #include "events/eeventvalues.h"
 #include "events/egameevent.h"
 #include "fuzzboard.h"
@@ -35,6 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         readCityRootEvents(*city, src);
         if(!src.failed()) {
             src.handleFixups();
+            restoreEventListsAfterLoad(*board);
             const auto events = city->rootEvents();
             scheduleRootEvents(events, board->date());
             eDate day = board->date();

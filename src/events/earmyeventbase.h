@@ -20,6 +20,17 @@ public:
     // The army and the world city it marches against (or comes back from).
     virtual void setForcesAndCity(const eDate& date, const eEnlistedForces& forces,
                                   const std::shared_ptr<eWorldCity>& city);
+    void setWorldCity(const std::shared_ptr<eWorldCity>& city) { mCity = city; }
+    // Sends the army home: one return event per owner of a share of the
+    // forces (ascending owner id), for that owner's city, dated the days
+    // after today with one repeat, added as sub-events. Nothing without a
+    // board.
+    void planReturn(int days);
+
+    // After the base: the forces, then the world city's io id (-1 none).
+    void write(eWriteStream& dst) const override;
+    void read(eReadStream& src) override;
+
     const eEnlistedForces& forces() const { return mForces; }
     eEnlistedForces& forces() { return mForces; }
     const std::shared_ptr<eWorldCity>& worldCity() const { return mCity; }

@@ -1,14 +1,111 @@
 #include "events/earmyreturnevent.h"
 
+#include "board/eboardcity.h"
+#include "board/eeventdata.h"
+#include "board/egameboard.h"
+#include "board/etile.h"
+#include "buildings/military/eheroshall.h"
+#include "buildings/sanctuaries/esanctuary.h"
+#include "campaign/eworldcity.h"
+#include "characters/actions/eheroaction.h"
+#include "characters/actions/egodworshippedaction.h"
+#include "characters/actions/esoldieraction.h"
+#include "characters/echaracter.h"
+#include "characters/gods/egodtype.h"
+#include "characters/soldiers/esoldier.h"
+#include "characters/soldiers/esoldierbanner.h"
+#include "events/eeventactions.h"
 #include "text/egametexts.h"
+
+namespace {
+// The delay between two returning walkers stepping in at the entry point.
+constexpr int sReturnStep = 150;
+// Ares's sanctuary.
+constexpr int sAresGod = 2;
+}
 
 eArmyReturnEvent::eArmyReturnEvent(eCityId cityId, int branch, eGameBoard* board)
     : eArmyEventBase(cityId, sType, branch, board) {}
 
 void eArmyReturnEvent::trigger() {
     unregister();
-    // The god, the heroes and the banners come back through the entry
-    // point and message 237 is sent. // not yet available: wire in here
+    eGameBoard* const b = board();
+    if(!b || !worldCity()) return;
+    const eCityId home = cityId();
+    eTile* const entry = b->entryPointTile(home);
+    int delay = 0;
+    eEnlistedForces& f = forces();
+
+    eBoardCity* const homeCity = b->boardCity(home);
+    if(f.aresGoes && homeCity) {
+        auto* const s = dynamic_cast<eSanctuary*>(b->citySanctuaryOf(home, sAresGod));
+        if(s) {
+            s->setGodAway(false);
+            if(entry) {
+                const auto god = createGod(static_cast<eGodType>(sAresGod), b);
+                if(god) {
+                    god->setCityId(home);
+                    god->setBoardCityId(home);
+                    god->setAction(makeSelfRef<eGodWorshippedAction>(god.get()));
+                    god->changeTile(entry);
+                    delay = sReturnStep;
+                }
+            }
+        }
+    }
+
+    for(const auto& [heroCity, heroType] : f.heroes) {
+        auto* const hall = dynamic_cast<eHerosHall*>(b->herosHallOf(heroCity, heroType));
+        if(!hall) continue;
+        hall->setAway(false);
+        if(!entry) continue;
+        eCharacter* const hero = hall->spawnHero();
+        auto* const action = hero ? dynamic_cast<eHeroAction*>(hero->action().get()) : nullptr;
+        if(!action) continue;
+        hero->changeTile(entry);
+        action->waitAndGoToHall(delay);
+        delay += sReturnStep;
+    }
+
+    // Copies: a banner taken off the board leaves its city's lists.
+    const auto banners = f.banners;
+    for(const auto& banner : banners) {
+        if(!banner) continue;
+        banner->killAllSoldiers();
+        banner->setCityId(home);
+        banner->setCurrentCityId(home);
+        if(!banner->isAbroad()) continue;
+        if(banner->count() <= 0) {
+            b->removeSoldierBanner(banner.get());
+            continue;
+        }
+        banner->setAbroad(false);
+        banner->placeAtPalace();
+        eTile* const ownerEntry = b->boardCity(banner->cityId()) ? entry : nullptr;
+        if(!ownerEntry) {
+            banner->goHome();
+            continue;
+        }
+        const int wanted = std::min(banner->count(), eSoldierBanner::sMaxCount);
+        for(int i = 0; i < wanted && static_cast<int>(banner->soldiers().size()) < wanted; i++) {
+            const auto soldier = banner->createSoldier(ownerEntry);
+            if(!soldier) break;
+            if(auto* const a = dynamic_cast<eSoldierAction*>(soldier->action().get())) {
+                a->waitAndGoHome(delay);
+            }
+            delay += sReturnStep;
+        }
+        banner->setHome(true);
+    }
+
+    for(const auto& ally : f.allies) {
+        if(ally) ally->setArmyAway(false);
+    }
+
+    eEventData ed(1, home);
+    ed.tile = entry;
+    ed.worldCity = worldCity();
+    sendEventMessage(b, eEvent::armyReturns, ed);
 }
 
 std::string eArmyReturnEvent::longName() const {

@@ -36,12 +36,48 @@ public:
     void setWarningMonths(int months) override;
     eInvasionWarning* firstWarning() const { return mFirstWarning; }
 
-    // After the base: the point value, the attacker and the army size.
+    // After the base: the point value, the attacker and the army size,
+    // the use count flag, the requesting player, the army event's io id,
+    // the forces, the planned flag and the day it was planned. A planned
+    // event rejoins the board's list on reading.
     void write(eWriteStream& dst) const override;
     void read(eReadStream& src) override;
 
     // Finished only once no handler of it is left.
     bool finished() const override;
+
+    // Fixes the invasion point and the attacker for the coming date, and,
+    // with an attacker, the landing; joins the board's list of planned
+    // invasions and records the day. Done by the first warning that fires.
+    void plan();
+    bool planned() const { return mPlanned; }
+    const eDate& plannedOn() const { return mPlannedOn; }
+    // A sea invasion's landing: the first tile holding a disembark marker
+    // reached over water within 1,000 steps from the invasion point, and
+    // the first walkable tile that is no bridge within 8 rings of it. Both
+    // none for a land point or when nothing is reached.
+    void planLanding();
+    // The bribe the owner of the city may pay: the invaders (the foreign
+    // army's size, or the army event's forces) at the prices of the
+    // owner's difficulty.
+    int bribeCost() const;
+    // The soldiers of a foreign army: the army size count with use count
+    // set, else two thirds of the attacker's army strength, at least 12.
+    int foreignArmySize() const;
+    // The three answers to the invasion: give in, pay, or fight (also run
+    // at once for a computer player's city). Fighting makes the invasion
+    // handler that brings the army onto the board.
+    void surrender();
+    void payBribe();
+    void fight();
+
+    // True: a foreign army has the army size count; false: it is sized
+    // from the attacker's army strength.
+    bool useCount() const { return mUseCount; }
+    void setUseCount(bool u) { mUseCount = u; }
+    // The player a strike is made for; -1 for an ordinary invasion.
+    int requestingPlayer() const { return mRequestingPlayer; }
+    void setRequestingPlayer(int p) { mRequestingPlayer = p; }
 
     // Puts the event in the board's list of imminent invasions (once).
     void addToBoardList();
@@ -93,4 +129,12 @@ private:
     std::vector<eInvasionHandler*> mHandlers;
     eStdPointer<eArmyEventBase> mArmyEvent;
     eEnlistedForces mForces;
+    bool mUseCount = true;
+    int mRequestingPlayer = -1;
+    bool mPlanned = false;
+    eDate mPlannedOn{1, 0, 1};
+    // The foreign army of the last occurrence, for the fight.
+    int mInfantry = 0;
+    int mCavalry = 0;
+    int mRanged = 0;
 };

@@ -4,6 +4,10 @@
 
 class eMonsterInvasionWarning;
 
+// The god who lets the monster type loose (eGodType value); -1 for Echidna
+// and the Harpies, whom no god unleashes.
+int unleashingGod(int monster);
+
 // A god lets a monster loose on the city (event type 2).
 class eMonsterUnleashedEvent : public eMonsterInvasionEventBase {
 public:

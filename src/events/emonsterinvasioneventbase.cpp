@@ -6,6 +6,13 @@
 #include "board/egameboard.h"
 #include "board/ereadstream.h"
 #include "board/ewritestream.h"
+#include "board/eboardgeometry.h"
+#include "board/etile.h"
+#include "buildings/ebuilding.h"
+#include "buildings/ebuildingtype.h"
+#include "characters/actions/emonsteraction.h"
+#include "characters/echaracter.h"
+#include "characters/monsters/emonstertype.h"
 #include "events/eeventtrigger.h"
 
 namespace {
@@ -86,4 +93,70 @@ void eMonsterInvasionEventBase::read(eReadStream& src) {
     src.readBool(mMonsterFound);
     readMonsterList(src, mReleasedMonsters, "released monster");
     readMonsterList(src, mKilledMonsters, "killed monster");
+}
+
+namespace {
+// The tile a monster may come out on: of the city, and free, walkable or
+// holding a building the monster can knock down.
+bool monsterCanStand(const eTile* t, eCityId cityId) {
+    if(!t || t->cityId() != cityId) return false;
+    const eBuilding* const b = t->building().get();
+    return !b || isWalkableBuildingType(b->type()) || isAttackableBuildingType(b->type());
+}
+}
+
+eTile* eMonsterInvasionEventBase::releaseTile() const {
+    eGameBoard* const b = board();
+    if(!b) return nullptr;
+    eTile* const point = b->monsterPointTile(cityId(), pointId());
+    if(!point) return nullptr;
+    const int px = point->x();
+    const int py = point->y();
+    // Rings grow until one lies wholly off the board: the board is convex,
+    // so no tile lies further out.
+    for(int r = 0;; r++) {
+        bool any = false;
+        eTile* found = nullptr;
+        iterateSquareRing(r, [&](int& dx, int& dy) {
+            eTile* const t = tileAtXY(b, px + dx, py + dy);
+            if(!t) return false;
+            any = true;
+            if(!monsterCanStand(t, cityId())) return false;
+            found = t;
+            return true;
+        });
+        if(found) return found;
+        if(!any) return nullptr;
+    }
+}
+
+eCharacter* eMonsterInvasionEventBase::releaseMonster() {
+    eGameBoard* const b = board();
+    if(!b) return nullptr;
+    eBoardCity* const city = b->boardCity(cityId());
+    if(!city) return nullptr;
+    chooseMonster();
+    if(!mMonsterFound) return nullptr;
+    ePointEventValue::choose();
+    eTile* const t = releaseTile();
+    // Nowhere to stand: the monster stays chosen for the next occurrence.
+    if(!t) return nullptr;
+    const auto type = static_cast<eMonsterType>(monster());
+    const auto m = createMonster(type, b);
+    if(!m) return nullptr;
+    mReleasedMonsters.push_back(monster());
+    city->keyedEvents()[monster()] = this;
+    mMonsterChosen = false;
+    m->setCityId(-2);
+    m->setBoardCityId(cityId());
+    city->monsters().push_back(m.get());
+    const auto action = makeSelfRef<eMonsterAction>(m.get());
+    action->setAggressivity(mAggressiveness);
+    m->setAction(action);
+    if(eBuilding* const building = t->building().get()) {
+        if(!isWalkableBuildingType(building->type())) building->collapse();
+    }
+    m->changeTile(t);
+    action->increment(1);
+    return m.get();
 }

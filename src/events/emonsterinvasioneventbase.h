@@ -6,7 +6,9 @@
 #include "events/eeventvalues.h"
 #include "events/egameevent.h"
 
+class eCharacter;
 class eEventTrigger;
+class eTile;
 
 // Base of the events that bring a monster into a city: the monster point
 // and the monsters the author offers, the monster chosen for the next
@@ -26,6 +28,16 @@ public:
     // Chooses the monster of the next release once: among the enabled
     // choices not released yet.
     void chooseMonster();
+    // Releases the chosen monster (choosing first when none is chosen): it
+    // joins the city's monsters, owned by no city (-2), with a monster
+    // action, on the first tile of the rings around the chosen monster
+    // point that is the city's and free, walkable or attackable (a building
+    // there collapses). The city's map names this event for its type. None,
+    // and nothing recorded, without a board, a monster or such a tile.
+    eCharacter* releaseMonster();
+    // The tile releaseMonster puts the monster on; none when the point is
+    // missing or no tile of the city qualifies.
+    eTile* releaseTile() const;
     bool monsterChosen() const { return mMonsterChosen; }
     // The last choice found a monster.
     bool monsterFound() const { return mMonsterFound; }

@@ -17,6 +17,8 @@ public:
 
     void trigger() override;
     std::string longName() const override;
+    void write(eWriteStream& dst) const override;
+    void read(eReadStream& src) override;
 };
 
 // A tidal wave starts at a disaster point in a tidal wave zone (event type
@@ -32,6 +34,17 @@ public:
 
     void trigger() override;
     std::string longName() const override;
+    // The base's loading, then the sheets the disaster draws.
+    void loadResources() override;
+    void write(eWriteStream& dst) const override;
+    void read(eReadStream& src) override;
+
+    // A permanent wave keeps the land it floods and uses up its point.
+    bool permanent() const { return mPermanent; }
+    void setPermanent(bool p) { mPermanent = p; }
+
+private:
+    bool mPermanent = false;
 };
 
 // Lava flows from a disaster point in a lava zone (event type 37).
@@ -46,6 +59,10 @@ public:
 
     void trigger() override;
     std::string longName() const override;
+    // The base's loading, then the sheets the disaster draws.
+    void loadResources() override;
+    void write(eWriteStream& dst) const override;
+    void read(eReadStream& src) override;
 };
 
 // Land of the city sinks (event type 38); the count is the extent.
@@ -60,6 +77,10 @@ public:
 
     void trigger() override;
     std::string longName() const override;
+    // The base's loading, then the sheets the disaster draws.
+    void loadResources() override;
+    void write(eWriteStream& dst) const override;
+    void read(eReadStream& src) override;
 };
 
 // A landslide starts at a landslide point in a landslide zone (event type
@@ -72,4 +93,8 @@ public:
 
     void trigger() override;
     std::string longName() const override;
+    // The base's loading, then the sheets the disaster draws.
+    void loadResources() override;
+    void write(eWriteStream& dst) const override;
+    void read(eReadStream& src) override;
 };

@@ -13,6 +13,7 @@
 #include "characters/echaracter.h"
 #include "characters/echaracterfactory.h"
 #include "characters/soldiers/esoldier.h"
+#include "characters/soldiers/esoldierbanner.h"
 #include "support/charactertestutil.h"
 
 // Test coordinates (x, y) stand for board coordinates (x + kMilitaryX, y),
@@ -76,6 +77,18 @@ struct eMilitaryWorld {
         c->setBoardCityId(0);
         c->changeTile(tile(x, y));
         return c;
+    }
+
+    // A banner of the owner city wanting count soldiers, registered with
+    // that city when it is on the board (which then holds it).
+    std::shared_ptr<eSoldierBanner> soldierBanner(
+            eCityId owner, int count, eSoldierBannerType type = eSoldierBannerType::hoplite) {
+        auto b = makeSelfRef<eSoldierBanner>(type, board.get());
+        b->setCityId(owner);
+        b->setCurrentCityId(owner);
+        b->setCount(count);
+        if(eBoardCity* const c = board->boardCity(owner)) c->registerBanner(b);
+        return b;
     }
 
     // Delivers every finished path search.

@@ -11,6 +11,7 @@
 #include "board/ereadstream.h"
 #include "board/ewritestream.h"
 #include "campaign/eworldcity.h"
+#include "events/eeventactions.h"
 #include "events/eeventtrigger.h"
 #include "events/einvasionevent.h"
 #include "events/emonsterevents.h"
@@ -315,7 +316,9 @@ TEST_F(EventSaveTest, TheWidestAcceptedValuesLoadPlayAndSaveAgain) {
     auto invasion = std::dynamic_pointer_cast<eInvasionEvent>(make(5));
     invasion->setCityRange(INT_MIN, INT_MAX);
     invasion->setPointRange(INT_MIN, INT_MAX);
-    invasion->setCountRange(INT_MIN, INT_MAX);
+    // An army size is added to and multiplied: the reader takes counts
+    // within 0 and the event count ceiling only.
+    invasion->setCountRange(0, sMaxEventCount);
     invasion->setRepeats(INT_MAX);
     invasion->setPeriod(INT_MAX, INT_MAX);
     auto monsters = std::dynamic_pointer_cast<eMonsterInvasionEvent>(make(3));
