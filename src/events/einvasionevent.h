@@ -74,6 +74,10 @@ public:
     const eEnlistedForces& forces() const { return mForces; }
     eArmyEventBase* armyEvent() const { return mArmyEvent.get(); }
     void setArmyEvent(eArmyEventBase* event);
+    // The player on whose behalf an ally strikes; -1 for an ordinary
+    // invasion.
+    int requestingPlayer() const { return mRequestingPlayer; }
+    void setRequestingPlayer(int player) { mRequestingPlayer = player; }
 
     // The tile of the invading soldier nearest to (x, y), over every
     // handler, banner and soldier on a tile, by the whole part of the
@@ -93,4 +97,5 @@ private:
     std::vector<eInvasionHandler*> mHandlers;
     eStdPointer<eArmyEventBase> mArmyEvent;
     eEnlistedForces mForces;
+    int mRequestingPlayer = -1;
 };
