@@ -11,6 +11,7 @@
 #include "campaign/eworldcity.h"
 #include "events/eeventvalues.h"
 #include "events/egameevent.h"
+#include "events/etroopsrequestevent.h"
 #include "fuzzboard.h"
 
 namespace {
@@ -35,6 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         readCityRootEvents(*city, src);
         if(!src.failed()) {
             src.handleFixups();
+            registerOpenTroopsRequests(*board);
             const auto events = city->rootEvents();
             scheduleRootEvents(events, board->date());
             eDate day = board->date();
