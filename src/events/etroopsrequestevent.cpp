@@ -25,21 +25,21 @@ namespace {
 // The first-request codes by kind and city class (other, vassal, colony,
 // parent city); the reminders follow, and for kinds 0 and 2 the lost
 // outcome three codes on.
-constexpr int sRequestCodes[3][4] = {
+constexpr int sTroopsRequestCodes[3][4] = {
         {254, 242, 246, 250}, {276, 280, 276, 276}, {271, 259, 263, 267}};
 
-bool isForeign(const eWorldCity& c, eWorldCityRelationship r) {
+bool troopsIsForeign(const eWorldCity& c, eWorldCityRelationship r) {
     return c.type() == eWorldCityType::foreignCity && c.relationship() == r;
 }
 
-eBoardPlayer* ownerOf(eGameBoard* board, const eGameEvent& e) {
+eBoardPlayer* troopsOwnerOf(eGameBoard* board, const eGameEvent& e) {
     return board ? board->boardPlayer(playerOfCity(board, e.cityId())) : nullptr;
 }
 
 // Puts the request last in the open list of the player owning its city
 // (once) and tells the list's viewers.
-void addOpenRequest(eGameBoard* board, eGameEvent* e) {
-    eBoardPlayer* const p = e ? ownerOf(board, *e) : nullptr;
+void addOpenTroopsRequest(eGameBoard* board, eGameEvent* e) {
+    eBoardPlayer* const p = e ? troopsOwnerOf(board, *e) : nullptr;
     if(!p) return;
     auto& list = p->troopsRequests();
     if(std::find(list.begin(), list.end(), e) == list.end()) list.push_back(e);
@@ -48,7 +48,7 @@ void addOpenRequest(eGameBoard* board, eGameEvent* e) {
 
 // Stores the team for the owner of the city; a city without an owner has
 // no team to change.
-void setOwnerTeam(const eGameEvent& e, const eWorldCity& c, int team) {
+void troopsSetOwnerTeam(const eGameEvent& e, const eWorldCity& c, int team) {
     eWorldBoard* const world = e.worldBoard();
     const int player = world ? world->cityPlayer(c.cityId()) : -1;
     if(player >= 0) world->setPlayerTeam(player, team);
@@ -71,8 +71,8 @@ eTroopsRequestEvent::~eTroopsRequestEvent() {
 }
 
 bool eTroopsRequestEvent::acceptsCity(const eWorldCity& c) const {
-    const bool friendly = isForeign(c, eWorldCityRelationship::vassal) ||
-                          isForeign(c, eWorldCityRelationship::ally);
+    const bool friendly = troopsIsForeign(c, eWorldCityRelationship::vassal) ||
+                          troopsIsForeign(c, eWorldCityRelationship::ally);
     switch(mKind) {
     case 0:
     case 2: return c.isParentCity() || c.isColony() || friendly;
@@ -83,7 +83,7 @@ bool eTroopsRequestEvent::acceptsCity(const eWorldCity& c) const {
 
 int eTroopsRequestEvent::cityClass(const eWorldCity* c) {
     if(!c) return 0;
-    if(isForeign(*c, eWorldCityRelationship::vassal)) return 1;
+    if(troopsIsForeign(*c, eWorldCityRelationship::vassal)) return 1;
     if(c->isColony()) return 2;
     if(c->isParentCity()) return 3;
     return 0;
@@ -91,7 +91,7 @@ int eTroopsRequestEvent::cityClass(const eWorldCity* c) {
 
 bool eTroopsRequestEvent::finished() const {
     if(!eGameEvent::finished()) return false;
-    eBoardPlayer* const p = ownerOf(board(), *this);
+    eBoardPlayer* const p = troopsOwnerOf(board(), *this);
     if(!p) return true;
     const auto& list = p->troopsRequests();
     return std::find(list.begin(), list.end(), this) == list.end();
@@ -99,7 +99,7 @@ bool eTroopsRequestEvent::finished() const {
 
 bool eTroopsRequestEvent::isOpen() {
     eGameEvent* const main = mainEvent();
-    eBoardPlayer* const p = main ? ownerOf(board(), *main) : nullptr;
+    eBoardPlayer* const p = main ? troopsOwnerOf(board(), *main) : nullptr;
     if(!p) return false;
     const auto& list = p->troopsRequests();
     return std::find(list.begin(), list.end(), main) != list.end();
@@ -143,9 +143,9 @@ void eTroopsRequestEvent::trigger() {
         ed.secondChoice = weakEventAction(this, [](eTroopsRequestEvent& e) { e.postpone(); });
     }
     ed.thirdChoice = weakEventAction(this, [](eTroopsRequestEvent& e) { e.refuse(); });
-    if(mStage == 0) addOpenRequest(b, mainEvent());
+    if(mStage == 0) addOpenTroopsRequest(b, mainEvent());
     if(mKind < 0 || mKind > 2 || mStage < 0 || mStage > 2) return;
-    const int code = sRequestCodes[mKind][cityClass(city().get())] + mStage;
+    const int code = sTroopsRequestCodes[mKind][cityClass(city().get())] + mStage;
     sendEventMessage(b, static_cast<eEvent>(code), ed);
 }
 
@@ -170,7 +170,7 @@ void eTroopsRequestEvent::applyComplied() {
             a->setVisible(false);
         } else if(a && mEffect == 2) {
             a->setRelationship(eWorldCityRelationship::ally);
-            setOwnerTeam(*this, *a, 0);
+            troopsSetOwnerTeam(*this, *a, 0);
         }
     } else if(mKind == 2) {
         code = 275;
@@ -188,7 +188,7 @@ void eTroopsRequestEvent::applyLost() {
     if(mKind == 0 && mEffect == 2 && !a) return;
     eEventData ed = record();
     const int cls = cityClass(c.get());
-    sendEventMessage(b, static_cast<eEvent>(sRequestCodes[mKind][cls] + 3), ed);
+    sendEventMessage(b, static_cast<eEvent>(sTroopsRequestCodes[mKind][cls] + 3), ed);
     if(cls == 3) b->setEpisodeLost(true);
     if(mEffect == 1) {
         c->setVisible(false);
@@ -197,7 +197,7 @@ void eTroopsRequestEvent::applyLost() {
             c->setConqueror(a);
         } else {
             c->setRelationship(eWorldCityRelationship::rival);
-            setOwnerTeam(*this, *a, 1);
+            troopsSetOwnerTeam(*this, *a, 1);
         }
     }
     c->changeAttitude(-25, cityPlayer());
@@ -307,12 +307,12 @@ void eTroopsRequestEvent::read(eReadStream& src) {
 
 namespace {
 // Troops were sent or refused at some depth of the follow-ups.
-bool answered(const eGameEvent& e) {
+bool troopsAnswered(const eGameEvent& e) {
     for(const auto& sub : e.subEvents()) {
         if(sub->type() == eTroopsRequestFulfilledEvent::sType) return true;
         const auto r = dynamic_cast<const eTroopsRequestEvent*>(sub.get());
         if(r && r->resolving()) return true;
-        if(answered(*sub)) return true;
+        if(troopsAnswered(*sub)) return true;
     }
     return false;
 }
@@ -324,8 +324,8 @@ void registerOpenTroopsRequests(eGameBoard& board) {
         for(const auto& e : c->rootEvents()) {
             const auto r = dynamic_cast<eTroopsRequestEvent*>(e.get());
             if(!r || r->branch() != 0 || !r->eGameEvent::finished()) continue;
-            if(!r->city() || r->resolving() || answered(*r)) continue;
-            addOpenRequest(&board, r);
+            if(!r->city() || r->resolving() || troopsAnswered(*r)) continue;
+            addOpenTroopsRequest(&board, r);
         }
     }
 }

@@ -15,7 +15,7 @@
 namespace {
 // The army goes home after the days: one return event per owner of its
 // banners, heroes and allies, in ascending owner id, as sub-events.
-void sendArmyHome(eArmyEventBase& e, int days) {
+void sendTroopsArmyHome(eArmyEventBase& e, int days) {
     eGameBoard* const b = e.board();
     if(!b) return;
     for(const auto& [owner, share] : e.forces().splitByOwner()) {
@@ -50,7 +50,7 @@ void eTroopsRequestFulfilledEvent::trigger() {
         if(b < defenders) request->applyComplied();
         else request->applyLost();
     }
-    sendArmyHome(*this, eNumbers::army_travel_time_i);
+    sendTroopsArmyHome(*this, eNumbers::army_travel_time_i);
 }
 
 std::string eTroopsRequestFulfilledEvent::longName() const { return gameText(290, 6); }

@@ -16,32 +16,32 @@
 namespace {
 using eRel = eWorldCityRelationship;
 
-bool isForeign(const eWorldCity& c, eRel r) {
+bool worldIsForeign(const eWorldCity& c, eRel r) {
     return c.type() == eWorldCityType::foreignCity && c.relationship() == r;
 }
 
 // The owner of the world city as the world board knows it; -1 without one.
-int ownerOf(const eGameEvent& e, const eWorldCity& c) {
+int worldOwnerOf(const eGameEvent& e, const eWorldCity& c) {
     const eWorldBoard* const world = e.worldBoard();
     return world ? world->cityPlayer(c.cityId()) : -1;
 }
 
 // Stores the team for the city's owner; a city without an owner has no
 // team to change.
-void setCityTeam(const eGameEvent& e, const eWorldCity& c, int team) {
+void worldSetCityTeam(const eGameEvent& e, const eWorldCity& c, int team) {
     eWorldBoard* const world = e.worldBoard();
-    const int player = ownerOf(e, c);
+    const int player = worldOwnerOf(e, c);
     if(!world || player < 0) return;
     world->setPlayerTeam(player, team);
 }
 
 // The saved form of the kinds that hold one city value.
-void writeCityEvent(const eGameEvent& e, const eCityEventValue& v, eWriteStream& dst) {
+void writeWorldCityEvent(const eGameEvent& e, const eCityEventValue& v, eWriteStream& dst) {
     e.eGameEvent::write(dst);
     v.write(dst);
 }
 
-void readCityEvent(eGameEvent& e, eCityEventValue& v, eReadStream& src) {
+void readWorldCityEvent(eGameEvent& e, eCityEventValue& v, eReadStream& src) {
     e.eGameEvent::read(src);
     if(!src.failed()) v.read(src, e.board());
 }
@@ -54,9 +54,9 @@ eCityBecomesEvent::eCityBecomesEvent(eCityId cityId, int branch, eGameBoard* boa
 
 bool eCityBecomesEvent::accepts(const eWorldCity& c) const {
     switch(mBecomesType) {
-    case 0: return !isForeign(c, eRel::ally);
-    case 1: return !isForeign(c, eRel::rival);
-    case 2: return !isForeign(c, eRel::vassal);
+    case 0: return !worldIsForeign(c, eRel::ally);
+    case 1: return !worldIsForeign(c, eRel::rival);
+    case 2: return !worldIsForeign(c, eRel::vassal);
     case 3: return c.inactive() != 0;
     case 4: return c.inactive() == 0;
     case 5: return !c.visible();
@@ -67,12 +67,12 @@ bool eCityBecomesEvent::accepts(const eWorldCity& c) const {
     }
     const auto& a = attackingCity();
     if(!a) return false;
-    if(ownerOf(*this, *a) == cityPlayer()) return !isForeign(c, eRel::vassal);
-    if(isForeign(*a, eRel::ally) || isForeign(*a, eRel::vassal)) {
-        return isForeign(c, eRel::rival);
+    if(worldOwnerOf(*this, *a) == cityPlayer()) return !worldIsForeign(c, eRel::vassal);
+    if(worldIsForeign(*a, eRel::ally) || worldIsForeign(*a, eRel::vassal)) {
+        return worldIsForeign(c, eRel::rival);
     }
-    if(isForeign(*a, eRel::rival)) {
-        return isForeign(c, eRel::ally) || isForeign(c, eRel::vassal) || c.isColony() ||
+    if(worldIsForeign(*a, eRel::rival)) {
+        return worldIsForeign(c, eRel::ally) || worldIsForeign(c, eRel::vassal) || c.isColony() ||
                c.isParentCity();
     }
     return false;
@@ -94,18 +94,18 @@ void eCityBecomesEvent::trigger() {
     switch(mBecomesType) {
     case 0:
         c->setRelationship(eRel::ally);
-        setCityTeam(*this, *c, t);
+        worldSetCityTeam(*this, *c, t);
         monument(7);
         code = 303;
         break;
     case 1:
         c->setRelationship(eRel::rival);
-        setCityTeam(*this, *c, t + 1);
+        worldSetCityTeam(*this, *c, t + 1);
         code = 304;
         break;
     case 2:
         c->setRelationship(eRel::vassal);
-        setCityTeam(*this, *c, t);
+        worldSetCityTeam(*this, *c, t);
         code = 305;
         break;
     case 3: c->setInactive(0); code = 306; break;
@@ -120,7 +120,7 @@ void eCityBecomesEvent::trigger() {
         const int p = cityPlayer();
         const int u = b->teamOfPlayer(p);
         const int v = u == 0 ? 1 : 0;
-        if(ownerOf(*this, *a) == p) {
+        if(worldOwnerOf(*this, *a) == p) {
             if(c->isColony()) {
                 c->setConqueror(nullptr);
                 code = 321;
@@ -128,21 +128,21 @@ void eCityBecomesEvent::trigger() {
                 code = 223;
                 monument(4);
                 c->setRelationship(eRel::vassal);
-                setCityTeam(*this, *c, u);
+                worldSetCityTeam(*this, *c, u);
             }
-        } else if(isForeign(*a, eRel::ally)) {
+        } else if(worldIsForeign(*a, eRel::ally)) {
             code = 315;
             c->setRelationship(eRel::ally);
-            setCityTeam(*this, *c, u);
-        } else if(isForeign(*a, eRel::vassal)) {
+            worldSetCityTeam(*this, *c, u);
+        } else if(worldIsForeign(*a, eRel::vassal)) {
             code = 316;
             c->setRelationship(eRel::vassal);
-            setCityTeam(*this, *c, u);
-        } else if(isForeign(*a, eRel::rival)) {
-            if(isForeign(*c, eRel::ally) || isForeign(*c, eRel::vassal)) {
-                code = isForeign(*c, eRel::ally) ? 317 : 318;
+            worldSetCityTeam(*this, *c, u);
+        } else if(worldIsForeign(*a, eRel::rival)) {
+            if(worldIsForeign(*c, eRel::ally) || worldIsForeign(*c, eRel::vassal)) {
+                code = worldIsForeign(*c, eRel::ally) ? 317 : 318;
                 c->setRelationship(eRel::rival);
-                setCityTeam(*this, *c, v);
+                worldSetCityTeam(*this, *c, v);
             } else if(c->isColony()) {
                 code = 319;
                 c->setConqueror(a);
@@ -255,13 +255,13 @@ std::string eRivalArmyAwayEvent::longName() const {
     return languageText("rival_army_away_long_name");
 }
 
-void eRivalArmyAwayEvent::write(eWriteStream& dst) const { writeCityEvent(*this, *this, dst); }
+void eRivalArmyAwayEvent::write(eWriteStream& dst) const { writeWorldCityEvent(*this, *this, dst); }
 
-void eRivalArmyAwayEvent::read(eReadStream& src) { readCityEvent(*this, *this, src); }
+void eRivalArmyAwayEvent::read(eReadStream& src) { readWorldCityEvent(*this, *this, src); }
 
 namespace {
 // Trade with the chosen city stops or resumes; everybody hears of it.
-void setTradeShut(eGameEvent& e, eCityEventValue& v, bool shut, eEvent code) {
+void setWorldTradeShut(eGameEvent& e, eCityEventValue& v, bool shut, eEvent code) {
     v.choose();
     const auto c = v.city();
     if(!c) return;
@@ -277,24 +277,24 @@ eTradeShutDownEvent::eTradeShutDownEvent(eCityId cityId, int branch, eGameBoard*
     : eGameEvent(cityId, sType, branch, board), eCityEventValue(board) {}
 
 void eTradeShutDownEvent::trigger() {
-    setTradeShut(*this, *this, true, eEvent::tradeShutsDown);
+    setWorldTradeShut(*this, *this, true, eEvent::tradeShutsDown);
 }
 
 std::string eTradeShutDownEvent::longName() const { return gameText(35, 2); }
 
-void eTradeShutDownEvent::write(eWriteStream& dst) const { writeCityEvent(*this, *this, dst); }
+void eTradeShutDownEvent::write(eWriteStream& dst) const { writeWorldCityEvent(*this, *this, dst); }
 
-void eTradeShutDownEvent::read(eReadStream& src) { readCityEvent(*this, *this, src); }
+void eTradeShutDownEvent::read(eReadStream& src) { readWorldCityEvent(*this, *this, src); }
 
 eTradeOpenUpEvent::eTradeOpenUpEvent(eCityId cityId, int branch, eGameBoard* board)
     : eGameEvent(cityId, sType, branch, board), eCityEventValue(board) {}
 
 void eTradeOpenUpEvent::trigger() {
-    setTradeShut(*this, *this, false, eEvent::tradeOpensUp);
+    setWorldTradeShut(*this, *this, false, eEvent::tradeOpensUp);
 }
 
 std::string eTradeOpenUpEvent::longName() const { return gameText(35, 3); }
 
-void eTradeOpenUpEvent::write(eWriteStream& dst) const { writeCityEvent(*this, *this, dst); }
+void eTradeOpenUpEvent::write(eWriteStream& dst) const { writeWorldCityEvent(*this, *this, dst); }
 
-void eTradeOpenUpEvent::read(eReadStream& src) { readCityEvent(*this, *this, src); }
+void eTradeOpenUpEvent::read(eReadStream& src) { readWorldCityEvent(*this, *this, src); }
