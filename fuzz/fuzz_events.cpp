@@ -12,6 +12,7 @@
 #include "events/eeventlists.h"
 #include "events/eeventvalues.h"
 #include "events/egameevent.h"
+#include "events/etroopsrequestevent.h"
 #include "fuzzboard.h"
 
 namespace {
@@ -37,6 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if(!src.failed()) {
             src.handleFixups();
             restoreEventListsAfterLoad(*board);
+            registerOpenTroopsRequests(*board);
             const auto events = city->rootEvents();
             scheduleRootEvents(events, board->date());
             eDate day = board->date();

@@ -19,6 +19,12 @@ eDate eventDateIn(const eGameBoard* board, int days) {
     return d;
 }
 
+double battleLossFraction(int64_t numerator, int64_t denominator) {
+    if(denominator <= 0) return numerator > 0 ? 1. : 0.;
+    const double f = static_cast<double>(numerator) * 0.5 / static_cast<double>(denominator);
+    return f < 0. ? 0. : f > 1. ? 1. : f;
+}
+
 void checkEventCounts(eReadStream& src, const eCountEventValue& value, const char* event) {
     if(src.failed()) return;
     const struct {

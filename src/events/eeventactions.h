@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,6 +25,11 @@ void sendEventMessage(const eGameBoard* board, eEvent code, eEventData& ed);
 // The board date moved on by the days; day 1 of month 0, year 1 without a
 // board.
 eDate eventDateIn(const eGameBoard* board, int days);
+
+// The share of an army lost in a battle: numerator / 2 / denominator
+// within 0..1. A denominator of 0 or less gives 1 for a positive numerator
+// and 0 otherwise, never a value that is not a number.
+double battleLossFraction(int64_t numerator, int64_t denominator);
 
 // A button action bound weakly to the event: once the event is gone the
 // action does nothing.

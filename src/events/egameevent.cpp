@@ -1,6 +1,7 @@
 #include "events/egameevent.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "board/egameboard.h"
 #include "board/erandom.h"
@@ -43,6 +44,12 @@ void eGameEvent::addSubEvent(const std::shared_ptr<eGameEvent>& event) {
     mSubEvents.push_back(event);
     if(event->mBranch == 1 && event.get() != this) event->mName = mName;
     event->mParent = this;
+}
+
+void eGameEvent::removeSubEvents() {
+    // Destroyed after the list is empty: their destructors may look at it.
+    const auto dropped = std::move(mSubEvents);
+    mSubEvents.clear();
 }
 
 void eGameEvent::addWarning(const std::shared_ptr<eWarning>& warning) {

@@ -79,6 +79,8 @@ public:
     const std::vector<std::shared_ptr<eGameEvent>>& subEvents() const { return mSubEvents; }
     // Appends a sub-event; a follow-up takes over this event's name.
     void addSubEvent(const std::shared_ptr<eGameEvent>& event);
+    // Drops every sub-event (pending ones never fire).
+    void removeSubEvents();
     const std::vector<std::shared_ptr<eWarning>>& warnings() const { return mWarnings; }
     // Appends a warning; kinds with warnings make them in postCreate.
     void addWarning(const std::shared_ptr<eWarning>& warning);

@@ -18,6 +18,11 @@ public:
     // The board judges the gift for the owner of the giving city.
     void trigger() override;
     std::string longName() const override;
+    // After the base: int32 count, int32 resource, the world city's io id.
+    // Reading fails for a count outside 0-sMaxEventCount or a resource that
+    // is neither none, one good nor drachmas.
+    void write(eWriteStream& dst) const override;
+    void read(eReadStream& src) override;
 
     void initialize(const std::shared_ptr<eWorldCity>& city, eResourceType resource,
                     int count);

@@ -1,11 +1,57 @@
 #include "events/emarketchangeevents.h"
 
+#include <string>
+
+#include "board/eeventdata.h"
+#include "board/egameboard.h"
+#include "board/eintmath.h"
+#include "board/ereadstream.h"
+#include "board/ewritestream.h"
+#include "campaign/eworldcity.h"
+#include "events/eeventactions.h"
 #include "text/egametexts.h"
 
 eSupplyDemandChangeEvent::eSupplyDemandChangeEvent(eCityId cityId, int type, int branch,
                                                    eGameBoard* board)
     : eGameEvent(cityId, type, branch, board), eCountEventValue(8, 16, 16),
       eCityEventValue(board) {}
+
+void eSupplyDemandChangeEvent::changeLimit(bool sells, int increase, int decrease) {
+    eCityEventValue::choose();
+    const auto& c = city();
+    if(!c) return;
+    eResourceEventValue::choose();
+    eCountEventValue::choose();
+    const eResourceType r = resource();
+    const int n = count();
+    auto& list = sells ? c->sells() : c->buys();
+    for(auto& goods : list) {
+        if(goods.type != r) continue;
+        goods.max = clampedAdd(goods.max, n);
+        break;
+    }
+    eGameBoard* const b = board();
+    if(!b) return;
+    eEventData ed(0, -1);
+    ed.worldCity = c;
+    ed.resourceType = r;
+    sendEventMessage(b, static_cast<eEvent>(n > 0 ? increase : decrease), ed);
+}
+
+void eSupplyDemandChangeEvent::write(eWriteStream& dst) const {
+    eGameEvent::write(dst);
+    eResourceEventValue::write(dst);
+    eCountEventValue::write(dst);
+    eCityEventValue::write(dst);
+}
+
+void eSupplyDemandChangeEvent::read(eReadStream& src) {
+    eGameEvent::read(src);
+    if(src.failed()) return;
+    eResourceEventValue::read(src);
+    eCountEventValue::read(src);
+    eCityEventValue::read(src, board());
+}
 
 namespace {
 // The text of key with "%1" replaced by the resource choices and "%2" by
@@ -22,7 +68,7 @@ eSupplyChangeEvent::eSupplyChangeEvent(eCityId cityId, int branch, eGameBoard* b
     : eSupplyDemandChangeEvent(cityId, sType, branch, board) {}
 
 void eSupplyChangeEvent::trigger() {
-    // The city's yearly supply changes. // not yet available: wire in here
+    changeLimit(true, 326, 327);
 }
 
 std::string eSupplyChangeEvent::longName() const {
@@ -33,7 +79,7 @@ eDemandChangeEvent::eDemandChangeEvent(eCityId cityId, int branch, eGameBoard* b
     : eSupplyDemandChangeEvent(cityId, sType, branch, board) {}
 
 void eDemandChangeEvent::trigger() {
-    // The city's yearly demand changes. // not yet available: wire in here
+    changeLimit(false, 328, 329);
 }
 
 std::string eDemandChangeEvent::longName() const {
@@ -44,7 +90,30 @@ ePriceChangeEvent::ePriceChangeEvent(eCityId cityId, int branch, eGameBoard* boa
     : eGameEvent(cityId, sType, branch, board), eCountEventValue(8, 16, 16) {}
 
 void ePriceChangeEvent::trigger() {
-    // The good's price changes. // not yet available: wire in here
+    eGameBoard* const b = board();
+    if(!b) return;
+    eResourceEventValue::choose();
+    eCountEventValue::choose();
+    const eResourceType r = resource();
+    const int n = count();
+    int& price = b->prices()[r];
+    price = clampedAdd(price, n);
+    eEventData ed(0, -1);
+    ed.resourceType = r;
+    sendEventMessage(b, n > 0 ? eEvent::priceIncrease : eEvent::priceDecrease, ed);
+}
+
+void ePriceChangeEvent::write(eWriteStream& dst) const {
+    eGameEvent::write(dst);
+    eResourceEventValue::write(dst);
+    eCountEventValue::write(dst);
+}
+
+void ePriceChangeEvent::read(eReadStream& src) {
+    eGameEvent::read(src);
+    if(src.failed()) return;
+    eResourceEventValue::read(src);
+    eCountEventValue::read(src);
 }
 
 std::string ePriceChangeEvent::longName() const {
@@ -57,7 +126,31 @@ eWageChangeEvent::eWageChangeEvent(eCityId cityId, int branch, eGameBoard* board
     : eGameEvent(cityId, sType, branch, board), eCountEventValue(8, 16, 16) {}
 
 void eWageChangeEvent::trigger() {
-    // The wage multiplier changes. // not yet available: wire in here
+    eGameBoard* const b = board();
+    if(!b) return;
+    eCountEventValue::choose();
+    const int n = count();
+    b->setWageMultiplier(b->wageMultiplier() * (1. + n / 100.));
+    eEventData ed(0, -1);
+    sendEventMessage(b, n > 0 ? eEvent::wageIncrease : eEvent::wageDecrease, ed);
+}
+
+void eWageChangeEvent::write(eWriteStream& dst) const {
+    eGameEvent::write(dst);
+    eCountEventValue::write(dst);
+}
+
+void eWageChangeEvent::read(eReadStream& src) {
+    eGameEvent::read(src);
+    if(src.failed()) return;
+    eCountEventValue::read(src);
+    if(src.failed()) return;
+    for(const int v : {count(), minCount(), maxCount()}) {
+        if(v >= -100 && v <= sMaxEventCount) continue;
+        src.fail("wage change percent " + std::to_string(v) + " outside -100-" +
+                 std::to_string(sMaxEventCount));
+        return;
+    }
 }
 
 std::string eWageChangeEvent::longName() const { return languageText("wage_change"); }

@@ -11,6 +11,17 @@ class eSupplyDemandChangeEvent : public eGameEvent,
                                  public eCityEventValue {
 public:
     eSupplyDemandChangeEvent(eCityId cityId, int type, int branch, eGameBoard* board);
+
+    // After the base: the resource, count and city values.
+    void write(eWriteStream& dst) const override;
+    void read(eReadStream& src) override;
+
+protected:
+    // Chooses the city, good and change; without a city nothing happens.
+    // Else the first record of the list (the city's sells or buys) of that
+    // good gets the change added to its yearly limit, saturating, and
+    // everybody hears increase (change above 0) or decrease.
+    void changeLimit(bool sells, int increase, int decrease);
 };
 
 // A world city sells more or less of a good (event type 31).
@@ -44,8 +55,13 @@ public:
 
     ePriceChangeEvent(eCityId cityId, int branch, eGameBoard* board);
 
+    // The board's price of the good moves by the change (saturating, not
+    // clamped otherwise; a good without a price starts from 0).
     void trigger() override;
     std::string longName() const override;
+    // After the base: the resource value, then the count value.
+    void write(eWriteStream& dst) const override;
+    void read(eReadStream& src) override;
 };
 
 // The board's wages rise or fall by a percentage (event type 34).
@@ -55,6 +71,12 @@ public:
 
     eWageChangeEvent(eCityId cityId, int branch, eGameBoard* board);
 
+    // The wage multiplier is multiplied by 1 + change / 100.
     void trigger() override;
     std::string longName() const override;
+    // After the base: the count value. Reading fails for a count, minimum
+    // or maximum outside -100 to sMaxEventCount percent, so that wages
+    // never turn negative.
+    void write(eWriteStream& dst) const override;
+    void read(eReadStream& src) override;
 };

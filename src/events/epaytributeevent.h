@@ -16,6 +16,9 @@ public:
 
     void trigger() override;
     std::string longName() const override;
+    // After the base: the world city's io id.
+    void write(eWriteStream& dst) const override;
+    void read(eReadStream& src) override;
 
     const std::shared_ptr<eWorldCity>& worldCity() const { return mCity; }
     void setWorldCity(const std::shared_ptr<eWorldCity>& city) { mCity = city; }

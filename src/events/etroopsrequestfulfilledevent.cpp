@@ -1,6 +1,34 @@
 #include "events/etroopsrequestfulfilledevent.h"
 
+#include <cstdint>
+
+#include "app/enumbers.h"
+#include "board/egameboard.h"
+#include "board/ereadstream.h"
+#include "board/ewritestream.h"
+#include "campaign/eworldcity.h"
+#include "events/earmyreturnevent.h"
+#include "events/eeventactions.h"
+#include "events/etroopsrequestevent.h"
 #include "text/egametexts.h"
+
+namespace {
+// The army goes home after the days: one return event per owner of its
+// banners, heroes and allies, in ascending owner id, as sub-events.
+void sendTroopsArmyHome(eArmyEventBase& e, int days) {
+    eGameBoard* const b = e.board();
+    if(!b) return;
+    for(const auto& [owner, share] : e.forces().splitByOwner()) {
+        const auto r = std::dynamic_pointer_cast<eArmyReturnEvent>(
+                createGameEvent(owner, eArmyReturnEvent::sType, 0, b));
+        if(!r) continue;
+        const eDate date = eventDateIn(b, days);
+        r->setDateAndRepeats(date, days, 1);
+        r->setForcesAndCity(date, share, e.worldCity());
+        e.addSubEvent(r);
+    }
+}
+}
 
 eTroopsRequestFulfilledEvent::eTroopsRequestFulfilledEvent(eCityId cityId, int branch,
                                                            eGameBoard* board)
@@ -8,8 +36,38 @@ eTroopsRequestFulfilledEvent::eTroopsRequestFulfilledEvent(eCityId cityId, int b
 
 void eTroopsRequestFulfilledEvent::trigger() {
     unregister();
-    // The battle, the request's outcome and the army's return.
-    // not yet available: wire in here
+    const auto& c = worldCity();
+    if(!c || !board()) return;
+    const int a = c->armyStrength();
+    // Without an enemy (a monster) nobody stands against the army.
+    const int b = mAttackingCity ? mAttackingCity->armyStrength() : 0;
+    const int forces = forcesStrength(this->forces());
+    const int64_t defenders = static_cast<int64_t>(a) + forces;
+    const double f = battleLossFraction(b, defenders);
+    this->forces().applyCasualties(f);
+    c->setArmyStrength(static_cast<int>((1. - f * 0.5) * a));
+    if(auto* const request = dynamic_cast<eTroopsRequestEvent*>(mainEvent())) {
+        if(b < defenders) request->applyComplied();
+        else request->applyLost();
+    }
+    sendTroopsArmyHome(*this, eNumbers::army_travel_time_i);
 }
 
 std::string eTroopsRequestFulfilledEvent::longName() const { return gameText(290, 6); }
+
+void eTroopsRequestFulfilledEvent::write(eWriteStream& dst) const {
+    eArmyEventBase::write(dst);
+    dst.writeWorldCityRef(mAttackingCity.get());
+}
+
+void eTroopsRequestFulfilledEvent::read(eReadStream& src) {
+    eArmyEventBase::read(src);
+    if(src.failed()) return;
+    if(src.formatVersion() < 3) {
+        src.addFixup([this]() { mAttackingCity = worldCity(); });
+        return;
+    }
+    src.readWorldCityRef(worldBoard(), [this](const std::shared_ptr<eWorldCity>& city) {
+        mAttackingCity = city;
+    });
+}

@@ -15,6 +15,23 @@ public:
 
     void trigger() override;
     std::string longName() const override;
+    // After the base: the city value, the attacking city's io id and the
+    // change's type. Reading fails for a type outside 0-8.
+    void write(eWriteStream& dst) const override;
+    void read(eReadStream& src) override;
+
+    // The change: 0 ally, 1 rival, 2 vassal, 3 active, 4 inactive, 5
+    // appears, 6 disappears, 7 rebellion ends, 8 conquered by the
+    // attacking city.
+    int becomesType() const { return mBecomesType; }
+    void setBecomesType(int t) { mBecomesType = t; }
+
+    // Whether the change can apply to the city (the city value's
+    // predicate).
+    bool accepts(const eWorldCity& city) const;
+
+private:
+    int mBecomesType = 0;
 };
 
 // Base of the changes of a world city's economic or military level: the
@@ -24,6 +41,16 @@ class eEconomicMilitaryChangeEventBase : public eGameEvent,
                                          public eCityEventValue {
 public:
     eEconomicMilitaryChangeEventBase(eCityId cityId, int type, int branch, eGameBoard* board);
+
+    // After the base: the count value, then the city value.
+    void write(eWriteStream& dst) const override;
+    void read(eReadStream& src) override;
+
+protected:
+    // Chooses the city and the change; with both, the level (economic or
+    // military) moves by the change within 1..top and everybody hears
+    // increase or decrease.
+    void changeLevel(bool military, int top, int increase, int decrease);
 };
 
 // A world city's military level moves (event type 18).
@@ -58,6 +85,9 @@ public:
 
     void trigger() override;
     std::string longName() const override;
+    // After the base: the city value.
+    void write(eWriteStream& dst) const override;
+    void read(eReadStream& src) override;
 };
 
 // Trade with a world city stops (event type 29).
@@ -69,6 +99,9 @@ public:
 
     void trigger() override;
     std::string longName() const override;
+    // After the base: the city value.
+    void write(eWriteStream& dst) const override;
+    void read(eReadStream& src) override;
 };
 
 // Trade with a world city resumes (event type 30).
@@ -80,4 +113,7 @@ public:
 
     void trigger() override;
     std::string longName() const override;
+    // After the base: the city value.
+    void write(eWriteStream& dst) const override;
+    void read(eReadStream& src) override;
 };
