@@ -31,6 +31,9 @@ public:
     void read(eReadStream& src) override;
     void write(eWriteStream& dst) const override;
 
+    // Lets go of itself without erasing anything (a board being cleared).
+    void releaseSelf() { mSelf.reset(); }
+
     const std::vector<bool>& levelMaterials() const { return mLevelMaterials; }
     // The material of a level; levels beyond the list are white.
     bool blackLevel(int level) const;
