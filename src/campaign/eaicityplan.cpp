@@ -6,6 +6,7 @@
 #include "buildings/sanctuaries/esanctuary.h"
 #include "board/ereadchecks.h"
 #include "board/ereadstream.h"
+#include "board/etexthelpers.h"
 #include "board/ewritestream.h"
 #include "campaign/eaibuild.h"
 #include "campaign/edifficulty.h"
@@ -30,12 +31,6 @@ void checkOnBoard(eReadStream& src, const eGameBoard* board, const SDL_Rect& r,
     const bool on = tileAtXY(b, r.x, r.y) && tileAtXY(b, r.x + r.w - 1, r.y) &&
                     tileAtXY(b, r.x, r.y + r.h - 1) && tileAtXY(b, r.x + r.w - 1, r.y + r.h - 1);
     if(!on) src.fail(field + " lies off the board");
-}
-
-// Replaces the first occurrence of the placeholder.
-void replaceFirst(std::string& s, const std::string& what, const std::string& with) {
-    const size_t i = s.find(what);
-    if(i != std::string::npos) s.replace(i, what.size(), with);
 }
 
 // The board's current district number set for the board and every city
