@@ -17,6 +17,7 @@
 #include "buildings/ebuilding.h"
 #include "buildings/eheatgetters.h"
 #include "buildings/culture/ehippodrome.h"
+#include "buildings/pyramids/epyramid.h"
 #include "campaign/eepisodegoal.h"
 #include "campaign/eworldcity.h"
 #include "characters/echaracter.h"
@@ -161,8 +162,18 @@ void eGameBoard::clear() {
             agoras.push_back(agora->ref<eAgoraBase>());
         }
     }
+    // A pyramid keeps itself alive until it is erased: it lets go here,
+    // collected while every listed building lives.
+    std::vector<std::shared_ptr<ePyramid>> pyramids;
+    for(eBuilding* const b : mBuildings) {
+        if(const auto pyramid = dynamic_cast<ePyramid*>(b)) {
+            pyramids.push_back(pyramid->ref<ePyramid>());
+        }
+    }
     for(const auto& agora : agoras) agora->releaseSpaces();
     agoras.clear();
+    for(const auto& pyramid : pyramids) pyramid->releaseSelf();
+    pyramids.clear();
     for(const auto& column : mTiles) {
         for(eTile* const t : column) {
             const auto characters = t->characters();

@@ -10,6 +10,7 @@
 #include "buildings/ebuildingwithresource.h"
 #include "buildings/storage/estoragebuilding.h"
 #include "buildings/storage/estoragespace.h"
+#include "buildings/pyramids/epyramidelement.h"
 #include "buildings/sanctuaries/esanctbuilding.h"
 
 namespace {
@@ -157,7 +158,12 @@ void eThreadBuilding::load(const eBuilding* building) {
             // canBeWorkedOn already refuses a blocked part; a part an
             // artisan works on is taken.
             mFlagA = p->canBeWorkedOn() && !p->workedOn();
-            // The monument's own blocked flag: not yet available: wire in here
+            // A pyramid building part waits too while the element it
+            // belongs to is blocked.
+            if(const auto part = dynamic_cast<const ePyramidBuildingPart*>(building)) {
+                const ePyramidElement* const main = part->mainElement();
+                if(main && main->blocked()) mFlagA = false;
+            }
         }
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "buildings/ebuildingtype.h"
 
 class eGameBoard;
+class eReadStream;
+class eWriteStream;
 
 // One planned building of a computer-run city.
 struct eAIBuilding {
@@ -26,6 +29,12 @@ struct eAIBuilding {
     eCityId cityId = -1;
     int tradePostKind = 0;
     SDL_Rect otherRect{0, 0, 0, 0};
+
+    // Reading fails naming the field for a type outside 0-192, a parameter
+    // or orientation outside 0-3, a trade post kind other than 0 or 1, a
+    // negative maximum and, with a board, a site that leaves the board.
+    void read(eReadStream& src, const eGameBoard* board = nullptr);
+    void write(eWriteStream& dst) const;
 };
 
 // A condition the city must meet before the next district is built.
@@ -42,7 +51,13 @@ struct eDistrictReadyCondition {
     eResourceType resource = eResourceType::drachmas;
     int id = 13;
     int value = 0;
+
+    // The translated text of the condition with its values filled in.
+    std::string text() const;
 };
+
+// The translated name of a condition kind; empty for any other kind.
+std::string districtConditionTypeName(eDistrictReadyCondition::eType type);
 
 // One district of a plan: its buildings in building order and its
 // conditions.
@@ -51,6 +66,11 @@ struct eAIDistrict {
     std::vector<eDistrictReadyCondition> readyConditions;
 
     void addBuilding(const eAIBuilding& b) { buildings.push_back(b); }
+
+    // Reading fails naming the field for a condition kind outside 0-4 or a
+    // god id outside 0-13.
+    void read(eReadStream& src, const eGameBoard* board = nullptr);
+    void write(eWriteStream& dst) const;
 };
 
 // The building plan of a computer-run city.
@@ -68,6 +88,13 @@ public:
     const std::vector<eAIDistrict>& districts() const { return mDistricts; }
     int districtCount() const { return static_cast<int>(mDistricts.size()); }
     std::vector<std::pair<int, eAIBuilding>>& pending() { return mPending; }
+    const std::vector<std::pair<int, eAIBuilding>>& pending() const { return mPending; }
+
+    // City id, current district, the districts and the pending entries.
+    // Reading fails naming the field for a current district outside
+    // -2 .. districts - 1 or a pending district outside 0 .. districts - 1.
+    void read(eReadStream& src, const eGameBoard* board = nullptr);
+    void write(eWriteStream& dst) const;
 
     // Queues a planned building for rebuilding.
     void addPending(int district, const eAIBuilding& building) {
@@ -86,5 +113,9 @@ private:
     std::vector<std::pair<int, eAIBuilding>> mPending;
 };
 
-// Builds the plan's next district; false when there is none.
+// Builds the plan's next district; its buildings that fail are queued for
+// rebuilding. False when there is none.
 bool buildNextDistrict(eAICityPlan& plan, eGameBoard& board);
+// Builds every district of the plan at once, free of charge; the plan's
+// current district and pending entries stay as they were.
+void buildAllDistricts(const eAICityPlan& plan, eGameBoard& board);

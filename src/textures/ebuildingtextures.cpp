@@ -583,6 +583,16 @@ void eBuildingTextures::loadKoralithSanctuary() {
     // Cutting the four atlantean temple images: not yet available: wire in here
 }
 
+void eBuildingTextures::loadKoralithPyramid() {
+    if(buildingSheetDone(koralithPyramidLoaded)) return;
+    // Cutting the 45 images: not yet available: wire in here
+}
+
+void eBuildingTextures::loadKoralithPyramid2() {
+    if(buildingSheetDone(koralithPyramid2Loaded)) return;
+    // Cutting the 38 images: not yet available: wire in here
+}
+
 void eBuildingTextures::loadAltarBullOverlay() {
     if(buildingSheetDone(altarBullOverlayLoaded)) return;
     // Cutting the animation: not yet available: wire in here

@@ -189,6 +189,10 @@ public:
     void loadAltarBullOverlay();
     void loadAltarSheepOverlay();
     void loadAltarGoodsOverlay();
+    // The pyramid sheets: "koralithPyramid" (images 1-45) and
+    // "koralithPyramid2" (images 1-38), each one collection in image order.
+    void loadKoralithPyramid();
+    void loadKoralithPyramid2();
 
     bool storageLoaded = false;
     int tileWidth;
@@ -302,6 +306,8 @@ public:
     bool altarBullOverlayLoaded = false;
     bool altarSheepOverlayLoaded = false;
     bool altarGoodsOverlayLoaded = false;
+    bool koralithPyramidLoaded = false;
+    bool koralithPyramid2Loaded = false;
 
     // The common house without residents, and its sprites by level 0-6
     // (one collection of variants per level).
@@ -702,6 +708,9 @@ public:
     eTextureCollection sanctuaryOverlayMirrored{renderer};
     eTextureCollection sanctuaryOverlay{renderer};
     eTextureCollection sanctuaryFire{renderer};
+    // The pyramid blocks, walls, tops and tiles; entry i is image i + 1.
+    eTextureCollection koralithPyramid{renderer};
+    eTextureCollection koralithPyramid2{renderer};
 
     // The hippodrome: the 14 track images (0-7 the piece shapes, 8-13 the
     // road crossings); the finish while a race runs and while none does,

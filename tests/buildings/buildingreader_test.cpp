@@ -546,4 +546,110 @@ TEST_F(eBuildingReaderTest, PartnerReferencesAreChecked) {
     }
 }
 
+// A pyramid laid out on the board with some stages built, written, read
+// back and written again gives the same bytes; its elements keep the stage
+// lists they were saved with.
+TEST_F(eBuildingReaderTest, PyramidsKeepTheirElementsAndStages) {
+    const auto [w, h] = pyramidSize(150 - 127);
+    const auto p = makeSelfRef<ePyramid>(board.get(), static_cast<eBuildingType>(150), w, h, 0);
+    p->setTileRect({15, 0, w, h});
+    p->buildElements({true});
+    for(size_t i = 0; i < p->parts().size(); i += 3) {
+        auto* const e = dynamic_cast<ePyramidElement*>(p->parts()[i].get());
+        e->setStagesDone(std::min(e->stageCount(), 5));
+        e->stageBuilt();
+    }
+    p->partBuilt();
+    const std::vector<char> bytes = writeSection(*board);
+    auto other = freshBoard();
+    std::string error;
+    bool allUsed = false;
+    const eBuildings read = readSection(*other, bytes, &error, &allUsed);
+    EXPECT_EQ(error, "");
+    EXPECT_TRUE(allUsed);
+    EXPECT_EQ(writeSection(*other), bytes);
+    ePyramid* loaded = nullptr;
+    for(eBuilding* const b : other->buildings()) {
+        if(!loaded) loaded = dynamic_cast<ePyramid*>(b);
+    }
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->levelMaterials(), p->levelMaterials());
+    ASSERT_EQ(loaded->parts().size(), p->parts().size());
+    for(size_t i = 0; i < p->parts().size(); i++) {
+        const auto* const a = dynamic_cast<const ePyramidElement*>(p->parts()[i].get());
+        const auto* const b = dynamic_cast<const ePyramidElement*>(loaded->parts()[i].get());
+        ASSERT_TRUE(a && b);
+        EXPECT_EQ(b->stageCount(), a->stageCount()) << i;
+        EXPECT_EQ(b->totals().blackMarble, a->totals().blackMarble) << i;
+        EXPECT_EQ(b->currentLevel(), a->currentLevel()) << i;
+        EXPECT_EQ(b->blocked(), a->blocked()) << i;
+        if(const auto* const part = dynamic_cast<const ePyramidBuildingPart*>(b)) {
+            ASSERT_NE(part->mainElement(), nullptr);
+            EXPECT_EQ(part->mainElement()->monument(), loaded);
+        }
+    }
+    loaded->erase();
+    p->erase();
+}
+
+// Values later play indexes with or follows fail the load naming the
+// field; the board plays on afterwards.
+TEST_F(eBuildingReaderTest, DamagedPyramidElementsFailTheLoad) {
+    struct eCase {
+        const char* error;
+        std::function<void(ePyramid& a, ePyramid& b)> damage;
+    };
+    const auto firstOf = [](ePyramid& p, auto* kind) {
+        using T = std::remove_pointer_t<decltype(kind)>;
+        for(const auto& e : p.parts()) {
+            if(auto* const t = dynamic_cast<T*>(e.get())) return t;
+        }
+        return static_cast<T*>(nullptr);
+    };
+    const eCase cases[] = {
+        {"pyramid element current level 3 outside 0-2",
+         [&](ePyramid& a, ePyramid&) {
+             firstOf(a, static_cast<ePyramidMonument*>(nullptr))->setCurrentLevel(3);
+         }},
+        {"pyramid part role 4 outside 0-3",
+         [&](ePyramid& a, ePyramid&) {
+             auto* const part = firstOf(a, static_cast<ePyramidBuildingPart*>(nullptr));
+             part->setMainElement(part->mainElement(), 4);
+         }},
+        {"pyramid part's main element belongs to another pyramid",
+         [&](ePyramid& a, ePyramid& b) {
+             auto* const part = firstOf(a, static_cast<ePyramidBuildingPart*>(nullptr));
+             part->setMainElement(firstOf(b, static_cast<ePyramidMonument*>(nullptr)), 1);
+         }},
+        {"pyramid part's main element belongs to another pyramid",
+         [&](ePyramid& a, ePyramid&) {
+             auto* const part = firstOf(a, static_cast<ePyramidBuildingPart*>(nullptr));
+             part->setMainElement(part, 1);
+         }},
+    };
+    for(const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        board = freshBoard();
+        std::vector<std::shared_ptr<ePyramid>> made;
+        for(const int x : {15, 21}) {
+            const auto p = makeSelfRef<ePyramid>(board.get(), static_cast<eBuildingType>(148), 6,
+                                                 6, 0);
+            p->setTileRect({x, 0, 6, 6});
+            p->buildElements({});
+            made.push_back(p);
+        }
+        c.damage(*made[0], *made[1]);
+        const std::vector<char> bytes = writeSection(*board);
+        auto other = freshBoard();
+        std::string error;
+        const eBuildings read = readSection(*other, bytes, &error);
+        EXPECT_EQ(error, c.error);
+        for(int i = 0; i < 5; i++) other->incTime(100);
+        for(const auto& p : made) p->erase();
+        for(const auto& b : read) {
+            if(const auto p = std::dynamic_pointer_cast<ePyramid>(b)) p->erase();
+        }
+    }
+}
+
 }

@@ -201,7 +201,7 @@ TEST(ePyramidTest, ElementStagesFollowTheLevelMaterials) {
               (std::vector<eSanctCost>{white, none, white, none, cost(0, 0, 0, 0, 2)}));
     EXPECT_EQ(top->level(), 1);
     EXPECT_EQ(top->currentLevel(), 0);
-    // Groups run from the highest level down; levels beyond the list are white.
+    // Groups run from level 0 up; levels beyond the list are white.
     const auto tile = makeSelfRef<ePyramidTile>(p.get(), board.get(), 3, 1, 0);
     EXPECT_EQ(tile->stages(), (std::vector<eSanctCost>{white, none, white, none,
                                                        black, none, black, none,
