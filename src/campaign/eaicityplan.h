@@ -11,6 +11,8 @@
 #include "buildings/ebuildingtype.h"
 
 class eGameBoard;
+class eReadStream;
+class eWriteStream;
 
 // One planned building of a computer-run city.
 struct eAIBuilding {
@@ -26,6 +28,12 @@ struct eAIBuilding {
     eCityId cityId = -1;
     int tradePostKind = 0;
     SDL_Rect otherRect{0, 0, 0, 0};
+
+    // Type, rect, the three masks, the maximum counts in resource order,
+    // the guides, both directions, parameter, world city, trade post kind
+    // and the second rect.
+    void read(eReadStream& src);
+    void write(eWriteStream& dst) const;
 };
 
 // A condition the city must meet before the next district is built.
@@ -51,6 +59,10 @@ struct eAIDistrict {
     std::vector<eDistrictReadyCondition> readyConditions;
 
     void addBuilding(const eAIBuilding& b) { buildings.push_back(b); }
+
+    // The buildings, then the conditions (kind, resource, id, value).
+    void read(eReadStream& src);
+    void write(eWriteStream& dst) const;
 };
 
 // The building plan of a computer-run city.
@@ -78,6 +90,13 @@ public:
     int districtCost(eGameBoard& board, int district, int* sanctuaryMarble = nullptr) const;
     // Tries every pending rebuild once and drops those that were built.
     void buildPending(eGameBoard& board);
+
+    // City id, current district, the districts, then the pending entries
+    // (district index and building). Reading replaces the plan; a current
+    // district outside -2 .. districts - 1, a pending district outside
+    // 0 .. districts - 1 or a condition kind outside 0-4 fails the stream.
+    void read(eReadStream& src);
+    void write(eWriteStream& dst) const;
 
 private:
     eCityId mCityId;
