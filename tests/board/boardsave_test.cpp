@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -388,6 +389,8 @@ protected:
         eEveryBuilding maker(board.get(), world, scratch);
         for(int type = -1; type <= 192; type++) {
             if(eEveryBuilding::recordless(type)) continue;
+            // Each agora on its own ground.
+            maker.setAgoraCorner(10 + 7 * std::max(0, type - 39), 2);
             const auto made = maker.makeWithPartners(type);
             EXPECT_FALSE(made.empty()) << type;
             keep.insert(keep.end(), made.begin(), made.end());
@@ -400,8 +403,11 @@ protected:
             if(!b->underTiles().empty()) continue;
             eTile* const t = nextFreeTile();
             ASSERT_TRUE(t);
-            b->setTileRect({t->x(), t->y(), 1, 1});
-            b->setCentreTile(t);
+            // An agora keeps its ground, where its spaces stand.
+            if(b->tileRect().w == 0) {
+                b->setTileRect({t->x(), t->y(), 1, 1});
+                b->setCentreTile(t);
+            }
             b->addUnderTile(t);
             t->setBuilding(b->ref<eBuilding>());
         }

@@ -46,6 +46,12 @@ public:
     eEveryBuilding(eGameBoard* board, eWorldBoard& world, std::shared_ptr<eGameBoard>& scratch)
         : board(board), world(world), scratch(scratch) {}
 
+    // Where the next agora's corner lies (16, 2 unless set).
+    void setAgoraCorner(int x, int y) {
+        mAgoraX = x;
+        mAgoraY = y;
+    }
+
     static bool recordless(int type) {
         return type == -1 || type == 0 || type == 41 || type == 70 || type == 192;
     }
@@ -64,7 +70,7 @@ public:
             std::shared_ptr<eAgoraBase> agora;
             if(type == 40) agora = add<eGrandAgora>(keep, 1, bd, 0);
             else agora = add<eCommonAgora>(keep, 0, bd, 0);
-            agora->setTileRect({16, 2, agora->width(), agora->height()});
+            agora->setTileRect({mAgoraX, mAgoraY, agora->width(), agora->height()});
             agora->fillEmptySpaces();
             if(type >= 42) {
                 std::shared_ptr<eBuilding> v;
@@ -217,6 +223,8 @@ private:
         return b;
     }
 
+    int mAgoraX = 16;
+    int mAgoraY = 2;
     eGameBoard* board;
     eWorldBoard& world;
     std::shared_ptr<eGameBoard>& scratch;
