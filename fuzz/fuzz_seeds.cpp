@@ -2,7 +2,7 @@
 // writers: fuzz_seeds DIR makes one folder per target under DIR (actions,
 // characters, tiles, records, members, buildings, missiles, godacts,
 // planned, disasters, banners, invasions, forces, player,
-// events, buildingsection).
+// events, buildingsection, board).
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
     for(const char* family : {"actions", "characters", "tiles", "records", "members",
                               "buildings", "missiles", "godacts", "planned", "disasters",
                               "banners", "invasions", "forces", "player", "events",
-                              "buildingsection"}) {
+                              "buildingsection", "board"}) {
         fs::create_directories(root / family);
     }
     const auto board = makeFuzzBoard();
@@ -331,6 +331,28 @@ int main(int argc, char** argv) {
         for(const auto& p : pieces) {
             for(eTile* const t : std::vector<eTile*>(p->tiles())) t->setBuilding(nullptr);
         }
+    }
+
+    // A whole board: the small board with its walker, on a world of four
+    // cities.
+    {
+        eWorldBoard world;
+        for(int i = 0; i < 4; i++) world.addCity(std::make_shared<eWorldCity>(i));
+        world.setCityPlayer(0, 0);
+        world.setActivePlayerId(0);
+        const auto whole = makeFuzzBoard(&world);
+        auto w = makeFuzzWalker(*whole);
+        std::vector<char> buffer(1 << 22);
+        eWriteStream dst(buffer.data(), buffer.size());
+        header(dst);
+        whole->write(dst);
+        if(!dst.failed()) {
+            std::ofstream out(root / "board" / "board", std::ios::binary);
+            out.write(buffer.data(), static_cast<std::streamsize>(dst.length()));
+        }
+        w->changeTile(nullptr);
+        w.reset();
+        clearFuzzBoard(*whole);
     }
 
     walker->changeTile(nullptr);

@@ -504,7 +504,13 @@ void eBoardCity::registerEmployer(eEmployingBuilding* b) {
             mSectors.setDirty(true);
         }
     }
-    distributeWorkforce();
+    if(!mStaffingDeferred) distributeWorkforce();
+}
+
+void eBoardCity::setStaffingDeferred(bool deferred) {
+    const bool was = mStaffingDeferred;
+    mStaffingDeferred = deferred;
+    if(was && !deferred) distributeWorkforce();
 }
 
 bool eBoardCity::removeEmployingBuilding(eEmployingBuilding* b) {

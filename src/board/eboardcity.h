@@ -38,6 +38,8 @@ class eInvasionHandler;
 class ePlague;
 class eBoardPlayer;
 class eEpisode;
+class eReadStream;
+class eWriteStream;
 enum class eHeroType;
 
 // The root game events of a city, in firing order, with the city and
@@ -427,6 +429,19 @@ public:
     // visit event repeating every "friendly_god_visit_period_i" days.
     void addFriendlyGodVisits(const std::vector<int>& gods);
 
+    // The city record saved inside the board body. Reading fills a city
+    // made for the board with the same id; references resolve when the
+    // stream's fix-ups run. A value that play would add to, index with or
+    // follow and that play itself never produces fails the stream naming
+    // the field.
+    void write(eWriteStream& dst) const;
+    void read(eReadStream& src);
+
+    // While deferred, employers joining the city are counted but the
+    // workforce is not shared out again for each; ending the deferral
+    // shares it out once (a board being read).
+    void setStaffingDeferred(bool deferred);
+
 private:
     // Applies a signed change to the owner's treasury booked in a category.
     void changeTreasury(int amount, int category);
@@ -565,6 +580,7 @@ private:
     // counted, so that a building's jobs are taken away exactly once and
     // as many as were added.
     std::unordered_map<const eEmployingBuilding*, int> mJobsCounted;
+    bool mStaffingDeferred = false;
 };
 
 // Free food units per resident: the food stock over the population times

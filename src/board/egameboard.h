@@ -647,6 +647,19 @@ public:
 
 
     // ---- saved form and object references ----
+    // The board body: sizes, flags, prices, date and counters, then the
+    // cities, players, tiles, buildings, characters, missiles, goals,
+    // disasters, requesters, planned actions and statistics. Numbers the
+    // objects (assignIoIds) once the leading fields are written.
+    void write(eWriteStream& dst);
+    // Reads the body into a board that was just constructed on its world
+    // board. False, with the stream failed naming the section, for damaged
+    // input; the caller then drops the board. References resolve when the
+    // stream's fix-ups run; afterLoad finishes the board after them.
+    bool read(eReadStream& src);
+    // What a board needs once its references are resolved: the post-load
+    // steps of its events and the open requests of its players.
+    void afterLoad();
     // Numbers the objects that saved data refers to, just before writing:
     // each building, character, character action, marker, soldier banner
     // and game event gets its index in its board list as io-id; invasion

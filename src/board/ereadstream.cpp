@@ -50,12 +50,20 @@ constexpr size_t sNotFound = static_cast<size_t>(-1);
 // index as io-id, as after numbering, the object at the index is the answer;
 // otherwise a map from each io-id to its first index answers, so a whole load
 // costs time linear in its objects and references.
+// Objects that leave a list while the fix-ups run (a placeholder replaced by
+// the object saved in its place) move the later ones towards the front by
+// as many places as have left: while no more than this many have left, an
+// object is looked for that far before its place instead of building the
+// index again for every reference.
+constexpr size_t sShiftWindow = 32;
+
 template <typename List>
 size_t findIoId(eReadStream::eIoIdIndex& index, const List& list, int32_t id) {
     if(id < 0) return sNotFound;
     const size_t n = list.size();
     for(int attempt = 0; attempt < 2; attempt++) {
-        if(!index.fBuilt || index.fSize != n || attempt == 1) {
+        const bool shrunk = index.fBuilt && n < index.fSize && index.fSize - n <= sShiftWindow;
+        if(!index.fBuilt || (index.fSize != n && !shrunk) || attempt == 1) {
             index.fFirst.clear();
             index.fNumbered = true;
             for(size_t i = 0; i < n; i++) {
@@ -66,14 +74,17 @@ size_t findIoId(eReadStream::eIoIdIndex& index, const List& list, int32_t id) {
             index.fBuilt = true;
             index.fSize = n;
         }
-        const size_t direct = static_cast<size_t>(id);
+        size_t place = static_cast<size_t>(id);
         if(index.fNumbered) {
-            if(direct < n && hasIoId(list, direct, id)) return direct;
-            if(direct >= n) return sNotFound;
+            if(place >= index.fSize) return sNotFound;
         } else {
             const auto it = index.fFirst.find(id);
             if(it == index.fFirst.end()) return sNotFound;
-            if(it->second < n && hasIoId(list, it->second, id)) return it->second;
+            place = it->second;
+        }
+        const size_t shift = index.fSize > n ? index.fSize - n : 0;
+        for(size_t i = place > shift ? place - shift : 0; i <= place && i < n; i++) {
+            if(hasIoId(list, i, id)) return i;
         }
         // Stale (an io-id changed since the list was looked at): again.
     }

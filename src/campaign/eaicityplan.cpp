@@ -161,7 +161,9 @@ void eAIDistrict::read(eReadStream& src, const eGameBoard* board) {
         readFailOutside(src, "district condition kind", kind, 0, 4);
         src.readInt(resource);
         src.readInt(cond.id);
-        readFailOutside(src, "district condition god", cond.id, 0, 13);
+        if(kind == static_cast<int>(eDistrictReadyCondition::eType::sanctuaryReady)) {
+            readFailOutside(src, "district condition god", cond.id, 0, 13);
+        }
         src.readInt(cond.value);
         cond.type = static_cast<eDistrictReadyCondition::eType>(kind);
         cond.resource = static_cast<eResourceType>(resource);

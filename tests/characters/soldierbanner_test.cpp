@@ -604,8 +604,9 @@ TEST_F(SoldierBannerTest, SavedBodyInOrderAndALoadedBannerGetsANewId) {
     eWriteStream dst(buffer.data(), buffer.size());
     b->write(dst);
     buffer.resize(dst.length());
-    // io-id, 3 flags, tile, count, cities, 2 places, 2 soldiers.
-    ASSERT_EQ(buffer.size(), 4u + 3 + 9 + 4 + 8 + 4 + 2 * (9 + 4) + 4 + 2 * 4);
+    // io-id, 3 flags, tile, count, cities, 2 places, 2 soldiers, the
+    // returning flag and the world city abroad.
+    ASSERT_EQ(buffer.size(), 4u + 3 + 9 + 4 + 8 + 4 + 2 * (9 + 4) + 4 + 2 * 4 + 1 + 4);
     eReadStream head(buffer.data(), buffer.size());
     int32_t ioId = 0;
     bool reinforcing = true;
@@ -694,13 +695,13 @@ TEST_F(SoldierBannerTest, BadPlaceOrSoldierCountsFailTheLoad) {
     b->write(dst);
     buffer.resize(dst.length());
     // No tile: io-id 4, flags 3, tile 1, count and cities 12, places at 20,
-    // soldiers at 24.
-    ASSERT_EQ(buffer.size(), 28u);
+    // soldiers at 24, returning at 28, the world city abroad at 29.
+    ASSERT_EQ(buffer.size(), 33u);
     // The count (at 8) is the number of soldiers the banner raises: within
     // what a banner can be given.
     for(const auto& [at, value] : {std::pair{20, -1}, std::pair{20, 7}, std::pair{24, -3},
                                    std::pair{24, 1000000}, std::pair{8, INT32_MAX},
-                                   std::pair{8, -1}, std::pair{8, 101}}) {
+                                   std::pair{8, -1}, std::pair{8, 101}, std::pair{29, -2}}) {
         auto bytes = buffer;
         const int32_t v = value;
         std::memcpy(bytes.data() + at, &v, sizeof v);

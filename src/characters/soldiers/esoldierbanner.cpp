@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include <SDL_rect.h>
@@ -16,6 +17,7 @@
 #include "board/ewritestream.h"
 #include "buildings/ebuilding.h"
 #include "buildings/ebuildingtype.h"
+#include "campaign/eworldboard.h"
 #include "buildings/sanctuaries/esanctbuilding.h"
 #include "buildings/services/epalace.h"
 #include "buildings/sanctuaries/esanctuary.h"
@@ -369,6 +371,8 @@ void eSoldierBanner::write(eWriteStream& dst) const {
     }
     dst.writeInt(static_cast<int32_t>(mSoldiers.size()));
     for(const auto& s : mSoldiers) dst.writeCharacterRef(s.get());
+    dst.writeBool(mReturning);
+    dst.writeInt(mAbroadIndex);
 }
 
 void eSoldierBanner::read(eReadStream& src) {
@@ -402,6 +406,12 @@ void eSoldierBanner::read(eReadStream& src) {
             if(auto* const s = dynamic_cast<eSoldier*>(c)) mSoldiers.emplace_back(s);
         });
     }
+    src.readBool(mReturning);
+    // The world city a banner abroad is recalled to indexes the world's
+    // list.
+    const eWorldBoard* const world = board ? board->worldBoard() : nullptr;
+    const int64_t lastCity = world ? int64_t(world->cities().size()) - 1 : INT32_MAX;
+    src.readIntInRange(mAbroadIndex, -1, lastCity, "soldier banner abroad city");
     if(src.failed()) return;
     if(mTile && showsMarker()) mTile->setSoldierBanner(this);
 }

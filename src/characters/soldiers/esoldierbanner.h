@@ -124,7 +124,8 @@ public:
     // building stands there. The city of the tile is not looked at.
     bool canStandOn(const eTile* tile) const;
 
-    // io-id, the flags, tile, count, cities, places and soldiers' numbers;
+    // io-id, the flags, tile, count, cities, places, soldiers' numbers,
+    // the returning flag and the world city it was sent to;
     // reading resolves the soldiers once the board is read and marks the
     // tile when the banner shows a marker. The type is saved in front by
     // the owner and the id and name are not saved.
