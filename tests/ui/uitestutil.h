@@ -26,3 +26,29 @@ inline uint32_t pieceColour(int set, int i) {
 inline void fillPieces(eTextureCollection& c, SDL_Renderer* renderer, int set, int count) {
     for(int i = 0; i < count; i++) c.addTexture() = pixelTexture(renderer, pieceColour(set, i));
 }
+
+// Frame pieces of 16 x 16 (the grid tile of interface size 1) for framed
+// widgets and framed buttons, in muted browns and a gold border, so that a
+// screenshot shows its panels; the container is marked loaded.
+inline void fillFramePieces(eInterfaceTextures& ui, SDL_Renderer* renderer) {
+    const auto square = [renderer](uint32_t colour) {
+        static uint32_t sColour;
+        sColour = colour;
+        return makeTestTexture(renderer, 16, 16, [](int x, int y) {
+            return (x == 0 || y == 0) ? (sColour & 0xfff0f0f0u) : sColour;
+        });
+    };
+    for(int set = 0; set < 2; set++) {
+        auto& pieces = ui.framePieces.emplace_back(renderer);
+        for(int i = 0; i < 9; i++) pieces.addTexture() = square(i == 4 ? 0xff6b4a2bu : 0xff3b2a1bu);
+    }
+    for(auto* list : {&ui.framePiecesType1, &ui.framePiecesType2}) {
+        for(int i = 0; i < 9; i++) {
+            list->emplace_back(renderer).addTexture() = square(i == 4 ? 0xff7b5a3bu : 0xff3b2a1bu);
+        }
+    }
+    for(auto* border : {&ui.framedButtonBorder, &ui.framedButtonBorderHover}) {
+        for(int i = 0; i < 8; i++) border->addTexture() = square(0xffc8a040u);
+    }
+    ui.loaded = true;
+}
