@@ -102,18 +102,10 @@ TEST(SavedGames, MissingOrUnreadableFoldersListWhatTheyCan) {
 class Dialogs : public testing::Test {
 protected:
     Dialogs() {
-        SDL_Renderer* const r = mCanvas.renderer();
         auto& ui = eGameTextures::interfaceTextures[1];
-        for(auto* set : {&ui.acceptButton, &ui.cancelButton}) {
-            for(int i = 0; i < 3; i++) {
-                set->addTexture() = makeTestTexture(r, 30, 20, [](int, int) { return 0xffffffffu; });
-            }
-        }
+        fillSolid(ui.acceptButton, mCanvas.renderer(), 30, 20, 3);
+        fillSolid(ui.cancelButton, mCanvas.renderer(), 30, 20, 3);
         mTexts.set(13, 1, "Right click to close");
-    }
-    static void click(eWidget* w) {
-        w->mousePressEvent(mouseAt(1, 1, eMouseButton::left));
-        w->mouseReleaseEvent(mouseAt(1, 1, eMouseButton::left));
     }
 
     eSoftwareCanvas mCanvas{8, 8};
@@ -172,21 +164,21 @@ TEST_F(Dialogs, FileDialogListsPicksAndAccepts) {
     EXPECT_EQ(ten->colourStyle(), 0);
     ten->mouseLeaveEvent(mouseAt(1, 1));
     EXPECT_EQ(ten->colourStyle(), 1);
-    click(ten);
+    clickLeft(ten);
     EXPECT_EQ(dialog->nameEdit()->text(), "ten");
     EXPECT_EQ(dialog->filePath(), saves.folder() + "ten.et");
 
     // An accept answered false leaves the dialog open; true closes it
     // through the cancel action.
-    click(accept);
+    clickLeft(accept);
     EXPECT_EQ(accepted, std::vector<std::string>{saves.folder() + "ten.et"});
     EXPECT_EQ(cancels, 0);
     acceptAnswer = true;
     dialog->nameEdit()->setText("");
-    click(accept);
+    clickLeft(accept);
     EXPECT_EQ(accepted.back(), saves.folder() + ".et");
     EXPECT_EQ(cancels, 1);
-    click(dialog->cancelButton());
+    clickLeft(dialog->cancelButton());
     EXPECT_EQ(cancels, 2);
 }
 
@@ -194,8 +186,8 @@ TEST_F(Dialogs, FileDialogOverAMissingFolderAndWithoutActions) {
     eFileWidget dialog(&mWindow);
     dialog.initialize("Save", "/nonexistent/folder/", {}, {});
     EXPECT_TRUE(dialog.rows().empty());
-    click(dialog.acceptButton());
-    click(dialog.cancelButton());
+    clickLeft(dialog.acceptButton());
+    clickLeft(dialog.cancelButton());
     EXPECT_EQ(dialog.filePath(), "/nonexistent/folder/.et");
 }
 
@@ -230,7 +222,7 @@ TEST_F(Dialogs, QuestionDialogLayoutAndButtons) {
         EXPECT_EQ(row->y(), question->y() + question->height() + 10);
         EXPECT_EQ(row->x(), (inner->width() - row->width()) / 2);
 
-        click(c.accept ? accept : cancel);
+        clickLeft(c.accept ? accept : cancel);
         if(c.withActions) {
             EXPECT_EQ(log, std::vector<std::string>{c.accept ? "accept" : "cancel"});
         }
@@ -259,15 +251,7 @@ TEST_F(Dialogs, MessageDialogLayout) {
     EXPECT_EQ(hint->x(), (inner->width() - hint->width()) / 2);
 }
 
-class DialogsOnDisplay : public testing::Test {
-protected:
-    void SetUp() override {
-        if(!eTestDisplay::available()) GTEST_SKIP() << "no renderer under the dummy video driver";
-        ASSERT_TRUE(mDisplay.ok());
-    }
-    eTestDisplay mDisplay;
-    eTestTextureRegistry mRegistry;
-};
+class DialogsOnDisplay : public eOnDisplayTest {};
 
 TEST_F(DialogsOnDisplay, FileDialogScreen) {
     SaveFolder saves;
@@ -277,25 +261,13 @@ TEST_F(DialogsOnDisplay, FileDialogScreen) {
     SDL_Renderer* const r = mDisplay.renderer();
     auto& ui = eGameTextures::interfaceTextures[1];
     fillFramePieces(ui, r);
-    const auto add = [r](eTextureCollection& set, uint32_t colour) {
-        static uint32_t sColour;
-        sColour = colour;
-        for(int i = 0; i < 3; i++) {
-            set.addTexture() = makeTestTexture(r, 30, 20, [](int, int) { return sColour; });
-        }
-    };
-    add(ui.acceptButton, 0xff30a030u);
-    add(ui.cancelButton, 0xffa03030u);
-    add(ui.scrollUpButton, 0xff8080a0u);
-    add(ui.scrollDownButton, 0xff8080a0u);
+    fillSolid(ui.acceptButton, r, 30, 20, 3, 0xff30a030u);
+    fillSolid(ui.cancelButton, r, 30, 20, 3, 0xffa03030u);
+    fillSolid(ui.scrollUpButton, r, 30, 20, 3, 0xff8080a0u);
+    fillSolid(ui.scrollDownButton, r, 30, 20, 3, 0xff8080a0u);
     eFileWidget dialog(&mDisplay.window());
     dialog.initialize("Load game", saves.folder(), {}, {});
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
-    ePainter painter(r);
-    painter.translate(400, 160);
-    dialog.paintTree(painter);
-    saveScreenshot(r, "file_dialog");
+    paintAndSave(dialog, "file_dialog", 400, 160);
     ASSERT_EQ(dialog.rows().size(), 2u);
     EXPECT_GT(dialog.rows()[0]->height(), 0);
 }

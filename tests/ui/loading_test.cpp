@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <climits>
 #include <string>
 #include <vector>
@@ -18,6 +19,14 @@
 #include "widgettestutil.h"
 
 namespace {
+
+// The twelve loading pictures of an interface container, in order.
+std::array<std::shared_ptr<eTexture>*, 12> loadingPictures(eInterfaceTextures& ui) {
+    return {&ui.loadingPicture01, &ui.loadingPicture02, &ui.loadingPicture03,
+            &ui.loadingPicture04, &ui.loadingPicture05, &ui.loadingPicture06,
+            &ui.loadingPicture07, &ui.loadingPicture08, &ui.loadingPicture09,
+            &ui.loadingPicture10, &ui.loadingPicture11, &ui.loadingPicture12};
+}
 
 TEST(ProgressBar, FilledWidthByRangeAndValue) {
     struct Case {
@@ -91,12 +100,7 @@ protected:
                 mLog.push_back(name);
             }, s, false});
         }
-        auto& ui = eGameTextures::interfaceTextures[1];
-        std::shared_ptr<eTexture>* const pictures[12] = {
-            &ui.loadingPicture01, &ui.loadingPicture02, &ui.loadingPicture03,
-            &ui.loadingPicture04, &ui.loadingPicture05, &ui.loadingPicture06,
-            &ui.loadingPicture07, &ui.loadingPicture08, &ui.loadingPicture09,
-            &ui.loadingPicture10, &ui.loadingPicture11, &ui.loadingPicture12};
+        const auto pictures = loadingPictures(eGameTextures::interfaceTextures[1]);
         for(int i = 0; i < 12; i++) {
             *pictures[i] = makeTestTexture(mCanvas.renderer(), i + 1, 2,
                                            [](int, int) { return 0xff808080u; });
@@ -271,15 +275,7 @@ TEST_F(Loading, PictureNumbersOutsideOneToElevenShowTheTwelfthCentred) {
 
 // The start-up screen as a person sees it, with loading picture 1 behind
 // the hidden status.
-class LoadingOnDisplay : public testing::Test {
-protected:
-    void SetUp() override {
-        if(!eTestDisplay::available()) GTEST_SKIP() << "no renderer under the dummy video driver";
-        ASSERT_TRUE(mDisplay.ok());
-    }
-    eTestDisplay mDisplay;
-    eTestTextureRegistry mRegistry;
-};
+class LoadingOnDisplay : public eOnDisplayTest {};
 
 TEST_F(LoadingOnDisplay, GameLoadingScreenShowsItsPicture) {
     SDL_Renderer* const r = mDisplay.renderer();
@@ -288,21 +284,11 @@ TEST_F(LoadingOnDisplay, GameLoadingScreenShowsItsPicture) {
         return 0xff000000u | static_cast<uint32_t>(x % 256) << 16 |
                static_cast<uint32_t>(y % 256) << 8 | 0x40u;
     });
-    auto& ui = eGameTextures::interfaceTextures[1];
-    for(auto* p : {&ui.loadingPicture01, &ui.loadingPicture02, &ui.loadingPicture03,
-                   &ui.loadingPicture04, &ui.loadingPicture05, &ui.loadingPicture06,
-                   &ui.loadingPicture07, &ui.loadingPicture08, &ui.loadingPicture09,
-                   &ui.loadingPicture10, &ui.loadingPicture11, &ui.loadingPicture12}) {
-        *p = picture;
-    }
+    for(auto* p : loadingPictures(eGameTextures::interfaceTextures[1])) *p = picture;
     eGameLoadingWidget w(&mDisplay.window(), 6);
     w.resize(1280, 720);
     w.initialize();
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
-    ePainter painter(r);
-    w.paintTree(painter);
-    saveScreenshot(r, "game_loading_screen");
+    paintAndSave(w, "game_loading_screen");
     int cw = 0;
     int ch = 0;
     SDL_GetRendererOutputSize(r, &cw, &ch);

@@ -129,14 +129,8 @@ TEST_F(MainMenu, BackgroundTakesMouseEventsNotKeysOrTheWheel) {
     EXPECT_EQ(mLog, (std::vector<std::string>{"quit", "leader"}));
 }
 
-class MainMenuOnDisplay : public testing::Test {
+class MainMenuOnDisplay : public eOnDisplayTest {
 protected:
-    void SetUp() override {
-        if(!eTestDisplay::available()) GTEST_SKIP() << "no renderer under the dummy video driver";
-        ASSERT_TRUE(mDisplay.ok());
-    }
-    eTestDisplay mDisplay;
-    eTestTextureRegistry mRegistry;
     eGameTextsFill mTexts;
 };
 
@@ -154,11 +148,7 @@ TEST_F(MainMenuOnDisplay, ScreenShowsTheButtonsOverThePicture) {
     eMainMenu menu(&mDisplay.window());
     menu.resize(1280, 720);
     menu.initialize({}, {}, {}, {}, {}, {});
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
-    ePainter painter(r);
-    menu.paintTree(painter);
-    saveScreenshot(r, "main_menu");
+    paintAndSave(menu, "main_menu");
     const auto pixels = readTargetPixels(r, nullptr, 1280, 720);
     EXPECT_EQ(pixels[0], 0xff000000u);
     EXPECT_NE(pixels[360 * 1280 + 200], 0xff000000u);

@@ -23,20 +23,11 @@ protected:
     Scrolling() {
         SDL_Renderer* const r = mCanvas.renderer();
         auto& ui = eGameTextures::interfaceTextures[1];
-        const auto add = [r](eTextureCollection& set, int w, int h, int n) {
-            for(int i = 0; i < n; i++) {
-                set.addTexture() = makeTestTexture(r, w, h, [](int, int) { return 0xffffffffu; });
-            }
-        };
-        add(ui.smallUpArrow, 12, 12, 2);
-        add(ui.smallDownArrow, 12, 12, 2);
-        add(ui.scrollUpButton, 16, 20, 3);
-        add(ui.scrollDownButton, 16, 20, 3);
-        add(ui.cancelButton, 10, 10, 3);
-    }
-    static void click(eWidget* w) {
-        w->mousePressEvent(mouseAt(1, 1, eMouseButton::left));
-        w->mouseReleaseEvent(mouseAt(1, 1, eMouseButton::left));
+        fillSolid(ui.smallUpArrow, r, 12, 12, 2);
+        fillSolid(ui.smallDownArrow, r, 12, 12, 2);
+        fillSolid(ui.scrollUpButton, r, 16, 20, 3);
+        fillSolid(ui.scrollDownButton, r, 16, 20, 3);
+        fillSolid(ui.cancelButton, r, 10, 10, 3);
     }
 
     eSoftwareCanvas mCanvas{8, 8};
@@ -71,10 +62,10 @@ TEST_F(Scrolling, OffsetIsClampedToTheContentAndTheArrowsFollow) {
     view.mouseWheelEvent(wheelAt(0, 0, 1));
     EXPECT_EQ(view.scrollOffset(), 0);
 
-    for(int i = 0; i < 8; i++) click(view.downButton());
+    for(int i = 0; i < 8; i++) clickLeft(view.downButton());
     EXPECT_EQ(view.scrollOffset(), 280);
     EXPECT_TRUE(view.downButton()->isVisible());
-    click(view.downButton());
+    clickLeft(view.downButton());
     EXPECT_EQ(view.scrollOffset(), 300);
     EXPECT_FALSE(view.downButton()->isVisible());
     EXPECT_TRUE(view.upButton()->isVisible());
@@ -135,10 +126,10 @@ TEST_F(Scrolling, CompleteViewAndItsBar) {
     auto* const content = new eWidget(&mWindow);
     content->resize(10, 400);
     view->setScrollArea(content);
-    click(bar->children()[1]);
-    click(bar->children()[1]);
+    clickLeft(bar->children()[1]);
+    clickLeft(bar->children()[1]);
     EXPECT_EQ(view->scrollOffset(), 70);
-    click(bar->children()[0]);
+    clickLeft(bar->children()[0]);
     EXPECT_EQ(view->scrollOffset(), 35);
 }
 
@@ -170,14 +161,14 @@ TEST_F(Scrolling, RemovingARowRenumbersTheRest) {
     EXPECT_EQ(c->removeButton()->x(), 200 - 10);
     EXPECT_EQ(c->textButton()->width(), 200 - c->numberLabel()->width() - 10);
 
-    click(b->removeButton());
+    clickLeft(b->removeButton());
     EXPECT_EQ(removed, std::vector<int>{1});
     EXPECT_EQ(rowTexts(), (std::vector<std::string>{"1A", "2C"}));
     EXPECT_EQ(c->index(), 1);
     EXPECT_EQ(c->y(), b->height() + list->padding());
     EXPECT_TRUE(b->deletePending());
     EXPECT_EQ(list->children().size(), 2u);
-    click(c->textButton());
+    clickLeft(c->textButton());
     EXPECT_EQ(pressed, std::vector<int>{1});
     mWindow.runDeferredCalls();
 
@@ -211,29 +202,21 @@ TEST_F(Scrolling, ScrollingListGrowsWithItsRows) {
     });
     std::vector<int> removed;
     panel.setButtonRemoveAction([&](int i) { removed.push_back(i); });
-    click(add);
-    click(add);
+    clickLeft(add);
+    clickLeft(add);
     ASSERT_EQ(panel.list()->rows().size(), 2u);
     const eListButton* const last = panel.list()->rows().back();
     const int listHeight = last->y() + last->height() + 2 * panel.list()->padding();
     EXPECT_EQ(panel.list()->height(), listHeight);
     EXPECT_EQ(panel.content()->height(), listHeight);
 
-    click(panel.list()->rows()[0]->removeButton());
+    clickLeft(panel.list()->rows()[0]->removeButton());
     EXPECT_EQ(removed, std::vector<int>{0});
     EXPECT_LT(panel.content()->height(), listHeight);
     mWindow.runDeferredCalls();
 }
 
-class ScrollingOnDisplay : public testing::Test {
-protected:
-    void SetUp() override {
-        if(!eTestDisplay::available()) GTEST_SKIP() << "no renderer under the dummy video driver";
-        ASSERT_TRUE(mDisplay.ok());
-    }
-    eTestDisplay mDisplay;
-    eTestTextureRegistry mRegistry;
-};
+class ScrollingOnDisplay : public eOnDisplayTest {};
 
 TEST_F(ScrollingOnDisplay, TextScrollerSwitchesToTheScrollViewForALongText) {
     fillFramePieces(eGameTextures::interfaceTextures[1], mDisplay.renderer());
@@ -253,12 +236,7 @@ TEST_F(ScrollingOnDisplay, TextScrollerSwitchesToTheScrollViewForALongText) {
     EXPECT_EQ(scroller.scrollArea()->scrollWidget()->scrollOffset(), 0);
     EXPECT_GT(scroller.scrollLabel()->height(), 80);
 
-    SDL_Renderer* const r = mDisplay.renderer();
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
-    ePainter painter(r);
-    scroller.paintTree(painter);
-    saveScreenshot(r, "text_scroller");
+    paintAndSave(scroller, "text_scroller");
 }
 
 } // namespace

@@ -2,11 +2,17 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
 
 #include "support/sdltestutil.h"
 #include "support/texturetestutil.h"
 #include "textures/etexture.h"
 #include "textures/etexturecollection.h"
+#include "textures/egametextures.h"
+#include "ui/epainter.h"
+#include "ui/ewidget.h"
 
 // A one-pixel texture of colour (0xAARRGGBB) on renderer.
 inline std::shared_ptr<eTexture> pixelTexture(SDL_Renderer* renderer, uint32_t colour) {
@@ -52,3 +58,37 @@ inline void fillFramePieces(eInterfaceTextures& ui, SDL_Renderer* renderer) {
     }
     ui.loaded = true;
 }
+
+// Appends count textures of w x h in one colour (0xAARRGGBB).
+inline void fillSolid(eTextureCollection& c, SDL_Renderer* renderer, int w, int h, int count,
+                      uint32_t colour = 0xffffffffu) {
+    static uint32_t sColour;
+    sColour = colour;
+    for(int i = 0; i < count; i++) {
+        c.addTexture() = makeTestTexture(renderer, w, h, [](int, int) { return sColour; });
+    }
+}
+
+// A test that draws on a real display (skipped under the dummy video
+// driver), with a registry for the textures it makes.
+class eOnDisplayTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if(!eTestDisplay::available()) GTEST_SKIP() << "no renderer under the dummy video driver";
+        ASSERT_TRUE(mDisplay.ok());
+    }
+    // Clears the window to black, paints the widget's tree at (x, y) of the
+    // window and saves what it shows as name.png in the build folder.
+    void paintAndSave(eWidget& w, const std::string& name, int x = 0, int y = 0) {
+        SDL_Renderer* const r = mDisplay.renderer();
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+        ePainter painter(r);
+        painter.translate(x, y);
+        w.paintTree(painter);
+        saveScreenshot(r, name);
+    }
+
+    eTestDisplay mDisplay;
+    eTestTextureRegistry mRegistry;
+};

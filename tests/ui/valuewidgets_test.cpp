@@ -20,11 +20,8 @@ protected:
     ValueWidgets() {
         SDL_Renderer* const r = mCanvas.renderer();
         auto& ui = eGameTextures::interfaceTextures[1];
-        for(auto* set : {&ui.upButton, &ui.downButton}) {
-            for(int i = 0; i < 3; i++) {
-                set->addTexture() = makeTestTexture(r, 20, 30, [](int, int) { return 0xffffffffu; });
-            }
-        }
+        fillSolid(ui.upButton, r, 20, 30, 3);
+        fillSolid(ui.downButton, r, 20, 30, 3);
         fillPieces(ui.okButton, r, 0, 3);
         fillPieces(ui.smallUpArrow, r, 1, 2);
         fillPieces(ui.smallDownArrow, r, 2, 2);
