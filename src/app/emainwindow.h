@@ -75,6 +75,13 @@ public:
     size_t deferredCallCount() const { return mDeferredCalls.size(); }
 
     const eSettings& settings() const { return mSettings; }
+    // Takes the four texture-size flags of s; nothing else changes.
+    void setTextureSizes(const eSettings& s) {
+        mSettings.tinyTextures = s.tinyTextures;
+        mSettings.smallTextures = s.smallTextures;
+        mSettings.mediumTextures = s.mediumTextures;
+        mSettings.largeTextures = s.largeTextures;
+    }
     const std::string& leaderName() const { return mLeaderName; }
     void setLeaderName(const std::string& name) { mLeaderName = name; }
     bool quit() const { return mQuit; }

@@ -1,5 +1,9 @@
 #include "audio/emusic.h"
 
+#include <initializer_list>
+#include <string>
+
+#include "app/egamedirectory.h"
 #include "audio/eaudiooutput.h"
 
 eMusic* eMusic::sInstance = nullptr;
@@ -29,3 +33,29 @@ void eMusic::playMenuMusic() { playMode(eMusicState::menu, mMenuList, true); }
 void eMusic::playCityMusic() { playMode(eMusicState::city, mCityList, false); }
 
 void eMusic::playBattleMusic() { playMode(eMusicState::battle, mBattleList, false); }
+
+namespace {
+void addTracks(eMusicVector& list, std::initializer_list<const char*> files) {
+    const std::string folder = gameDataPath("Audio/Music/");
+    for(const char* f : files) list.addFile(folder + f);
+}
+} // namespace
+
+void eMusic::loadMenuMusic() {
+    if(mMenuListsLoaded) return;
+    mMenuListsLoaded = true;
+    addTracks(mMenuList, {"Setup.mp3"});
+    addTracks(mMissionIntroList, {"mission_intro.wav"});
+}
+
+void eMusic::loadGameMusic() {
+    if(mGameListsLoaded) return;
+    mGameListsLoaded = true;
+    addTracks(mCityList, {"Afigisi.mp3", "Amolfi.mp3", "Eilavia.mp3", "Eplitha.mp3",
+                          "Fengari.mp3", "Iremos.mp3", "Mnimio.mp3", "Naoss.mp3",
+                          "Oyonos.mp3", "Perifanos.mp3", "Pnevma.mp3", "Proi.mp3"});
+    addTracks(mBattleList, {"Battle1.mp3", "Battle2.mp3", "Battle3.mp3", "Battle4.mp3",
+                            "Battle_long.mp3", "Battle_long2.mp3"});
+    addTracks(mMissionVictoryList, {"mission_victory.wav"});
+    addTracks(mCampaignVictoryList, {"campaign_victory.wav"});
+}

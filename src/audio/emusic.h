@@ -32,6 +32,13 @@ public:
     // Mode 3, one random battle track played once.
     void playBattleMusic();
 
+    // Registers the menu track and the episode introduction jingle; only
+    // the first call does anything (the flag is set before the lists).
+    void loadMenuMusic();
+    // Registers the city and battle tracks and the two victory jingles;
+    // only the first call does anything.
+    void loadGameMusic();
+
     eMusicState mode() const { return mMode; }
     bool gameListsLoaded() const { return mGameListsLoaded; }
     bool menuListsLoaded() const { return mMenuListsLoaded; }

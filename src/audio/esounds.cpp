@@ -46,6 +46,13 @@ eSounds::~eSounds() {
     if(sInstance == this) sInstance = nullptr;
 }
 
+void eSounds::load() {
+    if(mLoaded) return;
+    mLoaded = true;
+    // The groups of the gods, heroes, monsters and satyr, the effect and
+    // ambient families and the walker voice sets. // not yet available: wire in here
+}
+
 void eSounds::loadButtonSound() {
     family(eSoundFamily::button).addFile(gameDataPath("Audio/Wavs/") + "button.wav");
 }

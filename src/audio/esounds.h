@@ -69,6 +69,9 @@ public:
 
     bool loaded() const { return mLoaded; }
 
+    // Registers every sound of the registry except the button family; only
+    // the first call does anything (the flag is set before the files).
+    void load();
     // Registers the older game's "Audio/Wavs/button.wav" in the button
     // family. There is no once-only guard: each call adds one more entry of
     // the same sound.

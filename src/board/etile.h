@@ -68,6 +68,11 @@ public:
     // bottom, left; a missing neighbour reports the tile's own terrain.
     std::array<eTerrain, 8> neighbourTerrains(int rotation) const;
     std::array<bool, 8> neighbourTerrainDiffers(eTerrain terrain, int rotation) const;
+    // For a beach tile, which of the twelve edge shapes the other terrains
+    // around it form in the view rotation (0-11, the first that matches), or
+    // -1: no shape, or the tile is not exactly beach. Missing neighbours
+    // count as beach.
+    int beachEdgePattern(int viewRotation) const;
     // Existing neighbours passing the predicate (empty accepts all), as
     // (direction, tile) pairs: directions 0-7, or 0, 2, 4, 6.
     std::vector<eNeighbour> neighbours(const eTilePredicate& pred = {}) const;

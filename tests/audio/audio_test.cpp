@@ -2,6 +2,10 @@
 
 #include <memory>
 
+#include <string>
+#include <vector>
+
+#include "app/egamedirectory.h"
 #include "audio/emusic.h"
 #include "audio/esounds.h"
 #include "board/erandom.h"
@@ -185,4 +189,58 @@ TEST(Music, EmptyListSetsTheModeAndPlaysNothing) {
     music.playBattleMusic();
     EXPECT_EQ(music.mode(), eMusicState::battle);
     EXPECT_TRUE(rec.fMusic.empty());
+}
+
+TEST(Music, ListsAreRegisteredOnceUnderTheMusicFolder) {
+    eMusic music;
+    const std::string folder = gameDataPath("Audio/Music/");
+    struct Case {
+        eMusicVector* list;
+        int count;
+        std::string first;
+        std::string last;
+    };
+    const std::vector<Case> menu = {
+        {&music.menuList(), 1, "Setup.mp3", "Setup.mp3"},
+        {&music.missionIntroList(), 1, "mission_intro.wav", "mission_intro.wav"},
+    };
+    const std::vector<Case> game = {
+        {&music.cityList(), 12, "Afigisi.mp3", "Proi.mp3"},
+        {&music.battleList(), 6, "Battle1.mp3", "Battle_long2.mp3"},
+        {&music.missionVictoryList(), 1, "mission_victory.wav", "mission_victory.wav"},
+        {&music.campaignVictoryList(), 1, "campaign_victory.wav", "campaign_victory.wav"},
+    };
+    const auto check = [&](const std::vector<Case>& cases) {
+        for(const auto& c : cases) {
+            ASSERT_EQ(c.list->size(), c.count) << c.first;
+            EXPECT_EQ(c.list->path(0), folder + c.first);
+            EXPECT_EQ(c.list->path(c.count - 1), folder + c.last);
+        }
+    };
+
+    EXPECT_FALSE(music.menuListsLoaded());
+    music.loadMenuMusic();
+    EXPECT_TRUE(music.menuListsLoaded());
+    EXPECT_FALSE(music.gameListsLoaded());
+    EXPECT_TRUE(music.cityList().empty());
+    music.loadMenuMusic();
+    check(menu);
+
+    music.loadGameMusic();
+    music.loadGameMusic();
+    EXPECT_TRUE(music.gameListsLoaded());
+    check(game);
+    check(menu);
+}
+
+TEST(Sounds, LoadRunsOnceAndLeavesTheButtonSoundToItsOwnLoader) {
+    eSounds sounds;
+    EXPECT_FALSE(sounds.loaded());
+    sounds.load();
+    EXPECT_TRUE(sounds.loaded());
+    sounds.load();
+    EXPECT_TRUE(sounds.family(eSoundFamily::button).empty());
+    sounds.loadButtonSound();
+    sounds.loadButtonSound();
+    EXPECT_EQ(sounds.family(eSoundFamily::button).size(), 2);
 }

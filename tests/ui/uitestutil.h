@@ -2,11 +2,17 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
 
 #include "support/sdltestutil.h"
 #include "support/texturetestutil.h"
 #include "textures/etexture.h"
 #include "textures/etexturecollection.h"
+#include "textures/egametextures.h"
+#include "ui/epainter.h"
+#include "ui/ewidget.h"
 
 // A one-pixel texture of colour (0xAARRGGBB) on renderer.
 inline std::shared_ptr<eTexture> pixelTexture(SDL_Renderer* renderer, uint32_t colour) {
@@ -26,3 +32,63 @@ inline uint32_t pieceColour(int set, int i) {
 inline void fillPieces(eTextureCollection& c, SDL_Renderer* renderer, int set, int count) {
     for(int i = 0; i < count; i++) c.addTexture() = pixelTexture(renderer, pieceColour(set, i));
 }
+
+// Frame pieces of 16 x 16 (the grid tile of interface size 1) for framed
+// widgets and framed buttons, in muted browns and a gold border, so that a
+// screenshot shows its panels; the container is marked loaded.
+inline void fillFramePieces(eInterfaceTextures& ui, SDL_Renderer* renderer) {
+    const auto square = [renderer](uint32_t colour) {
+        static uint32_t sColour;
+        sColour = colour;
+        return makeTestTexture(renderer, 16, 16, [](int x, int y) {
+            return (x == 0 || y == 0) ? (sColour & 0xfff0f0f0u) : sColour;
+        });
+    };
+    for(int set = 0; set < 2; set++) {
+        auto& pieces = ui.framePieces.emplace_back(renderer);
+        for(int i = 0; i < 9; i++) pieces.addTexture() = square(i == 4 ? 0xff6b4a2bu : 0xff3b2a1bu);
+    }
+    for(auto* list : {&ui.framePiecesType1, &ui.framePiecesType2}) {
+        for(int i = 0; i < 9; i++) {
+            list->emplace_back(renderer).addTexture() = square(i == 4 ? 0xff7b5a3bu : 0xff3b2a1bu);
+        }
+    }
+    for(auto* border : {&ui.framedButtonBorder, &ui.framedButtonBorderHover}) {
+        for(int i = 0; i < 8; i++) border->addTexture() = square(0xffc8a040u);
+    }
+    ui.loaded = true;
+}
+
+// Appends count textures of w x h in one colour (0xAARRGGBB).
+inline void fillSolid(eTextureCollection& c, SDL_Renderer* renderer, int w, int h, int count,
+                      uint32_t colour = 0xffffffffu) {
+    static uint32_t sColour;
+    sColour = colour;
+    for(int i = 0; i < count; i++) {
+        c.addTexture() = makeTestTexture(renderer, w, h, [](int, int) { return sColour; });
+    }
+}
+
+// A test that draws on a real display (skipped under the dummy video
+// driver), with a registry for the textures it makes.
+class eOnDisplayTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if(!eTestDisplay::available()) GTEST_SKIP() << "no renderer under the dummy video driver";
+        ASSERT_TRUE(mDisplay.ok());
+    }
+    // Clears the window to black, paints the widget's tree at (x, y) of the
+    // window and saves what it shows as name.png in the build folder.
+    void paintAndSave(eWidget& w, const std::string& name, int x = 0, int y = 0) {
+        SDL_Renderer* const r = mDisplay.renderer();
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+        ePainter painter(r);
+        painter.translate(x, y);
+        w.paintTree(painter);
+        saveScreenshot(r, name);
+    }
+
+    eTestDisplay mDisplay;
+    eTestTextureRegistry mRegistry;
+};

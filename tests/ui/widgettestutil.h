@@ -87,3 +87,9 @@ inline eMouseWheelEvent wheelAt(int x, int y, int dy) {
     e.dy = dy;
     return e;
 }
+
+// A left press and release at (1, 1) of the widget itself.
+inline void clickLeft(eWidget* w) {
+    w->mousePressEvent(mouseAt(1, 1, eMouseButton::left));
+    w->mouseReleaseEvent(mouseAt(1, 1, eMouseButton::left));
+}

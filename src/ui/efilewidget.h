@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/eframedwidget.h"
+
+class eAcceptButton;
+class eCancelButton;
+class eLabel;
+class eLineEdit;
+
+// A saved game found in a folder: its path and its name without the
+// extension.
+struct eSavedGameEntry {
+    std::string path;
+    std::string stem;
+};
+
+// The entries of folder (not recursive) whose name ends in exactly ".et"
+// from its last dot on, files and folders alike, newest first by last write
+// time in whole seconds; of two in the same second the one listed last
+// wins. A folder that is missing or cannot be read, and an entry whose time
+// cannot be read, leave out what cannot be read; nothing throws.
+std::vector<eSavedGameEntry> listSavedGames(const std::string& folder);
+
+// The saved-game chooser: a title, a name line, the folder's saved games
+// newest first (a click puts the name into the line), accept and cancel.
+// Accept hands folder + name + ".et" to the accept action and, when that
+// answers true, runs the cancel action, which owners use to close the
+// dialog.
+class eFileWidget : public eFramedWidget {
+public:
+    explicit eFileWidget(eMainWindow* window) : eFramedWidget(window) { setType(0); }
+
+    // folder ends with a separator; the listing is made once, here.
+    void initialize(const std::string& title, const std::string& folder,
+                    std::function<bool(const std::string&)> acceptAction,
+                    std::function<void()> cancelAction);
+    // folder + the name line's text + ".et".
+    std::string filePath() const;
+
+    eLabel* titleLabel() const { return mTitleLabel; }
+    eAcceptButton* acceptButton() const { return mAcceptButton; }
+    eCancelButton* cancelButton() const { return mCancelButton; }
+    eLineEdit* nameEdit() const { return mNameEdit; }
+    const std::string& folder() const { return mFolder; }
+    // The rows of the list, top to bottom.
+    const std::vector<eWidget*>& rows() const { return mRows; }
+
+private:
+    eLabel* mTitleLabel = nullptr;
+    eAcceptButton* mAcceptButton = nullptr;
+    eCancelButton* mCancelButton = nullptr;
+    eLineEdit* mNameEdit = nullptr;
+    std::string mFolder;
+    std::vector<eWidget*> mRows;
+};
