@@ -91,13 +91,7 @@ void eGameBoard::write(eWriteStream& dst) {
     dst.writeInt(static_cast<int32_t>(mMissiles.size()));
     for(const eMissile* const m : mMissiles) writeMissile(dst, *m);
     dst.writeInt(static_cast<int32_t>(mGoals.size()));
-    for(const auto& g : mGoals) {
-        dst.writeInt(g->type);
-        dst.writeInt(g->targetId);
-        dst.writeInt(g->secondary);
-        dst.writeInt(g->requiredCount);
-        dst.writeInt(g->statusCount);
-    }
+    for(const auto& g : mGoals) g->write(dst);
     dst.writeBool(mGoalsMet);
     writeDisasters(dst);
     dst.writeInt(static_cast<int32_t>(mYearlyRequesters.size()));
@@ -250,11 +244,7 @@ bool eGameBoard::read(eReadStream& src) {
     const int32_t goals = src.readCount(20);
     for(int32_t i = 0; i < goals && !src.failed(); i++) {
         const auto g = std::make_shared<eEpisodeGoal>();
-        src.readInt(g->type);
-        src.readInt(g->targetId);
-        src.readInt(g->secondary);
-        src.readInt(g->requiredCount);
-        src.readInt(g->statusCount);
+        g->read(src);
         if(!src.failed()) mGoals.push_back(g);
     }
 

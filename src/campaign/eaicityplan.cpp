@@ -57,6 +57,8 @@ void eAIBuilding::read(eReadStream& src, const eGameBoard* board) {
     src.readInt(getMask);
     src.readInt(emptyMask);
     src.readInt(acceptMask);
+    maxCounts.clear();
+    guides.clear();
     const int32_t maxima = src.readCount(8);
     for(int32_t i = 0; i < maxima && !src.failed(); i++) {
         int32_t resource = 0;
@@ -146,6 +148,8 @@ std::string districtConditionTypeName(eDistrictReadyCondition::eType type) {
 }
 
 void eAIDistrict::read(eReadStream& src, const eGameBoard* board) {
+    buildings.clear();
+    readyConditions.clear();
     const int32_t n = src.readCount(4);
     for(int32_t i = 0; i < n && !src.failed(); i++) {
         eAIBuilding b;
@@ -189,6 +193,8 @@ void eAICityPlan::read(eReadStream& src, const eGameBoard* board) {
     mCityId = static_cast<eCityId>(city);
     int current = -1;
     src.readInt(current);
+    mDistricts.clear();
+    mPending.clear();
     const int32_t n = src.readCount(8);
     for(int32_t i = 0; i < n && !src.failed(); i++) {
         eAIDistrict d;

@@ -106,13 +106,6 @@ public:
     // Tries every pending rebuild once and drops those that were built.
     void buildPending(eGameBoard& board);
 
-    // City id, current district, the districts, then the pending entries
-    // (district index and building). Reading replaces the plan; a current
-    // district outside -2 .. districts - 1, a pending district outside
-    // 0 .. districts - 1 or a condition kind outside 0-4 fails the stream.
-    void read(eReadStream& src);
-    void write(eWriteStream& dst) const;
-
 private:
     eCityId mCityId;
     int mCurrentDistrict = -1;
