@@ -19,7 +19,7 @@
 #include "worldtestutil.h"
 
 namespace {
-using T = eEpisodeGoalType;
+using GoalType = eEpisodeGoalType;
 
 // The human player 1 owns cities 0 and 1 on the board, player 2 (same
 // team) city 2; world city 3 is foreign, 4 a colony. Tips are recorded.
@@ -46,7 +46,7 @@ protected:
     }
     ~eEpisodeGoalTest() override { eNumbers::setDefaults(); }
 
-    static eEpisodeGoal goal(T type, int target, int secondary, int required, int value = 0) {
+    static eEpisodeGoal goal(GoalType type, int target, int secondary, int required, int value = 0) {
         eEpisodeGoal g;
         g.type = static_cast<int>(type);
         g.target = target;
@@ -68,29 +68,29 @@ TEST_F(eEpisodeGoalTest, TipsWhenAGoalBecomesMetAndStopsBeingMet) {
     // Each type measured at a first and a second value, and the tips the
     // two updates send.
     struct eCase {
-        T type;
+        GoalType type;
         int required;
         std::function<void(int)> set;
         std::vector<std::string> tips;
     };
     const std::vector<eCase> cases = {
-        {T::treasury, 3000, [this](int v) { p1->setTreasury(v); }, {"t75", "t76"}},
-        {T::slayMonster, 1, [this](int v) {
+        {GoalType::treasury, 3000, [this](int v) { p1->setTreasury(v); }, {"t75", "t76"}},
+        {GoalType::slayMonster, 1, [this](int v) {
              p1->slainMonsters().assign(static_cast<size_t>(v), 4);
          }, {"t83"}},
-        {T::cityStatus, 1, [this](int v) { world.city(3)->setRelationship(
+        {GoalType::cityStatus, 1, [this](int v) { world.city(3)->setRelationship(
                                                v ? eWorldCityRelationship::vassal
                                                  : eWorldCityRelationship::ally); },
          {"t87"}},
-        {T::military, 1, [this](int) {}, {}},
+        {GoalType::military, 1, [this](int) {}, {}},
     };
     for(const auto& c : cases) {
         tips.clear();
-        auto g = goal(c.type, c.type == T::cityStatus ? 3 : -1, 0, c.required);
-        if(c.type == T::military) g.target = 0;
+        auto g = goal(c.type, c.type == GoalType::cityStatus ? 3 : -1, 0, c.required);
+        if(c.type == GoalType::military) g.target = 0;
         c.set(c.required);
         g.update(*board);
-        EXPECT_EQ(g.value >= c.required, c.type != T::military) << static_cast<int>(c.type);
+        EXPECT_EQ(g.value >= c.required, c.type != GoalType::military) << static_cast<int>(c.type);
         c.set(0);
         g.update(*board);
         EXPECT_EQ(tips, c.tips) << static_cast<int>(c.type);
@@ -98,7 +98,7 @@ TEST_F(eEpisodeGoalTest, TipsWhenAGoalBecomesMetAndStopsBeingMet) {
 }
 
 TEST_F(eEpisodeGoalTest, TipsOnlyWhenTheGoalCrossesItsAmount) {
-    auto g = goal(T::treasury, 0, 0, 1000);
+    auto g = goal(GoalType::treasury, 0, 0, 1000);
     for(const int treasury : {999, 1000, 1200, 999, 998, 1000}) {
         p1->setTreasury(treasury);
         g.update(*board);
@@ -106,7 +106,7 @@ TEST_F(eEpisodeGoalTest, TipsOnlyWhenTheGoalCrossesItsAmount) {
     EXPECT_EQ(tips, (std::vector<std::string>{"t75", "t76", "t75"}));
     // A goal met from the start tips at its first measure.
     tips.clear();
-    auto met = goal(T::treasury, 0, 0, 500);
+    auto met = goal(GoalType::treasury, 0, 0, 500);
     met.update(*board);
     EXPECT_EQ(tips, std::vector<std::string>{"t75"});
 }
@@ -128,8 +128,8 @@ TEST_F(eEpisodeGoalTest, DateGoals) {
     for(const auto& c : cases) {
         board->setDate(c.today);
         board->setEpisodeLost(false);
-        auto survive = goal(T::surviveUntil, 15, 2, 5);
-        auto deadline = goal(T::deadline, 15, 2, 5, -7);
+        auto survive = goal(GoalType::surviveUntil, 15, 2, 5);
+        auto deadline = goal(GoalType::deadline, 15, 2, 5, -7);
         survive.update(*board);
         deadline.update(*board);
         EXPECT_EQ(survive.value, c.survive) << c.today.day;
@@ -140,7 +140,7 @@ TEST_F(eEpisodeGoalTest, DateGoals) {
 }
 
 TEST_F(eEpisodeGoalTest, SetAsideRecordsOnlyTheStock) {
-    auto g = goal(T::setAside, static_cast<int>(eResourceType::wheat), 0, 10, 4);
+    auto g = goal(GoalType::setAside, static_cast<int>(eResourceType::wheat), 0, 10, 4);
     g.update(*board);
     EXPECT_EQ(g.value, 4);
     EXPECT_EQ(g.stock, 0);
@@ -154,8 +154,8 @@ TEST_F(eEpisodeGoalTest, SetAsideRecordsOnlyTheStock) {
 TEST_F(eEpisodeGoalTest, QuestGoalUsesTheRecordedQuestNumber) {
     p1->godQuests().clear();
     p1->godQuests().push_back({4, 1, 0});
-    auto second = goal(T::quest, 4, 1, 1);
-    auto first = goal(T::quest, 4, 0, 1);
+    auto second = goal(GoalType::quest, 4, 1, 1);
+    auto first = goal(GoalType::quest, 4, 0, 1);
     second.update(*board);
     first.update(*board);
     EXPECT_EQ(second.value, 1);
@@ -171,7 +171,7 @@ TEST_F(eEpisodeGoalTest, CityStatusAndAllies) {
         int value;
     };
     for(const auto& c : std::vector<eCase>{{0, 1}, {2, 0}, {3, 1}, {4, 0}, {9, 0}}) {
-        auto g = goal(T::cityStatus, c.target, 0, 1);
+        auto g = goal(GoalType::cityStatus, c.target, 0, 1);
         g.update(*board);
         EXPECT_EQ(g.value, c.value) << c.target;
     }
@@ -182,7 +182,7 @@ TEST_F(eEpisodeGoalTest, CityStatusAndAllies) {
     world.setCityPlayer(3, 2);
     world.setCityPlayer(4, 3);
     world.setPlayerTeam(3, 2);
-    auto allies = goal(T::allies, 0, 0, 1);
+    auto allies = goal(GoalType::allies, 0, 0, 1);
     allies.update(*board);
     // Cities 1, 2 (team 1) and 3 (player 2, team 1); 4 is of team 2.
     EXPECT_EQ(allies.value, 3);
@@ -190,7 +190,7 @@ TEST_F(eEpisodeGoalTest, CityStatusAndAllies) {
 
 TEST_F(eEpisodeGoalTest, MilitaryTrireme) {
     const auto wharf = std::make_shared<eTriremeWharf>(board.get(), 0, 0);
-    auto g = goal(T::military, 6, 0, 1);
+    auto g = goal(GoalType::military, 6, 0, 1);
     g.update(*board);
     EXPECT_EQ(g.value, 0);
     wharf->setTriremeLost(true);
@@ -208,37 +208,37 @@ TEST_F(eEpisodeGoalTest, Texts) {
     texts.set(194, 38, "by [finish_date]");
     texts.set(194, 31, "rule [city]");
     texts.set(194, 40, "[amount] monuments");
-    const auto g = [](T type, int target, int secondary, int required) {
+    const auto g = [](GoalType type, int target, int secondary, int required) {
         return goal(type, target, secondary, required);
     };
-    EXPECT_EQ(g(T::population, 0, 0, 500).text(false, false, *board), "have 500 people, [amount]");
-    EXPECT_EQ(g(T::sanctuary, -1, 0, 1).text(false, false, *board), "t20");
-    EXPECT_EQ(g(T::sanctuary, -1, 0, 3).text(false, false, *board), "3 sanctuaries");
-    EXPECT_EQ(g(T::military, 2, 0, 4).text(false, false, *board), "4 rock throwers");
-    EXPECT_EQ(g(T::military, 2, 0, 4).text(false, true, *board), "4 atlantean throwers");
-    EXPECT_EQ(g(T::military, 4, 0, 4).text(false, false, *board), "4 ");
+    EXPECT_EQ(g(GoalType::population, 0, 0, 500).text(false, false, *board), "have 500 people, [amount]");
+    EXPECT_EQ(g(GoalType::sanctuary, -1, 0, 1).text(false, false, *board), "t20");
+    EXPECT_EQ(g(GoalType::sanctuary, -1, 0, 3).text(false, false, *board), "3 sanctuaries");
+    EXPECT_EQ(g(GoalType::military, 2, 0, 4).text(false, false, *board), "4 rock throwers");
+    EXPECT_EQ(g(GoalType::military, 2, 0, 4).text(false, true, *board), "4 atlantean throwers");
+    EXPECT_EQ(g(GoalType::military, 4, 0, 4).text(false, false, *board), "4 ");
     const int wheat = static_cast<int>(eResourceType::wheat);
     const std::string item = eResourceType::namePlural(eResourceType::wheat);
-    EXPECT_EQ(g(T::setAside, wheat, 0, 9).text(true, false, *board), "colony 9 " + item);
-    EXPECT_EQ(g(T::setAside, wheat, 0, 9).text(false, false, *board), "home 9 " + item);
-    EXPECT_EQ(g(T::deadline, 15, 2, 5).text(false, false, *board),
+    EXPECT_EQ(g(GoalType::setAside, wheat, 0, 9).text(true, false, *board), "colony 9 " + item);
+    EXPECT_EQ(g(GoalType::setAside, wheat, 0, 9).text(false, false, *board), "home 9 " + item);
+    EXPECT_EQ(g(GoalType::deadline, 15, 2, 5).text(false, false, *board),
               "by " + eDate(15, 2, 5).toString());
-    EXPECT_EQ(g(T::cityStatus, 9, 0, 1).text(false, false, *board), "rule ");
-    EXPECT_EQ(g(T::monument, -1, 0, 1).text(false, false, *board), "t39");
-    EXPECT_EQ(g(T::monument, -1, 0, 2).text(false, false, *board), "2 monuments");
-    EXPECT_EQ(g(T::quest, 4, 0, 1).text(false, false, *board), "t26");
-    EXPECT_EQ(g(static_cast<T>(16), 0, 0, 1).text(false, false, *board), "");
+    EXPECT_EQ(g(GoalType::cityStatus, 9, 0, 1).text(false, false, *board), "rule ");
+    EXPECT_EQ(g(GoalType::monument, -1, 0, 1).text(false, false, *board), "t39");
+    EXPECT_EQ(g(GoalType::monument, -1, 0, 2).text(false, false, *board), "2 monuments");
+    EXPECT_EQ(g(GoalType::quest, 4, 0, 1).text(false, false, *board), "t26");
+    EXPECT_EQ(g(static_cast<GoalType>(16), 0, 0, 1).text(false, false, *board), "");
 }
 
 TEST_F(eEpisodeGoalTest, StatusTexts) {
     texts.set(194, 45, "[percent] done");
     texts.set(194, 63, "[months_remaining] months");
     texts.set(194, 71, "[amount] long");
-    auto g = goal(T::sanctuary, 3, 0, 100, 40);
+    auto g = goal(GoalType::sanctuary, 3, 0, 100, 40);
     EXPECT_EQ(g.statusText(*board), "40% done");
-    g.type = static_cast<int>(T::monument);
+    g.type = static_cast<int>(GoalType::monument);
     EXPECT_EQ(g.statusText(*board), "40% done");
-    auto track = goal(T::hippodrome, 0, 0, 10, 0);
+    auto track = goal(GoalType::hippodrome, 0, 0, 10, 0);
     EXPECT_EQ(track.statusText(*board), "t69");
     track.value = 6;
     EXPECT_EQ(track.statusText(*board), "6 long");
@@ -252,9 +252,9 @@ TEST_F(eEpisodeGoalTest, StatusTexts) {
                                            {eDate(15, 2, 5), "0 months"},
                                            {eDate(16, 2, 5), "0 months"}}) {
         board->setDate(c.today);
-        EXPECT_EQ(goal(T::deadline, 15, 2, 5).statusText(*board), c.text);
+        EXPECT_EQ(goal(GoalType::deadline, 15, 2, 5).statusText(*board), c.text);
     }
-    EXPECT_EQ(goal(static_cast<T>(-1), 0, 0, 0).statusText(*board), "");
+    EXPECT_EQ(goal(static_cast<GoalType>(-1), 0, 0, 0).statusText(*board), "");
 }
 
 TEST(eEpisodeGoalNameTest, TypeNames) {
