@@ -575,8 +575,11 @@ TEST_F(ePlacementTest, PyramidFromTheCitysEntry) {
     // marks the pyramid built.
     EXPECT_EQ(changed, 2);
     EXPECT_EQ(player->treasury(), 2500); // pyramids have no drachma cost
-    // The pyramid stands on no tile of its own.
-    EXPECT_EQ(at(21, 5)->building(), nullptr);
+    // The pyramid stands on no tile of its own: its elements do.
+    const eBuilding* const centre = at(21, 5)->building().get();
+    ASSERT_NE(centre, nullptr);
+    EXPECT_NE(centre, p);
+    EXPECT_EQ(centre->type(), bt(183));
     p->erase();
 }
 
