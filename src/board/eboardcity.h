@@ -199,6 +199,16 @@ public:
     std::vector<eSpawner*>& spawners() { return mSpawners; }
     std::map<int, eGameEvent*>& keyedEvents() { return mKeyedEvents; }
     std::vector<eCharacter*>& monsters() { return mMonsters; }
+    // The gods attacking the city (the god attack event appends them); an
+    // entry whose god is gone counts as none.
+    std::vector<eStdPointer<eCharacter>>& attackingGods() { return mAttackingGods; }
+    // Whether a god that still exists attacks the city.
+    bool godAttacking() const {
+        for(const auto& g : mAttackingGods) {
+            if(g) return true;
+        }
+        return false;
+    }
     // The heroes that have come to their halls in this city.
     std::vector<eHeroType>& heroesArrived() { return mHeroesArrived; }
     const std::vector<eHeroType>& heroesArrived() const { return mHeroesArrived; }
@@ -487,6 +497,7 @@ private:
     std::vector<eSpawner*> mSpawners;
     std::map<int, eGameEvent*> mKeyedEvents;
     std::vector<eCharacter*> mMonsters;
+    std::vector<eStdPointer<eCharacter>> mAttackingGods;
     std::vector<eHeroType> mHeroesArrived;
     std::vector<eBanner*> mMarkers;
     std::vector<std::shared_ptr<eSoldierBanner>> mBanners;

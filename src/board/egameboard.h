@@ -397,6 +397,8 @@ public:
     // A monster appeared or a quest was given: the hero's hall is allowed
     // and its message shown, with the event's name as the reason.
     void allowHerosHall(eCityId cityId, eHeroType heroType, const eGameEvent* reason);
+    // The same with the reason phrase itself; empty gives the no-reason text.
+    void allowHerosHall(eCityId cityId, eHeroType heroType, const std::string& reason);
     // A hero has killed a monster of the city.
     void monsterSlain(eCityId cityId, eMonsterType monsterType);
 

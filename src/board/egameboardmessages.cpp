@@ -249,12 +249,15 @@ void eGameBoard::recallSelectedForces() {
 }
 
 void eGameBoard::allowHerosHall(eCityId cityId, eHeroType heroType, const eGameEvent* reason) {
+    allowHerosHall(cityId, heroType, reason ? reason->name() : std::string());
+}
+
+void eGameBoard::allowHerosHall(eCityId cityId, eHeroType heroType, const std::string& reason) {
     allowBuilding(cityId, hallTypeFromHeroType(heroType), -1);
     eHeroMessages* const messages = eEventMessages::heroMessages(heroType);
     if(!messages) return;
     eMessageType message = messages->hallAvailable;
-    const std::string text = reason && !reason->name().empty() ? reason->name()
-                                                               : messages->hallAvailableNoReason;
+    const std::string text = !reason.empty() ? reason : messages->hallAvailableNoReason;
     replaceAll(message.text, "[reason_phrase]", text);
     eEventData ed(1, cityId);
     mMessageHandler(ed, message);

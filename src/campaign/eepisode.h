@@ -15,6 +15,7 @@ class eGameBoard;
 class eWorldBoard;
 class eGameEvent;
 class eEpisodeGoal;
+class eWorldCity;
 
 // One scenario of a campaign: what is put onto a board when it starts
 // (treasuries, date, wage multiplier, prices), each city's root events,
@@ -48,4 +49,19 @@ public:
         events.clear();
         goals.clear();
     }
+};
+
+// An episode of the parent city; a colony episode may follow it.
+class eParentCityEpisode : public eEpisode {
+public:
+    // 1: after this episode the player chooses a colony episode.
+    int32_t colonyFollows = 0;
+};
+
+// An episode played in a colony: the text shown when the player chooses
+// the next colony and the colony's city on the world map.
+class eColonyEpisode : public eEpisode {
+public:
+    std::string selection;
+    std::shared_ptr<eWorldCity> worldCity;
 };
