@@ -359,3 +359,30 @@ TEST_F(GodEventTest, ReadingRefusesValuesLaterPlayWouldFollow) {
         EXPECT_NE(error.find(c.field), std::string::npos) << error;
     }
 }
+
+TEST_F(GodEventTest, ALoadedIndexBeyondTheListIsWrappedWhenTheGodComes) {
+    // The next index is the last int32 of a visit and the one before the
+    // sanctuary of an attack; a file may hold one beyond the list.
+    const auto visit = make<eGodVisitEvent>();
+    visit->setGods({sTestHermes});
+    const auto attack = make<eGodAttackEvent>();
+    attack->setGods({sTestAres});
+    struct eCase {
+        std::shared_ptr<eGameEvent> event;
+        size_t fromEnd;
+        int god;
+    };
+    for(const eCase& c : {eCase{visit, 4, sTestHermes}, eCase{attack, 8, sTestAres}}) {
+        SCOPED_TRACE(c.god);
+        seen.clear();
+        c.event->setDateAndRepeats(eventDateIn(board.get(), 2), 10, 3);
+        eEventBytes bytes;
+        bytes.write(*c.event);
+        bytes.poke(bytes.fLength - c.fromEnd, 5);
+        const auto back = createGameEvent(0, c.event->type(), 0, board.get());
+        ASSERT_EQ(bytes.read(*back), "");
+        for(int day = 0; day < 4; day++) passDays(*back, 0);
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].god, c.god);
+    }
+}
