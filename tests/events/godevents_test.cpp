@@ -9,7 +9,7 @@
 #include "board/eeventdata.h"
 #include "board/ereadstream.h"
 #include "board/ewritestream.h"
-#include "buildings/sanctuaries/esanctbuilding.h"
+#include "buildings/buildingtestutil.h"
 #include "buildings/sanctuaries/esanctuary.h"
 #include "campaign/eworldcity.h"
 #include "characters/echaracter.h"
@@ -54,14 +54,7 @@ protected:
 
     // A sanctuary of the god in city 0, complete or not.
     std::shared_ptr<eSanctuary> sanctuary(int god, bool complete) {
-        const auto s = createSanctuary(static_cast<eBuildingType>(96 + god), 1, 1, board.get(), 0);
-        const auto piece = makeSelfRef<eSanctBuilding>(std::vector<eSanctCost>{eSanctCost{1}},
-                                                       board.get(), eBuildingType::templeTile,
-                                                       1, 1, 0);
-        piece->setMonument(s.get());
-        piece->setStagesDone(complete ? 1 : 0);
-        s->addPart(piece);
-        return s;
+        return makeTestSanctuary(*board, god, complete);
     }
 
     template <typename T>
