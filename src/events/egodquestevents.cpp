@@ -78,7 +78,9 @@ eGodQuestEvent::eGodQuestEvent(eCityId cityId, int branch, eGameBoard* board)
       mFulfilledTrigger(addNamedTrigger("fulfilled_trigger")) {}
 
 eGodQuestEvent::~eGodQuestEvent() {
-    if(eGameBoard* const b = board()) b->removeGodQuest(this);
+    // Nothing to take off on a board being destroyed.
+    eGameBoard* const b = board();
+    if(b && b->alive()) b->removeGodQuest(this);
 }
 
 void eGodQuestEvent::trigger() {
