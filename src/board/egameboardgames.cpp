@@ -179,7 +179,8 @@ void eGameBoard::updateMusicMode() {
     for(const eCityId id : cityIdsOfPlayer(activePlayerId())) {
         eBoardCity* const city = boardCity(id);
         if(!city) continue;
-        if(!city->invasionHandlers().empty() || !city->hostileCharacters().empty()) {
+        if(!city->invasionHandlers().empty() || !city->hostileCharacters().empty() ||
+           city->godAttacking()) {
             battle = true;
             break;
         }

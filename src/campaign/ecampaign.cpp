@@ -1,7 +1,17 @@
 #include "campaign/ecampaign.h"
 
+#include <algorithm>
+
+#include "board/eboardplayer.h"
 #include "board/egameboard.h"
+#include "campaign/eepisode.h"
+#include "campaign/eepisodegoal.h"
 #include "campaign/eworldcity.h"
+
+namespace {
+// Goals of this type set goods aside for the next episode of the other kind.
+constexpr int sCampaignSetAsideGoal = 8;
+} // namespace
 
 eCampaign::eCampaign() {
     for(const eResourceType type : eResourceType::fromMask(eResourceType::allBasic)) {
@@ -10,3 +20,186 @@ eCampaign::eCampaign() {
 }
 
 eCampaign::~eCampaign() = default;
+
+std::shared_ptr<eGameBoard> eCampaign::makeBoard(int columns, int rows) {
+    const auto b = makeSelfRef<eGameBoard>(&worldBoard);
+    b->resize(columns, rows);
+    return b;
+}
+
+void eCampaign::create(const std::string& campaignName) {
+    name = campaignName;
+    parentBoard = makeBoard(100, 100);
+    for(int i = 0; i < 4; i++) {
+        const auto b = makeBoard(1, 1);
+        colonyBoards.push_back(b);
+        const auto e = std::make_shared<eColonyEpisode>();
+        e->board = b.get();
+        e->worldBoard = &worldBoard;
+        colonyEpisodes.push_back(e);
+    }
+    addParentEpisode();
+}
+
+std::shared_ptr<eParentCityEpisode> eCampaign::addParentEpisode() {
+    const auto e = std::make_shared<eParentCityEpisode>();
+    e->board = parentBoard.get();
+    e->worldBoard = &worldBoard;
+    parentEpisodes.push_back(e);
+    return e;
+}
+
+void eCampaign::removeParentEpisode(int index) {
+    if(index < 0 || index >= static_cast<int>(parentEpisodes.size())) return;
+    parentEpisodes.erase(parentEpisodes.begin() + index);
+}
+
+eEpisode* eCampaign::currentEpisode() const {
+    if(currentEpisodeType == eEpisodeType::colony) {
+        if(currentColonyEpisode < 0 ||
+           currentColonyEpisode >= static_cast<int>(colonyEpisodes.size())) {
+            return nullptr;
+        }
+        return colonyEpisodes[static_cast<size_t>(currentColonyEpisode)].get();
+    }
+    if(currentParentEpisode < 0 ||
+       currentParentEpisode >= static_cast<int>(parentEpisodes.size())) {
+        return nullptr;
+    }
+    return parentEpisodes[static_cast<size_t>(currentParentEpisode)].get();
+}
+
+void eCampaign::setDifficulty(eDifficulty d) {
+    difficulty = d;
+    if(parentBoard) parentBoard->setDifficulty(static_cast<int>(d));
+    for(const auto& b : colonyBoards) {
+        if(b) b->setDifficulty(static_cast<int>(d));
+    }
+}
+
+void eCampaign::startEpisode() {
+    eEpisode* const e = currentEpisode();
+    if(!e || !e->board) return;
+    const bool colony = currentEpisodeType == eEpisodeType::colony;
+    auto& cities = worldBoard.cities();
+
+    // 1. The home city.
+    if(colony) {
+        playedColonies.push_back(currentColonyEpisode);
+        int ordinal = 0;
+        for(const auto& c : cities) {
+            if(!c->isColony()) continue;
+            if(ordinal++ == currentColonyEpisode) {
+                c->setInactive(0);
+                break;
+            }
+        }
+        worldBoard.setHomeColony(currentColonyEpisode);
+    } else {
+        for(const auto& c : cities) {
+            const bool parent = c->isParentCity();
+            c->setHome(parent);
+            if(parent) worldBoard.setActivePlayerId(worldBoard.cityPlayer(c->cityId()));
+        }
+    }
+
+    // 2. The values carried from the last episode.
+    e->drachmas = drachmas;
+    e->date = date;
+    e->wageMultiplier = wageMultiplier;
+    e->prices = prices;
+
+    // 3. Which world cities lie on the episode's board.
+    const std::vector<eCityId> onBoard = e->board->cityIds();
+    for(const auto& c : cities) {
+        c->setIsOnBoard(std::find(onBoard.begin(), onBoard.end(), c->cityId()) != onBoard.end());
+    }
+
+    // 4. Right after a colony, the parent city may raise its monument.
+    std::shared_ptr<eWorldCity> monumentColony;
+    if(previousEpisodeType == eEpisodeType::colony && !playedColonies.empty()) {
+        const int last = playedColonies.back();
+        if(last >= 0 && last < static_cast<int>(colonyEpisodes.size())) {
+            monumentColony = colonyEpisodes[static_cast<size_t>(last)]->worldCity;
+        }
+    }
+
+    // 5.
+    e->board->startEpisode(*e, monumentColony);
+
+    // 6. What the other kind of episode set aside arrives as gifts.
+    auto& setAsides = colony ? parentSetAsides : colonySetAsides;
+    for(const auto& s : setAsides) {
+        e->board->scheduleGiftFrom(s->city, static_cast<eResourceType>(s->resource), s->count);
+    }
+    setAsides.clear();
+}
+
+void eCampaign::finishEpisode() {
+    eEpisode* const e = currentEpisode();
+    if(!e || !e->board) return;
+    const eGameBoard& b = *e->board;
+    for(auto& [playerId, treasury] : drachmas) {
+        const eBoardPlayer* const p = b.boardPlayer(playerId);
+        treasury = p ? p->treasury() : 0;
+    }
+    date = b.date();
+    wageMultiplier = b.wageMultiplier();
+    prices = b.prices();
+    previousEpisodeType = currentEpisodeType;
+
+    const bool colony = currentEpisodeType == eEpisodeType::colony;
+    std::shared_ptr<eWorldCity> home;
+    for(const auto& c : worldBoard.cities()) {
+        if(c->isHome()) {
+            home = c;
+            break;
+        }
+    }
+    for(const auto& g : e->goals) {
+        if(!g || g->type != sCampaignSetAsideGoal) continue;
+        const auto s = std::make_shared<eSetAside>();
+        s->resource = g->targetId;
+        s->count = g->requiredCount;
+        s->city = home;
+        (colony ? colonySetAsides : parentSetAsides).push_back(s);
+    }
+
+    if(colony) {
+        currentParentEpisode++;
+        currentEpisodeType = eEpisodeType::parentCity;
+        return;
+    }
+    // Not a colony: e is the parent-city episode at currentParentEpisode.
+    const auto& parent = parentEpisodes[static_cast<size_t>(currentParentEpisode)];
+    if(parent->colonyFollows && !selectableColonies().empty()) {
+        currentEpisodeType = eEpisodeType::colony;
+    } else {
+        currentParentEpisode++;
+    }
+}
+
+std::vector<eColonyEpisode*> eCampaign::selectableColonies() const {
+    std::vector<eColonyEpisode*> result;
+    for(size_t i = 0; i < colonyEpisodes.size(); i++) {
+        const int index = static_cast<int>(i);
+        if(std::find(playedColonies.begin(), playedColonies.end(), index) !=
+           playedColonies.end()) {
+            continue;
+        }
+        eColonyEpisode* const e = colonyEpisodes[i].get();
+        if(e && e->worldCity) result.push_back(e);
+    }
+    return result;
+}
+
+bool eCampaign::chooseColony(const std::shared_ptr<eWorldCity>& city) {
+    if(!city) return false;
+    for(size_t i = 0; i < colonyEpisodes.size(); i++) {
+        if(colonyEpisodes[i] && colonyEpisodes[i]->worldCity == city) {
+            currentColonyEpisode = static_cast<int>(i);
+            return true;
+        }
+    }
+    return false;
+}

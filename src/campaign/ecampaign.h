@@ -12,6 +12,7 @@
 #include "campaign/eworldboard.h"
 
 class eGameBoard;
+class eEpisode;
 class eParentCityEpisode;
 class eColonyEpisode;
 class eWorldCity;
@@ -34,15 +35,63 @@ struct eSetAside {
 // every parent-city episode, the colony boards with their episodes, the
 // world, the difficulty, the values carried from one episode to the next and
 // the campaign's texts. The main window holds the campaign in play.
-//
-// So far only the record exists; starting, finishing, reading and writing
-// episodes come with the campaign.
 class eCampaign {
 public:
     // Empty strings and lists, date day 1 month 0 year -1500, every
     // tradeable good at its default price, difficulty hero.
     eCampaign();
     ~eCampaign();
+
+    // A new campaign of the editor: a 100 x 100 parent board with one
+    // parent-city episode, four 1 x 1 colony boards with their episodes.
+    void create(const std::string& campaignName);
+    // A new parent-city episode on the parent board, appended.
+    std::shared_ptr<eParentCityEpisode> addParentEpisode();
+    // Removes the parent-city episode at index, keeping the others' order.
+    void removeParentEpisode(int index);
+    // The colony episode at currentColonyEpisode when a colony is played,
+    // else the parent-city episode at currentParentEpisode; null when the
+    // index names none.
+    eEpisode* currentEpisode() const;
+    // The difficulty of the campaign and of every board.
+    void setDifficulty(eDifficulty d);
+
+    // Before an episode is played: the home city, the carried values, the
+    // on-board flags, the colony monument after a colony, the episode put
+    // onto its board, and the set-aside goods as gifts 180 days on.
+    void startEpisode();
+    // After an episode is won: the carried values taken from its board, the
+    // goods its set-aside goals name, and the next episode chosen.
+    void finishEpisode();
+    // The colony episodes not played yet that have a world city, in list
+    // order.
+    std::vector<eColonyEpisode*> selectableColonies() const;
+    // The player chose the colony of the world city: the colony episode of
+    // that city becomes current. False, changing nothing, when no episode
+    // has that city, so the choice is offered again.
+    bool chooseColony(const std::shared_ptr<eWorldCity>& city);
+
+    // The campaign's folder: under the older game's "Adventures/" for an
+    // imported campaign, else under the program's "../Adventures/".
+    std::string folder() const;
+    // Reads the text file "<name>.txt" of the folder into the campaign's
+    // and the episodes' texts (absent keys give empty texts). False, with
+    // the texts unchanged, when the file is missing or the name is not a
+    // plain folder name.
+    bool loadTexts();
+    // Writes the text file: the campaign's three texts (the name for an
+    // empty title), ten parent-city and four colony blocks.
+    bool writeTexts(const std::string& path) const;
+    // The campaign's own "numbers.txt" when it has one, else the global
+    // tuning numbers again.
+    void loadNumbers() const;
+    // 1-7 for the older game's adventures (intro message 493-499), else 0.
+    int classicAdventureNumber() const;
+    // The prefix of the campaign's voice files, empty when none is found.
+    std::string voiceFolder() const;
+    // The voice of the current episode's introduction or victory.
+    std::string episodeVoiceFile(bool introduction) const;
+    std::string campaignEndVoiceFile() const;
 
     // Header id (1-16) of the older game's adventure this campaign was
     // imported from; 0 for the program's own campaigns.
@@ -75,4 +124,8 @@ public:
     std::vector<int32_t> playedColonies;
     std::vector<std::shared_ptr<eSetAside>> parentSetAsides;
     std::vector<std::shared_ptr<eSetAside>> colonySetAsides;
+
+private:
+    // A board on the campaign's world, of that size.
+    std::shared_ptr<eGameBoard> makeBoard(int columns, int rows);
 };

@@ -29,10 +29,19 @@ public:
     int nextGodIndex = 0;
     // Choose the attacker at random.
     bool random = false;
+
+    // The base's work, then the sprites of every listed god.
+    void loadResources() override;
+    // After the base: the number of gods, each god, random as a byte,
+    // nextGodIndex and the sanctuary's io id (-1 when none or gone). A
+    // god outside 0-13, a negative index or a building other than a
+    // sanctuary fails the read.
+    void write(eWriteStream& dst) const override;
+    void read(eReadStream& src) override;
 };
 
 // A god strikes a world city with a disaster that stops trade with it for
-// a while (event type 22).
+// a while (event type 22); a follow-up with ends set reopens the trade.
 class eGodDisasterEvent : public eGameEvent, public eGodEventValue, public eCityEventValue {
 public:
     static constexpr int sType = 22;
@@ -41,6 +50,20 @@ public:
 
     void trigger() override;
     std::string longName() const override;
+    // After the base: god, the city value, duration, ends as a byte. A god
+    // outside 0-13 or a negative duration fails the read.
+    void write(eWriteStream& dst) const override;
+    void read(eReadStream& src) override;
+
+    // Days until the disaster ends.
+    int duration() const { return mDuration; }
+    void setDuration(int d) { mDuration = d; }
+    bool ends() const { return mEnds; }
+    void setEnds(bool e) { mEnds = e; }
+
+private:
+    int mDuration = 180;
+    bool mEnds = false;
 };
 
 // The city's trade comes back a year after a god's attack cut it (event
@@ -53,4 +76,14 @@ public:
 
     void trigger() override;
     std::string longName() const override;
+    // After the base: god (0-13).
+    void write(eWriteStream& dst) const override;
+    void read(eReadStream& src) override;
+
+    // The god whose attack cut the trade.
+    int god() const { return mGod; }
+    void setGod(int g) { mGod = g; }
+
+private:
+    int mGod = 13;
 };

@@ -15,7 +15,22 @@
 #include "board/etile.h"
 #include "board/ewritestream.h"
 #include "buildings/ebuilding.h"
+#include "buildings/sanctuaries/esanctbuilding.h"
+#include "buildings/sanctuaries/esanctuary.h"
 #include "campaign/eworldboard.h"
+
+// A 1 x 1 sanctuary of the god (0-13) in the city with one piece of one
+// stage, done (complete) or not.
+inline std::shared_ptr<eSanctuary> makeTestSanctuary(eGameBoard& board, int god, bool complete,
+                                                     eCityId cityId = 0) {
+    const auto s = createSanctuary(static_cast<eBuildingType>(96 + god), 1, 1, &board, cityId);
+    const auto piece = makeSelfRef<eSanctBuilding>(std::vector<eSanctCost>{eSanctCost{1}}, &board,
+                                                   eBuildingType::templeTile, 1, 1, cityId);
+    piece->setMonument(s.get());
+    piece->setStagesDone(complete ? 1 : 0);
+    s->addPart(piece);
+    return s;
+}
 
 // A building that counts its own ticks (slot 5).
 class eTickCountingBuilding : public eBuilding {

@@ -59,15 +59,7 @@ protected:
     // A sanctuary of the god in city 0 with one piece whose only stage is
     // done (complete) or not.
     std::shared_ptr<eSanctuary> sanctuary(int god, bool complete) {
-        const auto s = createSanctuary(static_cast<eBuildingType>(96 + god), 1, 1,
-                                       board.get(), 0);
-        const auto piece = makeSelfRef<eSanctBuilding>(std::vector<eSanctCost>{eSanctCost{1}},
-                                                       board.get(), eBuildingType::templeTile,
-                                                       1, 1, 0);
-        piece->setMonument(s.get());
-        piece->setStagesDone(complete ? 1 : 0);
-        s->addPart(piece);
-        return s;
+        return makeTestSanctuary(*board, god, complete);
     }
 
     std::vector<eTile*> plagueTiles;

@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "board/eboardcity.h"
+#include "board/eboardplayer.h"
+#include "board/egameboard.h"
+#include "campaign/ecampaign.h"
+#include "campaign/eepisode.h"
+#include "campaign/eepisodegoal.h"
+#include "campaign/eworldcity.h"
+#include "events/eresourcegrantedeventbase.h"
+
+// The campaign's episodes in order: what carries from one to the next,
+// goods set aside, and the choice of the next colony.
+
+namespace {
+// A campaign made by create on a world of a parent city (0, player 1), two
+// colonies (1 and 2, player 1) and a foreign city (3); board city 0 on the
+// parent board, colony 0's city 1 on colony board 0, colony 1's city 2 on
+// colony board 1.
+class CampaignTest : public ::testing::Test {
+protected:
+    CampaignTest() {
+        c.create("Test");
+        const eWorldCityType types[] = {eWorldCityType::parentCity, eWorldCityType::colony,
+                                        eWorldCityType::colony, eWorldCityType::foreignCity};
+        for(int i = 0; i < 4; i++) {
+            const auto w = std::make_shared<eWorldCity>(i);
+            w->setType(types[i]);
+            c.worldBoard.addCity(w);
+        }
+        for(int i = 0; i < 3; i++) c.worldBoard.setCityPlayer(i, 1);
+        c.worldBoard.setCityPlayer(3, 2);
+        c.parentBoard->addBoardCity(0);
+        c.parentBoard->addBoardPlayer(1);
+        for(int i = 0; i < 2; i++) {
+            c.colonyBoards[static_cast<size_t>(i)]->addBoardCity(i + 1);
+            c.colonyBoards[static_cast<size_t>(i)]->addBoardPlayer(1);
+            c.colonyEpisodes[static_cast<size_t>(i)]->worldCity = c.worldBoard.city(i + 1);
+        }
+        c.parentEpisodes[0]->colonyFollows = 1;
+        c.addParentEpisode();
+    }
+
+    void addSetAsideGoal(eEpisode& e, int resource, int count) {
+        const auto g = std::make_shared<eEpisodeGoal>();
+        g->type = 8;
+        g->targetId = resource;
+        g->requiredCount = count;
+        e.goals.push_back(g);
+    }
+
+    // The gifts scheduled in the board city.
+    std::vector<std::shared_ptr<eGiftFromEvent>> gifts(eGameBoard& b, eCityId id) {
+        std::vector<std::shared_ptr<eGiftFromEvent>> r;
+        for(const auto& e : b.boardCity(id)->rootEvents()) {
+            if(const auto g = std::dynamic_pointer_cast<eGiftFromEvent>(e)) r.push_back(g);
+        }
+        return r;
+    }
+
+    eCampaign c;
+};
+} // namespace
+
+TEST(CampaignDefaultsTest, ANewCampaignAndCreate) {
+    eCampaign c;
+    EXPECT_EQ(c.date, eDate(1, 0, -1500));
+    EXPECT_EQ(c.prices.size(), 20u);
+    EXPECT_EQ(c.difficulty, eDifficulty::hero);
+    EXPECT_EQ(c.wageMultiplier, 1.);
+    EXPECT_EQ(c.currentEpisodeType, eEpisodeType::parentCity);
+    EXPECT_EQ(c.previousEpisodeType, eEpisodeType::parentCity);
+    EXPECT_EQ(c.currentEpisode(), nullptr);
+
+    c.create("Alpha");
+    EXPECT_EQ(c.name, "Alpha");
+    ASSERT_TRUE(c.parentBoard);
+    EXPECT_EQ(c.parentBoard->width(), 100);
+    EXPECT_EQ(c.parentBoard->height(), 100);
+    ASSERT_EQ(c.colonyBoards.size(), 4u);
+    ASSERT_EQ(c.colonyEpisodes.size(), 4u);
+    for(size_t i = 0; i < 4; i++) {
+        EXPECT_EQ(c.colonyBoards[i]->width(), 1);
+        EXPECT_EQ(c.colonyBoards[i]->height(), 1);
+        EXPECT_EQ(c.colonyEpisodes[i]->board, c.colonyBoards[i].get());
+        EXPECT_EQ(c.colonyEpisodes[i]->worldBoard, &c.worldBoard);
+    }
+    ASSERT_EQ(c.parentEpisodes.size(), 1u);
+    EXPECT_EQ(c.parentEpisodes[0]->board, c.parentBoard.get());
+    EXPECT_EQ(c.currentEpisode(), c.parentEpisodes[0].get());
+
+    const auto second = c.addParentEpisode();
+    const auto third = c.addParentEpisode();
+    c.removeParentEpisode(1);
+    c.removeParentEpisode(7);
+    EXPECT_EQ(c.parentEpisodes, (std::vector<std::shared_ptr<eParentCityEpisode>>{
+                                        c.parentEpisodes[0], third}));
+}
+
+TEST_F(CampaignTest, TheFirstEpisodeTakesTheCampaignsValues) {
+    c.date = eDate(5, 3, -1200);
+    c.prices[eResourceType::wheat] = 77;
+    c.drachmas[1] = 4321;
+    eEpisode& e = *c.parentEpisodes[0];
+    e.date = eDate(1, 1, 100);
+    e.drachmas[1] = 5;
+    e.drachmas[9] = 5;
+    c.startEpisode();
+    EXPECT_EQ(e.date, c.date);
+    EXPECT_EQ(e.prices, c.prices);
+    EXPECT_EQ(e.drachmas, c.drachmas);
+    EXPECT_EQ(c.parentBoard->date(), eDate(5, 3, -1200));
+    EXPECT_EQ(c.parentBoard->boardPlayer(1)->treasury(), 4321);
+    // The parent city is home and on the board; the colonies are neither.
+    EXPECT_TRUE(c.worldBoard.city(0)->isHome());
+    EXPECT_TRUE(c.worldBoard.city(0)->isOnBoard());
+    EXPECT_FALSE(c.worldBoard.city(1)->isHome());
+    EXPECT_FALSE(c.worldBoard.city(1)->isOnBoard());
+    EXPECT_EQ(c.worldBoard.activePlayerId(), 1);
+}
+
+TEST_F(CampaignTest, FinishingKeepsOnlyListedTreasuries) {
+    c.drachmas[1] = 100;
+    c.drachmas[5] = 100;
+    c.startEpisode();
+    c.parentBoard->boardPlayer(1)->setTreasury(2500);
+    c.parentBoard->addBoardPlayer(7)->setTreasury(900);
+    c.finishEpisode();
+    EXPECT_EQ(c.drachmas, (std::map<int32_t, int32_t>{{1, 2500}, {5, 0}}));
+    EXPECT_EQ(c.date, c.parentBoard->date());
+    EXPECT_EQ(c.previousEpisodeType, eEpisodeType::parentCity);
+}
+
+TEST_F(CampaignTest, SetAsideGoodsArriveAsGiftsInTheNextColony) {
+    addSetAsideGoal(*c.parentEpisodes[0], static_cast<int>(eResourceType::wheat), 16);
+    addSetAsideGoal(*c.parentEpisodes[0], static_cast<int>(eResourceType::marble), 8);
+    c.startEpisode();
+    c.finishEpisode();
+    ASSERT_EQ(c.parentSetAsides.size(), 2u);
+    EXPECT_EQ(c.parentSetAsides[0]->city, c.worldBoard.city(0)) << "the home city sets aside";
+    EXPECT_EQ(c.currentEpisodeType, eEpisodeType::colony);
+    EXPECT_EQ(c.currentParentEpisode, 0);
+
+    ASSERT_TRUE(c.chooseColony(c.worldBoard.city(2)));
+    EXPECT_EQ(c.currentColonyEpisode, 1);
+    c.startEpisode();
+    EXPECT_TRUE(c.parentSetAsides.empty());
+    EXPECT_EQ(c.playedColonies, std::vector<int32_t>{1});
+    EXPECT_TRUE(c.worldBoard.city(2)->isHome());
+    eGameBoard& b = *c.colonyBoards[1];
+    const auto g = gifts(b, 2);
+    ASSERT_EQ(g.size(), 2u);
+    EXPECT_EQ(g[0]->resource(), eResourceType::wheat);
+    EXPECT_EQ(g[0]->count(), 16);
+    EXPECT_EQ(g[1]->resource(), eResourceType::marble);
+    EXPECT_EQ(g[1]->count(), 8);
+    eDate due = b.date();
+    due.addDays(180);
+    EXPECT_EQ(g[0]->date(), due);
+    EXPECT_EQ(g[0]->city(), c.worldBoard.city(0));
+}
+
+TEST_F(CampaignTest, TheColonyMonumentFollowsOnlyAColony) {
+    // First episode: no colony before it.
+    c.startEpisode();
+    EXPECT_TRUE(c.parentBoard->plannedActions().empty());
+    c.finishEpisode();
+    ASSERT_TRUE(c.chooseColony(c.worldBoard.city(1)));
+    c.startEpisode();
+    c.finishEpisode();
+    EXPECT_EQ(c.currentEpisodeType, eEpisodeType::parentCity);
+    EXPECT_EQ(c.currentParentEpisode, 1);
+    c.startEpisode();
+    EXPECT_EQ(c.parentBoard->plannedActions().size(), 1u) << "right after the colony";
+}
+
+TEST_F(CampaignTest, AColonyFollowsOnlyWhileOneIsSelectable) {
+    struct eCase {
+        const char* name;
+        std::vector<int32_t> played;
+        bool colonyCities;
+        eEpisodeType next;
+        int32_t parent;
+    };
+    for(const eCase& k : {eCase{"one left", {0}, true, eEpisodeType::colony, 0},
+                          eCase{"all played", {0, 1}, true, eEpisodeType::parentCity, 1},
+                          eCase{"no world cities", {}, false, eEpisodeType::parentCity, 1}}) {
+        SCOPED_TRACE(k.name);
+        c.currentParentEpisode = 0;
+        c.currentEpisodeType = eEpisodeType::parentCity;
+        c.playedColonies = k.played;
+        for(int i = 0; i < 2; i++) {
+            c.colonyEpisodes[static_cast<size_t>(i)]->worldCity =
+                    k.colonyCities ? c.worldBoard.city(i + 1) : nullptr;
+        }
+        c.finishEpisode();
+        EXPECT_EQ(c.currentEpisodeType, k.next);
+        EXPECT_EQ(c.currentParentEpisode, k.parent);
+    }
+}
+
+TEST_F(CampaignTest, SelectableColoniesWalkTheRealListAndChoicesMustMatch) {
+    // A campaign read from elsewhere may hold fewer than four colonies.
+    c.colonyEpisodes.resize(1);
+    c.colonyBoards.resize(1);
+    const auto s = c.selectableColonies();
+    ASSERT_EQ(s.size(), 1u);
+    EXPECT_EQ(s[0], c.colonyEpisodes[0].get());
+    c.currentColonyEpisode = 0;
+    EXPECT_FALSE(c.chooseColony(c.worldBoard.city(3)));
+    EXPECT_FALSE(c.chooseColony(nullptr));
+    EXPECT_EQ(c.currentColonyEpisode, 0) << "the choice is offered again";
+}
+
+TEST_F(CampaignTest, AnIndexNamingNoEpisodeStartsNothing) {
+    c.currentParentEpisode = 12;
+    c.startEpisode();
+    c.finishEpisode();
+    EXPECT_EQ(c.currentParentEpisode, 12);
+    c.currentEpisodeType = eEpisodeType::colony;
+    c.currentColonyEpisode = -3;
+    EXPECT_EQ(c.currentEpisode(), nullptr);
+}
+
+TEST_F(CampaignTest, SetDifficultyReachesEveryBoard) {
+    c.worldBoard.setActivePlayerId(1);
+    c.setDifficulty(eDifficulty::olympian);
+    EXPECT_EQ(c.difficulty, eDifficulty::olympian);
+    EXPECT_EQ(c.parentBoard->playerDifficulty(1), eDifficulty::olympian);
+    EXPECT_EQ(c.colonyBoards[0]->playerDifficulty(1), eDifficulty::olympian);
+}
