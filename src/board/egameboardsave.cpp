@@ -19,7 +19,9 @@
 #include "characters/echaracter.h"
 #include "characters/echaracterfactory.h"
 #include "characters/emissile.h"
+#include "events/eeventlists.h"
 #include "events/ereceiverequestevent.h"
+#include "events/etroopsrequestevent.h"
 
 namespace {
 // The fewest bytes a tile record takes: its ground (12), altitude, scrub,
@@ -307,4 +309,6 @@ bool eGameBoard::read(eReadStream& src) {
 
 void eGameBoard::afterLoad() {
     registerOpenRequests(*this);
+    registerOpenTroopsRequests(*this);
+    restoreEventListsAfterLoad(*this);
 }

@@ -165,9 +165,7 @@ void eAIDistrict::read(eReadStream& src, const eGameBoard* board) {
         readFailOutside(src, "district condition kind", kind, 0, 4);
         src.readInt(resource);
         src.readInt(cond.id);
-        if(kind == static_cast<int>(eDistrictReadyCondition::eType::sanctuaryReady)) {
-            readFailOutside(src, "district condition god", cond.id, 0, 13);
-        }
+        readFailOutside(src, "district condition god", cond.id, 0, 13);
         src.readInt(cond.value);
         cond.type = static_cast<eDistrictReadyCondition::eType>(kind);
         cond.resource = static_cast<eResourceType>(resource);

@@ -159,8 +159,8 @@ void eCampaign::finishEpisode() {
     for(const auto& g : e->goals) {
         if(!g || g->type != sCampaignSetAsideGoal) continue;
         const auto s = std::make_shared<eSetAside>();
-        s->resource = g->targetId;
-        s->count = g->requiredCount;
+        s->resource = g->target;
+        s->count = g->required;
         s->city = home;
         (colony ? colonySetAsides : parentSetAsides).push_back(s);
     }

@@ -267,8 +267,8 @@ TEST_F(eBoardSaveTest, LeadingFieldsAndListsComeBack) {
     EXPECT_EQ(b.totalTime(), 123456);
     EXPECT_EQ(b.cityUpdateTime(), 456);
     ASSERT_EQ(b.goals().size(), 1u);
-    EXPECT_EQ(b.goals()[0]->requiredCount, 400);
-    EXPECT_EQ(b.goals()[0]->statusCount, 50);
+    EXPECT_EQ(b.goals()[0]->required, 400);
+    EXPECT_EQ(b.goals()[0]->value, 50);
     EXPECT_TRUE(b.goalsMet());
     ASSERT_EQ(b.earthquakes().size(), 1u);
     EXPECT_EQ(b.earthquakes()[0]->tiles.size(), 2u);
@@ -477,7 +477,10 @@ protected:
         eAIDistrict district;
         eAIBuilding planned;
         planned.type = eBuildingType::commonHouse;
-        planned.rect = {1, 2, 2, 2};
+        // A site in the middle of the board: a plan's sites are checked
+        // against the board when read.
+        const eTile* const site = board->tileAtCell(20, 45);
+        planned.rect = {site->x(), site->y(), 2, 2};
         planned.maxCounts[eResourceType::wheat] = 8;
         planned.guides = {{1, 2}, {3, 4}};
         district.addBuilding(planned);
@@ -491,7 +494,7 @@ protected:
     void fillBoardLists() {
         auto goal = std::make_shared<eEpisodeGoal>();
         goal->type = 2;
-        goal->requiredCount = 100;
+        goal->required = 100;
         board->goals().push_back(goal);
         board->earthquakes().push_back(std::make_shared<eGameBoard::eEarthquake>(
             eGameBoard::eEarthquake{tile(30, 80), {tile(30, 81)}, 1}));

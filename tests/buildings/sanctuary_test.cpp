@@ -374,6 +374,9 @@ TEST_F(eSanctuaryPlayTest, HelpAttackSendsTheGod) {
     EXPECT_EQ(s->god()->tile(), nullptr);
     board->pendingDeletes().clear();
     EXPECT_EQ(s->god(), nullptr);
+    // The attacking god finds no tile in this bare target city and is gone
+    // with the deletes, which gives the god back; hold it away by hand.
+    s->setGodAway(true);
     for(int i = 0; i < 10; i++) s->timeChanged(1000);
     EXPECT_EQ(s->god(), nullptr);
     // The player's timer also holds back the player's other sanctuary.

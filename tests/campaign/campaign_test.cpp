@@ -47,8 +47,8 @@ protected:
     void addSetAsideGoal(eEpisode& e, int resource, int count) {
         const auto g = std::make_shared<eEpisodeGoal>();
         g->type = 8;
-        g->targetId = resource;
-        g->requiredCount = count;
+        g->target = resource;
+        g->required = count;
         e.goals.push_back(g);
     }
 

@@ -98,6 +98,11 @@ TEST_F(EventSaveTest, TheBaseRecordInOrderWithNoCountOfWarningsOrTriggers) {
         EXPECT_TRUE(flag);
         EXPECT_FALSE(src.failed());
         if(c.type == 0) {
+            // The god visit's own body: no gods, not random, next index 0.
+            EXPECT_EQ(readInt(src), 0);
+            src.readBool(flag);
+            EXPECT_FALSE(flag);
+            EXPECT_EQ(readInt(src), 0);
             EXPECT_EQ(src.remaining(), 0);
         }
     }
@@ -131,6 +136,10 @@ TEST_F(EventSaveTest, SubEventsAreTypeBranchAndBodyTemplatesTypeAndBody) {
     tmplRead->read(src);
     EXPECT_EQ(tmplRead->repeats(), 4);
     src.readBool(flag);
+    // The god visit's own body (no gods, not random, next index 0) ends it.
+    EXPECT_EQ(readInt(src), 0);
+    src.readBool(flag);
+    EXPECT_EQ(readInt(src), 0);
     EXPECT_FALSE(src.failed());
     EXPECT_EQ(src.remaining(), 0);
 }
