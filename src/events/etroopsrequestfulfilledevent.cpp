@@ -12,24 +12,6 @@
 #include "events/etroopsrequestevent.h"
 #include "text/egametexts.h"
 
-namespace {
-// The army goes home after the days: one return event per owner of its
-// banners, heroes and allies, in ascending owner id, as sub-events.
-void sendTroopsArmyHome(eArmyEventBase& e, int days) {
-    eGameBoard* const b = e.board();
-    if(!b) return;
-    for(const auto& [owner, share] : e.forces().splitByOwner()) {
-        const auto r = std::dynamic_pointer_cast<eArmyReturnEvent>(
-                createGameEvent(owner, eArmyReturnEvent::sType, 0, b));
-        if(!r) continue;
-        const eDate date = eventDateIn(b, days);
-        r->setDateAndRepeats(date, days, 1);
-        r->setForcesAndCity(date, share, e.worldCity());
-        e.addSubEvent(r);
-    }
-}
-}
-
 eTroopsRequestFulfilledEvent::eTroopsRequestFulfilledEvent(eCityId cityId, int branch,
                                                            eGameBoard* board)
     : ePlayerConquestEventBase(cityId, sType, branch, board) {}
@@ -50,7 +32,7 @@ void eTroopsRequestFulfilledEvent::trigger() {
         if(b < defenders) request->applyComplied();
         else request->applyLost();
     }
-    sendTroopsArmyHome(*this, eNumbers::army_travel_time_i);
+    planReturn(eNumbers::army_travel_time_i);
 }
 
 std::string eTroopsRequestFulfilledEvent::longName() const { return gameText(290, 6); }

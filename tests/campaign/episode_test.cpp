@@ -161,7 +161,8 @@ TEST_F(eEpisodeFormatTest, TextsComeFromTheGameMessagesWhenBothIdsAreSet) {
     EXPECT_EQ(q.title, "Title");
     // No world city writes -1 and reads back as none.
     EXPECT_EQ(q.worldCity, nullptr);
-    auto tail = worldReader(other.substr(other.size() - 4));
+    const std::string last = other.substr(other.size() - 4);
+    auto tail = worldReader(last);
     EXPECT_EQ(eSavedFields{tail}.i32(), -1);
 }
 
