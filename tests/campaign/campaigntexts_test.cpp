@@ -210,10 +210,10 @@ TEST_F(CampaignTextsTest, VoiceFiles) {
     EXPECT_EQ(c->campaignEndVoiceFile(), own + "A_v.mp3");
 
     // An imported adventure's voices; only the file name of its file counts.
-    folder.write("game/Audio/Voice/Campaign/Zeus_A_v.mp3", "x");
-    for(const std::string file : {"Zeus.adv", "../../elsewhere/Zeus.adv", "dir\\Zeus.adv"}) {
+    folder.write("game/Audio/Voice/Campaign/Harbour_A_v.mp3", "x");
+    for(const std::string file : {"Harbour.adv", "../../elsewhere/Harbour.adv", "dir\\Harbour.adv"}) {
         c->classicFileName = file;
-        EXPECT_EQ(c->voiceFolder(), voices + "Zeus_") << file;
+        EXPECT_EQ(c->voiceFolder(), voices + "Harbour_") << file;
     }
     c->classicFileName = "Hera.adv";
     EXPECT_EQ(c->voiceFolder(), own) << "no voice of the import: the campaign's own";
