@@ -80,9 +80,13 @@ int eTile::beachEdgePattern(int viewRotation) const {
 }
 
 bool isSurroundedBySameTerrain(const eTile* tile, int viewRotation) {
+    (void)viewRotation;
     if(!tile) return true;
     const eTerrain own = tile->terrain();
-    for(const eTile* n : tile->neighboursInView(viewRotation)) {
+    // Every rotation views the same eight neighbours: test them in board
+    // order and stop at the first that differs.
+    for(int d = 0; d < 8; d++) {
+        const eTile* const n = tile->neighbour(static_cast<eOrientation>(d));
         if(n && n->terrain() != own) return false;
     }
     return true;
