@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "eonecityboard.h"
 #include <memory>
 
 #include "app/enumbers.h"
@@ -19,16 +20,8 @@ namespace {
 // is plagued: the square rings around him are searched until they lie off
 // the board. He stands on a corner cell, the worst place.
 void BM_ApolloHelpSearchWithoutPlague(benchmark::State& state) {
-    eNumbers::setDefaults();
     eWorldBoard world;
-    world.addCity(std::make_shared<eWorldCity>(0));
-    world.setCityPlayer(0, 1);
-    world.setActivePlayerId(1);
-    auto board = makeSelfRef<eGameBoard>(&world);
-    board->threadPool().setHardwareConcurrency(2);
-    board->resize(200, 200);
-    board->addBoardCity(0);
-    board->assignAllTilesToCity(0);
+    auto board = makeOneCityBoard(world, 200, 200);
     const auto apollo = createGod(eGodType::apollo, board.get());
     apollo->setCityId(0);
     apollo->setBoardCityId(0);

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "eonecityboard.h"
 #include <memory>
 #include <vector>
 
@@ -19,17 +20,8 @@ namespace {
 // one city, gathered around a tile in the middle of the land.
 struct eInvasionBoard {
     eInvasionBoard() {
-        eNumbers::setDefaults();
         seedRandom(1);
-        for(int i = 0; i < 2; i++) world.addCity(std::make_shared<eWorldCity>(i));
-        world.setCityPlayer(0, 1);
-        world.setPlayerTeam(1, 1);
-        world.setActivePlayerId(1);
-        board = makeSelfRef<eGameBoard>(&world);
-        board->threadPool().setHardwareConcurrency(2);
-        board->resize(100, 200);
-        board->addBoardCity(0);
-        board->assignAllTilesToCity(0);
+        board = makeOneCityBoard(world, 100, 200, 2);
         handler = new eInvasionHandler(board.get(), 0, world.city(1), nullptr);
         handler->initializeForeignLandInvasion(at(0), 96, 0, 0);
         board->waitForWorkers();

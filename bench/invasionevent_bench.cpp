@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "eonecityboard.h"
 #include <memory>
 #include <vector>
 
@@ -20,17 +21,8 @@ namespace {
 // A board of one city (every tile its own) and a foreign invasion of it.
 struct eInvasionEventBoard {
     eInvasionEventBoard(int columns, int rows) {
-        eNumbers::setDefaults();
         seedRandom(1);
-        for(int i = 0; i < 2; i++) world.addCity(std::make_shared<eWorldCity>(i));
-        world.setCityPlayer(0, 1);
-        world.setPlayerTeam(1, 1);
-        world.setActivePlayerId(1);
-        board = makeSelfRef<eGameBoard>(&world);
-        board->threadPool().setHardwareConcurrency(2);
-        board->resize(columns, rows);
-        board->addBoardCity(0);
-        board->assignAllTilesToCity(0);
+        board = makeOneCityBoard(world, columns, rows, 2);
         event = makeSelfRef<eInvasionEvent>(0, 0, board.get());
         event->setCity(world.city(1));
     }

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "eonecityboard.h"
 #include <memory>
 #include <vector>
 
@@ -17,16 +18,8 @@ namespace {
 // One tick of fourteen complete sanctuaries on a 200 x 200 board of water,
 // where no god finds a tile to appear on.
 void BM_SanctuariesWhoseGodFindsNoTile(benchmark::State& state) {
-    eNumbers::setDefaults();
     eWorldBoard world;
-    world.addCity(std::make_shared<eWorldCity>(0));
-    world.setCityPlayer(0, 1);
-    world.setActivePlayerId(1);
-    auto board = makeSelfRef<eGameBoard>(&world);
-    board->threadPool().setHardwareConcurrency(2);
-    board->resize(200, 200);
-    board->addBoardCity(0);
-    board->assignAllTilesToCity(0);
+    auto board = makeOneCityBoard(world, 200, 200);
     for(int c = 0; c < board->width(); c++) {
         for(int r = 0; r < board->height(); r++) board->tileAtCell(c, r)->setTerrain(eTerrain::water);
     }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include "app/enumbers.h"
+#include "board/egameboard.h"
+#include "board/estdselfref.h"
+#include "campaign/eworldboard.h"
+#include "campaign/eworldcity.h"
+
+// The default numbers, a world of worldCities cities whose city 0 belongs
+// to the active player 1 (of team 1 when foreign cities attack it), and a
+// board of that one city, every tile its own, with two workers.
+inline std::shared_ptr<eGameBoard> makeOneCityBoard(eWorldBoard& world, int columns, int rows,
+                                                    int worldCities = 1) {
+    eNumbers::setDefaults();
+    for(int i = 0; i < worldCities; i++) world.addCity(std::make_shared<eWorldCity>(i));
+    world.setCityPlayer(0, 1);
+    if(worldCities > 1) world.setPlayerTeam(1, 1);
+    world.setActivePlayerId(1);
+    auto board = makeSelfRef<eGameBoard>(&world);
+    board->threadPool().setHardwareConcurrency(2);
+    board->resize(columns, rows);
+    board->addBoardCity(0);
+    board->assignAllTilesToCity(0);
+    return board;
+}
