@@ -5,10 +5,29 @@
 #include "textures/egametextures.h"
 #include "textures/etexture.h"
 #include "ui/eframedbutton.h"
+#include "ui/eframedwidget.h"
 
 void eMainMenuBase::setBackground() {
     const auto* const t = interfaceTexturesOfSize(resolution().uiSize());
     setTexture(t ? t->mainMenuPicture : nullptr);
+}
+
+eWidget* eMainMenuBase::addFramedPanel(int width, int height, bool first) {
+    const double scale = interfaceScale();
+    const int d = static_cast<int>(10 * scale);
+    auto* const frame = new eFramedWidget(window());
+    frame->setType(1);
+    frame->resize(static_cast<int>(scale * width), static_cast<int>(scale * height));
+    if(first) addWidgetFirst(frame);
+    else addWidget(frame);
+    frame->align(eAlignment::center);
+
+    auto* const inner = new eWidget(window());
+    inner->setNoPadding();
+    inner->move(2 * d, 2 * d);
+    inner->resize(frame->width() - 4 * d, frame->height() - 4 * d);
+    frame->addWidget(inner);
+    return inner;
 }
 
 void eMainMenu::addButton(const std::string& text, const eAction& action, eWidget* box,

@@ -14,6 +14,13 @@ public:
     // Shows the main-menu picture of the interface size in use (none before
     // the interface textures exist); size and position stay.
     void setBackground();
+
+protected:
+    // A framed panel (frame type 1) of int(scale x width) by int(scale x
+    // height), centred in the menu (painted first when first is set), and
+    // the plain area inside it, 2d from each edge (d = int(10 x scale));
+    // gives that inner area.
+    eWidget* addFramedPanel(int width, int height, bool first);
 };
 
 // The main menu: five framed buttons in a centred box (play, load, editor,

@@ -67,11 +67,19 @@ bool validLeaderName(const std::string& name) {
     return true;
 }
 
+namespace {
+
+// validLeaderName, with a message when the name is refused.
+bool acceptedLeaderName(const std::string& name) {
+    if(validLeaderName(name)) return true;
+    std::fprintf(stderr, "Refused leader name \"%s\"\n", name.c_str());
+    return false;
+}
+
+} // namespace
+
 bool createLeader(const std::string& name) {
-    if(!validLeaderName(name)) {
-        std::fprintf(stderr, "Refused leader name \"%s\"\n", name.c_str());
-        return false;
-    }
+    if(!acceptedLeaderName(name)) return false;
     const fs::path folder = leaderFolder(name);
     std::error_code ec;
     fs::create_directories(folder, ec);
@@ -84,10 +92,7 @@ bool createLeader(const std::string& name) {
 }
 
 bool deleteLeader(const std::string& name) {
-    if(!validLeaderName(name)) {
-        std::fprintf(stderr, "Refused leader name \"%s\"\n", name.c_str());
-        return false;
-    }
+    if(!acceptedLeaderName(name)) return false;
     const fs::path folder = leaderFolder(name);
     std::error_code ec;
     // A link is not followed: only a real folder is removed.
@@ -117,17 +122,7 @@ void eRosterOfLeaders::initialize(const eAction& showMainMenu, const eAction& sh
     const int d = static_cast<int>(10 * scale);
     eMainWindow* const w = window();
 
-    auto* const frame = new eFramedWidget(w);
-    frame->setType(1);
-    frame->resize(static_cast<int>(scale * 480), static_cast<int>(scale * 400));
-    addWidgetFirst(frame);
-    frame->align(eAlignment::center);
-
-    auto* const inner = new eWidget(w);
-    inner->setNoPadding();
-    inner->move(2 * d, 2 * d);
-    inner->resize(frame->width() - 4 * d, frame->height() - 4 * d);
-    frame->addWidget(inner);
+    eWidget* const inner = addFramedPanel(480, 400, true);
 
     auto* const title = new eLabel(w);
     title->setHugeFontSize();

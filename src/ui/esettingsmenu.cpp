@@ -62,17 +62,8 @@ void eSettingsMenu::initialize(const eAcceptAction& acceptAction,
     const int d = static_cast<int>(10 * scale);
     eMainWindow* const w = window();
 
-    auto* const frame = new eFramedWidget(w);
-    frame->setType(1);
-    frame->resize(static_cast<int>(scale * 660), static_cast<int>(scale * 540));
-    addWidget(frame);
-    frame->align(eAlignment::center);
-
-    auto* const inner = new eWidget(w);
-    inner->setNoPadding();
-    inner->move(2 * d, 2 * d);
-    inner->resize(frame->width() - 4 * d, frame->height() - 4 * d);
-    frame->addWidget(inner);
+    eWidget* const inner = addFramedPanel(660, 540, false);
+    eWidget* const frame = inner->parent();
 
     const int c = (inner->width() - 4 * d) / 3;
     const auto addColumn = [&](int x, int width) {
