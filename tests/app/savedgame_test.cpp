@@ -213,8 +213,16 @@ TEST(SavedGame, MainWindowSavesTheViewOrPausedDefaultsIntoNewFolders) {
     ASSERT_TRUE(window.saveGame(path));
     ASSERT_TRUE(loadGameFile(path, view, loaded));
     EXPECT_EQ(view, someView());
+
+    // A new game year saves the history autosave; a detached board no
+    // longer does.
+    eGameBoard* const board = window.campaign()->parentBoard.get();
+    ASSERT_TRUE(board->newYearReached());
+    board->newYearReached()();
+    EXPECT_TRUE(fs::exists(window.saveDirectory() + "autosave history.et"));
     window.setGameWidget(nullptr);
     delete game;
+    EXPECT_FALSE(board->newYearReached());
 
     // A missing file loads nothing and says nothing.
     testing::internal::CaptureStdout();
