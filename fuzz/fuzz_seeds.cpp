@@ -23,6 +23,8 @@
 #include "board/ewritestream.h"
 #include "buildings/culture/ehippodrome.h"
 #include "buildings/culture/ehippodromepiece.h"
+#include "app/egameviewsettings.h"
+#include "app/esavedgame.h"
 #include "campaign/ecampaign.h"
 #include "campaign/eepisode.h"
 #include "campaign/eepisodegoal.h"
@@ -388,6 +390,21 @@ int main(int argc, char** argv) {
         }
         setProgramFolderOverride(std::nullopt);
         fs::remove_all(scratch);
+    }
+
+    // A saved game: a paused view with two bookmarks on a small parent
+    // board of a campaign with one colony board.
+    {
+        fs::create_directories(root / "savedgame");
+        eCampaign campaign;
+        campaign.create("Seed");
+        campaign.parentBoard->resize(6, 6);
+        campaign.colonyBoards.resize(1);
+        campaign.colonyEpisodes.resize(1);
+        eGameViewSettings view = eGameViewSettings::pausedDefaults();
+        view.bookmarks = {{1, {1, 1}}, {4, {3, 2}}};
+        std::ofstream out(root / "savedgame" / "savedgame", std::ios::binary);
+        writeSavedGame(out, view, campaign);
     }
 
     walker->changeTile(nullptr);

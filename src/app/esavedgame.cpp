@@ -90,6 +90,7 @@ bool readSavedGame(std::istream& in, const std::string& path, eGameViewSettings&
     v.checkBookmarks(src, board);
     if(failed(src, path)) return false;
 
+    c->afterLoad();
     c->loadTexts();
     c->loadNumbers();
     view = std::move(v);
