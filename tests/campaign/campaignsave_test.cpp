@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "events/egodvisitevent.h"
 #include "support/tempprogramfolder.h"
 #include "support/texturetestutil.h"
+#include "text/egametexts.h"
 #include "textures/egametextures.h"
 #include "worldtestbytes.h"
 
@@ -218,6 +220,28 @@ TEST_F(CampaignSaveTest, ABodyReadsBackWholeAndWritesTheSameBytes) {
     EXPECT_EQ(named.name, "Folder");
 }
 
+TEST_F(CampaignSaveTest, BothMessageIdsGiveTheTexts) {
+    const std::map<int, eGameMessage> saved = gameMessages;
+    gameMessages[9001] = {"Title", "Intro", "Sub"};
+    gameMessages[9002] = {"", "Done", ""};
+    struct eCase {
+        uint16_t intro;
+        uint16_t completion;
+        std::vector<std::string> texts; // title, introduction, completion
+    };
+    for(const eCase& k : {eCase{9001, 9002, {"Title", "Intro", "Done"}},
+                          eCase{9001, 0, {"", "", ""}},
+                          eCase{9003, 9002, {"", "", "Done"}}}) {
+        SCOPED_TRACE(k.intro);
+        c.introMessageId = k.intro;
+        c.completionMessageId = k.completion;
+        eCampaign r;
+        ASSERT_EQ(load(r, bytes(c)), "");
+        EXPECT_EQ((std::vector<std::string>{r.title, r.introduction, r.completion}), k.texts);
+    }
+    gameMessages = saved;
+}
+
 TEST_F(CampaignSaveTest, PlayedColoniesLeaveTheirBoardsOut) {
     struct eCase {
         const char* name;
@@ -286,6 +310,15 @@ TEST_F(CampaignSaveTest, ValuesPlayWouldMisuseFailTheReadNamingTheField) {
             {"played colony", [](eCampaign& k) { k.playedColonies = {1, 4}; }},
             {"played colony", [](eCampaign& k) { k.playedColonies = {-1}; }},
             {"colony episode count", [](eCampaign& k) { k.colonyBoards.pop_back(); }},
+            {"colony board count",
+             [](eCampaign& k) {
+                 // Boards left out take no bytes: a long list of played
+                 // colonies must not make thousands of empty boards.
+                 for(int i = 4; i < 2000; i++) {
+                     k.colonyBoards.push_back(k.colonyBoards[0]);
+                     k.playedColonies.push_back(i);
+                 }
+             }},
             {"set-aside good", [](eCampaign& k) { k.parentSetAsides[0]->resource = 3; }},
             {"set-aside good", [](eCampaign& k) { k.colonySetAsides[0]->resource = 0; }},
             {"set-aside count", [](eCampaign& k) { k.colonySetAsides[0]->count = -2; }},
