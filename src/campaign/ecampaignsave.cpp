@@ -38,7 +38,7 @@ constexpr size_t sSetAsideBytes = 12;
 // without a byte of board data.
 constexpr int64_t sMaxColonyBoards = 64;
 
-bool contains(const std::vector<int32_t>& list, int32_t v) {
+bool listHolds(const std::vector<int32_t>& list, int32_t v) {
     return std::find(list.begin(), list.end(), v) != list.end();
 }
 
@@ -72,7 +72,7 @@ void readSetAsides(eReadStream& src, eWorldBoard& world,
 } // namespace
 
 bool eCampaign::colonyBoardSkipped(int index) const {
-    if(!contains(playedColonies, index)) return false;
+    if(!listHolds(playedColonies, index)) return false;
     return !(index == currentColonyEpisode && currentEpisodeType == eEpisodeType::colony);
 }
 

@@ -23,6 +23,7 @@
 #include "support/texturetestutil.h"
 #include "text/egametexts.h"
 #include "textures/egametextures.h"
+#include "campaigntestworld.h"
 #include "worldtestbytes.h"
 
 // The campaign body (inside saved games and packs), the campaign pack on
@@ -32,10 +33,9 @@ namespace {
 constexpr const char* sPackTag = "eTesk.epak";
 constexpr const char* sSavedGameTag = "eTesk.et";
 
-// A campaign made by create, its parent board cut down to 8 x 8 so that
-// damaged copies of its body read fast: a world of a parent city (0), two
-// colonies (1, 2) of player 1 and a foreign city (3) of player 2; two
-// parent-city episodes, the first with a friendly god, a visit of Hera, a
+// A campaign made by create on the tests' world, its parent board cut down
+// to 8 x 8 so that damaged copies of its body read fast; two parent-city
+// episodes, the first with a friendly god, a visit of Hera, a
 // set-aside goal and a colony after it; set-aside records of both kinds.
 class CampaignSaveTest : public ::testing::Test {
 protected:
@@ -44,23 +44,7 @@ protected:
     static void fill(eCampaign& k) {
         k.create("Saved");
         k.parentBoard->resize(8, 8);
-        const eWorldCityType types[] = {eWorldCityType::parentCity, eWorldCityType::colony,
-                                        eWorldCityType::colony, eWorldCityType::foreignCity};
-        for(int i = 0; i < 4; i++) {
-            const auto w = std::make_shared<eWorldCity>(i);
-            w->setType(types[i]);
-            k.worldBoard.addCity(w);
-        }
-        for(int i = 0; i < 3; i++) k.worldBoard.setCityPlayer(i, 1);
-        k.worldBoard.setCityPlayer(3, 2);
-        k.parentBoard->addBoardCity(0);
-        k.parentBoard->addBoardPlayer(1);
-        for(int i = 0; i < 2; i++) {
-            const auto& b = k.colonyBoards[static_cast<size_t>(i)];
-            b->addBoardCity(i + 1);
-            b->addBoardPlayer(1);
-            k.colonyEpisodes[static_cast<size_t>(i)]->worldCity = k.worldBoard.city(i + 1);
-        }
+        addCampaignTestWorld(k);
         eParentCityEpisode& first = *k.parentEpisodes[0];
         first.colonyFollows = 1;
         first.friendlyGods[0] = {static_cast<int>(eGodType::hera)};
