@@ -30,6 +30,14 @@
 // disk, and copies of episodes.
 
 namespace {
+// An event of a type the event factory does not know.
+class eUnknownTestEvent : public eGameEvent {
+public:
+    explicit eUnknownTestEvent(eGameBoard* board) : eGameEvent(0, 999, 0, board) {}
+    void trigger() override {}
+    std::string longName() const override { return "unknown"; }
+};
+
 constexpr const char* sPackTag = "eTesk.epak";
 constexpr const char* sSavedGameTag = "eTesk.et";
 
@@ -306,6 +314,11 @@ TEST_F(CampaignSaveTest, ValuesPlayWouldMisuseFailTheReadNamingTheField) {
             {"set-aside good", [](eCampaign& k) { k.parentSetAsides[0]->resource = 3; }},
             {"set-aside good", [](eCampaign& k) { k.colonySetAsides[0]->resource = 0; }},
             {"set-aside count", [](eCampaign& k) { k.colonySetAsides[0]->count = -2; }},
+            {"event type 999 unknown",
+             [](eCampaign& k) {
+                 k.parentEpisodes[1]->events[0].push_back(
+                         std::make_shared<eUnknownTestEvent>(k.parentBoard.get()));
+             }},
     };
     for(const eCase& k : cases) {
         SCOPED_TRACE(k.field);
