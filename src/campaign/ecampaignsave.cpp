@@ -33,10 +33,12 @@ constexpr int sMaxClassicCampaignId = 16;
 // set-aside record.
 constexpr size_t sMinEpisodeBytes = 40;
 constexpr size_t sSetAsideBytes = 12;
-// Colony boards that a stream of unknown size may announce.
-constexpr int64_t sMaxColonyBoardsUnsized = 64;
+// Colony boards a body may hold: far above the four of every campaign, and
+// a bound on the empty boards a damaged list of played colonies could make
+// without a byte of board data.
+constexpr int64_t sMaxColonyBoards = 64;
 
-bool contains(const std::vector<int32_t>& list, int32_t v) {
+bool listHolds(const std::vector<int32_t>& list, int32_t v) {
     return std::find(list.begin(), list.end(), v) != list.end();
 }
 
@@ -70,7 +72,7 @@ void readSetAsides(eReadStream& src, eWorldBoard& world,
 } // namespace
 
 bool eCampaign::colonyBoardSkipped(int index) const {
-    if(!contains(playedColonies, index)) return false;
+    if(!listHolds(playedColonies, index)) return false;
     return !(index == currentColonyEpisode && currentEpisodeType == eEpisodeType::colony);
 }
 
@@ -155,14 +157,9 @@ void eCampaign::read(eReadStream& src) {
     }
     if(src.failed()) return;
 
-    // A skipped board takes no bytes, so the count is bounded by the
-    // played colonies and by what the input still holds.
     int32_t boards = 0;
     src.readInt(boards);
-    const int64_t left = src.remaining();
-    const int64_t most = static_cast<int64_t>(playedColonies.size()) +
-                         (left >= 0 ? left : sMaxColonyBoardsUnsized);
-    if(!src.checkRange(boards, 0, most, "campaign colony board count")) return;
+    if(!src.checkRange(boards, 0, sMaxColonyBoards, "campaign colony board count")) return;
     for(int32_t i = 0; i < boards; i++) {
         const auto b = makeSelfRef<eGameBoard>(&worldBoard);
         colonyBoards.push_back(b);
@@ -214,14 +211,11 @@ void eCampaign::read(eReadStream& src) {
     }
 
     if(introMessageId != 0 && completionMessageId != 0) {
-        const auto message = [](int id) {
-            const auto it = gameMessages.find(id);
-            return it == gameMessages.end() ? eGameMessage{} : it->second;
-        };
-        const eGameMessage intro = message(introMessageId);
+        // Missing ids read as empty texts.
+        const eGameMessage& intro = gameMessage(introMessageId);
         title = intro.title;
         introduction = intro.content;
-        completion = message(completionMessageId).content;
+        completion = gameMessage(completionMessageId).content;
     }
     if(src.formatTag() == sSavedGameTag) {
         const eEpisode* const e = currentEpisode();

@@ -133,15 +133,11 @@ void eEpisode::read(eReadStream& src) {
     src.readInt32AsU16(introMessageId);
     src.readInt32AsU16(completionMessageId);
     if(src.failed() || introMessageId == 0 || completionMessageId == 0) return;
-    const auto message = [](int id) {
-        const auto it = gameMessages.find(id);
-        return it == gameMessages.end() ? eGameMessage{} : it->second;
-    };
-    const eGameMessage intro = message(introMessageId);
+    const eGameMessage& intro = gameMessage(introMessageId);
     title = intro.title;
     introduction = intro.content;
     introMessageRead(intro.subtitle);
-    completion = message(completionMessageId).content;
+    completion = gameMessage(completionMessageId).content;
 }
 
 void eParentCityEpisode::write(eWriteStream& dst) const {

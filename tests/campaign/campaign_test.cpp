@@ -11,35 +11,19 @@
 #include "campaign/eepisodegoal.h"
 #include "campaign/eworldcity.h"
 #include "events/eresourcegrantedeventbase.h"
+#include "campaigntestworld.h"
 
 // The campaign's episodes in order: what carries from one to the next,
 // goods set aside, and the choice of the next colony.
 
 namespace {
-// A campaign made by create on a world of a parent city (0, player 1), two
-// colonies (1 and 2, player 1) and a foreign city (3); board city 0 on the
-// parent board, colony 0's city 1 on colony board 0, colony 1's city 2 on
-// colony board 1.
+// A campaign made by create on the tests' world (addCampaignTestWorld): a
+// colony follows its first parent-city episode, and a second one follows.
 class CampaignTest : public ::testing::Test {
 protected:
     CampaignTest() {
         c.create("Test");
-        const eWorldCityType types[] = {eWorldCityType::parentCity, eWorldCityType::colony,
-                                        eWorldCityType::colony, eWorldCityType::foreignCity};
-        for(int i = 0; i < 4; i++) {
-            const auto w = std::make_shared<eWorldCity>(i);
-            w->setType(types[i]);
-            c.worldBoard.addCity(w);
-        }
-        for(int i = 0; i < 3; i++) c.worldBoard.setCityPlayer(i, 1);
-        c.worldBoard.setCityPlayer(3, 2);
-        c.parentBoard->addBoardCity(0);
-        c.parentBoard->addBoardPlayer(1);
-        for(int i = 0; i < 2; i++) {
-            c.colonyBoards[static_cast<size_t>(i)]->addBoardCity(i + 1);
-            c.colonyBoards[static_cast<size_t>(i)]->addBoardPlayer(1);
-            c.colonyEpisodes[static_cast<size_t>(i)]->worldCity = c.worldBoard.city(i + 1);
-        }
+        addCampaignTestWorld(c);
         c.parentEpisodes[0]->colonyFollows = 1;
         c.addParentEpisode();
     }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,20 +21,29 @@
 #include "events/egodvisitevent.h"
 #include "support/tempprogramfolder.h"
 #include "support/texturetestutil.h"
+#include "text/egametexts.h"
 #include "textures/egametextures.h"
+#include "campaigntestworld.h"
 #include "worldtestbytes.h"
 
 // The campaign body (inside saved games and packs), the campaign pack on
 // disk, and copies of episodes.
 
 namespace {
+// An event of a type the event factory does not know.
+class eUnknownTestEvent : public eGameEvent {
+public:
+    explicit eUnknownTestEvent(eGameBoard* board) : eGameEvent(0, 999, 0, board) {}
+    void trigger() override {}
+    std::string longName() const override { return "unknown"; }
+};
+
 constexpr const char* sPackTag = "eTesk.epak";
 constexpr const char* sSavedGameTag = "eTesk.et";
 
-// A campaign made by create, its parent board cut down to 8 x 8 so that
-// damaged copies of its body read fast: a world of a parent city (0), two
-// colonies (1, 2) of player 1 and a foreign city (3) of player 2; two
-// parent-city episodes, the first with a friendly god, a visit of Hera, a
+// A campaign made by create on the tests' world, its parent board cut down
+// to 8 x 8 so that damaged copies of its body read fast; two parent-city
+// episodes, the first with a friendly god, a visit of Hera, a
 // set-aside goal and a colony after it; set-aside records of both kinds.
 class CampaignSaveTest : public ::testing::Test {
 protected:
@@ -42,23 +52,7 @@ protected:
     static void fill(eCampaign& k) {
         k.create("Saved");
         k.parentBoard->resize(8, 8);
-        const eWorldCityType types[] = {eWorldCityType::parentCity, eWorldCityType::colony,
-                                        eWorldCityType::colony, eWorldCityType::foreignCity};
-        for(int i = 0; i < 4; i++) {
-            const auto w = std::make_shared<eWorldCity>(i);
-            w->setType(types[i]);
-            k.worldBoard.addCity(w);
-        }
-        for(int i = 0; i < 3; i++) k.worldBoard.setCityPlayer(i, 1);
-        k.worldBoard.setCityPlayer(3, 2);
-        k.parentBoard->addBoardCity(0);
-        k.parentBoard->addBoardPlayer(1);
-        for(int i = 0; i < 2; i++) {
-            const auto& b = k.colonyBoards[static_cast<size_t>(i)];
-            b->addBoardCity(i + 1);
-            b->addBoardPlayer(1);
-            k.colonyEpisodes[static_cast<size_t>(i)]->worldCity = k.worldBoard.city(i + 1);
-        }
+        addCampaignTestWorld(k);
         eParentCityEpisode& first = *k.parentEpisodes[0];
         first.colonyFollows = 1;
         first.friendlyGods[0] = {static_cast<int>(eGodType::hera)};
@@ -218,6 +212,28 @@ TEST_F(CampaignSaveTest, ABodyReadsBackWholeAndWritesTheSameBytes) {
     EXPECT_EQ(named.name, "Folder");
 }
 
+TEST_F(CampaignSaveTest, BothMessageIdsGiveTheTexts) {
+    const std::map<int, eGameMessage> saved = gameMessages;
+    gameMessages[9001] = {"Title", "Intro", "Sub"};
+    gameMessages[9002] = {"", "Done", ""};
+    struct eCase {
+        uint16_t intro;
+        uint16_t completion;
+        std::vector<std::string> texts; // title, introduction, completion
+    };
+    for(const eCase& k : {eCase{9001, 9002, {"Title", "Intro", "Done"}},
+                          eCase{9001, 0, {"", "", ""}},
+                          eCase{9003, 9002, {"", "", "Done"}}}) {
+        SCOPED_TRACE(k.intro);
+        c.introMessageId = k.intro;
+        c.completionMessageId = k.completion;
+        eCampaign r;
+        ASSERT_EQ(load(r, bytes(c)), "");
+        EXPECT_EQ((std::vector<std::string>{r.title, r.introduction, r.completion}), k.texts);
+    }
+    gameMessages = saved;
+}
+
 TEST_F(CampaignSaveTest, PlayedColoniesLeaveTheirBoardsOut) {
     struct eCase {
         const char* name;
@@ -286,9 +302,23 @@ TEST_F(CampaignSaveTest, ValuesPlayWouldMisuseFailTheReadNamingTheField) {
             {"played colony", [](eCampaign& k) { k.playedColonies = {1, 4}; }},
             {"played colony", [](eCampaign& k) { k.playedColonies = {-1}; }},
             {"colony episode count", [](eCampaign& k) { k.colonyBoards.pop_back(); }},
+            {"colony board count",
+             [](eCampaign& k) {
+                 // Boards left out take no bytes: a long list of played
+                 // colonies must not make thousands of empty boards.
+                 for(int i = 4; i < 2000; i++) {
+                     k.colonyBoards.push_back(k.colonyBoards[0]);
+                     k.playedColonies.push_back(i);
+                 }
+             }},
             {"set-aside good", [](eCampaign& k) { k.parentSetAsides[0]->resource = 3; }},
             {"set-aside good", [](eCampaign& k) { k.colonySetAsides[0]->resource = 0; }},
             {"set-aside count", [](eCampaign& k) { k.colonySetAsides[0]->count = -2; }},
+            {"event type 999 unknown",
+             [](eCampaign& k) {
+                 k.parentEpisodes[1]->events[0].push_back(
+                         std::make_shared<eUnknownTestEvent>(k.parentBoard.get()));
+             }},
     };
     for(const eCase& k : cases) {
         SCOPED_TRACE(k.field);
