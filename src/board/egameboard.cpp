@@ -24,6 +24,7 @@
 #include "characters/emissile.h"
 #include "characters/soldiers/esoldierbanner.h"
 #include "characters/boats/etrireme.h"
+#include "events/eeventtrigger.h"
 #include "events/egameevent.h"
 
 namespace {
@@ -1144,13 +1145,43 @@ void numberByIndex(const std::vector<T*>& list) {
 }
 }
 
+namespace {
+// Numbers an event, then the events it writes inside its own body (its
+// sub-events, then its triggers' events), as the writer meets them.
+void numberEventTree(eGameEvent& e, int& next) {
+    e.setIoId(next++);
+    for(const auto& sub : e.subEvents()) numberEventTree(*sub, next);
+    for(const auto& t : e.triggers()) {
+        for(const auto& sub : t->events()) numberEventTree(*sub, next);
+    }
+}
+}
+
+// Events are numbered in the order the board body writes them (each city's
+// root events with their nested events), then those the body does not hold
+// (an episode's own events, kept by the campaign) in list order. Reading
+// registers events in file order, so a board read back numbers its events
+// exactly as before, whatever order they were created in.
+void eGameBoard::numberEventsInWriteOrder() {
+    for(const auto e : mEvents) {
+        if(e) e->setIoId(-1);
+    }
+    int next = 0;
+    for(const auto& city : mCities) {
+        for(const auto& e : city->rootEvents()) numberEventTree(*e, next);
+    }
+    for(const auto e : mEvents) {
+        if(e && e->ioId() == -1) e->setIoId(next++);
+    }
+}
+
 void eGameBoard::assignIoIds() {
     numberByIndex(mBuildings);
     numberByIndex(mCharacters);
     numberByIndex(mCharacterActions);
     numberByIndex(mBanners);
     numberByIndex(mSoldierBanners);
-    numberByIndex(mEvents);
+    numberEventsInWriteOrder();
     // Invasion handlers: one running count over the cities in list order,
     // each city's handlers in order.
     int next = 0;

@@ -661,10 +661,13 @@ public:
     // steps of its events and the open requests of its players.
     void afterLoad();
     // Numbers the objects that saved data refers to, just before writing:
-    // each building, character, character action, marker, soldier banner
-    // and game event gets its index in its board list as io-id; invasion
-    // handlers get one running count over the cities in list order.
+    // each building, character, character action, marker and soldier banner
+    // gets its index in its board list as io-id, game events their place in
+    // the order the body writes them; invasion handlers get one running
+    // count over the cities in list order.
     void assignIoIds();
+    // Numbers the events in the order the board body writes them.
+    void numberEventsInWriteOrder();
     // The first invasion handler, over the cities in list order, whose
     // io-id is the given one; null when none.
     class eInvasionHandler* invasionHandlerByIoId(int ioId) const;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -519,4 +520,23 @@ TEST_F(CampaignPackTest, AFailedWriteKeepsTheOldPack) {
     }
     EXPECT_FALSE(folder.exists("Escape"));
     EXPECT_FALSE(folder.exists("Adventures/a"));
+}
+
+// The episode's own events live on the parent board too, ahead of the
+// events the episode's start puts into the city: numbering must not depend
+// on that, or a game saved, loaded and saved again would differ.
+TEST_F(CampaignSaveTest, AStartedEpisodeWritesBackTheSameBytes) {
+    eTestTextureRegistry registry;
+    currentSettings.smallTextures = false;
+    c.startEpisode();
+    ASSERT_FALSE(c.parentBoard->boardCity(0)->rootEvents().empty());
+    const std::string first = bytes(c, sSavedGameTag);
+    eCampaign r;
+    ASSERT_EQ(load(r, first), "");
+    const std::string second = bytes(r, sSavedGameTag);
+    ASSERT_EQ(second.size(), first.size());
+    EXPECT_TRUE(second == first) << "first difference at byte "
+                                 << std::mismatch(first.begin(), first.end(), second.begin()).first -
+                                            first.begin();
+    play(*r.parentBoard, 5);
 }
