@@ -14,6 +14,7 @@ class eGameBoard;
 class eGameWidget;
 class eWorldWidget;
 class eWidget;
+struct eGameViewSettings;
 
 // The application object: the window and its renderer, the applied
 // settings, the current leader, the campaign in play, the current screen
@@ -103,6 +104,29 @@ public:
     // widget to deleteLater) runs in the same pass.
     void runDeferredCalls();
     size_t deferredCallCount() const { return mDeferredCalls.size(); }
+
+    // Saved games. saveGame writes the view state (from the kept game view,
+    // else the paused defaults) and the campaign to path; false, after a
+    // message, when the file could not be written (an earlier file stays).
+    bool saveGame(const std::string& path);
+    // Reads the saved game at path and starts it through the game loading
+    // screen; false when it could not be read (nothing changes).
+    bool loadGame(const std::string& path);
+    // Shows the game loading screen; when done, enterLoadedGame.
+    void startLoadedGame(const std::shared_ptr<eCampaign>& campaign,
+                         const eGameViewSettings& view);
+    // Makes the campaign current and opens the game view on its current
+    // episode's board with the view state.
+    void enterLoadedGame(const std::shared_ptr<eCampaign>& campaign,
+                         const eGameViewSettings& view);
+    // Starts the current episode, saves "autosave replay.et" and opens the
+    // game view through the game loading screen, paused.
+    void replayAutosave();
+    // The view state a save takes now.
+    eGameViewSettings currentViewSettings() const;
+    // Screen operations of the screen flow that saved games call.
+    void showGameLoading(const std::function<void()>& done);
+    void showGameWidget(eGameBoard* board, const eGameViewSettings& view);
 
     const eSettings& settings() const { return mSettings; }
     // Takes the four texture-size flags of s; nothing else changes.

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <map>
+#include <utility>
+
 #include "board/estdpointer.h"
 #include "ui/emainwidget.h"
 
 class eGameBoard;
+struct eGameViewSettings;
 
 // The screen on which a board is played or edited. The main window creates
 // it for a board and keeps it while the world map is shown.
@@ -26,6 +30,31 @@ public:
     // Adds the dialog and centres it over the view.
     void openDialog(eWidget* dialog) override;
 
+    // The view state a saved game keeps: pause, speed index, time step,
+    // offsets, zoom, the board's rotation (0 without a live board) and a
+    // copy of the bookmarks.
+    eGameViewSettings viewSettings() const;
+    // Applies a saved view state: pause, speed index and time step as
+    // stored, zoom, the board's rotation (when the board is alive), the
+    // offsets and the bookmarks.
+    void restoreViewSettings(const eGameViewSettings& settings);
+
+    bool paused() const { return mPaused; }
+    int speedIndex() const { return mSpeedIndex; }
+    int timeStep() const { return mTimeStep; }
+    int dx() const { return mDx; }
+    int dy() const { return mDy; }
+    int zoom() const { return mZoom; }
+    const std::map<int, std::pair<int, int>>& bookmarks() const { return mBookmarks; }
+
 private:
     eStdPointer<eGameBoard> mBoard;
+    bool mPaused = false;
+    int mSpeedIndex = 1;
+    int mTimeStep = 10;
+    int mDx = 0;
+    int mDy = 0;
+    int mZoom = 1;
+    // F1-F4 view bookmarks: key 1-4 to a tile's coordinates.
+    std::map<int, std::pair<int, int>> mBookmarks;
 };
