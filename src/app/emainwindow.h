@@ -82,8 +82,10 @@ public:
     void showEditorMenu();
     // The load dialog, centred over the main menu.
     void openLoadGameDialog(eWidget* menu);
-    // Drops the kept screens and loads what a game needs; then done runs.
-    void showGameLoading(const std::function<void()>& done);
+    // showGameLoading drops the kept screens and loads what a game needs;
+    // then done runs. showGameWidget opens the game view on board (null:
+    // the board shown before), reusing the kept view for the same board;
+    // the view state applies only to a new view.
     // An empty campaign keeps the one in play.
     void showEpisodeIntroduction(const std::shared_ptr<eCampaign>& campaign);
     // After an episode is won: the colony choice, the next episode's

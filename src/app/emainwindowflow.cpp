@@ -10,6 +10,7 @@
 #include <SDL2/SDL_mixer.h>
 
 #include "app/egamedirectory.h"
+#include "app/egameviewsettings.h"
 #include "audio/emusic.h"
 #include "campaign/ecampaign.h"
 #include "campaign/eepisode.h"
@@ -23,7 +24,9 @@
 #include "ui/emainmenu.h"
 #include "ui/erosterofleaders.h"
 #include "ui/esettingsmenu.h"
+#include "ui/game/egamewidget.h"
 #include "ui/game/eselectcolonywidget.h"
+#include "board/egameboard.h"
 
 namespace {
 void playMenuMusic() {
@@ -127,6 +130,33 @@ void eMainWindow::showGameLoading(const std::function<void()>& done) {
     w->setDoneAction(done);
     setCurrentWidget(w);
     w->initialize();
+}
+
+void eMainWindow::showGameWidget(eGameBoard* board, const eGameViewSettings& view) {
+    if(!board) board = mBoard;
+    if(board == mBoard && mGameWidget) {
+        setCurrentWidget(mGameWidget);
+        return;
+    }
+    if(mGameWidget) {
+        eGameWidget* const old = mGameWidget;
+        mGameWidget = nullptr;
+        old->setBoard(nullptr);
+        old->deleteLater();
+    }
+    mBoard = board;
+    if(board) {
+        board->scheduleHeatMapTasks();
+        board->waitForWorkers();
+    }
+    if(eMusic::sInstance) eMusic::sInstance->playCityMusic();
+    auto* const w = new eGameWidget(this);
+    mGameWidget = w;
+    w->setBoard(board);
+    const eResolution& res = mSettings.resolution;
+    w->resize(res.width(), res.height());
+    w->restoreViewSettings(view);
+    setCurrentWidget(w);
 }
 
 void eMainWindow::showEpisodeIntroduction(const std::shared_ptr<eCampaign>& campaign) {
