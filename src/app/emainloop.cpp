@@ -47,7 +47,7 @@ void eTooltip::update() {
     if(!changed) return;
     if(!mText.empty() && mFont) {
         mTexture->loadText(mWindow->renderer(), mText, 0, mFont, mFontSize * 50,
-                           eAlignment::hcenter);
+                           eAlignment::left);
     } else {
         // An empty texture: no SDL texture, no size.
         mTexture = std::make_shared<eTexture>();

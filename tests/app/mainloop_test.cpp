@@ -5,11 +5,13 @@
 #include <vector>
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
 
 #include "app/emainloop.h"
 #include "app/emainwindow.h"
 #include "support/sdltestutil.h"
 #include "textures/etexture.h"
+#include "ui/epainter.h"
 #include "ui/ewidget.h"
 
 namespace {
@@ -193,8 +195,9 @@ TEST_F(MainLoop, FramePacingAndRefreshOncePerFrame) {
     // A frame without events still takes its 50 ms.
     mLoop.runFrame();
     const auto both = clock::now() - start;
-    EXPECT_GE(std::chrono::duration<double, std::milli>(firstFrame).count(), 50.0);
-    EXPECT_GE(std::chrono::duration<double, std::milli>(both).count(), 100.0);
+    using ms = std::chrono::duration<double, std::milli>;
+    EXPECT_GE(ms(firstFrame).count(), 50.0);
+    EXPECT_GE(ms(both).count(), 100.0);
     EXPECT_EQ(mScreen->refreshes, 1);
 }
 

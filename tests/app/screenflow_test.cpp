@@ -6,6 +6,7 @@
 #include "app/emainwindow.h"
 #include "board/boardtestutil.h"
 #include "campaign/ecampaign.h"
+#include "support/sdltestutil.h"
 #include "support/tempprogramfolder.h"
 #include "ui/eloadingwidget.h"
 #include "ui/emainmenu.h"
@@ -19,8 +20,11 @@ namespace {
 // current; deleted screens go at the end of each "frame".
 class ScreenFlow : public testing::Test {
 protected:
+    static void SetUpTestSuite() { startFontLibrary(); }
+
     void SetUp() override {
         mSavedSettings = currentSettings;
+        installTestFont(mFolder);
         eWidget::sKeyboardGrabber = nullptr;
         eWidget::sPressedWidget = nullptr;
         eWidget::sHoveredWidget = nullptr;
@@ -57,6 +61,7 @@ TEST_F(ScreenFlow, StartUpLeadsToTheMainMenuOnlyWithOneLeader) {
     };
     for(const eCase& c : cases) {
         eTempProgramFolder folder;
+        installTestFont(folder);
         for(const std::string& f : c.folders) {
             std::filesystem::create_directories(folder.root() + "Save/" + f);
         }
@@ -131,10 +136,18 @@ TEST_F(ScreenFlow, WorldScreenAndBackReuseTheGameView) {
     // The world screen stays kept until the kept screens are dropped.
     EXPECT_EQ(mWindow.worldWidget(), world);
     endFrame();
+    // Leaving the current game view for the main menu keeps it: the world
+    // screen, not current, goes.
     mWindow.showMainMenu();
-    EXPECT_EQ(mWindow.gameWidget(), nullptr);
+    EXPECT_EQ(mWindow.gameWidget(), second);
     EXPECT_EQ(mWindow.worldWidget(), nullptr);
+    endFrame();
+    EXPECT_FALSE(second->deletePending());
+    // The next screen change drops it.
+    mWindow.showRoster();
+    EXPECT_EQ(mWindow.gameWidget(), nullptr);
     EXPECT_EQ(second->board(), nullptr);
+    EXPECT_TRUE(second->deletePending());
     endFrame();
 }
 
@@ -153,14 +166,17 @@ TEST_F(ScreenFlow, MainMenuReleasesTheCampaignAndGameLoadingDropsKeptScreens) {
     ASSERT_NE(loading, nullptr);
     EXPECT_TRUE(loading->showPictures());
     EXPECT_EQ(loading->stepCount(), eGameLoadingWidget::stepCountFor(mWindow.settings()));
-    // The world screen was current when the game view was dropped; it goes
-    // as the replaced screen.
+    // The game view, not current, is dropped; the world screen was current
+    // and stays kept until the next drop.
     EXPECT_EQ(mWindow.gameWidget(), nullptr);
-    EXPECT_TRUE(world->deletePending());
+    EXPECT_EQ(mWindow.worldWidget(), world);
+    EXPECT_FALSE(world->deletePending());
     EXPECT_NE(mWindow.campaign(), nullptr);
     endFrame();
 
     mWindow.showMainMenu();
+    EXPECT_TRUE(world->deletePending());
+    EXPECT_EQ(mWindow.worldWidget(), nullptr);
     EXPECT_EQ(mWindow.campaign(), nullptr);
     EXPECT_NE(current<eMainMenu>(), nullptr);
     EXPECT_FALSE(done);
@@ -205,6 +221,7 @@ TEST_F(ScreenFlow, ApplyingSettings) {
     for(const eCase& c : cases) {
         SCOPED_TRACE(c.name);
         eTempProgramFolder folder;
+        installTestFont(folder);
         for(const std::string& p : c.packs) folder.write(p, "");
         eMainWindow window;
         window.applySettings(c.settings);
