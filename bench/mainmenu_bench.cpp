@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <unistd.h>
@@ -19,6 +20,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The runtime folder, removed when the benchmarks end.
+fs::path gMenuRoot;
+
 // The main window at 1920 x 1080 on a runtime folder holding the packs this
 // build made and the interface font (run under a virtual X server); null
 // when no window opens.
@@ -27,7 +31,12 @@ eMainWindow* benchMenuWindow() {
         if(SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
         TTF_Init();
         IMG_Init(IMG_INIT_PNG);
-        const fs::path root = fs::temp_directory_path() / ("bench_menu_" + std::to_string(getpid()));
+        gMenuRoot = fs::temp_directory_path() / ("bench_menu_" + std::to_string(getpid()));
+        std::atexit([]() {
+            std::error_code ec;
+            fs::remove_all(gMenuRoot, ec);
+        });
+        const fs::path& root = gMenuRoot;
         fs::create_directories(root / "bin");
         fs::create_directories(root / "Fonts");
         fs::create_directories(root / "DATA");

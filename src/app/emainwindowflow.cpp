@@ -12,6 +12,7 @@
 #include "app/egamedirectory.h"
 #include "app/egameviewsettings.h"
 #include "audio/emusic.h"
+#include "board/egameboard.h"
 #include "campaign/ecampaign.h"
 #include "campaign/eepisode.h"
 #include "text/egametexts.h"
@@ -26,9 +27,21 @@
 #include "ui/esettingsmenu.h"
 #include "ui/game/egamewidget.h"
 #include "ui/game/eselectcolonywidget.h"
-#include "board/egameboard.h"
 
 namespace {
+// Screens cover the window at (0, 0).
+void sizeToWindow(eWidget* w, const eSettings& settings) {
+    w->resize(settings.resolution.width(), settings.resolution.height());
+}
+
+// The campaign list, to play (editor false) or to edit.
+void showChooseGameEditMenu(eMainWindow& window, bool editor) {
+    auto* const menu = new eChooseGameEditMenu(&window);
+    sizeToWindow(menu, window.settings());
+    menu->initialize(editor);
+    window.setCurrentWidget(menu);
+}
+
 void playMenuMusic() {
     if(eMusic::sInstance) eMusic::sInstance->playMenuMusic();
 }
@@ -46,8 +59,7 @@ void eMainWindow::showMenuLoading() {
     const int steps = static_cast<int>(eGameTextures::interfaceTextures.size());
     auto* const w = new eMenuLoadingWidget(this, steps);
     w->setDoneAction([this]() { menuLoaded(); });
-    const eResolution& res = mSettings.resolution;
-    w->resize(res.width(), res.height());
+    sizeToWindow(w, mSettings);
     w->initialize();
     setCurrentWidget(w);
 }
@@ -64,17 +76,10 @@ void eMainWindow::showMainMenu() {
     dropKeptWidgets();
     playMenuMusic();
     auto* const menu = new eMainMenu(this);
-    const eResolution& res = mSettings.resolution;
-    menu->resize(res.width(), res.height());
+    sizeToWindow(menu, mSettings);
     setCurrentWidget(menu);
     menu->initialize(
-        [this]() {
-            auto* const choose = new eChooseGameEditMenu(this);
-            const eResolution& r = mSettings.resolution;
-            choose->resize(r.width(), r.height());
-            choose->initialize(false);
-            setCurrentWidget(choose);
-        },
+        [this]() { showChooseGameEditMenu(*this, false); },
         [this, menu]() { openLoadGameDialog(menu); }, [this]() { showEditorMenu(); },
         [this]() { showSettingsMenu(); }, [this]() { mQuit = true; },
         [this]() { showRoster(); });
@@ -98,35 +103,26 @@ void eMainWindow::showRoster() {
     dropKeptWidgets();
     playMenuMusic();
     auto* const roster = new eRosterOfLeaders(this);
-    const eResolution& res = mSettings.resolution;
-    roster->resize(res.width(), res.height());
+    sizeToWindow(roster, mSettings);
     roster->initialize([this]() { showMainMenu(); }, [this]() { showRoster(); });
     setCurrentWidget(roster);
 }
 
 void eMainWindow::showSettingsMenu() {
     auto* const menu = new eSettingsMenu(this, mSettings);
-    const eResolution& res = mSettings.resolution;
-    menu->resize(res.width(), res.height());
+    sizeToWindow(menu, mSettings);
     menu->initialize([this](const eSettings& s) { applySettings(s); },
                      [this](bool fullscreen) { setFullscreen(fullscreen); });
     setCurrentWidget(menu);
 }
 
-void eMainWindow::showEditorMenu() {
-    auto* const menu = new eChooseGameEditMenu(this);
-    const eResolution& res = mSettings.resolution;
-    menu->resize(res.width(), res.height());
-    menu->initialize(true);
-    setCurrentWidget(menu);
-}
+void eMainWindow::showEditorMenu() { showChooseGameEditMenu(*this, true); }
 
 void eMainWindow::showGameLoading(const std::function<void()>& done) {
     dropKeptWidgets();
     const int steps = eGameLoadingWidget::stepCountFor(mSettings);
     auto* const w = new eGameLoadingWidget(this, steps);
-    const eResolution& res = mSettings.resolution;
-    w->resize(res.width(), res.height());
+    sizeToWindow(w, mSettings);
     w->setDoneAction(done);
     setCurrentWidget(w);
     w->initialize();
@@ -153,8 +149,7 @@ void eMainWindow::showGameWidget(eGameBoard* board, const eGameViewSettings& vie
     auto* const w = new eGameWidget(this);
     mGameWidget = w;
     w->setBoard(board);
-    const eResolution& res = mSettings.resolution;
-    w->resize(res.width(), res.height());
+    sizeToWindow(w, mSettings);
     w->restoreViewSettings(view);
     setCurrentWidget(w);
 }
@@ -164,8 +159,7 @@ void eMainWindow::showEpisodeIntroduction(const std::shared_ptr<eCampaign>& camp
     if(campaign) mCampaign = campaign;
     if(!mCampaign) return;
     auto* const w = new eEpisodeIntroductionWidget(this);
-    const eResolution& res = mSettings.resolution;
-    w->resize(res.width(), res.height());
+    sizeToWindow(w, mSettings);
     playNarration(mCampaign->episodeVoiceFile(true), &eMusic::missionIntroList);
     const eEpisode* const episode = mCampaign->currentEpisode();
     static const std::vector<std::shared_ptr<eEpisodeGoal>> noGoals;
@@ -184,8 +178,7 @@ void eMainWindow::startNextEpisode() {
     }
     if(mCampaign->currentEpisodeType != eEpisodeType::parentCity) {
         auto* const w = new eSelectColonyWidget(this);
-        const eResolution& res = mSettings.resolution;
-        w->resize(res.width(), res.height());
+        sizeToWindow(w, mSettings);
         w->initialize(
             mCampaign->selectableColonies(),
             [this](const std::shared_ptr<eWorldCity>& city) {
@@ -204,8 +197,7 @@ void eMainWindow::showCampaignEnd() {
     dropKeptWidgets();
     if(!mCampaign) return;
     auto* const w = new eEpisodeIntroductionWidget(this);
-    const eResolution& res = mSettings.resolution;
-    w->resize(res.width(), res.height());
+    sizeToWindow(w, mSettings);
     playNarration(mCampaign->campaignEndVoiceFile(), &eMusic::campaignVictoryList);
     w->initialize(mCampaign, gameText(62, 0), mCampaign->completion, {},
                   [this]() { showMainMenu(); }, 3);
@@ -215,8 +207,7 @@ void eMainWindow::showCampaignEnd() {
 void eMainWindow::showEpisodeLost() {
     dropKeptWidgets();
     auto* const w = new eEpisodeLostWidget(this);
-    const eResolution& res = mSettings.resolution;
-    w->resize(res.width(), res.height());
+    sizeToWindow(w, mSettings);
     w->initialize([this]() { showMainMenu(); });
     setCurrentWidget(w);
 }
