@@ -92,6 +92,9 @@ public:
             dup2(err, 2);
             setenv("SDL_VIDEODRIVER", videoDriver.c_str(), 1);
             setenv("SDL_AUDIODRIVER", "dummy", 1);
+            // Under the leak checker, the same known leaks of the X client
+            // libraries as the display tests.
+            setenv("LSAN_OPTIONS", "suppressions=" GAME_LSAN_SUPPRESSIONS, 0);
             execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
