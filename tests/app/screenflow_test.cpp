@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "app/egameviewsettings.h"
 #include "app/emainwindow.h"
@@ -8,9 +9,12 @@
 #include "campaign/ecampaign.h"
 #include "support/sdltestutil.h"
 #include "support/tempprogramfolder.h"
+#include "ui/editor/echoosegameeditmenu.h"
+#include "ui/efilewidget.h"
 #include "ui/eloadingwidget.h"
 #include "ui/emainmenu.h"
 #include "ui/erosterofleaders.h"
+#include "ui/esettingsmenu.h"
 #include "ui/game/egamewidget.h"
 #include "ui/game/eworldwidget.h"
 
@@ -79,6 +83,73 @@ TEST_F(ScreenFlow, StartUpLeadsToTheMainMenuOnlyWithOneLeader) {
         EXPECT_EQ(window.leaderName(), c.leader);
         window.runDeferredCalls();
     }
+}
+
+// A left click in the middle of target, dispatched from root.
+void click(eWidget* root, eWidget* target) {
+    eMouseEvent e;
+    e.x = target->width() / 2;
+    e.y = target->height() / 2;
+    for(eWidget* w = target; w && w != root; w = w->parent()) {
+        e.x += w->x();
+        e.y += w->y();
+    }
+    e.button = eMouseButton::left;
+    e.buttons = eMouseButton::left;
+    eWidget::dispatchMousePress(root, e);
+    e.buttons = 0;
+    eWidget::dispatchMouseRelease(root, e);
+}
+
+TEST_F(ScreenFlow, MainMenuButtonsLeadToTheirScreens) {
+    // The five buttons of the box, top to bottom, then the leader button.
+    const auto buttons = [](eMainMenu* menu) {
+        std::vector<eWidget*> b;
+        for(eWidget* c : menu->children()) {
+            if(!c->children().empty()) b = c->children();
+        }
+        b.push_back(menu->children().back());
+        return b;
+    };
+    mWindow.setLeaderName("Kyra");
+    const std::vector<std::pair<int, std::function<bool(eMainWindow&)>>> cases = {
+        {0, [](eMainWindow& w) {
+             auto* m = dynamic_cast<eChooseGameEditMenu*>(w.currentWidget());
+             return m && m->width() == 1280;
+         }},
+        {2, [](eMainWindow& w) { return dynamic_cast<eChooseGameEditMenu*>(w.currentWidget()); }},
+        {3, [](eMainWindow& w) {
+             auto* m = dynamic_cast<eSettingsMenu*>(w.currentWidget());
+             return m && m->editedSettings().resolution == w.settings().resolution;
+         }},
+        {4, [](eMainWindow& w) { return w.quit(); }},
+        {5, [](eMainWindow& w) { return dynamic_cast<eRosterOfLeaders*>(w.currentWidget()); }},
+    };
+    for(const auto& [index, check] : cases) {
+        SCOPED_TRACE(index);
+        mWindow.setQuit(false);
+        mWindow.showMainMenu();
+        endFrame();
+        auto* menu = current<eMainMenu>();
+        ASSERT_NE(menu, nullptr);
+        const std::vector<eWidget*> b = buttons(menu);
+        ASSERT_EQ(b.size(), 6u);
+        click(menu, b[static_cast<size_t>(index)]);
+        EXPECT_TRUE(check(mWindow));
+        endFrame();
+    }
+
+    // Load: the file dialog of the leader's folder, centred over the menu.
+    mWindow.showMainMenu();
+    auto* menu = current<eMainMenu>();
+    click(menu, buttons(menu)[1]);
+    auto* dialog = dynamic_cast<eFileWidget*>(menu->children().back());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->folder(), mWindow.saveDirectory());
+    EXPECT_EQ(dialog->x(), (menu->width() - dialog->width()) / 2);
+    EXPECT_EQ(dialog->y(), (menu->height() - dialog->height()) / 2);
+    EXPECT_EQ(mWindow.currentWidget(), menu);
+    endFrame();
 }
 
 TEST_F(ScreenFlow, AKnownLeaderGoesStraightToTheMainMenu) {
