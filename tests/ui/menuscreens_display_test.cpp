@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "campaign/ecampaign.h"
+#include "campaign/eepisode.h"
+#include "campaign/eepisodegoal.h"
+#include "support/gametextsfill.h"
+#include "text/egametexts.h"
+#include "ui/eepisodeintroductionwidget.h"
+#include "ui/eepisodelostwidget.h"
+#include "ui/eframedbutton.h"
+#include "ui/elineedit.h"
+#include "ui/enamewidget.h"
+#include "ui/erosterofleaders.h"
+#include "ui/escrollwidget.h"
+#include "ui/esettingsmenu.h"
+#include "uitestutil.h"
+#include "widgetsearch.h"
+#include "widgettestutil.h"
+
+namespace {
+
+// The menu screens drawn with the real font over plain test pictures; each
+// saves a screenshot in the build folder.
+class MenuScreensOnDisplay : public eOnDisplayTest {
+protected:
+    void SetUp() override {
+        eOnDisplayTest::SetUp();
+        if(IsSkipped()) return;
+        SDL_Renderer* const r = mDisplay.renderer();
+        auto& ui = eGameTextures::interfaceTextures[1];
+        fillFramePieces(ui, r);
+        ui.mainMenuPicture = makeTestTexture(r, 1000, 700, [](int x, int y) {
+            return 0xff000000u | static_cast<uint32_t>((x / 4) % 256) << 8 |
+                   static_cast<uint32_t>((y / 3) % 256);
+        });
+        ui.episodeIntroPicture = ui.mainMenuPicture;
+        ui.defeatPicture = makeTestTexture(r, 800, 600, [](int, int) { return 0xff501010u; });
+        fillSolid(ui.okButton, r, 30, 24, 3, 0xff40a040u);
+        fillSolid(ui.proceedButton, r, 30, 24, 3, 0xff40a040u);
+        fillSolid(ui.upButton, r, 16, 16, 3, 0xffa0a040u);
+        fillSolid(ui.downButton, r, 16, 16, 3, 0xff4040a0u);
+        fillSolid(ui.scrollUpButton, r, 16, 16, 3, 0xffa0a040u);
+        fillSolid(ui.scrollDownButton, r, 16, 16, 3, 0xff4040a0u);
+        fillSolid(ui.panelingButton407, r, 14, 14, 4, 0xffe0e0e0u);
+        mTexts.set(42, 1, "Windowed").set(42, 2, "Full screen");
+        mTexts.set(292, 0, "New").set(292, 1, "Delete").set(292, 2, "Choose");
+        mTexts.set(292, 3, "Leaders").set(292, 4, "Back");
+        mTexts.set(44, 219, "Difficulty:").set(62, 5, "Begin").set(62, 2, "Go on");
+        mTexts.set(62, 1, "You have been defeated").set(13, 8, "Names").set(13, 5, "Done");
+        mTexts.set(21, 76, "Mediumlength");
+        for(const char* key : kSizeKeys) languageTexts[key] = key;
+    }
+    void TearDown() override {
+        for(const char* key : kSizeKeys) languageTexts.erase(key);
+    }
+
+    static constexpr const char* kSizeKeys[] = {"tiny_textures", "small_textures",
+                                                "medium_textures", "large_textures"};
+
+    eGameTextsFill mTexts;
+    eWidgetPointersReset mReset;
+};
+
+TEST_F(MenuScreensOnDisplay, SettingsMenuFillsTwoColumnsOfResolutions) {
+    mDisplay.folder().write("i30.e", "pack");
+    eSettingsMenu menu(&mDisplay.window(), mDisplay.window().settings());
+    menu.resize(1280, 720);
+    menu.initialize({}, {});
+    paintAndSave(menu, "settings_menu");
+
+    eWidget* const inner = findWidgets<eFramedWidget>(&menu).at(0)->children().at(0);
+    eWidget* const column2 = inner->children().at(1);
+    eWidget* const column3 = inner->children().at(2);
+    int inColumn3 = 0;
+    for(const eResolution& r : displayResolutions) {
+        auto* const b = findWithText<eFramedButton>(&menu, r.name());
+        ASSERT_NE(b, nullptr);
+        EXPECT_GT(b->height(), 2 * b->padding());
+        EXPECT_LE(b->y() + b->height(), column2->height());
+        if(b->parent() == column3) inColumn3++;
+    }
+    EXPECT_GT(inColumn3, 0);
+    // Only the small size has its pack: one check box shows.
+    int shown = 0;
+    for(eCheckBox* box : findWidgets<eCheckBox>(&menu)) shown += box->isVisible() ? 1 : 0;
+    EXPECT_EQ(shown, 1);
+}
+
+TEST_F(MenuScreensOnDisplay, RosterListsTheLeaders) {
+    mDisplay.folder().write("Save/Alexandra/a.et", "save");
+    mDisplay.folder().write("Save/Bion/b.et", "save");
+    mDisplay.window().setLeaderName("Bion");
+    eRosterOfLeaders roster(&mDisplay.window());
+    roster.resize(1280, 720);
+    roster.initialize({}, {});
+    paintAndSave(roster, "roster_of_leaders");
+    auto* const area = findWidgets<eScrollWidgetComplete>(&roster).at(0);
+    auto* const bion = findWithText<eButton>(area->scrollWidget()->content(), "Bion");
+    ASSERT_NE(bion, nullptr);
+    EXPECT_GT(bion->height(), 0);
+    EXPECT_NE(findWithText<eFramedButton>(&roster, "Back"), nullptr);
+    const SDL_Point title = positionIn(findWithText<eLabel>(&roster, "Leaders"), &roster);
+    EXPECT_GT(title.y, (720 - 400) / 2);
+}
+
+TEST_F(MenuScreensOnDisplay, NameDialogFieldIsOneAndAHalfSamplesWide) {
+    eWidget screen(&mDisplay.window());
+    screen.resize(1280, 720);
+    auto* const dialog = new eNameWidget(&mDisplay.window());
+    dialog->initialize("Ann", {"Ann", "Bion"}, {}, "Your name", true);
+    screen.addWidget(dialog);
+    dialog->move(200, 200);
+    paintAndSave(screen, "name_dialog");
+
+    eLabel sample(gameText(21, 76), &mDisplay.window());
+    int w = 0;
+    int h = 0;
+    sample.sizeHint(w, h);
+    auto* const edit = findWidgets<eLineEdit>(dialog).at(0);
+    EXPECT_EQ(edit->width(), (w + 2 * edit->padding()) * 3 / 2);
+    EXPECT_EQ(edit->height(), h + 2 * edit->padding());
+}
+
+TEST_F(MenuScreensOnDisplay, EpisodePageAndLostScreen) {
+    auto campaign = std::make_shared<eCampaign>();
+    campaign->title = "The long campaign";
+    auto episode = std::make_shared<eParentCityEpisode>();
+    episode->title = "A city by the sea";
+    campaign->parentEpisodes.push_back(episode);
+    eEpisodeIntroductionWidget page(&mDisplay.window());
+    page.resize(1280, 720);
+    std::string text;
+    for(int i = 0; i < 60; i++) text += "Many words of the episode's long introduction. ";
+    page.initialize(campaign, "The long campaign", text, {}, {}, 0);
+    paintAndSave(page, "episode_introduction");
+    // The column fills the inner area exactly, real text heights included.
+    eWidget* const inner = page.children().at(0)->children().at(0);
+    const eWidget* const last = inner->children().back();
+    EXPECT_EQ(last->y() + last->height(), inner->height());
+
+    eEpisodeLostWidget lost(&mDisplay.window());
+    lost.resize(1280, 720);
+    lost.initialize({});
+    paintAndSave(lost, "episode_lost");
+    const auto pixels = readTargetPixels(mDisplay.renderer(), nullptr, 1280, 720);
+    // The defeat picture, centred at its own size.
+    EXPECT_EQ(pixels[70 * 1280 + 250], 0xff501010u);
+}
+
+} // namespace
