@@ -392,6 +392,11 @@ public:
     eTextureCollection teskPortraits{renderer};
     eTextureCollection teskGodPortraits{renderer};
     eTextureCollection koralithPortraits{renderer};
+    // Marks of requests that can or cannot be answered now, and the
+    // picture of troops-request rows.
+    eTextureCollection availableIcons{renderer};
+    eTextureCollection unavailableIcons{renderer};
+    eTextureCollection troopsIcon{renderer};
 
 private:
     void loadCampaignMapOf(int map, bool& flag, std::shared_ptr<eTexture>& out);

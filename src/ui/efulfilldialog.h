@@ -41,6 +41,8 @@ public:
     bool answered(const eReceiveRequestEvent* request, eGameBoard* board) const;
 
 private:
-    // Requests this dialog answered; a second answer is refused.
-    std::vector<const eReceiveRequestEvent*> mAnswered;
+    // Requests this dialog answered; a second answer is refused. Shared
+    // with the confirmation dialogs, which may outlive this one.
+    std::shared_ptr<std::vector<const eReceiveRequestEvent*>> mAnswered =
+        std::make_shared<std::vector<const eReceiveRequestEvent*>>();
 };

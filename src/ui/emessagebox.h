@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "board/eresourcetype.h"
+#include "text/emessagetype.h"
 #include "ui/eframedwidget.h"
 
 class eEventData;
@@ -22,18 +24,12 @@ public:
     // Frame type 0, not closable, no close action; the caller sizes it.
     explicit eMessageBox(eMainWindow* window) : eFramedWidget(window) {}
 
-    // The title and the text of the message shown, taken by value so that
-    // the box fills its own copies.
-    struct eMessage {
-        std::string title;
-        std::string text;
-    };
-
     // Builds the whole content; width sets the inner widths. view may be
-    // empty (no view row); close runs whenever the box closes.
+    // empty (no view row); close runs whenever the box closes. The message
+    // (its title and text) is taken by value: the box fills its own copy.
     void initialize(eGameBoard* board, const eEventData& ed,
                     const std::function<void()>& view,
-                    const std::function<void()>& close, eMessage message);
+                    const std::function<void()>& close, eMessageType message);
 
     // Escape closes a closable box; every key is taken.
     bool keyPressEvent(const eKeyPressEvent& e) override;
@@ -52,9 +48,15 @@ public:
 
     bool closable() const { return mClosable; }
 
+    ~eMessageBox() override;
+
 private:
     bool mClosable = false;
     std::function<void()> mCloseAction;
+    // Cleared by the destructor, so that a close function handed to a
+    // deferred choice does nothing once the box is gone.
+    std::shared_ptr<bool> mAlive = std::make_shared<bool>(true);
+    bool mClosed = false;
 };
 
 // Fills the body placeholders of a message box from the record, in the

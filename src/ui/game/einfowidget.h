@@ -25,6 +25,7 @@ public:
     // the bottom-right corner (no press action of its own).
     void initialize(const std::string& title);
 
+    using eWidget::addWidget;
     // Appends a content widget of the given height: p below the previous
     // one (the first right under the title), 2p in from the sides; a
     // central widget gives up that height and p.
