@@ -4,9 +4,9 @@
 #include <thread>
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
 
 #include "app/emainwindow.h"
+#include "audio/eaudiooutput.h"
 #include "audio/emusic.h"
 #include "textures/etexture.h"
 #include "ui/efonts.h"
@@ -230,7 +230,7 @@ void eMainLoop::paint() {
     }
     ePainter painter(r);
 
-    if(eMusic* const music = eMusic::sInstance; music && !Mix_PlayingMusic()) {
+    if(eMusic* const music = eMusic::sInstance; music && !eAudioOutput::instance().musicPlaying()) {
         switch(music->mode()) {
         case eMusicState::menu: music->playMenuMusic(); break;
         case eMusicState::city: music->playCityMusic(); break;

@@ -7,10 +7,10 @@
 #include <filesystem>
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
 
 #include "app/egamedirectory.h"
 #include "app/egameviewsettings.h"
+#include "audio/eaudiooutput.h"
 #include "audio/emusic.h"
 #include "board/egameboard.h"
 #include "campaign/ecampaign.h"
@@ -50,7 +50,7 @@ void playMenuMusic() {
 void playNarration(const std::string& path, eMusicVector& (eMusic::*fallback)()) {
     eMusic* const music = eMusic::sInstance;
     if(!music || music->playFile(path)) return;
-    Mix_HaltMusic();
+    eAudioOutput::instance().haltMusic();
     (music->*fallback)().playRandom(false);
 }
 } // namespace

@@ -2,8 +2,6 @@
 
 #include <fstream>
 
-#include <SDL2/SDL_mixer.h>
-
 #include <initializer_list>
 #include <string>
 
@@ -66,7 +64,7 @@ void eMusic::loadGameMusic() {
 
 bool eMusic::playFile(const std::string& path) {
     if(!std::ifstream(path, std::ios::binary)) return false;
-    Mix_HaltMusic();
+    eAudioOutput::instance().haltMusic();
     auto& list = mNarrations[path];
     if(!list) {
         list = std::make_shared<eMusicVector>();

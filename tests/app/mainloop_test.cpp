@@ -9,6 +9,8 @@
 
 #include "app/emainloop.h"
 #include "app/emainwindow.h"
+#include "audio/emusic.h"
+#include "support/audiorecorder.h"
 #include "support/sdltestutil.h"
 #include "textures/etexture.h"
 #include "ui/epainter.h"
@@ -199,6 +201,23 @@ TEST_F(MainLoop, FramePacingAndRefreshOncePerFrame) {
     EXPECT_GE(ms(firstFrame).count(), 50.0);
     EXPECT_GE(ms(both).count(), 100.0);
     EXPECT_EQ(mScreen->refreshes, 1);
+}
+
+TEST_F(MainLoop, SilentStreamRestartsTheMusicOfTheMode) {
+    eAudioRecorder rec;
+    eMusic music;
+    music.cityList().addFile("city.mp3");
+    mLoop.runFrame();
+    EXPECT_TRUE(rec.fMusic.empty());  // no mode yet
+    music.playCityMusic();
+    rec.fMusicPlaying = true;
+    mLoop.runFrame();
+    EXPECT_EQ(rec.fMusic.size(), 1u);
+    // The track ended: the next frame starts another.
+    rec.fMusicPlaying = false;
+    mLoop.runFrame();
+    ASSERT_EQ(rec.fMusic.size(), 2u);
+    EXPECT_EQ(rec.fMusic.back().list, &music.cityList());
 }
 
 TEST_F(MainLoop, MinimisedDropsEventsUntilRestoredOrQuit) {
