@@ -2,14 +2,16 @@
 // writers: fuzz_seeds DIR makes one folder per target under DIR (actions,
 // characters, tiles, records, members, buildings, missiles, godacts,
 // planned, disasters, banners, invasions, forces, player,
-// events, buildingsection, board).
+// events, buildingsection, board, campaign).
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/egamedirectory.h"
 #include "board/eavailablebuildings.h"
 #include "board/eboardplayer.h"
 #include "board/edate.h"
@@ -21,6 +23,11 @@
 #include "board/ewritestream.h"
 #include "buildings/culture/ehippodrome.h"
 #include "buildings/culture/ehippodromepiece.h"
+#include "app/egameviewsettings.h"
+#include "app/esavedgame.h"
+#include "campaign/ecampaign.h"
+#include "campaign/eepisode.h"
+#include "campaign/eepisodegoal.h"
 #include "campaign/eworldboard.h"
 #include "campaign/eworldcity.h"
 #include "characters/actions/echaracteraction.h"
@@ -61,7 +68,7 @@ int main(int argc, char** argv) {
     for(const char* family : {"actions", "characters", "tiles", "records", "members",
                               "buildings", "missiles", "godacts", "planned", "disasters",
                               "banners", "invasions", "forces", "player", "events",
-                              "buildingsection", "board"}) {
+                              "buildingsection", "board", "campaign"}) {
         fs::create_directories(root / family);
     }
     const auto board = makeFuzzBoard();
@@ -353,6 +360,51 @@ int main(int argc, char** argv) {
         w->changeTile(nullptr);
         w.reset();
         clearFuzzBoard(*whole);
+    }
+
+    // A campaign pack as the editor saves it: a small parent board, four
+    // colony boards, a parent-city episode with a goal and a set-aside
+    // record, written by writePack under a scratch program folder.
+    {
+        const fs::path scratch = root / "campaign-scratch";
+        fs::create_directories(scratch / "bin");
+        setProgramFolderOverride((scratch / "bin").string() + "/");
+        eCampaign campaign;
+        campaign.create("Seed");
+        campaign.parentBoard->resize(6, 6);
+        for(int i = 0; i < 2; i++) campaign.worldBoard.addCity(std::make_shared<eWorldCity>(i));
+        campaign.worldBoard.setCityPlayer(0, 0);
+        campaign.parentBoard->addBoardCity(0);
+        campaign.parentBoard->addBoardPlayer(0);
+        campaign.colonyEpisodes[0]->worldCity = campaign.worldBoard.city(1);
+        const auto goal = std::make_shared<eEpisodeGoal>();
+        goal->type = 8;
+        goal->target = static_cast<int>(eResourceType::wheat);
+        goal->required = 4;
+        campaign.parentEpisodes[0]->goals.push_back(goal);
+        campaign.parentSetAsides.push_back(std::make_shared<eSetAside>(
+                eSetAside{static_cast<int>(eResourceType::wheat), 4, campaign.worldBoard.city(0)}));
+        if(campaign.writePack()) {
+            fs::copy_file(scratch / "Adventures" / "Seed" / "Seed.epak",
+                          root / "campaign" / "campaign", fs::copy_options::overwrite_existing);
+        }
+        setProgramFolderOverride(std::nullopt);
+        fs::remove_all(scratch);
+    }
+
+    // A saved game: a paused view with two bookmarks on a small parent
+    // board of a campaign with one colony board.
+    {
+        fs::create_directories(root / "savedgame");
+        eCampaign campaign;
+        campaign.create("Seed");
+        campaign.parentBoard->resize(6, 6);
+        campaign.colonyBoards.resize(1);
+        campaign.colonyEpisodes.resize(1);
+        eGameViewSettings view = eGameViewSettings::pausedDefaults();
+        view.bookmarks = {{1, {1, 1}}, {4, {3, 2}}};
+        std::ofstream out(root / "savedgame" / "savedgame", std::ios::binary);
+        writeSavedGame(out, view, campaign);
     }
 
     walker->changeTile(nullptr);

@@ -30,7 +30,8 @@ bool saveGameFile(const std::string& path, const eGameViewSettings& view,
 
 // Reads a saved game from src: header, view state, campaign body, then the
 // reference fix-ups and the range checks of what play follows (the
-// bookmarks on the current board). path names the file in messages. A file
+// bookmarks on the current board); then the boards are finished and the
+// campaign's texts and tuning numbers loaded. path names the file in messages. A file
 // that cannot be opened gives false silently; a wrong tag prints the
 // invalid-file message, a newer version a warning before reading on; any
 // other failure prints the field that failed and the path. On failure view

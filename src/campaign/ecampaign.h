@@ -16,6 +16,8 @@ class eEpisode;
 class eParentCityEpisode;
 class eColonyEpisode;
 class eWorldCity;
+class eReadStream;
+class eWriteStream;
 
 // Which kind of episode is played: the parent city or a colony.
 enum class eEpisodeType : int32_t {
@@ -70,6 +72,36 @@ public:
     // that city becomes current. False, changing nothing, when no episode
     // has that city, so the choice is offered again.
     bool chooseColony(const std::shared_ptr<eWorldCity>& city);
+
+    // Copies the source episode's saved content into the target, which is
+    // cleared first; references to world cities carry over. False, with
+    // the target cleared, when the copy could not be read back.
+    bool copyEpisode(const eEpisode& source, eEpisode& target);
+
+    // The campaign body: the campaign's fields, the world board, the parent
+    // board, the colony boards not played yet (or played now), the
+    // episodes, the set-aside goods and the two message ids.
+    void write(eWriteStream& dst) const;
+    // Reads a body into a campaign fresh from the constructor. A value that
+    // later play would index, add or follow with outside its range fails
+    // the stream naming the field; the campaign is then to be dropped.
+    // World-city references resolve when the caller runs the stream's
+    // fix-ups; afterLoad then finishes the boards. Under the saved-game tag
+    // the current board loads its events' resources.
+    void read(eReadStream& src);
+    // Finishes every board that read a body, once the fix-ups have run.
+    void afterLoad();
+    // Loads the pack "<name>/<name>.epak" under the adventures folder, then
+    // the texts and the tuning numbers. False, silently, when the name is
+    // not a plain folder name or the file cannot be opened; false with a
+    // message for a file of another kind or a damaged one, and the
+    // campaign is then emptied of what was read.
+    bool readPack(const std::string& packName);
+    // Saves the campaign as a pack in its folder under the adventures
+    // folder, writing the text file only when there is none. The pack is
+    // written beside the old one and renamed over it, so a failed write
+    // keeps the old pack; false with a message when anything fails.
+    bool writePack();
 
     // The campaign's folder: under the older game's "Adventures/" for an
     // imported campaign, else under the program's "../Adventures/".
@@ -126,6 +158,11 @@ public:
     std::vector<std::shared_ptr<eSetAside>> colonySetAsides;
 
 private:
+    // Whether the body leaves colony board index out: a colony once played,
+    // unless it is the colony played now.
+    bool colonyBoardSkipped(int index) const;
+    // Drops what a failed read left: boards, episodes, records and cities.
+    void clearLoaded();
     // A board on the campaign's world, of that size.
     std::shared_ptr<eGameBoard> makeBoard(int columns, int rows);
 };

@@ -30,12 +30,6 @@ using T = eEpisodeGoalType;
 
 T goalType(int type) { return static_cast<T>(type); }
 
-// A single good that has a name.
-bool singleResource(int value) {
-    const auto list = eResourceType::fromMask(value);
-    return list.size() == 1 && list.front().value() == value;
-}
-
 int monumentProgress(const eBuilding* b) {
     const auto* const m = dynamic_cast<const eMonument*>(b);
     return m ? m->progress() : 0;
@@ -97,6 +91,11 @@ void eEpisodeGoal::read(eReadStream& src) {
     case T::monument: src.checkRange(target, -1, 192, "goal building type"); break;
     default: break;
     }
+}
+
+bool eEpisodeGoal::singleResource(int value) {
+    const auto list = eResourceType::fromMask(value);
+    return list.size() == 1 && list.front().value() == value;
 }
 
 int eEpisodeGoal::measure(eGameBoard& board, int player) const {

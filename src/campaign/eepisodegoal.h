@@ -35,6 +35,9 @@ public:
     // secondary and required.
     static constexpr int sSurviveUntil = 9;
     static constexpr int sDeadline = 10;
+    // A single good that has a name: what a set-aside or yearly production
+    // goal may name.
+    static bool singleResource(int value);
 
     int type = 0;
     int target = 0;

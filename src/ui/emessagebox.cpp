@@ -235,6 +235,30 @@ void eMessageBox::initialize(eGameBoard* board, const eEventData& ed,
         answerRow = new eWidget(w);
         answerRow->setNoPadding();
     };
+    // An answer button of game text (44, index) appended to the row.
+    const auto addAnswer = [&](int index, const std::function<void()>& action) {
+        auto* const b = answerButton(gameText(44, index));
+        b->setPressAction(answer(action));
+        answerRow->addWidget(b);
+        return b;
+    };
+    // The answer of an offered city: its action in cityChoices (none when
+    // the sender left it out), then the box closes.
+    const auto cityAnswer = [answer](const eEventData& data, eCityId c) {
+        const auto* const action = cityAction(data, c);
+        return answer(action ? *action : std::function<void()>());
+    };
+    // The city switch before the answer; choose runs for the first city
+    // (the lowest id). False without cities.
+    const auto addCitySwitch = [&](const std::function<void(eCityId)>& choose) {
+        citySwitch = new eBoardCitySwitchButton(w);
+        citySwitch->setSmallFontSize();
+        answerRow->addWidget(citySwitch);
+        citySwitch->setCities(ed.cityNames, choose);
+        if(ed.cityNames.empty()) return false;
+        choose(ed.cityNames.begin()->first);
+        return true;
+    };
     const auto addGoodsRow = [&](eWidget* row) {
         panel->addWidget(row);
         row->setX(p);
@@ -244,9 +268,7 @@ void eMessageBox::initialize(eGameBoard* board, const eEventData& ed,
     if(kind == 1) {
         newRow();
         if(ed.firstChoice) {
-            auto* const b = answerButton(gameText(44, 282));
-            b->setPressAction(answer(ed.firstChoice));
-            answerRow->addWidget(b);
+            addAnswer(282, ed.firstChoice);
         }
         if(ed.secondChoice) {
             std::string text = gameText(44, 281);
@@ -255,9 +277,7 @@ void eMessageBox::initialize(eGameBoard* board, const eEventData& ed,
             b->setPressAction(answer(ed.secondChoice));
             answerRow->addWidget(b);
         }
-        auto* const b = answerButton(gameText(44, 283));
-        b->setPressAction(answer(ed.thirdChoice));
-        answerRow->addWidget(b);
+        addAnswer(283, ed.thirdChoice);
     } else if(kind == 2 && ed.worldCity) {
         eLabel* countLabel = nullptr;
         addGoodsRow(createResourceRow(ed.resourceType, ed.amount, 0, -1, &countLabel));
@@ -267,33 +287,22 @@ void eMessageBox::initialize(eGameBoard* board, const eEventData& ed,
             accept->setPressAction(answer(ed.firstChoice));
         } else if(ed.cityNames.size() == 1) {
             const eCityId c = ed.cityNames.begin()->first;
-            const auto* const action = cityAction(ed, c);
-            accept->setPressAction(answer(action ? *action : std::function<void()>()));
+            accept->setPressAction(cityAnswer(ed, c));
             if(countLabel) countLabel->setText(std::to_string(std::min(cityCount(ed, c), ed.amount)));
         } else {
-            citySwitch = new eBoardCitySwitchButton(w);
-            citySwitch->setSmallFontSize();
-            answerRow->addWidget(citySwitch);
-            const auto choose = [this, ed, accept, countLabel, answer](eCityId c) {
+            const auto choose = [ed, accept, countLabel, cityAnswer](eCityId c) {
                 const int n = cityCount(ed, c);
                 if(countLabel) countLabel->setText(std::to_string(std::min(ed.amount, n)));
                 accept->setVisible(n > 0);
-                const auto* const action = cityAction(ed, c);
-                accept->setPressAction(answer(action ? *action : std::function<void()>()));
+                accept->setPressAction(cityAnswer(ed, c));
             };
-            citySwitch->setCities(ed.cityNames, choose);
-            if(ed.cityNames.empty()) accept->hide();
-            else choose(ed.cityNames.begin()->first);
+            if(!addCitySwitch(choose)) accept->hide();
         }
         answerRow->addWidget(accept);
         if(ed.secondChoice && !drachmas) {
-            auto* const b = answerButton(gameText(44, 211));
-            b->setPressAction(answer(ed.secondChoice));
-            answerRow->addWidget(b);
+            addAnswer(211, ed.secondChoice);
         }
-        auto* const b = answerButton(gameText(44, 210));
-        b->setPressAction(answer(ed.thirdChoice));
-        answerRow->addWidget(b);
+        addAnswer(210, ed.thirdChoice);
     } else if(kind == 3) {
         addGoodsRow(createResourceRow(ed.resourceType, ed.amount, -1, -1, nullptr));
     } else if(kind == 4 && ed.worldCity) {
@@ -307,32 +316,21 @@ void eMessageBox::initialize(eGameBoard* board, const eEventData& ed,
             addDispatch = static_cast<bool>(ed.firstChoice);
         } else if(ed.cityNames.size() == 1) {
             const eCityId c = ed.cityNames.begin()->first;
-            const auto* const action = cityAction(ed, c);
-            dispatch->setPressAction(answer(action ? *action : std::function<void()>()));
+            dispatch->setPressAction(cityAnswer(ed, c));
             dispatch->setVisible(cityCount(ed, c) >= ed.amount);
         } else {
-            citySwitch = new eBoardCitySwitchButton(w);
-            citySwitch->setSmallFontSize();
-            answerRow->addWidget(citySwitch);
-            const auto choose = [ed, dispatch, answer](eCityId c) {
+            const auto choose = [ed, dispatch, cityAnswer](eCityId c) {
                 dispatch->setVisible(cityCount(ed, c) >= ed.amount);
-                const auto* const action = cityAction(ed, c);
-                dispatch->setPressAction(answer(action ? *action : std::function<void()>()));
+                dispatch->setPressAction(cityAnswer(ed, c));
             };
-            citySwitch->setCities(ed.cityNames, choose);
-            if(ed.cityNames.empty()) dispatch->hide();
-            else choose(ed.cityNames.begin()->first);
+            if(!addCitySwitch(choose)) dispatch->hide();
         }
         if(addDispatch) answerRow->addWidget(dispatch);
         else delete dispatch;
         if(ed.secondChoice) {
-            auto* const b = answerButton(gameText(44, 211));
-            b->setPressAction(answer(ed.secondChoice));
-            answerRow->addWidget(b);
+            addAnswer(211, ed.secondChoice);
         }
-        auto* const b = answerButton(gameText(44, 212));
-        b->setPressAction(answer(ed.thirdChoice));
-        answerRow->addWidget(b);
+        addAnswer(212, ed.thirdChoice);
     } else if(kind == 6 && ed.worldCity) {
         replaceAll(body, "[travel_time]", std::to_string(ed.time));
         newRow();
@@ -354,14 +352,10 @@ void eMessageBox::initialize(eGameBoard* board, const eEventData& ed,
             answerRow->addWidget(b);
         }
         if(ed.secondChoice) {
-            auto* const b = answerButton(gameText(44, 211));
-            b->setPressAction(answer(ed.secondChoice));
-            answerRow->addWidget(b);
+            addAnswer(211, ed.secondChoice);
         }
         if(ed.thirdChoice) {
-            auto* const b = answerButton(gameText(44, 212));
-            b->setPressAction(answer(ed.thirdChoice));
-            answerRow->addWidget(b);
+            addAnswer(212, ed.thirdChoice);
         }
     }
 

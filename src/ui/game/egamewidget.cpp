@@ -1,13 +1,25 @@
 #include "ui/game/egamewidget.h"
 
 #include "app/egameviewsettings.h"
+#include "app/emainwindow.h"
 #include "board/egameboard.h"
 
 eGameWidget::eGameWidget(eMainWindow* window) : eMainWidget(window) {}
 
 eGameWidget::~eGameWidget() { setBoard(nullptr); }
 
-void eGameWidget::setBoard(eGameBoard* board) { mBoard = board; }
+void eGameWidget::setBoard(eGameBoard* board) {
+    if(eGameBoard* const old = mBoard.get()) old->setNewYearReached({});
+    mBoard = board;
+    if(!board) return;
+    // Every new game year the game is saved as the history autosave, once
+    // the workers have finished what they hold of the board.
+    eMainWindow* const w = window();
+    board->setNewYearReached([w, board]() {
+        board->waitForWorkers();
+        if(w) w->saveGame(w->saveDirectory() + "autosave history.et");
+    });
+}
 
 void eGameWidget::openDialog(eWidget* dialog) {
     addWidget(dialog);

@@ -23,7 +23,8 @@ public:
     ~eGameWidget() override;
 
     // Detaches the view from the board it holds and attaches it to board;
-    // null only detaches.
+    // null only detaches. The board's new-year callback saves the history
+    // autosave in the leader's folder.
     void setBoard(eGameBoard* board);
     eGameBoard* board() const { return mBoard.get(); }
 

@@ -78,6 +78,17 @@ TEST_F(InfoWidget, ContentStacksUnderTheTitleAndTheCentralWidgetGivesWay) {
     EXPECT_EQ(central->height(), before - 40);
     EXPECT_EQ(last->y(), central->y() + central->height() + 10);
 
+    // Text is wrapped to the content width and stacked like any content:
+    // below the central widget's new bottom and what follows it (the
+    // widgets placed earlier do not move).
+    panel.addText("Some words");
+    auto* const text = dynamic_cast<eLabel*>(panel.contentWidgets().back());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->wrapWidth(), 480 - 40);
+    EXPECT_EQ(text->width(), 480 - 40);
+    EXPECT_EQ(text->y(), central->y() + central->height() + 10 + 30 + 10);
+    EXPECT_EQ(central->height(), before - 40 - text->height() - 10);
+
     // A framed sub-panel's content lies a padding inside its frame.
     eInfoWidget framed(&mWindow, nullptr, true, true);
     framed.initialize("T");
