@@ -11,7 +11,9 @@
 #include "support/tempprogramfolder.h"
 #include "ui/editor/echoosegameeditmenu.h"
 #include "ui/efilewidget.h"
+#include "ui/eepisodeintroductionwidget.h"
 #include "ui/eloadingwidget.h"
+#include "ui/epainter.h"
 #include "ui/emainmenu.h"
 #include "ui/erosterofleaders.h"
 #include "ui/esettingsmenu.h"
@@ -251,6 +253,55 @@ TEST_F(ScreenFlow, MainMenuReleasesTheCampaignAndGameLoadingDropsKeptScreens) {
     EXPECT_EQ(mWindow.campaign(), nullptr);
     EXPECT_NE(current<eMainMenu>(), nullptr);
     EXPECT_FALSE(done);
+    endFrame();
+}
+
+// Paints the current loading screen until it hands over to another screen
+// (at most ten frames).
+void finishLoading(eMainWindow& window) {
+    ePainter painter(nullptr);
+    for(int i = 0; i < 10; i++) {
+        eWidget* const screen = window.currentWidget();
+        if(!dynamic_cast<eLoadingWidget*>(screen)) return;
+        screen->paintTree(painter);
+        window.runDeferredCalls();
+    }
+}
+
+TEST_F(ScreenFlow, EpisodeIntroductionProceedsToThePausedGameViewAndLoadResumesIt) {
+    mWindow.setLeaderName("Kyra");
+    auto campaign = std::make_shared<eCampaign>();
+    campaign->create("Flow");
+    mWindow.showEpisodeIntroduction(campaign);
+    EXPECT_EQ(mWindow.campaign(), campaign);
+    ASSERT_NE(current<eEpisodeIntroductionWidget>(), nullptr);
+    endFrame();
+
+    // Proceed: the episode starts, the replay autosave is written, the game
+    // loading screen leads to the paused game view on the episode's board.
+    mWindow.replayAutosave();
+    EXPECT_TRUE(mFolder.exists("Save/Kyra/autosave replay.et"));
+    ASSERT_NE(current<eGameLoadingWidget>(), nullptr);
+    finishLoading(mWindow);
+    eGameWidget* game = current<eGameWidget>();
+    ASSERT_NE(game, nullptr);
+    EXPECT_TRUE(game->paused());
+    EXPECT_EQ(game->board(), campaign->parentBoard.get());
+    EXPECT_EQ(mWindow.board(), campaign->parentBoard.get());
+
+    // Loading the autosave from the main menu opens a new game view on the
+    // loaded campaign's board.
+    mWindow.showMainMenu();
+    endFrame();
+    EXPECT_EQ(mWindow.campaign(), nullptr);
+    ASSERT_TRUE(mWindow.loadGame(mWindow.saveDirectory() + "autosave replay.et"));
+    finishLoading(mWindow);
+    eGameWidget* loaded = current<eGameWidget>();
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_NE(loaded, game);
+    ASSERT_NE(mWindow.campaign(), nullptr);
+    EXPECT_EQ(loaded->board(), mWindow.campaign()->parentBoard.get());
+    EXPECT_TRUE(loaded->paused());
     endFrame();
 }
 
