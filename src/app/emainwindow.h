@@ -67,6 +67,38 @@ public:
                          const std::function<void()>& closeAction = {},
                          eWidget* parent = nullptr);
 
+    // Screen flow: each operation builds a screen of the window's size,
+    // wires its actions and makes it current.
+    // The start-up loading screen (also after a change of resolution); when
+    // done, the main menu if a leader is known (a single leader folder
+    // becomes the leader), else the roster.
+    void showMenuLoading();
+    // What the start-up loading screen does when done.
+    void menuLoaded();
+    // Releases the campaign and drops the kept screens.
+    void showMainMenu();
+    void showRoster();
+    void showSettingsMenu();
+    void showEditorMenu();
+    // The load dialog, centred over the main menu.
+    void openLoadGameDialog(eWidget* menu);
+    // showGameLoading drops the kept screens and loads what a game needs;
+    // then done runs. showGameWidget opens the game view on board (null:
+    // the board shown before), reusing the kept view for the same board;
+    // the view state applies only to a new view.
+    // An empty campaign keeps the one in play.
+    void showEpisodeIntroduction(const std::shared_ptr<eCampaign>& campaign);
+    // After an episode is won: the colony choice, the next episode's
+    // introduction or the campaign's end.
+    void startNextEpisode();
+    void showCampaignEnd();
+    void showEpisodeLost();
+    // Applies new settings from the settings menu: resolution, full screen,
+    // texture sizes (the first size with a pack when none is on), the
+    // settings file; then the start-up loading screen when the resolution
+    // changed, else the main menu.
+    void applySettings(const eSettings& settings);
+
     // Appends a call to run after the frame is presented.
     void addDeferredCall(std::function<void()> call);
     // Runs every deferred call in the order appended, then empties the

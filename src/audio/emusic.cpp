@@ -1,5 +1,7 @@
 #include "audio/emusic.h"
 
+#include <fstream>
+
 #include <initializer_list>
 #include <string>
 
@@ -58,4 +60,16 @@ void eMusic::loadGameMusic() {
                             "Battle_long.mp3", "Battle_long2.mp3"});
     addTracks(mMissionVictoryList, {"mission_victory.wav"});
     addTracks(mCampaignVictoryList, {"campaign_victory.wav"});
+}
+
+bool eMusic::playFile(const std::string& path) {
+    if(!std::ifstream(path, std::ios::binary)) return false;
+    eAudioOutput::instance().haltMusic();
+    auto& list = mNarrations[path];
+    if(!list) {
+        list = std::make_shared<eMusicVector>();
+        list->addFile(path);
+    }
+    list->playRandom(false);
+    return true;
 }

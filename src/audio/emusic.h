@@ -32,6 +32,9 @@ public:
     // Mode 3, one random battle track played once.
     void playBattleMusic();
 
+    // Plays one narration file once, halting what plays; the mode stays.
+    // False, touching nothing, when the file cannot be opened.
+    bool playFile(const std::string& path);
     // Registers the menu track and the episode introduction jingle; only
     // the first call does anything (the flag is set before the lists).
     void loadMenuMusic();

@@ -10,6 +10,7 @@
 #include "audio/esounds.h"
 #include "board/erandom.h"
 #include "support/audiorecorder.h"
+#include "support/tempprogramfolder.h"
 
 namespace {
 // The first number the shared generator gives after seedRandom(seed).
@@ -189,6 +190,34 @@ TEST(Music, EmptyListSetsTheModeAndPlaysNothing) {
     music.playBattleMusic();
     EXPECT_EQ(music.mode(), eMusicState::battle);
     EXPECT_TRUE(rec.fMusic.empty());
+}
+
+TEST(Music, NarrationPlaysOnceAndKeepsTheMode) {
+    eTempProgramFolder folder;
+    folder.write("voice.wav", "not really sound");
+    eAudioRecorder rec;
+    eMusic music;
+    music.menuList().addFile("menu.mp3");
+    music.playMenuMusic();
+    rec.fMusicPlaying = true;
+
+    // A file that cannot be opened touches nothing.
+    EXPECT_FALSE(music.playFile(folder.root() + "missing.wav"));
+    EXPECT_EQ(rec.fMusicCalls, (std::vector<std::string>{"halt", "play"}));
+
+    const std::string voice = folder.root() + "voice.wav";
+    ASSERT_TRUE(music.playFile(voice));
+    EXPECT_EQ(rec.fMusicCalls,
+              (std::vector<std::string>{"halt", "play", "halt", "play"}));
+    ASSERT_EQ(rec.fMusic.size(), 2u);
+    const eMusicVector* narration = rec.fMusic.back().list;
+    ASSERT_EQ(narration->size(), 1);
+    EXPECT_EQ(narration->path(0), voice);
+    EXPECT_FALSE(rec.fMusic.back().loop);
+    EXPECT_EQ(music.mode(), eMusicState::menu);
+    // The same narration again plays from the same list.
+    ASSERT_TRUE(music.playFile(voice));
+    EXPECT_EQ(rec.fMusic.back().list, narration);
 }
 
 TEST(Music, ListsAreRegisteredOnceUnderTheMusicFolder) {

@@ -1,0 +1,116 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <unistd.h>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <SDL2/SDL_ttf.h>
+
+#include "app/egamedirectory.h"
+#include "app/emainwindow.h"
+#include "textures/egametextures.h"
+#include "ui/eloadingwidget.h"
+#include "ui/emainmenu.h"
+#include "ui/epainter.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The runtime folder, removed when the benchmarks end.
+fs::path gMenuRoot;
+
+// The main window at 1920 x 1080 on a runtime folder holding the packs this
+// build made and the interface font (run under a virtual X server); null
+// when no window opens.
+eMainWindow* benchMenuWindow() {
+    static eMainWindow* const window = []() -> eMainWindow* {
+        if(SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+        TTF_Init();
+        IMG_Init(IMG_INIT_PNG);
+        gMenuRoot = fs::temp_directory_path() / ("bench_menu_" + std::to_string(getpid()));
+        std::atexit([]() {
+            std::error_code ec;
+            fs::remove_all(gMenuRoot, ec);
+        });
+        const fs::path& root = gMenuRoot;
+        fs::create_directories(root / "bin");
+        fs::create_directories(root / "Fonts");
+        fs::create_directories(root / "DATA");
+        for(const char* pack : {"interface.e", "i15.e", "i30.e", "i45.e", "i60.e"}) {
+            std::error_code ec;
+            fs::create_symlink(fs::path(GAME_PACK_DIR) / pack, root / pack, ec);
+        }
+        std::error_code ec;
+        fs::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", root / "Fonts" / "Tesk.ttf",
+                      ec);
+        setProgramFolderOverride((root / "bin").string() + "/");
+        gameDataDirectory = root.string() + "/";
+        auto* w = new eMainWindow();
+        eSettings settings;
+        settings.resolution = eResolution(1920, 1080);
+        if(!w->initMainWindow(settings)) return nullptr;
+        return w;
+    }();
+    return window;
+}
+
+// The start-up loading of the window's interface size, step by step as the
+// loading screen runs it; false when the registry cannot be set up.
+bool loadMenu(eMainWindow& window) {
+    if(!eGameTextures::initialize(window.renderer())) return false;
+    std::string text;
+    const int uiSize = window.settings().resolution.uiSize();
+    while(!eMenuLoadingWidget::step(uiSize, text)) {}
+    return true;
+}
+
+eMainMenu* makeMainMenu(eMainWindow& window) {
+    auto* menu = new eMainMenu(&window);
+    menu->resize(1920, 1080);
+    const auto none = []() {};
+    menu->initialize(none, none, none, none, none, none);
+    return menu;
+}
+
+void paintFrame(eMainWindow& window, eWidget* screen) {
+    SDL_Renderer* r = window.renderer();
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    ePainter painter(r);
+    screen->paintTree(painter);
+    SDL_RenderPresent(r);
+}
+
+// One frame of the 1920 x 1080 main menu: clear, paint, present.
+void BM_MainMenuPaint1920x1080(benchmark::State& state) {
+    eMainWindow* window = benchMenuWindow();
+    if(!window) return state.SkipWithError("no window: run under xvfb-run");
+    if(!loadMenu(*window)) return state.SkipWithError("no packs");
+    std::unique_ptr<eMainMenu> menu(makeMainMenu(*window));
+    for(auto _ : state) paintFrame(*window, menu.get());
+    menu.reset();
+    window->runDeferredCalls();
+}
+BENCHMARK(BM_MainMenuPaint1920x1080)->Unit(benchmark::kMillisecond);
+
+// From an empty texture registry to the first painted main menu: the
+// start-up loading of the interface textures, the menu built and painted.
+void BM_MenuLoadingToMainMenu(benchmark::State& state) {
+    eMainWindow* window = benchMenuWindow();
+    if(!window) return state.SkipWithError("no window: run under xvfb-run");
+    for(auto _ : state) {
+        eGameTextures::releaseTextures();
+        if(!loadMenu(*window)) return state.SkipWithError("no packs");
+        std::unique_ptr<eMainMenu> menu(makeMainMenu(*window));
+        paintFrame(*window, menu.get());
+        menu.reset();
+        window->runDeferredCalls();
+    }
+}
+BENCHMARK(BM_MenuLoadingToMainMenu)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace

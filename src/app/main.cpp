@@ -1,0 +1,3 @@
+#include "app/estartup.h"
+
+int main(int, char**) { return runProgram(); }
