@@ -199,6 +199,20 @@ eTile* findRoadTileNear(int x, int y, eGameBoard* board, int minNetwork) {
     return fallback;
 }
 
+bool cityHasWalkableTile(const eGameBoard* board, eCityId cityId) {
+    if(!board) return false;
+    const int width = board->width();
+    const int height = board->height();
+    // Column by column: the order the tiles were allocated in.
+    for(int c = 0; c < width; c++) {
+        for(int r = 0; r < height; r++) {
+            const eTile* const t = board->tileAtCell(c, r);
+            if(t->cityId() == cityId && t->isWalkable()) return true;
+        }
+    }
+    return false;
+}
+
 namespace {
 // The tile dx, dy away through the links only (x first), no detours.
 eTile* linkRel(eTile* t, int dx, int dy) {

@@ -4,6 +4,8 @@
 
 #include <SDL_rect.h>
 
+#include "board/ecityid.h"
+
 class eGameBoard;
 class eTile;
 class eTileBase;
@@ -48,6 +50,11 @@ void iterateCircle(int radius, const std::function<void(int& dx, int& dy)>& func
 // tile whose road network has at least minNetwork tiles, else the first
 // walkable tile seen, else null. Null when (x, y) names no tile.
 eTile* findRoadTileNear(int x, int y, eGameBoard* board, int minNetwork);
+// Whether any tile of the city is walkable (roads are): without one,
+// findRoadTileNear with minNetwork 1 or more finds nothing for a start tile
+// of that city. A flat pass over the tiles, far cheaper than the search's
+// ring walk over the whole board.
+bool cityHasWalkableTile(const eGameBoard* board, eCityId cityId);
 
 // The four shoreline patterns shore buildings need around a tile.
 bool isShoreSiteA(eTile* tile);

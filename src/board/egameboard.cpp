@@ -252,6 +252,9 @@ void eGameBoard::linkTileNeighbours() {
                                          at(k, r + 1), at(k - 1, r + 1));
         }
     }
+    for(const auto& column : mTiles) {
+        for(eTile* const t : column) t->cacheNeighbours();
+    }
 }
 
 void eGameBoard::clearPendingDeletes() {

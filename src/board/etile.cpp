@@ -155,12 +155,25 @@ eTile* eTile::leftRotated(int rotation) const {
 }
 
 std::array<eTile*, 8> eTile::neighboursInView(int rotation) const {
+    // Direction (k - 2 * rotation) mod 8 for screen position k, in unsigned
+    // arithmetic: 8 divides 2^32, so the wrap keeps the remainder.
+    const unsigned first = (0u - 2u * static_cast<unsigned>(rotation)) & 7u;
     std::array<eTile*, 8> result{};
-    for(int k = 0; k < 8; k++) {
-        const int d = (((k - 2 * rotation) % 8) + 8) % 8;
-        result[k] = neighbour(static_cast<eOrientation>(d));
+    if(mNeighboursCached) {
+        for(unsigned k = 0; k < 8; k++) result[k] = mNeighbours[(k + first) & 7u];
+        return result;
+    }
+    for(unsigned k = 0; k < 8; k++) {
+        result[k] = static_cast<eTile*>(neighbourBase(static_cast<eOrientation>((k + first) & 7u)));
     }
     return result;
+}
+
+void eTile::cacheNeighbours() {
+    for(int d = 0; d < 8; d++) {
+        mNeighbours[d] = static_cast<eTile*>(neighbourBase(static_cast<eOrientation>(d)));
+    }
+    mNeighboursCached = true;
 }
 
 std::array<eTerrain, 8> eTile::neighbourTerrains(int rotation) const {

@@ -49,7 +49,11 @@ public:
 
     // Neighbour look-ups (see eTileBase), typed.
     eTile* tileRel(int dx, int dy) const { return static_cast<eTile*>(tileRelBase(dx, dy)); }
-    eTile* neighbour(eOrientation d) const { return static_cast<eTile*>(neighbourBase(d)); }
+    eTile* neighbour(eOrientation d) const {
+        const auto i = static_cast<unsigned>(d);
+        if(mNeighboursCached && i < 8) return mNeighbours[i];
+        return static_cast<eTile*>(neighbourBase(d));
+    }
     eTile* topLeft() const { return static_cast<eTile*>(topLeftLink()); }
     eTile* topRight() const { return static_cast<eTile*>(topRightLink()); }
     eTile* bottomRight() const { return static_cast<eTile*>(bottomRightLink()); }
@@ -64,6 +68,10 @@ public:
     // The eight neighbours in screen order, starting at direction
     // (-2 * rotation) mod 8 and going round in increasing direction.
     std::array<eTile*, 8> neighboursInView(int rotation) const;
+    // Keeps the eight neighbours the links give now, for the look-ups
+    // above; the board calls it once it has linked all its tiles. Tiles
+    // linked by hand, never cached, walk the links on every look-up.
+    void cacheNeighbours();
     // Screen top-left, top-right, bottom-right, bottom-left, top, right,
     // bottom, left; a missing neighbour reports the tile's own terrain.
     std::array<eTerrain, 8> neighbourTerrains(int rotation) const;
@@ -168,6 +176,13 @@ protected:
 
 private:
     eGameBoard* const mBoard;
+    // The building's type, kept with it: neighbour and walkability tests
+    // read it without reaching the building. Near the base's fields, so
+    // that a pass over many tiles reads few cache lines of each.
+    eBuildingType mBuildingType = eBuildingType::noBuilding;
+    // The neighbours by direction 0-7, valid once mNeighboursCached is set.
+    std::array<eTile*, 8> mNeighbours{};
+    bool mNeighboursCached = false;
     std::shared_ptr<eTexture> mTexture;
     eTextureCollection* mAnimatedCollection = nullptr;
     int mDrawMode = 1;
@@ -187,9 +202,6 @@ private:
     std::vector<std::shared_ptr<eMissile>> mMissiles;
     std::vector<std::shared_ptr<eCharacter>> mCharacters;
     std::shared_ptr<eBuilding> mBuilding;
-    // The building's type, kept with it: neighbour tests read it without
-    // reaching the building.
-    eBuildingType mBuildingType = eBuildingType::noBuilding;
     std::vector<std::shared_ptr<eBanner>> mBanners;
     eStdPointer<eSoldierBanner> mSoldierBanner;
     int64_t mChangeLogPosition = -1;

@@ -141,6 +141,7 @@ bool eTileBase::isTerrainBorder(eTerrain t) const {
 
 int roadNetworkSize(eTileBase* tile, int limit) {
     if(!tile || !tile->hasRoad()) return 0;
+    if(limit <= 1) return 1;
     // Flood fill over the edge links with an explicit stack: a road network
     // can be as large as the board. The count (capped at limit) does not
     // depend on the visiting order.

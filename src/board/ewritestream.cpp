@@ -183,6 +183,20 @@ void eWriteStream::writeObstacleHandler(const eObsticleHandler* handler) {
 
 void eWriteStream::writeTileIntListMap(const eTileIntListMap& map) {
     writeInt(static_cast<int32_t>(map.size()));
+    if(!mDst && !mBuffer) {
+        // Nothing takes the bytes: only the int record, if any, sees the
+        // entries (the monthly checks scan every patrol's map this way).
+        if(!mIntRecord) return;
+        for(const auto& [tile, values] : map) {
+            if(tile) {
+                mIntRecord->push_back(tile->x());
+                mIntRecord->push_back(tile->y());
+            }
+            mIntRecord->push_back(static_cast<int32_t>(values.size()));
+            mIntRecord->insert(mIntRecord->end(), values.begin(), values.end());
+        }
+        return;
+    }
     // The entries go out through a small buffer, byte for byte as
     // writeTile and writeInt would write them: a patrol's map runs to
     // thousands of entries.

@@ -59,17 +59,28 @@ constexpr std::array<ePattern, 12> gPatterns = {
 int eTile::beachEdgePattern(int viewRotation) const {
     const int32_t own = static_cast<int32_t>(terrain());
     if(own != static_cast<int32_t>(eTerrain::beach)) return -1;
-    const auto ns = neighboursInView(viewRotation);
-    uint8_t water = 0;
-    uint8_t other = 0;
-    uint8_t any = 0;
-    for(int k = 0; k < 8; k++) {
-        const int32_t t = ns[k] ? static_cast<int32_t>(ns[k]->terrain()) : own;
-        const auto bit = static_cast<uint8_t>(1u << k);
-        if(t & gWaterMask) water |= bit;
-        if(t & gOtherMask) other |= bit;
-        if(t & gAnyMask) any |= bit;
+    // The classes by board direction d (bit d), then turned to screen
+    // positions: position k views direction (k + first) mod 8, as in
+    // neighboursInView, so the view masks are the board masks rotated
+    // right by first bits.
+    unsigned boardWater = 0;
+    unsigned boardOther = 0;
+    unsigned boardAny = 0;
+    for(unsigned d = 0; d < 8; d++) {
+        const eTile* const n = neighbour(static_cast<eOrientation>(d));
+        const int32_t t = n ? static_cast<int32_t>(n->terrain()) : own;
+        const unsigned bit = 1u << d;
+        if(t & gWaterMask) boardWater |= bit;
+        if(t & gOtherMask) boardOther |= bit;
+        if(t & gAnyMask) boardAny |= bit;
     }
+    const unsigned first = (0u - 2u * static_cast<unsigned>(viewRotation)) & 7u;
+    const auto toView = [first](unsigned m) {
+        return static_cast<uint8_t>(((m >> first) | (m << (8u - first))) & 0xFFu);
+    };
+    const uint8_t water = toView(boardWater);
+    const uint8_t other = toView(boardOther);
+    const uint8_t any = toView(boardAny);
     for(int i = 0; i < static_cast<int>(gPatterns.size()); i++) {
         const ePattern& p = gPatterns[static_cast<size_t>(i)];
         if((p.water & ~water) == 0 && (p.other & ~other) == 0 && (p.any & ~any) == 0) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -398,6 +400,37 @@ TEST(TileIntListMap, EntriesReadBackWithTheirValues) {
     EXPECT_FALSE(src2.failed());
     EXPECT_EQ(src2.position(), bytes.fDst.length());
     EXPECT_EQ(partial->size(), 1u);
+}
+
+// A stream that only records its ints, as the buffered one, records every
+// int of the map in the order written, a null tile's entry without its
+// coordinates.
+TEST(TileIntListMap, IntRecordWithAndWithoutBytes) {
+    const auto board = makeCharacterTestBoard(6, 6);
+    eTileIntListMap map;
+    map[board->tileAtCell(1, 2)] = {1, INT_MAX, 3};
+    map[nullptr] = {-4};
+    map[board->tileAtCell(4, 3)] = {};
+    std::vector<int32_t> expected = {3};
+    for(const auto& [tile, values] : map) {
+        if(tile) {
+            expected.push_back(tile->x());
+            expected.push_back(tile->y());
+        }
+        expected.push_back(static_cast<int32_t>(values.size()));
+        expected.insert(expected.end(), values.begin(), values.end());
+    }
+    eRefBytes bytes;
+    std::vector<int32_t> buffered;
+    bytes.fDst.setIntRecord(&buffered);
+    bytes.fDst.writeTileIntListMap(map);
+    EXPECT_EQ(buffered, expected);
+    eWriteStream counting(nullptr, 0);
+    std::vector<int32_t> recorded;
+    counting.setIntRecord(&recorded);
+    counting.writeTileIntListMap(map);
+    EXPECT_EQ(recorded, expected);
+    EXPECT_FALSE(counting.failed());
 }
 
 TEST(TileIntListMap, DamagedCountsFailCleanly) {

@@ -103,6 +103,41 @@ TEST_F(eTileTest, CornerNeighbourThroughTheOtherLink) {
     EXPECT_EQ(origin->neighbour(eOrientation::top), nullptr);
 }
 
+// The board keeps each tile's neighbours once it has linked them: after a
+// resize, and after growing or shrinking while keeping the tiles, every
+// look-up matches the walk over the links (edge tiles included), in board
+// order and in view order at any rotation.
+TEST_F(eTileTest, KeptNeighboursMatchTheLinksAfterEveryResize) {
+    const auto check = [&](const char* step) {
+        for(int c = 0; c < board->width(); c++) {
+            for(int r = 0; r < board->height(); r++) {
+                const eTile* const t = board->tileAtCell(c, r);
+                for(int d = 0; d < 8; d++) {
+                    const auto o = static_cast<eOrientation>(d);
+                    ASSERT_EQ(t->neighbour(o), t->neighbourBase(o))
+                        << step << " cell " << c << ", " << r << " direction " << d;
+                }
+                for(const int rotation : {0, 1, 2, 3, 4, -1, -3, 1 << 30, -(1 << 30) - 1}) {
+                    const auto ns = t->neighboursInView(rotation);
+                    const int64_t first = ((-2 * int64_t{rotation}) % 8 + 8) % 8;
+                    for(int k = 0; k < 8; k++) {
+                        const auto o = static_cast<eOrientation>((first + k) % 8);
+                        ASSERT_EQ(ns[k], t->neighbourBase(o))
+                            << step << " cell " << c << ", " << r << " rotation " << rotation;
+                    }
+                }
+            }
+        }
+    };
+    check("built");
+    board->resizeKeepingTiles(13, 25);
+    check("grown");
+    board->resizeKeepingTiles(7, 9);
+    check("shrunk");
+    board->resize(3, 4);
+    check("resized");
+}
+
 TEST_F(eTileTest, TileRel) {
     eTile* const t = at(12, 0);
     EXPECT_EQ(t->tileRel(0, 0), t);

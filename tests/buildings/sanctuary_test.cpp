@@ -216,6 +216,33 @@ TEST_F(eSanctuaryPlayTest, CompleteSanctuaryCallsItsGod) {
     EXPECT_NE(s->god(), nullptr);
 }
 
+// A city with no walkable tile gives its god nowhere to appear; the god
+// comes within the second after a tile of its own city opens, not for a
+// tile of another city.
+TEST_F(eSanctuaryPlayTest, GodWithoutATileComesOnceItsCityHasOne) {
+    eSanctuary* const s = build(eBuildingType::sanctuaryApollo);
+    ASSERT_NE(s, nullptr);
+    complete(*s);
+    // Water everywhere, under the sanctuary too: its tiles are walkable
+    // on land.
+    for(int c = 0; c < board->width(); c++) {
+        for(int r = 0; r < board->height(); r++) board->tileAtCell(c, r)->setTerrain(eTerrain::water);
+    }
+    for(int i = 0; i < 30; i++) s->timeChanged(100);
+    EXPECT_EQ(s->god(), nullptr);
+    eTile* const other = board->tileAtCell(2, 70);
+    other->setCityId(1);
+    other->setTerrain(eTerrain::dry);
+    for(int i = 0; i < 20; i++) s->timeChanged(100);
+    EXPECT_EQ(s->god(), nullptr);
+    eTile* const open = board->tileAtCell(25, 75);
+    ASSERT_EQ(open->cityId(), 0);
+    open->setTerrain(eTerrain::dry);
+    for(int i = 0; i < 10 && !s->god(); i++) s->timeChanged(100);
+    ASSERT_NE(s->god(), nullptr);
+    EXPECT_EQ(s->god()->tile(), open);
+}
+
 TEST_F(eSanctuaryPlayTest, HelpNeededByGod) {
     eSanctuary* const hades = build(eBuildingType::sanctuaryHades, 15, 2);
     eSanctuary* const ares = build(eBuildingType::sanctuaryAres, 20, 2);

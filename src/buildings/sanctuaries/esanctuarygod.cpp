@@ -70,6 +70,10 @@ eCharacter* eSanctuary::spawnGod() {
     eGameBoard* const board = getBoard();
     const eTile* const centre = centreTile();
     if(!board || !centre) return nullptr;
+    // A city without a walkable tile gives the search nothing: skip its ring
+    // walk over the whole board, which a god that finds no tile would
+    // otherwise repeat every second.
+    if(!cityHasWalkableTile(board, centre->cityId())) return nullptr;
     eTile* const tile = findRoadTileNear(centre->x(), centre->y(), board, 1);
     if(!tile) return nullptr;
     const auto character = createGod(godType(), board);
