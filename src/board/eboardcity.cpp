@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <unordered_set>
 
 #include "app/enumbers.h"
 #include "board/eboardplayer.h"
@@ -168,8 +169,7 @@ void eBoardCity::registerBuilding(eBuilding* b) {
     if(t == 76 || t == 77) mCommemoratives.push_back(b);
 }
 
-bool eBoardCity::unregisterBuilding(eBuilding* b) {
-    if(!b) return false;
+void eBoardCity::noteUnregistered(const eBuilding* b) {
     const int district = b->districtId();
     if(mBoard && !mBoard->editorMode() && district != -1) {
         // A district the plan does not hold queues nothing.
@@ -182,24 +182,50 @@ bool eBoardCity::unregisterBuilding(eBuilding* b) {
             }
         }
     }
-    const int t = static_cast<int>(b->type());
-    if(t == 1) mRoadChanges++;
+    if(static_cast<int>(b->type()) == 1) mRoadChanges++;
     mBuildingChanges++;
-    eraseFirst(mAllBuildings, b);
-    eraseFirst(mProducers, b);
-    eraseFirst(mHouses, b);
-    eraseFirst(mDecorations, b);
-    eraseFirst(mBuildings, b);
-    eraseFirst(mCommemoratives, b);
-    eraseFirst(mResourceBuildings, b);
-    eraseFirst(mTempleParts, b);
-    if(eraseFirst(mAnimalBuildings, b)) mAnimalBuildingsChanged = true;
+}
+
+template <typename Erase>
+bool eBoardCity::eraseFromLists(const Erase& erase) {
+    erase(mAllBuildings);
+    erase(mProducers);
+    erase(mHouses);
+    erase(mDecorations);
+    erase(mBuildings);
+    erase(mCommemoratives);
+    erase(mResourceBuildings);
+    erase(mTempleParts);
+    const bool animal = erase(mAnimalBuildings);
+    if(animal) mAnimalBuildingsChanged = true;
     // A building that is gone must not stay reachable from the city.
-    eraseFirst(mSanctuaries, b);
-    eraseFirst(mMonuments, b);
-    eraseFirst(mHerosHalls, b);
-    if(t == 191) rebuildHippodromes();
+    erase(mSanctuaries);
+    erase(mMonuments);
+    erase(mHerosHalls);
+    return animal;
+}
+
+bool eBoardCity::unregisterBuilding(eBuilding* b) {
+    if(!b) return false;
+    noteUnregistered(b);
+    eraseFromLists([b](auto& list) { return eraseFirst(list, b); });
+    if(static_cast<int>(b->type()) == 191) rebuildHippodromes();
     return true;
+}
+
+void eBoardCity::unregisterBuildings(const std::vector<eBuilding*>& buildings) {
+    std::unordered_set<const eBuilding*> gone;
+    bool hippodrome = false;
+    for(eBuilding* const b : buildings) {
+        if(!b || !gone.insert(b).second) continue;
+        noteUnregistered(b);
+        if(static_cast<int>(b->type()) == 191) hippodrome = true;
+    }
+    if(gone.empty()) return;
+    eraseFromLists([&gone](auto& list) {
+        return std::erase_if(list, [&gone](const auto& b) { return gone.count(b) > 0; }) > 0;
+    });
+    if(hippodrome) rebuildHippodromes();
 }
 
 std::vector<eBuilding*> eBoardCity::buildingsMatching(const eBuildingPredicate& pred) const {

@@ -181,6 +181,10 @@ public:
     // Called by every building's constructor and destructor on a live board.
     void registerBuilding(eBuilding* b);
     bool unregisterBuilding(eBuilding* b);
+    // unregisterBuilding for each of the buildings in turn, every list
+    // searched once for all of them (a load replacing many buildings at
+    // once). The buildings must still live.
+    void unregisterBuildings(const std::vector<eBuilding*>& buildings);
 
     // The members of buildings() passing the predicate, in list order.
     std::vector<eBuilding*> buildingsMatching(const eBuildingPredicate& pred) const;
@@ -443,6 +447,12 @@ public:
     void setStaffingDeferred(bool deferred);
 
 private:
+    // What unregisterBuilding does besides leaving the lists.
+    void noteUnregistered(const eBuilding* b);
+    // Applies erase(list) to every building list; true when it took the
+    // building from the animal buildings.
+    template <typename Erase>
+    bool eraseFromLists(const Erase& erase);
     // Applies a signed change to the owner's treasury booked in a category.
     void changeTreasury(int amount, int category);
     // The status rule that holds now (the famine flag from this tick).

@@ -11,6 +11,7 @@
 #include "board/eheatmaptask.h"
 #include "board/eintmath.h"
 #include "board/eplannedaction.h"
+#include "board/ereadstream.h"
 #include "board/etile.h"
 #include "board/evectorhelpers.h"
 #include "buildings/agoras/eagorabase.h"
@@ -263,6 +264,41 @@ void eGameBoard::clearPendingDeletes() {
         mPendingDeletes.clear();
         for(auto& o : list) o.reset();
     }
+}
+
+void eGameBoard::holdUntilFixupsEnd(std::shared_ptr<eBuilding> building, eReadStream& src) {
+    if(!building) return;
+    // The release runs after every fix-up queued so far, the other
+    // replacements of the load among them.
+    if(mHeldUntilFixupsEnd.empty()) src.addFixup([this]() { releaseHeldBuildings(); });
+    mHeldUntilFixupsEnd.push_back(std::move(building));
+}
+
+void eGameBoard::releaseHeldBuildings() {
+    auto held = std::move(mHeldUntilFixupsEnd);
+    mHeldUntilFixupsEnd.clear();
+    // Those nothing else holds leave the lists together while they still
+    // live, in the order they were held; their destructors then skip the
+    // lists.
+    std::vector<eBuilding*> gone;
+    std::unordered_set<const eBuilding*> goneSet;
+    for(const auto& b : held) {
+        if(b.use_count() == 1 && goneSet.insert(b.get()).second) gone.push_back(b.get());
+    }
+    const auto listed = [&goneSet](const eBuilding* b) { return goneSet.count(b) > 0; };
+    std::erase_if(mBuildings, listed);
+    std::erase_if(mTickedBuildings, listed);
+    std::map<eCityId, std::vector<eBuilding*>> byCity;
+    for(eBuilding* const b : gone) byCity[b->cityId()].push_back(b);
+    for(const auto& [cityId, list] : byCity) {
+        if(eBoardCity* const city = boardCity(cityId)) {
+            city->unregisterBuildings(list);
+            markHeatMapsDirty(cityId);
+        }
+    }
+    mDelisted = std::move(goneSet);
+    held.clear();
+    mDelisted.clear();
 }
 
 eTile* eGameBoard::tileAtCell(int column, int row) const {
@@ -675,7 +711,7 @@ std::vector<eCityId> eGameBoard::activeCityIdsOfOtherTeams(int team) const {
     return ids;
 }
 
-eBoardCity* eGameBoard::addBoardCity(eCityId cityId) {
+eBoardCity* eGameBoard::addBoardCity(eCityId cityId, bool makeCopies) {
     const auto city = std::make_shared<eBoardCity>(cityId, this);
     mCities.push_back(city);
     if(cityId != -1 && cityId != -2) {
@@ -683,7 +719,7 @@ eBoardCity* eGameBoard::addBoardCity(eCityId cityId) {
         if(owner != -1 && owner != -2) mActiveCities.push_back(city.get());
     }
     mThreadPool.waitIdle();
-    mThreadPool.addCity(cityId);
+    if(makeCopies) mThreadPool.addCity(cityId);
     return city.get();
 }
 

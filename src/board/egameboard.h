@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -140,6 +141,15 @@ public:
     // Releases the objects removed during the tick, including those their
     // destructors queue.
     void clearPendingDeletes();
+    // Keeps a building a load's fix-up has replaced (an agora's empty
+    // space taken by its vendor) until the stream's fix-ups end, then
+    // releases all of them at once: each list is searched once for all,
+    // not once per building.
+    void holdUntilFixupsEnd(std::shared_ptr<eBuilding> building, eReadStream& src);
+    // A building that left every list before its destructor ran.
+    bool delisted(const eBuilding* building) const {
+        return !mDelisted.empty() && mDelisted.count(building) > 0;
+    }
 
     // Tile look-ups; null outside the grid.
     int width() const { return mWidth; }
@@ -337,8 +347,10 @@ public:
     // Active cities whose team is neither -1, -2 nor the given team.
     std::vector<eCityId> activeCityIdsOfOtherTeams(int team) const;
     // Creates the city (active when it has an owner) and gives the workers
-    // its board copies.
-    eBoardCity* addBoardCity(eCityId cityId);
+    // its board copies; without copies the workers make them with the
+    // city's first task (a loaded board, whose copies would be rewritten
+    // whole by that task anyway).
+    eBoardCity* addBoardCity(eCityId cityId, bool makeCopies = true);
     // Editor: drops the city and its board copies.
     void removeBoardCity(eCityId cityId);
     eBoardPlayer* addBoardPlayer(int playerId);
@@ -673,6 +685,8 @@ public:
     class eInvasionHandler* invasionHandlerByIoId(int ioId) const;
 
 private:
+    // Lets go of the buildings holdUntilFixupsEnd kept.
+    void releaseHeldBuildings();
     // The steps of incTime, in their order.
     void tickNewYearLookAhead(int by, int dayLength);
     void tickPlannedActions(int by);
@@ -733,6 +747,8 @@ private:
     std::vector<std::vector<eTile*>> mTiles; // [column][row], owned
     std::vector<std::shared_ptr<eObject>> mPendingDeletes;
     bool mAlive = true;
+    std::vector<std::shared_ptr<eBuilding>> mHeldUntilFixupsEnd;
+    std::unordered_set<const eBuilding*> mDelisted;
     std::vector<eArmyEventBase*> mArmyEvents;
     double mWageMultiplier = 1.;
     std::vector<eCharacterAction*> mCharacterActions;

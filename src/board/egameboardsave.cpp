@@ -173,7 +173,9 @@ bool eGameBoard::read(eReadStream& src) {
             src.fail("board city id " + std::to_string(id) + " saved twice");
             return false;
         }
-        eBoardCity* const city = addBoardCity(id);
+        // The workers' copies of the city wait for its first task: a load
+        // need not fill several board-sized copies that task rewrites.
+        eBoardCity* const city = addBoardCity(id, false);
         city->read(src);
         if(src.failed()) return false;
         markHeatMapsDirty(id);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 #include <istream>
 
 #include "board/egameboard.h"
@@ -330,8 +331,8 @@ bool eReadStream::readAndCheckFormatHeader(const std::string& path,
     return true;
 }
 
-void eReadStream::addFixup(const eFixup& f) {
-    mFixups.push_back(f);
+void eReadStream::addFixup(eFixup f) {
+    mFixups.push_back(std::move(f));
 }
 
 void eReadStream::handleFixups() {
@@ -339,21 +340,22 @@ void eReadStream::handleFixups() {
     mIoIdIndexes->clear();
     // Calls may queue further calls; those run too, in order.
     for(size_t i = 0; i < mFixups.size(); i++) {
-        const auto f = mFixups[i];
+        // Taken out of the queue: a call that queues more may move it.
+        const auto f = std::move(mFixups[i]);
         if(f) f();
     }
     mFixups.clear();
     mIoIdIndexes->clear();
 }
 
-void eReadStream::queueRef(const std::function<void(eIoIdIndexes&, int32_t)>& resolve) {
+void eReadStream::queueRef(std::function<void(eIoIdIndexes&, int32_t)> resolve) {
     int32_t id = -1;
     readInt(id);
     // A failed load never runs its fix-ups; queue nothing for it.
     if(mFailed) return;
     if(!mIoIdIndexes) mIoIdIndexes = std::make_shared<eIoIdIndexes>();
     const auto indexes = mIoIdIndexes;
-    addFixup([resolve, indexes, id]() { resolve(*indexes, id); });
+    addFixup([resolve = std::move(resolve), indexes, id]() { resolve(*indexes, id); });
 }
 
 template <typename Found, typename Board, typename ListOf, typename Pick>

@@ -125,7 +125,7 @@ public:
     int32_t formatVersion() const { return mFormatVersion; }
 
     // Deferred calls run after the whole input is read, in queue order.
-    void addFixup(const eFixup& f);
+    void addFixup(eFixup f);
     void handleFixups();
     size_t fixupCount() const { return mFixups.size(); }
 
@@ -214,7 +214,7 @@ private:
     // The indexes of the lists the fix-ups search, by list; shared with the
     // queued fix-ups so that they do not depend on where the stream lives.
     using eIoIdIndexes = std::unordered_map<const void*, eIoIdIndex>;
-    void queueRef(const std::function<void(eIoIdIndexes&, int32_t)>& resolve);
+    void queueRef(std::function<void(eIoIdIndexes&, int32_t)> resolve);
     // Reads an io-id and queues its look-up in the list listOf(*board)
     // gives; the setter gets pick(element found), or an empty value.
     template <typename Found, typename Board, typename ListOf,

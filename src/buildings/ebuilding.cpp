@@ -51,7 +51,7 @@ eBuilding::eBuilding(eGameBoard* board, eBuildingType type, int width, int heigh
 
 eBuilding::~eBuilding() {
     eGameBoard* const board = getBoard();
-    if(!board || !board->alive()) return;
+    if(!board || !board->alive() || board->delisted(this)) return;
     eraseFirst(board->buildings(), this);
     eraseFirst(board->tickedBuildings(), this);
     if(eBoardCity* const city = board->boardCity(mCityId)) {

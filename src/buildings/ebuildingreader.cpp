@@ -218,15 +218,19 @@ void readHeader(eReadStream& src, eGameBoard* board, const eHeaderPtr& h) {
     default: break;
     }
     if(t >= 42 && t <= 48) {
+        eReadStream* const stream = &src;
         queueRef<eAgoraBase, eVendor>(src, board, h, "vendor's agora",
-                                      [h](eVendor& vendor, eAgoraBase* agora) {
+                                      [h, board, stream](eVendor& vendor, eAgoraBase* agora) {
             if(!agora) return;
             const int i = h->a;
             // A space the agora lacks counts as no agora.
             if(i < 0 || i >= agora->spaceCount()) return;
             const auto self = h->self.lock();
             vendor.setAgora(agora->ref<eAgoraBase>());
-            agora->restoreSpace(i, self);
+            // The empty space the vendor takes goes with the other replaced
+            // ones once the fix-ups end.
+            auto old = agora->restoreSpace(i, self);
+            if(board) board->holdUntilFixupsEnd(std::move(old), *stream);
         });
         src.readInt(h->a);
         return;

@@ -21,6 +21,7 @@
 #include "board/etile.h"
 #include "board/ewritestream.h"
 #include "buildings/agoras/eagorabase.h"
+#include "buildings/agoras/eagoraspace.h"
 #include "buildings/agoras/evendor.h"
 #include "buildings/culture/ehippodrome.h"
 #include "buildings/everybuildingtestutil.h"
@@ -37,6 +38,7 @@
 #include "characters/soldiers/einvasionhandler.h"
 #include "characters/soldiers/esoldierbanner.h"
 #include "events/egameevent.h"
+#include "support/agorapalacetestutil.h"
 
 namespace {
 
@@ -726,6 +728,57 @@ TEST_F(eBoardSaveTest, UnknownTypesStopTheLoad) {
 }
 
 // A loaded board ticks: the game view raises the state counter itself.
+// Vendors read after their agoras take the empty spaces the agoras made
+// when read; the spaces they replaced leave the board's and the city's
+// lists together once the fix-ups end, and the lists keep their order.
+TEST_F(eBoardSaveTest, VendorsTakeTheirSpacesAndTheReplacedSpacesLeaveEveryList) {
+    smallBoard(24, 24);
+    for(const int row : {4, 14}) {
+        eTile* const corner = tile(8, row);
+        ASSERT_TRUE(corner);
+        const auto agora = placeTestAgora<eCommonAgora>(*board, corner->x(), corner->y(), 0, 0);
+        keep.push_back(agora);
+        const auto [fx, fy] = agora->spacePosition(0);
+        const auto [ox, oy] = agora->spacePosition(2);
+        const auto food = placeTestVendor<eFoodVendor>(*board, fx, fy, eResourceType::food, 0);
+        const auto oil = placeTestVendor<eOilVendor>(*board, ox, oy, eResourceType::oliveOil, 0);
+        ASSERT_TRUE(food && oil);
+        keep.push_back(food);
+        keep.push_back(oil);
+    }
+    const eBytes first = writeBoard(*board);
+    const eLoaded back = loadBoard(&world, first);
+    ASSERT_TRUE(back.board) << back.error;
+    const eBytes second = writeBoard(*back.board);
+    EXPECT_EQ(firstDifference(first, second), first.size());
+    EXPECT_EQ(first.size(), second.size());
+
+    const auto typesOf = [](const std::vector<eBuilding*>& list) {
+        std::vector<eBuildingType> types;
+        for(const eBuilding* const b : list) types.push_back(b->type());
+        return types;
+    };
+    EXPECT_EQ(typesOf(back.board->buildings()), typesOf(board->buildings()));
+    int spaces = 0;
+    for(eBuilding* const b : back.board->buildings()) {
+        if(b->type() != eBuildingType::agoraSpace) continue;
+        spaces++;
+        const auto space = dynamic_cast<eAgoraSpace*>(b);
+        ASSERT_TRUE(space && space->agora());
+        EXPECT_GE(space->agora()->spaceIndexOf(b), 0);
+        for(eTile* const t : b->underTiles()) EXPECT_EQ(t->building().get(), b);
+    }
+    EXPECT_EQ(spaces, 2);
+    eBoardCity* const loaded = back.board->boardCity(0);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(typesOf(loaded->allBuildings()), typesOf(city->allBuildings()));
+    for(const eBuilding* const b : back.board->tickedBuildings()) {
+        EXPECT_NE(b->type(), eBuildingType::agoraSpace);
+    }
+    // The workers copy the city with its first task, not during the load.
+    EXPECT_FALSE(back.board->threadPool().hasCity(0));
+}
+
 TEST_F(eBoardSaveTest, LoadedBoardPlays) {
     smallBoard(10, 10);
     city->registerBanner(banner(eSoldierBannerType::hoplite));

@@ -65,13 +65,15 @@ std::shared_ptr<eBuilding> eAgoraBase::exchangeSpace(int i,
     return old;
 }
 
-void eAgoraBase::restoreSpace(int i, const std::shared_ptr<eBuilding>& building) {
-    if(i < 0 || i >= static_cast<int>(mSpaces.size())) return;
+std::shared_ptr<eBuilding> eAgoraBase::restoreSpace(int i,
+                                                    const std::shared_ptr<eBuilding>& building) {
+    if(i < 0 || i >= static_cast<int>(mSpaces.size())) return nullptr;
     // Held until the end: the old occupant may be owned by this space alone.
-    const std::shared_ptr<eBuilding> old = exchangeSpace(i, building);
-    if(!building) return;
+    std::shared_ptr<eBuilding> old = exchangeSpace(i, building);
+    if(!building) return old;
     // The empty space made when the agora was read may still own the tiles.
     for(eTile* const t : building->underTiles()) t->setBuilding(building);
+    return old;
 }
 
 void eAgoraBase::setSpace(int i, const std::shared_ptr<eBuilding>& building) {

@@ -32,8 +32,9 @@ public:
     void setSpace(int i, const std::shared_ptr<eBuilding>& building);
     // Puts a building read back from a saved board into space i: the staff
     // follow as in setSpace, but the building keeps the tiles its own
-    // record linked. Nothing for an index outside the spaces.
-    void restoreSpace(int i, const std::shared_ptr<eBuilding>& building);
+    // record linked. Nothing for an index outside the spaces. Returns the
+    // space's former occupant.
+    std::shared_ptr<eBuilding> restoreSpace(int i, const std::shared_ptr<eBuilding>& building);
     // An empty space (type 41) in every space that holds nothing.
     void fillEmptySpaces();
     // Empties every space without erasing anything: the spaces, vendors
