@@ -30,7 +30,9 @@ eMainWindow::~eMainWindow() {
         if(!mWorldWidget->deletePending()) delete mWorldWidget;
         mWorldWidget = nullptr;
     }
-    mDeferredCalls.clear();
+    // The only deferred calls are the deletions of widgets already taken
+    // out of the tree: run them, or those widgets would never be freed.
+    runDeferredCalls();
     eGameTextures::releaseTextures();
     if(mRenderer) SDL_DestroyRenderer(mRenderer);
     mRenderer = nullptr;

@@ -111,10 +111,13 @@ TEST_F(MainWindow, ShutDownDeletesTheCurrentAndKeptScreens) {
         window.setGameWidget(new eNotedGame(&window, deleted, "game"));
         window.setWorldWidget(new eNotedWorld(&window, deleted, "world"));
         window.setCampaign(std::make_shared<eCampaign>());
-        // A pending call is dropped without running.
-        window.addDeferredCall([&]() { deleted.push_back("ran"); });
+        // A widget handed to deferred deletion is still freed, after the
+        // screens.
+        auto* const closed = new eNotedWidget(&window, deleted, "closed");
+        screen->addWidget(closed);
+        closed->deleteLater();
     }
-    EXPECT_EQ(deleted, (std::vector<std::string>{"screen", "child", "game", "world"}));
+    EXPECT_EQ(deleted, (std::vector<std::string>{"screen", "child", "game", "world", "closed"}));
 }
 
 TEST_F(MainWindow, EventDialogClosesOnEscapeAndRightPressOnlyWhenClosable) {

@@ -92,6 +92,11 @@ public:
             dup2(err, 2);
             setenv("SDL_VIDEODRIVER", videoDriver.c_str(), 1);
             setenv("SDL_AUDIODRIVER", "dummy", 1);
+            // The virtual X server has no graphics card: render in software
+            // rather than through the GL driver, which leaves allocations
+            // behind when it is unloaded at exit.
+            setenv("SDL_RENDER_DRIVER", "software", 1);
+            setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
             // Under the leak checker, the same known leaks of the X client
             // libraries as the display tests.
             setenv("LSAN_OPTIONS", "suppressions=" GAME_LSAN_SUPPRESSIONS, 0);
