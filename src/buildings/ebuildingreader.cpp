@@ -241,7 +241,13 @@ void readHeader(eReadStream& src, eGameBoard* board, const eHeaderPtr& h) {
         return;
     }
     if(isTemplePart(t)) {
-        if(t == 111) src.readInt(h->a);
+        if(t == 111) {
+            src.readInt(h->a);
+            if(!src.failed() && !eTempleTileBuilding::validTileKind(h->a)) {
+                src.fail("temple tile kind " + std::to_string(h->a) +
+                         " outside 0-5 and 10-15");
+            }
+        }
         if(t == 112 || t == 113) {
             readInRange(src, h->a, "god", 0, 13);
             readInRange(src, h->b, "orientation", 0, 3);

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "app/egamedirectory.h"
+#include "buildings/sanctuaries/etempletilebuilding.h"
 #include "characters/gods/egodtype.h"
 
 namespace {
@@ -49,9 +50,6 @@ int cellKind(std::string_view letters, bool& flag) {
     if(letters == "y") return 11;
     return 0;
 }
-
-// The temple tile set has six sprites, drawn for kinds 0-5 and 10-15.
-bool validTempleTileKind(int kind) { return (kind >= 0 && kind <= 5) || (kind >= 10 && kind <= 15); }
 
 // The layout slot of each ground plan file, in reading order.
 struct eLayoutFile {
@@ -125,7 +123,7 @@ bool readSanctuaryLine(std::string_view line, int row, eSanctuaryLayout::eRow& c
         } else if(!trailing.empty() && !layoutNumber(trailing, cell.trailing)) {
             return false;
         }
-        if(cell.kind == 2 && !validTempleTileKind(cell.trailing)) return false;
+        if(cell.kind == 2 && !eTempleTileBuilding::validTileKind(cell.trailing)) return false;
         cells.push_back(cell);
     }
     return true;

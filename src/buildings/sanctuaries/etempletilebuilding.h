@@ -16,6 +16,11 @@ public:
     std::shared_ptr<eTexture> tileTexture(int size) const;
 
     int tileKind() const { return mTileKind; }
+    // The temple tile set has six sprites, drawn for kinds 0-5 and 10-15;
+    // ground plans and saves with other kinds are refused.
+    static bool validTileKind(int kind) {
+        return (kind >= 0 && kind <= 5) || (kind >= 10 && kind <= 15);
+    }
 
 private:
     int mTileKind = 0;
