@@ -104,7 +104,7 @@ TEST(eSanctuaryLayoutLine, TokensGiveCellsByTheirLettersAndDigits) {
 TEST(eSanctuaryLayoutLine, NumbersBeyondInt32AndUndrawableTileKindsAreRefused) {
     for(const char* line : {"2147483648_s", "99999999999999999999_t", "0_s2147483648",
                             "0_y09999999999", "0_y02147483640", "0_t6", "0_t9", "0_tw16",
-                            "0_s 0_t7"}) {
+                            "0_s 0_t7", "0_m4", "0_b7", "0_y5", "0_y413", "0_y3 0_m99"}) {
         eSanctuaryLayout::eRow cells;
         EXPECT_FALSE(readSanctuaryLine(line, 0, cells)) << line;
     }

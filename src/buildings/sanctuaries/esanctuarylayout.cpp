@@ -124,6 +124,11 @@ bool readSanctuaryLine(std::string_view line, int row, eSanctuaryLayout::eRow& c
             return false;
         }
         if(cell.kind == 2 && !eTempleTileBuilding::validTileKind(cell.trailing)) return false;
+        // Monuments, temple buildings and statues face one of four ways; a
+        // piece placed with another orientation could not be loaded again.
+        const bool oriented =
+                cell.kind == 3 || cell.kind == 5 || (cell.kind >= 11 && cell.kind <= 25);
+        if(oriented && (cell.trailing < 0 || cell.trailing > 3)) return false;
         cells.push_back(cell);
     }
     return true;

@@ -64,7 +64,8 @@ void setSanctuaryLayout(eBuildingType type, bool rotated, const eSanctuaryLayout
 // Appends the cells of one line of a ground plan: every match of
 // "([0-9]+)_([a-z]+)([0-9]*)" from left to right, the text between matches
 // skipped, column = the match's index. False (cells then partly filled) for
-// a number beyond int32 or a temple tile kind outside 0-5 and 10-15.
+// a number beyond int32, a temple tile kind outside 0-5 and 10-15, or a
+// monument, temple building or statue orientation outside 0-3.
 bool readSanctuaryLine(std::string_view line, int row, eSanctuaryLayout::eRow& cells);
 
 // A cell of the copy turned by a quarter: row and column swapped, stairs
