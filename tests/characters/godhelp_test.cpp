@@ -102,6 +102,8 @@ protected:
         a->read(src);
         if(src.failed()) return src.error();
         src.handleFixups();
+        // A reference to a building of the wrong kind fails once resolved.
+        if(src.failed()) return src.error();
         if(out) *out = a;
         return src.remaining() == 0 ? "" : "bytes left over";
     }
@@ -479,7 +481,16 @@ TEST_F(GodHelpTest, SavedHelpActionsResumeAndDamagedOnesFailTheRead) {
             {eActionTypeId::demeterHelpAction, patched(goods, 8, 0x4), "resource"},
             {eActionTypeId::demeterHelpAction, patched(goods, 16, 5), "stage"},
             {eActionTypeId::demeterHelpAction, patched(goods, 16, -1), "stage"},
-            {eActionTypeId::teskHelpAction, patched(saved(eTeskHelpAction(d.get())), 4, 4), "stage"}};
+            {eActionTypeId::teskHelpAction, patched(saved(eTeskHelpAction(d.get())), 4, 4), "stage"},
+            // References that name a building of another kind.
+            {eActionTypeId::demeterHelpAction, patched(goods, 12, held[0]->ioId()),
+             "target storage"},
+            {eActionTypeId::heraHelpAction, patched(bytes, 16, store->ioId()), "current agora"},
+            {eActionTypeId::heraHelpAction, patched(bytes, 4, store->ioId()), "agora to visit"},
+            {eActionTypeId::atlasHelpAction,
+             patched(saved(eAtlasHelpAction(d.get())), 4, held[0]->ioId()), "help target"},
+            {eActionTypeId::hadesHelpAction,
+             patched(saved(eHadesHelpAction(d.get())), 4, store->ioId()), "help target"}};
     for(const eCase& k : bad) {
         const std::string error = load(*d, k.id, k.bytes);
         EXPECT_NE(error.find(k.field), std::string::npos) << k.field << ": " << error;
