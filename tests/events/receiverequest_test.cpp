@@ -370,3 +370,54 @@ TEST_F(ReceiveRequestTest, TheSavedFormRoundTripsAndDamagedValuesFailTheRead) {
     played->trigger();
     EXPECT_EQ(code(messages.size() - 1), 175 + 5);
 }
+
+TEST_F(ReceiveRequestTest, TheOutcomeReasonComesFromTheSetOfKindAndVariant) {
+    eEventMessages& m = eventMessages;
+    // Every set of reasons the requests may use, kept to be put back.
+    std::vector<eRequestMessages*> sets = {&m.tributeDue};
+    for(eRequestMessages* const variants :
+        {m.famineRelief, m.generalRequest, m.buildingProject, m.greatFestival, m.financialWoes}) {
+        for(int v = 0; v < 4; v++) sets.push_back(&variants[v]);
+    }
+    // Put back however the test ends.
+    struct eKept {
+        std::vector<eRequestMessages*> sets;
+        std::vector<eRequestMessages> copies;
+        ~eKept() {
+            for(size_t i = 0; i < sets.size(); i++) *sets[i] = copies[i];
+        }
+    } kept{sets, {}};
+    for(const eRequestMessages* const s : sets) kept.copies.push_back(*s);
+
+    struct eCase {
+        int kind;
+        eWorldCityType type;
+        eWorldCityRelationship relationship;
+        eRequestMessages* set;
+    };
+    using T = eWorldCityType;
+    using R = eWorldCityRelationship;
+    for(const eCase c : {eCase{0, T::foreignCity, R::rival, &m.tributeDue},
+                         eCase{1, T::foreignCity, R::rival, &m.famineRelief[1]},
+                         eCase{2, T::foreignCity, R::ally, &m.generalRequest[0]},
+                         eCase{3, T::colony, R::ally, &m.buildingProject[2]},
+                         eCase{4, T::parentCity, R::ally, &m.greatFestival[3]},
+                         eCase{5, T::foreignCity, R::vassal, &m.financialWoes[2]},
+                         eCase{5, T::distantCity, R::ally, &m.financialWoes[0]}}) {
+        SCOPED_TRACE(std::to_string(c.kind) + " " + std::to_string(static_cast<int>(c.type)));
+        for(eRequestMessages* const s : sets) s->refuseReason.text = "another set";
+        c.set->refuseReason.text = "no [amount] [item]";
+        world.city(1)->setType(c.type);
+        world.city(1)->setRelationship(c.relationship);
+        const auto root = request();
+        root->setRequestKind(c.kind);
+        root->refuseTrigger()->addEvent(createGameEvent(0, 5, 2, board.get()));
+        root->trigger();
+        messages.back().second.thirdChoice();
+        const auto refusal = next(*root);
+        ASSERT_TRUE(refusal);
+        refusal->trigger();
+        EXPECT_EQ(root->subEvents().back()->name(),
+                  "no 16 " + eResourceType::namePlural(eResourceType::wheat));
+    }
+}
