@@ -6,6 +6,9 @@
 
 #include "board/eboardcity.h"
 #include "board/eboardplayer.h"
+#include "board/egameboard.h"
+#include "board/ereadstream.h"
+#include "board/ewritestream.h"
 #include "campaign/eworldcity.h"
 #include "events/eeventtrigger.h"
 #include "events/ereceiverequestevent.h"
@@ -311,6 +314,47 @@ TEST_F(ReceiveRequestTest, OpenRequestsJoinTheListAgainAfterLoading) {
     waiting.reset();
     city->rootEvents().clear();
     EXPECT_TRUE(requests().empty());
+}
+
+TEST_F(ReceiveRequestTest, ALoadedBoardPutsItsOpenRequestsBackOnThePlayersList) {
+    // Open, refused and not yet fired, in the city's root events.
+    const auto open = request();
+    open->setRepeats(1);
+    open->trigger();
+    open->setRepeats(0);
+    const auto refused = request();
+    refused->trigger();
+    messages.back().second.thirdChoice();
+    const auto waiting = request();
+    waiting->setRepeats(1);
+    ASSERT_EQ(requests(), std::vector<eGameEvent*>{open.get()});
+    world.numberCities();
+    board->assignIoIds();
+
+    std::vector<char> file(size_t(1) << 22);
+    eWriteStream dst(file.data(), file.size());
+    dst.writeFormatHeader("test");
+    board->write(dst);
+    ASSERT_FALSE(dst.failed()) << dst.error();
+    file.resize(dst.length());
+
+    const auto loaded = makeSelfRef<eGameBoard>(&world);
+    loaded->threadPool().setHardwareConcurrency(2);
+    eReadStream src(file.data(), file.size());
+    src.readFormatHeader();
+    ASSERT_TRUE(loaded->read(src)) << src.error();
+    src.handleFixups();
+    ASSERT_FALSE(src.failed()) << src.error();
+    loaded->afterLoad();
+
+    eBoardCity* const c = loaded->boardCity(0);
+    ASSERT_TRUE(c);
+    ASSERT_EQ(c->rootEvents().size(), 3u);
+    ASSERT_TRUE(loaded->boardPlayer(1));
+    EXPECT_EQ(loaded->boardPlayer(1)->receivedRequests(),
+              std::vector<eGameEvent*>{c->rootEvents()[0].get()});
+    loaded->waitForWorkers();
+    loaded->clear();
 }
 
 TEST_F(ReceiveRequestTest, TheSavedFormRoundTripsAndDamagedValuesFailTheRead) {
