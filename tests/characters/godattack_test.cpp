@@ -396,7 +396,8 @@ TEST_F(GodAttackTest, SavedBodyKeepsTheSanctuaryAndRefusesDamagedValues) {
     EXPECT_EQ(back->sanctuary(), sanctuary.get());
     EXPECT_EQ(bytesOf(*back), bytesOf(*a));
 
-    // The io-id of a building that is no sanctuary reads as none.
+    // The io-id of a building that is no sanctuary fails the load once the
+    // references are resolved, and leaves the action without a sanctuary.
     std::vector<char> other = bytes;
     const int32_t houseId = house->ioId();
     std::memcpy(&other[other.size() - 4], &houseId, 4);
@@ -406,6 +407,8 @@ TEST_F(GodAttackTest, SavedBodyKeepsTheSanctuaryAndRefusesDamagedValues) {
                 std::dynamic_pointer_cast<eGodAttackAction>(readCharacterAction(src, c.get()));
         ASSERT_FALSE(src.failed()) << src.error();
         src.handleFixups();
+        EXPECT_TRUE(src.failed());
+        EXPECT_NE(src.error().find("sanctuary"), std::string::npos) << src.error();
         ASSERT_TRUE(loaded);
         EXPECT_EQ(loaded->sanctuary(), nullptr);
     }

@@ -7,6 +7,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "board/eboardgeometry.h"
 #include "board/eboardplayer.h"
 #include "board/eplague.h"
 #include "board/ereadstream.h"
@@ -47,9 +48,11 @@ protected:
     // Plays the god until it has left the board (at most limit steps);
     // each new act cast on the way is recorded.
     std::vector<std::shared_ptr<eGodAct>> playOut(eCharacter& c, eComplexAction& a,
-                                                  int limit = 4000) {
+                                                  int limit = 4000,
+                                                  std::vector<eTile*>* stoodOn = nullptr) {
         std::vector<std::shared_ptr<eGodAct>> acts;
         for(int i = 0; i < limit && c.tile(); i++) {
+            if(stoodOn) stoodOn->push_back(c.tile());
             const auto act = castOf(a).act;
             if(act && (acts.empty() || acts.back() != act)) acts.push_back(act);
             c.incTime(50);
@@ -102,6 +105,8 @@ protected:
         a->read(src);
         if(src.failed()) return src.error();
         src.handleFixups();
+        // A reference to a building of the wrong kind fails once resolved.
+        if(src.failed()) return src.error();
         if(out) *out = a;
         return src.remaining() == 0 ? "" : "bytes left over";
     }
@@ -479,7 +484,16 @@ TEST_F(GodHelpTest, SavedHelpActionsResumeAndDamagedOnesFailTheRead) {
             {eActionTypeId::demeterHelpAction, patched(goods, 8, 0x4), "resource"},
             {eActionTypeId::demeterHelpAction, patched(goods, 16, 5), "stage"},
             {eActionTypeId::demeterHelpAction, patched(goods, 16, -1), "stage"},
-            {eActionTypeId::teskHelpAction, patched(saved(eTeskHelpAction(d.get())), 4, 4), "stage"}};
+            {eActionTypeId::teskHelpAction, patched(saved(eTeskHelpAction(d.get())), 4, 4), "stage"},
+            // References that name a building of another kind.
+            {eActionTypeId::demeterHelpAction, patched(goods, 12, held[0]->ioId()),
+             "target storage"},
+            {eActionTypeId::heraHelpAction, patched(bytes, 16, store->ioId()), "current agora"},
+            {eActionTypeId::heraHelpAction, patched(bytes, 4, store->ioId()), "agora to visit"},
+            {eActionTypeId::atlasHelpAction,
+             patched(saved(eAtlasHelpAction(d.get())), 4, held[0]->ioId()), "help target"},
+            {eActionTypeId::hadesHelpAction,
+             patched(saved(eHadesHelpAction(d.get())), 4, store->ioId()), "help target"}};
     for(const eCase& k : bad) {
         const std::string error = load(*d, k.id, k.bytes);
         EXPECT_NE(error.find(k.field), std::string::npos) << k.field << ": " << error;
@@ -514,4 +528,54 @@ TEST_F(GodHelpTest, ApolloCastsAtThePlaguedHouseTheRingsMeetFirst) {
     a->decide();
     EXPECT_EQ(targetOf<eApolloHelpAct>(castOf(*a).act), near.get());
     c->changeTile(nullptr);
+}
+
+TEST_F(GodHelpTest, AGodWithoutAWayIsTeleportedOntoItsAim) {
+    // The god stands on an island: a goods god lands on the tile its walk
+    // would have ended on beside the storage, Hera on the agora's centre.
+    struct eCase {
+        bool agora;
+    };
+    for(const eCase k : {eCase{false}, eCase{true}}) {
+        SCOPED_TRACE(k.agora ? "agora" : "storage");
+        moat(kGodX, kGodY);
+        std::shared_ptr<eBuilding> target;
+        eTile* aim = nullptr;
+        std::shared_ptr<eCharacter> c;
+        std::shared_ptr<eComplexAction> a;
+        if(k.agora) {
+            const eTile* const t = tile(kGodX + 6, kGodY + 1);
+            target = placeTestAgora<eCommonAgora>(*board, t->x(), t->y(), 0, 0);
+            aim = target->centreTile();
+            std::tie(c, a) = helper<eHeraHelpAction>(G::hera);
+        } else {
+            target = storeAt(kGodX + 6, kGodY, true, eResourceType::wheat, 32);
+            const eTile* const centre = target->centreTile();
+            aim = findRoadTileNear(centre->x(), centre->y(), board.get(), 1);
+            std::tie(c, a) = helper<eDemeterHelpAction>(G::demeter);
+        }
+        ASSERT_TRUE(aim);
+        std::vector<eTile*> island;
+        for(int i = -2; i <= 2; i++) {
+            for(int j = -2; j <= 2; j++) island.push_back(tile(kGodX + i, kGodY + j));
+        }
+        const int wheatBefore = k.agora ? 0 : static_cast<eStorageBuilding&>(*target).count(eResourceType::wheat);
+        std::vector<eTile*> stoodOn;
+        const auto acts = playOut(*c, *a, 4000, &stoodOn);
+        EXPECT_FALSE(c->tile());
+        EXPECT_NE(std::find(stoodOn.begin(), stoodOn.end(), aim), stoodOn.end());
+        // Nothing but the island and the aim: it never walked the water.
+        for(eTile* const t : stoodOn) {
+            const bool onIsland = std::find(island.begin(), island.end(), t) != island.end();
+            EXPECT_TRUE(onIsland || t == aim) << t->x() << "," << t->y();
+        }
+        // A goods god may cast once more while its first missile flies.
+        ASSERT_GE(acts.size(), 1u);
+        if(!k.agora) {
+            EXPECT_EQ(static_cast<eStorageBuilding&>(*target).count(eResourceType::wheat) -
+                              wheatBefore,
+                      32);
+        }
+        target->erase();
+    }
 }

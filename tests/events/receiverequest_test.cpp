@@ -6,6 +6,9 @@
 
 #include "board/eboardcity.h"
 #include "board/eboardplayer.h"
+#include "board/egameboard.h"
+#include "board/ereadstream.h"
+#include "board/ewritestream.h"
 #include "campaign/eworldcity.h"
 #include "events/eeventtrigger.h"
 #include "events/ereceiverequestevent.h"
@@ -313,6 +316,47 @@ TEST_F(ReceiveRequestTest, OpenRequestsJoinTheListAgainAfterLoading) {
     EXPECT_TRUE(requests().empty());
 }
 
+TEST_F(ReceiveRequestTest, ALoadedBoardPutsItsOpenRequestsBackOnThePlayersList) {
+    // Open, refused and not yet fired, in the city's root events.
+    const auto open = request();
+    open->setRepeats(1);
+    open->trigger();
+    open->setRepeats(0);
+    const auto refused = request();
+    refused->trigger();
+    messages.back().second.thirdChoice();
+    const auto waiting = request();
+    waiting->setRepeats(1);
+    ASSERT_EQ(requests(), std::vector<eGameEvent*>{open.get()});
+    world.numberCities();
+    board->assignIoIds();
+
+    std::vector<char> file(size_t(1) << 22);
+    eWriteStream dst(file.data(), file.size());
+    dst.writeFormatHeader("test");
+    board->write(dst);
+    ASSERT_FALSE(dst.failed()) << dst.error();
+    file.resize(dst.length());
+
+    const auto loaded = makeSelfRef<eGameBoard>(&world);
+    loaded->threadPool().setHardwareConcurrency(2);
+    eReadStream src(file.data(), file.size());
+    src.readFormatHeader();
+    ASSERT_TRUE(loaded->read(src)) << src.error();
+    src.handleFixups();
+    ASSERT_FALSE(src.failed()) << src.error();
+    loaded->afterLoad();
+
+    eBoardCity* const c = loaded->boardCity(0);
+    ASSERT_TRUE(c);
+    ASSERT_EQ(c->rootEvents().size(), 3u);
+    ASSERT_TRUE(loaded->boardPlayer(1));
+    EXPECT_EQ(loaded->boardPlayer(1)->receivedRequests(),
+              std::vector<eGameEvent*>{c->rootEvents()[0].get()});
+    loaded->waitForWorkers();
+    loaded->clear();
+}
+
 TEST_F(ReceiveRequestTest, TheSavedFormRoundTripsAndDamagedValuesFailTheRead) {
     const auto e = request();
     e->setRequestKind(4);
@@ -369,4 +413,55 @@ TEST_F(ReceiveRequestTest, TheSavedFormRoundTripsAndDamagedValuesFailTheRead) {
     ASSERT_EQ(edge.read(*played), "");
     played->trigger();
     EXPECT_EQ(code(messages.size() - 1), 175 + 5);
+}
+
+TEST_F(ReceiveRequestTest, TheOutcomeReasonComesFromTheSetOfKindAndVariant) {
+    eEventMessages& m = eventMessages;
+    // Every set of reasons the requests may use, kept to be put back.
+    std::vector<eRequestMessages*> sets = {&m.tributeDue};
+    for(eRequestMessages* const variants :
+        {m.famineRelief, m.generalRequest, m.buildingProject, m.greatFestival, m.financialWoes}) {
+        for(int v = 0; v < 4; v++) sets.push_back(&variants[v]);
+    }
+    // Put back however the test ends.
+    struct eKept {
+        std::vector<eRequestMessages*> sets;
+        std::vector<eRequestMessages> copies;
+        ~eKept() {
+            for(size_t i = 0; i < sets.size(); i++) *sets[i] = copies[i];
+        }
+    } kept{sets, {}};
+    for(const eRequestMessages* const s : sets) kept.copies.push_back(*s);
+
+    struct eCase {
+        int kind;
+        eWorldCityType type;
+        eWorldCityRelationship relationship;
+        eRequestMessages* set;
+    };
+    using T = eWorldCityType;
+    using R = eWorldCityRelationship;
+    for(const eCase c : {eCase{0, T::foreignCity, R::rival, &m.tributeDue},
+                         eCase{1, T::foreignCity, R::rival, &m.famineRelief[1]},
+                         eCase{2, T::foreignCity, R::ally, &m.generalRequest[0]},
+                         eCase{3, T::colony, R::ally, &m.buildingProject[2]},
+                         eCase{4, T::parentCity, R::ally, &m.greatFestival[3]},
+                         eCase{5, T::foreignCity, R::vassal, &m.financialWoes[2]},
+                         eCase{5, T::distantCity, R::ally, &m.financialWoes[0]}}) {
+        SCOPED_TRACE(std::to_string(c.kind) + " " + std::to_string(static_cast<int>(c.type)));
+        for(eRequestMessages* const s : sets) s->refuseReason.text = "another set";
+        c.set->refuseReason.text = "no [amount] [item]";
+        world.city(1)->setType(c.type);
+        world.city(1)->setRelationship(c.relationship);
+        const auto root = request();
+        root->setRequestKind(c.kind);
+        root->refuseTrigger()->addEvent(createGameEvent(0, 5, 2, board.get()));
+        root->trigger();
+        messages.back().second.thirdChoice();
+        const auto refusal = next(*root);
+        ASSERT_TRUE(refusal);
+        refusal->trigger();
+        EXPECT_EQ(root->subEvents().back()->name(),
+                  "no 16 " + eResourceType::namePlural(eResourceType::wheat));
+    }
 }

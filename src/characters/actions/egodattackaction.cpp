@@ -6,6 +6,7 @@
 #include "app/enumbers.h"
 #include "board/egameboard.h"
 #include "board/erandom.h"
+#include "board/ereadchecks.h"
 #include "board/ereadstream.h"
 #include "board/etile.h"
 #include "board/ewalkableobject.h"
@@ -225,11 +226,8 @@ void eGodAttackAction::read(eReadStream& src) {
     src.readInt(mTargetedAttackTimer);
     src.readInt(mGodFightTimer);
     src.readInt(mSpecialTimer);
-    const std::weak_ptr<eStdSelfRef> self = weakRef();
-    src.readBuildingRef(board(), [this, self](eBuilding* b) {
-        if(self.expired()) return;
-        mSanctuary = dynamic_cast<eSanctuary*>(b);
-    });
+    src.readBuildingRef(board(), checkedRef<eSanctuary, eBuilding>(src, weakRef(), mSanctuary,
+                                                                   "god attack sanctuary"));
     if(src.failed()) return;
     const char* const what = "god attack";
     checkGodActionStage(src, what, mStage, 6);

@@ -29,9 +29,8 @@ public:
     bool decide() override;
     // After the god-monster action: stage, the curse, targeted-curse,
     // attack, targeted-attack, god-fight and special timers, and the
-    // sanctuary's io-id (resolved after the load; anything but a
-    // sanctuary reads as none). A stage outside 0-6 or a negative timer
-    // fails the read.
+    // sanctuary's io-id (resolved after the load). A stage outside 0-6, a
+    // negative timer or a building that is no sanctuary fails the read.
     void read(eReadStream& src) override;
     void write(eWriteStream& dst) const override;
 

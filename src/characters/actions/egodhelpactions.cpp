@@ -11,6 +11,7 @@
 #include "board/eboardplayer.h"
 #include "board/egameboard.h"
 #include "board/eplague.h"
+#include "board/ereadchecks.h"
 #include "board/ereadstream.h"
 #include "board/ethreadtile.h"
 #include "board/etile.h"
@@ -329,11 +330,9 @@ eBuildingHelpAction::eBuildingHelpAction(eCharacter* character, eActionTypeId ty
 void eBuildingHelpAction::read(eReadStream& src) {
     eGodHelpAction::read(src);
     if(src.failed()) return;
-    const auto self = weakRef();
-    src.readBuildingRef(board(), [this, self](eBuilding* b) {
-        if(self.expired()) return;
-        mTarget = b && fitsTarget(b) ? b : nullptr;
-    });
+    src.readBuildingRef(board(), checkedRef<eBuilding, eBuilding>(
+            src, weakRef(), mTarget, "help target",
+            [this](const eBuilding& b) { return fitsTarget(b); }));
 }
 
 void eBuildingHelpAction::write(eWriteStream& dst) const {
@@ -380,8 +379,8 @@ eBuilding* eAtlasHelpAction::chooseTarget() const {
     return target;
 }
 
-bool eAtlasHelpAction::fitsTarget(eBuilding* b) const {
-    return dynamic_cast<eStorageBuilding*>(b) != nullptr;
+bool eAtlasHelpAction::fitsTarget(const eBuilding& b) const {
+    return dynamic_cast<const eStorageBuilding*>(&b) != nullptr;
 }
 
 std::shared_ptr<eGodAct> eAtlasHelpAction::actAt(eBuilding* target) const {
@@ -397,8 +396,8 @@ eBuilding* eHadesHelpAction::chooseTarget() const {
     return b && c ? b->palaceOf(c->cityId()) : nullptr;
 }
 
-bool eHadesHelpAction::fitsTarget(eBuilding* b) const {
-    return b->type() == eBuildingType::palace;
+bool eHadesHelpAction::fitsTarget(const eBuilding& b) const {
+    return b.type() == eBuildingType::palace;
 }
 
 std::shared_ptr<eGodAct> eHadesHelpAction::actAt(eBuilding* target) const {
@@ -452,19 +451,17 @@ void eHeraHelpAction::read(eReadStream& src) {
     eGodHelpAction::read(src);
     if(src.failed()) return;
     const auto self = weakRef();
-    const auto asAgora = [](eBuilding* b) -> eBuilding* {
-        return dynamic_cast<eAgoraBase*>(b) ? b : nullptr;
+    const std::function<bool(const eBuilding&)> isAgora = [](const eBuilding& b) {
+        return dynamic_cast<const eAgoraBase*>(&b) != nullptr;
     };
-    src.readBuildingRef(board(), [this, self, asAgora](eBuilding* b) {
-        if(self.expired()) return;
-        mCurrent = asAgora(b);
-    });
+    src.readBuildingRef(board(), checkedRef<eBuilding, eBuilding>(src, self, mCurrent,
+                                                                  "help current agora", isAgora));
     const int32_t n = src.readCount(4);
+    // Each agora joins the list in the saved order, a gone one as empty.
+    mToVisit.resize(static_cast<size_t>(n));
     for(int32_t i = 0; i < n && !src.failed(); i++) {
-        src.readBuildingRef(board(), [this, self, asAgora](eBuilding* b) {
-            if(self.expired()) return;
-            mToVisit.emplace_back(asAgora(b));
-        });
+        src.readBuildingRef(board(), checkedRef<eBuilding, eBuilding>(
+                src, self, mToVisit[static_cast<size_t>(i)], "help agora to visit", isAgora));
     }
 }
 

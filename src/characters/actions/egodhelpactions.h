@@ -39,14 +39,14 @@ public:
     eBuildingHelpAction(eCharacter* character, eActionTypeId type);
     bool decide() override;
     // After the state: the io-id of the target (-1 for none); a building of
-    // another kind reads as none.
+    // another kind fails the read.
     void read(eReadStream& src) override;
     void write(eWriteStream& dst) const override;
     eBuilding* target() const { return mTarget.get(); }
 
 protected:
     virtual eBuilding* chooseTarget() const = 0;
-    virtual bool fitsTarget(eBuilding* b) const = 0;
+    virtual bool fitsTarget(const eBuilding& b) const = 0;
     virtual std::shared_ptr<eGodAct> actAt(eBuilding* target) const = 0;
 
 private:
@@ -60,7 +60,7 @@ public:
 
 protected:
     eBuilding* chooseTarget() const override;
-    bool fitsTarget(eBuilding* b) const override;
+    bool fitsTarget(const eBuilding& b) const override;
     std::shared_ptr<eGodAct> actAt(eBuilding* target) const override;
 };
 
@@ -71,7 +71,7 @@ public:
 
 protected:
     eBuilding* chooseTarget() const override;
-    bool fitsTarget(eBuilding* b) const override;
+    bool fitsTarget(const eBuilding& b) const override;
     std::shared_ptr<eGodAct> actAt(eBuilding* target) const override;
 };
 

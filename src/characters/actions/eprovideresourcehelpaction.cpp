@@ -4,6 +4,7 @@
 
 #include "board/eboardcity.h"
 #include "board/egameboard.h"
+#include "board/ereadchecks.h"
 #include "board/ereadstream.h"
 #include "board/ewritestream.h"
 #include "buildings/storage/estoragebuilding.h"
@@ -73,11 +74,9 @@ bool eProvideResourceHelpAction::decide() {
 void eProvideResourceHelpAction::read(eReadStream& src) {
     eGodHelpAction::read(src);
     if(src.failed()) return;
-    const auto self = weakRef();
-    src.readBuildingRef(board(), [this, self](eBuilding* b) {
-        if(self.expired()) return;
-        mTargetStorage = dynamic_cast<eStorageBuilding*>(b);
-    });
+    src.readBuildingRef(board(), checkedRef<eBuilding, eBuilding>(
+            src, weakRef(), mTargetStorage, "provide help target storage",
+            [](const eBuilding& b) { return dynamic_cast<const eStorageBuilding*>(&b) != nullptr; }));
     int32_t resource = 0;
     src.readInt(resource);
     int32_t amount = 0;
