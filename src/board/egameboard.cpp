@@ -1150,7 +1150,10 @@ bool eGameBoard::build(int xMin, int xEnd, int yMin, int yEnd, eBuildingType san
         for(const auto& cell : row) {
             eTile* const tile = tileAtXY(this, xMin + cell.row, yMin + cell.column);
             if(!tile) continue;
-            tile->setAltitude((tile->altitude() / 2 + cell.number) * 2);
+            // Worked out wide: the tile keeps a signed byte, and a plan's
+            // elevation may be any int32.
+            const int64_t raised = (int64_t{tile->altitude() / 2} + cell.number) * 2;
+            tile->setAltitude(static_cast<int>(static_cast<int8_t>(raised)));
             tile->updateSlopeFlagsAround();
             if(tile->building()) continue;
             if(!terrainIn(tile->terrain(), eTerrain::buildable)) continue;

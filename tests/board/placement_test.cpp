@@ -877,6 +877,30 @@ TEST_F(ePlacementTest, SanctuaryPieceOfEachKindOnItsTiles) {
     }
 }
 
+TEST_F(ePlacementTest, SanctuaryElevationWrapsInTheTilesByte) {
+    // A plan's elevation is any int32; the tile keeps a signed byte, so the
+    // raised altitude wraps like one instead of overflowing on the way.
+    struct eCase {
+        int number;
+        int altitude;
+    };
+    const std::vector<eCase> cases = {{3, 6}, {63, 126}, {64, -128}, {2147483647, -2},
+                                      {-2147483647 - 1, 0}};
+    for(const auto& c : cases) {
+        eSanctuaryLayout l(2, 2);
+        setCell(l, 1, 1, 0, 0, c.number);
+        const eLayoutScope scope(eBuildingType::sanctuaryApollo, false, l);
+        ASSERT_TRUE(board->build(20, 22, 4, 6, eBuildingType::sanctuaryApollo, false, 0, 0, true))
+            << c.number;
+        EXPECT_EQ(at(21, 5)->altitude(), c.altitude) << c.number;
+        eSanctuary* const s = sanctuaryOf(*city);
+        ASSERT_NE(s, nullptr);
+        s->erase();
+        board->pendingDeletes().clear();
+        at(21, 5)->setAltitude(0);
+    }
+}
+
 TEST_F(ePlacementTest, SanctuaryRefusals) {
     const eLayoutScope scope(eBuildingType::sanctuaryDemeter, false, testLayout());
     // Not a sanctuary type.
