@@ -61,6 +61,19 @@ TEST_F(MainWindowOnDisplay, OpensAtTheSettingsSize) {
     EXPECT_EQ(window.settings().resolution.name(), "1024x768");
     // The global copy changes only when settings are applied as a whole.
     EXPECT_EQ(currentSettings.resolution.name(), "1280x720");
+
+    // Once the window is open nothing is forced: the applied size again
+    // leaves the window alone, a new one resizes it.
+    SDL_SetWindowSize(window.window(), 800, 600);
+    window.applyResolution(eResolution(1024, 768));
+    SDL_GetWindowSize(window.window(), &w, &h);
+    EXPECT_EQ(w, 800);
+    EXPECT_EQ(h, 600);
+    window.applyResolution(eResolution(1280, 720));
+    SDL_GetWindowSize(window.window(), &w, &h);
+    EXPECT_EQ(w, 1280);
+    EXPECT_EQ(h, 720);
+    EXPECT_EQ(window.settings().resolution.name(), "1280x720");
 }
 
 TEST_F(MainWindowOnDisplay, RefusedSettingsKeepTheResolutionAndFramesRun) {

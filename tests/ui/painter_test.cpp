@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <SDL2/SDL_ttf.h>
+
 #include "support/sdltestutil.h"
 #include "textures/etexture.h"
 #include "ui/epainter.h"
@@ -131,6 +135,77 @@ TEST(Painter, SaveAndRestoreTheOriginAndFont) {
     for(int y = 0; y < 20; y++) {
         for(int x = 0; x < 20; x++) ASSERT_EQ(canvas.pixel(x, y), kBlack);
     }
+}
+
+// The bounding box of every pixel that is not black; w = 0 when none is.
+SDL_Rect litBox(const eSoftwareCanvas& canvas, int w, int h) {
+    int x0 = w, y0 = h, x1 = -1, y1 = -1;
+    for(int y = 0; y < h; y++) {
+        for(int x = 0; x < w; x++) {
+            if(canvas.pixel(x, y) == kBlack) continue;
+            x0 = std::min(x0, x);
+            y0 = std::min(y0, y);
+            x1 = std::max(x1, x);
+            y1 = std::max(y1, y);
+        }
+    }
+    if(x1 < 0) return {0, 0, 0, 0};
+    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+TEST(Painter, DrawTextRendersTheTextAndPlacesItLikeATexture) {
+    startFontLibrary();
+    TTF_Font* font = TTF_OpenFont(testFontPath().c_str(), 20);
+    ASSERT_NE(font, nullptr);
+    const std::string text = "Agora";
+    eSoftwareCanvas canvas(200, 120);
+    eTexture measured;
+    ASSERT_TRUE(measured.loadText(canvas.renderer(), text, 0, font, 0, eAlignment::left));
+    const int w = measured.width();
+    const int h = measured.height();
+
+    // Unaligned, the text lies inside its texture's rectangle at the point
+    // (origin included).
+    ePainter p(canvas.renderer());
+    p.setFont(font);
+    p.translate(30, 20);
+    canvas.clear();
+    p.drawText(70, 40, text, eAlignment::none);
+    const SDL_Rect plain = litBox(canvas, 200, 120);
+    ASSERT_GT(plain.w, 0);
+    EXPECT_GE(plain.x, 100);
+    EXPECT_GE(plain.y, 60);
+    EXPECT_LE(plain.x + plain.w, 100 + w);
+    EXPECT_LE(plain.y + plain.h, 60 + h);
+
+    using A = eAlignment;
+    struct eCase {
+        A flags;
+        int dx, dy;  // the shift from the unaligned text
+    };
+    const eCase cases[] = {
+        {A::right | A::bottom, 0, 0},
+        {A::left, -w, 0},
+        {A::hcenter, -(w / 2), 0},
+        {A::top, 0, -h},
+        {A::vcenter, 0, -(h / 2)},
+        {A::center, -(w / 2), -(h / 2)},
+    };
+    for(const auto& c : cases) {
+        canvas.clear();
+        p.drawText(70, 40, text, c.flags);
+        const SDL_Rect box = litBox(canvas, 200, 120);
+        EXPECT_EQ(box.x, plain.x + c.dx) << static_cast<int>(c.flags);
+        EXPECT_EQ(box.y, plain.y + c.dy) << static_cast<int>(c.flags);
+        EXPECT_EQ(box.w, plain.w) << static_cast<int>(c.flags);
+        EXPECT_EQ(box.h, plain.h) << static_cast<int>(c.flags);
+    }
+
+    // Nothing is cached: another text at the same point draws that text.
+    canvas.clear();
+    p.drawText(70, 40, "Agora and wharf", eAlignment::none);
+    EXPECT_GT(litBox(canvas, 200, 120).w, plain.w);
+    TTF_CloseFont(font);
 }
 
 }
