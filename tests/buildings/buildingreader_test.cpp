@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -404,6 +405,56 @@ TEST_F(eBuildingReaderTest, PartnerReferencesAreChecked) {
         const eBuildings read = readSection(*other, patch(8, vendorId), &error);
         EXPECT_EQ(error, "vendor's agora names another kind of building");
     }
+}
+
+// The partners of a pair must be of the pair's other class: a reference
+// naming another kind of building fails the load naming the field, and the
+// board read into plays on.
+TEST_F(eBuildingReaderTest, PairReferencesNamingAnotherKindFail) {
+    eBuildings keep = makeWithPartners(37);
+    for(auto& b : makeWithPartners(61)) keep.push_back(b);
+    const auto bytes = writeSection(*board);
+    // Where each record starts in the section, and each building's io-id.
+    std::map<int, size_t> at;
+    std::map<int, int32_t> id;
+    size_t pos = 4;
+    for(const eBuilding* const b : board->buildings()) {
+        std::vector<char> one(1 << 16);
+        eWriteStream dst(one.data(), one.size());
+        dst.writeInt(b->type());
+        b->writeRecord(dst);
+        at[static_cast<int>(b->type())] = pos;
+        id[static_cast<int>(b->type())] = b->ioId();
+        pos += dst.length();
+    }
+    ASSERT_EQ(at.size(), 4u);
+    struct eCase {
+        int type;
+        size_t offset; // of the reference within the record, type included
+        int names;
+        std::string error;
+    };
+    const eCase cases[] = {
+        {37, 20, 62, "trade post's pier names another kind of building"},
+        {38, 12, 61, "pier's trade post names another kind of building"},
+        {61, 8, 38, "ranch's enclosure names another kind of building"},
+        {62, 8, 37, "enclosure's ranch names another kind of building"},
+    };
+    for(const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        auto copy = bytes;
+        std::memcpy(copy.data() + at[c.type] + c.offset, &id[c.names], 4);
+        auto other = freshBoard();
+        std::string error;
+        const eBuildings read = readSection(*other, copy, &error);
+        EXPECT_EQ(error, c.error);
+        for(int i = 0; i < 5; i++) other->incTime(20);
+    }
+    // Unpatched, every pair comes back.
+    auto other = freshBoard();
+    std::string error;
+    const eBuildings read = readSection(*other, bytes, &error);
+    EXPECT_EQ(error, "");
 }
 
 // A pyramid laid out on the board with some stages built, written, read

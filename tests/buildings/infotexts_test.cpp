@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "board/eterrain.h"
 #include "buildings/aesthetics/ecommemorative.h"
 #include "buildings/aesthetics/egodmonument.h"
 #include "buildings/buildingtestutil.h"
@@ -14,10 +15,16 @@
 #include "buildings/eroad.h"
 #include "buildings/houses/esmallhouse.h"
 #include "buildings/military/etriremewharf.h"
+#include "buildings/production/ecardingshed.h"
+#include "buildings/production/echariotfactory.h"
 #include "buildings/production/ecorral.h"
+#include "buildings/production/edairy.h"
 #include "buildings/production/efarmbase.h"
+#include "buildings/production/ehorseranch.h"
 #include "buildings/production/eurchinquay.h"
 #include "buildings/pyramids/epyramid.h"
+#include "buildings/storage/etradepost.h"
+#include "characters/boats/etrireme.h"
 #include "support/gametextsfill.h"
 
 namespace {
@@ -176,6 +183,113 @@ TEST_F(eInfoTextsTest, StateLinesByLadderAndRow) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(texts(c.make()), c.texts);
     }
+}
+
+// Herders' buildings, the trade post, the ranch, the chariot factory and the
+// wharf: staff ladders and the supplies they miss.
+TEST_F(eInfoTextsTest, StateLinesOfHerdersTradeRanchFactoryAndWharf) {
+    eGameBoard* const bd = board.get();
+    const auto shed = [&](int l, bool shut = false) -> const eBuilding& {
+        auto& b = make<eCardingShed>(bd, 0);
+        setState(b, l, 0., false, shut);
+        return b;
+    };
+    const auto post = [&](int l) -> const eBuilding& {
+        auto& b = make<eTradePost>(bd, nullptr, 0, 0);
+        setState(b, l);
+        return b;
+    };
+    const auto ranch = [&](int l, int wheat, bool shut = false) -> const eBuilding& {
+        auto& b = make<eHorseRanch>(bd, 0);
+        b.setWheat(wheat);
+        setState(b, l, 0., false, shut);
+        return b;
+    };
+    const auto factory = [&](int l, int wood, int horses) -> const eBuilding& {
+        auto& b = make<eChariotFactory>(bd, 0);
+        b.setWood(wood);
+        b.setHorses(horses);
+        setState(b, l);
+        return b;
+    };
+    const auto wharf = [&](int l, bool shut = false) -> const eBuilding& {
+        auto& b = make<eTriremeWharf>(bd, 0, 0);
+        setState(b, l, 0., false, shut);
+        return b;
+    };
+    const eCase cases[] = {
+        {"carding shed shut down", [&]() -> const eBuilding& { return shed(8, true); },
+         "123:0|123:1|123:4|"},
+        {"carding shed empty", [&]() -> const eBuilding& { return shed(0); }, "123:0|123:1|123:5|"},
+        {"carding shed with 2", [&]() -> const eBuilding& { return shed(2); }, "123:0|123:1|123:10|"},
+        {"carding shed with 4", [&]() -> const eBuilding& { return shed(4); }, "123:0|123:1|123:9|"},
+        {"carding shed with 7", [&]() -> const eBuilding& { return shed(7); }, "123:0|123:1|123:7|"},
+        {"carding shed full", [&]() -> const eBuilding& { return shed(8); }, "123:0|123:1|123:6|"},
+        {"dairy with 5", [&]() -> const eBuilding& {
+             auto& d = make<eDairy>(bd, 0);
+             setState(d, 5);
+             return d;
+         }, "121:0|121:1|121:8|"},
+        {"trade post full", [&]() -> const eBuilding& { return post(24); }, "69:0|69:1|69:15|"},
+        {"trade post empty", [&]() -> const eBuilding& { return post(0); }, "69:0|69:1|69:9|"},
+        {"trade post with 13", [&]() -> const eBuilding& { return post(13); }, "69:0|69:1|69:13|"},
+        {"trade post with 14", [&]() -> const eBuilding& { return post(14); }, "69:0|69:1|69:14|"},
+        {"ranch shut down", [&]() -> const eBuilding& { return ranch(15, 100, true); },
+         "89:0|89:1|89:4|"},
+        {"ranch without wheat", [&]() -> const eBuilding& { return ranch(15, 0); },
+         "89:0|89:1|89:11|"},
+        {"ranch with 1", [&]() -> const eBuilding& { return ranch(1, 100); }, "89:0|89:1|89:10|"},
+        {"ranch with 4", [&]() -> const eBuilding& { return ranch(4, 100); }, "89:0|89:1|89:9|"},
+        {"ranch with 8", [&]() -> const eBuilding& { return ranch(8, 100); }, "89:0|89:1|89:8|"},
+        {"ranch with 9", [&]() -> const eBuilding& { return ranch(9, 100); }, "89:0|89:1|89:7|"},
+        {"ranch full", [&]() -> const eBuilding& { return ranch(15, 100); }, "89:0|89:1|89:6|"},
+        {"factory without horses", [&]() -> const eBuilding& { return factory(30, 3, 0); },
+         "281:0|281:1|281:11|"},
+        {"factory without wood", [&]() -> const eBuilding& { return factory(30, 0, 2); },
+         "281:0|281:1|281:11|"},
+        {"factory full", [&]() -> const eBuilding& { return factory(30, 3, 2); },
+         "281:0|281:1|281:6|"},
+        {"factory with 21", [&]() -> const eBuilding& { return factory(21, 3, 2); },
+         "281:0|281:1|281:7|"},
+        {"factory with 10", [&]() -> const eBuilding& { return factory(10, 3, 2); },
+         "281:0|281:1|281:10|"},
+        {"factory with 15", [&]() -> const eBuilding& { return factory(15, 3, 2); },
+         "281:0|281:1|281:9|"},
+        {"factory with 16", [&]() -> const eBuilding& { return factory(16, 3, 2); },
+         "281:0|281:1|281:8|"},
+        {"wharf shut down", [&]() -> const eBuilding& { return wharf(100, true); },
+         "175:0|175:17|175:4|175:1"},
+        {"wharf with 30", [&]() -> const eBuilding& { return wharf(30); }, "175:0|175:17|175:10|175:1"},
+        {"wharf with 60", [&]() -> const eBuilding& { return wharf(60); }, "175:0|175:17|175:9|175:1"},
+        {"wharf with 80", [&]() -> const eBuilding& { return wharf(80); }, "175:0|175:17|175:8|175:1"},
+        {"wharf with 81", [&]() -> const eBuilding& { return wharf(81); }, "175:0|175:17|175:7|175:1"},
+    };
+    for(const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(texts(c.make()), c.texts);
+    }
+}
+
+// The wharf's description follows its trireme: 14 at its berth, 15 away
+// from it, 17 without one.
+TEST_F(eInfoTextsTest, WharfDescriptionFollowsItsTrireme) {
+    for(int x = 18; x <= 30; x++) {
+        for(int y = 2; y <= 10; y++) {
+            if(eTile* const t = at(x, y)) t->setTerrain(eTerrain::water);
+        }
+    }
+    const auto wharf = place(makeSelfRef<eTriremeWharf>(board.get(), 1, 0), 16, 2);
+    keep.push_back(wharf);
+    EXPECT_EQ(eBuilding::infoTexts(wharf.get()).description, "175:17");
+    ASSERT_TRUE(wharf->launchTrireme());
+    eCharacter* const trireme = wharf->trireme();
+    ASSERT_TRUE(trireme);
+    EXPECT_EQ(eBuilding::infoTexts(wharf.get()).description, "175:14");
+    trireme->changeTile(at(22, 3));
+    EXPECT_EQ(eBuilding::infoTexts(wharf.get()).description, "175:15");
+    trireme->changeTile(nullptr);
+    board->clearPendingDeletes();
+    EXPECT_EQ(eBuilding::infoTexts(wharf.get()).description, "175:17");
 }
 
 // Descriptions chosen by the building's own values.
