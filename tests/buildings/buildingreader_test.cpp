@@ -457,6 +457,34 @@ TEST_F(eBuildingReaderTest, PairReferencesNamingAnotherKindFail) {
     EXPECT_EQ(error, "");
 }
 
+// A building freed before the fix-ups run is left alone by its own fix-ups,
+// and its partner's reference to it resolves to none.
+TEST_F(eBuildingReaderTest, FixUpsOfAFreedBuildingDoNothing) {
+    const eBuildings keep = makeWithPartners(61);
+    const auto bytes = writeSection(*board);
+    auto other = freshBoard();
+    eReadStream src(bytes.data(), bytes.size());
+    const int32_t n = src.readCount(8);
+    ASSERT_EQ(n, 2);
+    eBuildings read;
+    for(int32_t i = 0; i < n; i++) {
+        int32_t type = 0;
+        src.readInt(type);
+        read.push_back(readBuilding(other.get(), static_cast<eBuildingType>(type), src));
+        ASSERT_TRUE(read.back());
+    }
+    ASSERT_TRUE(dynamic_cast<eHorseRanch*>(read[0].get()));
+    const std::weak_ptr<eBuilding> ranch = read[0];
+    read[0].reset();
+    ASSERT_TRUE(ranch.expired());
+    src.handleFixups();
+    EXPECT_FALSE(src.failed()) << src.error();
+    const auto* const enclosure = dynamic_cast<eHorseRanchEnclosure*>(read[1].get());
+    ASSERT_TRUE(enclosure);
+    EXPECT_EQ(enclosure->ranch(), nullptr);
+    for(int i = 0; i < 5; i++) other->incTime(20);
+}
+
 // A pyramid laid out on the board with some stages built, written, read
 // back and written again gives the same bytes; its elements keep the stage
 // lists they were saved with.
