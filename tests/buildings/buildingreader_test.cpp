@@ -132,6 +132,28 @@ std::vector<std::pair<int, std::vector<char>>> recordsOf(eGameBoard& board) {
     return result;
 }
 
+// Where each building's record starts in the section that writeSection
+// makes of the board (its type included), with the building's io-id, by
+// building type; of several buildings of one type the last counts.
+struct eRecordAt {
+    size_t offset = 0;
+    int32_t ioId = -1;
+};
+std::map<int, eRecordAt> recordStarts(eGameBoard& board) {
+    board.assignIoIds();
+    std::map<int, eRecordAt> result;
+    size_t pos = 4;
+    for(const eBuilding* const b : board.buildings()) {
+        std::vector<char> one(1 << 16);
+        eWriteStream dst(one.data(), one.size());
+        dst.writeInt(b->type());
+        b->writeRecord(dst);
+        result[static_cast<int>(b->type())] = {pos, b->ioId()};
+        pos += dst.length();
+    }
+    return result;
+}
+
 // Every type from -1 to 192 with its partners on one board: written, read
 // into a fresh board, fixed up and written again gives the same bytes,
 // record by record.
@@ -361,21 +383,7 @@ TEST_F(eBuildingReaderTest, PartnerReferencesAreChecked) {
     eBuildings keep = makeWithPartners(42);
     auto bytes = writeSection(*board);
     // The food vendor's record: type, city id, agora reference, index.
-    const auto vendorAt = [&]() {
-        // Find the vendor's type among the records: write it again alone.
-        board->assignIoIds();
-        size_t pos = 4;
-        for(const eBuilding* const b : board->buildings()) {
-            std::vector<char> one(1 << 16);
-            eWriteStream dst(one.data(), one.size());
-            dst.writeInt(b->type());
-            b->writeRecord(dst);
-            if(b->type() == eBuildingType::foodVendor) return pos;
-            pos += dst.length();
-        }
-        return size_t{0};
-    };
-    const size_t at = vendorAt();
+    const size_t at = recordStarts(*board)[static_cast<int>(eBuildingType::foodVendor)].offset;
     ASSERT_GT(at, 0u);
     const auto patch = [&](size_t offset, int32_t v) {
         auto copy = bytes;
@@ -414,19 +422,7 @@ TEST_F(eBuildingReaderTest, PairReferencesNamingAnotherKindFail) {
     eBuildings keep = makeWithPartners(37);
     for(auto& b : makeWithPartners(61)) keep.push_back(b);
     const auto bytes = writeSection(*board);
-    // Where each record starts in the section, and each building's io-id.
-    std::map<int, size_t> at;
-    std::map<int, int32_t> id;
-    size_t pos = 4;
-    for(const eBuilding* const b : board->buildings()) {
-        std::vector<char> one(1 << 16);
-        eWriteStream dst(one.data(), one.size());
-        dst.writeInt(b->type());
-        b->writeRecord(dst);
-        at[static_cast<int>(b->type())] = pos;
-        id[static_cast<int>(b->type())] = b->ioId();
-        pos += dst.length();
-    }
+    auto at = recordStarts(*board);
     ASSERT_EQ(at.size(), 4u);
     struct eCase {
         int type;
@@ -443,7 +439,7 @@ TEST_F(eBuildingReaderTest, PairReferencesNamingAnotherKindFail) {
     for(const auto& c : cases) {
         SCOPED_TRACE(c.error);
         auto copy = bytes;
-        std::memcpy(copy.data() + at[c.type] + c.offset, &id[c.names], 4);
+        std::memcpy(copy.data() + at[c.type].offset + c.offset, &at[c.names].ioId, 4);
         auto other = freshBoard();
         std::string error;
         const eBuildings read = readSection(*other, copy, &error);
