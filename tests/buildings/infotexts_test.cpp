@@ -186,87 +186,66 @@ TEST_F(eInfoTextsTest, StateLinesByLadderAndRow) {
 }
 
 // Herders' buildings, the trade post, the ranch, the chariot factory and the
-// wharf: staff ladders and the supplies they miss.
+// wharf: the state by staff, shutdown and missing supplies. Each ladder is
+// one maker and its (employees, state) rows.
 TEST_F(eInfoTextsTest, StateLinesOfHerdersTradeRanchFactoryAndWharf) {
     eGameBoard* const bd = board.get();
-    const auto shed = [&](int l, bool shut = false) -> const eBuilding& {
-        auto& b = make<eCardingShed>(bd, 0);
-        setState(b, l, 0., false, shut);
-        return b;
+    using eMaker = std::function<eEmployingBuilding&()>;
+    const auto ranch = [&](int wheat) -> eMaker {
+        return [&, wheat]() -> eEmployingBuilding& {
+            auto& b = make<eHorseRanch>(bd, 0);
+            b.setWheat(wheat);
+            return b;
+        };
     };
-    const auto post = [&](int l) -> const eBuilding& {
-        auto& b = make<eTradePost>(bd, nullptr, 0, 0);
-        setState(b, l);
-        return b;
+    const auto factory = [&](int wood, int horses) -> eMaker {
+        return [&, wood, horses]() -> eEmployingBuilding& {
+            auto& b = make<eChariotFactory>(bd, 0);
+            b.setWood(wood);
+            b.setHorses(horses);
+            return b;
+        };
     };
-    const auto ranch = [&](int l, int wheat, bool shut = false) -> const eBuilding& {
-        auto& b = make<eHorseRanch>(bd, 0);
-        b.setWheat(wheat);
-        setState(b, l, 0., false, shut);
-        return b;
+    const eMaker shed = [&]() -> eEmployingBuilding& { return make<eCardingShed>(bd, 0); };
+    const eMaker dairy = [&]() -> eEmployingBuilding& { return make<eDairy>(bd, 0); };
+    const eMaker post = [&]() -> eEmployingBuilding& {
+        return make<eTradePost>(bd, nullptr, 0, 0);
     };
-    const auto factory = [&](int l, int wood, int horses) -> const eBuilding& {
-        auto& b = make<eChariotFactory>(bd, 0);
-        b.setWood(wood);
-        b.setHorses(horses);
-        setState(b, l);
-        return b;
+    const eMaker wharf = [&]() -> eEmployingBuilding& { return make<eTriremeWharf>(bd, 0, 0); };
+    struct eLadder {
+        std::string name;
+        eMaker maker;
+        bool shut;
+        std::string head; // group, title and description
+        std::vector<std::pair<int, int>> rows;
+        std::string extra;
     };
-    const auto wharf = [&](int l, bool shut = false) -> const eBuilding& {
-        auto& b = make<eTriremeWharf>(bd, 0, 0);
-        setState(b, l, 0., false, shut);
-        return b;
+    const eLadder ladders[] = {
+        {"carding shed", shed, false, "123:0|123:1|", {{0, 5}, {2, 10}, {4, 9}, {7, 7}, {8, 6}}, ""},
+        {"carding shed shut down", shed, true, "123:0|123:1|", {{8, 4}}, ""},
+        {"dairy", dairy, false, "121:0|121:1|", {{5, 8}}, ""},
+        {"trade post", post, false, "69:0|69:1|", {{0, 9}, {13, 13}, {14, 14}, {24, 15}}, ""},
+        {"ranch", ranch(100), false, "89:0|89:1|", {{0, 10}, {1, 10}, {4, 9}, {8, 8}, {9, 7}, {15, 6}},
+         ""},
+        {"ranch without wheat", ranch(0), false, "89:0|89:1|", {{15, 11}}, ""},
+        {"ranch shut down", ranch(100), true, "89:0|89:1|", {{15, 4}}, ""},
+        {"factory", factory(3, 2), false, "281:0|281:1|",
+         {{0, 5}, {10, 10}, {15, 9}, {16, 8}, {21, 7}, {30, 6}}, ""},
+        {"factory without horses", factory(3, 0), false, "281:0|281:1|", {{30, 11}}, ""},
+        {"factory without wood", factory(0, 2), false, "281:0|281:1|", {{30, 11}}, ""},
+        {"wharf", wharf, false, "175:0|175:17|", {{0, 5}, {30, 10}, {60, 9}, {80, 8}, {81, 7}, {100, 6}},
+         "1"},
+        {"wharf shut down", wharf, true, "175:0|175:17|", {{100, 4}}, "1"},
     };
-    const eCase cases[] = {
-        {"carding shed shut down", [&]() -> const eBuilding& { return shed(8, true); },
-         "123:0|123:1|123:4|"},
-        {"carding shed empty", [&]() -> const eBuilding& { return shed(0); }, "123:0|123:1|123:5|"},
-        {"carding shed with 2", [&]() -> const eBuilding& { return shed(2); }, "123:0|123:1|123:10|"},
-        {"carding shed with 4", [&]() -> const eBuilding& { return shed(4); }, "123:0|123:1|123:9|"},
-        {"carding shed with 7", [&]() -> const eBuilding& { return shed(7); }, "123:0|123:1|123:7|"},
-        {"carding shed full", [&]() -> const eBuilding& { return shed(8); }, "123:0|123:1|123:6|"},
-        {"dairy with 5", [&]() -> const eBuilding& {
-             auto& d = make<eDairy>(bd, 0);
-             setState(d, 5);
-             return d;
-         }, "121:0|121:1|121:8|"},
-        {"trade post full", [&]() -> const eBuilding& { return post(24); }, "69:0|69:1|69:15|"},
-        {"trade post empty", [&]() -> const eBuilding& { return post(0); }, "69:0|69:1|69:9|"},
-        {"trade post with 13", [&]() -> const eBuilding& { return post(13); }, "69:0|69:1|69:13|"},
-        {"trade post with 14", [&]() -> const eBuilding& { return post(14); }, "69:0|69:1|69:14|"},
-        {"ranch shut down", [&]() -> const eBuilding& { return ranch(15, 100, true); },
-         "89:0|89:1|89:4|"},
-        {"ranch without wheat", [&]() -> const eBuilding& { return ranch(15, 0); },
-         "89:0|89:1|89:11|"},
-        {"ranch with 1", [&]() -> const eBuilding& { return ranch(1, 100); }, "89:0|89:1|89:10|"},
-        {"ranch with 4", [&]() -> const eBuilding& { return ranch(4, 100); }, "89:0|89:1|89:9|"},
-        {"ranch with 8", [&]() -> const eBuilding& { return ranch(8, 100); }, "89:0|89:1|89:8|"},
-        {"ranch with 9", [&]() -> const eBuilding& { return ranch(9, 100); }, "89:0|89:1|89:7|"},
-        {"ranch full", [&]() -> const eBuilding& { return ranch(15, 100); }, "89:0|89:1|89:6|"},
-        {"factory without horses", [&]() -> const eBuilding& { return factory(30, 3, 0); },
-         "281:0|281:1|281:11|"},
-        {"factory without wood", [&]() -> const eBuilding& { return factory(30, 0, 2); },
-         "281:0|281:1|281:11|"},
-        {"factory full", [&]() -> const eBuilding& { return factory(30, 3, 2); },
-         "281:0|281:1|281:6|"},
-        {"factory with 21", [&]() -> const eBuilding& { return factory(21, 3, 2); },
-         "281:0|281:1|281:7|"},
-        {"factory with 10", [&]() -> const eBuilding& { return factory(10, 3, 2); },
-         "281:0|281:1|281:10|"},
-        {"factory with 15", [&]() -> const eBuilding& { return factory(15, 3, 2); },
-         "281:0|281:1|281:9|"},
-        {"factory with 16", [&]() -> const eBuilding& { return factory(16, 3, 2); },
-         "281:0|281:1|281:8|"},
-        {"wharf shut down", [&]() -> const eBuilding& { return wharf(100, true); },
-         "175:0|175:17|175:4|175:1"},
-        {"wharf with 30", [&]() -> const eBuilding& { return wharf(30); }, "175:0|175:17|175:10|175:1"},
-        {"wharf with 60", [&]() -> const eBuilding& { return wharf(60); }, "175:0|175:17|175:9|175:1"},
-        {"wharf with 80", [&]() -> const eBuilding& { return wharf(80); }, "175:0|175:17|175:8|175:1"},
-        {"wharf with 81", [&]() -> const eBuilding& { return wharf(81); }, "175:0|175:17|175:7|175:1"},
-    };
-    for(const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(texts(c.make()), c.texts);
+    for(const auto& ladder : ladders) {
+        for(const auto& [l, state] : ladder.rows) {
+            SCOPED_TRACE(ladder.name + " with " + std::to_string(l));
+            auto& b = ladder.maker();
+            setState(b, l, 0., false, ladder.shut);
+            const std::string group = ladder.head.substr(0, ladder.head.find(':'));
+            EXPECT_EQ(texts(b), ladder.head + group + ":" + std::to_string(state) + "|" +
+                                        (ladder.extra.empty() ? "" : group + ":" + ladder.extra));
+        }
     }
 }
 
