@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -127,6 +128,28 @@ std::vector<std::pair<int, std::vector<char>>> recordsOf(eGameBoard& board) {
         b->writeRecord(dst);
         buffer.resize(dst.length());
         result.emplace_back(static_cast<int>(b->type()), buffer);
+    }
+    return result;
+}
+
+// Where each building's record starts in the section that writeSection
+// makes of the board (its type included), with the building's io-id, by
+// building type; of several buildings of one type the last counts.
+struct eRecordAt {
+    size_t offset = 0;
+    int32_t ioId = -1;
+};
+std::map<int, eRecordAt> recordStarts(eGameBoard& board) {
+    board.assignIoIds();
+    std::map<int, eRecordAt> result;
+    size_t pos = 4;
+    for(const eBuilding* const b : board.buildings()) {
+        std::vector<char> one(1 << 16);
+        eWriteStream dst(one.data(), one.size());
+        dst.writeInt(b->type());
+        b->writeRecord(dst);
+        result[static_cast<int>(b->type())] = {pos, b->ioId()};
+        pos += dst.length();
     }
     return result;
 }
@@ -363,21 +386,7 @@ TEST_F(eBuildingReaderTest, PartnerReferencesAreChecked) {
     eBuildings keep = makeWithPartners(42);
     auto bytes = writeSection(*board);
     // The food vendor's record: type, city id, agora reference, index.
-    const auto vendorAt = [&]() {
-        // Find the vendor's type among the records: write it again alone.
-        board->assignIoIds();
-        size_t pos = 4;
-        for(const eBuilding* const b : board->buildings()) {
-            std::vector<char> one(1 << 16);
-            eWriteStream dst(one.data(), one.size());
-            dst.writeInt(b->type());
-            b->writeRecord(dst);
-            if(b->type() == eBuildingType::foodVendor) return pos;
-            pos += dst.length();
-        }
-        return size_t{0};
-    };
-    const size_t at = vendorAt();
+    const size_t at = recordStarts(*board)[static_cast<int>(eBuildingType::foodVendor)].offset;
     ASSERT_GT(at, 0u);
     const auto patch = [&](size_t offset, int32_t v) {
         auto copy = bytes;
@@ -407,6 +416,72 @@ TEST_F(eBuildingReaderTest, PartnerReferencesAreChecked) {
         const eBuildings read = readSection(*other, patch(8, vendorId), &error);
         EXPECT_EQ(error, "vendor's agora names another kind of building");
     }
+}
+
+// The partners of a pair must be of the pair's other class: a reference
+// naming another kind of building fails the load naming the field, and the
+// board read into plays on.
+TEST_F(eBuildingReaderTest, PairReferencesNamingAnotherKindFail) {
+    eBuildings keep = makeWithPartners(37);
+    for(auto& b : makeWithPartners(61)) keep.push_back(b);
+    const auto bytes = writeSection(*board);
+    auto at = recordStarts(*board);
+    ASSERT_EQ(at.size(), 4u);
+    struct eCase {
+        int type;
+        size_t offset; // of the reference within the record, type included
+        int names;
+        std::string error;
+    };
+    const eCase cases[] = {
+        {37, 20, 62, "trade post's pier names another kind of building"},
+        {38, 12, 61, "pier's trade post names another kind of building"},
+        {61, 8, 38, "ranch's enclosure names another kind of building"},
+        {62, 8, 37, "enclosure's ranch names another kind of building"},
+    };
+    for(const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        auto copy = bytes;
+        std::memcpy(copy.data() + at[c.type].offset + c.offset, &at[c.names].ioId, 4);
+        auto other = freshBoard();
+        std::string error;
+        const eBuildings read = readSection(*other, copy, &error);
+        EXPECT_EQ(error, c.error);
+        for(int i = 0; i < 5; i++) other->incTime(20);
+    }
+    // Unpatched, every pair comes back.
+    auto other = freshBoard();
+    std::string error;
+    const eBuildings read = readSection(*other, bytes, &error);
+    EXPECT_EQ(error, "");
+}
+
+// A building freed before the fix-ups run is left alone by its own fix-ups,
+// and its partner's reference to it resolves to none.
+TEST_F(eBuildingReaderTest, FixUpsOfAFreedBuildingDoNothing) {
+    const eBuildings keep = makeWithPartners(61);
+    const auto bytes = writeSection(*board);
+    auto other = freshBoard();
+    eReadStream src(bytes.data(), bytes.size());
+    const int32_t n = src.readCount(8);
+    ASSERT_EQ(n, 2);
+    eBuildings read;
+    for(int32_t i = 0; i < n; i++) {
+        int32_t type = 0;
+        src.readInt(type);
+        read.push_back(readBuilding(other.get(), static_cast<eBuildingType>(type), src));
+        ASSERT_TRUE(read.back());
+    }
+    ASSERT_TRUE(dynamic_cast<eHorseRanch*>(read[0].get()));
+    const std::weak_ptr<eBuilding> ranch = read[0];
+    read[0].reset();
+    ASSERT_TRUE(ranch.expired());
+    src.handleFixups();
+    EXPECT_FALSE(src.failed()) << src.error();
+    const auto* const enclosure = dynamic_cast<eHorseRanchEnclosure*>(read[1].get());
+    ASSERT_TRUE(enclosure);
+    EXPECT_EQ(enclosure->ranch(), nullptr);
+    for(int i = 0; i < 5; i++) other->incTime(20);
 }
 
 // A pyramid laid out on the board with some stages built, written, read

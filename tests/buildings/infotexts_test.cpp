@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "board/eterrain.h"
 #include "buildings/aesthetics/ecommemorative.h"
 #include "buildings/aesthetics/egodmonument.h"
 #include "buildings/buildingtestutil.h"
@@ -14,10 +15,16 @@
 #include "buildings/eroad.h"
 #include "buildings/houses/esmallhouse.h"
 #include "buildings/military/etriremewharf.h"
+#include "buildings/production/ecardingshed.h"
+#include "buildings/production/echariotfactory.h"
 #include "buildings/production/ecorral.h"
+#include "buildings/production/edairy.h"
 #include "buildings/production/efarmbase.h"
+#include "buildings/production/ehorseranch.h"
 #include "buildings/production/eurchinquay.h"
 #include "buildings/pyramids/epyramid.h"
+#include "buildings/storage/etradepost.h"
+#include "characters/boats/etrireme.h"
 #include "support/gametextsfill.h"
 
 namespace {
@@ -176,6 +183,92 @@ TEST_F(eInfoTextsTest, StateLinesByLadderAndRow) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(texts(c.make()), c.texts);
     }
+}
+
+// Herders' buildings, the trade post, the ranch, the chariot factory and the
+// wharf: the state by staff, shutdown and missing supplies. Each ladder is
+// one maker and its (employees, state) rows.
+TEST_F(eInfoTextsTest, StateLinesOfHerdersTradeRanchFactoryAndWharf) {
+    eGameBoard* const bd = board.get();
+    using eMaker = std::function<eEmployingBuilding&()>;
+    const auto ranch = [&](int wheat) -> eMaker {
+        return [&, wheat]() -> eEmployingBuilding& {
+            auto& b = make<eHorseRanch>(bd, 0);
+            b.setWheat(wheat);
+            return b;
+        };
+    };
+    const auto factory = [&](int wood, int horses) -> eMaker {
+        return [&, wood, horses]() -> eEmployingBuilding& {
+            auto& b = make<eChariotFactory>(bd, 0);
+            b.setWood(wood);
+            b.setHorses(horses);
+            return b;
+        };
+    };
+    const eMaker shed = [&]() -> eEmployingBuilding& { return make<eCardingShed>(bd, 0); };
+    const eMaker dairy = [&]() -> eEmployingBuilding& { return make<eDairy>(bd, 0); };
+    const eMaker post = [&]() -> eEmployingBuilding& {
+        return make<eTradePost>(bd, nullptr, 0, 0);
+    };
+    const eMaker wharf = [&]() -> eEmployingBuilding& { return make<eTriremeWharf>(bd, 0, 0); };
+    struct eLadder {
+        std::string name;
+        eMaker maker;
+        bool shut;
+        std::string head; // group, title and description
+        std::vector<std::pair<int, int>> rows;
+        std::string extra;
+    };
+    const eLadder ladders[] = {
+        {"carding shed", shed, false, "123:0|123:1|", {{0, 5}, {2, 10}, {4, 9}, {7, 7}, {8, 6}}, ""},
+        {"carding shed shut down", shed, true, "123:0|123:1|", {{8, 4}}, ""},
+        {"dairy", dairy, false, "121:0|121:1|", {{5, 8}}, ""},
+        {"trade post", post, false, "69:0|69:1|", {{0, 9}, {13, 13}, {14, 14}, {24, 15}}, ""},
+        {"ranch", ranch(100), false, "89:0|89:1|", {{0, 10}, {1, 10}, {4, 9}, {8, 8}, {9, 7}, {15, 6}},
+         ""},
+        {"ranch without wheat", ranch(0), false, "89:0|89:1|", {{15, 11}}, ""},
+        {"ranch shut down", ranch(100), true, "89:0|89:1|", {{15, 4}}, ""},
+        {"factory", factory(3, 2), false, "281:0|281:1|",
+         {{0, 5}, {10, 10}, {15, 9}, {16, 8}, {21, 7}, {30, 6}}, ""},
+        {"factory without horses", factory(3, 0), false, "281:0|281:1|", {{30, 11}}, ""},
+        {"factory without wood", factory(0, 2), false, "281:0|281:1|", {{30, 11}}, ""},
+        {"wharf", wharf, false, "175:0|175:17|", {{0, 5}, {30, 10}, {60, 9}, {80, 8}, {81, 7}, {100, 6}},
+         "1"},
+        {"wharf shut down", wharf, true, "175:0|175:17|", {{100, 4}}, "1"},
+    };
+    for(const auto& ladder : ladders) {
+        for(const auto& [l, state] : ladder.rows) {
+            SCOPED_TRACE(ladder.name + " with " + std::to_string(l));
+            auto& b = ladder.maker();
+            setState(b, l, 0., false, ladder.shut);
+            const std::string group = ladder.head.substr(0, ladder.head.find(':'));
+            EXPECT_EQ(texts(b), ladder.head + group + ":" + std::to_string(state) + "|" +
+                                        (ladder.extra.empty() ? "" : group + ":" + ladder.extra));
+        }
+    }
+}
+
+// The wharf's description follows its trireme: 14 at its berth, 15 away
+// from it, 17 without one.
+TEST_F(eInfoTextsTest, WharfDescriptionFollowsItsTrireme) {
+    for(int x = 18; x <= 30; x++) {
+        for(int y = 2; y <= 10; y++) {
+            if(eTile* const t = at(x, y)) t->setTerrain(eTerrain::water);
+        }
+    }
+    const auto wharf = place(makeSelfRef<eTriremeWharf>(board.get(), 1, 0), 16, 2);
+    keep.push_back(wharf);
+    EXPECT_EQ(eBuilding::infoTexts(wharf.get()).description, "175:17");
+    ASSERT_TRUE(wharf->launchTrireme());
+    eCharacter* const trireme = wharf->trireme();
+    ASSERT_TRUE(trireme);
+    EXPECT_EQ(eBuilding::infoTexts(wharf.get()).description, "175:14");
+    trireme->changeTile(at(22, 3));
+    EXPECT_EQ(eBuilding::infoTexts(wharf.get()).description, "175:15");
+    trireme->changeTile(nullptr);
+    board->clearPendingDeletes();
+    EXPECT_EQ(eBuilding::infoTexts(wharf.get()).description, "175:17");
 }
 
 // Descriptions chosen by the building's own values.

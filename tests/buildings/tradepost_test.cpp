@@ -12,6 +12,7 @@
 #include "buildings/storage/etradepost.h"
 #include "campaign/eworldcity.h"
 #include "characters/actions/etraderaction.h"
+#include "characters/actions/etraderactioncallbacks.h"
 #include "characters/boats/etradeboat.h"
 #include "characters/citizens/etrader.h"
 #include "support/texturetestutil.h"
@@ -215,6 +216,29 @@ TEST_F(eTradePostTest, TradersComeEveryPeriodWhileTradeIsOpen) {
         EXPECT_EQ(boat->unpackBuilding(), pier.get());
         EXPECT_EQ(boat->walkable()->kind(), 8);
         EXPECT_TRUE(boat->walkable()->test(at(27, 3)));
+        // Arrived, the boat lies alongside its pier: 6 at piers facing 0 or
+        // 2, else 0.
+        auto* const trip = const_cast<eTraderAction*>(boat);
+        for(const auto& [facing, lies] : std::vector<std::pair<int, int>>{{0, 6}, {1, 0},
+                                                                          {2, 6}, {3, 0}}) {
+            SCOPED_TRACE(facing);
+            sea->setPierOrientation(facing);
+            c->setOrientation(3);
+            trip->setArrived(false);
+            eTA_goToTradePostFinish(*board, trip).call();
+            EXPECT_TRUE(trip->arrived());
+            EXPECT_EQ(c->orientation(), lies);
+        }
+    }
+    // A land trader keeps the way it faces.
+    for(eCharacter* const c : board->characters()) {
+        if(c->type() != 24) continue;
+        auto* const trip = dynamic_cast<eTraderAction*>(c->action().get());
+        ASSERT_TRUE(trip);
+        c->setOrientation(3);
+        eTA_goToTradePostFinish(*board, trip).call();
+        EXPECT_TRUE(trip->arrived());
+        EXPECT_EQ(c->orientation(), 3);
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -381,6 +382,44 @@ TEST_F(ActionFactoryTest, LoadedActionsPointAtTheSavedObjects) {
     EXPECT_EQ(animal2->walkable()->kind(), 6);
     EXPECT_EQ(animal2->waitTime(), 250);
     EXPECT_EQ(animal2->moveTime(), 3000);
+}
+
+// A building reference of a trader's or a trireme's action that names a
+// building of another kind fails the load naming the field; the walker
+// given what was read plays on.
+TEST_F(ActionFactoryTest, BuildingReferencesOfAnotherKindFailTheLoad) {
+    const auto wharf = makeSelfRef<eTriremeWharf>(fBoard.get(), 0, 0);
+    const auto shed = makeSelfRef<eCardingShed>(fBoard.get(), 0);
+    fBoard->assignIoIds();
+    const auto trader = makeSelfRef<eTraderAction>(fWalker.get());
+    trader->setTradePost(fPost.get());
+    const auto trireme = makeSelfRef<eTriremeAction>(wharf.get(), fWalker.get());
+    struct eCase {
+        std::shared_ptr<eCharacterAction> action;
+        size_t fromEnd; // where the reference starts, counted from the end
+        std::string error;
+    };
+    const eCase cases[] = {
+        // The post's io-id, then the unpack building's and three flags.
+        {trader, 4 + 4 + 3, "trader's trade post names another kind of building"},
+        {trireme, 4, "trireme's home wharf names another kind of building"},
+    };
+    for(const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        std::vector<char> bytes = savedBytes(*c.action);
+        const int32_t id = shed->ioId();
+        std::memcpy(bytes.data() + bytes.size() - c.fromEnd, &id, 4);
+        eReadStream src(bytes.data(), bytes.size());
+        src.readFormatHeader();
+        const auto back = readCharacterAction(src, fOther.get());
+        ASSERT_TRUE(back);
+        src.handleFixups();
+        EXPECT_EQ(src.error(), c.error);
+        fOther->changeTile(fBoard->tileAtCell(2, 3));
+        fOther->setAction(back);
+        for(int i = 0; i < 3; i++) fOther->incTime(50);
+        fBoard->waitForWorkers();
+    }
 }
 
 TEST_F(ActionFactoryTest, OlderCartRecordsEndBeforeTheTarget) {

@@ -389,7 +389,11 @@ TEST_F(eShepherdTest, TheAnimalTestDrawsFromItsOwnGenerator) {
         trip->setCurrentAction(nullptr);
         trip->setNoAnimal(false);
         trip->decide();
-        ASSERT_TRUE(std::dynamic_pointer_cast<eMoveToAction>(trip->currentAction()));
+        const auto search = std::dynamic_pointer_cast<eMoveToAction>(trip->currentAction());
+        ASSERT_TRUE(search);
+        // Within 40 steps, refreshed by the board's changes of mask 69.
+        EXPECT_EQ(search->changeMask(), 69);
+        EXPECT_EQ(search->maxFindDistance(), 40);
         fBoard->waitForWorkers();
         EXPECT_EQ(randomInt(), next);
     }

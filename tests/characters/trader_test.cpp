@@ -97,6 +97,13 @@ TEST_F(eTraderTest, ATraderBuysWithinItsBudgetAndGoesHome) {
     const int dx = std::max({r.x - t->x(), 0, t->x() - (r.x + r.w - 1)});
     const int dy = std::max({r.y - t->y(), 0, t->y() - (r.y + r.h - 1)});
     EXPECT_EQ(std::max(dx, dy), 1);
+    // Each trade step is a wait of 500 ms, standing.
+    const auto waiting = [&] {
+        return std::dynamic_pointer_cast<eWaitAction>(trip->currentAction());
+    };
+    ASSERT_TRUE(runUntil([&] { return waiting() != nullptr; }));
+    EXPECT_EQ(waiting()->time(), 500);
+    EXPECT_EQ(trader->actionType(), eCharacterActionType::stand);
 
     // Five steps at 200 spend the budget of 1000; the sixth moves nothing.
     std::vector<int> budgets;
