@@ -9,6 +9,7 @@
 #include "paint.h"
 #include "parser.h"
 #include "sheets.h"
+#include "sizes.h"
 
 using namespace artgen;
 
@@ -45,12 +46,12 @@ void BM_ArtPaintAndEncodeFullPage(benchmark::State& state) {
     b.desc = &sheet;
     b.rows = sheetRows(sheet, nullptr);
     b.frames[1] = layoutSheet(sheet, b.rows, 1);
-    Size size;
+    // The images fill about 2016 x 2016; the page painted and encoded is
+    // the whole 2048 x 2048.
     for(const Placed& f : b.frames[1]) {
-        if(f.page != 0) continue;
-        size.w = std::max(size.w, f.x + f.w);
-        size.h = std::max(size.h, f.y + f.h);
+        if(f.page != 0) state.SkipWithError("the images need a second page");
     }
+    const Size size{kPageSide, kPageSide};
     size_t bytes = 0;
     for(auto _ : state) bytes = encodePng(paintSheetPage(b, 1, 0, size, model.palette, nullptr)).size();
     state.counters["bytes"] = static_cast<double>(bytes);

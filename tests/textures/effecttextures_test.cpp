@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/sdltestutil.h"
+#include "support/texturetestutil.h"
 #include "textures/eeffecttables.h"
 #include "textures/eeffecttextures.h"
 #include "textures/epackreader.h"
@@ -13,43 +14,6 @@
 #include "textures/etexture.h"
 
 namespace {
-
-// A program folder whose packs hold the given pages (path -> width x
-// height), with the pack directory naming just them; the compiled-in
-// directory is put back afterwards.
-class eTestPages {
-public:
-    struct ePage {
-        std::string path;
-        int width;
-        int height;
-    };
-    explicit eTestPages(const std::vector<ePage>& pages) : mSaved(packDirectory) {
-        packDirectory.clear();
-        std::map<int, std::string> packs;
-        std::vector<ePackDirectoryEntry> entries;
-        mPaths.reserve(pages.size());
-        for(const ePage& p : pages) {
-            const int height = std::stoi(p.path.substr(0, p.path.find('/')));
-            const int pack = height == 15 ? 1 : height == 30 ? 2 : height == 45 ? 3 : 4;
-            const std::string bytes = encodeTestImage(p.width, p.height, 0xffffffff, false);
-            std::string& data = packs[pack];
-            mPaths.push_back(p.path);
-            entries.push_back({mPaths.back(), pack, static_cast<int32_t>(data.size()),
-                               static_cast<int32_t>(bytes.size())});
-            data += bytes;
-        }
-        const char* const names[] = {"interface.e", "i15.e", "i30.e", "i45.e", "i60.e"};
-        for(const auto& [pack, data] : packs) mFolder.write(names[pack], data);
-        buildPackDirectory(entries);
-    }
-    ~eTestPages() { packDirectory = mSaved; }
-
-private:
-    std::map<std::string, ePackedImage> mSaved;
-    eTempProgramFolder mFolder;
-    std::vector<std::string> mPaths;
-};
 
 // Frame tables of rows rows: row r at x = r on page 0, one pixel high and
 // as wide as the height's number (15: 4, 30: 1, 45: 2, 60: 3), so a sprite

@@ -5,8 +5,11 @@
 
 #include "app/egamedirectory.h"
 #include "app/esettings.h"
+#include "support/sdltestutil.h"
 #include "support/tempprogramfolder.h"
+#include "support/texturetestutil.h"
 #include "textures/egametextures.h"
+#include "textures/etexture.h"
 
 namespace {
 
@@ -154,6 +157,58 @@ TEST_F(Registry, OnDemandSheetsLoadInTheSizesEnabledAtTheCall) {
     const auto& t = eGameTextures::terrainTextures;
     EXPECT_TRUE(t[2].koralithTreesLoaded && t[2].orichalcTerrainLoaded);
     EXPECT_FALSE(t[2].blackMarbleTerrainLoaded || t[0].koralithTreesLoaded);
+}
+
+
+// The interface step of a size loads the fifteen full-screen pictures of
+// its folder from the interface pack; a missing one is reported and stays
+// empty, the others still load, and the step runs once.
+TEST(InterfaceTextures, LoadTakesThePicturesOfItsFolderOnce) {
+    eSoftwareCanvas canvas(4, 4);
+    const eTestPages pages({{"30/Tesk_Data_Images/Tesk_Load1.jpg", 7, 5, 0},
+                            {"30/Tesk_Data_Images/Koralith_Load8.jpg", 9, 4, 0},
+                            {"30/Tesk_Data_Images/Tesk_FE_Registry.jpg", 12, 8, 0},
+                            {"30/Tesk_Data_Images/Tesk_FE_MissionIntroduction.jpg", 6, 6, 0},
+                            // Another folder's picture is not taken.
+                            {"15/Tesk_Data_Images/Tesk_Defeat.jpg", 3, 3, 0}});
+    eInterfaceTextures ui(60, 30, canvas.renderer());
+    testing::internal::CaptureStdout();
+    ui.load();
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(ui.loaded);
+
+    struct eCase {
+        const std::shared_ptr<eTexture>& picture;
+        int width;  // 0: missing
+        int height;
+    };
+    const eCase cases[] = {
+        {ui.loadingPicture01, 7, 5}, {ui.loadingPicture02, 0, 0}, {ui.loadingPicture05, 0, 0},
+        {ui.loadingPicture12, 9, 4}, {ui.mainMenuPicture, 12, 8},
+        {ui.episodeIntroPicture, 6, 6}, {ui.defeatPicture, 0, 0},
+    };
+    for(size_t i = 0; i < std::size(cases); i++) {
+        const eCase& c = cases[i];
+        ASSERT_EQ(c.picture != nullptr, c.width != 0) << i;
+        if(!c.picture) continue;
+        EXPECT_EQ(c.picture->width(), c.width) << i;
+        EXPECT_EQ(c.picture->height(), c.height) << i;
+    }
+    // The eleven missing pictures, in the order they are loaded.
+    std::string missing;
+    for(const char* f : {"Tesk_Load2", "Tesk_Load3", "Tesk_Load4", "Koralith_Load1",
+                         "Koralith_Load2", "Koralith_Load3", "Koralith_Load4", "Koralith_Load5",
+                         "Koralith_Load6", "Koralith_Load7", "Tesk_Defeat"}) {
+        missing += std::string("Could not find '30/Tesk_Data_Images/") + f + ".jpg' image\n";
+    }
+    EXPECT_EQ(out, missing);
+
+    // A second call reads nothing again.
+    const auto first = ui.loadingPicture01;
+    testing::internal::CaptureStdout();
+    ui.load();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(ui.loadingPicture01, first);
 }
 
 }
