@@ -129,6 +129,23 @@ TEST_F(Framed, VariantFramesFollowTheDrawInGridOrderAndRepeat) {
     w.paintEvent(painter);
     EXPECT_EQ(pixels(), first);
 
+    // Another height moves every column's values down the draw: the
+    // pattern changes and still follows the draw of the new grid.
+    w.resize(100, 58);
+    mCanvas.clear();
+    w.paintEvent(painter);
+    EXPECT_NE(pixels(), first);
+    const eFrameGrid taller(100, 58, 16);
+    eFrameVariantDraw again;
+    for(int c = 0; c < taller.columns; c++) {
+        for(int row = 0; row < taller.rows; row++) {
+            const int p = taller.piece(c, row);
+            const int variant = static_cast<int>(again.next() % static_cast<uint32_t>(p + 1));
+            EXPECT_EQ(mCanvas.pixel(taller.columnX(c), taller.rowY(row)), pieceColour(p, variant))
+                << c << "," << row;
+        }
+    }
+
     // Any other type takes the small frame.
     w.setType(7);
     mCanvas.clear();
