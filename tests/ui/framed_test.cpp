@@ -114,16 +114,20 @@ TEST_F(Framed, VariantFramesFollowTheDrawInGridOrderAndRepeat) {
     w.paintEvent(painter);
     const std::vector<uint32_t> first = pixels();
 
-    const eFrameGrid g(100, 50, 16);
-    eFrameVariantDraw draw;
-    for(int c = 0; c < g.columns; c++) {
-        for(int row = 0; row < g.rows; row++) {
-            const int p = g.piece(c, row);
-            const int variant = static_cast<int>(draw.next() % static_cast<uint32_t>(p + 1));
-            EXPECT_EQ(mCanvas.pixel(g.columnX(c), g.rowY(row)), pieceColour(p, variant))
-                << c << "," << row;
+    // Each tile shows the variant a new draw gives it in grid order.
+    auto expectFollowsDraw = [&](int width, int height) {
+        const eFrameGrid g(width, height, 16);
+        eFrameVariantDraw draw;
+        for(int c = 0; c < g.columns; c++) {
+            for(int row = 0; row < g.rows; row++) {
+                const int p = g.piece(c, row);
+                const int variant = static_cast<int>(draw.next() % static_cast<uint32_t>(p + 1));
+                EXPECT_EQ(mCanvas.pixel(g.columnX(c), g.rowY(row)), pieceColour(p, variant))
+                    << width << "x" << height << " " << c << "," << row;
+            }
         }
-    }
+    };
+    expectFollowsDraw(100, 50);
     // The next paint shows the same pattern.
     mCanvas.clear();
     w.paintEvent(painter);
@@ -135,16 +139,7 @@ TEST_F(Framed, VariantFramesFollowTheDrawInGridOrderAndRepeat) {
     mCanvas.clear();
     w.paintEvent(painter);
     EXPECT_NE(pixels(), first);
-    const eFrameGrid taller(100, 58, 16);
-    eFrameVariantDraw again;
-    for(int c = 0; c < taller.columns; c++) {
-        for(int row = 0; row < taller.rows; row++) {
-            const int p = taller.piece(c, row);
-            const int variant = static_cast<int>(again.next() % static_cast<uint32_t>(p + 1));
-            EXPECT_EQ(mCanvas.pixel(taller.columnX(c), taller.rowY(row)), pieceColour(p, variant))
-                << c << "," << row;
-        }
-    }
+    expectFollowsDraw(100, 58);
 
     // Any other type takes the small frame.
     w.setType(7);
