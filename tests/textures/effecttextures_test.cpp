@@ -84,51 +84,68 @@ std::vector<int> sizes(const std::vector<eTextureCollection>& set) {
 
 TEST_F(EffectTextures, EveryLoaderCutsItsSheetOnce) {
     using T = eEffectTextures;
+    // A member's sprite counts, and the last sprite cut into it.
+    struct eMember {
+        std::function<std::vector<int>(const T&)> counts;
+        std::function<std::shared_ptr<eTexture>(const T&)> last;
+    };
     struct eCase {
         const char* name;
         void (T::*loader)();
-        std::function<std::vector<int>(const T&)> counts;
+        eMember member;
         std::vector<int> expected;
+        int lastImage;  // tells the offset row of the last sprite
+        int table;      // 2 effect offsets, 1 overlay offsets, 0 none
     };
     auto one = [](eTextureCollection T::*m) {
-        return [m](const T& t) { return std::vector<int>{(t.*m).size()}; };
+        return eMember{[m](const T& t) { return std::vector<int>{(t.*m).size()}; },
+                       [m](const T& t) { return (t.*m).getTexture((t.*m).size() - 1); }};
     };
     auto set = [](std::vector<eTextureCollection> T::*m) {
-        return [m](const T& t) { return sizes(t.*m); };
+        return eMember{[m](const T& t) { return sizes(t.*m); },
+                       [m](const T& t) {
+                           const eTextureCollection& c = (t.*m).back();
+                           return c.getTexture(c.size() - 1);
+                       }};
     };
     const std::vector<int> eight8(8, 8);
     const eCase cases[] = {
-        {"fire", &T::loadFire, set(&T::fire), {26, 26, 18}},
-        {"blessed", &T::loadBlessed, one(&T::blessed), {24}},
-        {"cursed", &T::loadCursed, one(&T::cursed), {24}},
-        {"rock", &T::loadRock, one(&T::rock), {2}},
-        {"spear", &T::loadSpear, one(&T::spear), {32}},
-        {"arrow", &T::loadArrow, one(&T::arrow), {32}},
-        {"bless", &T::loadBless, set(&T::bless), std::vector<int>(8, 25)},
-        {"curse", &T::loadCurse, set(&T::curse), std::vector<int>(8, 25)},
-        {"plague", &T::loadPlague, one(&T::plague), {18}},
-        {"godOrangeMissile", &T::loadGodOrangeMissile, set(&T::godOrangeMissile), eight8},
-        {"godBlueArrow", &T::loadGodBlueArrow, set(&T::godBlueArrow), eight8},
-        {"godOrangeArrow", &T::loadGodOrangeArrow, set(&T::godOrangeArrow), eight8},
-        {"monsterMissile", &T::loadMonsterMissile, set(&T::monsterMissile), eight8},
-        {"godBlueMissile", &T::loadGodBlueMissile, set(&T::godBlueMissile), eight8},
-        {"godRedMissile", &T::loadGodRedMissile, set(&T::godRedMissile), eight8},
-        {"godGreenMissile", &T::loadGodGreenMissile, set(&T::godGreenMissile), eight8},
-        {"godPinkMissile", &T::loadGodPinkMissile, set(&T::godPinkMissile), eight8},
-        {"godPurpleMissile", &T::loadGodPurpleMissile, set(&T::godPurpleMissile), eight8},
-        {"wave", &T::loadWave, one(&T::wave), {26}},
-        {"lava", &T::loadLava, set(&T::lava), {19, 18, 17, 18, 18, 19, 12, 13, 15, 15}},
-        {"dust", &T::loadDust, set(&T::dust), {9, 9, 9, 9}},
+        {"fire", &T::loadFire, set(&T::fire), {26, 26, 18}, 132, 0},
+        {"blessed", &T::loadBlessed, one(&T::blessed), {24}, 739, 2},
+        {"cursed", &T::loadCursed, one(&T::cursed), {24}, 715, 2},
+        {"rock", &T::loadRock, one(&T::rock), {2}, 1491, 1},
+        {"spear", &T::loadSpear, one(&T::spear), {32}, 2276, 1},
+        {"arrow", &T::loadArrow, one(&T::arrow), {32}, 2638, 1},
+        {"bless", &T::loadBless, set(&T::bless), std::vector<int>(8, 25), 691, 2},
+        {"curse", &T::loadCurse, set(&T::curse), std::vector<int>(8, 25), 1006, 2},
+        {"plague", &T::loadPlague, one(&T::plague), {18}, 1102, 2},
+        {"godOrangeMissile", &T::loadGodOrangeMissile, set(&T::godOrangeMissile), eight8, 1166, 2},
+        {"godBlueArrow", &T::loadGodBlueArrow, set(&T::godBlueArrow), eight8, 1275, 2},
+        {"godOrangeArrow", &T::loadGodOrangeArrow, set(&T::godOrangeArrow), eight8, 1339, 2},
+        {"monsterMissile", &T::loadMonsterMissile, set(&T::monsterMissile), eight8, 1403, 2},
+        {"godBlueMissile", &T::loadGodBlueMissile, set(&T::godBlueMissile), eight8, 1467, 2},
+        {"godRedMissile", &T::loadGodRedMissile, set(&T::godRedMissile), eight8, 1531, 2},
+        {"godGreenMissile", &T::loadGodGreenMissile, set(&T::godGreenMissile), eight8, 1595, 2},
+        {"godPinkMissile", &T::loadGodPinkMissile, set(&T::godPinkMissile), eight8, 1659, 2},
+        {"godPurpleMissile", &T::loadGodPurpleMissile, set(&T::godPurpleMissile), eight8, 1813, 2},
+        {"wave", &T::loadWave, one(&T::wave), {26}, 1685, 2},
+        {"lava", &T::loadLava, set(&T::lava), {19, 18, 17, 18, 18, 19, 12, 13, 15, 15}, 328, 2},
+        {"dust", &T::loadDust, set(&T::dust), {9, 9, 9, 9}, 36, 2},
     };
     const eTestPages noPages({});
     T textures(60, 30, mCanvas.renderer());
     testing::internal::CaptureStdout();
     for(const eCase& c : cases) {
         (textures.*c.loader)();
-        EXPECT_EQ(c.counts(textures), c.expected) << c.name;
+        EXPECT_EQ(c.member.counts(textures), c.expected) << c.name;
+        // The last image cut, with its row of its sheet's offset table.
+        const auto last = c.member.last(textures);
+        EXPECT_EQ(last->offsetX(), c.table ? c.lastImage - 1 : 0) << c.name;
+        EXPECT_EQ(last->offsetY(), c.table) << c.name;
         // Twice does nothing.
         (textures.*c.loader)();
-        EXPECT_EQ(c.counts(textures), c.expected) << c.name;
+        EXPECT_EQ(c.member.counts(textures), c.expected) << c.name;
+        EXPECT_EQ(c.member.last(textures), last) << c.name;
     }
     const std::string out = testing::internal::GetCapturedStdout();
     // No page is in the packs: each sheet's one page is reported once.
