@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "support/sdltestutil.h"
 #include "support/tempprogramfolder.h"
 #include "support/texturetestutil.h"
+#include "textures/echaractertextures.h"
 #include "textures/egametextures.h"
 #include "textures/etexture.h"
 
@@ -159,6 +161,97 @@ TEST_F(Registry, OnDemandSheetsLoadInTheSizesEnabledAtTheCall) {
     EXPECT_FALSE(t[2].blackMarbleTerrainLoaded || t[0].koralithTreesLoaded);
 }
 
+
+// Each of the registry's 45 on-demand functions runs the loader of the same
+// name on its own family's containers, in the enabled sizes only.
+TEST_F(Registry, EveryOnDemandFunctionLoadsItsOwnSheetInTheEnabledSizes) {
+    mFolder.write("older/DATA/x", "");
+    ASSERT_TRUE(eGameTextures::initialize(nullptr));
+    enableSizes(true, false, true, false);
+    using G = eGameTextures;
+    struct eCase {
+        const char* name;
+        void (*function)();
+        std::function<bool(size_t)> loaded;  // the sheet's flag in size i
+    };
+    auto character = [](bool eCharacterTextures::*f) {
+        return [f](size_t i) { return G::characterTextures[i].*f; };
+    };
+    auto building = [](bool eBuildingTextures::*f) {
+        return [f](size_t i) { return G::buildingTextures[i].*f; };
+    };
+    auto effect = [](bool eEffectTextures::*f) {
+        return [f](size_t i) { return G::effectTextures[i].*f; };
+    };
+    auto terrain = [](bool eTerrainTextures::*f) {
+        return [f](size_t i) { return G::terrainTextures[i].*f; };
+    };
+    auto god = [](bool eGodTextures::*f) { return [f](size_t i) { return G::godTextures[i].*f; }; };
+    using C = eCharacterTextures;
+    using B = eBuildingTextures;
+    using E = eEffectTextures;
+    using T = eTerrainTextures;
+    using D = eGodTextures;
+    const eCase cases[] = {
+        {"foodVendor", &G::loadFoodVendor, character(&C::foodVendorLoaded)},
+        {"fleeceVendor", &G::loadFleeceVendor, character(&C::fleeceVendorLoaded)},
+        {"oilVendor", &G::loadOilVendor, character(&C::oilVendorLoaded)},
+        {"armsVendor", &G::loadArmsVendor, character(&C::armsVendorLoaded)},
+        {"horseVendor", &G::loadHorseVendor, character(&C::horseVendorLoaded)},
+        {"archer", &G::loadArcher, character(&C::archerLoaded)},
+        {"koralithTowerArcher", &G::loadKoralithTowerArcher, character(&C::koralithTowerArcherLoaded)},
+        {"transporter", &G::loadTransporter, character(&C::transporterLoaded)},
+        {"cart", &G::loadCart, character(&C::cartLoaded)},
+        {"cattle", &G::loadCattle, character(&C::cattle1Loaded)},
+        {"godOrangeMissile", &G::loadGodOrangeMissile, effect(&E::godOrangeMissileLoaded)},
+        {"godBlueArrow", &G::loadGodBlueArrow, effect(&E::godBlueArrowLoaded)},
+        {"godBlueMissile", &G::loadGodBlueMissile, effect(&E::godBlueMissileLoaded)},
+        {"godRedMissile", &G::loadGodRedMissile, effect(&E::godRedMissileLoaded)},
+        {"wave", &G::loadWave, effect(&E::waveLoaded)},
+        {"lava", &G::loadLava, effect(&E::lavaLoaded)},
+        {"dust", &G::loadDust, effect(&E::dustLoaded)},
+        {"eliteHouse", &G::loadEliteHouse, building(&B::eliteHouseLoaded)},
+        {"gatehouseAndTower", &G::loadGatehouseAndTower, building(&B::gatehouseAndTowerLoaded)},
+        {"bridge", &G::loadBridge, building(&B::bridgeLoaded)},
+        {"palaceTiles", &G::loadPalaceTiles, building(&B::palaceTilesLoaded)},
+        {"sanctuary", &G::loadSanctuary, building(&B::sanctuaryLoaded)},
+        {"columns", &G::loadColumns, building(&B::columnsLoaded)},
+        {"agora", &G::loadAgora, building(&B::agoraLoaded)},
+        {"observatory", &G::loadObservatory, building(&B::observatoryLoaded)},
+        {"museum", &G::loadMuseum, building(&B::museumLoaded)},
+        {"teskSanctuary3", &G::loadTeskSanctuary3, building(&B::teskSanctuary3Loaded)},
+        {"koralithSanctuary", &G::loadKoralithSanctuary, building(&B::koralithSanctuaryLoaded)},
+        {"koralithTrees", &G::loadKoralithTrees, terrain(&T::koralithTreesLoaded)},
+        {"blackMarbleTerrain", &G::loadBlackMarbleTerrain, terrain(&T::blackMarbleTerrainLoaded)},
+        {"orichalcTerrain", &G::loadOrichalcTerrain, terrain(&T::orichalcTerrainLoaded)},
+        {"aphrodite", &G::loadAphrodite, god(&D::aphroditeLoaded)},
+        {"apollo", &G::loadApollo, god(&D::apolloLoaded)},
+        {"ares", &G::loadAres, god(&D::aresLoaded)},
+        {"artemis", &G::loadArtemis, god(&D::artemisLoaded)},
+        {"athena", &G::loadAthena, god(&D::athenaLoaded)},
+        {"atlas", &G::loadAtlas, god(&D::atlasLoaded)},
+        {"demeter", &G::loadDemeter, god(&D::demeterLoaded)},
+        {"dionysus", &G::loadDionysus, god(&D::dionysusLoaded)},
+        {"hades", &G::loadHades, god(&D::hadesLoaded)},
+        {"hephaestus", &G::loadHephaestus, god(&D::hephaestusLoaded)},
+        {"hera", &G::loadHera, god(&D::heraLoaded)},
+        {"hermes", &G::loadHermes, god(&D::hermesLoaded)},
+        {"koralith", &G::loadKoralith, god(&D::koralithLoaded)},
+        {"tesk", &G::loadTesk, god(&D::teskLoaded)},
+    };
+    ASSERT_EQ(std::size(cases), 45u);
+    testing::internal::CaptureStdout();
+    for(const eCase& c : cases) {
+        // Not loaded by any function before it.
+        EXPECT_FALSE(c.loaded(0) || c.loaded(2)) << c.name;
+        c.function();
+        EXPECT_TRUE(c.loaded(0)) << c.name;
+        EXPECT_TRUE(c.loaded(2)) << c.name;
+        EXPECT_FALSE(c.loaded(1)) << c.name;
+        EXPECT_FALSE(c.loaded(3)) << c.name;
+    }
+    testing::internal::GetCapturedStdout();
+}
 
 // The interface step of a size loads the fifteen full-screen pictures of
 // its folder from the interface pack; a missing one is reported and stays
