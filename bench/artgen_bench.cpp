@@ -9,6 +9,7 @@
 #include "paint.h"
 #include "parser.h"
 #include "sheets.h"
+#include "sizes.h"
 
 using namespace artgen;
 
@@ -33,7 +34,7 @@ void BM_ArtPackTable928At60(benchmark::State& state) {
 }
 BENCHMARK(BM_ArtPackTable928At60)->Unit(benchmark::kMillisecond);
 
-// A full 2048 x 2048 page of 400 images, painted and encoded.
+// A full 2048 x 2048 page of sprites, painted and encoded.
 void BM_ArtPaintAndEncodeFullPage(benchmark::State& state) {
     Model model;
     readPacks("pages crowd\n", "packs.art", model);
@@ -45,17 +46,15 @@ void BM_ArtPaintAndEncodeFullPage(benchmark::State& state) {
     b.desc = &sheet;
     b.rows = sheetRows(sheet, nullptr);
     b.frames[1] = layoutSheet(sheet, b.rows, 1);
-    Size size;
-    for(const Placed& f : b.frames[1]) {
-        if(f.page != 0) continue;
-        size.w = std::max(size.w, f.x + f.w);
-        size.h = std::max(size.h, f.y + f.h);
-    }
+    // Page 0 holds what the packer fits of the 400 images (96 to 104 pixels
+    // a side); the page painted and encoded is the whole 2048 x 2048.
+    int images = 0;
+    for(const Placed& f : b.frames[1]) images += f.page == 0 ? 1 : 0;
+    const Size size{kPageSide, kPageSide};
     size_t bytes = 0;
     for(auto _ : state) bytes = encodePng(paintSheetPage(b, 1, 0, size, model.palette, nullptr)).size();
     state.counters["bytes"] = static_cast<double>(bytes);
-    state.counters["width"] = size.w;
-    state.counters["height"] = size.h;
+    state.counters["images"] = images;
 }
 BENCHMARK(BM_ArtPaintAndEncodeFullPage)->Unit(benchmark::kMillisecond);
 

@@ -43,10 +43,7 @@ SDL_Renderer* frameRenderer(bool& accelerated) {
 // A type 1 frame over a 3840 x 2160 screen at interface size 3 (32-pixel
 // tiles: 121 x 68 tiles), its pieces cut from one page with the variant
 // counts of the real frame (piece 4 has a hundred).
-void BM_VariantFramePaint(benchmark::State& state) {
-    bool accelerated = false;
-    SDL_Renderer* renderer = frameRenderer(accelerated);
-    if(!renderer) return state.SkipWithError("no renderer");
+void paintVariantFrame(benchmark::State& state, SDL_Renderer* renderer) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 512, 512, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_FillRect(surface, nullptr, 0xff806040);
     auto page = std::make_shared<eTexture>();
@@ -74,10 +71,30 @@ void BM_VariantFramePaint(benchmark::State& state) {
         frame.paintEvent(painter);
         SDL_RenderFlush(renderer);
     }
-    state.SetLabel(accelerated ? "accelerated" : "software");
     eGameTextures::releaseTextures();
 }
+
+void BM_VariantFramePaint(benchmark::State& state) {
+    bool accelerated = false;
+    SDL_Renderer* renderer = frameRenderer(accelerated);
+    if(!renderer) return state.SkipWithError("no renderer");
+    paintVariantFrame(state, renderer);
+    state.SetLabel(accelerated ? "accelerated" : "software");
+}
 BENCHMARK(BM_VariantFramePaint)->Unit(benchmark::kMillisecond);
+
+// The same paint onto a software renderer over one pixel: every copy is
+// clipped away, so what remains is the frame's own work (grid, variant
+// choice, one draw call per tile) without the rasterising.
+void BM_VariantFramePaintWithoutPixels(benchmark::State& state) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = s ? SDL_CreateSoftwareRenderer(s) : nullptr;
+    if(!renderer) return state.SkipWithError("no renderer");
+    paintVariantFrame(state, renderer);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(s);
+}
+BENCHMARK(BM_VariantFramePaintWithoutPixels)->Unit(benchmark::kMillisecond);
 
 // The variant choice alone of the same frame: a new generator and one value
 // for each of the 121 x 68 tiles.

@@ -1,5 +1,7 @@
 #include "support/texturetestutil.h"
 
+#include "support/sdltestutil.h"
+
 eTestTextureRegistry::eTestTextureRegistry() : mSettings(currentSettings) {
     static constexpr int kSizes[4][2] = {{30, 15}, {60, 30}, {90, 45}, {120, 60}};
     for(const auto& s : kSizes) {
@@ -55,3 +57,28 @@ void fillCharacterSet(eCharacterTextures& texs, eCharacterSpriteSet set, int fra
         }
     }
 }
+
+eTestPages::eTestPages(const std::vector<ePage>& pages) : mSaved(packDirectory) {
+    packDirectory.clear();
+    std::map<int, std::string> packs;
+    std::vector<ePackDirectoryEntry> entries;
+    mPaths.reserve(pages.size());
+    for(const ePage& p : pages) {
+        int pack = p.pack;
+        if(pack < 0) {
+            const int height = std::stoi(p.path.substr(0, p.path.find('/')));
+            pack = height == 15 ? 1 : height == 30 ? 2 : height == 45 ? 3 : 4;
+        }
+        const std::string bytes = encodeTestImage(p.width, p.height, 0xffffffff, false);
+        std::string& data = packs[pack];
+        mPaths.push_back(p.path);
+        entries.push_back({mPaths.back(), pack, static_cast<int32_t>(data.size()),
+                           static_cast<int32_t>(bytes.size())});
+        data += bytes;
+    }
+    const char* const names[] = {"interface.e", "i15.e", "i30.e", "i45.e", "i60.e"};
+    for(const auto& [pack, data] : packs) mFolder.write(names[pack], data);
+    buildPackDirectory(entries);
+}
+
+eTestPages::~eTestPages() { packDirectory = mSaved; }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include "app/esettings.h"
 #include "textures/echaractertextures.h"
 #include "textures/egametextures.h"
+#include "textures/epackreader.h"
+#include "support/tempprogramfolder.h"
 
 // Puts one container of each family per texture size (tile sizes 30 x 15
 // to 120 x 60, no renderer) into the texture registry for the life of the
@@ -38,3 +42,27 @@ void fillTextureCollection(eTextureCollection& coll, int frames);
 // Fills every group of a set: each list with 8 collections, each
 // collection (alone or in a list) with frames textures.
 void fillCharacterSet(eCharacterTextures& texs, eCharacterSpriteSet set, int frames);
+
+// A program folder whose packs hold the given pages (white images of the
+// given size), with the pack directory naming just them; the directory is
+// put back afterwards. A page goes into the pack of its height's folder
+// ("15/..." into i15.e) unless it names its pack (0 for interface.e).
+class eTestPages {
+public:
+    struct ePage {
+        std::string path;
+        int width;
+        int height;
+        int pack = -1;
+    };
+    explicit eTestPages(const std::vector<ePage>& pages);
+    ~eTestPages();
+
+    eTestPages(const eTestPages&) = delete;
+    eTestPages& operator=(const eTestPages&) = delete;
+
+private:
+    std::map<std::string, ePackedImage> mSaved;
+    eTempProgramFolder mFolder;
+    std::vector<std::string> mPaths;
+};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,133 @@ TEST_F(EventMessagesLoad, MissingFileReportsEveryLookUpInFillOrder) {
     EXPECT_FALSE(load());
     EXPECT_EQ(mOut, "");
     EXPECT_EQ(eventMessages.population100.title, "");
+}
+
+// The look-ups of every step that names its keys itself, written out from
+// the fill order and compared as bytes: each run of steps appears whole, in
+// order, in what a load without a file prints.
+TEST_F(EventMessagesLoad, StepsWithTheirOwnKeysAskForThemExactlyInOrder) {
+    auto line = [](const std::string& key) { return "Could not find message '" + key + "'\n"; };
+    // Four keys (title, body, condensed title, condensed body); three keys
+    // leave out the condensed title.
+    auto four = [&](const std::string& t, const std::string& x) {
+        return line("PHRASE_" + t) + line("PHRASE_" + x) + line("PHRASE_CONDENSED_" + t) +
+               line("PHRASE_CONDENSED_" + x);
+    };
+    auto three = [&](const std::string& t, const std::string& x) {
+        return line("PHRASE_" + t) + line("PHRASE_" + x) + line("PHRASE_CONDENSED_" + x);
+    };
+    auto named = [&](std::initializer_list<const char*> words) {
+        std::string out;
+        for(const std::string w : words) out += four(w + "_title", w + "_initial_announcement");
+        return out;
+    };
+    auto changes = [&](const std::string& w) {
+        return four(w + "_title_I", w + "_initial_announcement_I") +
+               four(w + "_title_D", w + "_initial_announcement_D");
+    };
+    auto games = [&](const std::string& w, const std::string& beginBody, const std::string& cant) {
+        const std::string title = w + "_games_conclude_title";
+        const std::string body = w + "_games_conclude_initial_announcement_";
+        return three(w + "_games_begin_title", beginBody) +
+               three(w + "_games_" + cant + "_title", w + "_games_" + cant + "_initial_announcement") +
+               three(title, body + "won") + three(title, body + "second") + three(title, body + "lost");
+    };
+
+    std::string steps1to2;
+    for(const char* n : {"100", "500", "1000", "2000", "3000", "5000", "10000", "15000", "20000", "25000"}) {
+        steps1to2 += three(std::string("population_") + n + "_title",
+                           std::string("population_") + n + "_initial_announcement");
+    }
+    for(const std::string w : {"happiness_monument", "fire", "collapsed_building", "plague"}) {
+        steps1to2 += three(w + "_title", w + "_initial_announcement");
+    }
+
+    std::string step4;
+    for(const std::string w : {"tesk", "koralith", "hermes"}) {
+        step4 += four(w + "_invasion_trade_resumes_title", w + "_invasion_trade_resumes_initial_announcement");
+    }
+
+    std::string steps7to14 = games("home", "home_games_begin_initial_announcement", "cancelled");
+    for(const std::string w : {"olympian", "pythian", "isthmian", "nemean"}) {
+        steps7to14 += games(w, w + "_games_begin_initial_announcement_go", "cant_participate");
+    }
+    for(const char* x : {"invasion_initial_announcement", "invasion_2year_reminder", "invasion_1year_reminder",
+                         "invasion_6month_warning"}) {
+        steps7to14 += four("invasion_title", x);
+    }
+    // The one-month warning's condensed body comes from the full key.
+    steps7to14 += line("PHRASE_invasion_title") + line("PHRASE_invasion_1month_Warning") +
+                  line("PHRASE_CONDENSED_invasion_title") + line("PHRASE_invasion_1month_Warning");
+    steps7to14 += four("invasion_title", "invasion_city_attacked_alert");
+    steps7to14 += named({"players_city_saved_bribery", "enemy_victorious", "players_city_saved"});
+    steps7to14 += four("players_city_saved_title", "players_city_saved_init_announcment_comm_monument");
+    for(const std::string x : {"granted", "accepted", "refused", "postponed"}) {
+        steps7to14 += four("tribute_paid_title", "tribute_paid_" + x);
+    }
+    for(const std::string x : {"granted", "partial_space", "insufficient_space", "last_chance", "accepted",
+                               "postponed", "refused", "forfeited"}) {
+        steps7to14 += four("request_granted_title", "request_granted_" + x);
+    }
+    steps7to14 += named({"demand_refused", "gift_received_money", "gift_received_needs",
+                         "gift_received_produces", "gift_received_doesnt_need", "gift_refused"});
+
+    std::string steps18to21 =
+        named({"support_troops_arrive", "support_troops_depart", "support_troops_defeated",
+               "strike_force_sets_forth", "strike_successful", "strike_unsuccessful", "rival_away"});
+    steps18to21 += changes("favor_change");
+    steps18to21 += line(";PHRASE_unemployment_title") + line(";PHRASE_unemployment_initial_announcement") +
+                   line(";PHRASE_CONDENSED_unemployment_title") +
+                   line(";PHRASE_CONDENSED_unemployment_initial_announcement");
+    steps18to21 += named({"employees_needed", "plague", "city_conquered_by_player", "players_conquest_fails",
+                          "raiding_party_wiped_out"});
+
+    const std::string steps23to24 =
+        named({"allies_hate_you", "army_returns"}) + changes("military_change") + changes("economic_change");
+    const std::string step27 = named({"monster_scared_off"});
+
+    std::string steps29to38;
+    for(const std::string w : {"quake", "flood", "lava", "sinkland"}) {
+        steps29to38 += four(w + "_title", w + "_phrase_no_reason") + four(w + "_title", w + "_phrase_by_god");
+    }
+    steps29to38 += named({"landslide"});
+    for(int n = 1; n <= 15; n++) {
+        const std::string w = "pyramid" + std::to_string(n) + "_complete";
+        steps29to38 += four(w + "_title", w + "_initial_announcement");
+    }
+    steps29to38 += named({"becomes_ally", "becomes_rival", "becomes_vassal", "city_active", "city_inactive",
+                          "city_appears", "city_disappears", "tribute_suspended", "tribute_resumed",
+                          "rebellion_tribute_suspended", "rebellion_quelled_tribute_resumed"});
+    steps29to38 += four("rebellion_over_tribute_resumed_title",
+                        "rebellion_quelled_tribute_resumed_initial_announcement");
+    steps29to38 += named({"ally_conquers_rival", "vassal_conquers_rival", "ally_conquered_by_rival",
+                          "vassal_conquered_by_rival", "colony_conquered_by_rival", "parent_city_falls",
+                          "attack_averted", "colony_restored", "still_in_debt", "colony_monument"});
+    steps29to38 += changes("price_change") + changes("demand_change") + changes("supply_change");
+    steps29to38 += named({"trade_shuts_down", "trade_opens_up"});
+    steps29to38 += changes("wage_change");
+    steps29to38 += named({"road_rome_blocked"});
+
+    EXPECT_TRUE(load());
+    const std::string head = "File missing " + gameDataDirectory + "Model/Tesk eventmsg.txt\n";
+    ASSERT_EQ(mOut.rfind(head, 0), 0u);
+    // Steps 1-2 follow the file message directly; 29-38 end the output.
+    EXPECT_EQ(mOut.compare(head.size(), steps1to2.size(), steps1to2), 0);
+    ASSERT_GE(mOut.size(), steps29to38.size());
+    EXPECT_EQ(mOut.substr(mOut.size() - steps29to38.size()), steps29to38);
+    struct eRun {
+        const char* name;
+        const std::string& text;
+    };
+    const eRun runs[] = {{"1-2", steps1to2},   {"4", step4},         {"7-14", steps7to14},
+                         {"18-21", steps18to21}, {"23-24", steps23to24}, {"27", step27},
+                         {"29-38", steps29to38}};
+    size_t from = head.size();
+    for(const eRun& r : runs) {
+        const size_t at = mOut.find(r.text, from);
+        ASSERT_NE(at, std::string::npos) << "steps " << r.name;
+        from = at + r.text.size();
+    }
 }
 
 TEST_F(EventMessagesLoad, PhraseFileFillsTheRecords) {

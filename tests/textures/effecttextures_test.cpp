@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/sdltestutil.h"
+#include "support/texturetestutil.h"
 #include "textures/eeffecttables.h"
 #include "textures/eeffecttextures.h"
 #include "textures/epackreader.h"
@@ -13,43 +14,6 @@
 #include "textures/etexture.h"
 
 namespace {
-
-// A program folder whose packs hold the given pages (path -> width x
-// height), with the pack directory naming just them; the compiled-in
-// directory is put back afterwards.
-class eTestPages {
-public:
-    struct ePage {
-        std::string path;
-        int width;
-        int height;
-    };
-    explicit eTestPages(const std::vector<ePage>& pages) : mSaved(packDirectory) {
-        packDirectory.clear();
-        std::map<int, std::string> packs;
-        std::vector<ePackDirectoryEntry> entries;
-        mPaths.reserve(pages.size());
-        for(const ePage& p : pages) {
-            const int height = std::stoi(p.path.substr(0, p.path.find('/')));
-            const int pack = height == 15 ? 1 : height == 30 ? 2 : height == 45 ? 3 : 4;
-            const std::string bytes = encodeTestImage(p.width, p.height, 0xffffffff, false);
-            std::string& data = packs[pack];
-            mPaths.push_back(p.path);
-            entries.push_back({mPaths.back(), pack, static_cast<int32_t>(data.size()),
-                               static_cast<int32_t>(bytes.size())});
-            data += bytes;
-        }
-        const char* const names[] = {"interface.e", "i15.e", "i30.e", "i45.e", "i60.e"};
-        for(const auto& [pack, data] : packs) mFolder.write(names[pack], data);
-        buildPackDirectory(entries);
-    }
-    ~eTestPages() { packDirectory = mSaved; }
-
-private:
-    std::map<std::string, ePackedImage> mSaved;
-    eTempProgramFolder mFolder;
-    std::vector<std::string> mPaths;
-};
 
 // Frame tables of rows rows: row r at x = r on page 0, one pixel high and
 // as wide as the height's number (15: 4, 30: 1, 45: 2, 60: 3), so a sprite
@@ -120,51 +84,68 @@ std::vector<int> sizes(const std::vector<eTextureCollection>& set) {
 
 TEST_F(EffectTextures, EveryLoaderCutsItsSheetOnce) {
     using T = eEffectTextures;
+    // A member's sprite counts, and the last sprite cut into it.
+    struct eMember {
+        std::function<std::vector<int>(const T&)> counts;
+        std::function<std::shared_ptr<eTexture>(const T&)> last;
+    };
     struct eCase {
         const char* name;
         void (T::*loader)();
-        std::function<std::vector<int>(const T&)> counts;
+        eMember member;
         std::vector<int> expected;
+        int lastImage;  // tells the offset row of the last sprite
+        int table;      // 2 effect offsets, 1 overlay offsets, 0 none
     };
     auto one = [](eTextureCollection T::*m) {
-        return [m](const T& t) { return std::vector<int>{(t.*m).size()}; };
+        return eMember{[m](const T& t) { return std::vector<int>{(t.*m).size()}; },
+                       [m](const T& t) { return (t.*m).getTexture((t.*m).size() - 1); }};
     };
     auto set = [](std::vector<eTextureCollection> T::*m) {
-        return [m](const T& t) { return sizes(t.*m); };
+        return eMember{[m](const T& t) { return sizes(t.*m); },
+                       [m](const T& t) {
+                           const eTextureCollection& c = (t.*m).back();
+                           return c.getTexture(c.size() - 1);
+                       }};
     };
     const std::vector<int> eight8(8, 8);
     const eCase cases[] = {
-        {"fire", &T::loadFire, set(&T::fire), {26, 26, 18}},
-        {"blessed", &T::loadBlessed, one(&T::blessed), {24}},
-        {"cursed", &T::loadCursed, one(&T::cursed), {24}},
-        {"rock", &T::loadRock, one(&T::rock), {2}},
-        {"spear", &T::loadSpear, one(&T::spear), {32}},
-        {"arrow", &T::loadArrow, one(&T::arrow), {32}},
-        {"bless", &T::loadBless, set(&T::bless), std::vector<int>(8, 25)},
-        {"curse", &T::loadCurse, set(&T::curse), std::vector<int>(8, 25)},
-        {"plague", &T::loadPlague, one(&T::plague), {18}},
-        {"godOrangeMissile", &T::loadGodOrangeMissile, set(&T::godOrangeMissile), eight8},
-        {"godBlueArrow", &T::loadGodBlueArrow, set(&T::godBlueArrow), eight8},
-        {"godOrangeArrow", &T::loadGodOrangeArrow, set(&T::godOrangeArrow), eight8},
-        {"monsterMissile", &T::loadMonsterMissile, set(&T::monsterMissile), eight8},
-        {"godBlueMissile", &T::loadGodBlueMissile, set(&T::godBlueMissile), eight8},
-        {"godRedMissile", &T::loadGodRedMissile, set(&T::godRedMissile), eight8},
-        {"godGreenMissile", &T::loadGodGreenMissile, set(&T::godGreenMissile), eight8},
-        {"godPinkMissile", &T::loadGodPinkMissile, set(&T::godPinkMissile), eight8},
-        {"godPurpleMissile", &T::loadGodPurpleMissile, set(&T::godPurpleMissile), eight8},
-        {"wave", &T::loadWave, one(&T::wave), {26}},
-        {"lava", &T::loadLava, set(&T::lava), {19, 18, 17, 18, 18, 19, 12, 13, 15, 15}},
-        {"dust", &T::loadDust, set(&T::dust), {9, 9, 9, 9}},
+        {"fire", &T::loadFire, set(&T::fire), {26, 26, 18}, 132, 0},
+        {"blessed", &T::loadBlessed, one(&T::blessed), {24}, 739, 2},
+        {"cursed", &T::loadCursed, one(&T::cursed), {24}, 715, 2},
+        {"rock", &T::loadRock, one(&T::rock), {2}, 1491, 1},
+        {"spear", &T::loadSpear, one(&T::spear), {32}, 2276, 1},
+        {"arrow", &T::loadArrow, one(&T::arrow), {32}, 2638, 1},
+        {"bless", &T::loadBless, set(&T::bless), std::vector<int>(8, 25), 691, 2},
+        {"curse", &T::loadCurse, set(&T::curse), std::vector<int>(8, 25), 1006, 2},
+        {"plague", &T::loadPlague, one(&T::plague), {18}, 1102, 2},
+        {"godOrangeMissile", &T::loadGodOrangeMissile, set(&T::godOrangeMissile), eight8, 1166, 2},
+        {"godBlueArrow", &T::loadGodBlueArrow, set(&T::godBlueArrow), eight8, 1275, 2},
+        {"godOrangeArrow", &T::loadGodOrangeArrow, set(&T::godOrangeArrow), eight8, 1339, 2},
+        {"monsterMissile", &T::loadMonsterMissile, set(&T::monsterMissile), eight8, 1403, 2},
+        {"godBlueMissile", &T::loadGodBlueMissile, set(&T::godBlueMissile), eight8, 1467, 2},
+        {"godRedMissile", &T::loadGodRedMissile, set(&T::godRedMissile), eight8, 1531, 2},
+        {"godGreenMissile", &T::loadGodGreenMissile, set(&T::godGreenMissile), eight8, 1595, 2},
+        {"godPinkMissile", &T::loadGodPinkMissile, set(&T::godPinkMissile), eight8, 1659, 2},
+        {"godPurpleMissile", &T::loadGodPurpleMissile, set(&T::godPurpleMissile), eight8, 1813, 2},
+        {"wave", &T::loadWave, one(&T::wave), {26}, 1685, 2},
+        {"lava", &T::loadLava, set(&T::lava), {19, 18, 17, 18, 18, 19, 12, 13, 15, 15}, 328, 2},
+        {"dust", &T::loadDust, set(&T::dust), {9, 9, 9, 9}, 36, 2},
     };
     const eTestPages noPages({});
     T textures(60, 30, mCanvas.renderer());
     testing::internal::CaptureStdout();
     for(const eCase& c : cases) {
         (textures.*c.loader)();
-        EXPECT_EQ(c.counts(textures), c.expected) << c.name;
+        EXPECT_EQ(c.member.counts(textures), c.expected) << c.name;
+        // The last image cut, with its row of its sheet's offset table.
+        const auto last = c.member.last(textures);
+        EXPECT_EQ(last->offsetX(), c.table ? c.lastImage - 1 : 0) << c.name;
+        EXPECT_EQ(last->offsetY(), c.table) << c.name;
         // Twice does nothing.
         (textures.*c.loader)();
-        EXPECT_EQ(c.counts(textures), c.expected) << c.name;
+        EXPECT_EQ(c.member.counts(textures), c.expected) << c.name;
+        EXPECT_EQ(c.member.last(textures), last) << c.name;
     }
     const std::string out = testing::internal::GetCapturedStdout();
     // No page is in the packs: each sheet's one page is reported once.
@@ -335,6 +316,164 @@ TEST(SpriteLoader, MirrorsOfEmptyRowsAndOutOfRangeDirectionsStayEmpty) {
               std::string::npos);
     EXPECT_EQ(set[4].getTexture(0)->flipTexture(), nullptr);
     EXPECT_EQ(set[1].getTexture(0)->offsetX(), 2);
+}
+
+
+// Every direction form over one sheet: frame row r lies at x = r, offset row
+// i is (i, 7), so a cut sprite tells its frame row and a mirror its own
+// offset row. The sheet's images start at 5 (as a walker sheet's do): the
+// frame row of image n is n - 5, its offset row n - 1.
+TEST(SpriteLoader, DirectionFormsCutAndMirrorTheirImages) {
+    eSoftwareCanvas canvas(8, 8);
+    const eTestPages pages({{"30/dirs_0.png", 200, 1}});
+    constexpr int first = 5;
+    std::vector<eSpriteFrame> frames;
+    for(int r = 0; r < 120; r++) frames.push_back({0, r, 0, 1, 1});
+    std::vector<eSpriteOffset> offsets;
+    for(int i = 0; i < 130; i++) offsets.push_back({i, 7});
+
+    // What entry k of direction d holds: image, and for a mirror the
+    // direction it mirrors (-1: cut).
+    struct eEntry {
+        int image;
+        int mirrorOf;
+    };
+    struct eCase {
+        const char* name;
+        int directions;
+        int frames;  // entries per direction
+        std::function<std::vector<std::vector<std::shared_ptr<eTexture>>>(eSpriteLoader&)> cut;
+        std::function<eEntry(int d, int k)> entry;
+    };
+    // The vector forms, as one list of textures per direction.
+    auto asLists = [](const std::vector<eTextureCollection>& set) {
+        std::vector<std::vector<std::shared_ptr<eTexture>>> lists;
+        for(const auto& c : set) {
+            auto& l = lists.emplace_back();
+            for(int i = 0; i < c.size(); i++) l.push_back(c.getTexture(i));
+        }
+        return lists;
+    };
+    // The flat forms: entry directions * k + d is frame k of direction d.
+    auto flat = [](const eTextureCollection& c, int directions) {
+        std::vector<std::vector<std::shared_ptr<eTexture>>> lists(static_cast<size_t>(directions));
+        for(int i = 0; i < c.size(); i++) lists[static_cast<size_t>(i % directions)].push_back(c.getTexture(i));
+        return lists;
+    };
+    const eCase cases[] = {
+        {"eight", 8, 12,
+         [&](eSpriteLoader& l) {
+             std::vector<eTextureCollection> set;
+             l.loadEightDirections(first, 5, 101, set);
+             return asLists(set);
+         },
+         [](int d, int k) { return eEntry{5 + 8 * k + d, d >= 4 && d <= 6 ? 6 - d : -1}; }},
+        {"sixteen", 16, 2,
+         [&](eSpriteLoader& l) {
+             std::vector<eTextureCollection> set;
+             l.loadSixteenDirections(first, 9, 41, set);
+             return asLists(set);
+         },
+         [](int d, int k) { return eEntry{9 + 16 * k + d, d >= 8 && d <= 14 ? 14 - d : -1}; }},
+        {"every other", 8, 3,
+         [&](eSpriteLoader& l) {
+             std::vector<eTextureCollection> set;
+             l.loadEightDirectionsEveryOther(first, 5, 53, set);
+             return asLists(set);
+         },
+         [](int d, int k) { return eEntry{5 + 16 * k + 2 * d, d >= 4 && d <= 6 ? 6 - d : -1}; }},
+        {"flat", 8, 1,
+         [&](eSpriteLoader& l) {
+             eTextureCollection c(canvas.renderer());
+             l.loadEightDirectionsFlat(first, 13, 21, c);
+             return flat(c, 8);
+         },
+         [](int d, int) { return eEntry{13 + d, d >= 4 && d <= 6 ? 6 - d : -1}; }},
+        {"thirty-two", 32, 1,
+         [&](eSpriteLoader& l) {
+             eTextureCollection c(canvas.renderer());
+             l.loadThirtyTwoDirections(first, 7, 39, c);
+             return flat(c, 32);
+         },
+         [](int d, int) { return eEntry{7 + d, d >= 16 && d <= 30 ? 30 - d : -1}; }},
+    };
+    for(const eCase& c : cases) {
+        eSpriteLoader loader(30, "dirs", frames, &offsets, canvas.renderer());
+        testing::internal::CaptureStdout();
+        const auto lists = c.cut(loader);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << c.name;
+        ASSERT_EQ(lists.size(), static_cast<size_t>(c.directions)) << c.name;
+        for(int d = 0; d < c.directions; d++) {
+            const auto& list = lists[static_cast<size_t>(d)];
+            ASSERT_EQ(list.size(), static_cast<size_t>(c.frames)) << c.name << " " << d;
+            for(int k = 0; k < c.frames; k++) {
+                const eEntry e = c.entry(d, k);
+                const eTexture& t = *list[static_cast<size_t>(k)];
+                const std::string where = std::string(c.name) + " " + std::to_string(d) + "/" + std::to_string(k);
+                EXPECT_EQ(t.offsetX(), e.image - 1) << where;
+                EXPECT_EQ(t.offsetY(), 7) << where;
+                if(e.mirrorOf < 0) {
+                    EXPECT_EQ(t.flipTexture(), nullptr) << where;
+                    EXPECT_NE(t.parentTexture(), nullptr) << where;
+                    EXPECT_EQ(t.x(), e.image - first) << where;
+                } else {
+                    const auto& source = lists[static_cast<size_t>(e.mirrorOf)][static_cast<size_t>(k)];
+                    EXPECT_EQ(t.flipTexture(), source) << where;
+                    EXPECT_EQ(t.parentTexture(), nullptr) << where;
+                    EXPECT_EQ(t.x(), source->x()) << where;
+                }
+            }
+        }
+    }
+}
+
+TEST(SpriteLoader, SingleTexturesPagesAndTheirPaths) {
+    eSoftwareCanvas canvas(8, 8);
+    const eTestPages pages({{"30/picture_0.png", 6, 4}, {"30/parts_1.png", 10, 10}});
+
+    // A one-row table: the page itself, the same object on every call, with
+    // its image's offset.
+    const std::vector<eSpriteOffset> offsets = {{0, 0}, {0, 0}, {5, 6}};
+    eSpriteLoader one(30, "picture", {{0, 0, 0, 6, 4}}, &offsets, canvas.renderer());
+    const auto whole = one.loadTexture(3, 3);
+    ASSERT_NE(whole, nullptr);
+    EXPECT_EQ(whole, one.page(0));
+    EXPECT_EQ(one.loadTexture(3, 3), whole);
+    EXPECT_EQ(whole->width(), 6);
+    EXPECT_EQ(whole->height(), 4);
+    EXPECT_EQ(whole->offsetX(), 5);
+    EXPECT_EQ(whole->offsetY(), 6);
+
+    // More rows: a new sprite on its page each call; no offset table gives
+    // (0, 0).
+    eSpriteLoader two(30, "parts", {{1, 2, 3, 4, 5}, {1, 0, 0, 1, 1}}, nullptr, canvas.renderer());
+    const auto a = two.loadTexture(1, 1);
+    const auto b = two.loadTexture(1, 1);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a->parentTexture(), two.page(1));
+    EXPECT_EQ(a->x(), 2);
+    EXPECT_EQ(a->y(), 3);
+    EXPECT_EQ(a->width(), 4);
+    EXPECT_EQ(a->height(), 5);
+    EXPECT_EQ(a->offsetX(), 0);
+
+    // Page paths: height, sheet, page number without leading zeros; a
+    // missing page is asked for once per loader.
+    struct eCase {
+        int height;
+        const char* sheet;
+        int page;
+        const char* path;
+    };
+    const eCase cases[] = {{45, "museum", 12, "45/museum_12.png"}, {15, "atlas", 0, "15/atlas_0.png"}};
+    for(const eCase& c : cases) {
+        eSpriteLoader l(c.height, c.sheet, {}, nullptr, canvas.renderer());
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(l.page(c.page), nullptr);
+        EXPECT_EQ(l.page(c.page), nullptr);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(),
+                  std::string("Could not find '") + c.path + "' image\n");
+    }
 }
 
 }

@@ -101,6 +101,22 @@ TEST_F(Buttons, PressesReleasesAndHover) {
     EXPECT_FALSE(b->isPressed());
     EXPECT_EQ(pressed, 1);
     EXPECT_EQ(rec.fSounds.size(), 2u);
+
+    // A press where nothing takes it, then a release over an enabled
+    // button: the release reaches the button by hit test and fires it.
+    eWidget plain(&mWindow);
+    plain.resize(200, 200);
+    auto* const other = new eButton(&mWindow);
+    other->resize(50, 20);
+    other->move(10, 10);
+    plain.addWidget(other);
+    int otherPressed = 0;
+    other->setPressAction([&] { otherPressed++; });
+    eWidget::dispatchMousePress(&plain, mouseAt(150, 150, eMouseButton::left));
+    EXPECT_EQ(eWidget::sPressedWidget, nullptr);
+    eWidget::dispatchMouseRelease(&plain, mouseAt(20, 20, eMouseButton::left));
+    EXPECT_EQ(otherPressed, 1);
+    EXPECT_EQ(rec.fSounds.size(), 3u);
 }
 
 TEST_F(Buttons, ButtonsFromTexturesTakeTheirSizeFromTheNormalAndHoverLooks) {

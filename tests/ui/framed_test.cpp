@@ -114,20 +114,32 @@ TEST_F(Framed, VariantFramesFollowTheDrawInGridOrderAndRepeat) {
     w.paintEvent(painter);
     const std::vector<uint32_t> first = pixels();
 
-    const eFrameGrid g(100, 50, 16);
-    eFrameVariantDraw draw;
-    for(int c = 0; c < g.columns; c++) {
-        for(int row = 0; row < g.rows; row++) {
-            const int p = g.piece(c, row);
-            const int variant = static_cast<int>(draw.next() % static_cast<uint32_t>(p + 1));
-            EXPECT_EQ(mCanvas.pixel(g.columnX(c), g.rowY(row)), pieceColour(p, variant))
-                << c << "," << row;
+    // Each tile shows the variant a new draw gives it in grid order.
+    auto expectFollowsDraw = [&](int width, int height) {
+        const eFrameGrid g(width, height, 16);
+        eFrameVariantDraw draw;
+        for(int c = 0; c < g.columns; c++) {
+            for(int row = 0; row < g.rows; row++) {
+                const int p = g.piece(c, row);
+                const int variant = static_cast<int>(draw.next() % static_cast<uint32_t>(p + 1));
+                EXPECT_EQ(mCanvas.pixel(g.columnX(c), g.rowY(row)), pieceColour(p, variant))
+                    << width << "x" << height << " " << c << "," << row;
+            }
         }
-    }
+    };
+    expectFollowsDraw(100, 50);
     // The next paint shows the same pattern.
     mCanvas.clear();
     w.paintEvent(painter);
     EXPECT_EQ(pixels(), first);
+
+    // Another height moves every column's values down the draw: the
+    // pattern changes and still follows the draw of the new grid.
+    w.resize(100, 58);
+    mCanvas.clear();
+    w.paintEvent(painter);
+    EXPECT_NE(pixels(), first);
+    expectFollowsDraw(100, 58);
 
     // Any other type takes the small frame.
     w.setType(7);
@@ -210,6 +222,43 @@ TEST_F(Framed, IconRowsAtInterfaceSizeTwo) {
     noIcon.initResourceRow(eResourceType::none, "");
     EXPECT_EQ(noIcon.children()[0]->width(), 0);
     EXPECT_EQ(noIcon.children()[1]->x(), 40);
+}
+
+
+// Each resource value takes its own icon of the interface container, by
+// the values' numbers; combined values other than all foods have none.
+TEST_F(Framed, ResourceIconsByValue) {
+    using I = eInterfaceTextures;
+    struct eCase {
+        int32_t value;
+        std::shared_ptr<eTexture> I::*member;
+    };
+    const eCase cases[] = {
+        {0x1, &I::urchinIcon},      {0x2, &I::fishIcon},          {0x4, &I::meatIcon},
+        {0x8, &I::cheeseIcon},      {0x10, &I::carrotsIcon},      {0x20, &I::onionsIcon},
+        {0x40, &I::wheatIcon},      {0x80, &I::orangesIcon},      {0xff, &I::foodIcon},
+        {0x100, &I::grapesIcon},    {0x200, &I::olivesIcon},      {0x400, &I::wineIcon},
+        {0x800, &I::oliveOilIcon},  {0x1000, &I::fleeceIcon},     {0x2000, &I::woodIcon},
+        {0x4000, &I::bronzeIcon},   {0x8000, &I::marbleIcon},     {0x10000, &I::armorIcon},
+        {0x20000, &I::sculptureIcon}, {0x40000, &I::orichalcIcon}, {0x80000, &I::blackMarbleIcon},
+        {0x100000, &I::horsesIcon}, {0x200000, &I::chariotsIcon}, {0x400000, &I::drachmasIcon},
+        {0x800000, &I::drachmasIcon},
+    };
+    eInterfaceTextures& ui3 = eGameTextures::interfaceTextures[3];
+    int n = 0;
+    for(const eCase& c : cases) {
+        if(!(ui3.*c.member)) {
+            ui3.*c.member = makeTestTexture(mCanvas.renderer(), ++n, 1, [](int, int) { return 0u; });
+        }
+    }
+    for(const eCase& c : cases) {
+        EXPECT_EQ(eResourceType::icon(3, eResourceType(c.value)), ui3.*c.member) << std::hex << c.value;
+        // Another size's container answers with its own (empty) member.
+        EXPECT_EQ(eResourceType::icon(1, eResourceType(c.value)), nullptr) << std::hex << c.value;
+    }
+    for(const int32_t other : {0x0, 0x3, 0xfffff, 0x1000000}) {
+        EXPECT_EQ(eResourceType::icon(3, eResourceType(other)), nullptr) << std::hex << other;
+    }
 }
 
 }
