@@ -16,6 +16,7 @@
 #include "characters/actions/eanimalaction.h"
 #include "characters/actions/efollowaction.h"
 #include "characters/actions/ereplacecattleaction.h"
+#include "characters/actions/ereplacecattleactioncallbacks.h"
 #include "characters/actions/etakecattleaction.h"
 #include "characters/animals/ecattle.h"
 #include "characters/animals/egoat.h"
@@ -402,6 +403,79 @@ TEST_F(eCorralTest, WithoutAFreePenTheButcherGoesHomeAndTheCalfLeaves) {
     EXPECT_TRUE(runUntil([&] {
         return gone(butcherWatched) && gone(calfWatched);
     }, 400));
+}
+
+TEST_F(eCorralTest, ALedCalfIsReadOnlyAsCattle) {
+    const auto k = corral();
+    quiet(*k);
+    k->leadCalfOut();
+    eCharacter* const calf = charactersOfType(10).front();
+    eCharacter* const butcher = charactersOfType(28).front();
+    const auto lead = std::dynamic_pointer_cast<eReplaceCattleAction>(butcher->action());
+    ASSERT_TRUE(lead);
+    const auto free = pen(36, 9);
+    const auto sheep = put<eSheep>(30, 5);
+    const auto stranger = put<eButcher>(31, 5);
+    const auto finish = std::make_shared<eRC_finishAction>(*fBoard, lead.get(), butcher, calf);
+    const auto walk = std::make_shared<eRC_finishWalkingAction>(*fBoard, calf);
+    fBoard->assignIoIds();
+
+    // Each record ends with the calf's io id. Read back it names the calf
+    // again; naming anything but cattle fails the load, leaves no calf,
+    // and play then makes no pen's animal of it.
+    struct eRecord {
+        const char* name;
+        std::vector<char> bytes;
+        const char* field;
+        // Reads the bytes into a new object, plays a little with it and
+        // gives the error and the calf it holds.
+        std::function<std::pair<std::string, eCharacter*>(const std::vector<char>&)> readAndPlay;
+    };
+    const std::vector<eRecord> records = {
+        {"the butcher's trip", buildingBytesOf(*lead), "replace cattle calf",
+         [&](const std::vector<char>& bytes) {
+             const auto walker = put<eButcher>(22, 2);
+             const auto a = makeSelfRef<eReplaceCattleAction>(walker.get(), nullptr);
+             const std::string error = productionReadError(*a, bytes);
+             eCharacter* const read = a->calf();
+             if(!error.empty()) {
+                 walker->setAction(a);
+                 for(int i = 0; i < 3; i++) tick();
+             }
+             walker->changeTile(nullptr);
+             return std::make_pair(error, read);
+         }},
+        {"the butcher's arrival", buildingBytesOf(*finish), "led calf",
+         [&](const std::vector<char>& bytes) {
+             const auto f = std::make_shared<eRC_finishAction>(*fBoard);
+             const std::string error = productionReadError(*f, bytes);
+             if(!error.empty()) f->call();
+             return std::make_pair(error, f->animal());
+         }},
+        {"the calf's arrival", buildingBytesOf(*walk), "calf walking to a pen",
+         [&](const std::vector<char>& bytes) {
+             const auto f = std::make_shared<eRC_finishWalkingAction>(*fBoard);
+             const std::string error = productionReadError(*f, bytes);
+             if(!error.empty()) f->call();
+             return std::make_pair(error, f->animal());
+         }},
+    };
+    for(const auto& r : records) {
+        SCOPED_TRACE(r.name);
+        const auto [error, read] = r.readAndPlay(r.bytes);
+        EXPECT_EQ(error, "");
+        EXPECT_EQ(read, calf);
+        for(eCharacter* const wrong : {static_cast<eCharacter*>(sheep.get()),
+                                       static_cast<eCharacter*>(stranger.get())}) {
+            SCOPED_TRACE(wrong->type());
+            const auto [wrongError, wrongRead] =
+                    r.readAndPlay(withInt32(r.bytes, 4, wrong->ioId()));
+            EXPECT_EQ(wrongError, std::string(r.field) + " names an object of the wrong kind");
+            EXPECT_EQ(wrongRead, nullptr);
+            EXPECT_EQ(free->animal(), nullptr);
+        }
+    }
+    fBoard->clearPendingDeletes();
 }
 
 TEST_F(eCorralTest, PenSavesItsAnimal) {
