@@ -54,6 +54,12 @@ protected:
         c.setKillTime(-1e9);
         c.setReplaceTime(-1e9);
     }
+    // A quiet corral leads a calf out: the calf and its butcher.
+    std::pair<eCharacter*, eCharacter*> leadCalf(eCorral& c) {
+        quiet(c);
+        c.leadCalfOut();
+        return {charactersOfType(10).front(), charactersOfType(28).front()};
+    }
 
     eTestTextureRegistry fRegistry;
 };
@@ -394,10 +400,7 @@ TEST_F(eCorralTest, CalfIsLedToAFreePen) {
 
 TEST_F(eCorralTest, WithoutAFreePenTheButcherGoesHomeAndTheCalfLeaves) {
     const auto k = corral();
-    quiet(*k);
-    k->leadCalfOut();
-    eCharacter* const calf = charactersOfType(10).front();
-    eCharacter* const butcher = charactersOfType(28).front();
+    const auto [calf, butcher] = leadCalf(*k);
     const std::weak_ptr<eCharacter> calfWatched = calf->ref<eCharacter>();
     const std::weak_ptr<eCharacter> butcherWatched = butcher->ref<eCharacter>();
     EXPECT_TRUE(runUntil([&] {
@@ -407,10 +410,7 @@ TEST_F(eCorralTest, WithoutAFreePenTheButcherGoesHomeAndTheCalfLeaves) {
 
 TEST_F(eCorralTest, ALedCalfIsReadOnlyAsCattle) {
     const auto k = corral();
-    quiet(*k);
-    k->leadCalfOut();
-    eCharacter* const calf = charactersOfType(10).front();
-    eCharacter* const butcher = charactersOfType(28).front();
+    const auto [calf, butcher] = leadCalf(*k);
     const auto lead = std::dynamic_pointer_cast<eReplaceCattleAction>(butcher->action());
     ASSERT_TRUE(lead);
     const auto free = pen(36, 9);
@@ -431,6 +431,12 @@ TEST_F(eCorralTest, ALedCalfIsReadOnlyAsCattle) {
         // gives the error and the calf it holds.
         std::function<std::pair<std::string, eCharacter*>(const std::vector<char>&)> readAndPlay;
     };
+    // A new callback read from the bytes and, when that failed, called.
+    const auto readCallback = [](const auto& made, const std::vector<char>& bytes) {
+        const std::string error = productionReadError(*made, bytes);
+        if(!error.empty()) made->call();
+        return std::make_pair(error, made->animal());
+    };
     const std::vector<eRecord> records = {
         {"the butcher's trip", buildingBytesOf(*lead), "replace cattle calf",
          [&](const std::vector<char>& bytes) {
@@ -447,17 +453,11 @@ TEST_F(eCorralTest, ALedCalfIsReadOnlyAsCattle) {
          }},
         {"the butcher's arrival", buildingBytesOf(*finish), "led calf",
          [&](const std::vector<char>& bytes) {
-             const auto f = std::make_shared<eRC_finishAction>(*fBoard);
-             const std::string error = productionReadError(*f, bytes);
-             if(!error.empty()) f->call();
-             return std::make_pair(error, f->animal());
+             return readCallback(std::make_shared<eRC_finishAction>(*fBoard), bytes);
          }},
         {"the calf's arrival", buildingBytesOf(*walk), "calf walking to a pen",
          [&](const std::vector<char>& bytes) {
-             const auto f = std::make_shared<eRC_finishWalkingAction>(*fBoard);
-             const std::string error = productionReadError(*f, bytes);
-             if(!error.empty()) f->call();
-             return std::make_pair(error, f->animal());
+             return readCallback(std::make_shared<eRC_finishWalkingAction>(*fBoard), bytes);
          }},
     };
     for(const auto& r : records) {
