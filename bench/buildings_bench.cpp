@@ -13,10 +13,17 @@
 #include "board/ethreadboard.h"
 #include "board/etile.h"
 #include "buildings/culture/ebibliotheke.h"
+#include "buildings/culture/ecollege.h"
 #include "buildings/culture/edramaschool.h"
 #include "buildings/culture/egymnasium.h"
+#include "buildings/culture/einventorsworkshop.h"
 #include "buildings/culture/elaboratory.h"
+#include "buildings/culture/emuseum.h"
+#include "buildings/culture/eobservatory.h"
+#include "buildings/culture/epodium.h"
+#include "buildings/culture/estadium.h"
 #include "buildings/culture/etheater.h"
+#include "buildings/culture/euniversity.h"
 #include "buildings/ebuilding.h"
 #include "buildings/eresourcebuildingbase.h"
 #include "buildings/eroad.h"
@@ -69,11 +76,12 @@ struct eBuildingPassBoard {
         board->addBoardCity(0);
         board->addBoardPlayer(0);
         board->assignAllTilesToCity(0);
-        // The culture buildings, elite houses and guilds as their own
-        // classes (idle: the city has no workers), the farm as a plain
-        // building of its type.
+        // The culture buildings (every school and venue, the stadium
+        // among them), elite houses and guilds as their own classes (idle:
+        // the city has no workers), the farm as a plain building of its
+        // type.
         eGameBoard* const g = board.get();
-        const std::function<std::shared_ptr<eBuilding>()> risky[8] = {
+        const std::function<std::shared_ptr<eBuilding>()> risky[15] = {
             [g] { return makeSelfRef<eBibliotheke>(g, 0); },
             [g] { return makeSelfRef<eLaboratory>(g, 0); },
             [g] { return makeSelfRef<eBuilding>(g, eBuildingType::wheatFarm, 1, 1, 0); },
@@ -87,6 +95,13 @@ struct eBuildingPassBoard {
             [g] { return makeSelfRef<eDramaSchool>(g, 0); },
             [g] { return makeSelfRef<eArtisansGuild>(g, 0); },
             [g] { return makeSelfRef<eTheater>(g, 0); },
+            [g] { return makeSelfRef<eCollege>(g, 0); },
+            [g] { return makeSelfRef<eUniversity>(g, 0); },
+            [g] { return makeSelfRef<eInventorsWorkshop>(g, 0); },
+            [g] { return makeSelfRef<ePodium>(g, 0); },
+            [g] { return makeSelfRef<eObservatory>(g, 0); },
+            [g] { return makeSelfRef<eMuseum>(g, 0); },
+            [g] { return makeSelfRef<eStadium>(g, false, 0); },
         };
         int n = 0;
         for(int r = 0; r < 200; r++) {
@@ -97,7 +112,7 @@ struct eBuildingPassBoard {
                 int kind = n % 4;
                 if(halfHouses) kind = n % 2 == 1 ? 3 : (n / 2) % 3;
                 switch(kind) {
-                case 0: b = risky[(n / 4) % 8](); break;
+                case 0: b = risky[(n / 4) % 15](); break;
                 case 1: b = makeSelfRef<eResourceBuilding>(board.get(), (n / 4) % 3, 0); break;
                 case 2: {
                     if(production) {

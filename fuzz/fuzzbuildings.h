@@ -7,7 +7,11 @@
 #include "buildings/aesthetics/ecommemorative.h"
 #include "buildings/agoras/eagorabase.h"
 #include "buildings/agoras/evendor.h"
+#include "buildings/culture/egymnasium.h"
 #include "buildings/culture/ehippodromepiece.h"
+#include "buildings/culture/emuseum.h"
+#include "buildings/culture/estadium.h"
+#include "buildings/culture/euniversity.h"
 #include "buildings/eavenue.h"
 #include "buildings/eemployingbuilding.h"
 #include "buildings/eplaceholder.h"
@@ -22,9 +26,14 @@
 #include "buildings/military/ewall.h"
 #include "buildings/production/eanimalbuilding.h"
 #include "buildings/production/earmory.h"
+#include "buildings/production/eartisansguild.h"
 #include "buildings/production/eblackmarbleworkshop.h"
+#include "buildings/production/ecorral.h"
 #include "buildings/production/efarmbase.h"
+#include "buildings/production/efishery.h"
 #include "buildings/production/efoundry.h"
+#include "buildings/production/egrowerslodge.h"
+#include "buildings/production/ehuntinglodge.h"
 #include "buildings/production/emasonryshop.h"
 #include "buildings/production/emint.h"
 #include "buildings/production/eolivepress.h"
@@ -32,6 +41,7 @@
 #include "buildings/production/eresourcebuilding.h"
 #include "buildings/production/esculpturestudio.h"
 #include "buildings/production/etimbermill.h"
+#include "buildings/production/eurchinquay.h"
 #include "buildings/production/ewinery.h"
 #include "buildings/pyramids/epyramid.h"
 #include "buildings/sanctuaries/esanctuary.h"
@@ -103,6 +113,10 @@ inline const std::vector<eMaker>& fuzzBuildingMakers() {
         [](eGameBoard* b) -> std::shared_ptr<eBuilding> {
             return makeSelfRef<ePyramid>(b, eBuildingType::pyramid1, 4, 4, 0);
         },
+        fuzzMaker<eUniversity>(0), fuzzMaker<eGymnasium>(0), fuzzMaker<eStadium>(false, 0),
+        fuzzMaker<eMuseum>(0), fuzzMaker<eArtisansGuild>(0), fuzzMaker<eFishery>(1, 0),
+        fuzzMaker<eUrchinQuay>(2, 0), fuzzMaker<eHuntingLodge>(0), fuzzMaker<eGrowersLodge>(1, 0),
+        fuzzMaker<eCorral>(0),
     };
     return makers;
 }

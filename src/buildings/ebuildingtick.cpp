@@ -35,9 +35,40 @@ bool buildingDrawPasses(int64_t period, int ms) {
 // exponent x multiplier) / (ms x risk). The first part is computed in
 // double and kept within 0 .. 2,147,483,647, so that the tuning maxima
 // cannot overflow it.
+// (maintenance + base) ^ exponent. Every building asks for it twice a tick
+// and pow dominated the building pass, so the values of maintenance 0-100
+// are kept for the last two (base, exponent) pairs asked for (fire and
+// collapse), filled anew when the tuning changes; other maintenances are
+// computed on the spot. The kept values are pow's own.
+double maintenancePower(int maintenance, double base, double exponent) {
+    if(maintenance < 0 || maintenance > 100) return std::pow(maintenance + base, exponent);
+    struct eTable {
+        bool filled = false;
+        double base = 0.;
+        double exponent = 0.;
+        std::array<double, 101> values{};
+    };
+    thread_local std::array<eTable, 2> tables;
+    thread_local size_t next = 0;
+    for(const eTable& t : tables) {
+        if(t.filled && t.base == base && t.exponent == exponent) {
+            return t.values[static_cast<size_t>(maintenance)];
+        }
+    }
+    eTable& t = tables[next];
+    next = 1 - next;
+    t.filled = true;
+    t.base = base;
+    t.exponent = exponent;
+    for(size_t m = 0; m < t.values.size(); m++) {
+        t.values[m] = std::pow(static_cast<int>(m) + base, exponent);
+    }
+    return t.values[static_cast<size_t>(maintenance)];
+}
+
 int64_t buildingRiskPeriod(int maintenance, double base, double exponent,
                            double multiplier, int ms, int risk) {
-    return riskPeriod(std::pow(maintenance + base, exponent) * multiplier,
+    return riskPeriod(maintenancePower(maintenance, base, exponent) * multiplier,
                       static_cast<int64_t>(ms) * risk);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -221,6 +222,33 @@ TEST_F(eBuildingTickTest, RiskPeriods) {
     EXPECT_EQ(bib->fireRiskPeriod(10), 2147483647LL / 50);
     eNumbers::fire_risk_period_multiplier_d = -1;
     EXPECT_EQ(bib->fireRiskPeriod(10), 0);
+
+    // The period follows every change of the tuning, back and forth, for
+    // every maintenance, the ones play never gives included.
+    struct eTuning {
+        double base, exponent, multiplier;
+    };
+    const std::vector<eTuning> tunings = {
+        {10., 4., 10.}, {3., 2.5, 1.}, {3., 3.5, 1.}, {10., 4., 10.}, {0.5, 3., 7.}, {3., 2.5, 1.},
+    };
+    for(const auto& t : tunings) {
+        SCOPED_TRACE(t.base * 1000 + t.exponent);
+        eNumbers::fire_risk_period_base_increment_d = t.base;
+        eNumbers::fire_risk_period_exponent_d = t.exponent;
+        eNumbers::fire_risk_period_multiplier_d = t.multiplier;
+        for(const int m : {0, 1, 37, 99, 100, 101, 250, -3}) {
+            SCOPED_TRACE(m);
+            bib->setMaintenance(m);
+            gym->setMaintenance(m);
+            const double fire = std::pow(m + t.base, t.exponent) * t.multiplier;
+            EXPECT_EQ(bib->fireRiskPeriod(10), riskPeriod(fire, 50));
+            const double collapse = std::pow(m + eNumbers::collapse_risk_period_base_increment_d,
+                                             eNumbers::collapse_risk_period_exponent_d) *
+                                    eNumbers::collapse_risk_period_multiplier_d;
+            EXPECT_EQ(gym->collapseRiskPeriod(10), riskPeriod(collapse, 50));
+        }
+    }
+    eNumbers::setDefaults();
 }
 
 TEST_F(eBuildingTickTest, BurningBuildingIsHeardOnlyWhenItsTileIs) {

@@ -16,6 +16,7 @@
 #include "characters/actions/eanimalaction.h"
 #include "characters/actions/efollowaction.h"
 #include "characters/actions/ereplacecattleaction.h"
+#include "characters/actions/ereplacecattleactioncallbacks.h"
 #include "characters/actions/etakecattleaction.h"
 #include "characters/animals/ecattle.h"
 #include "characters/animals/egoat.h"
@@ -52,6 +53,12 @@ protected:
         c.setTakeTime(-1e9);
         c.setKillTime(-1e9);
         c.setReplaceTime(-1e9);
+    }
+    // A quiet corral leads a calf out: the calf and its butcher.
+    std::pair<eCharacter*, eCharacter*> leadCalf(eCorral& c) {
+        quiet(c);
+        c.leadCalfOut();
+        return {charactersOfType(10).front(), charactersOfType(28).front()};
     }
 
     eTestTextureRegistry fRegistry;
@@ -393,15 +400,82 @@ TEST_F(eCorralTest, CalfIsLedToAFreePen) {
 
 TEST_F(eCorralTest, WithoutAFreePenTheButcherGoesHomeAndTheCalfLeaves) {
     const auto k = corral();
-    quiet(*k);
-    k->leadCalfOut();
-    eCharacter* const calf = charactersOfType(10).front();
-    eCharacter* const butcher = charactersOfType(28).front();
+    const auto [calf, butcher] = leadCalf(*k);
     const std::weak_ptr<eCharacter> calfWatched = calf->ref<eCharacter>();
     const std::weak_ptr<eCharacter> butcherWatched = butcher->ref<eCharacter>();
     EXPECT_TRUE(runUntil([&] {
         return gone(butcherWatched) && gone(calfWatched);
     }, 400));
+}
+
+TEST_F(eCorralTest, ALedCalfIsReadOnlyAsCattle) {
+    const auto k = corral();
+    const auto [calf, butcher] = leadCalf(*k);
+    const auto lead = std::dynamic_pointer_cast<eReplaceCattleAction>(butcher->action());
+    ASSERT_TRUE(lead);
+    const auto free = pen(36, 9);
+    const auto sheep = put<eSheep>(30, 5);
+    const auto stranger = put<eButcher>(31, 5);
+    const auto finish = std::make_shared<eRC_finishAction>(*fBoard, lead.get(), butcher, calf);
+    const auto walk = std::make_shared<eRC_finishWalkingAction>(*fBoard, calf);
+    fBoard->assignIoIds();
+
+    // Each record ends with the calf's io id. Read back it names the calf
+    // again; naming anything but cattle fails the load, leaves no calf,
+    // and play then makes no pen's animal of it.
+    struct eRecord {
+        const char* name;
+        std::vector<char> bytes;
+        const char* field;
+        // Reads the bytes into a new object, plays a little with it and
+        // gives the error and the calf it holds.
+        std::function<std::pair<std::string, eCharacter*>(const std::vector<char>&)> readAndPlay;
+    };
+    // A new callback read from the bytes and, when that failed, called.
+    const auto readCallback = [](const auto& made, const std::vector<char>& bytes) {
+        const std::string error = productionReadError(*made, bytes);
+        if(!error.empty()) made->call();
+        return std::make_pair(error, made->animal());
+    };
+    const std::vector<eRecord> records = {
+        {"the butcher's trip", buildingBytesOf(*lead), "replace cattle calf",
+         [&](const std::vector<char>& bytes) {
+             const auto walker = put<eButcher>(22, 2);
+             const auto a = makeSelfRef<eReplaceCattleAction>(walker.get(), nullptr);
+             const std::string error = productionReadError(*a, bytes);
+             eCharacter* const read = a->calf();
+             if(!error.empty()) {
+                 walker->setAction(a);
+                 for(int i = 0; i < 3; i++) tick();
+             }
+             walker->changeTile(nullptr);
+             return std::make_pair(error, read);
+         }},
+        {"the butcher's arrival", buildingBytesOf(*finish), "led calf",
+         [&](const std::vector<char>& bytes) {
+             return readCallback(std::make_shared<eRC_finishAction>(*fBoard), bytes);
+         }},
+        {"the calf's arrival", buildingBytesOf(*walk), "calf walking to a pen",
+         [&](const std::vector<char>& bytes) {
+             return readCallback(std::make_shared<eRC_finishWalkingAction>(*fBoard), bytes);
+         }},
+    };
+    for(const auto& r : records) {
+        SCOPED_TRACE(r.name);
+        const auto [error, read] = r.readAndPlay(r.bytes);
+        EXPECT_EQ(error, "");
+        EXPECT_EQ(read, calf);
+        for(eCharacter* const wrong : {static_cast<eCharacter*>(sheep.get()),
+                                       static_cast<eCharacter*>(stranger.get())}) {
+            SCOPED_TRACE(wrong->type());
+            const auto [wrongError, wrongRead] =
+                    r.readAndPlay(withInt32(r.bytes, 4, wrong->ioId()));
+            EXPECT_EQ(wrongError, std::string(r.field) + " names an object of the wrong kind");
+            EXPECT_EQ(wrongRead, nullptr);
+            EXPECT_EQ(free->animal(), nullptr);
+        }
+    }
+    fBoard->clearPendingDeletes();
 }
 
 TEST_F(eCorralTest, PenSavesItsAnimal) {

@@ -64,6 +64,8 @@ protected:
     std::shared_ptr<eGameBoard> fBoard = makeCharacterTestBoard(10, 10);
     std::shared_ptr<eTestWalker> fWalker = makeWalker(*fBoard);
     std::shared_ptr<eTestWalker> fOther = makeWalker(*fBoard);
+    // A calf (character type 10), led to a cattle pen.
+    std::shared_ptr<eTestWalker> fCalf = makeWalker(*fBoard, 10);
     std::shared_ptr<eTradePost> fPost =
             makeSelfRef<eTradePost>(fBoard.get(), nullptr, 0, 0);
 
@@ -243,7 +245,7 @@ TEST_F(ActionFactoryTest, EveryExistingActionClassRoundTripsByteForByte) {
         {T::replaceCattleAction, [&](eCharacterAction& a) {
             auto& x = factoryAs<eReplaceCattleAction>(a);
             fillFactoryComeback(x, home);
-            x.setCalf(fOther.get());
+            x.setCalf(fCalf.get());
         }},
         {T::moveAroundAction, [](eCharacterAction& a) {
             auto& x = factoryAs<eMoveAroundAction>(a);
@@ -362,7 +364,7 @@ TEST_F(ActionFactoryTest, LoadedActionsPointAtTheSavedObjects) {
     fBoard->assignIoIds();
     const auto trader = makeSelfRef<eTraderAction>(fWalker.get());
     trader->setTradePost(fPost.get());
-    const auto calf = makeSelfRef<eReplaceCattleAction>(fWalker.get(), fOther.get());
+    const auto calf = makeSelfRef<eReplaceCattleAction>(fWalker.get(), fCalf.get());
     const auto animal = makeSelfRef<eAnimalAction>(fWalker.get(), 4, 9,
                                                    std::make_shared<eWalkableObject>(6), 0);
     animal->setWaitTime(250);
@@ -373,7 +375,7 @@ TEST_F(ActionFactoryTest, LoadedActionsPointAtTheSavedObjects) {
     EXPECT_EQ(trader2->unpackBuilding(), nullptr);
     const auto calf2 = std::dynamic_pointer_cast<eReplaceCattleAction>(load(savedBytes(*calf)));
     ASSERT_TRUE(calf2);
-    EXPECT_EQ(calf2->calf(), fOther.get());
+    EXPECT_EQ(calf2->calf(), fCalf.get());
     const auto animal2 = std::dynamic_pointer_cast<eAnimalAction>(load(savedBytes(*animal)));
     ASSERT_TRUE(animal2);
     EXPECT_EQ(animal2->anchorX(), 4);

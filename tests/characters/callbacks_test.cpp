@@ -230,6 +230,7 @@ TEST_F(CallbackTest, EmptyCallbacksHaveTheirExactSavedForm) {
 TEST_F(CallbackTest, ReferencesAndFieldsSurviveASaveAndLoad) {
     const auto walker = placedWalker(1, 1);
     const auto other = placedWalker(2, 2, 8);
+    const auto calf = placedWalker(3, 2, 10);
     const auto comeback = makeSelfRef<eTestComebackAction>(walker.get(), tile(1, 1));
     const auto god = makeGodMonsterActionInd(other.get());
     auto building = makeSelfRef<eSanctBuilding>(std::vector<eSanctCost>{}, fBoard.get(),
@@ -255,7 +256,7 @@ TEST_F(CallbackTest, ReferencesAndFieldsSurviveASaveAndLoad) {
                 board(), tile(5, 1),
                 std::make_shared<eGoToTargetTryAgain>(fBoard.get(), god.get())),
         std::make_shared<eTHA_killFinish>(board(), 7),
-        std::make_shared<eRC_finishAction>(board(), nullptr, walker.get(), other.get()),
+        std::make_shared<eRC_finishAction>(board(), nullptr, walker.get(), calf.get()),
     };
     for(const auto& f : callbacks) {
         SCOPED_TRACE("callback id " + std::to_string(static_cast<int>(f->type())));

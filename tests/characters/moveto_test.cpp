@@ -58,8 +58,8 @@ protected:
 
     eTile* tile(int x, int y) const { return tileAtXY(fBoard.get(), x + kMoveToX, y); }
 
-    std::shared_ptr<eTestWalker> walkerAt(int x, int y) {
-        auto w = makeWalker(*fBoard);
+    std::shared_ptr<eTestWalker> walkerAt(int x, int y, int type = 17) {
+        auto w = makeWalker(*fBoard, type);
         w->setCityId(0);
         w->setBoardCityId(0);
         w->changeTile(tile(x, y));
@@ -86,16 +86,18 @@ protected:
         eWriteStream dst(bytes.data(), bytes.size());
         w->write(dst);
         bytes.resize(dst.length());
+        const int type = w->type();
         w->changeTile(nullptr);
         w.reset();
         fBoard->clearPendingDeletes();
         fBoard->threadPool().setPaused(false);
         deliver();
-        const auto loaded = makeWalker(*fBoard);
+        const auto loaded = makeWalker(*fBoard, type);
         eReadStream src(bytes.data(), bytes.size());
         loaded->read(src);
         EXPECT_FALSE(src.failed()) << src.error();
         src.handleFixups();
+        EXPECT_FALSE(src.failed()) << src.error();
         return loaded;
     }
 
@@ -671,7 +673,7 @@ TEST_F(MoveToTest, CalfSavedWhileSeekingAPenReachesItAfterLoading) {
                                             static_cast<eBuildingType>(20), 0);
     pen->setTileRect({tile(12, 5)->x(), tile(12, 5)->y(), 1, 1});
     tile(12, 5)->setBuilding(pen);
-    auto calf = walkerAt(5, 5);
+    auto calf = walkerAt(5, 5, 10);
     fBoard->threadPool().setPaused(true);
     // The butcher is gone; the calf goes on alone.
     eRC_finishAction(*fBoard, nullptr, nullptr, calf.get()).call();

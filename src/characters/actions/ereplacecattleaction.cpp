@@ -46,9 +46,5 @@ void eReplaceCattleAction::write(eWriteStream& dst) const {
 void eReplaceCattleAction::read(eReadStream& src) {
     eActionWithComeback::read(src);
     if(src.failed()) return;
-    const std::weak_ptr<eStdSelfRef> self = weakRef();
-    src.readCharacterRef(board(), [this, self](eCharacter* c) {
-        if(self.expired()) return;
-        mCalf = c;
-    });
+    readCalfRef(src, board(), weakRef(), mCalf, "replace cattle calf");
 }

@@ -1,5 +1,6 @@
 #include "characters/actions/ereplacecattleactioncallbacks.h"
 
+#include "board/ereadchecks.h"
 #include "board/ereadstream.h"
 #include "board/ethreadtile.h"
 #include "board/etile.h"
@@ -14,6 +15,26 @@
 
 namespace {
 constexpr int sCattlePenType = 20;
+
+template <typename Owner>
+void readPenCattleRef(eReadStream& src, eGameBoard* board, const std::weak_ptr<Owner>& owner,
+                      eStdPointer<eCharacter>& ref, const std::string& field) {
+    src.readCharacterRef(board, checkedRef<eCharacter, eCharacter>(
+            src, owner, ref, field, [](const eCharacter& c) {
+                return eAnimalBuilding::animalFitsPen(eBuildingType::cattle, c.type());
+            }));
+}
+}
+
+void readCalfRef(eReadStream& src, eGameBoard* board, const std::weak_ptr<eStdSelfRef>& owner,
+                 eStdPointer<eCharacter>& ref, const std::string& field) {
+    readPenCattleRef(src, board, owner, ref, field);
+}
+
+void readCalfRef(eReadStream& src, eGameBoard* board,
+                 const std::weak_ptr<eCharacterActionFunction>& owner,
+                 eStdPointer<eCharacter>& ref, const std::string& field) {
+    readPenCattleRef(src, board, owner, ref, field);
 }
 
 void startFreeCattlePenSearch(eMoveToAction& move) {
@@ -32,7 +53,7 @@ eRC_finishAction::eRC_finishAction(eGameBoard& board, eReplaceCattleAction* owne
 void eRC_finishAction::read(eReadStream& src) {
     readCallbackActionRef(src, *this, mOwner);
     readCallbackCharacterRef(src, *this, mButcher);
-    readCallbackCharacterRef(src, *this, mAnimal);
+    readCalfRef(src, &board(), weak_from_this(), mAnimal, "led calf");
 }
 
 void eRC_finishAction::write(eWriteStream& dst) const {
@@ -60,7 +81,7 @@ eRC_finishWalkingAction::eRC_finishWalkingAction(eGameBoard& board, eCharacter* 
       mAnimal(animal) {}
 
 void eRC_finishWalkingAction::read(eReadStream& src) {
-    readCallbackCharacterRef(src, *this, mAnimal);
+    readCalfRef(src, &board(), weak_from_this(), mAnimal, "calf walking to a pen");
 }
 
 void eRC_finishWalkingAction::write(eWriteStream& dst) const {

@@ -1,10 +1,26 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "board/estdpointer.h"
+#include "board/estdselfref.h"
 #include "characters/actions/echaracteractionfunction.h"
 
 class eCharacter;
+class eGameBoard;
+class eReadStream;
 class eReplaceCattleAction;
+
+// Reads the reference to a calf led to a cattle pen: once the input is
+// read, ref gets the character while the owner exists. A reference to
+// anything but cattle fails the stream naming the field and leaves ref
+// empty, so that no other character is ever made a pen's animal.
+void readCalfRef(eReadStream& src, eGameBoard* board, const std::weak_ptr<eStdSelfRef>& owner,
+                 eStdPointer<eCharacter>& ref, const std::string& field);
+void readCalfRef(eReadStream& src, eGameBoard* board,
+                 const std::weak_ptr<eCharacterActionFunction>& owner,
+                 eStdPointer<eCharacter>& ref, const std::string& field);
 
 // A butcher has led its calf to a free cattle pen (callback 55): the
 // butcher walks home and the calf walks on into the pen.

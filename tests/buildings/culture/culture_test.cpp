@@ -469,6 +469,8 @@ TEST_F(eCultureTest, SourceTimersAndChoicesRoundTripAfterThePatrolRecord) {
     EXPECT_EQ(back->targetStates()[0].lastChoice, 2);
     EXPECT_EQ(back->targetStates()[1].timer, 99);
     EXPECT_EQ(back->targetStates()[1].lastChoice, -1);
+    // Written again, the read school gives the same bytes.
+    EXPECT_EQ(cultureBytes(*back), bytes);
 }
 
 TEST_F(eCultureTest, ADamagedSourceRecordFailsNamingTheField) {
