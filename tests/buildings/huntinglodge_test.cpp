@@ -268,12 +268,12 @@ TEST_F(eHuntingTest, TwoCarcassesOnOneTileGiveTwoMeat) {
 
 TEST_F(eHuntingTest, HunterFightsItsGameAndBringsItHome) {
     const auto l = lodge();
-    // The hunter's own strength is the characters' matter; this one has
-    // some.
+    // The hunter as the lodge sends it: its own attack kills the game, which
+    // has none.
     tick();
     auto* const h = dynamic_cast<eHunter*>(l->hunter());
     ASSERT_NE(h, nullptr);
-    h->setAttack(1.);
+    EXPECT_GT(h->attack(), 0.);
     const std::weak_ptr<eCharacter> boar = game<eBoar>(35, 5)->ref<eCharacter>();
     const std::weak_ptr<eCharacter> watched = h->ref<eCharacter>();
     EXPECT_TRUE(runUntil([&] { return l->resourceCount() == 1; }));

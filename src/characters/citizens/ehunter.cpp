@@ -6,6 +6,10 @@
 
 eHunter::eHunter(eGameBoard* board)
     : eResourceCollector(board, eCharacterSpriteSet::hunter, 27) {
+    // Boars and deer have no attack, and two characters without one never
+    // fight: the hunter brings its own, as the disgruntled citizen does, or
+    // the lodge would never see a carcass.
+    setAttack(0.2);
     eGameTextures::loadCharacterSheet(eCharacterSpriteSet::hunter);
 }
 
