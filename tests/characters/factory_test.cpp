@@ -288,7 +288,7 @@ std::vector<eTypeRow> typeTable() {
         ROW(24, eTrader, eBasicPatroler, -1, 100, 0, 1, -1, eSet::trader),
         ROW(25, eDonkey, eBasicPatroler, -1, 100, 0, 1, -1, eSet::donkey),
         ROW(26, eArtisan, eCharacter, -1, 100, 0, 1, -1, noSet),
-        ROW(27, eHunter, eResourceCollector, -1, 100, 0, 1, -1, eSet::hunter),
+        ROW(27, eHunter, eResourceCollector, -1, 100, 0.2, 1, -1, eSet::hunter),
         ROW(28, eButcher, eBasicPatroler, -1, 100, 0, 1, -1, eSet::butcher),
         ROW(29, eGymnast, eBasicPatroler, -1, 100, 0, 1, -1, eSet::gymnast),
         ROW(30, ePhilosopher, eBasicPatroler, -1, 100, 0, 1, -1, eSet::philosopher),
