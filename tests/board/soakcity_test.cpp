@@ -100,25 +100,39 @@ std::string limitDetails(const eCharacter& c) {
             d += " #" + std::to_string(i) + " = " + std::to_string(ints[i]);
         }
     }
+    const auto chain = [&d](const eCharacterAction* a) {
+        for(; a;) {
+            d += " " + std::to_string(static_cast<int>(a->type()));
+            const auto complex = dynamic_cast<const eComplexAction*>(a);
+            a = complex ? complex->currentAction().get() : nullptr;
+        }
+    };
     d += "; actions";
-    for(const eCharacterAction* a = c.action().get(); a;) {
-        d += " " + std::to_string(static_cast<int>(a->type()));
-        const auto complex = dynamic_cast<const eComplexAction*>(a);
-        a = complex ? complex->currentAction().get() : nullptr;
+    chain(c.action().get());
+    for(const auto& s : c.savedActions()) {
+        d += "; saved";
+        chain(s.action.get());
     }
     return d;
 }
 
-// Waits without end in the character's chain of actions: a walker that
+// Waits without end in the character's chains of actions: a walker that
 // waits for its path search waits with the int maximum, which only goes
-// down.
-int64_t endlessWaits(const eCharacter& c) {
+// down. A walker interrupted by a fight keeps its chain among its saved
+// actions, the wait still at the maximum, until the fight ends.
+int64_t endlessWaits(const eCharacterAction* a) {
     int64_t n = 0;
-    for(const eCharacterAction* a = c.action().get(); a;) {
+    while(a) {
         if(const auto w = dynamic_cast<const eWaitAction*>(a)) n += w->time() == INT_MAX;
         const auto complex = dynamic_cast<const eComplexAction*>(a);
         a = complex ? complex->currentAction().get() : nullptr;
     }
+    return n;
+}
+
+int64_t endlessWaits(const eCharacter& c) {
+    int64_t n = endlessWaits(c.action().get());
+    for(const auto& s : c.savedActions()) n += endlessWaits(s.action.get());
     return n;
 }
 
