@@ -8,7 +8,7 @@
 
 const eThreadBuilding eThreadTile::sNoBuilding;
 
-bool eThreadTile::hasRoad() const { return building().type() == eBuildingType::road; }
+bool eThreadTile::hasRoad() const { return buildingType() == eBuildingType::road; }
 
 eThreadBuilding& eThreadTile::editBuilding() {
     // Records are shared: the tile takes a copy of its own first. Every
@@ -17,6 +17,7 @@ eThreadBuilding& eThreadTile::editBuilding() {
     if(!mBuilding || mBuilding.use_count() > 1) {
         mBuilding = std::make_shared<eThreadBuilding>(building());
     }
+    mEdited = true;
     return const_cast<eThreadBuilding&>(*mBuilding);
 }
 
@@ -49,15 +50,24 @@ void eThreadTile::load(const eTile& src) {
     setTerrain(src.terrain());
     const auto& b = src.building();
     mOnFire = b && b->isOnFire();
-    mCharacters.clear();
+    // The characters are loaded over the copies the tile holds already:
+    // most tiles listed again hold as many characters as before.
+    size_t n = 0;
     for(const auto& c : src.characters()) {
-        if(c) mCharacters.emplace_back(*c);
+        if(!c) continue;
+        if(n < mCharacters.size()) mCharacters[n].load(*c);
+        else mCharacters.emplace_back(*c);
+        n++;
     }
+    if(n < mCharacters.size()) mCharacters.resize(n);
     if(b) {
         // Most tiles listed again keep their building's record.
         const auto& record = b->copyRecord();
         if(mBuilding != record) mBuilding = record;
+        mBuildingType = record->type();
     } else {
         mBuilding.reset();
+        mBuildingType = eBuildingType::noBuilding;
     }
+    mEdited = false;
 }

@@ -24,7 +24,11 @@ public:
 
     bool hasRoad() const override;
     bool hasCharacter(const eCharacterPredicate& pred) const override;
-    eBuildingType buildingType() const override { return building().type(); }
+    // The record's type, kept on the tile: path searches ask it of every
+    // tile they visit, and the shared record lies elsewhere in memory.
+    eBuildingType buildingType() const override {
+        return mEdited ? building().type() : mBuildingType;
+    }
     bool buildingFlag() const override { return mOnFire; }
     void setBuildingFlag(bool flag) override { mOnFire = flag; }
 
@@ -49,6 +53,9 @@ private:
     static const eThreadBuilding sNoBuilding;
 
     bool mOnFire = false;
+    // The record is the tile's own, filled by hand: its type is read from it.
+    bool mEdited = false;
+    eBuildingType mBuildingType = eBuildingType::noBuilding;
     std::vector<eThreadCharacter> mCharacters;
     std::shared_ptr<const eThreadBuilding> mBuilding;
 };

@@ -193,7 +193,9 @@ void eWriteStream::writeTileIntListMap(const eTileIntListMap& map) {
                 mIntRecord->push_back(tile->y());
             }
             mIntRecord->push_back(static_cast<int32_t>(values.size()));
-            mIntRecord->insert(mIntRecord->end(), values.begin(), values.end());
+            // Value by value: a range insert of eight ints costs more than
+            // eight appends to a record that already has the room.
+            for(const int v : values) mIntRecord->push_back(v);
         }
         return;
     }

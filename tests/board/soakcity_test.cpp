@@ -87,16 +87,52 @@ int64_t savedIntsAtLimit(const T& o) {
                          [](int32_t v) { return v == INT_MAX || v == INT_MIN; });
 }
 
-// Waits without end in the character's chain of actions: a walker that
+// Where a character's saved ints sit at a limit, and its chain of actions
+// by type id, for the fault message.
+std::string limitDetails(const eCharacter& c) {
+    std::vector<int32_t> ints;
+    eWriteStream dst(nullptr, 0);
+    dst.setIntRecord(&ints);
+    c.write(dst);
+    std::string d = ": of " + std::to_string(ints.size()) + " ints,";
+    for(size_t i = 0; i < ints.size(); i++) {
+        if(ints[i] == INT_MAX || ints[i] == INT_MIN) {
+            d += " #" + std::to_string(i) + " = " + std::to_string(ints[i]);
+        }
+    }
+    const auto chain = [&d](const eCharacterAction* a) {
+        for(; a;) {
+            d += " " + std::to_string(static_cast<int>(a->type()));
+            const auto complex = dynamic_cast<const eComplexAction*>(a);
+            a = complex ? complex->currentAction().get() : nullptr;
+        }
+    };
+    d += "; actions";
+    chain(c.action().get());
+    for(const auto& s : c.savedActions()) {
+        d += "; saved";
+        chain(s.action.get());
+    }
+    return d;
+}
+
+// Waits without end in the character's chains of actions: a walker that
 // waits for its path search waits with the int maximum, which only goes
-// down.
-int64_t endlessWaits(const eCharacter& c) {
+// down. A walker interrupted by a fight keeps its chain among its saved
+// actions, the wait still at the maximum, until the fight ends.
+int64_t endlessWaits(const eCharacterAction* a) {
     int64_t n = 0;
-    for(const eCharacterAction* a = c.action().get(); a;) {
+    while(a) {
         if(const auto w = dynamic_cast<const eWaitAction*>(a)) n += w->time() == INT_MAX;
         const auto complex = dynamic_cast<const eComplexAction*>(a);
         a = complex ? complex->currentAction().get() : nullptr;
     }
+    return n;
+}
+
+int64_t endlessWaits(const eCharacter& c) {
+    int64_t n = endlessWaits(c.action().get());
+    for(const auto& s : c.savedActions()) n += endlessWaits(s.action.get());
     return n;
 }
 
@@ -142,8 +178,15 @@ private:
                 return "character " + std::to_string(i);
             }
         }
+        // The tile keeps its record's type beside the record.
+        if(a.buildingType() != a.building().type()) return "kept building type";
+        if(a.buildingType() != b.buildingType()) return "building type";
         const eThreadBuilding& x = a.building();
         const eThreadBuilding& y = b.building();
+        // Both copies take the building's shared record: one record is
+        // equal to itself, and the field by field comparison below (32
+        // per-good limits among them) is left for records that differ.
+        if(&x == &y) return {};
         if(x.type() != y.type()) return "building type";
         const SDL_Rect& rx = x.rect();
         const SDL_Rect& ry = y.rect();
@@ -328,7 +371,8 @@ private:
             // allowance starts at the int maximum and only goes down.
             const int64_t allowed = (c->provideCount() == INT_MAX ? 1 : 0) + endlessWaits(*c);
             if(savedIntsAtLimit(*c) <= allowed) continue;
-            fault("character of type " + std::to_string(c->type()) + " holds an int limit");
+            fault("character of type " + std::to_string(c->type()) + " holds an int limit" +
+                  limitDetails(*c));
         }
         for(const auto& p : board.players()) {
             if(savedIntsAtLimit(*p) > 0) fault("the player holds an int limit");

@@ -496,6 +496,19 @@ TEST(ThreadBoardTest, ABuildingsRecordIsMadeOnceAndSharedByEveryTileAndCopy) {
     EXPECT_EQ(a.tile(12, 2)->building().vacancies(), 5);
     EXPECT_EQ(a.tile(13, 2)->building().vacancies(), 0);
     EXPECT_EQ(&a.tile(13, 2)->building(), fresh);
+    // The type the tile reports follows its record: one set by hand, then
+    // the store's again once a refresh takes the tile anew.
+    EXPECT_EQ(a.tile(12, 2)->buildingType(), T::granary);
+    a.tile(12, 2)->editBuilding().setType(T::road);
+    EXPECT_EQ(a.tile(12, 2)->buildingType(), T::road);
+    EXPECT_TRUE(a.tile(12, 2)->hasRoad());
+    EXPECT_EQ(a.tile(13, 2)->buildingType(), T::granary);
+    store->add(eResourceType::wheat, 1);
+    a.refresh(city, 1023, 3);
+    EXPECT_EQ(a.tile(12, 2)->buildingType(), T::granary);
+    EXPECT_FALSE(a.tile(12, 2)->hasRoad());
+    ASSERT_NE(a.tile(11, 2), nullptr);
+    EXPECT_EQ(a.tile(11, 2)->buildingType(), T::noBuilding);
 }
 
 TEST(ThreadBoardTest, WhatACopyHoldsOfABuildingFollowsEveryChange) {
@@ -649,8 +662,32 @@ TEST(ThreadBoardTest, ACopyHoldsTheTilesFieldsAndLinks) {
     }
     const eTile* const corner = board->tileAtCell(0, 0);
     EXPECT_EQ(copy.tile(corner->x(), corner->y())->topLeftLink(), nullptr);
+
+    // The list follows the tile across refreshes: a second walker joins,
+    // then the first leaves, and the entry kept in place takes every field
+    // of the walker now first.
+    auto second = makeSelfRef<ePoolTestCharacter>(board.get(), 34);
+    second->setCityId(1);
+    second->setHp(7.);
+    second->changeTile(tile);
+    copy.refresh(city, 1023, 8);
+    ASSERT_EQ(t->characters().size(), 2u);
+    EXPECT_EQ(t->characters()[1].type(), 34);
     walker->changeTile(nullptr);
     board->clearPendingDeletes();
+    copy.refresh(city, 1023, 9);
+    ASSERT_EQ(t->characters().size(), 1u);
+    const eThreadCharacter& kept = t->characters()[0];
+    EXPECT_EQ(kept.type(), 34);
+    EXPECT_EQ(kept.actionType(), second->actionType());
+    EXPECT_EQ(kept.cityId(), 1);
+    EXPECT_EQ(kept.boardCityId(), second->boardCityId());
+    EXPECT_FALSE(kept.busy());
+    EXPECT_DOUBLE_EQ(kept.hp(), 7.);
+    second->changeTile(nullptr);
+    board->clearPendingDeletes();
+    copy.refresh(city, 1023, 10);
+    EXPECT_TRUE(t->characters().empty());
 }
 
 TEST(ThreadBuildingTest, StorageSpaceFollowsTheSlotsAndLimits) {

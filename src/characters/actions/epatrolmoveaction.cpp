@@ -36,24 +36,29 @@ eCharacterActionState ePatrolMoveAction::nextDirection(eOrientation& dir) {
     eTile* const c = ch ? ch->tile() : nullptr;
     if(!c) return eCharacterActionState::failed;
 
-    const auto pass = [&](eTile* t) {
-        if(!mCandidateWalkable || !mCandidateWalkable->test(t)) return false;
+    // The neighbours (the four edge ones, or all eight) in direction
+    // order that the patrol may take, kept in place: this runs at every
+    // step of every patrol.
+    std::array<eOrientation, 8> candidates{};
+    size_t candidateCount = 0;
+    for(int d = 0; d < 8; d += mEdgesOnly ? 2 : 1) {
+        const auto o = static_cast<eOrientation>(d);
+        eTile* const t = c->neighbour(o);
+        if(!t || !mCandidateWalkable || !mCandidateWalkable->test(t)) continue;
         // Not the tile the patrol has just come from.
-        return t->neighbour(mLastDirection) != c;
-    };
-    const std::vector<eTile::eNeighbour> candidates =
-            mEdgesOnly ? c->edgeNeighbours(pass) : c->neighbours(pass);
+        if(t->neighbour(mLastDirection) == c) continue;
+        candidates[candidateCount++] = o;
+    }
 
     eDirectionLastUseTime& e = directionTimesOf(*mDirectionTimes, c);
-    if(candidates.empty()) {
+    if(candidateCount == 0) {
         mLastDirection = oppositeOrientation(mLastDirection);
     } else {
-        // At most eight directions: kept in place, as this runs at every
-        // step of every patrol.
         std::array<eOrientation, 8> kept{};
         size_t keptCount = 0;
         int lowest = 0;
-        for(const auto& [o, t] : candidates) {
+        for(size_t i = 0; i < candidateCount; i++) {
+            const eOrientation o = candidates[i];
             const int time = e[static_cast<int>(o)];
             if(keptCount == 0 || time < lowest) {
                 keptCount = 0;
@@ -68,7 +73,7 @@ eCharacterActionState ePatrolMoveAction::nextDirection(eOrientation& dir) {
     }
     eTile* const next = c->neighbour(mLastDirection);
     if(!next) return eCharacterActionState::failed;
-    if(candidates.size() >= 2) {
+    if(candidateCount >= 2) {
         const int t = board() ? board()->totalTime() : 0;
         e[static_cast<int>(mLastDirection)] = t;
         eDirectionLastUseTime& ne = directionTimesOf(*mDirectionTimes, next);
