@@ -86,20 +86,30 @@ void eGameBoard::setMessageHandler(const eMessageHandler& h) {
 
 void eGameBoard::createTilesFrom(int oldColumns, int oldRows, int columns, int rows) {
     mTiles.resize(columns);
+    const auto firstNew = [&](int c) { return c < oldColumns ? std::min(oldRows, rows) : 0; };
+    size_t count = 0;
+    for(int c = 0; c < columns; c++) count += static_cast<size_t>(rows - firstNew(c));
+    // The new tiles share one allocation.
+    if(count > 0) mTileBlocks.beginBlock(count);
     for(int c = 0; c < columns; c++) {
         auto& column = mTiles[c];
-        const int from = c < oldColumns ? std::min(oldRows, rows) : 0;
+        const int from = firstNew(c);
         column.resize(rows, nullptr);
         for(int r = from; r < rows; r++) {
             int x;
             int y;
             gridToBoard(c, r, x, y);
-            column[r] = new eTile(x, y, c, r, this);
+            column[r] = mTileBlocks.add(x, y, c, r, this);
         }
     }
 }
 
 void eGameBoard::resize(int columns, int rows) {
+    resizeGrid(columns, rows);
+    updateTerritoryInfoAll();
+}
+
+void eGameBoard::resizeGrid(int columns, int rows) {
     columns = std::max(columns, 0);
     rows = std::max(rows, 0);
     waitForWorkers();
@@ -112,7 +122,6 @@ void eGameBoard::resize(int columns, int rows) {
     linkTileNeighbours();
     mTerrainChanged = true;
     for(const auto& city : mCities) city->clearTiles();
-    updateTerritoryInfoAll();
 }
 
 void eGameBoard::resizeKeepingTiles(int columns, int rows) {
@@ -138,7 +147,7 @@ void eGameBoard::resizeKeepingTiles(int columns, int rows) {
         for(auto& region : mSecondMineRegions) std::erase(region, t);
     }
     mThreadPool.beginTileRemoval();
-    for(eTile* const t : dropped) delete t;
+    for(eTile* const t : dropped) mTileBlocks.destroy(t);
     mThreadPool.endTileRemoval();
     const int oldColumns = std::min(mWidth, columns);
     const int oldRows = std::min(mHeight, rows);
@@ -215,8 +224,9 @@ void eGameBoard::clear() {
         mWidth = 0;
         mHeight = 0;
         for(const auto& column : tiles) {
-            for(eTile* const t : column) delete t;
+            for(eTile* const t : column) mTileBlocks.destroy(t);
         }
+        mTileBlocks.clear();
     }
     clearPendingDeletes();
     {
@@ -245,16 +255,52 @@ void eGameBoard::linkTileNeighbours() {
         if(r >= static_cast<int>(column.size())) return nullptr;
         return column[r];
     };
+    // The cell link i (top-left, top-right, bottom-right, bottom-left) of
+    // the cell (c, r) leads to; it may lie off the grid.
+    struct eCell { int c; int r; };
+    const auto link = [](eCell cell, int i) -> eCell {
+        const int k = (cell.r % 2 != 0) ? cell.c + 1 : cell.c;
+        switch(i) {
+        case 0: return {k - 1, cell.r - 1};
+        case 1: return {k, cell.r - 1};
+        case 2: return {k, cell.r + 1};
+        default: return {k - 1, cell.r + 1};
+        }
+    };
+    const auto onGrid = [&](eCell cell) { return at(cell.c, cell.r) != nullptr; };
     for(int c = 0; c < static_cast<int>(mTiles.size()); c++) {
         const auto& column = mTiles[c];
         for(int r = 0; r < static_cast<int>(column.size()); r++) {
-            const int k = (r % 2 == 1) ? c + 1 : c;
-            column[r]->setNeighbourLinks(at(k - 1, r - 1), at(k, r - 1),
-                                         at(k, r + 1), at(k - 1, r + 1));
+            const eCell cell{c, r};
+            const auto linked = [&](int i) { return at(link(cell, i).c, link(cell, i).r); };
+            column[r]->setNeighbourLinks(linked(0), linked(1), linked(2), linked(3));
         }
     }
-    for(const auto& column : mTiles) {
-        for(eTile* const t : column) t->cacheNeighbours();
+    // The neighbours each tile caches, found on the grid rather than by
+    // following the links from tile to tile: the same tiles the links
+    // give (a side neighbour is reached through its x link first, else
+    // its y link), without touching each neighbour's memory.
+    for(int c = 0; c < static_cast<int>(mTiles.size()); c++) {
+        const auto& column = mTiles[c];
+        for(int r = 0; r < static_cast<int>(column.size()); r++) {
+            const eCell cell{c, r};
+            const auto side = [&](int xLink, int yLink) -> eTile* {
+                const eCell x = link(cell, xLink);
+                if(onGrid(x)) {
+                    const eCell n = link(x, yLink);
+                    return at(n.c, n.r);
+                }
+                const eCell y = link(cell, yLink);
+                if(!onGrid(y)) return nullptr;
+                const eCell n = link(y, xLink);
+                return at(n.c, n.r);
+            };
+            const auto linked = [&](int i) { return at(link(cell, i).c, link(cell, i).r); };
+            // By direction: top-right, right, bottom-right, bottom,
+            // bottom-left, left, top-left, top.
+            column[r]->cacheNeighbours({linked(1), side(2, 1), linked(2), side(2, 3),
+                                        linked(3), side(0, 3), linked(0), side(0, 1)});
+        }
     }
 }
 
@@ -395,6 +441,15 @@ void eGameBoard::waitForWorkers() {
 
 void eGameBoard::rebuildMineRegions(std::vector<eTileRegion>& regions, eTerrain terrain) {
     regions.clear();
+    // Most boards have little or none of the terrain: a pass in storage
+    // order, far cheaper than one in view order, finds whether any tile
+    // has it.
+    const auto has = [terrain](const eTile* t) { return t->terrain() == terrain; };
+    if(std::none_of(mTiles.begin(), mTiles.end(), [&](const std::vector<eTile*>& column) {
+           return std::any_of(column.begin(), column.end(), has);
+       })) {
+        return;
+    }
     std::unordered_set<eTile*> inRegion;
     forEachTileInView([&](eTile* t) {
         if(t->terrain() != terrain) return;

@@ -17,6 +17,7 @@
 #include "board/estdselfref.h"
 #include "board/eterrain.h"
 #include "board/ethreadpool.h"
+#include "board/etileblocks.h"
 #include "characters/soldiers/esoldierbannertype.h"
 
 class eTile;
@@ -715,6 +716,9 @@ private:
     // Border flags and territory distance of every tile at once.
     void updateTerritoryInfoAll();
     void createTilesFrom(int oldColumns, int oldRows, int columns, int rows);
+    // resize() but for the territory pass, which a load runs once it has
+    // the tiles' cities.
+    void resizeGrid(int columns, int rows);
 
     bool mEditorMode = false;
     bool mFogOfWar = true;
@@ -745,6 +749,7 @@ private:
     int mWidth = 0;
     int mHeight = 0;
     std::vector<std::vector<eTile*>> mTiles; // [column][row], owned
+    eTileBlocks mTileBlocks; // the storage of mTiles' tiles
     std::vector<std::shared_ptr<eObject>> mPendingDeletes;
     bool mAlive = true;
     std::vector<std::shared_ptr<eBuilding>> mHeldUntilFixupsEnd;

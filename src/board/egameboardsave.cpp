@@ -133,7 +133,9 @@ bool eGameBoard::read(eReadStream& src) {
                  " is larger than the input holds");
         return false;
     }
-    resize(columns, rows);
+    // The territory pass waits for the tiles' cities (the derived state
+    // at the end of the load).
+    resizeGrid(columns, rows);
 
     // 2. Flags, prices, date and counters.
     src.readBool(mFogOfWar);

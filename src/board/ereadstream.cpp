@@ -176,20 +176,11 @@ size_t eReadStream::readBytes(void* dst, size_t n) {
     return n;
 }
 
-bool eReadStream::readRawByte(uint8_t& b) {
-    return readExact(&b, 1);
-}
-
-bool eReadStream::readInt32(int32_t& v) {
+bool eReadStream::readInt32Slow(int32_t& v) {
     uint8_t bytes[4];
     if(!readExact(bytes, 4)) return false;
     v = getInt32(bytes);
     return true;
-}
-
-void eReadStream::readInt(int32_t& v) {
-    int32_t i;
-    if(readInt32(i)) v = i;
 }
 
 void eReadStream::readIntInRange(int32_t& v, int64_t lo, int64_t hi, const char* field) {
@@ -348,24 +339,39 @@ void eReadStream::handleFixups() {
     mIoIdIndexes->clear();
 }
 
-void eReadStream::queueRef(std::function<void(eIoIdIndexes&, int32_t)> resolve) {
-    int32_t id = -1;
+bool eReadStream::readRefId(int32_t& id) {
     readInt(id);
     // A failed load never runs its fix-ups; queue nothing for it.
-    if(mFailed) return;
+    if(mFailed) return false;
     if(!mIoIdIndexes) mIoIdIndexes = std::make_shared<eIoIdIndexes>();
+    return true;
+}
+
+void eReadStream::queueRef(std::function<void(eIoIdIndexes&, int32_t)> resolve) {
+    int32_t id = -1;
+    if(!readRefId(id)) return;
     const auto indexes = mIoIdIndexes;
     addFixup([resolve = std::move(resolve), indexes, id]() { resolve(*indexes, id); });
 }
 
 template <typename Found, typename Board, typename ListOf, typename Pick>
-void eReadStream::readListRef(Board* board, const std::function<void(Found)>& setter,
+void eReadStream::readListRef(Board* board, std::function<void(Found)> setter,
                               ListOf listOf, Pick pick) {
-    queueRef([board, setter, listOf, pick](eIoIdIndexes& indexes, int32_t id) {
+    int32_t id = -1;
+    if(!readRefId(id)) return;
+    queueListRef(board, id, std::move(setter), listOf, pick);
+}
+
+template <typename Found, typename Board, typename ListOf, typename Pick>
+void eReadStream::queueListRef(Board* board, int32_t id, std::function<void(Found)> setter,
+                               ListOf listOf, Pick pick) {
+    // One queued call per reference, holding the setter itself: a load
+    // queues one for every link it reads.
+    addFixup([board, setter = std::move(setter), listOf, pick, indexes = mIoIdIndexes, id]() {
         std::remove_cvref_t<Found> found{};
         if(board) {
             const auto& list = listOf(*board);
-            const size_t i = findIoId(indexes[&list], list, id);
+            const size_t i = findIoId((*indexes)[&list], list, id);
             if(i != sNotFound) found = pick(list[i]);
         }
         if(setter) setter(found);
@@ -373,45 +379,52 @@ void eReadStream::readListRef(Board* board, const std::function<void(Found)>& se
 }
 
 void eReadStream::readBuildingRef(eGameBoard* board,
-                                  const std::function<void(eBuilding*)>& setter) {
-    readListRef(board, setter, [](eGameBoard& b) -> auto& { return b.buildings(); });
+                                  std::function<void(eBuilding*)> setter) {
+    int32_t id = -1;
+    if(readRefId(id)) queueBuildingRef(board, id, std::move(setter));
+}
+
+void eReadStream::queueBuildingRef(eGameBoard* board, int32_t id,
+                                   std::function<void(eBuilding*)> setter) {
+    queueListRef(board, id, std::move(setter),
+                 [](eGameBoard& b) -> auto& { return b.buildings(); }, std::identity{});
 }
 
 void eReadStream::readCharacterRef(eGameBoard* board,
-                                   const std::function<void(eCharacter*)>& setter) {
-    readListRef(board, setter, [](eGameBoard& b) -> auto& { return b.characters(); });
+                                   std::function<void(eCharacter*)> setter) {
+    readListRef(board, std::move(setter), [](eGameBoard& b) -> auto& { return b.characters(); });
 }
 
 void eReadStream::readCharacterActionRef(eGameBoard* board,
-        const std::function<void(eCharacterAction*)>& setter) {
-    readListRef(board, setter, [](eGameBoard& b) -> auto& { return b.characterActions(); });
+        std::function<void(eCharacterAction*)> setter) {
+    readListRef(board, std::move(setter), [](eGameBoard& b) -> auto& { return b.characterActions(); });
 }
 
 void eReadStream::readBannerRef(eGameBoard* board,
-                                const std::function<void(eBanner*)>& setter) {
-    readListRef(board, setter, [](eGameBoard& b) -> auto& { return b.banners(); });
+                                std::function<void(eBanner*)> setter) {
+    readListRef(board, std::move(setter), [](eGameBoard& b) -> auto& { return b.banners(); });
 }
 
 void eReadStream::readSoldierBannerRef(eGameBoard* board,
-        const std::function<void(const std::shared_ptr<eSoldierBanner>&)>& setter) {
-    readListRef(board, setter,
+        std::function<void(const std::shared_ptr<eSoldierBanner>&)> setter) {
+    readListRef(board, std::move(setter),
                 [](eGameBoard& b) -> auto& { return b.soldierBanners(); },
                 [](eSoldierBanner* banner) { return banner->ref<eSoldierBanner>(); });
 }
 
 void eReadStream::readGameEventRef(eGameBoard* board,
-                                   const std::function<void(eGameEvent*)>& setter) {
-    readListRef(board, setter, [](eGameBoard& b) -> auto& { return b.events(); });
+                                   std::function<void(eGameEvent*)> setter) {
+    readListRef(board, std::move(setter), [](eGameBoard& b) -> auto& { return b.events(); });
 }
 
 void eReadStream::readWorldCityRef(eWorldBoard* board,
-        const std::function<void(const std::shared_ptr<eWorldCity>&)>& setter) {
-    readListRef(board, setter, [](eWorldBoard& b) -> auto& { return b.cities(); });
+        std::function<void(const std::shared_ptr<eWorldCity>&)> setter) {
+    readListRef(board, std::move(setter), [](eWorldBoard& b) -> auto& { return b.cities(); });
 }
 
 void eReadStream::readInvasionHandlerRef(eGameBoard* board,
-        const std::function<void(eInvasionHandler*)>& setter) {
-    queueRef([board, setter](eIoIdIndexes&, int32_t id) {
+        std::function<void(eInvasionHandler*)> setter) {
+    queueRef([board, setter = std::move(setter)](eIoIdIndexes&, int32_t id) {
         eInvasionHandler* const found = board ? board->invasionHandlerByIoId(id) : nullptr;
         if(setter) setter(found);
     });

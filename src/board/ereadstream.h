@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -67,7 +68,10 @@ public:
     }
     void readBool(bool& v) { readByte(v); }
 
-    void readInt(int32_t& v);
+    void readInt(int32_t& v) {
+        int32_t i;
+        if(readInt32(i)) v = i;
+    }
     template <typename T>
         requires (!std::same_as<T, int32_t>) &&
                  (std::integral<T> || std::is_enum_v<T> ||
@@ -134,21 +138,30 @@ public:
     // whose io-id it is, or nothing for -1, for a number no object has and
     // without a board. Setters that store into an object must check that
     // the object still exists when the fix-ups run.
-    void readBuildingRef(eGameBoard* board, const std::function<void(eBuilding*)>& setter);
-    void readCharacterRef(eGameBoard* board, const std::function<void(eCharacter*)>& setter);
+    void readBuildingRef(eGameBoard* board, std::function<void(eBuilding*)> setter);
+    // The same, except that for -1 nothing is queued and the setter never
+    // runs: for links mostly saved empty (a road's), whose setters do
+    // nothing with null. The setter is made only for a saved link.
+    template <typename Setter>
+    void readSavedBuildingRef(eGameBoard* board, Setter&& setter) {
+        int32_t id = -1;
+        if(!readRefId(id) || id == -1) return;
+        queueBuildingRef(board, id, std::forward<Setter>(setter));
+    }
+    void readCharacterRef(eGameBoard* board, std::function<void(eCharacter*)> setter);
     void readCharacterActionRef(eGameBoard* board,
-                                const std::function<void(eCharacterAction*)>& setter);
+                                std::function<void(eCharacterAction*)> setter);
     // Markers (eBanner, spawners included).
-    void readBannerRef(eGameBoard* board, const std::function<void(eBanner*)>& setter);
+    void readBannerRef(eGameBoard* board, std::function<void(eBanner*)> setter);
     // The setter gets a shared pointer that shares the banner's ownership.
     void readSoldierBannerRef(eGameBoard* board,
-            const std::function<void(const std::shared_ptr<eSoldierBanner>&)>& setter);
-    void readGameEventRef(eGameBoard* board, const std::function<void(eGameEvent*)>& setter);
+            std::function<void(const std::shared_ptr<eSoldierBanner>&)> setter);
+    void readGameEventRef(eGameBoard* board, std::function<void(eGameEvent*)> setter);
     // The setter gets the shared pointer held in the world board's list.
     void readWorldCityRef(eWorldBoard* board,
-            const std::function<void(const std::shared_ptr<eWorldCity>&)>& setter);
+            std::function<void(const std::shared_ptr<eWorldCity>&)> setter);
     void readInvasionHandlerRef(eGameBoard* board,
-                                const std::function<void(eInvasionHandler*)>& setter);
+                                std::function<void(eInvasionHandler*)> setter);
 
     // Polymorphic members saved as a present byte, an int32 type number and
     // the object's fields. Each gives null when the present byte is 0. A
@@ -207,22 +220,49 @@ public:
                     const MakeGuard& makeGuard = nullptr) -> decltype(create(int32_t{}));
 
 private:
-    bool readRawByte(uint8_t& b);
-    bool readInt32(int32_t& v);
+    // The common case, a memory buffer with the bytes there, inline; the
+    // rest (files, the end of the input, a failed stream) in readExact.
+    bool readRawByte(uint8_t& b) {
+        if(mBuffer && !mFailed && mPos < mSize) {
+            b = mBuffer[mPos++];
+            return true;
+        }
+        return readExact(&b, 1);
+    }
+    bool readInt32(int32_t& v) {
+        if(mBuffer && !mFailed && mPos < mSize && mSize - mPos >= 4) {
+            const uint8_t* const in = mBuffer + mPos;
+            v = static_cast<int32_t>(static_cast<uint32_t>(in[0]) |
+                                     (static_cast<uint32_t>(in[1]) << 8) |
+                                     (static_cast<uint32_t>(in[2]) << 16) |
+                                     (static_cast<uint32_t>(in[3]) << 24));
+            mPos += 4;
+            return true;
+        }
+        return readInt32Slow(v);
+    }
+    bool readInt32Slow(int32_t& v);
     bool readExact(void* dst, size_t n);
 
     // The indexes of the lists the fix-ups search, by list; shared with the
     // queued fix-ups so that they do not depend on where the stream lives.
     using eIoIdIndexes = std::unordered_map<const void*, eIoIdIndex>;
+    // Reads a reference's io-id; false (queue nothing) once the load failed.
+    bool readRefId(int32_t& id);
+    void queueBuildingRef(eGameBoard* board, int32_t id, std::function<void(eBuilding*)> setter);
+    template <typename Found, typename Board, typename ListOf, typename Pick>
+    void queueListRef(Board* board, int32_t id, std::function<void(Found)> setter,
+                      ListOf listOf, Pick pick);
     void queueRef(std::function<void(eIoIdIndexes&, int32_t)> resolve);
     // Reads an io-id and queues its look-up in the list listOf(*board)
     // gives; the setter gets pick(element found), or an empty value.
     template <typename Found, typename Board, typename ListOf,
               typename Pick = std::identity>
-    void readListRef(Board* board, const std::function<void(Found)>& setter,
+    void readListRef(Board* board, std::function<void(Found)> setter,
                      ListOf listOf, Pick pick = {});
 
-    std::vector<eFixup> mFixups;
+    // A deque: a large load queues a call per link, which then never move.
+    std::deque<eFixup> mFixups;
     std::shared_ptr<eIoIdIndexes> mIoIdIndexes = std::make_shared<eIoIdIndexes>();
     int mNesting = 0;
     std::istream* mSrc = nullptr;

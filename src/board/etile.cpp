@@ -176,6 +176,11 @@ void eTile::cacheNeighbours() {
     mNeighboursCached = true;
 }
 
+void eTile::cacheNeighbours(const std::array<eTile*, 8>& neighbours) {
+    mNeighbours = neighbours;
+    mNeighboursCached = true;
+}
+
 std::array<eTerrain, 8> eTile::neighbourTerrains(int rotation) const {
     // Screen top-left, top-right, bottom-right, bottom-left, top, right,
     // bottom, left: the 7th, 1st, 3rd, 5th, 8th, 2nd, 4th and 6th tile of

@@ -72,6 +72,8 @@ public:
     // above; the board calls it once it has linked all its tiles. Tiles
     // linked by hand, never cached, walk the links on every look-up.
     void cacheNeighbours();
+    // The same, with the eight neighbours (by direction) known already.
+    void cacheNeighbours(const std::array<eTile*, 8>& neighbours);
     // Screen top-left, top-right, bottom-right, bottom-left, top, right,
     // bottom, left; a missing neighbour reports the tile's own terrain.
     std::array<eTerrain, 8> neighbourTerrains(int rotation) const;

@@ -65,11 +65,7 @@ size_t eWriteStream::writeBytes(const void* data, size_t n) {
     return 0;
 }
 
-void eWriteStream::writeRawByte(uint8_t b) {
-    writeBytes(&b, 1);
-}
-
-void eWriteStream::writeInt(int32_t v) {
+void eWriteStream::writeIntSlow(int32_t v) {
     if(mIntRecord) mIntRecord->push_back(v);
     uint8_t bytes[4];
     putInt32(bytes, v);

@@ -58,7 +58,19 @@ public:
     }
     void writeBool(bool v) { writeRawByte(v ? 1 : 0); }
 
-    void writeInt(int32_t v);
+    void writeInt(int32_t v) {
+        if(!mIntRecord && mBuffer && !mFailed && mCapacity - mLength >= 4) {
+            const uint32_t u = static_cast<uint32_t>(v);
+            uint8_t* const out = mBuffer + mLength;
+            out[0] = static_cast<uint8_t>(u);
+            out[1] = static_cast<uint8_t>(u >> 8);
+            out[2] = static_cast<uint8_t>(u >> 16);
+            out[3] = static_cast<uint8_t>(u >> 24);
+            mLength += 4;
+            return;
+        }
+        writeIntSlow(v);
+    }
     template <typename T>
         requires (!std::same_as<T, int32_t>) &&
                  (std::integral<T> || std::is_enum_v<T> ||
@@ -98,7 +110,16 @@ public:
     void writeTileIntListMap(const eTileIntListMap& map);
 
 private:
-    void writeRawByte(uint8_t b);
+    // The common case, room left in a memory buffer, inline; files, a full
+    // buffer and a failed stream go the long way.
+    void writeRawByte(uint8_t b) {
+        if(mBuffer && !mFailed && mLength < mCapacity) {
+            mBuffer[mLength++] = b;
+            return;
+        }
+        writeBytes(&b, 1);
+    }
+    void writeIntSlow(int32_t v);
     void fail(const std::string& why);
 
     std::ostream* mDst = nullptr;

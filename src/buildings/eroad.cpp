@@ -296,19 +296,19 @@ void eRoad::read(eReadStream& src) {
     eGameBoard* const board = getBoard();
     // Each link is followed (erasing a road erases the piece it crosses):
     // one that names a building of another kind, the road itself
-    // included, stays empty.
-    src.readBuildingRef(board, [this, self](eBuilding* b) {
+    // included, stays empty. Most roads have none of the three.
+    src.readSavedBuildingRef(board, [this, self](eBuilding* b) {
         if(self.expired() || !b) return;
         if(b->type() == eBuildingType::commonAgora || b->type() == eBuildingType::grandAgora) {
             mAgora = b;
         }
     });
-    src.readBuildingRef(board, [this, self](eBuilding* b) {
+    src.readSavedBuildingRef(board, [this, self](eBuilding* b) {
         if(!self.expired() && b && b->type() == eBuildingType::gatehouse) {
             mCoveringGatehouse = b;
         }
     });
-    src.readBuildingRef(board, [this, self](eBuilding* b) {
+    src.readSavedBuildingRef(board, [this, self](eBuilding* b) {
         if(!self.expired() && b && b->type() == eBuildingType::hippodromePiece) {
             mCrossedPiece = b;
         }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/ereadstream.h"
@@ -106,6 +107,50 @@ TEST(ObjectReferences, ReferencesResolveAfterTheWholeReadForwardOnesIncluded) {
     // An id that names nothing and -1 give an empty value.
     EXPECT_EQ(got, (std::vector<eBuilding*>{b1.get(), nullptr, nullptr, b0.get()}));
     EXPECT_EQ(src.fixupCount(), 0u);
+}
+
+TEST(ObjectReferences, ALinkSavedEmptyQueuesNothingAndKeepsTheOrderOfTheRest) {
+    // The variant for links mostly saved empty: -1 reads its four bytes and
+    // queues no call; a saved id (a stale one too) resolves like any other,
+    // in queue order among the plain references.
+    const auto board = makeCharacterTestBoard(4, 4);
+    eRefBytes bytes;
+    for(const int id : {-1, 1, 0, 7, -1}) bytes.fDst.writeInt(id);
+    bytes.fDst.writeInt(99);
+
+    eReadStream src = bytes.reader();
+    std::vector<std::pair<int, eBuilding*>> got;
+    const auto saved = [&](int i) {
+        src.readSavedBuildingRef(board.get(), [&got, i](eBuilding* b) { got.emplace_back(i, b); });
+    };
+    saved(0);
+    EXPECT_EQ(src.fixupCount(), 0u);
+    saved(1);
+    src.readBuildingRef(board.get(), [&got](eBuilding* b) { got.emplace_back(2, b); });
+    saved(3);
+    saved(4);
+    EXPECT_EQ(src.fixupCount(), 3u);
+    int32_t next = 0;
+    src.readInt(next);
+    EXPECT_EQ(next, 99);
+
+    const auto b0 = makeBuilding(*board);
+    const auto b1 = makeBuilding(*board);
+    b0->setIoId(0);
+    b1->setIoId(1);
+    src.handleFixups();
+    EXPECT_EQ(got, (std::vector<std::pair<int, eBuilding*>>{
+                       {1, b1.get()}, {2, b0.get()}, {3, nullptr}}));
+
+    // Cut short: the stream fails and nothing is queued.
+    const std::vector<char> cut = {1, 0};
+    eReadStream shortSrc(cut.data(), cut.size());
+    bool called = false;
+    shortSrc.readSavedBuildingRef(board.get(), [&called](eBuilding*) { called = true; });
+    EXPECT_TRUE(shortSrc.failed());
+    EXPECT_EQ(shortSrc.fixupCount(), 0u);
+    shortSrc.handleFixups();
+    EXPECT_FALSE(called);
 }
 
 TEST(ObjectReferences, LookUpFollowsTheIoIdNotTheIndex) {

@@ -136,6 +136,15 @@ TEST_F(eTileTest, KeptNeighboursMatchTheLinksAfterEveryResize) {
     check("shrunk");
     board->resize(3, 4);
     check("resized");
+    // Boards one tile wide or high, where a side neighbour's links are
+    // missing on both routes.
+    for(const auto& [columns, rows] : {std::pair{1, 1}, std::pair{1, 6}, std::pair{6, 1},
+                                       std::pair{2, 1}, std::pair{1, 2}, std::pair{2, 3}}) {
+        board->resize(columns, rows);
+        check("small board");
+        board->resizeKeepingTiles(rows, columns);
+        check("small board turned");
+    }
 }
 
 TEST_F(eTileTest, TileRel) {
