@@ -31,10 +31,6 @@ bool buildingDrawPasses(int64_t period, int ms) {
     return q != 0 && r % q == 0;
 }
 
-// The period of a fire or collapse risk: trunc((maintenance + base) ^
-// exponent x multiplier) / (ms x risk). The first part is computed in
-// double and kept within 0 .. 2,147,483,647, so that the tuning maxima
-// cannot overflow it.
 // (maintenance + base) ^ exponent. Every building asks for it twice a tick
 // and pow dominated the building pass, so the values of maintenance 0-100
 // are kept for the last two (base, exponent) pairs asked for (fire and
@@ -66,6 +62,10 @@ double maintenancePower(int maintenance, double base, double exponent) {
     return t.values[static_cast<size_t>(maintenance)];
 }
 
+// The period of a fire or collapse risk: trunc((maintenance + base) ^
+// exponent x multiplier) / (ms x risk). The first part is computed in
+// double and kept within 0 .. 2,147,483,647, so that the tuning maxima
+// cannot overflow it.
 int64_t buildingRiskPeriod(int maintenance, double base, double exponent,
                            double multiplier, int ms, int risk) {
     return riskPeriod(maintenancePower(maintenance, base, exponent) * multiplier,
