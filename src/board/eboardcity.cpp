@@ -143,12 +143,19 @@ void eBoardCity::removeTradePost(eTradePost* p) {
     eraseFirst(mTradePosts, p);
 }
 
+namespace {
+// Bare ground, houses and ruins are neither crossed nor served by carts:
+// a tile changing between them cannot give a cart that found nothing work.
+bool cartsIgnore(int type) { return type == -1 || type == 2 || type == 3 || type == 123; }
+}
+
 void eBoardCity::registerBuilding(eBuilding* b) {
     if(!b) return;
     b->setDistrictId(mCurrentDistrict);
     mAllBuildings.push_back(b);
     mBuildingChanges++;
     const int t = static_cast<int>(b->type());
+    if(!cartsIgnore(t)) mCartBuildingChanges++;
     if(!excludedFromBuildings(t)) mBuildings.push_back(b);
     if(t == 1) {
         mRoadChanges++;
@@ -184,6 +191,7 @@ void eBoardCity::noteUnregistered(const eBuilding* b) {
     }
     if(static_cast<int>(b->type()) == 1) mRoadChanges++;
     mBuildingChanges++;
+    if(!cartsIgnore(static_cast<int>(b->type()))) mCartBuildingChanges++;
 }
 
 template <typename Erase>
@@ -401,28 +409,54 @@ void eBoardCity::changeTreasury(int amount, int category) {
     p->addDrachmas(amount, category);
 }
 
-void eBoardCity::goodsChanged(eResourceType goods, bool space) {
+namespace {
+void bumpEachGood(std::array<int64_t, 32>& changes, eResourceType goods) {
     auto bits = static_cast<uint32_t>(goods.value());
     while(bits) {
-        mGoodsChanges[static_cast<size_t>(std::countr_zero(bits))]++;
+        changes[static_cast<size_t>(std::countr_zero(bits))]++;
         bits &= bits - 1;
     }
-    if(space) mStoreSpaceChanges++;
+}
+
+int64_t sumEachGood(const std::array<int64_t, 32>& changes, uint32_t bits) {
+    int64_t sum = 0;
+    while(bits) {
+        sum += changes[static_cast<size_t>(std::countr_zero(bits))];
+        bits &= bits - 1;
+    }
+    return sum;
+}
+
+}
+
+void eBoardCity::goodsChanged(eResourceType more, eResourceType room, bool anyRoom) {
+    bumpEachGood(mGoodsChanges, more);
+    bumpEachGood(mRoomChanges, room);
+    if(anyRoom) mStoreSpaceChanges++;
+}
+
+void eBoardCity::tileBuildingChanged(eBuildingType was, eBuildingType now) {
+    mBuildingChanges++;
+    if(!cartsIgnore(static_cast<int>(was)) || !cartsIgnore(static_cast<int>(now))) {
+        mCartBuildingChanges++;
+    }
 }
 
 int64_t eBoardCity::cartWorkSignal(const std::vector<eCartTask>& tasks) const {
-    int64_t signal = static_cast<int64_t>(mBuildingChanges) + mStoreRuleChanges;
+    int64_t signal = mCartBuildingChanges + mStoreRuleChanges;
     uint32_t fetched = 0;
+    uint32_t delivered = 0;
     bool delivers = false;
     for(const eCartTask& t : tasks) {
-        if(t.kind == 0) fetched |= static_cast<uint32_t>(t.resource.value());
-        else delivers = true;
+        if(t.kind == 0) {
+            fetched |= static_cast<uint32_t>(t.resource.value());
+        } else {
+            delivered |= static_cast<uint32_t>(t.resource.value());
+            delivers = true;
+        }
     }
-    while(fetched) {
-        signal += mGoodsChanges[static_cast<size_t>(std::countr_zero(fetched))];
-        fetched &= fetched - 1;
-    }
-    if(delivers) signal += mStoreSpaceChanges;
+    signal += sumEachGood(mGoodsChanges, fetched);
+    if(delivers) signal += mStoreSpaceChanges + sumEachGood(mRoomChanges, delivered);
     return signal;
 }
 

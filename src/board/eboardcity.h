@@ -333,17 +333,22 @@ public:
     int forestTileChanges() const { return mForestTileChanges; }
     int altitudeChanges() const { return mAltitudeChanges; }
     int monumentChanges() const { return mMonumentChanges; }
-    void incBuildingChanges() { mBuildingChanges++; }
-    // What the city's stores and producers hold or take changed: goods
-    // they hold more or fewer of, and whether room in a store changed. A
-    // cart whose search found nothing searches again for the same tasks
-    // only once such a change may give it work.
-    void goodsChanged(eResourceType goods, bool space);
+    // A tile's building changed from `was` to `now`.
+    void tileBuildingChanged(eBuildingType was, eBuildingType now);
+    // What the city's stores and producers hold changed in a way that may
+    // give work to a cart whose search found nothing: they hold more of the
+    // goods `more`, and a store has more room for the goods `room` (for any
+    // goods when `anyRoom`, a space that emptied or changed its good). Less
+    // stock or less room cannot turn a failed search into a found one, so
+    // only growth is told. A cart searches again for the same tasks only
+    // once such a change may give it work.
+    void goodsChanged(eResourceType more, eResourceType room, bool anyRoom = false);
     // A store's accepted, get or empty goods or its limits changed.
     void storeRulesChanged() { mStoreRuleChanges++; }
     // Grows with every change that may let a search for the tasks succeed
-    // where it failed before: buildings, the store rules, the goods the
-    // tasks fetch and, for tasks that deliver, room in stores.
+    // where it failed before: buildings other than houses and ruins, the
+    // store rules, more of the goods the tasks fetch and, for tasks that
+    // deliver, more room in stores for their goods.
     int64_t cartWorkSignal(const std::vector<eCartTask>& tasks) const;
     // Sets the resource-tile flag and raises its counter.
     void incResourceTileChanges() {
@@ -574,7 +579,9 @@ private:
     int mStatsTimer = 10000;
     int mRoadChanges = 0;
     int mBuildingChanges = 0;
+    int64_t mCartBuildingChanges = 0;
     std::array<int64_t, 32> mGoodsChanges{};
+    std::array<int64_t, 32> mRoomChanges{};
     int64_t mStoreSpaceChanges = 0;
     int64_t mStoreRuleChanges = 0;
     int mResourceTileChanges = 0;

@@ -333,6 +333,7 @@ void eTile::markDirtyAround(int radius) {
 }
 
 void eTile::setBuilding(const std::shared_ptr<eBuilding>& building) {
+    const eBuildingType was = mBuildingType;
     mBuilding = building;
     mBuildingType = building ? building->type() : eBuildingType::noBuilding;
     mDirty = true;
@@ -341,7 +342,7 @@ void eTile::setBuilding(const std::shared_ptr<eBuilding>& building) {
     // next task: an erased building leaves its tiles long before it is
     // deleted and unregistered.
     if(mBoard) {
-        if(eBoardCity* const city = mBoard->boardCity(cityId())) city->incBuildingChanges();
+        if(eBoardCity* const city = mBoard->boardCity(cityId())) city->tileBuildingChanged(was, mBuildingType);
     }
 }
 

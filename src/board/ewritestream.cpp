@@ -1,5 +1,6 @@
 #include "board/ewritestream.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <ostream>
@@ -183,6 +184,10 @@ void eWriteStream::writeTileIntListMap(const eTileIntListMap& map) {
         // Nothing takes the bytes: only the int record, if any, sees the
         // entries (the monthly checks scan every patrol's map this way).
         if(!mIntRecord) return;
+        if(mSeenMaps) {
+            if(std::find(mSeenMaps->begin(), mSeenMaps->end(), &map) != mSeenMaps->end()) return;
+            mSeenMaps->push_back(&map);
+        }
         for(const auto& [tile, values] : map) {
             if(tile) {
                 mIntRecord->push_back(tile->x());

@@ -45,6 +45,10 @@ public:
     // From now on every int32 written is also appended to the list (null:
     // none), for checks of the values a saved form holds.
     void setIntRecord(std::vector<int32_t>* record) { mIntRecord = record; }
+    // With a record and no output: a tile-to-list map already in `seen`
+    // (one a building shares with its walkers, met again in the same scan)
+    // records only its size; its entries were recorded where first met.
+    void setSeenMaps(std::vector<const eTileIntListMap*>* seen) { mSeenMaps = seen; }
 
     // Writes n raw bytes; returns n, or 0 when nothing was written.
     size_t writeBytes(const void* data, size_t n);
@@ -129,4 +133,5 @@ private:
     bool mFailed = false;
     std::string mError;
     std::vector<int32_t>* mIntRecord = nullptr;
+    std::vector<const eTileIntListMap*>* mSeenMaps = nullptr;
 };

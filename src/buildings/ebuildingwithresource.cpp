@@ -49,10 +49,11 @@ eBuildingWithResource::~eBuildingWithResource() {
     for(const auto& g : mReturnedGoods) ledger->lose(g.resource, g.count);
 }
 
-void eBuildingWithResource::tellGoodsChanged(eResourceType goods, bool space) const {
+void eBuildingWithResource::tellGoodsChanged(eResourceType more, eResourceType room,
+                                             bool anyRoom) const {
     eGameBoard* const board = getBoard();
     if(eBoardCity* const city = board ? board->boardCity(cityId()) : nullptr) {
-        city->goodsChanged(goods, space);
+        city->goodsChanged(more, room, anyRoom);
     }
 }
 

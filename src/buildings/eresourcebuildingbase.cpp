@@ -73,9 +73,11 @@ int eResourceBuildingBase::take(eResourceType mask, int n) {
 
 void eResourceBuildingBase::setResourceCount(int c) {
     if(c == mCount) return;
+    const bool more = c > mCount;
     mCount = c;
     copiesChanged();
-    tellGoodsChanged(mResourceType, false);
+    // Only a growing stock may give a cart that found nothing work.
+    if(more) tellGoodsChanged(mResourceType, eResourceType::none);
 }
 
 int eResourceBuildingBase::count(eResourceType mask) const {

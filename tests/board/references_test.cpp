@@ -476,6 +476,21 @@ TEST(TileIntListMap, IntRecordWithAndWithoutBytes) {
     counting.writeTileIntListMap(map);
     EXPECT_EQ(recorded, expected);
     EXPECT_FALSE(counting.failed());
+
+    // With a list of maps already seen, a map met again records only its
+    // size; another map records whole.
+    std::vector<const eTileIntListMap*> seen;
+    eTileIntListMap other;
+    other[board->tileAtCell(0, 0)] = {INT_MIN};
+    recorded.clear();
+    counting.setSeenMaps(&seen);
+    counting.writeTileIntListMap(map);
+    counting.writeTileIntListMap(map);
+    counting.writeTileIntListMap(other);
+    std::vector<int32_t> once = expected;
+    once.push_back(3);
+    once.insert(once.end(), {1, 0, 0, 1, INT_MIN});
+    EXPECT_EQ(recorded, once);
 }
 
 TEST(TileIntListMap, DamagedCountsFailCleanly) {

@@ -77,11 +77,12 @@ eHeld goodsHeld(eGameBoard& board, eBoardCity& city) {
 // The stream has no buffer: it only records the ints, which keeps the
 // monthly check of every object cheap.
 template <typename T>
-int64_t savedIntsAtLimit(const T& o) {
+int64_t savedIntsAtLimit(const T& o, std::vector<const eTileIntListMap*>* seenMaps = nullptr) {
     static std::vector<int32_t> ints;
     ints.clear();
     eWriteStream dst(nullptr, 0);
     dst.setIntRecord(&ints);
+    dst.setSeenMaps(seenMaps);
     o.write(dst);
     return std::count_if(ints.begin(), ints.end(),
                          [](int32_t v) { return v == INT_MAX || v == INT_MIN; });
@@ -361,8 +362,12 @@ private:
 
     void limits() {
         eGameBoard& board = mCity.board();
+        // A patrol building's exit memory is shared with its walkers: its
+        // entries are scanned once, with the building, which then holds any
+        // limit found there.
+        std::vector<const eTileIntListMap*> seenMaps;
         for(eBuilding* const b : board.buildings()) {
-            if(b->deleted() || savedIntsAtLimit(*b) == 0) continue;
+            if(b->deleted() || savedIntsAtLimit(*b, &seenMaps) == 0) continue;
             fault("building of type " + std::to_string(static_cast<int>(b->type())) +
                   " holds an int limit");
         }
@@ -370,7 +375,7 @@ private:
             // Tax collectors and firefighters serve without limit: their
             // allowance starts at the int maximum and only goes down.
             const int64_t allowed = (c->provideCount() == INT_MAX ? 1 : 0) + endlessWaits(*c);
-            if(savedIntsAtLimit(*c) <= allowed) continue;
+            if(savedIntsAtLimit(*c, &seenMaps) <= allowed) continue;
             fault("character of type " + std::to_string(c->type()) + " holds an int limit" +
                   limitDetails(*c));
         }

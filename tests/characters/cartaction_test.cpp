@@ -17,6 +17,8 @@
 #include "board/ewritestream.h"
 #include "board/pooltestutil.h"
 #include "buildings/eresourcebuildingbase.h"
+#include "buildings/eruins.h"
+#include "buildings/houses/esmallhouse.h"
 #include "buildings/eroad.h"
 #include "buildings/storage/egranary.h"
 #include "buildings/storage/ewarehouse.h"
@@ -582,9 +584,22 @@ TEST_F(eCartActionTest, AStalledCartSearchesAgainOnlyAfterAChangeThatMayGiveItWo
     EXPECT_EQ(searches(60), 0);
     other->setResourceCount(3);
     EXPECT_EQ(searches(60), 0);
-    // Room in a store: the cart searches again when its wait ends, finds no
-    // store for wheat and waits once more.
+    // Houses and ruins come and go beside the road: carts neither cross
+    // nor serve them.
+    const auto house = placeNew<eSmallHouse>(*fBoard, 24, 6, 2, 2, fBoard.get(), 0);
+    placeNew<eRuins>(*fBoard, 30, 3, 1, 1, fBoard.get(), 0);
+    EXPECT_EQ(searches(60), 0);
+    house->erase();
+    EXPECT_EQ(searches(60), 0);
+    // Goods stored only take room; room for another good opens nothing
+    // for wheat.
     store->add(eRes::marble, 4);
+    EXPECT_EQ(searches(60), 0);
+    store->take(eRes::marble, 2);
+    EXPECT_EQ(searches(60), 0);
+    // A space that empties has room for any good: the cart searches again
+    // when its wait ends, finds no store for wheat and waits once more.
+    store->take(eRes::marble, 2);
     EXPECT_EQ(searches(25), 1);
     EXPECT_EQ(searches(60), 0);
     // The store takes wheat now: the cart finds it and delivers (the other

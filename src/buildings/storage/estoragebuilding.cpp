@@ -51,7 +51,8 @@ eStorageBuilding::~eStorageBuilding() {
 
 void eStorageBuilding::setSpace(int i, eResourceType resource, int count) {
     if(i < 0 || i >= sMaxSpaces) return;
-    tellGoodsChanged(mResources[i] | resource, true);
+    // Any change of a space: it may hold more and leave room for anything.
+    tellGoodsChanged(mResources[i] | resource, eResourceType::none, true);
     mResources[i] = resource;
     mCounts[i] = count;
     copiesChanged();
@@ -87,7 +88,8 @@ int eStorageBuilding::addIgnoringAccepted(eResourceType type, int n) {
     }
     if(placed > 0) {
         copiesChanged();
-        tellGoodsChanged(type, true);
+        // More of the good, and only less room.
+        tellGoodsChanged(type, eResourceType::none);
     }
     return placed;
 }
@@ -108,6 +110,7 @@ int eStorageBuilding::take(eResourceType mask, int n) {
     int rest = n - t;
     if(rest <= 0) return n;
     int takenGoods = 0;
+    bool emptied = false;
     for(int i = 0; i < mSpaceCount && rest > 0; i++) {
         if((mResources[i] & mask) == 0) continue;
         const int a = std::min(rest, mCounts[i]);
@@ -115,13 +118,16 @@ int eStorageBuilding::take(eResourceType mask, int n) {
         mCounts[i] -= a;
         rest -= a;
         if(mCounts[i] <= 0) {
+            emptied = emptied || mResources[i] != eResourceType::none;
             mCounts[i] = 0;
             mResources[i] = eResourceType::none;
         }
     }
     if(rest < n - t) {
         copiesChanged();
-        tellGoodsChanged(takenGoods, true);
+        // Less of the goods and more room for them; a space that emptied
+        // has room for any good.
+        tellGoodsChanged(eResourceType::none, takenGoods, emptied);
     }
     for(auto it = returned.begin(); it != returned.end();) {
         const int added = add(it->resource, it->count);
