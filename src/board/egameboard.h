@@ -277,6 +277,10 @@ public:
 
     std::vector<std::shared_ptr<eObject>>& pendingDeletes() { return mPendingDeletes; }
     bool alive() const { return mAlive; }
+    // How many of the board's buildings are on fire: kept by the buildings
+    // as they catch fire, are put out, are read or go.
+    int burningBuildings() const { return mBurningBuildings; }
+    void burningChanged(int by) { mBurningBuildings += by; }
 
     // Registries (plain pointers; objects join and leave them themselves).
     std::vector<eArmyEventBase*>& armyEvents() { return mArmyEvents; }
@@ -752,6 +756,7 @@ private:
     eTileBlocks mTileBlocks; // the storage of mTiles' tiles
     std::vector<std::shared_ptr<eObject>> mPendingDeletes;
     bool mAlive = true;
+    int mBurningBuildings = 0;
     std::vector<std::shared_ptr<eBuilding>> mHeldUntilFixupsEnd;
     std::unordered_set<const eBuilding*> mDelisted;
     std::vector<eArmyEventBase*> mArmyEvents;

@@ -51,7 +51,9 @@ eBuilding::eBuilding(eGameBoard* board, eBuildingType type, int width, int heigh
 
 eBuilding::~eBuilding() {
     eGameBoard* const board = getBoard();
-    if(!board || !board->alive() || board->delisted(this)) return;
+    if(!board || !board->alive()) return;
+    if(mOnFire) board->burningChanged(-1);
+    if(board->delisted(this)) return;
     eraseFirst(board->buildings(), this);
     eraseFirst(board->tickedBuildings(), this);
     if(eBoardCity* const city = board->boardCity(mCityId)) {
@@ -94,6 +96,7 @@ void eBuilding::setTileRect(const SDL_Rect& rect) {
 void eBuilding::setOnFire(bool fire) {
     if(mOnFire == fire) return;
     mOnFire = fire;
+    if(eGameBoard* const board = getBoard()) board->burningChanged(fire ? 1 : -1);
     copiesChanged();
 }
 
@@ -157,7 +160,11 @@ void eBuilding::read(eReadStream& src) {
     src.readBool(mWorking);
     src.readDouble(mBlessing);
     src.readInt(mBlessingTime);
+    const bool wasOnFire = mOnFire;
     src.readBool(mOnFire);
+    if(mOnFire != wasOnFire) {
+        if(eGameBoard* const board = getBoard()) board->burningChanged(mOnFire ? 1 : -1);
+    }
     if(!src.failed() && (!std::isfinite(mHitPoints) || !std::isfinite(mBlessing))) {
         src.fail("building hit points or blessing is not a finite number");
     }

@@ -544,6 +544,34 @@ TEST_F(eBuildingRecordTest, DamagedRecordsFailTheLoad) {
     EXPECT_FALSE(buildingReadAll(*copy, truncated));
 }
 
+// The board counts its burning buildings (fire fighters look for fires
+// only while there is one) through every way a building starts or stops
+// burning: lit, lit again, put out, read burning, erased while burning.
+TEST_F(eBuildingRecordTest, TheBoardCountsItsBurningBuildings) {
+    EXPECT_EQ(board->burningBuildings(), 0);
+    const auto a = building(24, 16, 2);
+    auto b = building(24, 18, 2);
+    a->setOnFire(true);
+    a->setOnFire(true);
+    b->setOnFire(true);
+    EXPECT_EQ(board->burningBuildings(), 2);
+    a->setOnFire(false);
+    EXPECT_EQ(board->burningBuildings(), 1);
+    {
+        const auto copy = makeSelfRef<eTickCountingBuilding>(board.get(), bbt(24), 1, 1, 0);
+        ASSERT_TRUE(buildingReadAll(*copy, buildingBytesOf(*b)));
+        EXPECT_TRUE(copy->isOnFire());
+        EXPECT_EQ(board->burningBuildings(), 2);
+        copy->erase();
+        board->clearPendingDeletes();
+    }
+    EXPECT_EQ(board->burningBuildings(), 1);
+    b->erase();
+    b.reset();
+    board->clearPendingDeletes();
+    EXPECT_EQ(board->burningBuildings(), 0);
+}
+
 TEST_F(eBuildingRecordTest, ValuesOutsideTheirRangeFailTheLoadNamingTheField) {
     // The tile rectangle (the searches around a building add its sides and
     // step beyond them) and the maintenance (a risk period's base) within

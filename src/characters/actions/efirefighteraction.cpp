@@ -63,8 +63,10 @@ void eFireFighterAction::increment(int ms) {
         if(mScanTime > 1000) {
             mScanTime -= 1000;
             eCharacter* const c = character();
-            eTile* const t = c ? c->tile() : nullptr;
             eGameBoard* const b = board();
+            // While nothing burns anywhere on the board there is no tile to
+            // look at.
+            eTile* const t = c && b && b->burningBuildings() > 0 ? c->tile() : nullptr;
             bool found = false;
             for(int dx = -10; dx <= 10 && t && b && !found; dx++) {
                 for(int dy = -10; dy <= 10 && !found; dy++) {
