@@ -67,7 +67,7 @@ size_t eWriteStream::writeBytes(const void* data, size_t n) {
 }
 
 void eWriteStream::writeIntSlow(int32_t v) {
-    if(mIntRecord) mIntRecord->push_back(v);
+    if(mIntRecord) record(v);
     uint8_t bytes[4];
     putInt32(bytes, v);
     writeBytes(bytes, 4);
@@ -190,13 +190,13 @@ void eWriteStream::writeTileIntListMap(const eTileIntListMap& map) {
         }
         for(const auto& [tile, values] : map) {
             if(tile) {
-                mIntRecord->push_back(tile->x());
-                mIntRecord->push_back(tile->y());
+                record(tile->x());
+                record(tile->y());
             }
-            mIntRecord->push_back(static_cast<int32_t>(values.size()));
+            record(static_cast<int32_t>(values.size()));
             // Value by value: a range insert of eight ints costs more than
             // eight appends to a record that already has the room.
-            for(const int v : values) mIntRecord->push_back(v);
+            for(const int v : values) record(v);
         }
         return;
     }
@@ -211,7 +211,7 @@ void eWriteStream::writeTileIntListMap(const eTileIntListMap& map) {
         used = 0;
     };
     const auto put = [&](int32_t v) {
-        if(mIntRecord) mIntRecord->push_back(v);
+        if(mIntRecord) record(v);
         room(4);
         putInt32(buffer + used, v);
         used += 4;

@@ -44,7 +44,16 @@ public:
     uint64_t length() const { return mLength; }
     // From now on every int32 written is also appended to the list (null:
     // none), for checks of the values a saved form holds.
-    void setIntRecord(std::vector<int32_t>* record) { mIntRecord = record; }
+    void setIntRecord(std::vector<int32_t>* record) {
+        mIntRecord = record;
+        mOnlyLimits = false;
+    }
+    // As setIntRecord, but only the ints at the int32 limits (INT_MAX or
+    // INT_MIN) join the list, for checks that count them.
+    void setLimitRecord(std::vector<int32_t>* record) {
+        mIntRecord = record;
+        mOnlyLimits = true;
+    }
     // With a record and no output: a tile-to-list map already in `seen`
     // (one a building shares with its walkers, met again in the same scan)
     // records only its size; its entries were recorded where first met.
@@ -133,5 +142,9 @@ private:
     bool mFailed = false;
     std::string mError;
     std::vector<int32_t>* mIntRecord = nullptr;
+    bool mOnlyLimits = false;
+    void record(int32_t v) {
+        if(!mOnlyLimits || v == INT32_MAX || v == INT32_MIN) mIntRecord->push_back(v);
+    }
     std::vector<const eTileIntListMap*>* mSeenMaps = nullptr;
 };

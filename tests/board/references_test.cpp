@@ -491,6 +491,17 @@ TEST(TileIntListMap, IntRecordWithAndWithoutBytes) {
     once.push_back(3);
     once.insert(once.end(), {1, 0, 0, 1, INT_MIN});
     EXPECT_EQ(recorded, once);
+
+    // A record of the limits only keeps the ints at INT_MAX or INT_MIN, of
+    // maps and plain ints alike.
+    eWriteStream limits(nullptr, 0);
+    std::vector<int32_t> atLimits;
+    limits.setLimitRecord(&atLimits);
+    limits.writeTileIntListMap(map);
+    limits.writeInt(INT_MIN + 1);
+    limits.writeInt(INT_MIN);
+    limits.writeTileIntListMap(other);
+    EXPECT_EQ(atLimits, (std::vector<int32_t>{INT_MAX, INT_MIN, INT_MIN}));
 }
 
 TEST(TileIntListMap, DamagedCountsFailCleanly) {

@@ -81,7 +81,7 @@ int64_t savedIntsAtLimit(const T& o, std::vector<const eTileIntListMap*>* seenMa
     static std::vector<int32_t> ints;
     ints.clear();
     eWriteStream dst(nullptr, 0);
-    dst.setIntRecord(&ints);
+    dst.setLimitRecord(&ints);
     dst.setSeenMaps(seenMaps);
     o.write(dst);
     return std::count_if(ints.begin(), ints.end(),
