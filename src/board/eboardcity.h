@@ -90,6 +90,8 @@ public:
     void clearTiles();
     // Appends a tile of this city and grows the bounds over it.
     void collectTile(eTile* tile);
+    // The same for a tile known to be of this city, at that cell.
+    void collectTileAt(eTile* tile, int column, int row);
     // A uniformly chosen tile of the city; null when it has none.
     eTile* randomTile() const;
 

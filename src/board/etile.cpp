@@ -296,19 +296,21 @@ int eTile::scrubLevel(int n) const {
 bool eTile::cityBorder(eOrientation d) const {
     const int i = static_cast<int>(d);
     if(i < 0 || i > 7) return false;
-    return mCityBorder[i];
+    return (mCityBorders >> i) & 1u;
 }
 
 void eTile::setCityBorder(eOrientation d, bool border) {
     const int i = static_cast<int>(d);
     if(i < 0 || i > 7) return;
-    mCityBorder[i] = border;
+    const auto bit = static_cast<uint8_t>(1u << i);
+    mCityBorders = border ? uint8_t(mCityBorders | bit) : uint8_t(mCityBorders & ~bit);
 }
 
 void eTile::updateTerritoryInfo() {
+    mCityBorders = 0;
     for(int d = 0; d < 8; d++) {
         const eTile* const n = neighbour(static_cast<eOrientation>(d));
-        mCityBorder[d] = n && n->cityId() != cityId();
+        if(n && n->cityId() != cityId()) mCityBorders |= uint8_t(1u << d);
     }
     mTerritoryDistance = 8;
     for(int g = 0; g < 8; g++) {

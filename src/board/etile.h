@@ -124,6 +124,8 @@ public:
     // holds a city tile (8 when none within 7).
     bool cityBorder(eOrientation d) const;
     void setCityBorder(eOrientation d, bool border);
+    // All eight at once, bit d for direction d.
+    void setCityBorders(uint8_t borders) { mCityBorders = borders; }
     int territoryDistance() const { return mTerritoryDistance; }
     void setTerritoryDistance(int d) { mTerritoryDistance = d; }
     void updateTerritoryInfo();
@@ -188,7 +190,7 @@ private:
     std::shared_ptr<eTexture> mTexture;
     eTextureCollection* mAnimatedCollection = nullptr;
     int mDrawMode = 1;
-    bool mCityBorder[8] = {false, false, false, false, false, false, false, false};
+    uint8_t mCityBorders = 0; // bit d: direction d
     int mTerritoryDistance = 0;
     bool mDirty = false;
     eTile* mAnchorTile = nullptr;

@@ -4,6 +4,8 @@
 #include <memory>
 #include <new>
 #include <cstdlib>
+#include <mutex>
+#include <vector>
 #if defined(__linux__)
 #include <sys/mman.h>
 #endif
@@ -13,18 +15,67 @@
 namespace {
 constexpr size_t sHugePage = size_t(2) << 20;
 
-eTile* allocateTiles(size_t count) {
+// Large blocks freed lately, kept for the next grid of about their size: a
+// load that replaces a board, or a board made again, takes them back
+// instead of having the system fault in and clear fresh huge pages, which
+// costs more than building the tiles. Few are kept, so that little memory
+// stays unused.
+constexpr size_t sMaxSpares = 2;
+struct eSpare {
+    void* memory = nullptr;
+    size_t bytes = 0;
+};
+std::mutex gSparesMutex;
+std::vector<eSpare> gSpares; // oldest first
+
+size_t roundedBytes(size_t count) {
     const size_t bytes = count * sizeof(eTile);
+    if(bytes < sHugePage) return bytes;
+    return (bytes + sHugePage - 1) / sHugePage * sHugePage;
+}
+
+// A spare block of at least bytes and at most twice that, the smallest.
+void* takeSpare(size_t bytes, size_t& taken) {
+    const std::lock_guard lock(gSparesMutex);
+    auto best = gSpares.end();
+    for(auto it = gSpares.begin(); it != gSpares.end(); ++it) {
+        if(it->bytes < bytes || it->bytes / 2 > bytes) continue;
+        if(best == gSpares.end() || it->bytes < best->bytes) best = it;
+    }
+    if(best == gSpares.end()) return nullptr;
+    void* const memory = best->memory;
+    taken = best->bytes;
+    gSpares.erase(best);
+    return memory;
+}
+
+void keepSpare(void* memory, size_t bytes) {
+    void* dropped = nullptr;
+    {
+        const std::lock_guard lock(gSparesMutex);
+        if(gSpares.size() >= sMaxSpares) {
+            dropped = gSpares.front().memory;
+            gSpares.erase(gSpares.begin());
+        }
+        gSpares.push_back({memory, bytes});
+    }
+    std::free(dropped);
+}
+
+// Room for count tiles; bytes is what the block holds, kept for its
+// release.
+eTile* allocateTiles(size_t count, size_t& bytes) {
+    bytes = roundedBytes(count);
     if(bytes < sHugePage) {
         void* const p = std::malloc(bytes);
         if(!p) throw std::bad_alloc();
         return static_cast<eTile*>(p);
     }
-    const size_t rounded = (bytes + sHugePage - 1) / sHugePage * sHugePage;
-    void* const p = std::aligned_alloc(sHugePage, rounded);
+    if(void* const spare = takeSpare(bytes, bytes)) return static_cast<eTile*>(spare);
+    void* const p = std::aligned_alloc(sHugePage, bytes);
     if(!p) throw std::bad_alloc();
 #if defined(__linux__)
-    madvise(p, rounded, MADV_HUGEPAGE);
+    madvise(p, bytes, MADV_HUGEPAGE);
 #endif
     return static_cast<eTile*>(p);
 }
@@ -36,7 +87,7 @@ eTileBlocks::~eTileBlocks() {
 
 void eTileBlocks::beginBlock(size_t count) {
     eBlock block;
-    if(count > 0) block.tiles = allocateTiles(count);
+    if(count > 0) block.tiles = allocateTiles(count, block.bytes);
     block.capacity = count;
     block.live.assign(count, false);
     mBlocks.push_back(std::move(block));
@@ -91,8 +142,26 @@ void eTileBlocks::clear() {
 }
 
 void eTileBlocks::release(eBlock& block) {
-    if(block.tiles) std::free(block.tiles);
+    if(block.tiles) {
+        if(block.bytes >= sHugePage) keepSpare(block.tiles, block.bytes);
+        else std::free(block.tiles);
+    }
     block.tiles = nullptr;
+    block.bytes = 0;
     block.capacity = 0;
     block.count = 0;
+}
+
+void eTileBlocks::releaseSpares() {
+    std::vector<eSpare> spares;
+    {
+        const std::lock_guard lock(gSparesMutex);
+        spares.swap(gSpares);
+    }
+    for(const eSpare& spare : spares) std::free(spare.memory);
+}
+
+size_t eTileBlocks::spareCount() {
+    const std::lock_guard lock(gSparesMutex);
+    return gSpares.size();
 }

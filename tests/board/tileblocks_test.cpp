@@ -87,3 +87,37 @@ TEST(TileBlocks, EditorResizesKeepTheTilesThatStayAndFreeEmptiedBlocks) {
     board->resize(2, 2);
     EXPECT_TRUE(keptHeld.expired());
 }
+
+TEST(TileBlocks, FreedLargeBlocksServeTheNextGridsOfAboutTheirSize) {
+    const auto board = makeTestBoard(2, 2);
+    eTileBlocks::releaseSpares();
+    // Blocks of 2 MB or more; smaller ones go back to the heap at once.
+    const size_t large = (size_t(2) << 20) / sizeof(eTile) + 1;
+    const auto firstTile = [&](eTileBlocks& blocks, size_t count) {
+        blocks.beginBlock(count);
+        return blocks.add(0, 0, 0, 0, board.get());
+    };
+
+    eTile* freed = nullptr;
+    {
+        eTileBlocks blocks;
+        freed = firstTile(blocks, large);
+        firstTile(blocks, 10);
+    }
+    EXPECT_EQ(eTileBlocks::spareCount(), 1u);
+    {
+        // Far larger or far smaller grids leave it alone.
+        eTileBlocks larger;
+        EXPECT_NE(firstTile(larger, 5 * large), freed);
+        eTileBlocks smaller;
+        EXPECT_NE(firstTile(smaller, large / 2), freed);
+        EXPECT_EQ(eTileBlocks::spareCount(), 1u);
+        eTileBlocks same;
+        EXPECT_EQ(firstTile(same, large), freed);
+        EXPECT_EQ(eTileBlocks::spareCount(), 0u);
+    }
+    // Three freed at once: two are kept.
+    EXPECT_EQ(eTileBlocks::spareCount(), 2u);
+    eTileBlocks::releaseSpares();
+    EXPECT_EQ(eTileBlocks::spareCount(), 0u);
+}
