@@ -23,7 +23,15 @@ eTile::eTile(int x, int y, int column, int row, eGameBoard* board)
     setSeed(static_cast<uint8_t>(randomInt() & 0xff));
 }
 
-eTile::~eTile() = default;
+eTile::~eTile() {
+    // What the tile holds goes in a fixed order, whatever the order of the
+    // fields: the markers, the building (whose destructor may still look at
+    // the tile's walkers), the walkers, the missiles.
+    mBanners.clear();
+    mBuilding.reset();
+    mCharacters.clear();
+    mMissiles.clear();
+}
 
 bool eTile::hasRoad() const {
     return mBuildingType == eBuildingType::road;
