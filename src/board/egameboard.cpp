@@ -11,6 +11,7 @@
 #include "board/eheatmaptask.h"
 #include "board/eintmath.h"
 #include "board/eplannedaction.h"
+#include "board/erandom.h"
 #include "board/ereadstream.h"
 #include "board/etile.h"
 #include "board/evectorhelpers.h"
@@ -89,8 +90,12 @@ void eGameBoard::createTilesFrom(int oldColumns, int oldRows, int columns, int r
     const auto firstNew = [&](int c) { return c < oldColumns ? std::min(oldRows, rows) : 0; };
     size_t count = 0;
     for(int c = 0; c < columns; c++) count += static_cast<size_t>(rows - firstNew(c));
-    // The new tiles share one allocation.
+    // The new tiles share one allocation. Their seeds are drawn together,
+    // in the order the tiles are made.
     if(count > 0) mTileBlocks.beginBlock(count);
+    std::vector<int> seeds(count);
+    randomInts(seeds.data(), seeds.size());
+    size_t next = 0;
     for(int c = 0; c < columns; c++) {
         auto& column = mTiles[c];
         const int from = firstNew(c);
@@ -99,7 +104,7 @@ void eGameBoard::createTilesFrom(int oldColumns, int oldRows, int columns, int r
             int x;
             int y;
             gridToBoard(c, r, x, y);
-            column[r] = mTileBlocks.add(x, y, c, r, this);
+            column[r] = mTileBlocks.add(x, y, c, r, this, static_cast<uint8_t>(seeds[next++] & 0xff));
         }
     }
 }
@@ -633,6 +638,18 @@ void eGameBoard::updateCityTiles() {
     if(mCities.empty()) return;
     std::map<eCityId, eBoardCity*> byId;
     for(const auto& city : mCities) byId.emplace(city->id(), city.get());
+    // Each list is sized at once: grown tile by tile, a large city's list
+    // is copied again and again into fresh memory.
+    std::map<eCityId, size_t> counts;
+    size_t* count = nullptr;
+    for(size_t i = 0; i < ids.size(); i++) {
+        if(i == 0 || ids[i] != ids[i - 1]) count = &counts[ids[i]];
+        ++*count;
+    }
+    for(const auto& [id, n] : counts) {
+        const auto it = byId.find(id);
+        if(it != byId.end()) it->second->reserveTiles(n);
+    }
     // Neighbouring tiles mostly share their city: the last look-up is kept.
     eCityId lastId = -1;
     eBoardCity* lastCity = nullptr;

@@ -19,8 +19,11 @@
 #include "characters/soldiers/esoldierbanner.h"
 
 eTile::eTile(int x, int y, int column, int row, eGameBoard* board)
+    : eTile(x, y, column, row, board, static_cast<uint8_t>(randomInt() & 0xff)) {}
+
+eTile::eTile(int x, int y, int column, int row, eGameBoard* board, uint8_t seed)
     : eTileBase(x, y, column, row), mBoard(board) {
-    setSeed(static_cast<uint8_t>(randomInt() & 0xff));
+    setSeed(seed);
 }
 
 eTile::~eTile() {

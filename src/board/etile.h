@@ -27,6 +27,7 @@ public:
 
     // Draws the seed from the global generator.
     eTile(int x, int y, int column, int row, eGameBoard* board);
+    eTile(int x, int y, int column, int row, eGameBoard* board, uint8_t seed);
     ~eTile() override;
 
     eTile(const eTile&) = delete;

@@ -10,6 +10,7 @@
 #include <sys/mman.h>
 #endif
 
+#include "board/erandom.h"
 #include "board/etile.h"
 
 namespace {
@@ -94,11 +95,16 @@ void eTileBlocks::beginBlock(size_t count) {
 }
 
 eTile* eTileBlocks::add(int x, int y, int column, int row, eGameBoard* board) {
+    if(mBlocks.empty() || mBlocks.back().count >= mBlocks.back().capacity) return nullptr;
+    return add(x, y, column, row, board, static_cast<uint8_t>(randomInt() & 0xff));
+}
+
+eTile* eTileBlocks::add(int x, int y, int column, int row, eGameBoard* board, uint8_t seed) {
     if(mBlocks.empty()) return nullptr;
     eBlock& block = mBlocks.back();
     if(block.count >= block.capacity) return nullptr;
     eTile* const tile = ::new(static_cast<void*>(block.tiles + block.count))
-        eTile(x, y, column, row, board);
+        eTile(x, y, column, row, board, seed);
     block.live[block.count] = true;
     block.count++;
     block.alive++;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 class eGameBoard;
@@ -23,6 +24,8 @@ public:
     void beginBlock(size_t count);
     // Builds the next tile of the block begun last; null when it is full.
     eTile* add(int x, int y, int column, int row, eGameBoard* board);
+    // The same with the tile's seed given.
+    eTile* add(int x, int y, int column, int row, eGameBoard* board, uint8_t seed);
     // Destroys a tile of these blocks now.
     void destroy(eTile* tile);
     // Destroys the tiles still alive, in the order they were made, and

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "board/erandom.h"
 #include "board/etile.h"
 #include "board/etileblocks.h"
 #include "boardtestutil.h"
@@ -120,4 +121,17 @@ TEST(TileBlocks, FreedLargeBlocksServeTheNextGridsOfAboutTheirSize) {
     EXPECT_EQ(eTileBlocks::spareCount(), 2u);
     eTileBlocks::releaseSpares();
     EXPECT_EQ(eTileBlocks::spareCount(), 0u);
+}
+
+TEST(TileBlocks, AGridDrawsItsTileSeedsInTheOrderItMakesTheTiles) {
+    auto board = makeTestBoard(1, 1);
+    seedRandom(77);
+    std::vector<int> draws;
+    for(int i = 0; i < 3 * 5; i++) draws.push_back(randomInt() & 0xff);
+    seedRandom(77);
+    board->resize(3, 5);
+    size_t i = 0;
+    for(int c = 0; c < 3; c++) {
+        for(int r = 0; r < 5; r++) EXPECT_EQ(board->tileAtCell(c, r)->seed(), draws[i++]) << c << "," << r;
+    }
 }
