@@ -26,8 +26,16 @@ struct eSpare {
     void* memory = nullptr;
     size_t bytes = 0;
 };
-std::mutex gSparesMutex;
-std::vector<eSpare> gSpares; // oldest first
+struct eSpares {
+    std::mutex mutex;
+    std::vector<eSpare> list; // oldest first
+};
+// Never destroyed: a board may go during the program's exit, after the
+// statics of this file.
+eSpares& spares() {
+    static eSpares* const s = new eSpares;
+    return *s;
+}
 
 size_t roundedBytes(size_t count) {
     const size_t bytes = count * sizeof(eTile);
@@ -37,28 +45,30 @@ size_t roundedBytes(size_t count) {
 
 // A spare block of at least bytes and at most twice that, the smallest.
 void* takeSpare(size_t bytes, size_t& taken) {
-    const std::lock_guard lock(gSparesMutex);
-    auto best = gSpares.end();
-    for(auto it = gSpares.begin(); it != gSpares.end(); ++it) {
+    auto& [mutex, list] = spares();
+    const std::lock_guard lock(mutex);
+    auto best = list.end();
+    for(auto it = list.begin(); it != list.end(); ++it) {
         if(it->bytes < bytes || it->bytes / 2 > bytes) continue;
-        if(best == gSpares.end() || it->bytes < best->bytes) best = it;
+        if(best == list.end() || it->bytes < best->bytes) best = it;
     }
-    if(best == gSpares.end()) return nullptr;
+    if(best == list.end()) return nullptr;
     void* const memory = best->memory;
     taken = best->bytes;
-    gSpares.erase(best);
+    list.erase(best);
     return memory;
 }
 
 void keepSpare(void* memory, size_t bytes) {
     void* dropped = nullptr;
     {
-        const std::lock_guard lock(gSparesMutex);
-        if(gSpares.size() >= sMaxSpares) {
-            dropped = gSpares.front().memory;
-            gSpares.erase(gSpares.begin());
+        auto& [mutex, list] = spares();
+        const std::lock_guard lock(mutex);
+        if(list.size() >= sMaxSpares) {
+            dropped = list.front().memory;
+            list.erase(list.begin());
         }
-        gSpares.push_back({memory, bytes});
+        list.push_back({memory, bytes});
     }
     std::free(dropped);
 }
@@ -159,15 +169,15 @@ void eTileBlocks::release(eBlock& block) {
 }
 
 void eTileBlocks::releaseSpares() {
-    std::vector<eSpare> spares;
+    std::vector<eSpare> released;
     {
-        const std::lock_guard lock(gSparesMutex);
-        spares.swap(gSpares);
+        const std::lock_guard lock(spares().mutex);
+        released.swap(spares().list);
     }
-    for(const eSpare& spare : spares) std::free(spare.memory);
+    for(const eSpare& spare : released) std::free(spare.memory);
 }
 
 size_t eTileBlocks::spareCount() {
-    const std::lock_guard lock(gSparesMutex);
-    return gSpares.size();
+    const std::lock_guard lock(spares().mutex);
+    return spares().list.size();
 }
