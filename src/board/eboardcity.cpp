@@ -83,8 +83,10 @@ void eBoardCity::clearTiles() {
 
 void eBoardCity::collectTile(eTile* tile) {
     if(!tile || tile->cityId() != mId) return;
-    const int c = tile->column();
-    const int r = tile->row();
+    collectTileAt(tile, tile->column(), tile->row());
+}
+
+void eBoardCity::collectTileAt(eTile* tile, int c, int r) {
     if(mTiles.empty()) {
         mBounds = {c, r, 1, 1};
     } else {

@@ -90,6 +90,10 @@ public:
     void clearTiles();
     // Appends a tile of this city and grows the bounds over it.
     void collectTile(eTile* tile);
+    // The same for a tile known to be of this city, at that cell.
+    void collectTileAt(eTile* tile, int column, int row);
+    // Room for count tiles in the list.
+    void reserveTiles(size_t count) { mTiles.reserve(count); }
     // A uniformly chosen tile of the city; null when it has none.
     eTile* randomTile() const;
 

@@ -11,6 +11,7 @@
 #include "board/eheatmaptask.h"
 #include "board/eintmath.h"
 #include "board/eplannedaction.h"
+#include "board/erandom.h"
 #include "board/ereadstream.h"
 #include "board/etile.h"
 #include "board/evectorhelpers.h"
@@ -89,8 +90,12 @@ void eGameBoard::createTilesFrom(int oldColumns, int oldRows, int columns, int r
     const auto firstNew = [&](int c) { return c < oldColumns ? std::min(oldRows, rows) : 0; };
     size_t count = 0;
     for(int c = 0; c < columns; c++) count += static_cast<size_t>(rows - firstNew(c));
-    // The new tiles share one allocation.
+    // The new tiles share one allocation. Their seeds are drawn together,
+    // in the order the tiles are made.
     if(count > 0) mTileBlocks.beginBlock(count);
+    std::vector<int> seeds(count);
+    randomInts(seeds.data(), seeds.size());
+    size_t next = 0;
     for(int c = 0; c < columns; c++) {
         auto& column = mTiles[c];
         const int from = firstNew(c);
@@ -99,7 +104,7 @@ void eGameBoard::createTilesFrom(int oldColumns, int oldRows, int columns, int r
             int x;
             int y;
             gridToBoard(c, r, x, y);
-            column[r] = mTileBlocks.add(x, y, c, r, this);
+            column[r] = mTileBlocks.add(x, y, c, r, this, static_cast<uint8_t>(seeds[next++] & 0xff));
         }
     }
 }
@@ -268,18 +273,11 @@ void eGameBoard::linkTileNeighbours() {
         }
     };
     const auto onGrid = [&](eCell cell) { return at(cell.c, cell.r) != nullptr; };
-    for(int c = 0; c < static_cast<int>(mTiles.size()); c++) {
-        const auto& column = mTiles[c];
-        for(int r = 0; r < static_cast<int>(column.size()); r++) {
-            const eCell cell{c, r};
-            const auto linked = [&](int i) { return at(link(cell, i).c, link(cell, i).r); };
-            column[r]->setNeighbourLinks(linked(0), linked(1), linked(2), linked(3));
-        }
-    }
     // The neighbours each tile caches, found on the grid rather than by
     // following the links from tile to tile: the same tiles the links
     // give (a side neighbour is reached through its x link first, else
-    // its y link), without touching each neighbour's memory.
+    // its y link), without touching each neighbour's memory. One pass
+    // writes both, each tile once.
     for(int c = 0; c < static_cast<int>(mTiles.size()); c++) {
         const auto& column = mTiles[c];
         for(int r = 0; r < static_cast<int>(column.size()); r++) {
@@ -296,6 +294,7 @@ void eGameBoard::linkTileNeighbours() {
                 return at(n.c, n.r);
             };
             const auto linked = [&](int i) { return at(link(cell, i).c, link(cell, i).r); };
+            column[r]->setNeighbourLinks(linked(0), linked(1), linked(2), linked(3));
             // By direction: top-right, right, bottom-right, bottom,
             // bottom-left, left, top-left, top.
             column[r]->cacheNeighbours({linked(1), side(2, 1), linked(2), side(2, 3),
@@ -366,16 +365,37 @@ eBuilding* eGameBoard::buildingAt(int x, int y) const {
     return t->building().get();
 }
 
-eTile* eGameBoard::tileAtView(int a, int b) const {
+bool eGameBoard::viewToCell(int a, int b, int& column, int& row) const {
     switch(mRotation) {
-    case 1: return tileAtCell(b / 2, mHeight - 2 * a - 2 - b % 2);
-    case 2: return tileAtCell(mWidth - 1 - a, mHeight - 1 - b);
-    case 3: return tileAtCell(mWidth - (b + 1) / 2 - 1, 2 * a + b % 2);
-    default: return tileAtCell(a, b);
+    case 1:
+        column = b / 2;
+        row = mHeight - 2 * a - 2 - b % 2;
+        break;
+    case 2:
+        column = mWidth - 1 - a;
+        row = mHeight - 1 - b;
+        break;
+    case 3:
+        column = mWidth - (b + 1) / 2 - 1;
+        row = 2 * a + b % 2;
+        break;
+    default:
+        column = a;
+        row = b;
+        break;
     }
+    return column >= 0 && row >= 0 && column < mWidth && row < mHeight;
 }
 
-void eGameBoard::forEachTileInView(const std::function<void(eTile*)>& func) const {
+eTile* eGameBoard::tileAtView(int a, int b) const {
+    int column;
+    int row;
+    if(!viewToCell(a, b, column, row)) return nullptr;
+    return mTiles[column][row];
+}
+
+template <typename F>
+void eGameBoard::forEachCellInView(const F& func) const {
     // Rotations 0 and 2: height view rows of width cells. Rotations 1 and 3:
     // 2 x width view rows of height / 2 cells, widened by the edge cells
     // that hold the last grid row (rotation 1) and the odd rows of the last
@@ -395,9 +415,15 @@ void eGameBoard::forEachTileInView(const std::function<void(eTile*)>& func) cons
     }
     for(int b = firstRow; b <= lastRow; b++) {
         for(int a = firstCell; a <= lastCell; a++) {
-            if(eTile* const t = tileAtView(a, b)) func(t);
+            int column;
+            int row;
+            if(viewToCell(a, b, column, row)) func(column, row);
         }
     }
+}
+
+void eGameBoard::forEachTileInView(const std::function<void(eTile*)>& func) const {
+    forEachCellInView([&](int column, int row) { func(mTiles[column][row]); });
 }
 
 void eGameBoard::markHeatMapsDirty(eCityId cityId) {
@@ -486,10 +512,24 @@ void refillMineRegion(const eTileRegion& region) {
     }
 }
 
+std::vector<eCityId> eGameBoard::tileCityIds() const {
+    std::vector<eCityId> ids;
+    ids.reserve(static_cast<size_t>(std::max(mWidth, 0)) * static_cast<size_t>(std::max(mHeight, 0)));
+    for(int c = 0; c < mWidth; c++) {
+        const auto& column = mTiles[c];
+        for(int r = 0; r < mHeight; r++) ids.push_back(column[r]->cityId());
+    }
+    return ids;
+}
+
 void eGameBoard::updateTerritoryInfoAll() {
+    updateTerritoryInfo(tileCityIds());
+}
+
+void eGameBoard::updateTerritoryInfo(const std::vector<eCityId>& ids) {
     // The same answers as each tile's own neighbour test and square-ring
-    // search, for the whole grid at once: the city ids are gathered into a
-    // grid, the border flags read the neighbours' cells, and the distance
+    // search, for the whole grid at once, from the city ids in storage
+    // order: the border flags read the neighbours' cells, and the distance
     // to the nearest city tile (the radius of the smallest square ring in
     // board coordinates that holds one, capped at 8) comes from a chessboard
     // distance transform over board coordinates. Each tile is read once and
@@ -500,11 +540,6 @@ void eGameBoard::updateTerritoryInfoAll() {
     const auto cellOf = [rows](int c, int r) {
         return static_cast<size_t>(c) * static_cast<size_t>(rows) + static_cast<size_t>(r);
     };
-    std::vector<eCityId> ids(static_cast<size_t>(columns) * static_cast<size_t>(rows));
-    for(int c = 0; c < columns; c++) {
-        const auto& column = mTiles[c];
-        for(int r = 0; r < rows; r++) ids[cellOf(c, r)] = column[r]->cityId();
-    }
 
     // Board coordinates span x in [0, W - 1 + H / 2], y in [-(W - 1), (H - 1) / 2].
     constexpr uint8_t cap = 8;
@@ -577,6 +612,7 @@ void eGameBoard::updateTerritoryInfoAll() {
                 const int nr = r + stepRow[d];
                 exists[d] = nc >= 0 && nc < columns && nr >= 0 && nr < rows;
             }
+            uint8_t borders = 0;
             for(int d = 0; d < 8; d++) {
                 // A corner neighbour is reached through one of the two edge
                 // neighbours beside it (a board one row high has neither).
@@ -584,33 +620,50 @@ void eGameBoard::updateTerritoryInfoAll() {
                                                    exists[(d + 1) % 8]);
                 const int nc = c + stepColumn[r & 1][d];
                 const int nr = r + stepRow[d];
-                t->setCityBorder(static_cast<eOrientation>(d),
-                                 reached && ids[cellOf(nc, nr)] != id);
+                if(reached && ids[cellOf(nc, nr)] != id) borders |= uint8_t(1u << d);
             }
+            t->setCityBorders(borders);
             t->setTerritoryDistance(dist[at(c + (r + 1) / 2, r / 2 - c)]);
         }
     }
 }
 
 void eGameBoard::updateCityTiles() {
-    updateTerritoryInfoAll();
+    // The city ids are gathered once, in storage order; the walk in view
+    // order then reads them and the tile pointers only, not the tiles,
+    // which lie a column's worth of memory apart along a view row.
+    const std::vector<eCityId> ids = tileCityIds();
+    updateTerritoryInfo(ids);
     for(const auto& city : mCities) city->clearTiles();
     if(mCities.empty()) return;
     std::map<eCityId, eBoardCity*> byId;
     for(const auto& city : mCities) byId.emplace(city->id(), city.get());
+    // Each list is sized at once: grown tile by tile, a large city's list
+    // is copied again and again into fresh memory.
+    std::map<eCityId, size_t> counts;
+    size_t* count = nullptr;
+    for(size_t i = 0; i < ids.size(); i++) {
+        if(i == 0 || ids[i] != ids[i - 1]) count = &counts[ids[i]];
+        ++*count;
+    }
+    for(const auto& [id, n] : counts) {
+        const auto it = byId.find(id);
+        if(it != byId.end()) it->second->reserveTiles(n);
+    }
     // Neighbouring tiles mostly share their city: the last look-up is kept.
     eCityId lastId = -1;
     eBoardCity* lastCity = nullptr;
     bool lastKnown = false;
-    forEachTileInView([&](eTile* t) {
-        const eCityId id = t->cityId();
+    const size_t rows = static_cast<size_t>(mHeight);
+    forEachCellInView([&](int column, int row) {
+        const eCityId id = ids[static_cast<size_t>(column) * rows + static_cast<size_t>(row)];
         if(!lastKnown || id != lastId) {
             const auto it = byId.find(id);
             lastId = id;
             lastCity = it == byId.end() ? nullptr : it->second;
             lastKnown = true;
         }
-        if(lastCity) lastCity->collectTile(t);
+        if(lastCity) lastCity->collectTileAt(mTiles[column][row], column, row);
     });
 }
 

@@ -719,6 +719,15 @@ private:
     void rebuildMineRegions(std::vector<eTileRegion>& regions, eTerrain terrain);
     // Border flags and territory distance of every tile at once.
     void updateTerritoryInfoAll();
+    // The same from the tiles' city ids, given column by column.
+    void updateTerritoryInfo(const std::vector<eCityId>& ids);
+    // The tiles' city ids column by column, the storage order of mTiles.
+    std::vector<eCityId> tileCityIds() const;
+    // The grid cell at the view cell (a, b); false when it lies off the grid.
+    bool viewToCell(int a, int b, int& column, int& row) const;
+    // The cells of forEachTileInView, in its order.
+    template <typename F>
+    void forEachCellInView(const F& func) const;
     void createTilesFrom(int oldColumns, int oldRows, int columns, int rows);
     // resize() but for the territory pass, which a load runs once it has
     // the tiles' cities.

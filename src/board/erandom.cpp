@@ -25,6 +25,16 @@ int randomInt() {
     return dist(g.fEngine);
 }
 
+void randomInts(int* out, size_t count) {
+    static const std::uniform_int_distribution<int32_t> range(0, 2147483647);
+    auto& g = generator();
+    std::lock_guard lock(g.fMutex);
+    for(size_t i = 0; i < count; i++) {
+        auto dist = range;
+        out[i] = dist(g.fEngine);
+    }
+}
+
 int randomIntIn(int minimum, int maximum) {
     if(minimum > maximum) std::swap(minimum, maximum);
     std::uniform_int_distribution<int> dist(minimum, maximum);

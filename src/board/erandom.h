@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <utility>
@@ -10,6 +11,8 @@
 
 // Uniform in [0, 2147483647]; callers take it modulo n.
 int randomInt();
+// count draws of randomInt at once, under one lock.
+void randomInts(int* out, size_t count);
 // Uniform in [minimum, maximum], both included (the bounds may come in
 // either order).
 int randomIntIn(int minimum, int maximum);

@@ -19,11 +19,22 @@
 #include "characters/soldiers/esoldierbanner.h"
 
 eTile::eTile(int x, int y, int column, int row, eGameBoard* board)
+    : eTile(x, y, column, row, board, static_cast<uint8_t>(randomInt() & 0xff)) {}
+
+eTile::eTile(int x, int y, int column, int row, eGameBoard* board, uint8_t seed)
     : eTileBase(x, y, column, row), mBoard(board) {
-    setSeed(static_cast<uint8_t>(randomInt() & 0xff));
+    setSeed(seed);
 }
 
-eTile::~eTile() = default;
+eTile::~eTile() {
+    // What the tile holds goes in a fixed order, whatever the order of the
+    // fields: the markers, the building (whose destructor may still look at
+    // the tile's walkers), the walkers, the missiles.
+    mBanners.clear();
+    mBuilding.reset();
+    mCharacters.clear();
+    mMissiles.clear();
+}
 
 bool eTile::hasRoad() const {
     return mBuildingType == eBuildingType::road;
@@ -296,19 +307,21 @@ int eTile::scrubLevel(int n) const {
 bool eTile::cityBorder(eOrientation d) const {
     const int i = static_cast<int>(d);
     if(i < 0 || i > 7) return false;
-    return mCityBorder[i];
+    return (mCityBorders >> i) & 1u;
 }
 
 void eTile::setCityBorder(eOrientation d, bool border) {
     const int i = static_cast<int>(d);
     if(i < 0 || i > 7) return;
-    mCityBorder[i] = border;
+    const auto bit = static_cast<uint8_t>(1u << i);
+    mCityBorders = border ? uint8_t(mCityBorders | bit) : uint8_t(mCityBorders & ~bit);
 }
 
 void eTile::updateTerritoryInfo() {
+    mCityBorders = 0;
     for(int d = 0; d < 8; d++) {
         const eTile* const n = neighbour(static_cast<eOrientation>(d));
-        mCityBorder[d] = n && n->cityId() != cityId();
+        if(n && n->cityId() != cityId()) mCityBorders |= uint8_t(1u << d);
     }
     mTerritoryDistance = 8;
     for(int g = 0; g < 8; g++) {

@@ -27,6 +27,7 @@ public:
 
     // Draws the seed from the global generator.
     eTile(int x, int y, int column, int row, eGameBoard* board);
+    eTile(int x, int y, int column, int row, eGameBoard* board, uint8_t seed);
     ~eTile() override;
 
     eTile(const eTile&) = delete;
@@ -124,6 +125,8 @@ public:
     // holds a city tile (8 when none within 7).
     bool cityBorder(eOrientation d) const;
     void setCityBorder(eOrientation d, bool border);
+    // All eight at once, bit d for direction d.
+    void setCityBorders(uint8_t borders) { mCityBorders = borders; }
     int territoryDistance() const { return mTerritoryDistance; }
     void setTerritoryDistance(int d) { mTerritoryDistance = d; }
     void updateTerritoryInfo();
@@ -177,34 +180,37 @@ protected:
     void copiedStateChanged() override { copiesChanged(); }
 
 private:
+    // The fields the passes over every tile of a load and a save read or
+    // write (the tile record, the building, the territory, the change log)
+    // come first, next to the base's: such a pass touches few cache lines
+    // of each tile. The neighbour cache and the drawing cache follow.
     eGameBoard* const mBoard;
     // The building's type, kept with it: neighbour and walkability tests
-    // read it without reaching the building. Near the base's fields, so
-    // that a pass over many tiles reads few cache lines of each.
+    // read it without reaching the building.
     eBuildingType mBuildingType = eBuildingType::noBuilding;
-    // The neighbours by direction 0-7, valid once mNeighboursCached is set.
-    std::array<eTile*, 8> mNeighbours{};
-    bool mNeighboursCached = false;
-    std::shared_ptr<eTexture> mTexture;
-    eTextureCollection* mAnimatedCollection = nullptr;
-    int mDrawMode = 1;
-    bool mCityBorder[8] = {false, false, false, false, false, false, false, false};
-    int mTerritoryDistance = 0;
-    bool mDirty = false;
-    eTile* mAnchorTile = nullptr;
-    int mAnchorDX = 0;
-    int mAnchorDY = 0;
     int8_t mAltitude = 0;
     bool mGentleSlope = false;
     bool mRainforest = false;
-    float mScrub = 0.f;
     bool mTidalWaveZone = false;
     bool mLavaZone = false;
     bool mLandSlideZone = false;
+    bool mDirty = false;
+    uint8_t mCityBorders = 0; // bit d: direction d
+    float mScrub = 0.f;
+    int mTerritoryDistance = 0;
+    std::vector<std::shared_ptr<eBanner>> mBanners;
+    std::shared_ptr<eBuilding> mBuilding;
+    int64_t mChangeLogPosition = -1;
+    // The neighbours by direction 0-7, valid once mNeighboursCached is set.
+    std::array<eTile*, 8> mNeighbours{};
+    bool mNeighboursCached = false;
+    int mDrawMode = 1;
+    std::shared_ptr<eTexture> mTexture;
+    eTextureCollection* mAnimatedCollection = nullptr;
+    eTile* mAnchorTile = nullptr;
+    int mAnchorDX = 0;
+    int mAnchorDY = 0;
     std::vector<std::shared_ptr<eMissile>> mMissiles;
     std::vector<std::shared_ptr<eCharacter>> mCharacters;
-    std::shared_ptr<eBuilding> mBuilding;
-    std::vector<std::shared_ptr<eBanner>> mBanners;
     eStdPointer<eSoldierBanner> mSoldierBanner;
-    int64_t mChangeLogPosition = -1;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 class eGameBoard;
@@ -9,7 +10,9 @@ class eTile;
 // The storage of a board's tiles: each grid (and each strip an editor
 // resize adds) is one block of tiles built in place, so a large board costs
 // a few allocations instead of one per tile. A tile may be destroyed on its
-// own; a block's memory goes when its last tile does.
+// own; a block's memory goes when its last tile does. Blocks of 2 MB or more
+// lie on huge pages; the last two of them freed are kept for reuse by the
+// next blocks of about their size.
 class eTileBlocks {
 public:
     eTileBlocks() = default;
@@ -21,6 +24,8 @@ public:
     void beginBlock(size_t count);
     // Builds the next tile of the block begun last; null when it is full.
     eTile* add(int x, int y, int column, int row, eGameBoard* board);
+    // The same with the tile's seed given.
+    eTile* add(int x, int y, int column, int row, eGameBoard* board, uint8_t seed);
     // Destroys a tile of these blocks now.
     void destroy(eTile* tile);
     // Destroys the tiles still alive, in the order they were made, and
@@ -29,10 +34,15 @@ public:
 
     size_t blockCount() const { return mBlocks.size(); }
 
+    // Returns the large blocks kept for reuse to the system.
+    static void releaseSpares();
+    static size_t spareCount();
+
 private:
     struct eBlock {
         eTile* tiles = nullptr;
         size_t capacity = 0;
+        size_t bytes = 0; // allocated
         size_t count = 0;
         size_t alive = 0;
         std::vector<bool> live;

@@ -465,6 +465,29 @@ TEST(eGameBoardTest, CityTilesAndBounds) {
     EXPECT_EQ(b->bounds().h, 20);
 }
 
+TEST(eGameBoardTest, CityTilesFollowTheViewInEveryRotation) {
+    // Odd sizes, so that the edge cells of the turned views take part.
+    auto board = makeTestBoard(7, 9);
+    eBoardCity* const a = addTestCity(*board, 0);
+    eBoardCity* const b = addTestCity(*board, 1);
+    for(int c = 0; c < 7; c++) {
+        for(int r = 0; r < 9; r++) {
+            board->tileAtCell(c, r)->setCityId((c * 3 + r) % 4 == 0 ? 0 : (c + r) % 3 == 0 ? 1 : -1);
+        }
+    }
+    for(int rotation = 0; rotation < 4; rotation++) {
+        board->setRotation(rotation);
+        board->updateCityTiles();
+        for(eBoardCity* const city : {a, b}) {
+            std::vector<eTile*> expected;
+            board->forEachTileInView([&](eTile* t) {
+                if(t->cityId() == city->id()) expected.push_back(t);
+            });
+            EXPECT_EQ(city->tiles(), expected) << "rotation " << rotation;
+        }
+    }
+}
+
 TEST(eGameBoardTest, ResizeKeepingTiles) {
     auto board = makeTestBoard(6, 8);
     addTestCity(*board, 0);

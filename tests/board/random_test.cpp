@@ -17,6 +17,11 @@ TEST(Random, SeedMakesSequencesRepeatable) {
     std::vector<int> b;
     for(int i = 0; i < 20; i++) b.push_back(randomInt());
     EXPECT_EQ(a, b);
+    // A batch draws the same numbers as single draws.
+    seedRandom(1234);
+    std::vector<int> batch(20);
+    randomInts(batch.data(), batch.size());
+    EXPECT_EQ(batch, a);
     seedRandom(1235);
     std::vector<int> c;
     for(int i = 0; i < 20; i++) c.push_back(randomInt());

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "board/erandom.h"
 #include "board/etile.h"
 #include "board/etileblocks.h"
 #include "boardtestutil.h"
@@ -86,4 +87,51 @@ TEST(TileBlocks, EditorResizesKeepTheTilesThatStayAndFreeEmptiedBlocks) {
     }
     board->resize(2, 2);
     EXPECT_TRUE(keptHeld.expired());
+}
+
+TEST(TileBlocks, FreedLargeBlocksServeTheNextGridsOfAboutTheirSize) {
+    const auto board = makeTestBoard(2, 2);
+    eTileBlocks::releaseSpares();
+    // Blocks of 2 MB or more; smaller ones go back to the heap at once.
+    const size_t large = (size_t(2) << 20) / sizeof(eTile) + 1;
+    const auto firstTile = [&](eTileBlocks& blocks, size_t count) {
+        blocks.beginBlock(count);
+        return blocks.add(0, 0, 0, 0, board.get());
+    };
+
+    eTile* freed = nullptr;
+    {
+        eTileBlocks blocks;
+        freed = firstTile(blocks, large);
+        firstTile(blocks, 10);
+    }
+    EXPECT_EQ(eTileBlocks::spareCount(), 1u);
+    {
+        // Far larger or far smaller grids leave it alone.
+        eTileBlocks larger;
+        EXPECT_NE(firstTile(larger, 5 * large), freed);
+        eTileBlocks smaller;
+        EXPECT_NE(firstTile(smaller, large / 2), freed);
+        EXPECT_EQ(eTileBlocks::spareCount(), 1u);
+        eTileBlocks same;
+        EXPECT_EQ(firstTile(same, large), freed);
+        EXPECT_EQ(eTileBlocks::spareCount(), 0u);
+    }
+    // Three freed at once: two are kept.
+    EXPECT_EQ(eTileBlocks::spareCount(), 2u);
+    eTileBlocks::releaseSpares();
+    EXPECT_EQ(eTileBlocks::spareCount(), 0u);
+}
+
+TEST(TileBlocks, AGridDrawsItsTileSeedsInTheOrderItMakesTheTiles) {
+    auto board = makeTestBoard(1, 1);
+    seedRandom(77);
+    std::vector<int> draws;
+    for(int i = 0; i < 3 * 5; i++) draws.push_back(randomInt() & 0xff);
+    seedRandom(77);
+    board->resize(3, 5);
+    size_t i = 0;
+    for(int c = 0; c < 3; c++) {
+        for(int r = 0; r < 5; r++) EXPECT_EQ(board->tileAtCell(c, r)->seed(), draws[i++]) << c << "," << r;
+    }
 }
