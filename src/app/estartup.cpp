@@ -9,6 +9,7 @@
 #include <SDL2/SDL_mixer.h>
 #include <SDL2/SDL_ttf.h>
 
+#include "app/eaudiodevice.h"
 #include "app/egamedirectory.h"
 #include "app/emainloop.h"
 #include "app/emainwindow.h"
@@ -71,7 +72,7 @@ int runProgram() {
         printf("Warning: Linear texture filtering not enabled!");
     }
     if(!(IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG)) return failInitialization("SDL_image");
-    if(Mix_OpenAudio(44100, AUDIO_S16LSB, 2, 2048) < 0) return failInitialization("SDL_mixer");
+    if(openGameAudio() < 0) return failInitialization("SDL_mixer");
     if(TTF_Init() != 0) return failInitialization("SDL_ttf");
 
     findGameDataDir();

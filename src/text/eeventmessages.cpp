@@ -44,7 +44,7 @@ std::string eEventMessages::findMessage(const std::string& key) {
     const auto& phrases = eventMessages.phrases;
     const auto it = phrases.find(key);
     if(it == phrases.end()) {
-        printf("Could not find message '%s'\n", key.c_str());
+        if(!eventMessages.phrasesMissing) printf("Could not find message '%s'\n", key.c_str());
         return "";
     }
     return it->second;

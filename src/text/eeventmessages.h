@@ -267,9 +267,12 @@ public:
     eMessageType roadRomeBlocked;
 
     bool loaded = false;
+    // Set when the loader found no phrase file: that has been reported once,
+    // and the look-ups that follow give empty texts without a message each.
+    bool phrasesMissing = false;
 
-    // The phrase stored under key; a missing key prints a message and gives
-    // the empty text.
+    // The phrase stored under key; a missing key prints a message (unless
+    // the whole file was missing) and gives the empty text.
     static std::string findMessage(const std::string& key);
     static void loadMessageType(eMessageType& message,
                                 const std::string& titleStem,
@@ -311,6 +314,6 @@ extern eEventMessages eventMessages;
 // (gameDataDirectory + "Model/Tesk eventmsg.txt"): the file into phrases,
 // then every record and message from its keys. The loaded flag is set
 // before anything is read. False, doing nothing, when it is already set;
-// true otherwise, also when the file is missing (every look-up then reports
-// its key and every field stays empty).
+// true otherwise, also when the file is missing (its message is printed once
+// and every field stays empty).
 bool loadEventMessages();

@@ -76,9 +76,10 @@ bool loadEventMessages() {
     eEventMessages& s = eventMessages;
     if(s.loaded) return false;
     s.loaded = true;
-    // The result is not needed: a missing file has printed its message and
-    // leaves phrases empty, so every look-up below reports its key.
-    readKeyValueFile(gameDataDirectory + "Model/Tesk eventmsg.txt", s.phrases);
+    // A missing file has printed its message; the look-ups below then leave
+    // every field empty without reporting each key again.
+    const std::string path = gameDataDirectory + "Model/Tesk eventmsg.txt";
+    s.phrasesMissing = !readKeyValueFile(path, s.phrases);
 
     // 1. Population milestones.
     const std::pair<eMessageType*, const char*> populations[] = {

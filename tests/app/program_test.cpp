@@ -19,6 +19,7 @@
 #include "app/esettings.h"
 #include "app/estartup.h"
 #include "support/sdltestutil.h"
+#include "support/shippeddata.h"
 #include "support/tempprogramfolder.h"
 
 namespace fs = std::filesystem;
@@ -63,13 +64,14 @@ public:
             fs::create_symlink(fs::path(GAME_PACK_DIR) / n, mRoot / n);
         }
     }
-    // Everything the program needs to reach its menus: the packs, the font,
-    // the menus' texts, an older game's folder with a DATA entry named in "tesk_path.txt".
+    // Everything the start script gives the program: the packs, the font,
+    // the shipped data, the older game's stand-in with a DATA entry named in
+    // "tesk_path.txt".
     void complete() const {
         linkPacks({"interface.e", "i15.e", "i30.e", "i45.e", "i60.e"});
         fs::create_directories(mRoot / "Fonts");
         fs::copy_file(testFontPath(), mRoot / "Fonts" / "Tesk.ttf");
-        fs::copy_file(GAME_RUNTIME_TEXTS, mRoot / "Tesk_Text.xml");
+        installShippedData(mRoot.string() + "/");
         fs::create_directories(mRoot / "older" / "DATA");
         write("tesk_path.txt", "../older/\n");
     }
@@ -350,6 +352,28 @@ TEST_F(ProgramOnDisplay, MissingDataEndsWithResultZeroAfterOpeningTheWindow) {
     EXPECT_EQ(run.wait(60), 0) << run.out() << run.err();
     EXPECT_NE(run.out().find("DATA folder missing"), std::string::npos) << run.out();
     expectNoSanitizerReport(run);
+}
+
+// The start script's test for a sound device answers as the program's own
+// audio start-up would fare: 0 when a device opens, 1 when none does.
+TEST(AudioProbe, AnswersWhetherTheGameCanOpenASoundDevice) {
+    struct eCase {
+        const char* driver;
+        int code;
+    };
+    for(const eCase& c : {eCase{"dummy", 0}, eCase{"no_such_driver", 1}}) {
+        const pid_t pid = fork();
+        if(pid == 0) {
+            setenv("SDL_AUDIODRIVER", c.driver, 1);
+            setenv("LSAN_OPTIONS", "suppressions=" GAME_LSAN_SUPPRESSIONS, 0);
+            execl(GAME_AUDIO_PROBE, GAME_AUDIO_PROBE, static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status)) << c.driver;
+        EXPECT_EQ(WEXITSTATUS(status), c.code) << c.driver;
+    }
 }
 
 } // namespace

@@ -5,31 +5,12 @@
 #include <vector>
 
 #include "buildings/sanctuaries/esanctuarylayout.h"
+#include "support/sanctuarytestutil.h"
 #include "support/tempprogramfolder.h"
 
 namespace {
 
 eBuildingType sanctuaryType(int god) { return static_cast<eBuildingType>(96 + god); }
-
-// Keeps the 28 installed layouts and puts them back afterwards.
-class eLayoutsKeeper {
-public:
-    eLayoutsKeeper() {
-        for(int god = 0; god < 14; god++) {
-            for(int r = 0; r < 2; r++) mKept.push_back(*sanctuaryLayout(sanctuaryType(god), r));
-        }
-    }
-    ~eLayoutsKeeper() {
-        for(int god = 0; god < 14; god++) {
-            for(int r = 0; r < 2; r++) {
-                setSanctuaryLayout(sanctuaryType(god), r, mKept[god * 2 + r]);
-            }
-        }
-    }
-
-private:
-    std::vector<eSanctuaryLayout> mKept;
-};
 
 struct eCellValues {
     int column;

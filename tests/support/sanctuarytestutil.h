@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "buildings/ebuildingtype.h"
 #include "buildings/sanctuaries/esanctuarylayout.h"
 
@@ -31,3 +33,25 @@ inline void setCell(eSanctuaryLayout& l, int row, int column, int kind, int trai
     c->number = number;
     c->flag = flag;
 }
+
+// Keeps the 28 installed layouts and puts them back afterwards.
+class eLayoutsKeeper {
+public:
+    eLayoutsKeeper() {
+        for(int god = 0; god < 14; god++) {
+            for(int r = 0; r < 2; r++) mKept.push_back(*sanctuaryLayout(type(god), r));
+        }
+    }
+    ~eLayoutsKeeper() {
+        for(int god = 0; god < 14; god++) {
+            for(int r = 0; r < 2; r++) setSanctuaryLayout(type(god), r, mKept[god * 2 + r]);
+        }
+    }
+    eLayoutsKeeper(const eLayoutsKeeper&) = delete;
+    eLayoutsKeeper& operator=(const eLayoutsKeeper&) = delete;
+
+private:
+    static eBuildingType type(int god) { return static_cast<eBuildingType>(96 + god); }
+
+    std::vector<eSanctuaryLayout> mKept;
+};

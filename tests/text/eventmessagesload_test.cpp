@@ -41,17 +41,27 @@ protected:
     std::string mOut;
 };
 
-TEST_F(EventMessagesLoad, MissingFileReportsEveryLookUpInFillOrder) {
+TEST_F(EventMessagesLoad, MissingFileIsReportedOnceAndLeavesEveryFieldEmpty) {
     EXPECT_TRUE(load());
     EXPECT_TRUE(eventMessages.loaded);
-    const std::string path = gameDataDirectory + "Model/Tesk eventmsg.txt";
-    EXPECT_EQ(mOut.substr(0, 300),
-              ("File missing " + path + "\n"
-               "Could not find message 'PHRASE_population_100_title'\n"
-               "Could not find message 'PHRASE_population_100_initial_announcement'\n"
-               "Could not find message 'PHRASE_CONDENSED_population_100_initial_announcement'\n"
-               "Could not find message 'PHRASE_population_500_title'\n")
-                  .substr(0, 300));
+    EXPECT_TRUE(eventMessages.phrasesMissing);
+    EXPECT_EQ(mOut, "File missing " + gameDataDirectory + "Model/Tesk eventmsg.txt\n");
+    EXPECT_EQ(eventMessages.population100.title, "");
+    EXPECT_EQ(eventMessages.gods[13].quest2.fulfilledReason, "");
+    EXPECT_EQ(eventMessages.roadRomeBlocked.condensedText, "");
+}
+
+TEST_F(EventMessagesLoad, FileWithoutTheKeysReportsEveryLookUpInFillOrder) {
+    writeFile("; comments only\n");
+    EXPECT_TRUE(load());
+    EXPECT_TRUE(eventMessages.loaded);
+    EXPECT_FALSE(eventMessages.phrasesMissing);
+    const std::string first =
+        "Could not find message 'PHRASE_population_100_title'\n"
+        "Could not find message 'PHRASE_population_100_initial_announcement'\n"
+        "Could not find message 'PHRASE_CONDENSED_population_100_initial_announcement'\n"
+        "Could not find message 'PHRASE_population_500_title'\n";
+    EXPECT_EQ(mOut.substr(0, first.size()), first);
     const std::string last =
         "Could not find message 'PHRASE_CONDENSED_road_rome_blocked_initial_announcement'\n";
     EXPECT_EQ(mOut.substr(mOut.size() - last.size()), last);
@@ -97,7 +107,7 @@ TEST_F(EventMessagesLoad, MissingFileReportsEveryLookUpInFillOrder) {
     EXPECT_EQ(eventMessages.population100.title, "");
     EXPECT_EQ(eventMessages.roadRomeBlocked.text, "");
 
-    // A second call does nothing, also after a missing file.
+    // A second call does nothing.
     writeFile("PHRASE_population_100_title \"Town\"\n");
     EXPECT_FALSE(load());
     EXPECT_EQ(mOut, "");
@@ -106,7 +116,7 @@ TEST_F(EventMessagesLoad, MissingFileReportsEveryLookUpInFillOrder) {
 
 // The look-ups of every step that names its keys itself, written out from
 // the fill order and compared as bytes: each run of steps appears whole, in
-// order, in what a load without a file prints.
+// order, in what a load of a file without phrases prints.
 TEST_F(EventMessagesLoad, StepsWithTheirOwnKeysAskForThemExactlyInOrder) {
     auto line = [](const std::string& key) { return "Could not find message '" + key + "'\n"; };
     // Four keys (title, body, condensed title, condensed body); three keys
@@ -209,11 +219,10 @@ TEST_F(EventMessagesLoad, StepsWithTheirOwnKeysAskForThemExactlyInOrder) {
     steps29to38 += changes("wage_change");
     steps29to38 += named({"road_rome_blocked"});
 
+    writeFile("");
     EXPECT_TRUE(load());
-    const std::string head = "File missing " + gameDataDirectory + "Model/Tesk eventmsg.txt\n";
-    ASSERT_EQ(mOut.rfind(head, 0), 0u);
-    // Steps 1-2 follow the file message directly; 29-38 end the output.
-    EXPECT_EQ(mOut.compare(head.size(), steps1to2.size(), steps1to2), 0);
+    // Steps 1-2 begin the output; 29-38 end it.
+    EXPECT_EQ(mOut.compare(0, steps1to2.size(), steps1to2), 0);
     ASSERT_GE(mOut.size(), steps29to38.size());
     EXPECT_EQ(mOut.substr(mOut.size() - steps29to38.size()), steps29to38);
     struct eRun {
@@ -223,7 +232,7 @@ TEST_F(EventMessagesLoad, StepsWithTheirOwnKeysAskForThemExactlyInOrder) {
     const eRun runs[] = {{"1-2", steps1to2},   {"4", step4},         {"7-14", steps7to14},
                          {"18-21", steps18to21}, {"23-24", steps23to24}, {"27", step27},
                          {"29-38", steps29to38}};
-    size_t from = head.size();
+    size_t from = 0;
     for(const eRun& r : runs) {
         const size_t at = mOut.find(r.text, from);
         ASSERT_NE(at, std::string::npos) << "steps " << r.name;

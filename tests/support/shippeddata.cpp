@@ -1,0 +1,26 @@
+#include "support/shippeddata.h"
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+std::string shippedDataDir() { return GAME_DATA_DIR; }
+
+std::string sourceDir() { return GAME_SOURCE_DIR; }
+
+void installShippedData(const std::string& root) {
+    const fs::path from(shippedDataDir());
+    const fs::path to(root);
+    const auto copy = [&](const fs::path& relative) {
+        fs::create_directories((to / relative).parent_path());
+        fs::copy_file(from / relative, to / relative, fs::copy_options::overwrite_existing);
+    };
+    copy("Tesk_Text.xml");
+    copy("Tesk_MM.xml");
+    copy("Text/language.txt");
+    for(const auto& e : fs::directory_iterator(from / "Sanctuaries")) {
+        copy(fs::path("Sanctuaries") / e.path().filename());
+    }
+    copy("older/Model/Tesk eventmsg.txt");
+    copy("older/tesk.ico");
+}

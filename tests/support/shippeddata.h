@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+// The program's own data files as the project keeps them in data/, with the
+// trailing separator: the game texts, messages and translations, the
+// sanctuary ground plans, and under older/ what the stand-in of the older
+// game's folder receives.
+std::string shippedDataDir();
+// The program's sources (src/), with the trailing separator.
+std::string sourceDir();
+// Copies the shipped data into root (with its trailing separator) the way
+// the start script lays out its runtime folder: the text files and the
+// ground plans into root, the event message phrases and the window icon into
+// root/older/, the stand-in of the older game's folder.
+void installShippedData(const std::string& root);
