@@ -264,5 +264,5 @@ TEST(ArtGenerate, TheSourcesDeclareTheGeneratedApi) {
     EXPECT_NE(s.at("walkers.cpp").find("const std::vector<eSpriteOffset> walkers{std::begin(walkersRows)"), std::string::npos);
     EXPECT_NE(s.at("buildings.cpp").find("const eFrameTables theaterFrames{"), std::string::npos);
     EXPECT_NE(s.at("packdirectorylist.cpp").find("{\"15/baths_0.png\", 1, "), std::string::npos);
-    EXPECT_NE(s.at("sheetlist.cpp").find("{\"spare\", false, false, 0, 0, {}, \"\", nullptr, sheetListPages_spare}"), std::string::npos);
+    EXPECT_NE(s.at("sheetlist.cpp").find("{\"spare\", false, false, 0, 0, {}, \"\", nullptr, sheetListPages_spare, {}}"), std::string::npos);
 }
