@@ -124,19 +124,29 @@ void trees(Canvas& c, const ImageContext& im, const Diamond& d, SplitMix64& rng,
     }
 }
 
+// Rock lumps, one on each tile the image covers (1, 2 x 2 or 3 x 3), back
+// to front; ore shows as specks in its colour.
 void rocks(Canvas& c, const ImageContext& im, const Diamond& d, SplitMix64& rng, Rgba stone, Rgba ore, int tall) {
     const int w = d.right.x - d.left.x;
-    const int lumps = std::max(1, w / std::max(1, im.scaled(20)));
-    for(int i = 0; i < lumps; ++i) {
-        const int x = d.left.x + w * (2 * i + 1) / (2 * lumps) + rng.range(-2, 2);
-        const int base = d.centre().y + rng.range(-2, 2);
-        const int rw = std::max(2, w / (2 * lumps) + 1);
-        const int rh = std::max(2, std::min(base - 1, tall * im.h / 100));
-        const std::vector<Point> lump{{x - rw, base}, {x - rw / 2, base - rh}, {x + rw / 3, base - rh - rh / 6}, {x + rw, base}};
-        c.fillPolygon(lump, shade(stone, rng.range(-10, 10)));
-        outline(c, lump, shade(stone, -50));
-        if(ore.a) {
-            for(int k = 0; k < 3; ++k) c.fillRect(x + rng.range(-rw / 2, rw / 3), base - rng.range(1, std::max(1, rh - 1)), 2, 2, ore);
+    const int dh = d.bottom.y - d.top.y;
+    const int tiles = std::clamp((w + im.tileHeight) / (2 * im.tileHeight), 1, 3);
+    for(int sum = 0; sum <= 2 * (tiles - 1); ++sum) {
+        for(int i = 0; i < tiles; ++i) {
+            const int j = sum - i;
+            if(j < 0 || j >= tiles) continue;
+            // Tile (i, j) runs from the top corner down-right (i) and down-left (j).
+            const int x = d.top.x + (i - j) * w / (2 * tiles) + rng.range(-1, 1);
+            const int base = d.top.y + (2 * (i + j) + 2) * dh / (4 * tiles) + dh / (4 * tiles);
+            const int rw = std::max(2, w / (3 * tiles));
+            const int rh = std::max(2, std::min(base - 1, tall * im.h / 100 + rng.range(0, std::max(1, dh / 8))));
+            const std::vector<Point> lump{{x - rw, base}, {x - rw / 2, base - rh}, {x + rw / 3, base - rh - rh / 8}, {x + rw, base}};
+            c.fillPolygon(lump, shade(stone, rng.range(-10, 10)));
+            outline(c, lump, shade(stone, -50));
+            if(ore.a) {
+                for(int k = 0; k < 3; ++k) {
+                    c.fillRect(x + rng.range(-rw / 2, rw / 3), base - rng.range(1, std::max(1, rh - 1)), 2, 2, ore);
+                }
+            }
         }
     }
 }
