@@ -112,6 +112,14 @@ TEST_F(SheetDrawing, EffectLoadersCutTheirSheetsFromThePacksAtEveryHeight) {
             members.push_back({sheet, {}});
             appendDirectionSprites(set, from, 8, 1, 8, members.back().sprites);
         };
+        // A list of collections cut from consecutive images.
+        auto list = [&](const char* sheet, const std::vector<eTextureCollection>& set, int from) {
+            members.push_back({sheet, {}});
+            for(const auto& c : set) {
+                plain(c, from, members.back().sprites);
+                from += c.size();
+            }
+        };
         members.push_back({"fire1", {}});
         plain(t.fire[0], 37, members.back().sprites);
         plain(t.fire[1], 63, members.back().sprites);
@@ -138,16 +146,8 @@ TEST_F(SheetDrawing, EffectLoadersCutTheirSheetsFromThePacksAtEveryHeight) {
         eight("godPinkMissile", t.godPinkMissile, 1596);
         eight("godPurpleMissile", t.godPurpleMissile, 1750);
         collection("wave", t.wave, 1660);
-        members.push_back({"lava", {}});
-        for(int from = 165; const auto& c : t.lava) {
-            plain(c, from, members.back().sprites);
-            from += c.size();
-        }
-        members.push_back({"dust", {}});
-        for(int from = 1; const auto& c : t.dust) {
-            plain(c, from, members.back().sprites);
-            from += c.size();
-        }
+        list("lava", t.lava, 165);
+        list("dust", t.dust, 1);
         ASSERT_EQ(members.size(), 21u);
         eFaults faults;
         for(const eMember& m : members) {
