@@ -198,12 +198,12 @@ const std::vector<Mirrored> kMirrored = {
 #undef ZERO_Y
 #undef MIRRORED
 
-std::string text(const eSpriteFrame& f) {
+std::string describe(const eSpriteFrame& f) {
     return "{" + std::to_string(f.page) + ", " + std::to_string(f.x) + ", " + std::to_string(f.y) + ", " +
            std::to_string(f.width) + ", " + std::to_string(f.height) + "}";
 }
 
-std::string text(const eSpriteOffset& o) { return "(" + std::to_string(o.x) + ", " + std::to_string(o.y) + ")"; }
+std::string describe(const eSpriteOffset& o) { return "(" + std::to_string(o.x) + ", " + std::to_string(o.y) + ")"; }
 
 bool sameFrame(const eSpriteFrame& a, const eSpriteFrame& b) {
     return a.page == b.page && a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
@@ -296,8 +296,8 @@ std::vector<std::string> checkFrameRows(std::span<const eSheetListEntry> sheetLi
         const auto* t = tableOf(f.sheet, f.height);
         if(!t) continue;
         if(f.row >= static_cast<int>(t->size()) || !sameFrame((*t)[static_cast<size_t>(f.row)], f.frame)) {
-            faults.push_back(at(f.sheet, f.height) + " row " + std::to_string(f.row) + ": not " + text(f.frame) +
-                             (f.row < static_cast<int>(t->size()) ? " but " + text((*t)[static_cast<size_t>(f.row)]) : ""));
+            faults.push_back(at(f.sheet, f.height) + " row " + std::to_string(f.row) + ": not " + describe(f.frame) +
+                             (f.row < static_cast<int>(t->size()) ? " but " + describe((*t)[static_cast<size_t>(f.row)]) : ""));
         }
     }
     for(const Sizes& s : sizes) {
@@ -307,7 +307,7 @@ std::vector<std::string> checkFrameRows(std::span<const eSheetListEntry> sheetLi
             if(r < static_cast<int>(t->size()) && f.page == -1) continue;
             if(r >= static_cast<int>(t->size()) || f.width < s.wMin || f.width > s.wMax || f.height < s.hMin ||
                f.height > s.hMax) {
-                faults.push_back(at(s.sheet, s.height) + " row " + std::to_string(r) + " " + text(f) + ": size outside " +
+                faults.push_back(at(s.sheet, s.height) + " row " + std::to_string(r) + " " + describe(f) + ": size outside " +
                                  std::to_string(s.wMin) + "-" + std::to_string(s.wMax) + " x " + std::to_string(s.hMin) + "-" +
                                  std::to_string(s.hMax));
             }
@@ -353,7 +353,7 @@ std::vector<std::string> checkFrameRows(std::span<const eSheetListEntry> sheetLi
         const auto* t = tableOf(o.sheet, o.height);
         for(size_t r = 0; t && r < t->size(); ++r) {
             const eSpriteFrame& f = (*t)[r];
-            if(f.page != -1 && (f.page != 0 || f.y != 0)) faults.push_back(at(o.sheet, o.height) + " row " + std::to_string(r) + " " + text(f) + " is off the line");
+            if(f.page != -1 && (f.page != 0 || f.y != 0)) faults.push_back(at(o.sheet, o.height) + " row " + std::to_string(r) + " " + describe(f) + " is off the line");
         }
     }
     for(const PageHolds& p : pageHolds) {
@@ -395,7 +395,7 @@ std::vector<std::string> checkOffsetRows(std::span<const eSheetListEntry> sheetL
         const auto* rows = rowsOf(o.table);
         for(int i = o.from; rows && i <= o.to; ++i) {
             const eSpriteOffset* v = row(*rows, i);
-            if(!v || v->x != o.value.x || v->y != o.value.y) faults.push_back(image(o.table, i) + ": not " + text(o.value) + (v ? " but " + text(*v) : ""));
+            if(!v || v->x != o.value.x || v->y != o.value.y) faults.push_back(image(o.table, i) + ": not " + describe(o.value) + (v ? " but " + describe(*v) : ""));
         }
     }
     for(const OffsetEight& o : offsetEights) {
@@ -404,7 +404,7 @@ std::vector<std::string> checkOffsetRows(std::span<const eSheetListEntry> sheetL
             const int d = (i - o.from) % 8;
             const eSpriteOffset want = d >= 4 && d <= 6 ? o.mirrored : o.stored;
             const eSpriteOffset* v = row(*rows, i);
-            if(!v || v->x != want.x || v->y != want.y) faults.push_back(image(o.table, i) + ": not " + text(want));
+            if(!v || v->x != want.x || v->y != want.y) faults.push_back(image(o.table, i) + ": not " + describe(want));
         }
     }
     for(const OffsetSame& s : offsetSames) {
