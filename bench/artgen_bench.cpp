@@ -3,6 +3,8 @@
 // (README), never in a test.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "encode.h"
 #include "hash.h"
 #include "packer.h"
@@ -34,28 +36,66 @@ void BM_ArtPackTable928At60(benchmark::State& state) {
 }
 BENCHMARK(BM_ArtPackTable928At60)->Unit(benchmark::kMillisecond);
 
-// A full 2048 x 2048 page of sprites, painted and encoded.
-void BM_ArtPaintAndEncodeFullPage(benchmark::State& state) {
+// A full 2048 x 2048 page of a described sheet "full" at height index hi,
+// painted by its family's painter and encoded: page 0 holds what the
+// packer fits of the sheet's images, and the page painted and encoded is
+// the whole 2048 x 2048.
+void paintAndEncodeFullPage(benchmark::State& state, const std::string& desc, int hi) {
     Model model;
-    readPacks("pages crowd\n", "packs.art", model);
-    readPalette("colour ink #1E1E1E\ncolour vendor #E8C83C\n", "palette.art", model);
-    readDesc("sheet crowd family walker colour vendor\n  strip 400 walk size 100x100 vary 4x4\n", "crowd.art", model);
+    readPacks("pages full\n", "packs.art", model);
+    readPalette("colour ink #1E1E1E\ncolour vendor #E8C83C\ncolour grass #6FA048\ncolour scrub #8FA85A\n"
+                "colour forest #2E6B2E\ncolour water #3A6EA5\ncolour beach #D8C58A\ncolour rock #8A8A80\n"
+                "colour road #A08A6A\ncolour button #5A78A0\ncolour panel #C8B48C\ncolour frame #8C6E46\n"
+                "colour icon #D4AF37\n",
+                "palette.art", model);
+    readDesc(desc, "full.art", model);
     const Sheet& sheet = model.sheets.front();
     BuiltSheet b;
-    b.pack = model.packs.find("crowd");
+    b.pack = model.packs.find("full");
     b.desc = &sheet;
     b.rows = sheetRows(sheet, nullptr);
-    b.frames[1] = layoutSheet(sheet, b.rows, 1);
-    // Page 0 holds what the packer fits of the 400 images (96 to 104 pixels
-    // a side); the page painted and encoded is the whole 2048 x 2048.
+    b.frames[static_cast<size_t>(hi)] = layoutSheet(sheet, b.rows, hi);
     int images = 0;
-    for(const Placed& f : b.frames[1]) images += f.page == 0 ? 1 : 0;
+    for(const Placed& f : b.frames[static_cast<size_t>(hi)]) images += f.page == 0 ? 1 : 0;
     const Size size{kPageSide, kPageSide};
     size_t bytes = 0;
-    for(auto _ : state) bytes = encodePng(paintSheetPage(b, 1, 0, size, model.palette, nullptr)).size();
+    for(auto _ : state) bytes = encodePng(paintSheetPage(b, hi, 0, size, model.palette, nullptr)).size();
     state.counters["bytes"] = static_cast<double>(bytes);
     state.counters["images"] = images;
 }
+
+// 400 walker images of 96 to 104 pixels a side at tile height 30.
+void BM_ArtPaintAndEncodeFullPage(benchmark::State& state) {
+    paintAndEncodeFullPage(state, "sheet full family walker colour vendor\n  strip 400 walk size 100x100 vary 4x4\n", 1);
+}
 BENCHMARK(BM_ArtPaintAndEncodeFullPage)->Unit(benchmark::kMillisecond);
+
+// Ground tiles of every kind, forests and rocks.
+void BM_ArtPaintAndEncodeTerrainPage(benchmark::State& state) {
+    paintAndEncodeFullPage(state, "sheet full family terrain colour grass\n"
+                                  "  strip 100 land tiles 1 size 58x30\n"
+                                  "  strip 72 wateredge46 tiles 1 size 58x30\n"
+                                  "  strip 90 wateranim15 tiles 1 size 58x30\n"
+                                  "  strip 72 scrub tiles 1 size 58x30\n"
+                                  "  strip 60 forest tiles 1 size 58x52\n"
+                                  "  strip 40 tallrock tiles 1 size 58x46\n"
+                                  "  strip 60 cliff tiles 1 size 58x50\n"
+                                  "  strip 12 copper tiles 2 size 118x66\n",
+                           3);
+}
+BENCHMARK(BM_ArtPaintAndEncodeTerrainPage)->Unit(benchmark::kMillisecond);
+
+// Buttons in their states, frame pieces, icons and portraits.
+void BM_ArtPaintAndEncodeInterfacePage(benchmark::State& state) {
+    paintAndEncodeFullPage(state, "sheet full family interface colour panel\n"
+                                  "  strip 200 button4 size 58x42\n"
+                                  "  strip 144 grid12 size 16x16\n"
+                                  "  strip 99 button3 size 39x28\n"
+                                  "  strip 120 portrait size 55x79\n"
+                                  "  strip 60 icon size 24x24\n"
+                                  "  strip 4 background size 186x190\n",
+                           3);
+}
+BENCHMARK(BM_ArtPaintAndEncodeInterfacePage)->Unit(benchmark::kMillisecond);
 
 } // namespace

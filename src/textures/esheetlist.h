@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "textures/espriteframe.h"
 
@@ -33,6 +34,15 @@ struct eSheetPage {
     int32_t height;
 };
 
+// A rectangle placed before the rest of its table was packed.
+struct eSheetPin {
+    int32_t tileHeight;
+    int32_t row;
+    int32_t page;
+    int32_t x;
+    int32_t y;
+};
+
 // A sheet of the texture packs as the art generator made it. A sheet not
 // yet described has stub pages and no frame tables (rows 0, frames null).
 struct eSheetListEntry {
@@ -45,6 +55,47 @@ struct eSheetListEntry {
     std::string_view offsets; // offset table name, empty for none
     const eFrameTables* frames;
     std::span<const eSheetPage> pages;
+    std::span<const eSheetPin> pins;
+};
+
+// A run of rows of an offset table: the images of one sheet, or a range of
+// images no sheet holds yet, laid out in blocks (a strip when it has no
+// layout) of images width30 wide at tile height 30.
+struct eOffsetRun {
+    int32_t firstImage;
+    int32_t rows;
+    std::string_view sheet; // empty for a range without a sheet
+    std::span<const eSheetBlock> blocks;
+    int32_t width30;        // ranges without a sheet only
+};
+
+// Rows from..to of an offset table equal rows sourceFrom.. of table (its
+// own when the name is empty).
+struct eOffsetSameRun {
+    int32_t from;
+    int32_t to;
+    std::string_view table;
+    int32_t sourceFrom;
+};
+
+struct eSheetImageRange {
+    int32_t from;
+    int32_t to;
+};
+
+// An offset table as the art generator made it. A mirrored row (directions
+// 4-6 of 8, 8-14 of 16, 16-30 of 32) reflects its source's row, (width at
+// 30 of the source - x, y), or copies it when mirrorCopy is set.
+struct eOffsetTableEntry {
+    std::string_view name;
+    const std::vector<eSpriteOffset>* table;
+    int32_t rows;
+    bool mirrorCopy;
+    bool hasLast; // the last row is `last` and belongs to no image
+    eSpriteOffset last;
+    std::span<const eOffsetRun> runs; // in image order
+    std::span<const eOffsetSameRun> sames;
+    std::span<const eSheetImageRange> imageless;
 };
 
 // A picture of the packs ("Tesk_Defeat.jpg" at each height it exists at).
@@ -54,6 +105,8 @@ struct ePictureListEntry {
     int32_t height;
 };
 
-// Every sheet of the packs, in name order, and every picture, in path order.
+// Every sheet of the packs, in name order, every picture, in path order, and
+// every offset table, in name order.
 extern const std::span<const eSheetListEntry> sheetList;
 extern const std::span<const ePictureListEntry> pictureList;
+extern const std::span<const eOffsetTableEntry> offsetTableList;

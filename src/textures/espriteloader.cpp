@@ -101,7 +101,9 @@ std::shared_ptr<eTexture> eSpriteLoader::loadTexture(int first, int image) {
         if(!row || !offsetRow(image, offset)) return std::make_shared<eTexture>();
         if(row->page < 0) return std::make_shared<eTexture>();
         const std::shared_ptr<eTexture>& pageTexture = page(row->page);
-        if(pageTexture && mOffsets) pageTexture->setOffset(offset.x, offset.y);
+        // A missing page gives a sprite that draws nothing, not a null one.
+        if(!pageTexture) return std::make_shared<eTexture>();
+        if(mOffsets) pageTexture->setOffset(offset.x, offset.y);
         return pageTexture;
     }
     auto texture = std::make_shared<eTexture>();

@@ -38,7 +38,8 @@ public:
     // A row of page -1 gives a sprite that draws nothing.
     std::shared_ptr<eTexture>& load(int first, int image, eTextureCollection& target);
     // The sprite of image outside any collection. With a one-row frame
-    // table it is the page texture itself (null when the page is missing).
+    // table it is the page texture itself; when that page is missing, a new
+    // texture that draws nothing and carries no offset.
     std::shared_ptr<eTexture> loadTexture(int first, int image);
 
     // Appends eight collections (directions 0-7) to target and cuts images

@@ -264,5 +264,32 @@ TEST(ArtGenerate, TheSourcesDeclareTheGeneratedApi) {
     EXPECT_NE(s.at("walkers.cpp").find("const std::vector<eSpriteOffset> walkers{std::begin(walkersRows)"), std::string::npos);
     EXPECT_NE(s.at("buildings.cpp").find("const eFrameTables theaterFrames{"), std::string::npos);
     EXPECT_NE(s.at("packdirectorylist.cpp").find("{\"15/baths_0.png\", 1, "), std::string::npos);
-    EXPECT_NE(s.at("sheetlist.cpp").find("{\"spare\", false, false, 0, 0, {}, \"\", nullptr, sheetListPages_spare}"), std::string::npos);
+    EXPECT_NE(s.at("sheetlist.cpp").find("{\"spare\", false, false, 0, 0, {}, \"\", nullptr, sheetListPages_spare, {}}"), std::string::npos);
+}
+
+TEST(ArtPaint, PicturesNameTheirFileSmallInACornerLeavingTheMiddleToTheScreens) {
+    // The main menu draws its buttons over the middle of its picture: the
+    // name stays in the bottom-left corner.
+    for(const bool map : {false, true}) {
+        Picture p;
+        p.file = map ? "Tesk_MapOfGreece01.JPG" : "Tesk_FE_Registry.jpg";
+        p.map = map;
+        p.size30 = {640, 480};
+        for(const int h : {15, 30, 60}) {
+            SCOPED_TRACE(p.file + " at " + std::to_string(h));
+            const Image img = paintPicture(p, h);
+            const Rgba ink{0x1E, 0x1E, 0x1E, 255};
+            int middle = 0;
+            int corner = 0;
+            for(int y = 0; y < img.h; ++y) {
+                for(int x = 0; x < img.w; ++x) {
+                    if(!(img.get(x, y) == ink)) continue;
+                    if(x >= img.w / 4 && x < img.w * 3 / 4 && y >= img.h / 4 && y < img.h * 3 / 4) ++middle;
+                    if(x < img.w / 3 && y >= img.h * 15 / 16) ++corner;
+                }
+            }
+            EXPECT_EQ(middle, 0);
+            EXPECT_GT(corner, 20);
+        }
+    }
 }

@@ -444,6 +444,22 @@ TEST(SpriteLoader, SingleTexturesPagesAndTheirPaths) {
     EXPECT_EQ(whole->offsetX(), 5);
     EXPECT_EQ(whole->offsetY(), 6);
 
+    // A one-row table whose page is missing: a sprite that draws nothing,
+    // without the offset, a new one each call; the page is asked for once.
+    eSpriteLoader gone(30, "gone", {{0, 0, 0, 6, 4}}, &offsets, canvas.renderer());
+    testing::internal::CaptureStdout();
+    const auto empty = gone.loadTexture(3, 3);
+    const auto again = gone.loadTexture(3, 3);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Could not find '30/gone_0.png' image\n");
+    ASSERT_NE(empty, nullptr);
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(empty, again);
+    EXPECT_EQ(empty->parentTexture(), nullptr);
+    EXPECT_EQ(empty->sdlTexture(), nullptr);
+    EXPECT_EQ(empty->width(), 0);
+    EXPECT_EQ(empty->offsetX(), 0);
+    EXPECT_EQ(empty->offsetY(), 0);
+
     // More rows: a new sprite on its page each call; no offset table gives
     // (0, 0).
     eSpriteLoader two(30, "parts", {{1, 2, 3, 4, 5}, {1, 0, 0, 1, 1}}, nullptr, canvas.renderer());

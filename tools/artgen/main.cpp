@@ -113,30 +113,54 @@ int contact(const Model& model, const std::string& sheet, int h, const std::stri
         const auto& list = b->pack->pages[static_cast<size_t>(hi)];
         return pages[static_cast<size_t>(std::find(list.begin(), list.end(), page) - list.begin())];
     };
-    int cell = 8;
-    for(const Placed& f : frames) cell = std::max({cell, f.w + 4, f.h + 4});
-    const int columns = 8;
+    // Images (and mirrors) in row order, left to right in lines of about
+    // 34 tiles' height, on a light ground, each with a red dot on its
+    // offset.
     const int n = static_cast<int>(frames.size());
-    Image sheetImage(columns * cell, std::max(1, (n + columns - 1) / columns) * cell);
-    Canvas all(sheetImage);
-    all.fillRect(0, 0, sheetImage.w, sheetImage.h, {0xF4, 0xF4, 0xF4, 255});
+    int maxW = 8;
+    for(const Placed& f : frames) maxW = std::max(maxW, f.w + 4);
+    const int lineWidth = std::min(kPageSide, std::max(maxW, 34 * h));
+    struct Cell {
+        int row;
+        int x;
+        int y;
+    };
+    std::vector<Cell> cells;
+    int x = 0;
+    int y = 0;
+    int lineHeight = 0;
     for(int r = 0; r < n; ++r) {
         const RowInfo& info = b->rows[static_cast<size_t>(r)];
         const int source = info.stored ? r : info.mirrorOf;
         if(source < 0) continue;
         const Placed& f = frames[static_cast<size_t>(source)];
+        if(x > 0 && x + f.w + 4 > lineWidth) {
+            x = 0;
+            y += lineHeight;
+            lineHeight = 0;
+        }
+        cells.push_back({r, x + 2, y + 2});
+        x += f.w + 4;
+        lineHeight = std::max(lineHeight, f.h + 4);
+    }
+    Image sheetImage(lineWidth, std::max(1, y + lineHeight));
+    Canvas all(sheetImage);
+    const Rgba ground{0xF4, 0xF4, 0xF4, 255};
+    all.fillRect(0, 0, sheetImage.w, sheetImage.h, ground);
+    for(const Cell& cell : cells) {
+        const RowInfo& info = b->rows[static_cast<size_t>(cell.row)];
+        const Placed& f = frames[static_cast<size_t>(info.stored ? cell.row : info.mirrorOf)];
         const Image& page = pageImage(f.page);
-        const int cx = (r % columns) * cell + 2;
-        const int cy = (r / columns) * cell + 2;
-        for(int y = 0; y < f.h; ++y) {
-            for(int x = 0; x < f.w; ++x) {
-                const int sx = info.stored ? x : f.w - 1 - x;
-                all.plot(cx + x, cy + y, page.get(f.x + sx, f.y + y));
+        for(int py = 0; py < f.h; ++py) {
+            for(int px = 0; px < f.w; ++px) {
+                const Rgba c = page.get(f.x + (info.stored ? px : f.w - 1 - px), f.y + py);
+                auto mix = [&](uint8_t a, uint8_t g) { return static_cast<uint8_t>((a * c.a + g * (255 - c.a)) / 255); };
+                all.plot(cell.x + px, cell.y + py, {mix(c.r, ground.r), mix(c.g, ground.g), mix(c.b, ground.b), 255});
             }
         }
         if(!b->desc->offsets.empty()) {
-            const Point p = built.offsets.at(b->desc->offsets)[static_cast<size_t>(b->desc->first + r - 1)];
-            all.fillRect(cx + p.x * h / 30 - 1, cy + p.y * h / 30 - 1, 3, 3, {0xFF, 0x00, 0x00, 255});
+            const Point p = built.offsets.at(b->desc->offsets)[static_cast<size_t>(b->desc->first + cell.row - 1)];
+            all.fillRect(cell.x + p.x * h / 30 - 1, cell.y + p.y * h / 30 - 1, 3, 3, {0xFF, 0x00, 0x00, 255});
         }
     }
     const std::vector<uint8_t> png = encodePng(sheetImage);

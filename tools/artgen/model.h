@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -92,15 +93,18 @@ struct Expr {
 };
 
 struct Anchor {
-    enum class Kind { none, foot, centre, expr, xseq, constant };
+    enum class Kind { none, foot, centre, expr, xseq, constant, spread };
     Kind kind = Kind::none;
     int dx = 0;
     int dy = 0;
     Expr ex;
     Expr ey;
     std::vector<int> xseq;
-    // Point at 30 of the image of width w and height h, index-th of its block.
-    Point at(int w, int h, int index) const;
+    // spread: x and y drawn from these bounds (inclusive).
+    int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    // Point at 30 of the image of width w and height h, index-th of its
+    // block; seed draws the point of a spread.
+    Point at(int w, int h, int index, uint64_t seed = 0) const;
 };
 
 enum class BlockKind { strip, dir8, flat8, dir16, boat16, dir32, finish4, empty };
@@ -192,9 +196,16 @@ struct SameRun {
 struct FreeRange {
     int from = 0;
     int to = 0;
-    std::string layout;
+    std::string layout; // empty: a strip of single images
     Size size;
     Anchor anchor;
+    SourcePos pos;
+};
+
+// The bounds a set of image ranges of an offset table must span exactly.
+struct RangeCheck {
+    std::vector<std::pair<int, int>> images;
+    int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
     SourcePos pos;
 };
 
@@ -207,6 +218,7 @@ struct OffsetTable {
     std::vector<SameRun> sames;
     std::vector<FreeRange> frees;
     std::vector<std::pair<int, int>> imageless;
+    std::vector<RangeCheck> ranges;
     SourcePos pos;
 };
 

@@ -1,8 +1,10 @@
 #include "offsets.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 
+#include "hash.h"
 #include "sheets.h"
 
 namespace artgen {
@@ -16,6 +18,12 @@ struct TableWork {
     std::vector<int> mirrorOf;   // source row of a mirrored row, or -1
     std::vector<const SourcePos*> claimedBy;
     std::vector<const SourcePos*> literalAt;
+    // Rows drawn by one spread anchor each, with its bounds.
+    struct SpreadRun {
+        Anchor anchor;
+        std::vector<int> rows;
+    };
+    std::vector<SpreadRun> spreads;
 };
 
 std::string rowText(int row) { return "image " + std::to_string(row + 1); }
@@ -34,6 +42,7 @@ void claim(TableWork& w, int row, const SourcePos& pos) {
 void placeRows(TableWork& w, const std::vector<RowInfo>& rows, const std::vector<Block>& blocks,
                const std::optional<Anchor>& fallback, const std::optional<Size>& fixedSize, int first,
                const Within* within, const SourcePos& pos) {
+    std::map<const Anchor*, size_t> spreadOf;
     for(size_t r = 0; r < rows.size(); ++r) {
         const RowInfo& info = rows[r];
         const int row = first + static_cast<int>(r) - 1;
@@ -44,18 +53,55 @@ void placeRows(TableWork& w, const std::vector<RowInfo>& rows, const std::vector
             const Block& b = blocks[static_cast<size_t>(info.block)];
             const std::optional<Anchor>& a = b.anchor ? b.anchor : fallback;
             if(a) {
-                Point p = a->at(s.w, s.h, info.indexInBlock);
+                const uint64_t seed = Fnv1a().add(w.table->name).add(static_cast<int64_t>(row + 1)).value;
+                Point p = a->at(s.w, s.h, info.indexInBlock, seed);
                 if(within && within->set) {
                     p.x = std::clamp(p.x, within->x0, within->x1);
                     p.y = std::clamp(p.y, within->y0, within->y1);
                 }
                 w.value[static_cast<size_t>(row)] = p;
+                if(a->kind == Anchor::Kind::spread) {
+                    const auto [it, added] = spreadOf.emplace(&*a, w.spreads.size());
+                    if(added) w.spreads.push_back({*a, {}});
+                    w.spreads[it->second].rows.push_back(row);
+                }
             }
         } else if(info.mirrorOf >= 0) {
             w.mirrorOf[static_cast<size_t>(row)] = first + info.mirrorOf - 1;
         } else {
             w.value[static_cast<size_t>(row)] = Point{0, 0}; // no image here
         }
+    }
+}
+
+// A spread reaches its bounds: among its rows that no literal gives, the
+// least and the greatest x become the bounds, and so do y's.
+void stretchSpreads(TableWork& w) {
+    for(const auto& run : w.spreads) {
+        std::vector<int> free;
+        for(const int row : run.rows) {
+            if(!w.literalAt[static_cast<size_t>(row)]) free.push_back(row);
+        }
+        if(free.empty()) continue;
+        auto extreme = [&](auto key, bool least) {
+            int best = free.front();
+            for(const int row : free) {
+                const int v = key(*w.value[static_cast<size_t>(row)]);
+                const int b = key(*w.value[static_cast<size_t>(best)]);
+                if(least ? v < b : v > b) best = row;
+            }
+            return best;
+        };
+        const auto x = [](const Point& p) { return p.x; };
+        const auto y = [](const Point& p) { return p.y; };
+        const int xLeast = extreme(x, true);
+        const int xMost = extreme(x, false);
+        const int yLeast = extreme(y, true);
+        const int yMost = extreme(y, false);
+        w.value[static_cast<size_t>(xLeast)]->x = run.anchor.x0;
+        w.value[static_cast<size_t>(xMost)]->x = run.anchor.x1;
+        w.value[static_cast<size_t>(yLeast)]->y = run.anchor.y0;
+        w.value[static_cast<size_t>(yMost)]->y = run.anchor.y1;
     }
 }
 
@@ -119,14 +165,20 @@ std::map<std::string, std::vector<Point>> buildOffsetTables(const Model& model, 
     for(const OffsetTable& t : model.tables) {
         TableWork& w = work.at(t.name);
         for(const FreeRange& f : t.frees) {
-            const Layout* l = model.findLayout(f.layout);
-            if(!l) fail(f.pos, "unknown layout '" + f.layout + "'");
-            const std::vector<RowInfo> rows = expandBlocks(l->blocks);
+            std::vector<Block> strip(1);
+            strip[0].count = f.to - f.from + 1;
+            const std::vector<Block>* blocks = &strip;
+            if(!f.layout.empty()) {
+                const Layout* l = model.findLayout(f.layout);
+                if(!l) fail(f.pos, "unknown layout '" + f.layout + "'");
+                blocks = &l->blocks;
+            }
+            const std::vector<RowInfo> rows = expandBlocks(*blocks);
             if(static_cast<int>(rows.size()) != f.to - f.from + 1) {
                 fail(f.pos, "layout " + f.layout + " has " + std::to_string(rows.size()) + " rows, the range " +
                                 std::to_string(f.to - f.from + 1));
             }
-            placeRows(w, rows, l->blocks, f.anchor, f.size, f.from, nullptr, f.pos);
+            placeRows(w, rows, *blocks, f.anchor, f.size, f.from, nullptr, f.pos);
         }
         for(const auto& [a, b] : t.imageless) {
             for(int image = a; image <= b; ++image) {
@@ -162,7 +214,10 @@ std::map<std::string, std::vector<Point>> buildOffsetTables(const Model& model, 
         for(const auto& o : s.offsetLiterals) literal(work.at(s.offsets), o);
     }
 
-    for(auto& [name, w] : work) applyMirrors(w, true);
+    for(auto& [name, w] : work) {
+        stretchSpreads(w);
+        applyMirrors(w, true);
+    }
 
     auto applySames = [&](bool check) {
         for(const OffsetTable& t : model.tables) {
@@ -207,6 +262,24 @@ std::map<std::string, std::vector<Point>> buildOffsetTables(const Model& model, 
                                        " have no offset: no anchor, free, imageless, same or offset statement gives them");
             }
             rows.push_back(*w.value[static_cast<size_t>(row)]);
+        }
+        for(const RangeCheck& c : w.table->ranges) {
+            int x0 = INT32_MAX, x1 = INT32_MIN, y0 = INT32_MAX, y1 = INT32_MIN;
+            for(const auto& [a, b] : c.images) {
+                if(b > w.table->rows) fail(c.pos, rowText(b - 1) + " is beyond the " + std::to_string(w.table->rows) + " rows of " + name);
+                for(int image = a; image <= b; ++image) {
+                    const Point p = rows[static_cast<size_t>(image - 1)];
+                    x0 = std::min(x0, p.x);
+                    x1 = std::max(x1, p.x);
+                    y0 = std::min(y0, p.y);
+                    y1 = std::max(y1, p.y);
+                }
+            }
+            if(x0 != c.x0 || x1 != c.x1 || y0 != c.y0 || y1 != c.y1) {
+                fail(c.pos, "the rows span x " + std::to_string(x0) + ".." + std::to_string(x1) + " and y " +
+                                std::to_string(y0) + ".." + std::to_string(y1) + ", not the stated x " + std::to_string(c.x0) +
+                                ".." + std::to_string(c.x1) + " and y " + std::to_string(c.y0) + ".." + std::to_string(c.y1));
+            }
         }
     }
     return result;

@@ -11,10 +11,6 @@ namespace artgen {
 
 namespace {
 
-const Rgba kInk{0x1E, 0x1E, 0x1E, 255};
-const Rgba kGrey{0x9A, 0x9A, 0x9A, 255};
-const Rgba kMagenta{0xE0, 0x20, 0xC0, 255};
-const Rgba kPaper{0xD8, 0xD8, 0xD8, 255};
 
 void markImage(Image& img, int x, int y, int w, int h, uint32_t value) {
     writeMark(img.px.data(), img.w * 4, x, y, w, h, value);
@@ -49,6 +45,38 @@ std::string imageLabel(const std::string& sheet, int image) {
     return s + " " + std::to_string(image);
 }
 
+Rgba ImageContext::named(const char* name, Rgba fallback) const {
+    const Rgb* c = palette.find(name);
+    return c ? rgba(*c) : fallback;
+}
+
+ImagePainter painterOf(const std::string& family) {
+    if(family == "terrain") return paintTerrainImage;
+    if(family == "interface") return paintInterfaceImage;
+    if(family == "effect" || family == "missile") return paintEffectImage;
+    return paintBoxImage;
+}
+
+bool paintBoxImage(Canvas& c, const ImageContext& image) {
+    c.fillRect(0, 0, image.w, image.h, image.colour);
+    c.outlineRect(0, 0, image.w, image.h, kInk);
+    return true;
+}
+
+Point directionPoint(int direction, int directions, int length) {
+    // sin of k * 11.25 degrees, times 1024, for k = 0 to 8.
+    static constexpr int kSin[9] = {0, 200, 392, 569, 724, 851, 946, 1004, 1024};
+    auto sin32 = [](int k) {
+        k = ((k % 32) + 32) % 32;
+        if(k <= 8) return kSin[k];
+        if(k <= 16) return kSin[16 - k];
+        if(k <= 24) return -kSin[k - 16];
+        return -kSin[32 - k];
+    };
+    const int k = (direction + 1) * (32 / directions);
+    return {length * sin32(k) / 1024, -length * sin32(k + 8) / 2048};
+}
+
 Image paintSheetPage(const BuiltSheet& sheet, int hi, int page, Size size, const Palette& palette,
                      const std::vector<Point>* offsets) {
     Image img(size.w, size.h);
@@ -57,30 +85,42 @@ Image paintSheetPage(const BuiltSheet& sheet, int hi, int page, Size size, const
     const Rgba fill = colour ? rgba(*colour) : kGrey;
     const int tileHeight = kTileHeights[hi];
     const auto& frames = sheet.frames[static_cast<size_t>(hi)];
+    const ImagePainter painter = painterOf(desc.family);
+    // First row of each block, to number rows within their block.
+    std::vector<int> blockStart;
+    for(int at = 0; const Block& b : desc.blocks) {
+        blockStart.push_back(at);
+        at += b.rows();
+    }
     for(size_t r = 0; r < frames.size(); ++r) {
         const Placed& f = frames[r];
         if(f.page != page) continue;
         const RowInfo& row = sheet.rows[r];
         const int image = desc.first + static_cast<int>(r);
+        const Point* offset = nullptr;
+        if(offsets && image - 1 < static_cast<int>(offsets->size())) offset = &(*offsets)[static_cast<size_t>(image - 1)];
+        const ImageContext context{desc, desc.blocks[static_cast<size_t>(row.block)], row, static_cast<int>(r), image,
+                                   static_cast<int>(r) - blockStart[static_cast<size_t>(row.block)], tileHeight,
+                                   f.w, f.h, fill, palette, offset};
         Canvas c(img, f.x, f.y, f.w, f.h);
+        bool labelled = true;
         if(row.unread) {
             c.fillRect(0, 0, f.w, f.h, kGrey);
             for(int d = -f.h; d < f.w; d += 6) c.line(d, 0, d + f.h, f.h, kMagenta);
+            c.outlineRect(0, 0, f.w, f.h, kInk);
         } else {
-            c.fillRect(0, 0, f.w, f.h, fill);
+            labelled = painter(c, context);
         }
-        c.outlineRect(0, 0, f.w, f.h, kInk);
-        if(f.w >= 24 && f.h >= 24) {
+        if(labelled && f.w >= 24 && f.h >= 24) {
             const std::string label = imageLabel(desc.name, image);
             const auto font = f.w >= 64 && f.h >= 32 ? Canvas::Font::large5x7 : Canvas::Font::small3x5;
             c.text(3, 3, label, kInk, font, 1);
         }
-        if(offsets && image - 1 < static_cast<int>(offsets->size())) {
+        if(offset) {
             // Ground contact at the offset scaled to this height; a tick at
             // the edge when it lies outside the image.
-            const Point p = (*offsets)[static_cast<size_t>(image - 1)];
-            const int px = p.x * tileHeight / 30;
-            const int py = p.y * tileHeight / 30;
+            const int px = offset->x * tileHeight / 30;
+            const int py = offset->y * tileHeight / 30;
             const int cx = std::clamp(px, 0, f.w - 1);
             const int cy = std::clamp(py, 0, f.h - 1);
             c.line(cx - 2, cy, cx + 2, cy, kInk);
@@ -92,6 +132,24 @@ Image paintSheetPage(const BuiltSheet& sheet, int hi, int page, Size size, const
     return img;
 }
 
+void paintMap(Canvas& c, int w, int h, int tileHeight, SplitMix64& rng) {
+    const int scale = std::max(1, h / 240);
+    c.fillRect(0, 0, w, h, {0x3A, 0x6E, 0xA5, 255});
+    const int islands = 5 + rng.range(0, 4);
+    for(int i = 0; i < islands; ++i) {
+        const int cx = rng.range(w / 8, w * 7 / 8);
+        const int cy = rng.range(h / 8, h * 7 / 8);
+        const int rx = rng.range(w / 16, w / 6);
+        const int ry = rng.range(h / 16, h / 6);
+        c.fillEllipse(cx, cy, rx + 2 * scale, ry + 2 * scale, {0xD8, 0xC5, 0x8A, 255});
+        c.fillEllipse(cx, cy, rx, ry, {0x6F, 0xA0, 0x48, 255});
+    }
+    const int step = 64 * tileHeight / 30;
+    const Rgba grid{0xE0, 0xE0, 0xE0, 255};
+    for(int x = step; x < w; x += step) c.fillRect(x, 0, 1, h, grid);
+    for(int y = step; y < h; y += step) c.fillRect(0, y, w, 1, grid);
+}
+
 Size pictureSize(const Picture& picture, int tileHeight) {
     return {picture.size30.w * tileHeight / 30, picture.size30.h * tileHeight / 30};
 }
@@ -101,22 +159,8 @@ Image paintPicture(const Picture& picture, int tileHeight) {
     Image img(size.w, size.h);
     Canvas c(img);
     SplitMix64 rng = seededBy(picture.file, tileHeight);
-    const int scale = std::max(1, size.h / 240);
     if(picture.map) {
-        c.fillRect(0, 0, size.w, size.h, {0x3A, 0x6E, 0xA5, 255});
-        const int islands = 5 + rng.range(0, 4);
-        for(int i = 0; i < islands; ++i) {
-            const int cx = rng.range(size.w / 8, size.w * 7 / 8);
-            const int cy = rng.range(size.h / 8, size.h * 7 / 8);
-            const int rx = rng.range(size.w / 16, size.w / 6);
-            const int ry = rng.range(size.h / 16, size.h / 6);
-            c.fillEllipse(cx, cy, rx + 2 * scale, ry + 2 * scale, {0xD8, 0xC5, 0x8A, 255});
-            c.fillEllipse(cx, cy, rx, ry, {0x6F, 0xA0, 0x48, 255});
-        }
-        const int step = 64 * tileHeight / 30;
-        const Rgba grid{0xE0, 0xE0, 0xE0, 255};
-        for(int x = step; x < size.w; x += step) c.fillRect(x, 0, 1, size.h, grid);
-        for(int y = step; y < size.h; y += step) c.fillRect(0, y, size.w, 1, grid);
+        paintMap(c, size.w, size.h, tileHeight, rng);
     } else {
         auto colour = [&]() {
             return Rgba{static_cast<uint8_t>(rng.range(40, 215)), static_cast<uint8_t>(rng.range(40, 215)),
@@ -126,16 +170,15 @@ Image paintPicture(const Picture& picture, int tileHeight) {
         const Rgba bottom = colour();
         c.verticalGradient(top, bottom);
     }
-    const auto font = Canvas::Font::large5x7;
-    const std::string name = picture.file;
-    int textScale = scale;
-    while(textScale > 1 && Canvas::textWidth(name, font, textScale) > size.w - 8) --textScale;
-    const int tw = Canvas::textWidth(name, font, textScale);
+    // The file name small in the bottom-left corner, clear of whatever a
+    // screen draws over the middle of the picture.
+    const auto font = Canvas::Font::small3x5;
+    const int textScale = std::max(1, size.h / 480);
+    const int tw = Canvas::textWidth(picture.file, font, textScale);
     const int th = Canvas::textHeight(font, textScale);
-    const int tx = (size.w - tw) / 2;
-    const int ty = (size.h - th) / 2;
-    c.fillRect(tx - 3 * textScale, ty - 3 * textScale, tw + 6 * textScale, th + 6 * textScale, {0xF0, 0xF0, 0xF0, 255});
-    c.text(tx, ty, name, kInk, font, textScale);
+    const int pad = 2 * textScale;
+    c.fillRect(0, size.h - th - 2 * pad, tw + 2 * pad, th + 2 * pad, kPaper);
+    c.text(pad, size.h - th - pad, picture.file, kInk, font, textScale);
     return img;
 }
 

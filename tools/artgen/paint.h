@@ -3,11 +3,62 @@
 #include <string>
 #include <vector>
 
+#include "hash.h"
 #include "model.h"
 #include "raster.h"
 #include "sheets.h"
 
 namespace artgen {
+
+inline constexpr Rgba kInk{0x1E, 0x1E, 0x1E, 255};
+inline constexpr Rgba kGrey{0x9A, 0x9A, 0x9A, 255};
+inline constexpr Rgba kMagenta{0xE0, 0x20, 0xC0, 255};
+inline constexpr Rgba kPaper{0xD8, 0xD8, 0xD8, 255};
+
+inline Rgba withAlpha(Rgba c, int alpha) {
+    c.a = static_cast<uint8_t>(alpha);
+    return c;
+}
+
+// What a family's painter knows of one image of a described sheet.
+struct ImageContext {
+    const Sheet& sheet;
+    const Block& block;
+    const RowInfo& info;
+    int row = 0;        // in the sheet
+    int image = 0;      // sheet.first + row
+    int blockRow = 0;   // row within its block
+    int tileHeight = 30;
+    int w = 0;          // size at this tile height
+    int h = 0;
+    Rgba colour;        // the sheet's colour
+    const Palette& palette;
+    const Point* offset = nullptr; // row of its offset table, at 30; null without one
+
+    // A length at tile height 30, at this height.
+    int scaled(int v30) const { return v30 * tileHeight / 30; }
+    // A palette colour, or fallback when the palette has no such name.
+    Rgba named(const char* name, Rgba fallback) const;
+};
+
+// Paints one image into c (its rectangle on the page, transparent); the
+// caller adds the label, the ground contact and the hidden mark. Returns
+// whether the image wants the label (seamless pieces do not).
+using ImagePainter = bool (*)(Canvas& c, const ImageContext& image);
+
+// The painter of a family: terrain, interface, effects and missiles have
+// their own (paint_terrain.cpp, paint_interface.cpp, paint_effect.cpp);
+// every other family is drawn as a box in its colour.
+ImagePainter painterOf(const std::string& family);
+bool paintTerrainImage(Canvas& c, const ImageContext& image);
+bool paintInterfaceImage(Canvas& c, const ImageContext& image);
+bool paintEffectImage(Canvas& c, const ImageContext& image);
+bool paintBoxImage(Canvas& c, const ImageContext& image);
+
+// Direction i of an n-direction set points (i + 1) * 360 / n degrees
+// clockwise from screen-up, with y halved: the point `length` away from
+// (0, 0) that way (n divides 32).
+Point directionPoint(int direction, int directions, int length);
 
 // A labelled stub page of an undescribed sheet: its name, tile height and
 // page number, and the page number in its hidden mark.
@@ -27,6 +78,9 @@ std::string imageLabel(const std::string& sheet, int image);
 // A picture at a tile height: a gradient with its file name, or for a map
 // sea, land and a grid. Size is size30 * h / 30.
 Image paintPicture(const Picture& picture, int tileHeight);
+// Sea, islands and a grid over w x h: the maps of the pictures and of the
+// campaign map sheets.
+void paintMap(Canvas& c, int w, int h, int tileHeight, SplitMix64& rng);
 Size pictureSize(const Picture& picture, int tileHeight);
 
 } // namespace artgen

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
+#include "hash.h"
 #include "sizes.h"
 
 namespace artgen {
@@ -58,8 +60,13 @@ int Expr::eval(int w, int h) const {
     return sum;
 }
 
-Point Anchor::at(int w, int h, int index) const {
+Point Anchor::at(int w, int h, int index, uint64_t seed) const {
     switch(kind) {
+    case Kind::spread: {
+        SplitMix64 rng(seed);
+        const int x = rng.range(x0, x1);
+        return {x, rng.range(y0, y1)};
+    }
     case Kind::none: return {0, 0};
     case Kind::foot: return {w / 2 + dx, h + dy};
     case Kind::centre: return {w / 2, h / 2};
@@ -221,6 +228,28 @@ public:
             fail(pos(), "size '" + text + "' is outside 1 to 2048");
         }
         return s;
+    }
+    // "A..B", B not before A.
+    std::pair<int, int> bounds(const std::string& text) const {
+        const auto dots = text.find("..");
+        if(dots == std::string::npos) fail(pos(), "bad bounds '" + text + "' (A..B)");
+        const int lo = number(text.substr(0, dots), "bound");
+        const int hi = number(text.substr(dots + 2), "bound");
+        if(hi < lo) fail(pos(), "bad bounds '" + text + "': the end is before the start");
+        return {lo, hi};
+    }
+    // "A-B,C,D-E": image ranges from 1 on.
+    std::vector<std::pair<int, int>> imageList(const std::string& text) const {
+        std::vector<std::pair<int, int>> list;
+        std::istringstream items(text);
+        std::string item;
+        while(std::getline(items, item, ',')) {
+            const auto r = range(item, "image range");
+            if(r.first < 1) fail(pos(), "image numbers start at 1");
+            list.push_back(r);
+        }
+        if(list.empty()) fail(pos(), "no image ranges in '" + text + "'");
+        return list;
     }
     Point point(const std::string& text) const {
         const auto c = text.find(',');
@@ -457,6 +486,10 @@ Anchor parseAnchor(Reader& r) {
         a.kind = Anchor::Kind::constant;
         a.dx = r.number("x");
         a.dy = r.number("y");
+    } else if(kind == "spread") {
+        a.kind = Anchor::Kind::spread;
+        std::tie(a.x0, a.x1) = r.bounds(r.word("x bounds"));
+        std::tie(a.y0, a.y1) = r.bounds(r.word("y bounds"));
     } else {
         fail(r.pos(), "unknown anchor '" + kind + "'");
     }
@@ -633,7 +666,7 @@ void readDesc(const std::string& text, const std::string& file, Model& model) {
         } else if(!sheet && !table && !layout) {
             static const char* const known[] = {"strip", "dir8", "flat8", "dir16", "boat16", "dir32", "finish4", "empty",
                                                 "dsize", "at", "sizes-as", "scale", "pin", "expect", "anchor", "within",
-                                                "same", "free", "imageless"};
+                                                "same", "free", "imageless", "range"};
             if(std::find(std::begin(known), std::end(known), kind) == std::end(known)) fail(r.pos(), "unknown statement '" + kind + "'");
             fail(r.pos(), "'" + kind + "' outside a sheet or table");
         } else if(sheet && kind == "dsize") {
@@ -718,17 +751,9 @@ void readDesc(const std::string& text, const std::string& file, Model& model) {
             w.set = true;
             w.pos = r.pos();
             r.expect("x");
-            auto bounds = [&](int& lo, int& hi) {
-                const std::string t = r.word("bounds");
-                const auto dots = t.find("..");
-                if(dots == std::string::npos) fail(r.pos(), "bad bounds '" + t + "' (A..B)");
-                lo = r.number(t.substr(0, dots), "bound");
-                hi = r.number(t.substr(dots + 2), "bound");
-                if(hi < lo) fail(r.pos(), "bad bounds '" + t + "': the end is before the start");
-            };
-            bounds(w.x0, w.x1);
+            std::tie(w.x0, w.x1) = r.bounds(r.word("bounds"));
             r.expect("y");
-            bounds(w.y0, w.y1);
+            std::tie(w.y0, w.y1) = r.bounds(r.word("bounds"));
             w.extremes = r.accept("extremes");
             r.end();
         } else if(table && kind == "same") {
@@ -757,14 +782,23 @@ void readDesc(const std::string& text, const std::string& file, Model& model) {
             if(a < 1) fail(r.pos(), "image numbers start at 1");
             f.from = a;
             f.to = b;
-            r.expect("layout");
-            f.layout = r.word("layout name");
+            if(r.accept("layout")) f.layout = r.word("layout name");
             r.expect("size");
             f.size = r.size(r.word("size"));
             r.expect("anchor");
             f.anchor = parseAnchor(r);
             r.end();
             table->frees.push_back(f);
+        } else if(table && kind == "range") {
+            RangeCheck c;
+            c.pos = r.pos();
+            c.images = r.imageList(r.word("image ranges"));
+            r.expect("x");
+            std::tie(c.x0, c.x1) = r.bounds(r.word("x bounds"));
+            r.expect("y");
+            std::tie(c.y0, c.y1) = r.bounds(r.word("y bounds"));
+            r.end();
+            table->ranges.push_back(std::move(c));
         } else if(table && kind == "imageless") {
             if(r.done()) fail(r.pos(), "'imageless' without ranges");
             while(!r.done()) {

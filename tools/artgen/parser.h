@@ -21,16 +21,23 @@
 //   pin H ROW = PAGE X Y       a pre-placed rectangle (listed in art/pins.txt)
 //   expect H ROW = P X Y W H   the row the layout must give
 //   anchor foot DX DY | centre | expr EX EY | xseq X[*N],... y EY | const X Y
-//                              offsets of the sheet's images from their sizes
+//          | spread X0..X1 Y0..Y1
+//                              offsets of the sheet's images from their sizes;
+//                              spread draws each row's point from the bounds,
+//                              seeded by the table name and the image number
 //   within x A..B y C..D [extremes]
 //                              anchors clamped to the bounds; with extremes
 //                              the bounds must be reached
 //   offset A[-B] = X,Y|* ...   literal offset rows; '*' = the mirror rule
 //   table NAME rows N [mirror reflect|copy] [last X,Y]
 //   same A-B as [TABLE] C-D    equal runs of offset rows
-//   free A-B layout L size WxH anchor ...
-//                              rows of images no sheet holds
+//   free A-B [layout L] size WxH anchor ...
+//                              rows of images no sheet holds (without a
+//                              layout: single images)
 //   imageless A-B ...          rows without an image: (0, 0)
+//   range A-B[,C-D...] x X0..X1 y Y0..Y1
+//                              the rows of those images span exactly these
+//                              bounds (checked once every row is made)
 //   layout NAME                blocks for free ranges
 //
 // EX, EY: sums of integer terms in w and h, such as w-40, h/2+1, 3*w/2.

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "textures/epackdirectory.h"
+#include "textures/esheetlist.h"
+
+// Checks of the generated frame and offset tables against the rules every
+// table follows, over the sheet list. Each returns one line per fault,
+// naming the sheet or table, the tile height and the row; an empty list
+// when all holds. Families of sheets need nothing of their own here: a
+// described sheet is checked as soon as the sheet list names it.
+
+// The rows a block layout leaves empty, and the row each mirrored row
+// mirrors (-1 for none), row by row, from the block kinds alone.
+struct eBlockRows {
+    std::vector<bool> stored;
+    std::vector<int> mirrorOf;
+};
+eBlockRows expectedBlockRows(std::span<const eSheetBlock> blocks, int rows);
+
+// A described sheet's four frame tables: row counts, blocks covering the
+// rows, exact empty rows where the blocks put them, the size rule across
+// heights, bounds, no overlap on a page, the pages each height names equal
+// to the sheet's pages (and each rectangle inside its page's size), and
+// every table equal to a fresh packing of its sizes (with its pins) by the
+// generator's packer.
+std::vector<std::string> checkFrameTables(const eSheetListEntry& sheet);
+
+// The directory holds exactly the pages the sheet lists at each height.
+std::vector<std::string> checkDirectoryPages(const eSheetListEntry& sheet,
+                                             std::span<const ePackDirectoryEntry> directory);
+
+// An offset table: its size (and capacity), runs in order inside it, each
+// sheet run matching its sheet, the mirror rule on every mirrored row
+// (reflected against the width at 30 of its source, or copied), its equal
+// runs, imageless rows and last row.
+std::vector<std::string> checkOffsetTable(const eOffsetTableEntry& table,
+                                          std::span<const eSheetListEntry> sheets);
+
+// The mirrored rows of a table's runs: image and source image, with the
+// source's width at 30 (from its sheet's table, or the run's).
+struct eMirroredRow {
+    int image;
+    int source;
+    int width30;
+};
+std::vector<eMirroredRow> mirroredRows(const eOffsetTableEntry& table,
+                                       std::span<const eSheetListEntry> sheets);
+
+const eSheetListEntry* findSheet(std::span<const eSheetListEntry> sheets, std::string_view name);
+const eOffsetTableEntry* findOffsetTable(std::span<const eOffsetTableEntry> tables,
+                                         std::string_view name);

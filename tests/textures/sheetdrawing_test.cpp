@@ -1,0 +1,190 @@
+// Sheets cut from the packs this build made, with a software renderer: the
+// effect container's 21 loaders at the four tile heights, and every
+// described sheet by its blocks. Each sprite must have its page and row
+// and, drawn, show its hidden mark.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/egamedirectory.h"
+#include "support/sdltestutil.h"
+#include "textures/eeffecttables.h"
+#include "textures/eeffecttextures.h"
+#include "textures/esheetlist.h"
+#include "textures/etexture.h"
+#include "textures/sheetchecks.h"
+#include "textures/sheetcutter.h"
+
+namespace {
+
+using eFaults = std::vector<std::string>;
+
+class SheetDrawing : public testing::Test {
+protected:
+    // The program runs from <build>/bin/, the packs lie one folder up.
+    void SetUp() override { setProgramFolderOverride(std::string(GAME_BUILD_DIR) + "/bin/"); }
+    void TearDown() override { setProgramFolderOverride(std::nullopt); }
+
+    // Large enough for the mark row of any sprite.
+    eSoftwareCanvas mCanvas{2048, 2048};
+};
+
+void plain(const eTextureCollection& c, int from, std::vector<eCutSprite>& out) {
+    for(int k = 0; k < c.size(); ++k) out.push_back({from + k, c.getTexture(k), 0});
+}
+
+} // namespace
+
+TEST_F(SheetDrawing, EffectLoadersCutTheirSheetsFromThePacksAtEveryHeight) {
+    for(const int h : {15, 30, 45, 60}) {
+        SCOPED_TRACE(h);
+        eEffectTextures t(2 * h, h, mCanvas.renderer());
+        testing::internal::CaptureStdout();
+        t.loadFire();
+        t.loadBlessed();
+        t.loadCursed();
+        t.loadRock();
+        t.loadSpear();
+        t.loadArrow();
+        t.loadBless();
+        t.loadCurse();
+        t.loadPlague();
+        t.loadGodOrangeMissile();
+        t.loadGodBlueArrow();
+        t.loadGodOrangeArrow();
+        t.loadMonsterMissile();
+        t.loadGodBlueMissile();
+        t.loadGodRedMissile();
+        t.loadGodGreenMissile();
+        t.loadGodPinkMissile();
+        t.loadGodPurpleMissile();
+        t.loadWave();
+        t.loadLava();
+        t.loadDust();
+        // No page is missing and no row lies outside its table.
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+
+        // Fire: 26, 26 and 18 sprites without offsets, the first at (0, 0)
+        // of its page.
+        ASSERT_EQ(t.fire.size(), 3u);
+        EXPECT_EQ(t.fire[0].size(), 26);
+        EXPECT_EQ(t.fire[1].size(), 26);
+        EXPECT_EQ(t.fire[2].size(), 18);
+        EXPECT_EQ(t.fire[0].getTexture(0)->x(), 0);
+        EXPECT_EQ(t.fire[0].getTexture(0)->y(), 0);
+        for(const auto& c : t.fire) {
+            for(int k = 0; k < c.size(); ++k) {
+                EXPECT_EQ(c.getTexture(k)->offsetX(), 0);
+                EXPECT_EQ(c.getTexture(k)->offsetY(), 0);
+            }
+        }
+        // Bless: 8 directions of 25, 4-6 mirroring 2-0.
+        ASSERT_EQ(t.bless.size(), 8u);
+        for(int d = 0; d < 8; ++d) EXPECT_EQ(t.bless[static_cast<size_t>(d)].size(), 25);
+        for(int k = 0; k < 25; ++k) {
+            EXPECT_EQ(t.bless[4].getTexture(k)->flipTexture(), t.bless[2].getTexture(k));
+            EXPECT_EQ(t.bless[5].getTexture(k)->flipTexture(), t.bless[1].getTexture(k));
+            EXPECT_EQ(t.bless[6].getTexture(k)->flipTexture(), t.bless[0].getTexture(k));
+        }
+        // Arrow: sprite 20 mirrors sprite 10, sprite 31 is cut.
+        ASSERT_EQ(t.arrow.size(), 32);
+        EXPECT_EQ(t.arrow.getTexture(20)->flipTexture(), t.arrow.getTexture(10));
+        EXPECT_EQ(t.arrow.getTexture(31)->flipTexture(), nullptr);
+        EXPECT_NE(t.arrow.getTexture(31)->parentTexture(), nullptr);
+        // The first rock sprite draws with overlay row 1489.
+        EXPECT_EQ(t.rock.getTexture(0)->offsetX(), overlayImageOffsets[1489].x);
+        EXPECT_EQ(t.rock.getTexture(0)->offsetY(), overlayImageOffsets[1489].y);
+        EXPECT_EQ(t.rock.getTexture(0)->offsetX(), 6);
+        EXPECT_EQ(t.rock.getTexture(0)->offsetY(), 13);
+
+        // Every sprite of every member, by the image numbers the loaders cut.
+        struct eMember {
+            const char* sheet;
+            std::vector<eCutSprite> sprites;
+        };
+        std::vector<eMember> members;
+        auto collection = [&](const char* sheet, const eTextureCollection& c, int from) {
+            members.push_back({sheet, {}});
+            plain(c, from, members.back().sprites);
+        };
+        auto eight = [&](const char* sheet, const std::vector<eTextureCollection>& set, int from) {
+            members.push_back({sheet, {}});
+            appendDirectionSprites(set, from, 8, 1, 8, members.back().sprites);
+        };
+        // A list of collections cut from consecutive images.
+        auto list = [&](const char* sheet, const std::vector<eTextureCollection>& set, int from) {
+            members.push_back({sheet, {}});
+            for(const auto& c : set) {
+                plain(c, from, members.back().sprites);
+                from += c.size();
+            }
+        };
+        members.push_back({"fire1", {}});
+        plain(t.fire[0], 37, members.back().sprites);
+        plain(t.fire[1], 63, members.back().sprites);
+        plain(t.fire[2], 115, members.back().sprites);
+        collection("blessed", t.blessed, 716);
+        collection("cursed", t.cursed, 692);
+        collection("rock", t.rock, 1490);
+        collection("spear", t.spear, 2245);
+        members.push_back({"arrow", {}});
+        for(int k = 0; k < t.arrow.size(); ++k) {
+            const bool mirror = k >= 16 && k <= 30;
+            members.back().sprites.push_back({2607 + k, t.arrow.getTexture(k), mirror ? 2607 + 30 - k : 0});
+        }
+        eight("bless", t.bless, 492);
+        eight("curse", t.curse, 807);
+        collection("plague", t.plague, 1085);
+        eight("godOrangeMissile", t.godOrangeMissile, 1103);
+        eight("godBlueArrow", t.godBlueArrow, 1212);
+        eight("godOrangeArrow", t.godOrangeArrow, 1276);
+        eight("monsterMissile", t.monsterMissile, 1340);
+        eight("godBlueMissile", t.godBlueMissile, 1404);
+        eight("godRedMissile", t.godRedMissile, 1468);
+        eight("godGreenMissile", t.godGreenMissile, 1532);
+        eight("godPinkMissile", t.godPinkMissile, 1596);
+        eight("godPurpleMissile", t.godPurpleMissile, 1750);
+        collection("wave", t.wave, 1660);
+        list("lava", t.lava, 165);
+        list("dust", t.dust, 1);
+        ASSERT_EQ(members.size(), 21u);
+        eFaults faults;
+        for(const eMember& m : members) {
+            const eSheetListEntry* sheet = findSheet(sheetList, m.sheet);
+            ASSERT_NE(sheet, nullptr) << m.sheet;
+            const eFaults f = checkCutSprites(*sheet, h, m.sprites, mCanvas);
+            faults.insert(faults.end(), f.begin(), f.end());
+        }
+        EXPECT_EQ(faults, eFaults{});
+    }
+}
+
+TEST_F(SheetDrawing, EveryDescribedSheetCutsByItsBlocksAtEveryHeight) {
+    int sheets = 0;
+    eFaults faults;
+    for(const eSheetListEntry& s : sheetList) {
+        if(!s.described || !s.frames) continue;
+        ++sheets;
+        for(const int h : {15, 30, 45, 60}) {
+            testing::internal::CaptureStdout();
+            const std::vector<eCutSprite> sprites = cutSheetByBlocks(s, h, mCanvas.renderer());
+            const std::string out = testing::internal::GetCapturedStdout();
+            if(!out.empty()) faults.push_back(std::string(s.name) + " at " + std::to_string(h) + ": " + out);
+            const eFaults f = checkCutSprites(s, h, sprites, mCanvas);
+            faults.insert(faults.end(), f.begin(), f.end());
+            // Every image of the sheet is cut or mirrored.
+            const eBlockRows rows = expectedBlockRows(s.blocks, s.rows);
+            int expected = 0;
+            for(int r = 0; r < s.rows; ++r) {
+                expected += rows.stored[static_cast<size_t>(r)] || rows.mirrorOf[static_cast<size_t>(r)] >= 0 ? 1 : 0;
+            }
+            if(static_cast<int>(sprites.size()) != expected) {
+                faults.push_back(std::string(s.name) + " at " + std::to_string(h) + ": " + std::to_string(sprites.size()) +
+                                 " sprites of " + std::to_string(expected));
+            }
+        }
+    }
+    EXPECT_EQ(faults, eFaults{});
+    EXPECT_GE(sheets, 57);
+}
