@@ -198,8 +198,15 @@ TEST(WhatPlaysWhen, EachCharacterHasItsVoiceSet) {
     const auto voiceOf = [&](int type, const std::function<void(eCharacter&)>& set = {}) {
         const auto c = createCharacter(static_cast<eCharacterType>(type), board.get());
         if(!c) return static_cast<eSoundVector*>(nullptr);
+        // On a tile, as in play: a cart's ox and trailer stand beside it.
+        c->changeTile(board->tileAtCell(1, 1));
         if(set) set(*c);
-        return eSounds::voiceSet(c.get());
+        eSoundVector* const voice = eSounds::voiceSet(c.get());
+        for(const auto& other : std::vector(board->tileAtCell(1, 1)->characters())) {
+            other->changeTile(nullptr);
+        }
+        board->clearPendingDeletes();
+        return voice;
     };
     struct eRow {
         int type;
