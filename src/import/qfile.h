@@ -101,6 +101,8 @@ private:
     bool readExactly(uint8_t* buffer, int n);
     // A grid whose cells are to be read; none for a bad grid size.
     std::unique_ptr<ePakGrid> newGrid(bool intCells) const;
+    // The two readers of imploded grids.
+    std::unique_ptr<ePakGrid> readImplodedGrid(bool intCells);
 
     int64_t mLimit = 0;
     int64_t mPos = 0;

@@ -34,36 +34,25 @@ bool fillGrid(ePakDecompressor& decoder, ePakGrid& grid) {
 }
 }
 
-std::unique_ptr<ePakGrid> QFile::readCompressedGrid() {
+std::unique_ptr<ePakGrid> QFile::readImplodedGrid(bool intCells) {
     if(!ok) return nullptr;
     if(atEnd()) {
         ok = false;
         return nullptr;
     }
     const int32_t n = readI32();
-    auto grid = newGrid(false);
+    auto grid = newGrid(intCells);
     if(!grid) return nullptr;
     ePakDecompressor decoder(*this, n);
-    if(!fillGrid(decoder, *grid)) return nullptr;
-    return grid;
+    if(fillGrid(decoder, *grid)) return grid;
+    // A failed 32-bit grid clears ok; a failed byte grid leaves it.
+    if(intCells) ok = false;
+    return nullptr;
 }
 
-std::unique_ptr<ePakGrid> QFile::readCompressedIntGrid() {
-    if(!ok) return nullptr;
-    if(atEnd()) {
-        ok = false;
-        return nullptr;
-    }
-    const int32_t n = readI32();
-    auto grid = newGrid(true);
-    if(!grid) return nullptr;
-    ePakDecompressor decoder(*this, n);
-    if(!fillGrid(decoder, *grid)) {
-        ok = false;
-        return nullptr;
-    }
-    return grid;
-}
+std::unique_ptr<ePakGrid> QFile::readCompressedGrid() { return readImplodedGrid(false); }
+
+std::unique_ptr<ePakGrid> QFile::readCompressedIntGrid() { return readImplodedGrid(true); }
 
 std::vector<uint8_t> QFile::readCompressedBytes() {
     const int32_t n = readI32();
