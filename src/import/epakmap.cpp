@@ -407,7 +407,9 @@ bool readMap(QFile& reader, eGameBoard* board, eCampaign* campaign, eCityId& cit
     board->resize(columns, rows);
     cityId = playerCityOfMap(world, reader.nextMap);
     if(cityId != -1) {
-        eBoardCity* const city = board->addBoardCity(cityId);
+        // The workers' copies of the city are made with its first task, as
+        // for a loaded board: every tile is about to change.
+        eBoardCity* const city = board->addBoardCity(cityId, false);
         board->addBoardPlayer(0);
         city->setAtlantean(reader.isAtlantean);
     }
