@@ -15,6 +15,8 @@
 #include "campaign/ecampaign.h"
 #include "campaign/eworldboard.h"
 #include "campaign/eworldcity.h"
+#include "characters/echaracter.h"
+#include "characters/echaractertype.h"
 #include "import/epakmap.h"
 #include "import/qfile.h"
 #include "support/pakfixtures.h"
@@ -469,4 +471,27 @@ TEST_F(ePakMapTest, TheWorldAndPricesOfTheFirstMap) {
     EXPECT_EQ(markerTile(6, 1)->terrain(), eTerrain::water);
     EXPECT_NE(printed.find(": 1021\n"), std::string::npos);
     EXPECT_EQ(printed.find(": 1015\n"), std::string::npos);
+}
+
+TEST_F(ePakMapTest, AnImportedBoardPlays) {
+    ASSERT_TRUE(readOne(variedPakMap(60)));
+    // Five seconds of play: each animal spawner brings out its first
+    // animal, paths and heat maps run on the workers.
+    for(int i = 0; i < 100; i++) {
+        board->scheduleHeatMapTasks();
+        board->incTime(50);
+        board->waitForWorkers();
+        board->clearPendingDeletes();
+    }
+    int animals = 0;
+    for(const eCharacter* c : board->characters()) {
+        const auto type = static_cast<eCharacterType>(c->type());
+        animals += type == eCharacterType::wolf || type == eCharacterType::deer ||
+                   type == eCharacterType::boar;
+    }
+    EXPECT_EQ(animals, 12);
+    board->waitForWorkers();
+    const auto characters = board->characters();
+    for(eCharacter* const c : characters) c->changeTile(nullptr);
+    board->clearPendingDeletes();
 }
