@@ -358,8 +358,8 @@ void growBeaches(eGameBoard& board) {
     board.forEachTileInView([&beaches](eTile* t) {
         if(t->terrain() != eTerrain::dry) return;
         int n = 0;
-        for(const auto& edge : t->edgeNeighbours()) {
-            if(edge.second->terrain() == eTerrain::beach) n++;
+        for(const eTile* const e : {t->topLeft(), t->topRight(), t->bottomRight(), t->bottomLeft()}) {
+            if(e && e->terrain() == eTerrain::beach) n++;
         }
         if(n >= 2) beaches.push_back(t);
     });
