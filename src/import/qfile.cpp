@@ -5,9 +5,11 @@
 #include <cstdio>
 
 QFile::QFile(const std::string& path) : std::ifstream(path, std::ios::binary) {
+    // A file that did not open has nothing to read.
+    ok = !fail();
     // The size comes from a second stream on the same path.
     std::ifstream measure(path, std::ios::binary | std::ios::ate);
-    if(measure && !fail()) {
+    if(measure && ok) {
         const std::streamoff end = measure.tellg();
         measure.seekg(0, std::ios::beg);
         const std::streamoff start = measure.tellg();

@@ -18,8 +18,8 @@
 // then on readU16, readI32, skip, skipBlock and the grid readers return 0,
 // none or an empty result without reading; readU8, readI16, seek, readUpTo,
 // atEnd and findTag go on working. Whether the file opened is the stream's
-// own failure state; a file that did not open has a limit of 0, so every
-// read clears ok and gives 0.
+// own failure state; a file that did not open starts with ok clear and a
+// limit of 0, so every read gives 0.
 class QFile : public std::ifstream {
 public:
     explicit QFile(const std::string& path);

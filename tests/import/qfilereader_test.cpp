@@ -132,10 +132,10 @@ TEST(QFileTest, SkipsStayInsideTheFile) {
 TEST(QFileTest, AFileThatDidNotOpenReadsZero) {
     QFile f("/nonexistent/folder/adventure.pak");
     EXPECT_TRUE(f.fail());
+    EXPECT_FALSE(f.ok);
     EXPECT_EQ(f.limit(), 0);
     EXPECT_TRUE(f.atEnd());
-    EXPECT_EQ(f.readU16(), 0);
-    EXPECT_FALSE(f.ok);
+    EXPECT_EQ(f.readU8(), 0);
     EXPECT_FALSE(f.findTag("MAPS"));
     f.probeVersion();
     EXPECT_FALSE(f.isVersion2);
