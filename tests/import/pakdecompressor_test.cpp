@@ -325,3 +325,18 @@ TEST(ePakDecompressorTest, TheByteVectorStopsAtItsLimit) {
     EXPECT_EQ(printed, "Imploded block larger than 4194304 bytes; the rest is left out\n");
     EXPECT_TRUE(f.ok);
 }
+
+TEST(ePakDecompressorTest, TheReaderStopsAfterTheLastChunkLoaded) {
+    // The end marker lies in the first of three chunks; the rest of the
+    // block is never loaded.
+    ePakBitWriter w(6);
+    for(int i = 0; i < 100; i++) w.literal(static_cast<uint8_t>(i));
+    w.end();
+    ePakBytes body = w.body();
+    body.resize(2 + 10000, 0xaa);
+    const ePakTempFile file(pakBlock(body));
+    QFile f(file.path());
+    const ePakBytes out = f.readCompressedBytes();
+    EXPECT_EQ(out.size(), 101u);
+    EXPECT_EQ(f.position(), 4 + 2 + 4096);
+}
