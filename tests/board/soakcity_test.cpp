@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -31,11 +30,9 @@ TEST(SoakCity, TwentyYearsKeepGoodsPeopleAndLinksTrue) {
         if(board.date().month == month) continue;
         month = board.date().month;
         months++;
-        const auto faults = check.run();
-        std::ostringstream all;
-        for(const auto& f : faults) all << "\n  " << f;
+        const std::string faults = check.runAndDescribe();
         ASSERT_TRUE(faults.empty()) << "month " << months << " of the run (year "
-                                    << board.date().year << "):" << all.str();
+                                    << board.date().year << "):" << faults;
     }
     EXPECT_EQ(board.date().year, startYear + 20);
     // The city lived: people moved in and goods were made and sold.

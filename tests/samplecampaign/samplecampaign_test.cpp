@@ -6,7 +6,6 @@
 #include <map>
 #include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "board/eboardcity.h"
@@ -274,10 +273,8 @@ TEST_F(SampleCampaign, ThreeYearsOfPlayKeepItsInvariantsAndBringItsEvents) {
         if(board.date().month == month) continue;
         month = board.date().month;
         months++;
-        const auto faults = check.run();
-        std::ostringstream all;
-        for(const auto& f : faults) all << "\n  " << f;
-        ASSERT_TRUE(faults.empty()) << "month " << months << ":" << all.str();
+        const std::string faults = check.runAndDescribe();
+        ASSERT_TRUE(faults.empty()) << "month " << months << ":" << faults;
     }
     EXPECT_EQ(board.date().year, eDate::addYears(startYear, 3));
     EXPECT_GT(population, 0) << "settlers came by the road";

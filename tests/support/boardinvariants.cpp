@@ -211,18 +211,18 @@ private:
     std::vector<std::string> mFound;
 };
 
-// The board and the city checked.
-struct eCityRef {
-    eGameBoard& boardRef;
-    eBoardCity& cityRef;
-    eGameBoard& board() const { return boardRef; }
-    eBoardCity& city() const { return cityRef; }
-};
-
 } // namespace
 
 class eBoardInvariants::eImpl {
 public:
+    // The board and the city checked.
+    struct eCityRef {
+        eGameBoard& boardRef;
+        eBoardCity& cityRef;
+        eGameBoard& board() const { return boardRef; }
+        eBoardCity& city() const { return cityRef; }
+    };
+
     eImpl(eGameBoard& board, eBoardCity& city) : mCity{board, city} {
         const eHeld h = goodsHeld(board, city);
         mStart = h.held;
@@ -435,3 +435,9 @@ eBoardInvariants::eBoardInvariants(eGameBoard& board, eBoardCity& city)
 eBoardInvariants::~eBoardInvariants() = default;
 
 std::vector<std::string> eBoardInvariants::run() { return mImpl->run(); }
+
+std::string eBoardInvariants::runAndDescribe() {
+    std::string all;
+    for(const std::string& f : run()) all += "\n  " + f;
+    return all;
+}

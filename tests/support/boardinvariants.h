@@ -21,6 +21,8 @@ public:
 
     // The faults found (at most 20); empty when all holds.
     std::vector<std::string> run();
+    // run(), as one line per fault; empty when all holds.
+    std::string runAndDescribe();
 
 private:
     class eImpl;

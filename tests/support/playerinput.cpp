@@ -54,21 +54,25 @@ void ePlayerInput::moveTo(int x, int y) {
     mLoop.runFrame();
 }
 
+void ePlayerInput::pressAndRelease(SDL_Event& event, uint32_t upType, uint8_t& state) {
+    state = SDL_PRESSED;
+    push(event);
+    mLoop.runFrame();
+    event.type = upType;
+    state = SDL_RELEASED;
+    push(event);
+    mLoop.runFrame();
+}
+
 void ePlayerInput::click(int x, int y, uint8_t button) {
     moveTo(x, y);
     SDL_Event e{};
     e.type = SDL_MOUSEBUTTONDOWN;
     e.button.windowID = SDL_GetWindowID(mWindow.window());
     e.button.button = button;
-    e.button.state = SDL_PRESSED;
     e.button.x = x;
     e.button.y = y;
-    push(e);
-    mLoop.runFrame();
-    e.type = SDL_MOUSEBUTTONUP;
-    e.button.state = SDL_RELEASED;
-    push(e);
-    mLoop.runFrame();
+    pressAndRelease(e, SDL_MOUSEBUTTONUP, e.button.state);
 }
 
 void ePlayerInput::click(const eWidget* widget, uint8_t button) {
@@ -91,13 +95,7 @@ void ePlayerInput::key(SDL_Scancode key) {
     e.type = SDL_KEYDOWN;
     e.key.windowID = SDL_GetWindowID(mWindow.window());
     e.key.keysym.scancode = key;
-    e.key.state = SDL_PRESSED;
-    push(e);
-    mLoop.runFrame();
-    e.type = SDL_KEYUP;
-    e.key.state = SDL_RELEASED;
-    push(e);
-    mLoop.runFrame();
+    pressAndRelease(e, SDL_KEYUP, e.key.state);
 }
 
 void ePlayerInput::frames(int count) {

@@ -45,6 +45,10 @@ public:
 
 private:
     void push(const SDL_Event& event);
+    // Queues the event as the press, runs a frame, then the same event of
+    // upType as the release and another frame; state is the event's own
+    // pressed-or-released field.
+    void pressAndRelease(SDL_Event& event, uint32_t upType, uint8_t& state);
 
     eMainWindow& mWindow;
     eMainLoop& mLoop;

@@ -19,11 +19,6 @@ constexpr int64_t sHeaderByteV2 = 836249;
 // Where it keeps the id of the adventure's title message.
 constexpr int64_t sTitleMessageAt = 35648;
 
-std::string textOf(const std::map<std::string, std::string>& texts, const std::string& key) {
-    const auto it = texts.find(key);
-    return it == texts.end() ? std::string() : it->second;
-}
-
 // The path as UTF-8 with "/" between its parts.
 std::string utf8PathOf(const std::filesystem::path& p) {
     const std::u8string u = p.generic_u8string();
@@ -72,9 +67,9 @@ bool readClassicCampaignSummary(const std::string& path, eCampaignListEntry& ent
     if(textsOpened) {
         std::map<std::string, std::string> texts;
         if(!readCampaignTexts(textsPath, texts)) return false;
-        entry.title = textOf(texts, "Adventure_Title");
-        entry.introduction = textOf(texts, "Adventure_Introduction");
-        entry.completion = textOf(texts, "Adventure_Complete");
+        entry.title = campaignTextOf(texts, "Adventure_Title");
+        entry.introduction = campaignTextOf(texts, "Adventure_Introduction");
+        entry.completion = campaignTextOf(texts, "Adventure_Complete");
         return true;
     }
     if(fileName.find_first_of("@[&]{}^#") == std::string::npos) return false;

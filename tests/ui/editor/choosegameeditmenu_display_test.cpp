@@ -44,12 +44,7 @@ protected:
         if(IsSkipped()) return;
         SDL_Renderer* const r = mDisplay.renderer();
         auto& ui = eGameTextures::interfaceTextures[1];
-        fillFramePieces(ui, r);
-        ui.mainMenuPicture = makeTestTexture(r, 1000, 700, [](int x, int y) {
-            return 0xff000000u | static_cast<uint32_t>((x / 4) % 256) << 8 |
-                   static_cast<uint32_t>((y / 3) % 256);
-        });
-        ui.episodeIntroPicture = ui.mainMenuPicture;
+        fillMenuTextures(ui, r);
         std::shared_ptr<eTexture>* const pictures[] = {
             &ui.loadingPicture01, &ui.loadingPicture02, &ui.loadingPicture03,
             &ui.loadingPicture04, &ui.loadingPicture05, &ui.loadingPicture06,
@@ -60,14 +55,6 @@ protected:
             sColour = pictureColour(i);
             *pictures[i] = makeTestTexture(r, 40, 30, [](int, int) { return sColour; });
         }
-        fillSolid(ui.proceedButton, r, 30, 24, 3, 0xff40a040u);
-        fillSolid(ui.cancelButton, r, 30, 24, 3, 0xffa04040u);
-        fillSolid(ui.acceptButton, r, 30, 24, 3, 0xff40a0a0u);
-        fillSolid(ui.okButton, r, 30, 24, 3, 0xff40a040u);
-        fillSolid(ui.upButton, r, 16, 16, 3, 0xffa0a040u);
-        fillSolid(ui.downButton, r, 16, 16, 3, 0xff4040a0u);
-        fillSolid(ui.scrollUpButton, r, 16, 16, 3, 0xffa0a040u);
-        fillSolid(ui.scrollDownButton, r, 16, 16, 3, 0xff4040a0u);
         mTexts.set(287, 0, "New campaign").set(287, 1, "Delete").set(287, 2, "Edit");
         mTexts.set(287, 3, "Campaign editor").set(287, 6, "Play").set(293, 9, "Campaigns");
         mTexts.set(5, 179, "Delete the campaign").set(5, 180, "Its folder goes for good.");
