@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -15,6 +17,7 @@
 #include "board/ewritestream.h"
 #include "campaign/ecampaign.h"
 #include "samplecampaign.h"
+#include "ui/ewidget.h"
 #include "ui/editor/ecampaignlistentry.h"
 
 namespace {
@@ -102,23 +105,43 @@ void BM_SampleCampaignFirstLoadIntoTheGameView(benchmark::State& state) {
     std::string error;
     if(!writeSampleCampaign(error)) return state.SkipWithError(error.c_str());
     eMainWindow window;
+    using eClock = std::chrono::steady_clock;
+    const auto ms = [](eClock::duration d) {
+        return std::chrono::duration<double, std::milli>(d).count();
+    };
+    double readMs = 0;
+    double startMs = 0;
+    double viewMs = 0;
     for(auto _ : state) {
+        const auto t0 = eClock::now();
         auto campaign = std::make_shared<eCampaign>();
         if(!campaign->readPack(sampleCampaignName())) {
             state.SkipWithError("the pack did not read");
             break;
         }
+        const auto t1 = eClock::now();
         window.setCampaign(campaign);
         campaign->startEpisode();
+        const auto t2 = eClock::now();
         window.showGameWidget(campaign->parentBoard.get(), eGameViewSettings::pausedDefaults());
+        const auto t3 = eClock::now();
+        readMs += ms(t1 - t0);
+        startMs += ms(t2 - t1);
+        viewMs += ms(t3 - t2);
         state.PauseTiming();
-        window.showMainMenu();
-        window.runDeferredCalls();
-        window.showRoster();
+        // Another screen, then the kept game view goes with the campaign.
+        window.setCurrentWidget(new eWidget(&window));
+        window.dropKeptWidgets();
+        window.setCampaign(nullptr);
         window.runDeferredCalls();
         campaign.reset();
         state.ResumeTiming();
     }
+    // Wall time of each part, per load.
+    const double n = static_cast<double>(std::max<int64_t>(1, state.iterations()));
+    state.counters["read_ms"] = readMs / n;
+    state.counters["start_ms"] = startMs / n;
+    state.counters["view_ms"] = viewMs / n;
 }
 BENCHMARK(BM_SampleCampaignFirstLoadIntoTheGameView)->Unit(benchmark::kMillisecond);
 
