@@ -214,9 +214,9 @@ void step(eGameBoard& b, int ms) {
     b.waitForWorkers();
 }
 
-// A few houses beside the middle of the coast road, as a player starts.
-int buildHouses(eGameBoard& board, int wanted) {
-    eTile* const entry = board.entryPointTile(0);
+// A few houses beside the middle of the city's road, as a player starts.
+int buildHouses(eGameBoard& board, eCityId city, int wanted) {
+    eTile* const entry = board.entryPointTile(city);
     std::vector<eTile*> road;
     std::set<eTile*> seen{entry};
     for(eTile* t = entry; t;) {
@@ -235,9 +235,9 @@ int buildHouses(eGameBoard& board, int wanted) {
                                     std::pair{-2, 1}}) {
             const int x = road[i]->x() + dx;
             const int y = road[i]->y() + dy;
-            if(board.placeBuilding(x, y, x + 1, y + 1, [b]() -> std::shared_ptr<eBuilding> {
-                   return makeSelfRef<eSmallHouse>(b, 0);
-               }, 0, 0)) {
+            if(board.placeBuilding(x, y, x + 1, y + 1, [b, city]() -> std::shared_ptr<eBuilding> {
+                   return makeSelfRef<eSmallHouse>(b, city);
+               }, 0, city)) {
                 built++;
                 break;
             }
@@ -251,7 +251,7 @@ TEST_F(SampleCampaign, ThreeYearsOfPlayKeepItsInvariantsAndBringItsEvents) {
     c->startEpisode();
     eGameBoard& board = *c->parentBoard;
     EXPECT_EQ(board.boardPlayer(0)->treasury(), 5000);
-    EXPECT_GE(buildHouses(board, 6), 4);
+    EXPECT_GE(buildHouses(board, 0, 6), 4);
 
     // The player answers every invasion by fighting.
     std::set<eEvent> codes;
@@ -295,6 +295,35 @@ TEST_F(SampleCampaign, ThreeYearsOfPlayKeepItsInvariantsAndBringItsEvents) {
     EXPECT_TRUE(monsterSeen);
     EXPECT_TRUE(codes.count(eEvent::godAttack));
     EXPECT_TRUE(codes.count(eEvent::tributePaidGranted));
+}
+
+TEST_F(SampleCampaign, TheColonyEpisodeStartsOnItsIslandAndPlays) {
+    const auto c = read();
+    // As the colony choice does after the parent city's episode.
+    c->currentEpisodeType = eEpisodeType::colony;
+    ASSERT_TRUE(c->chooseColony(c->worldBoard.city(4)));
+    c->startEpisode();
+    eGameBoard& board = *c->colonyBoards.front();
+    EXPECT_TRUE(c->worldBoard.city(4)->active());
+    EXPECT_TRUE(c->worldBoard.city(4)->isHome());
+    ASSERT_NE(board.boardCity(4), nullptr);
+    EXPECT_GE(buildHouses(board, 4, 4), 3);
+    std::set<eEvent> codes;
+    board.setEventHandler([&codes](eEvent code, eEventData&) { codes.insert(code); });
+    eBoardInvariants check(board, *board.boardCity(4));
+    int month = board.date().month;
+    int population = 0;
+    for(int months = 0; months < 8;) {
+        step(board, 100);
+        population = std::max(population, board.boardCity(4)->population());
+        if(board.date().month == month) continue;
+        month = board.date().month;
+        months++;
+        const std::string faults = check.runAndDescribe();
+        ASSERT_TRUE(faults.empty()) << "month " << months << ":" << faults;
+    }
+    EXPECT_GT(population, 0);
+    EXPECT_TRUE(codes.count(eEvent::godVisit));
 }
 
 } // namespace
