@@ -45,15 +45,14 @@ void showChooseGameEditMenu(eMainWindow& window, bool editor) {
 void playMenuMusic() {
     if(eMusic::sInstance) eMusic::sInstance->playMenuMusic();
 }
+} // namespace
 
-// Plays a narration; when it cannot be played, the fallback list once.
 void playNarration(const std::string& path, eMusicVector& (eMusic::*fallback)()) {
     eMusic* const music = eMusic::sInstance;
     if(!music || music->playFile(path)) return;
     eAudioOutput::instance().haltMusic();
     (music->*fallback)().playRandom(false);
 }
-} // namespace
 
 void eMainWindow::showMenuLoading() {
     const int steps = static_cast<int>(eGameTextures::interfaceTextures.size());
@@ -150,6 +149,7 @@ void eMainWindow::showGameWidget(eGameBoard* board, const eGameViewSettings& vie
     mGameWidget = w;
     w->setBoard(board);
     sizeToWindow(w, mSettings);
+    w->initialize();
     w->restoreViewSettings(view);
     setCurrentWidget(w);
 }

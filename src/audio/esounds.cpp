@@ -165,6 +165,11 @@ void eSounds::playHitSound(eCharacter* character) {
     sInstance->hitSound(character->type()).playRandom();
 }
 
+void eSounds::playTileSound(eTile*) {
+    // Not yet available: wire in here (the ambient sound by the tile's fire,
+    // building, characters and terrain).
+}
+
 void eSounds::playFamily(eSoundFamily f) {
     if(!sInstance) return;
     if(f == eSoundFamily::count) return;

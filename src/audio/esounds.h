@@ -11,6 +11,7 @@
 #include "audio/esoundvector.h"
 
 class eCharacter;
+class eTile;
 
 // The effect and ambient sound families of the registry, in their fixed
 // order.
@@ -102,6 +103,9 @@ public:
     static void playHitSound(eCharacter* character);
     // Plays a random sound of one family.
     static void playFamily(eSoundFamily f);
+    // Plays the ambient sound of a tile: its fire, its building's kind or a
+    // character on it, else its terrain. Not yet available: wire in here.
+    static void playTileSound(eTile* tile);
 
 private:
     bool mLoaded = false;

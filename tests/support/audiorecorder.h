@@ -28,11 +28,13 @@ public:
     void playSound(eSoundVector& set, int index, int channel) override;
     void playMusic(eMusicVector& list, int index, bool loop) override;
     bool musicPlaying() override { return fMusicPlaying; }
+    bool soundPlaying() override { return fSoundPlaying; }
     void haltMusic() override;
     void fadeOutMusic(int ms) override;
 
-    // What the recorder answers to musicPlaying.
+    // What the recorder answers to musicPlaying and soundPlaying.
     bool fMusicPlaying = false;
+    bool fSoundPlaying = false;
     std::vector<eSound> fSounds;
     std::vector<eMusicPlay> fMusic;
     // "halt", "fade <ms>" and "play" in the order they came.
