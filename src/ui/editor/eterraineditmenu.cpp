@@ -2,27 +2,13 @@
 
 #include <cmath>
 
-#include "textures/egametextures.h"
 #include "textures/einterfacetextures.h"
 #include "ui/evaluewidgets.h"
 #include "ui/game/egamewidget.h"
-#include "ui/game/eminimap.h"
 
 void eTerrainEditMenu::initialize(eGameWidget* view, eGameBoard* board) {
-    int uiSize = 0;
-    int m = 1;
-    interfaceSizeIndices(uiSize, m);
-    if(const eInterfaceTextures* const t = interfaceTexturesOfSize(uiSize)) {
-        setTexture(t->gameMenuBackground);
-    }
-    setNoPadding();
-    fitContent();
-
-    mMiniMap = new eMiniMap(window());
-    mMiniMap->resize(65 * m, 52 * m);
-    addWidget(mMiniMap);
-    mMiniMap->move(24 * m, 215 * m);
-    mMiniMap->setBoard(board);
+    const int m = fitMenuToPicture(*this, &eInterfaceTextures::gameMenuBackground);
+    mMiniMap = addMenuMiniMap(*this, {24 * m, 215 * m, 65 * m, 52 * m}, board);
 
     mRotateButton = new eRotateButton(window());
     addWidget(mRotateButton);

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "textures/egametextures.h"
 #include "textures/einterfacetextures.h"
 #include "ui/evaluewidgets.h"
 #include "ui/game/egamewidget.h"
@@ -10,20 +9,9 @@
 
 void eGameMenu::initialize(eGameBoard* board, const std::function<void()>& goalsAction) {
     mBoard = board;
-    int uiSize = 0;
-    int m = 1;
-    interfaceSizeIndices(uiSize, m);
-    if(const eInterfaceTextures* const t = interfaceTexturesOfSize(uiSize)) {
-        setTexture(t->gameMenuBackground);
-    }
-    setNoPadding();
-    fitContent();
-
+    const int m = fitMenuToPicture(*this, &eInterfaceTextures::gameMenuBackground);
     // The overview page's mini-map, where the page puts it.
-    mMiniMap = new eMiniMap(window());
-    mMiniMap->resize(65 * m, (65 * m * 4) / 5);
-    addWidget(mMiniMap);
-    mMiniMap->move(24 * m, 12 * m + 150 * m);
+    mMiniMap = addMenuMiniMap(*this, {24 * m, 12 * m + 150 * m, 65 * m, (65 * m * 4) / 5}, board);
 
     // The bottom row: goals, rotate and world-map buttons.
     (void)goalsAction; // Not yet available: wire in here (the goals button).
@@ -33,7 +21,6 @@ void eGameMenu::initialize(eGameBoard* board, const std::function<void()>& goals
 
     // Not yet available: wire in here (tabs, pages, name line, cost rows,
     // tools, toggles, event list).
-    mMiniMap->setBoard(board);
     updateForViewedCity();
 }
 
