@@ -4,7 +4,8 @@
 //   artgen --art DIR --out DIR [--jobs N] [--cache DIR --key-file F...] [--stamp F]
 //   artgen --art DIR --dump SHEET H          rows of one table
 //   artgen --art DIR --fit SHEET             scales that give packs.art's pages
-//   artgen --art DIR --contact SHEET H OUT   a PNG of the images, mirrors and anchors
+//   artgen --art DIR --contact SHEET H OUT [--rows A-B]
+//                                            a PNG of the images, mirrors and anchors
 
 #include <algorithm>
 #include <chrono>
@@ -30,7 +31,7 @@ namespace {
 
 int usage() {
     std::cerr << "usage: artgen --art DIR --out DIR [--jobs N] [--cache DIR] [--key-file F]... [--stamp F]\n"
-                 "       artgen --art DIR --dump SHEET H | --fit SHEET | --contact SHEET H OUT.png\n";
+                 "       artgen --art DIR --dump SHEET H | --fit SHEET | --contact SHEET H OUT.png [--rows A-B]\n";
     return 2;
 }
 
@@ -94,7 +95,7 @@ int fit(const Model& model, const std::string& name) {
     return 0;
 }
 
-int contact(const Model& model, const std::string& sheet, int h, const std::string& outPath) {
+int contact(const Model& model, const std::string& sheet, int h, const std::string& outPath, int from, int to) {
     const Built built = buildTables(model);
     const BuiltSheet* b = built.find(sheet);
     const int hi = heightIndex(h);
@@ -113,21 +114,24 @@ int contact(const Model& model, const std::string& sheet, int h, const std::stri
         const auto& list = b->pack->pages[static_cast<size_t>(hi)];
         return pages[static_cast<size_t>(std::find(list.begin(), list.end(), page) - list.begin())];
     };
+    // Rows from..to, eight to a line of cells.
+    to = std::min(to, static_cast<int>(frames.size()) - 1);
+    from = std::clamp(from, 0, std::max(0, to));
     int cell = 8;
-    for(const Placed& f : frames) cell = std::max({cell, f.w + 4, f.h + 4});
+    for(int r = from; r <= to; ++r) cell = std::max({cell, frames[static_cast<size_t>(r)].w + 4, frames[static_cast<size_t>(r)].h + 4});
     const int columns = 8;
-    const int n = static_cast<int>(frames.size());
+    const int n = to - from + 1;
     Image sheetImage(columns * cell, std::max(1, (n + columns - 1) / columns) * cell);
     Canvas all(sheetImage);
     all.fillRect(0, 0, sheetImage.w, sheetImage.h, {0xF4, 0xF4, 0xF4, 255});
-    for(int r = 0; r < n; ++r) {
+    for(int r = from; r <= to; ++r) {
         const RowInfo& info = b->rows[static_cast<size_t>(r)];
         const int source = info.stored ? r : info.mirrorOf;
         if(source < 0) continue;
         const Placed& f = frames[static_cast<size_t>(source)];
         const Image& page = pageImage(f.page);
-        const int cx = (r % columns) * cell + 2;
-        const int cy = (r / columns) * cell + 2;
+        const int cx = ((r - from) % columns) * cell + 2;
+        const int cy = ((r - from) / columns) * cell + 2;
         for(int y = 0; y < f.h; ++y) {
             for(int x = 0; x < f.w; ++x) {
                 const int sx = info.stored ? x : f.w - 1 - x;
@@ -154,6 +158,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> keyFiles;
     int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     std::vector<std::string> aid;
+    int rowsFrom = 0;
+    int rowsTo = 1 << 20;
     for(int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto value = [&]() -> std::string {
@@ -178,6 +184,11 @@ int main(int argc, char** argv) {
         } else if(a == "--dump" || a == "--contact") {
             aid = {a, value(), value()};
             if(a == "--contact") aid.push_back(value());
+        } else if(a == "--rows") {
+            const std::string v = value();
+            const auto dash = v.find('-');
+            rowsFrom = std::atoi(v.substr(0, dash).c_str());
+            rowsTo = dash == std::string::npos ? rowsFrom : std::atoi(v.substr(dash + 1).c_str());
         } else if(a == "--fit") {
             aid = {a, value()};
         } else {
@@ -190,7 +201,7 @@ int main(int argc, char** argv) {
             const Model model = readArt(art);
             if(aid[0] == "--dump") return dump(model, aid[1], std::atoi(aid[2].c_str()));
             if(aid[0] == "--fit") return fit(model, aid[1]);
-            return contact(model, aid[1], std::atoi(aid[2].c_str()), aid[3]);
+            return contact(model, aid[1], std::atoi(aid[2].c_str()), aid[3], rowsFrom, rowsTo);
         }
         const auto start = std::chrono::steady_clock::now();
         std::string key;

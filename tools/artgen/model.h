@@ -145,6 +145,10 @@ struct AtSize {
     SourcePos pos;
 };
 
+// Bounds of the offset rows a loader reads: stored images other than the
+// unread ones, and mirrored images. Anchors are clamped into them (a
+// mirror's source so that its mirror stays inside too); every row read must
+// lie inside, and with extremes every bound must be reached.
 struct Within {
     bool set = false;
     int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
@@ -161,6 +165,16 @@ struct OffsetLiteral {
     SourcePos pos;
 };
 
+// Sizes of rows from..to copied from rows sourceFrom..sourceTo of the same
+// sheet, after every other size statement.
+struct SizeCopy {
+    int from = 0;
+    int to = 0;
+    int sourceFrom = 0;
+    int sourceTo = 0;
+    SourcePos pos;
+};
+
 struct Sheet {
     std::string name;
     std::string family;
@@ -171,6 +185,7 @@ struct Sheet {
     int scale = 100;     // percent, for sizes not given literally
     std::string sizesAs;
     std::vector<AtSize> at;
+    std::vector<SizeCopy> sizeCopies;
     std::optional<Anchor> anchor;
     Within within;
     std::vector<Pin> pins;
@@ -207,6 +222,7 @@ struct OffsetTable {
     std::vector<SameRun> sames;
     std::vector<FreeRange> frees;
     std::vector<std::pair<int, int>> imageless;
+    Within within; // over the rows read by every sheet of the table
     SourcePos pos;
 };
 

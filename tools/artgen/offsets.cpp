@@ -31,9 +31,15 @@ void claim(TableWork& w, int row, const SourcePos& pos) {
 }
 
 // Rows of blocks placed from image `first` on, anchored on their sizes.
+// Anchors are clamped into within; the x of a mirror's source so far that
+// the mirror's x stays inside as well.
 void placeRows(TableWork& w, const std::vector<RowInfo>& rows, const std::vector<Block>& blocks,
                const std::optional<Anchor>& fallback, const std::optional<Size>& fixedSize, int first,
                const Within* within, const SourcePos& pos) {
+    std::vector<bool> source(rows.size(), false);
+    for(const RowInfo& info : rows) {
+        if(info.mirrorOf >= 0) source[static_cast<size_t>(info.mirrorOf)] = true;
+    }
     for(size_t r = 0; r < rows.size(); ++r) {
         const RowInfo& info = rows[r];
         const int row = first + static_cast<int>(r) - 1;
@@ -46,7 +52,18 @@ void placeRows(TableWork& w, const std::vector<RowInfo>& rows, const std::vector
             if(a) {
                 Point p = a->at(s.w, s.h, info.indexInBlock);
                 if(within && within->set) {
-                    p.x = std::clamp(p.x, within->x0, within->x1);
+                    int lo = within->x0;
+                    int hi = within->x1;
+                    if(source[r] && !w.table->mirrorCopy) {
+                        lo = std::max(lo, s.w - within->x1);
+                        hi = std::min(hi, s.w - within->x0);
+                        if(lo > hi) {
+                            fail(within->pos, rowText(row) + " of " + w.table->name + " is " + std::to_string(s.w) +
+                                                  " wide: no x within " + std::to_string(within->x0) + ".." +
+                                                  std::to_string(within->x1) + " keeps its mirror inside too");
+                        }
+                    }
+                    p.x = std::clamp(p.x, lo, hi);
                     p.y = std::clamp(p.y, within->y0, within->y1);
                 }
                 w.value[static_cast<size_t>(row)] = p;
@@ -94,25 +111,20 @@ std::map<std::string, std::vector<Point>> buildOffsetTables(const Model& model, 
         work.emplace(t.name, std::move(w));
     }
 
+    // Rows read by the loaders of each sheet: stored images other than the
+    // unread ones, and mirrors of such images.
+    std::map<std::string, std::vector<int>> readRows;
     for(const BuiltSheet& b : built.sheets) {
         if(!b.desc || b.desc->offsets.empty()) continue;
         const Sheet& s = *b.desc;
         TableWork& w = work.at(s.offsets);
-        placeRows(w, b.rows, s.blocks, s.anchor, std::nullopt, s.first, &s.within, s.pos);
-        if(s.within.set && s.within.extremes) {
-            int x0 = INT32_MAX, x1 = INT32_MIN, y0 = INT32_MAX, y1 = INT32_MIN;
-            for(size_t r = 0; r < b.rows.size(); ++r) {
-                const auto& v = w.value[static_cast<size_t>(s.first) + r - 1];
-                if(!b.rows[r].stored || b.rows[r].unread || !v) continue;
-                x0 = std::min(x0, v->x);
-                x1 = std::max(x1, v->x);
-                y0 = std::min(y0, v->y);
-                y1 = std::max(y1, v->y);
-            }
-            if(x0 != s.within.x0 || x1 != s.within.x1 || y0 != s.within.y0 || y1 != s.within.y1) {
-                fail(s.within.pos, "the anchors of " + s.name + " run over x " + std::to_string(x0) + ".." + std::to_string(x1) +
-                                       " and y " + std::to_string(y0) + ".." + std::to_string(y1) + ", not the stated extremes");
-            }
+        const Within* within = s.within.set ? &s.within : &w.table->within;
+        placeRows(w, b.rows, s.blocks, s.anchor, std::nullopt, s.first, within, s.pos);
+        std::vector<int>& read = readRows[s.name];
+        for(size_t r = 0; r < b.rows.size(); ++r) {
+            const RowInfo& info = b.rows[r];
+            const bool mirrorRead = info.mirrorOf >= 0 && !b.rows[static_cast<size_t>(info.mirrorOf)].unread;
+            if((info.stored && !info.unread) || mirrorRead) read.push_back(s.first + static_cast<int>(r) - 1);
         }
     }
 
@@ -194,6 +206,38 @@ std::map<std::string, std::vector<Point>> buildOffsetTables(const Model& model, 
     applySames(false);
     for(auto& [name, w] : work) applyMirrors(w, false);
     applySames(true);
+
+    // Bounds over the rows read, once every row has its final value.
+    auto checkWithin = [&](const Within& within, const TableWork& w, const std::vector<int>& rows, const std::string& what) {
+        int x0 = INT32_MAX, x1 = INT32_MIN, y0 = INT32_MAX, y1 = INT32_MIN;
+        for(const int row : rows) {
+            const auto& v = w.value[static_cast<size_t>(row)];
+            if(!v) continue; // reported as uncovered
+            if(v->x < within.x0 || v->x > within.x1 || v->y < within.y0 || v->y > within.y1) {
+                fail(within.pos, rowText(row) + " of " + w.table->name + " is (" + std::to_string(v->x) + ", " +
+                                     std::to_string(v->y) + "), outside the bounds of " + what);
+            }
+            x0 = std::min(x0, v->x);
+            x1 = std::max(x1, v->x);
+            y0 = std::min(y0, v->y);
+            y1 = std::max(y1, v->y);
+        }
+        if(within.extremes && (x0 != within.x0 || x1 != within.x1 || y0 != within.y0 || y1 != within.y1)) {
+            fail(within.pos, "the offset rows of " + what + " run over x " + std::to_string(x0) + ".." + std::to_string(x1) +
+                                 " and y " + std::to_string(y0) + ".." + std::to_string(y1) + ", not the stated extremes");
+        }
+    };
+    for(const Sheet& s : model.sheets) {
+        if(s.within.set && !s.offsets.empty()) checkWithin(s.within, work.at(s.offsets), readRows[s.name], s.name);
+    }
+    for(const OffsetTable& t : model.tables) {
+        if(!t.within.set) continue;
+        std::vector<int> rows;
+        for(const Sheet& s : model.sheets) {
+            if(s.offsets == t.name) rows.insert(rows.end(), readRows[s.name].begin(), readRows[s.name].end());
+        }
+        checkWithin(t.within, work.at(t.name), rows, "the sheets of " + t.name);
+    }
 
     std::map<std::string, std::vector<Point>> result;
     for(auto& [name, w] : work) {

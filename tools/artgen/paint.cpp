@@ -5,6 +5,7 @@
 
 #include "hash.h"
 #include "mark.h"
+#include "paint_figure.h"
 #include "sizes.h"
 
 namespace artgen {
@@ -63,19 +64,25 @@ Image paintSheetPage(const BuiltSheet& sheet, int hi, int page, Size size, const
         const RowInfo& row = sheet.rows[r];
         const int image = desc.first + static_cast<int>(r);
         Canvas c(img, f.x, f.y, f.w, f.h);
+        const bool figure = !row.unread && paintsFigures(desc.family);
+        const bool hasOffset = offsets && image - 1 < static_cast<int>(offsets->size());
         if(row.unread) {
             c.fillRect(0, 0, f.w, f.h, kGrey);
             for(int d = -f.h; d < f.w; d += 6) c.line(d, 0, d + f.h, f.h, kMagenta);
+            c.outlineRect(0, 0, f.w, f.h, kInk);
+        } else if(figure) {
+            const Point p = hasOffset ? (*offsets)[static_cast<size_t>(image - 1)] : Point{f.w * 30 / tileHeight / 2, f.h * 30 / tileHeight};
+            paintFigure(c, lookOf(desc, fill), poseOf(desc, static_cast<int>(r)), {p.x * tileHeight / 30, p.y * tileHeight / 30});
         } else {
             c.fillRect(0, 0, f.w, f.h, fill);
+            c.outlineRect(0, 0, f.w, f.h, kInk);
         }
-        c.outlineRect(0, 0, f.w, f.h, kInk);
         if(f.w >= 24 && f.h >= 24) {
             const std::string label = imageLabel(desc.name, image);
             const auto font = f.w >= 64 && f.h >= 32 ? Canvas::Font::large5x7 : Canvas::Font::small3x5;
             c.text(3, 3, label, kInk, font, 1);
         }
-        if(offsets && image - 1 < static_cast<int>(offsets->size())) {
+        if(hasOffset && !figure) {
             // Ground contact at the offset scaled to this height; a tick at
             // the edge when it lies outside the image.
             const Point p = (*offsets)[static_cast<size_t>(image - 1)];
