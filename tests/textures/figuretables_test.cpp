@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "figureoffsettables.h"
 #include "sheetchecks.h"
 #include "textures/tables/tables.h"
 
@@ -18,34 +19,6 @@ namespace sheetcheck {
 using namespace sheetcheck;
 
 namespace {
-
-const std::map<std::string_view, const std::vector<eSpriteOffset>*>& offsetTables() {
-    static const std::map<std::string_view, const std::vector<eSpriteOffset>*> tables = {
-        {"aphroditeOffsets", &aphroditeOffsets}, {"apolloOffsets", &apolloOffsets}, {"aresOffsets", &aresOffsets},
-        {"artemisOffsets", &artemisOffsets}, {"athenaOffsets", &athenaOffsets}, {"atlasOffsets", &atlasOffsets},
-        {"demeterOffsets", &demeterOffsets}, {"dionysusOffsets", &dionysusOffsets}, {"hadesOffsets", &hadesOffsets},
-        {"hephaestusOffsets", &hephaestusOffsets}, {"heraOffsets", &heraOffsets}, {"hermesOffsets", &hermesOffsets},
-        {"koralithOffsets", &koralithOffsets}, {"teskOffsets", &teskOffsets},
-        {"achillesOffsets", &achillesOffsets}, {"atalantaOffsets", &atalantaOffsets},
-        {"bellerophonOffsets", &bellerophonOffsets}, {"heraclesOffsets", &heraclesOffsets},
-        {"jasonOffsets", &jasonOffsets}, {"odysseusOffsets", &odysseusOffsets}, {"perseusOffsets", &perseusOffsets},
-        {"theseusOffsets", &theseusOffsets},
-        {"calydonianBoarOffsets", &calydonianBoarOffsets}, {"cerberusOffsets", &cerberusOffsets},
-        {"chimeraOffsets", &chimeraOffsets}, {"cyclopsOffsets", &cyclopsOffsets}, {"dragonOffsets", &dragonOffsets},
-        {"echidnaOffsets", &echidnaOffsets}, {"harpieOffsets", &harpieOffsets}, {"hectorOffsets", &hectorOffsets},
-        {"hydraOffsets", &hydraOffsets}, {"krakenOffsets", &krakenOffsets}, {"maenadsOffsets", &maenadsOffsets},
-        {"medusaOffsets", &medusaOffsets}, {"minotaurOffsets", &minotaurOffsets}, {"scyllaOffsets", &scyllaOffsets},
-        {"sphinxOffsets", &sphinxOffsets}, {"talosOffsets", &talosOffsets}, {"satyrOffsets", &satyrOffsets},
-        {"greekSoldierOffsets", &greekSoldierOffsets}, {"trojanOffsets", &trojanOffsets},
-        {"persianOffsets", &persianOffsets}, {"centaurOffsets", &centaurOffsets}, {"amazonOffsets", &amazonOffsets},
-        {"aresWarriorOffsets", &aresWarriorOffsets}, {"egyptianOffsets", &egyptianOffsets},
-        {"atlanteanOffsets", &atlanteanOffsets}, {"mayanOffsets", &mayanOffsets}, {"oceanidOffsets", &oceanidOffsets},
-        {"phoenicianOffsets", &phoenicianOffsets},
-    };
-    return tables;
-}
-
-const std::vector<eSpriteOffset>& offsetsOf(std::string_view table) { return *offsetTables().at(table); }
 
 struct Family {
     const char* name;

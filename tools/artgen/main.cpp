@@ -4,7 +4,7 @@
 //   artgen --art DIR --out DIR [--jobs N] [--cache DIR --key-file F...] [--stamp F]
 //   artgen --art DIR --dump SHEET H          rows of one table
 //   artgen --art DIR --fit SHEET             scales that give packs.art's pages
-//   artgen --art DIR --contact SHEET H OUT [--rows A-B]
+//   artgen --art DIR --contact SHEET H OUT [--rows A-B,C-D...]
 //                                            a PNG of the images, mirrors and anchors
 
 #include <algorithm>
@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -31,7 +32,7 @@ namespace {
 
 int usage() {
     std::cerr << "usage: artgen --art DIR --out DIR [--jobs N] [--cache DIR] [--key-file F]... [--stamp F]\n"
-                 "       artgen --art DIR --dump SHEET H | --fit SHEET | --contact SHEET H OUT.png [--rows A-B]\n";
+                 "       artgen --art DIR --dump SHEET H | --fit SHEET | --contact SHEET H OUT.png [--rows A-B,...]\n";
     return 2;
 }
 
@@ -95,7 +96,8 @@ int fit(const Model& model, const std::string& name) {
     return 0;
 }
 
-int contact(const Model& model, const std::string& sheet, int h, const std::string& outPath, int from, int to) {
+int contact(const Model& model, const std::string& sheet, int h, const std::string& outPath,
+            const std::vector<std::pair<int, int>>& ranges) {
     const Built built = buildTables(model);
     const BuiltSheet* b = built.find(sheet);
     const int hi = heightIndex(h);
@@ -114,24 +116,33 @@ int contact(const Model& model, const std::string& sheet, int h, const std::stri
         const auto& list = b->pack->pages[static_cast<size_t>(hi)];
         return pages[static_cast<size_t>(std::find(list.begin(), list.end(), page) - list.begin())];
     };
-    // Rows from..to, eight to a line of cells.
-    to = std::min(to, static_cast<int>(frames.size()) - 1);
-    from = std::clamp(from, 0, std::max(0, to));
+    // The rows of the ranges (all rows without any), eight to a line of
+    // cells, each range on lines of its own.
+    std::vector<int> rows;
+    const int last = static_cast<int>(frames.size()) - 1;
+    for(const auto& [a, b] : ranges.empty() ? std::vector<std::pair<int, int>>{{0, last}} : ranges) {
+        for(int r = std::max(a, 0); r <= std::min(b, last); ++r) rows.push_back(r);
+        while(rows.size() % 8 != 0) rows.push_back(-1);
+    }
     int cell = 8;
-    for(int r = from; r <= to; ++r) cell = std::max({cell, frames[static_cast<size_t>(r)].w + 4, frames[static_cast<size_t>(r)].h + 4});
+    for(const int r : rows) {
+        if(r >= 0) cell = std::max({cell, frames[static_cast<size_t>(r)].w + 4, frames[static_cast<size_t>(r)].h + 4});
+    }
     const int columns = 8;
-    const int n = to - from + 1;
+    const int n = static_cast<int>(rows.size());
     Image sheetImage(columns * cell, std::max(1, (n + columns - 1) / columns) * cell);
     Canvas all(sheetImage);
     all.fillRect(0, 0, sheetImage.w, sheetImage.h, {0xF4, 0xF4, 0xF4, 255});
-    for(int r = from; r <= to; ++r) {
+    for(int i = 0; i < n; ++i) {
+        const int r = rows[static_cast<size_t>(i)];
+        if(r < 0) continue;
         const RowInfo& info = b->rows[static_cast<size_t>(r)];
         const int source = info.stored ? r : info.mirrorOf;
         if(source < 0) continue;
         const Placed& f = frames[static_cast<size_t>(source)];
         const Image& page = pageImage(f.page);
-        const int cx = ((r - from) % columns) * cell + 2;
-        const int cy = ((r - from) / columns) * cell + 2;
+        const int cx = (i % columns) * cell + 2;
+        const int cy = (i / columns) * cell + 2;
         for(int y = 0; y < f.h; ++y) {
             for(int x = 0; x < f.w; ++x) {
                 const int sx = info.stored ? x : f.w - 1 - x;
@@ -158,8 +169,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> keyFiles;
     int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     std::vector<std::string> aid;
-    int rowsFrom = 0;
-    int rowsTo = 1 << 20;
+    std::vector<std::pair<int, int>> rows;
     for(int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto value = [&]() -> std::string {
@@ -185,10 +195,13 @@ int main(int argc, char** argv) {
             aid = {a, value(), value()};
             if(a == "--contact") aid.push_back(value());
         } else if(a == "--rows") {
-            const std::string v = value();
-            const auto dash = v.find('-');
-            rowsFrom = std::atoi(v.substr(0, dash).c_str());
-            rowsTo = dash == std::string::npos ? rowsFrom : std::atoi(v.substr(dash + 1).c_str());
+            std::istringstream list(value());
+            std::string item;
+            while(std::getline(list, item, ',')) {
+                const auto dash = item.find('-');
+                const int a = std::atoi(item.substr(0, dash).c_str());
+                rows.emplace_back(a, dash == std::string::npos ? a : std::atoi(item.substr(dash + 1).c_str()));
+            }
         } else if(a == "--fit") {
             aid = {a, value()};
         } else {
@@ -201,7 +214,7 @@ int main(int argc, char** argv) {
             const Model model = readArt(art);
             if(aid[0] == "--dump") return dump(model, aid[1], std::atoi(aid[2].c_str()));
             if(aid[0] == "--fit") return fit(model, aid[1]);
-            return contact(model, aid[1], std::atoi(aid[2].c_str()), aid[3], rowsFrom, rowsTo);
+            return contact(model, aid[1], std::atoi(aid[2].c_str()), aid[3], rows);
         }
         const auto start = std::chrono::steady_clock::now();
         std::string key;
