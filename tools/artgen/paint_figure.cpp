@@ -9,12 +9,12 @@ namespace artgen {
 
 namespace {
 
-const Rgba kInk{0x1E, 0x1E, 0x1E, 255};
+const Rgba kFigureInk{0x1E, 0x1E, 0x1E, 255};
 const Rgba kSkin{0xE6, 0xBE, 0x96, 255};
 const Rgba kMetal{0xC8, 0xC8, 0xD0, 255};
 const Rgba kWood{0x8B, 0x5A, 0x2B, 255};
 const Rgba kGold{0xD4, 0xAF, 0x37, 255};
-const Rgba kMagenta{0xE0, 0x20, 0xC0, 255};
+const Rgba kTickMagenta{0xE0, 0x20, 0xC0, 255};
 
 // sin of 0, 5, ... 90 degrees, in 1/1024.
 constexpr int kSin5[19] = {0, 89, 178, 265, 350, 433, 512, 587, 658, 724, 784, 839, 887, 928, 962, 989, 1008, 1020, 1024};
@@ -53,7 +53,7 @@ public:
             for(size_t i = 0; i < pts.size(); ++i) {
                 const Point a = pts[i];
                 const Point b = pts[(i + 1) % pts.size()];
-                mC.line(a.x, a.y, b.x, b.y, faded(kInk));
+                mC.line(a.x, a.y, b.x, b.y, faded(kFigureInk));
             }
         }
     }
@@ -105,7 +105,7 @@ int progress(const FigurePose& pose) {
     return pose.frames <= 1 ? 1024 : std::clamp(pose.frame, 0, pose.frames - 1) * 1024 / (pose.frames - 1);
 }
 
-struct Frame {
+struct FigureFrame {
     int w = 0;
     int h = 0;
     int fh = 0; // figure height, ground to top
@@ -114,7 +114,7 @@ struct Frame {
     bool dying = false;
 };
 
-void paintHumanoid(Pen& pen, const FigureLook& look, const FigurePose& pose, const Frame& f) {
+void paintHumanoid(Pen& pen, const FigureLook& look, const FigurePose& pose, const FigureFrame& f) {
     const int fh = f.fh;
     const int fx = f.face.x;
     const int fy = f.face.y;
@@ -208,7 +208,7 @@ void paintHumanoid(Pen& pen, const FigureLook& look, const FigurePose& pose, con
     if(look.family == "god" && acting) pen.ring(hand.x, hand.y, headR, headR, kGold);
 }
 
-void paintMonster(Pen& pen, const FigureLook& look, const FigurePose& pose, const Frame& f) {
+void paintMonster(Pen& pen, const FigureLook& look, const FigurePose& pose, const FigureFrame& f) {
     const int fh = f.fh;
     const int fx = f.face.x;
     const int fy = f.face.y;
@@ -266,7 +266,7 @@ void paintMonster(Pen& pen, const FigureLook& look, const FigurePose& pose, cons
         if(pose.role == "rangedFight") {
             // The missile leaves the mouth.
             const int d = progress(pose) * fh / 1536;
-            pen.ellipse(hx + fx * (headR + d) / 1024, hy + fy * (headR + d) / 1024, std::max(1, headR / 2), std::max(1, headR / 2), kMagenta, false);
+            pen.ellipse(hx + fx * (headR + d) / 1024, hy + fy * (headR + d) / 1024, std::max(1, headR / 2), std::max(1, headR / 2), kTickMagenta, false);
         }
     }
 }
@@ -333,7 +333,7 @@ void paintFigure(Canvas& c, const FigureLook& look, const FigurePose& pose, Poin
         return;
     }
     const Point at{std::clamp(contact.x, 0, w - 1), std::clamp(contact.y, 0, h - 1)};
-    Frame f;
+    FigureFrame f;
     f.w = w;
     f.h = h;
     f.fh = std::max(4, at.y - 1);
@@ -380,7 +380,7 @@ void paintFigure(Canvas& c, const FigureLook& look, const FigurePose& pose, Poin
             pen.ellipse(cosDeg(a) * r / 1024, -f.fh / 2 + sinDeg(a) * r / 1024, std::max(1, f.fh / 30), std::max(1, f.fh / 30), kGold, false);
         }
     }
-    if(at.x != contact.x || at.y != contact.y) c.fillRect(at.x - 1, at.y - 1, 3, 3, kMagenta);
+    if(at.x != contact.x || at.y != contact.y) c.fillRect(at.x - 1, at.y - 1, 3, 3, kTickMagenta);
 }
 
 } // namespace artgen
