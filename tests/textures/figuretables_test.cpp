@@ -57,7 +57,7 @@ std::vector<const SheetSpec*> sheetsOf(std::string_view table) {
     return out;
 }
 
-std::string text(const eSpriteFrame& f) {
+std::string frameText(const eSpriteFrame& f) {
     return "{" + std::to_string(f.page) + ", " + std::to_string(f.x) + ", " + std::to_string(f.y) + ", " +
            std::to_string(f.width) + ", " + std::to_string(f.height) + "}";
 }
@@ -93,7 +93,7 @@ TEST(FigureTables, TellingRowsAndSizes) {
     for(const auto& r : kFigureFrameRows) {
         const auto& t = entryOf(r.sheet).frames->forHeight(r.height);
         ASSERT_LT(r.row, static_cast<int>(t.size())) << r.sheet;
-        EXPECT_EQ(text(t[static_cast<size_t>(r.row)]), text(r.frame)) << r.sheet << " at " << r.height << " row " << r.row;
+        EXPECT_EQ(frameText(t[static_cast<size_t>(r.row)]), frameText(r.frame)) << r.sheet << " at " << r.height << " row " << r.row;
     }
     for(const auto& s : kFigureSizes) {
         const eSpriteFrame& f = entryOf(s.sheet).frames->forHeight(s.tileHeight)[static_cast<size_t>(s.row)];
@@ -143,7 +143,7 @@ TEST(FigureTables, SoldiersRowZeroLargestImagesAndOnePage) {
         SCOPED_TRACE(std::string(sheet));
         const eSheetListEntry& e = entryOf(sheet);
         const auto& t = e.frames->forHeight(30);
-        EXPECT_EQ(text(t[0]), text({0, 0, 0, w0, h0}));
+        EXPECT_EQ(frameText(t[0]), frameText({0, 0, 0, w0, h0}));
         int w = 0;
         int h = 0;
         for(const auto& f : t) {
@@ -162,7 +162,7 @@ TEST(FigureTables, SoldiersRowZeroLargestImagesAndOnePage) {
         }
     }
     const eSpriteFrame& archer15 = entryOf("amazonArcher").frames->forHeight(15)[0];
-    EXPECT_EQ(text(archer15), text({0, 0, 0, 20, 28}));
+    EXPECT_EQ(frameText(archer15), frameText({0, 0, 0, 20, 28}));
 }
 
 TEST(FigureTables, NoTwoTablesOfMonstersOrOfForeignSoldiersAreEqual) {
@@ -183,7 +183,7 @@ TEST(FigureTables, NoTwoTablesOfMonstersOrOfForeignSoldiersAreEqual) {
                 const auto& a = *tables[i];
                 const auto& b = *tables[j];
                 const bool equal = a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const auto& p, const auto& q) {
-                                       return text(p) == text(q);
+                                       return frameText(p) == frameText(q);
                                    });
                 EXPECT_FALSE(equal) << (*group)[i / 4] << " at " << kHeights[i % 4] << " equals " << (*group)[j / 4] << " at " << kHeights[j % 4];
             }
