@@ -21,8 +21,9 @@ constexpr int kSin5[19] = {0, 89, 178, 265, 350, 433, 512, 587, 658, 724, 784, 8
 
 // sin and cos of an angle in degrees, rounded to 5 degrees, in 1/1024.
 int sinDeg(int degrees) {
-    int a = ((degrees + 2) / 5 * 5) % 360;
+    int a = degrees % 360;
     if(a < 0) a += 360;
+    a = (a + 2) / 5 * 5 % 360;
     if(a <= 90) return kSin5[a / 5];
     if(a <= 180) return kSin5[(180 - a) / 5];
     if(a <= 270) return -kSin5[(a - 180) / 5];
