@@ -10,7 +10,6 @@
 
 #include "app/egamedirectory.h"
 #include "app/egameviewsettings.h"
-#include "audio/eaudiooutput.h"
 #include "audio/emusic.h"
 #include "board/egameboard.h"
 #include "campaign/ecampaign.h"
@@ -48,10 +47,7 @@ void playMenuMusic() {
 
 // Plays a narration; when it cannot be played, the fallback list once.
 void playNarration(const std::string& path, eMusicVector& (eMusic::*fallback)()) {
-    eMusic* const music = eMusic::sInstance;
-    if(!music || music->playFile(path)) return;
-    eAudioOutput::instance().haltMusic();
-    (music->*fallback)().playRandom(false);
+    if(eMusic* const music = eMusic::sInstance) music->playNarration(path, (music->*fallback)());
 }
 } // namespace
 

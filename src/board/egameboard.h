@@ -226,6 +226,13 @@ public:
     void setRequestsChanged(const eAction& a) { mRequestsChanged = a; }
     const eTileVisible& tileVisible() const { return mTileVisible; }
     void setTileVisible(const eTileVisible& f) { mTileVisible = f; }
+    // Runs f only when the view's visibility test reports the tile on
+    // screen; nothing for a null tile or while no test is installed. The
+    // sounds of buildings, characters, actions and divine acts pass here.
+    template<class F>
+    void ifVisible(eTile* tile, F&& f) const {
+        if(tile && mTileVisible && mTileVisible(tile)) f();
+    }
     const eShowTip& showTip() const { return mShowTip; }
     void setShowTip(const eShowTip& f) { mShowTip = f; }
     const eEnlistForces& enlistForces() const { return mEnlistForces; }
