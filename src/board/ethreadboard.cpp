@@ -237,23 +237,21 @@ void eThreadBoard::refreshGroups(eBoardCity* city, int groups) {
     const int64_t end = changes.end();
     // The pasture and spawner tiles are the city's lists: taken whole when
     // the list was made anew, else those that changed.
-    if(groups & pastureGroup) {
-        int64_t& since = mGroupPositions[groupIndex(pastureGroup)];
-        const auto& tiles = city->pastureTiles();
-        const bool whole =
-                mPastureVersion != city->pastureTilesVersion() || since < changes.begin();
-        refreshListed(tiles, since, whole);
-        mPastureVersion = city->pastureTilesVersion();
+    const auto listed = [&](int group, const std::vector<eTile*>& tiles, int version,
+                            int& seen) {
+        if(!(groups & group)) return;
+        int64_t& since = mGroupPositions[groupIndex(group)];
+        refreshListed(tiles, since, seen != version || since < changes.begin());
+        seen = version;
         since = end;
+    };
+    if(groups & pastureGroup) {
+        const auto& tiles = city->pastureTiles();
+        listed(pastureGroup, tiles, city->pastureTilesVersion(), mPastureVersion);
     }
     if(groups & spawnersGroup) {
-        int64_t& since = mGroupPositions[groupIndex(spawnersGroup)];
         const auto& tiles = city->spawnerTiles();
-        const bool whole =
-                mSpawnerVersion != city->spawnerTilesVersion() || since < changes.begin();
-        refreshListed(tiles, since, whole);
-        mSpawnerVersion = city->spawnerTilesVersion();
-        since = end;
+        listed(spawnersGroup, tiles, city->spawnerTilesVersion(), mSpawnerVersion);
     }
     // The others through the log; a group behind its dropped entries takes
     // its whole list.
