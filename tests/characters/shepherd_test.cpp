@@ -487,7 +487,9 @@ TEST_F(eShepherdTest, GroomCountsBeyondPlayFailTheLoad) {
     walker->setAction(loaded);
     for(int i = 0; i < 20; i++) tick();
     const auto* const played = dynamic_cast<const eShepherdAction*>(walker->action().get());
-    if(played) EXPECT_LT(played->groomCount(), most);
+    if(played) {
+        EXPECT_LT(played->groomCount(), most);
+    }
 
     const auto sheep = animal<eSheep>(30, 8);
     std::vector<char> sheepBytes(1 << 16);
