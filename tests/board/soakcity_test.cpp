@@ -20,6 +20,7 @@
 #include "buildings/ebuildingwithresource.h"
 #include "buildings/eresourcebuildingbase.h"
 #include "buildings/houses/ehousebase.h"
+#include "buildings/markers/espawner.h"
 #include "buildings/production/eprocessingbuilding.h"
 #include "buildings/storage/estoragebuilding.h"
 #include "characters/citizens/ecarttransporter.h"
@@ -494,6 +495,16 @@ TEST(SoakCityLayout, LargerBoardRepeatsTheCity) {
         palaces += b->type() == eBuildingType::palace;
     }
     EXPECT_EQ(palaces, 1);
+    // Each copy has its own entry point where the first has it: settlers
+    // come from an entry point at a fixed pace, and one stream for all four
+    // copies spreads a quarter of the workers over the same jobs.
+    std::vector<std::pair<int, int>> entries;
+    for(eSpawner* const s : city.board().spawners()) {
+        if(s->type() == 3) entries.emplace_back(s->tile()->x(), s->tile()->y());
+    }
+    std::sort(entries.begin(), entries.end());
+    const std::vector<std::pair<int, int>> copies = {{0, 0}, {100, -100}, {100, 100}, {200, 0}};
+    EXPECT_EQ(entries, copies);
 }
 
 }
