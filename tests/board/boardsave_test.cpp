@@ -762,6 +762,7 @@ TEST_F(eBoardSaveTest, ValuesPlayCannotUseFailTheLoadNamingTheField) {
     smallBoard(2, 3);
     board->addBoardCity(1);
     board->updateCityTiles();
+    board->yearlyStatistics()[eResourceType::wheat] = {7, 5, 6};
     const eBytes good = writeBoard(*board);
     // Offsets of fields found by writing a second board that differs in
     // the field alone.
@@ -774,6 +775,17 @@ TEST_F(eBoardSaveTest, ValuesPlayCannotUseFailTheLoadNamingTheField) {
     city->setWageLevel(3);
     const size_t taxLevel = offsetOf([&] { city->setTaxLevel(1); });
     city->setTaxLevel(3);
+    const size_t taxes = offsetOf([&] { city->setTaxesThisYear(1); });
+    city->setTaxesThisYear(0);
+    const size_t unrest = offsetOf([&] { city->setArmyUnrest(1); });
+    city->setArmyUnrest(0);
+    // The statistics: the good, then its highest, this year's and last
+    // year's amounts.
+    const size_t wheatMaximum = offsetOf([&] {
+        board->yearlyStatistics()[eResourceType::wheat].maximum = 8;
+    });
+    board->yearlyStatistics()[eResourceType::wheat].maximum = 7;
+    // Last: the priority map is not left as it was.
     const size_t priority = offsetOf([&] { city->sectors().priority()[2] = 1; });
     city->sectors().priority().erase(2);
     // The header is 126 bytes; the city count, the first id and record
@@ -791,6 +803,13 @@ TEST_F(eBoardSaveTest, ValuesPlayCannotUseFailTheLoadNamingTheField) {
         {"huge size", 0, 100000, "larger than the input"},
         {"frame counter", 8 + 2 + 8 + 80 + 12, -1, "frame counter"},
         {"day time", 8 + 2 + 8 + 80 + 16, -5, "day time"},
+        {"day time past the longest day", 8 + 2 + 8 + 80 + 16, INT32_MAX, "day time"},
+        {"taxes this year", taxes, -1, "city taxes this year"},
+        {"army unrest above its start", unrest, 3, "city army unrest"},
+        {"statistics of no good", wheatMaximum - 4, 0, "yearly statistics of 0"},
+        {"statistics of two goods", wheatMaximum - 4, 3, "yearly statistics of 3"},
+        {"statistics highest amount", wheatMaximum, -1, "highest amount"},
+        {"statistics last year", wheatMaximum + 4, -1, "yearly statistics last year"},
         {"price", 8 + 2 + 8 + 4, -1, "price"},
         {"wage level", wageLevel, 6, "wage level"},
         {"tax level", taxLevel, 7, "tax level"},
@@ -821,6 +840,27 @@ TEST_F(eBoardSaveTest, ValuesPlayCannotUseFailTheLoadNamingTheField) {
         board->incTime(100);
     }
     EXPECT_EQ(board->boardCity(0), city);
+}
+
+// The widest sums a load accepts play on without overflowing: taxes and
+// statistics stop at the int's limit, unrest counts down no further.
+TEST_F(eBoardSaveTest, TheWidestAcceptedSumsPlayOn) {
+    smallBoard(2, 3);
+    city->setTaxesThisYear(INT32_MAX);
+    city->setArmyUnrest(INT32_MIN);
+    board->yearlyStatistics()[eResourceType::drachmas] = {INT32_MAX, INT32_MIN, INT32_MAX};
+    const eLoaded back = loadBoard(&world, writeBoard(*board));
+    ASSERT_TRUE(back.board) << back.error;
+    eBoardCity* const c = back.board->boardCity(0);
+    EXPECT_EQ(c->armyUnrest(), INT32_MIN);
+    c->addTaxes(5, 1);
+    EXPECT_EQ(c->taxesThisYear(), INT32_MAX);
+    // Two months: unrest counts down at each.
+    for(int i = 0; i < 2 * 31 * eNumbers::day_length_i / 50; i++) {
+        back.board->incStateCounter();
+        back.board->incTime(50);
+    }
+    EXPECT_EQ(c->armyUnrest(), INT32_MIN);
 }
 
 // The type numbers of the polymorphic lists: the first unknown one stops
