@@ -18,6 +18,16 @@ void cutSets(eSpriteLoader& loader, SDL_Renderer* renderer, int from, int count,
         cutRun(loader, from + c * size, from + (c + 1) * size - 1, target);
     }
 }
+
+// A quarry sheet: ground not mined (images 1-26), 27-34, the pits of one
+// level (35-94) and of two (95-154).
+void cutQuarry(eSpriteLoader& loader, eTextureCollection& quarry, eTextureCollection& extra,
+               eTextureCollection& pit1, eTextureCollection& pit2) {
+    cutRun(loader, 1, 26, quarry);
+    cutRun(loader, 27, 34, extra);
+    cutRun(loader, 35, 94, pit1);
+    cutRun(loader, 95, 154, pit2);
+}
 }
 
 void cutEdgePieces(SDL_Renderer* renderer, int s, std::vector<eTextureCollection>& target,
@@ -118,10 +128,7 @@ void eTerrainTextures::load() {
     }
     {
         eSpriteLoader l(h, "teskQuarryTileSet", teskQuarryTileSetFrames.forHeight(h), nullptr, renderer);
-        cutRun(l, 1, 26, marbleQuarry);
-        cutRun(l, 27, 34, marbleQuarryExtra);
-        cutRun(l, 35, 94, marblePit1);
-        cutRun(l, 95, 154, marblePit2);
+        cutQuarry(l, marbleQuarry, marbleQuarryExtra, marblePit1, marblePit2);
     }
     {
         eSpriteLoader l(h, "teskStairs", teskStairsFrames.forHeight(h), nullptr, renderer);
@@ -144,10 +151,7 @@ void eTerrainTextures::loadBlackMarbleTerrain() {
     blackMarbleTerrainLoaded = true;
     eSpriteLoader l(tileHeight, "blackMarbleTerrain", blackMarbleTerrainFrames.forHeight(tileHeight), nullptr,
                     renderer);
-    cutRun(l, 1, 26, blackMarbleQuarry);
-    cutRun(l, 27, 34, blackMarbleQuarryExtra);
-    cutRun(l, 35, 94, blackMarblePit1);
-    cutRun(l, 95, 154, blackMarblePit2);
+    cutQuarry(l, blackMarbleQuarry, blackMarbleQuarryExtra, blackMarblePit1, blackMarblePit2);
 }
 
 void eTerrainTextures::loadOrichalcTerrain() {
