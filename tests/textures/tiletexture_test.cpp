@@ -13,20 +13,20 @@
 #include "textures/etiletexture.h"
 
 namespace {
-using eTexturePtr = std::shared_ptr<eTexture>;
+using eGroundSprite = std::shared_ptr<eTexture>;
 
 // A building that draws one given sprite.
 class eSpriteBuilding : public eBuilding {
 public:
-    eSpriteBuilding(eGameBoard* board, eBuildingType type, eTexturePtr sprite)
+    eSpriteBuilding(eGameBoard* board, eBuildingType type, eGroundSprite sprite)
         : eBuilding(board, type, 1, 1, 0), mSprite(std::move(sprite)) {}
-    eTexturePtr getTexture(int) const override { return mSprite; }
+    eGroundSprite getTexture(int) const override { return mSprite; }
 
 private:
-    eTexturePtr mSprite;
+    eGroundSprite mSprite;
 };
 
-void put(eTile* tile, const std::shared_ptr<eBuilding>& b) {
+void putOnTile(eTile* tile, const std::shared_ptr<eBuilding>& b) {
     b->setCentreTile(tile);
     b->setTileRect({tile->x(), tile->y(), 1, 1});
     b->addUnderTile(tile);
@@ -45,7 +45,7 @@ protected:
     eTerrainTextures& terrain() { return loaded.terrain(); }
 
     // The sprite of the centre tile, its span and animation kept.
-    eTexturePtr pick(int rotation = 0, bool elevation = true, eTile* tile = nullptr) {
+    eGroundSprite pick(int rotation = 0, bool elevation = true, eTile* tile = nullptr) {
         eTile* const t = tile ? tile : centre;
         span = -1;
         animation = nullptr;
@@ -62,9 +62,9 @@ protected:
             for(int dy = -radius; dy <= radius; dy++) centre->tileRel(dx, dy)->setTerrain(t);
         }
     }
-    std::shared_ptr<eBuilding> building(eTile* tile, eBuildingType type, eTexturePtr sprite = nullptr) {
+    std::shared_ptr<eBuilding> building(eTile* tile, eBuildingType type, eGroundSprite sprite = nullptr) {
         auto b = makeSelfRef<eSpriteBuilding>(board.get(), type, std::move(sprite));
-        put(tile, b);
+        putOnTile(tile, b);
         return b;
     }
 
@@ -81,7 +81,7 @@ TEST_F(TileTexture, PlainLandByScrubAndSeed) {
     const struct {
         double scrub;
         int seed;
-        eTexturePtr expected;
+        eGroundSprite expected;
     } cases[] = {
         {0., 20, t.plainLand.getTexture(20 % 12)},
         {0.04, 57, t.plainLand.getTexture(57 % 12)},
@@ -106,7 +106,7 @@ TEST_F(TileTexture, TerrainsWithoutNeighbourRules) {
     const struct {
         int terrain;
         double scrub;
-        eTexturePtr expected;
+        eGroundSprite expected;
     } cases[] = {
         {32, 0.5, t.choppedForestScrub.getTexture(7)},
         {32, 0., t.choppedForest.getTexture(21 % 8)},
@@ -152,7 +152,7 @@ TEST_F(TileTexture, RainforestLoadsItsSheetInEveryEnabledSize) {
     centre->setRainforest(true);
     centre->setSeed(100);
     testing::internal::CaptureStdout();
-    const eTexturePtr inner = pick();
+    const eGroundSprite inner = pick();
     testing::internal::GetCapturedStdout();
     const auto& all = eGameTextures::terrainTextures;
     EXPECT_TRUE(all[0].koralithTreesLoaded && all[1].koralithTreesLoaded);
@@ -301,7 +301,7 @@ TEST_F(TileTexture, BuildingsThatDrawTheirOwnGround) {
         EXPECT_EQ(pick(), b.sanctuaryUnfinishedTiles.getTexture(2)) << static_cast<int>(type);
     }
     auto tile = makeSelfRef<eTempleTileBuilding>(3, board.get(), 0);
-    put(centre, tile);
+    putOnTile(centre, tile);
     EXPECT_EQ(pick(), b.sanctuaryUnfinishedTiles.getTexture(2));
     tile->setStagesDone(tile->stageCount());
     EXPECT_EQ(pick(), b.sanctuaryTiles.getTexture(3));
@@ -319,7 +319,7 @@ TEST_F(TileTexture, Cliffs) {
         std::vector<std::pair<int, int>> levels;  // view neighbour, level
         bool ramp;
         bool road;
-        eTexturePtr expected;
+        eGroundSprite expected;
     };
     // The centre is at x + y = 12, even; its n1 neighbour is at an odd sum.
     const eCase cases[] = {
@@ -356,7 +356,7 @@ TEST_F(TileTexture, Cliffs) {
         for(const auto& [d, n] : centre->neighbours()) n->setAltitude(0);
         for(const auto& [k, level] : c.levels) view(k)->setAltitude(2 * level);
         centre->setWalkableSlope(c.ramp);
-        if(c.road) put(centre, makeSelfRef<eRoad>(board.get(), 0));
+        if(c.road) putOnTile(centre, makeSelfRef<eRoad>(board.get(), 0));
         else centre->setBuilding(nullptr);
         EXPECT_EQ(pick(), c.expected) << "case " << i;
         // Elevation off: the plain ground (or the road's own sprite).
@@ -421,7 +421,7 @@ TEST_F(TileTexture, SlopesAndWideSlopes) {
     };
     for(const auto& w : wides) {
         setUp(w.altitude, w.around);
-        const eTexturePtr p = pick(0, true, s);
+        const eGroundSprite p = pick(0, true, s);
         if(w.wide >= 0) {
             EXPECT_EQ(p, t.wideSlopes.getTexture(variant + w.wide)) << w.altitude;
             EXPECT_EQ(span, 2);
@@ -460,7 +460,7 @@ TEST_F(TileTexture, SlopesAndWideSlopes) {
         setUp(c.altitude, c.around);
         // Keep the wide slope away: a ramp below.
         ns[2]->setWalkableSlope(true);
-        const eTexturePtr p = pick(0, true, s);
+        const eGroundSprite p = pick(0, true, s);
         ns[2]->setWalkableSlope(false);
         if(c.index >= 0) {
             EXPECT_EQ(p, t.slopes.getTexture(c.index)) << c.altitude;
@@ -473,7 +473,7 @@ TEST_F(TileTexture, SlopesAndWideSlopes) {
     setUp(0, {{4, 1}});
     s->setWalkableSlope(true);
     EXPECT_EQ(pick(0, true, s), t.slopes.getTexture(9));
-    put(s, makeSelfRef<eRoad>(board.get(), 0));
+    putOnTile(s, makeSelfRef<eRoad>(board.get(), 0));
     EXPECT_EQ(pick(0, true, s), t.slopes.getTexture(17));
     board->heatMap().reset(0, 0, board->width(), board->height());
     board->heatMap().cell(s->column(), s->row()).heat = 3.;
@@ -518,9 +518,9 @@ TEST_F(TileTexture, AnEmptyContainerGivesEmptySprites) {
             t->setMinedLevel(i % 3);
             t->setRainforest(i % 2);
             t->setGentleSlope(i % 7 == 0);
-            if(i % 13 == 0) put(t, makeSelfRef<eSpriteBuilding>(mixed.get(), eBuildingType::park, nullptr));
-            if(i % 17 == 0) put(t, makeSelfRef<eSpriteBuilding>(mixed.get(), eBuildingType::temple, nullptr));
-            if(i % 19 == 0) put(t, makeSelfRef<eSpriteBuilding>(mixed.get(), eBuildingType::sanctuaryKoralith, nullptr));
+            if(i % 13 == 0) putOnTile(t, makeSelfRef<eSpriteBuilding>(mixed.get(), eBuildingType::park, nullptr));
+            if(i % 17 == 0) putOnTile(t, makeSelfRef<eSpriteBuilding>(mixed.get(), eBuildingType::temple, nullptr));
+            if(i % 19 == 0) putOnTile(t, makeSelfRef<eSpriteBuilding>(mixed.get(), eBuildingType::sanctuaryKoralith, nullptr));
         }
     }
     testing::internal::CaptureStdout();
