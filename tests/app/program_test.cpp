@@ -21,6 +21,9 @@
 #include "support/sdltestutil.h"
 #include "support/shippeddata.h"
 #include "support/tempprogramfolder.h"
+#include "textures/tables/tables.h"
+
+#include "mark.h"
 
 namespace fs = std::filesystem;
 
@@ -297,6 +300,35 @@ bool oneColour(const eXImage& img) {
     return true;
 }
 
+// The images of a sheet (by number, from first) whose hidden marks appear
+// somewhere on the screen, drawn unscaled at tile height 30.
+std::set<int> marksOnScreen(const eXImage& img, const char* sheet, const eFrameTables& tables,
+                            int first, int from, int to) {
+    std::set<int> found;
+    for(int n = from; n <= to; n++) {
+        const eSpriteFrame& f = tables.frames30[static_cast<size_t>(n - first)];
+        const artgen::MarkSpot spot = artgen::markSpot(f.width, f.height);
+        const uint32_t value = artgen::markValue(n, sheet);
+        auto matches = [&](int x, int y) {
+            for(int i = 0; i < spot.count; i++) {
+                const uint32_t p = img.pixels[static_cast<size_t>(y) * img.width + x + i];
+                const uint32_t bits = (p >> 16 & 3u) | (p >> 8 & 3u) << 2 | (p & 3u) << 4;
+                if(bits != ((value >> (6 * i)) & 63u)) return false;
+            }
+            return true;
+        };
+        for(int y = 0; y < img.height && !found.count(n); y++) {
+            for(int x = 0; x + spot.count <= img.width; x++) {
+                if(matches(x, y)) {
+                    found.insert(n);
+                    break;
+                }
+            }
+        }
+    }
+    return found;
+}
+
 std::string savePng(const eXImage& img, const std::string& name) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, img.width, img.height, 32,
                                                     SDL_PIXELFORMAT_ARGB8888);
@@ -336,6 +368,13 @@ TEST_F(ProgramOnDisplay, StartsWithOneLeaderOnTheMainMenuAndEndsOnSigterm) {
     ASSERT_FALSE(screen.pixels.empty()) << "xwd gave no readable picture";
     EXPECT_FALSE(oneColour(screen));
     savePng(screen, "program_main_menu");
+    // The framed buttons are drawn from the sheets: all eight border pieces
+    // (images 348-355 of "paneling") show their marks, and so do pieces of
+    // the framed panel behind them.
+    const std::set<int> border = marksOnScreen(screen, "paneling", panelingFrames, 1, 348, 355);
+    EXPECT_EQ(border.size(), 8u);
+    const std::set<int> panel = marksOnScreen(screen, "paneling", panelingFrames, 1, 140, 151);
+    EXPECT_GE(panel.size(), 3u);
     // The settings file was not written: nothing was applied.
     EXPECT_FALSE(fs::exists(folder.root() / "settings.txt"));
 
