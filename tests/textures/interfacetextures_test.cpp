@@ -12,10 +12,13 @@
 
 #include "app/egamedirectory.h"
 #include "app/esettings.h"
+#include "board/eresourcetype.h"
 #include "support/tempprogramfolder.h"
 #include "textures/egametextures.h"
 #include "textures/tables/tables.h"
+#include "ui/ebitmapwidget.h"
 #include "ui/eloadingwidget.h"
+#include "app/emainwindow.h"
 #include "support/sdltestutil.h"
 #include "support/texturetestutil.h"
 #include "textures/einterfacetextures.h"
@@ -550,6 +553,15 @@ TEST_F(LoadingRunners, MenuRunnerLoadsTheInterfaceSizeInUseOnly) {
     EXPECT_NE(large.mainMenuPicture, nullptr);
     EXPECT_TRUE(eGameTextures::interfaceTextures[1].okButton.empty());
     for(const auto& s : eGameTextures::menuLoadingSteps) EXPECT_EQ(s.done, s.sizeIndex == 3);
+
+    // Resource icons come from the loaded container: silver and drachmas
+    // share one, a value naming no resource has none.
+    ASSERT_NE(large.drachmasIcon, nullptr);
+    EXPECT_EQ(eResourceType::icon(3, eResourceType(0x400000)), large.drachmasIcon);
+    EXPECT_EQ(eResourceType::icon(3, eResourceType(0x800000)), large.drachmasIcon);
+    EXPECT_EQ(eResourceType::icon(3, eResourceType(0x80)), large.orangesIcon);
+    EXPECT_EQ(eResourceType::icon(3, eResourceType(0x3)), nullptr);
+    EXPECT_EQ(eResourceType::icon(1, eResourceType(0x80)), nullptr);
 }
 
 // With only the small size on, the game runner runs the terrain and
@@ -592,4 +604,24 @@ TEST_F(LoadingRunners, GameRunnerRunsTheStepsOfTheEnabledSizesOnce) {
     EXPECT_FALSE(eGameTextures::buildingTextures[3].storageLoaded);
     // No interface container was touched by the game runner.
     for(const auto& ui : eGameTextures::interfaceTextures) EXPECT_FALSE(ui.loaded);
+}
+
+// The bitmap widget's pictures 12-17 are the campaign maps 1-6 of the
+// interface size in use, loaded from the packs when first shown.
+TEST_F(LoadingRunners, BitmapWidgetShowsTheCampaignMapsOfTheInterfaceSize) {
+    eMainWindow window;
+    ASSERT_EQ(window.settings().resolution.uiSize(), 1);
+    const I& small = eGameTextures::interfaceTextures[1];
+    const std::shared_ptr<eTexture> I::*maps[] = {&I::campaignMap1, &I::campaignMap2, &I::campaignMap3,
+                                                  &I::campaignMap4, &I::campaignMap5, &I::campaignMap6};
+    eBitmapWidget w(&window);
+    for(int id = 12; id <= 17; id++) {
+        w.setPictureType(id);
+        const std::shared_ptr<eTexture> p = w.picture();
+        ASSERT_NE(p, nullptr) << id;
+        EXPECT_EQ(p, small.*maps[id - 12]) << id;
+        EXPECT_EQ(p->width(), 400) << id;
+        EXPECT_EQ(p->height(), 300) << id;
+    }
+    EXPECT_FALSE(eGameTextures::interfaceTextures[3].campaignMap1Loaded);
 }
