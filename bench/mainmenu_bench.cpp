@@ -12,6 +12,7 @@
 #include "app/egamedirectory.h"
 #include "app/emainwindow.h"
 #include "textures/egametextures.h"
+#include "textures/egodtextures.h"
 #include "ui/eloadingwidget.h"
 #include "ui/emainmenu.h"
 #include "ui/epainter.h"
@@ -162,5 +163,20 @@ void BM_MenuClosingStep(benchmark::State& state) {
     eGameTextures::releaseTextures();
 }
 BENCHMARK(BM_MenuClosingStep)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The hitch when a god first comes: cutting the "tesk" sheet (the largest
+// god sheet, up to six pages) into a fresh god container of a size.
+void BM_CutTeskSheet(benchmark::State& state) {
+    eMainWindow* window = benchMenuWindow();
+    if(!window) return state.SkipWithError("no window: run under xvfb-run");
+    const int h = 15 * (static_cast<int>(state.range(0)) + 1);
+    for(auto _ : state) {
+        eGodTextures gods(2 * h, h, window->renderer());
+        gods.loadTesk();
+        benchmark::DoNotOptimize(gods.teskAct.size());
+    }
+    state.SetLabel("tile height " + std::to_string(h));
+}
+BENCHMARK(BM_CutTeskSheet)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
