@@ -392,7 +392,6 @@ TEST_F(MessageBoxOnDisplay, GoodsRowKeepsFourDigitWidths) {
     eGameTextsFill texts;
     texts.set(44, 209, "Accept").set(44, 210, "Refuse").set(98, 0, "goods");
     eMainWindow& window = mDisplay.window();
-    fillFramePieces(eGameTextures::interfaceTextures[1], mDisplay.renderer());
     auto* const box = new eMessageBox(&window);
     eWidget root(&window);
     root.resize(1280, 720);
