@@ -82,12 +82,6 @@ const std::vector<eGodRow>& godRows() {
     return rows;
 }
 
-std::vector<int> sizes(const std::vector<eTextureCollection>& list) {
-    std::vector<int> n;
-    for(const auto& c : list) n.push_back(c.size());
-    return n;
-}
-
 } // namespace
 
 // Every god at every height: member sizes, every sprite its frame row
@@ -104,11 +98,11 @@ TEST_F(GodSheets, EachLoaderCutsItsGodsSheetOnce) {
             (gods.*r.loader)();
             EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
             EXPECT_TRUE(gods.*r.flag);
-            EXPECT_EQ(sizes(gods.*r.walk), std::vector<int>(8, r.walkFrames));
-            EXPECT_EQ(sizes(gods.*r.fight), std::vector<int>(8, r.fightFrames));
+            EXPECT_EQ(collectionSizes(gods.*r.walk), std::vector<int>(8, r.walkFrames));
+            EXPECT_EQ(collectionSizes(gods.*r.fight), std::vector<int>(8, r.fightFrames));
             EXPECT_EQ((gods.*r.appear).size(), r.appearCount);
             if(r.fourth) {
-                EXPECT_EQ(sizes(gods.*r.fourth), std::vector<int>(8, r.fourthFrames));
+                EXPECT_EQ(collectionSizes(gods.*r.fourth), std::vector<int>(8, r.fourthFrames));
             }
 
             std::vector<eCutSprite> sprites;

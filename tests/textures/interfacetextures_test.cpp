@@ -258,12 +258,6 @@ std::vector<std::vector<int>> gridImages(int s, int g) {
     return pieces;
 }
 
-std::vector<int> sizes(const std::vector<eTextureCollection>& list) {
-    std::vector<int> n;
-    for(const auto& c : list) n.push_back(c.size());
-    return n;
-}
-
 // The sheet of a "Could not find" page path ("30/paneling_0.png") with its
 // page, or the picture path as it stands.
 std::map<std::string, std::set<int>> missingPages(const std::string& out, std::vector<std::string>& pictures) {
@@ -339,8 +333,8 @@ TEST_F(InterfaceSheets, LoadCutsEveryMemberFromItsSheetAtEveryHeight) {
         }
         EXPECT_EQ(faults, eFaults{});
 
-        EXPECT_EQ(sizes(ui.framePiecesType1), (std::vector<int>{1, 10, 1, 10, 100, 10, 1, 10, 1}));
-        EXPECT_EQ(sizes(ui.framePiecesType2), (std::vector<int>{1, 5, 1, 5, 25, 5, 1, 5, 1}));
+        EXPECT_EQ(collectionSizes(ui.framePiecesType1), (std::vector<int>{1, 10, 1, 10, 100, 10, 1, 10, 1}));
+        EXPECT_EQ(collectionSizes(ui.framePiecesType2), (std::vector<int>{1, 5, 1, 5, 25, 5, 1, 5, 1}));
         // The fulfil dialog's marks are the request buttons' own textures.
         EXPECT_EQ(ui.availableIcons.getTexture(0), ui.panelingButton419.getTexture(0));
         EXPECT_EQ(ui.unavailableIcons.getTexture(0), ui.requestButton.getTexture(0));
