@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "equietstdout.h"
 #include "board/egameboard.h"
 #include "board/estdselfref.h"
 #include "campaign/ecampaign.h"
@@ -49,26 +50,6 @@ const ePakTempFile& tenMegabyteBlock() {
     return file;
 }
 
-// Standard output goes to /dev/null while it lives: the map reader prints
-// the prices it reads.
-class eQuietStdout {
-public:
-    eQuietStdout() {
-        std::fflush(stdout);
-        mSaved = dup(STDOUT_FILENO);
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, STDOUT_FILENO);
-        close(null);
-    }
-    ~eQuietStdout() {
-        std::fflush(stdout);
-        dup2(mSaved, STDOUT_FILENO);
-        close(mSaved);
-    }
-
-private:
-    int mSaved = -1;
-};
 }
 
 // The 10 MB of output four bytes at a time, as the 32-bit grids read it.
