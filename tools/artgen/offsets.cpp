@@ -187,7 +187,12 @@ std::map<std::string, std::vector<Point>> buildOffsetTables(const Model& model, 
         const Sheet& s = *b.desc;
         TableWork& w = work.at(s.offsets);
         const Within* within = s.within.set ? &s.within : &w.table->within;
-        placeRows(w, b.rows, s.blocks, s.anchor, std::nullopt, s.first, within, s.pos);
+        // A sheet that cuts another sheet's image numbers (the same first
+        // image and rows in the same table) reads that sheet's rows.
+        const bool sharesRows = std::any_of(built.sheets.begin(), built.sheets.end(), [&](const BuiltSheet& o) {
+            return &o < &b && o.desc && o.desc->offsets == s.offsets && o.desc->first == s.first && o.rows.size() == b.rows.size();
+        });
+        if(!sharesRows) placeRows(w, b.rows, s.blocks, s.anchor, std::nullopt, s.first, within, s.pos);
         std::vector<int>& read = readRows[s.name];
         for(size_t r = 0; r < b.rows.size(); ++r) {
             const RowInfo& info = b.rows[r];
@@ -214,10 +219,18 @@ std::map<std::string, std::vector<Point>> buildOffsetTables(const Model& model, 
             }
             placeRows(w, rows, *blocks, f.anchor, f.size, f.from, nullptr, f.pos);
         }
+        // Frames without images: (2, 10) in directions 0-3 and 7, and the
+        // mirror rule with width 0 in directions 4-6. Inside a sheet the
+        // rows are the sheet's empty rows, already claimed.
         for(const auto& [a, b] : t.imageless) {
             for(int image = a; image <= b; ++image) {
-                claim(w, image - 1, t.pos);
-                w.value[static_cast<size_t>(image - 1)] = Point{0, 0};
+                const int row = image - 1;
+                if(row < 0 || row >= t.rows) fail(t.pos, rowText(row) + " is beyond the " + std::to_string(t.rows) + " rows of " + t.name);
+                const bool inSheet = w.claimedBy[static_cast<size_t>(row)] && w.mirrorOf[static_cast<size_t>(row)] < 0 &&
+                                     w.width[static_cast<size_t>(row)] == 0;
+                if(!inSheet) claim(w, row, t.pos);
+                const int d = (image - a) % 8;
+                w.value[static_cast<size_t>(row)] = Point{d >= 4 && d <= 6 ? -2 : 2, 10};
             }
         }
         if(t.last) {
