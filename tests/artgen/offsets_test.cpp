@@ -79,9 +79,11 @@ TEST(ArtOffsets, SixteenThirtyTwoAndBoatDirections) {
     EXPECT_EQ(rows[8], (Point{23, 52}));
     EXPECT_EQ(rows[14], (Point{23, 52}));
     EXPECT_EQ(rows[15], (Point{37, 52}));
-    // boat16: odd empty positions mirror 14 - j; the even ones are imageless.
+    // boat16: every empty position mirrors 14 - j, the even ones that no
+    // loader reads too.
     EXPECT_EQ(rows[16 + 9], (Point{40, 5}));
-    EXPECT_EQ(rows[16 + 8], (Point{0, 0}));
+    EXPECT_EQ(rows[16 + 8], (Point{40, 5}));
+    EXPECT_EQ(rows[16 + 14], (Point{40, 5}));
     // dir32: 16 to 30 mirror 14 to 0.
     EXPECT_EQ(rows[32 + 16], (Point{26, 6}));
     EXPECT_EQ(rows[32 + 31], (Point{4, 6}));

@@ -269,10 +269,17 @@ std::vector<std::string> checkOffsetTable(const eOffsetTableEntry& table, std::s
         const eSpriteOffset* last = row(table.rows);
         if(!last || last->x != table.last.x || last->y != table.last.y) fault("the last row is not " + xy(table.last));
     }
+    // Frames without images follow the mirror rule with width 0: directions
+    // 4-6 are (-x, y) of directions 2-0.
     for(const eSheetImageRange& r : table.imageless) {
         for(int image = r.from; image <= r.to; ++image) {
+            const int d = (image - r.from) % 8;
+            if(d < 4 || d > 6) continue;
             const eSpriteOffset* o = row(image);
-            if(!o || o->x || o->y) fault("imageless image " + std::to_string(image) + " is not (0, 0)");
+            const eSpriteOffset* s = row(image - d + 6 - d);
+            if(!o || !s || o->x != -s->x || o->y != s->y) {
+                fault("imageless image " + std::to_string(image) + " is not the mirror of image " + std::to_string(image - d + 6 - d) + " at width 0");
+            }
         }
     }
     for(const eMirroredRow& m : mirroredRows(table, sheets)) {

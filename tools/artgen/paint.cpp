@@ -54,7 +54,13 @@ ImagePainter painterOf(const std::string& family) {
     if(family == "terrain") return paintTerrainImage;
     if(family == "interface") return paintInterfaceImage;
     if(family == "effect" || family == "missile") return paintEffectImage;
-    if(family == "god" || family == "hero" || family == "monster" || family == "soldier") return paintFigureImage;
+    if(family == "god" || family == "hero" || family == "monster" || family == "soldier" || family == "walker" ||
+       family == "animal") {
+        return paintFigureImage;
+    }
+    if(family == "cart") return paintCartImage;
+    if(family == "boat") return paintBoatImage;
+    if(family == "horse") return paintHorseImage;
     return paintBoxImage;
 }
 

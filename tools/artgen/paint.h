@@ -49,9 +49,13 @@ using ImagePainter = bool (*)(Canvas& c, const ImageContext& image);
 // The painter of a family: terrain, interface, effects and missiles, and
 // the figures of gods, heroes, monsters and soldiers have their own
 // (paint_terrain.cpp, paint_interface.cpp, paint_effect.cpp,
-// paint_figure.cpp); every other family is drawn as a box in its colour.
+// paint_figure.cpp, which also draws walkers and animals), carts, boats
+// and horses (paint_vehicle.cpp); every other family is drawn as a box.
 ImagePainter painterOf(const std::string& family);
 bool paintTerrainImage(Canvas& c, const ImageContext& image);
+bool paintCartImage(Canvas& c, const ImageContext& image);
+bool paintBoatImage(Canvas& c, const ImageContext& image);
+bool paintHorseImage(Canvas& c, const ImageContext& image);
 bool paintInterfaceImage(Canvas& c, const ImageContext& image);
 bool paintEffectImage(Canvas& c, const ImageContext& image);
 // Draws its own ground contact: the shadow the figure stands on.
