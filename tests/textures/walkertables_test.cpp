@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "textures/esheetlist.h"
+#include "textures/sheetchecks.h"
 
 namespace {
 
@@ -303,7 +304,7 @@ TEST(WalkerOffsets, TellingRowsAndTheLastRow) {
 
 TEST(WalkerOffsets, ImagelessFramesAndEqualRuns) {
     const auto& w = offsetsOf(W);
-    for(const auto [from, to] : {std::pair{4985, 4992}, {9492, 9499}, {10564, 10579}, {11036, 11043}, {6721, 6728}}) {
+    for(const auto& [from, to] : {std::pair{4985, 4992}, {9492, 9499}, {10564, 10579}, {11036, 11043}, {6721, 6728}}) {
         for(int image = from; image <= to; ++image) {
             if(image == 6722 || image == 6726) continue;
             const int d = (image - from) % 8;
