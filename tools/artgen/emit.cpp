@@ -145,7 +145,11 @@ void offsetTableList(std::ostringstream& out, const Model& model) {
     for(const OffsetTable* t : tables) {
         std::vector<Run> runs;
         for(const Sheet& s : model.sheets) {
-            if(s.offsets == t->name) runs.push_back({s.first, s.rows(), s.name, "sheetListBlocks_" + s.name, 0});
+            if(s.offsets != t->name) continue;
+            // A sheet cutting another's image numbers reads that sheet's
+            // rows: the run is the other sheet's.
+            const bool shared = std::any_of(runs.begin(), runs.end(), [&](const Run& r) { return r.first == s.first && r.rows == s.rows(); });
+            if(!shared) runs.push_back({s.first, s.rows(), s.name, "sheetListBlocks_" + s.name, 0});
         }
         int n = 0;
         for(const FreeRange& f : t->frees) {
