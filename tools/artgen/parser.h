@@ -29,6 +29,9 @@
 //                              anchors clamped to the bounds; with extremes
 //                              the bounds must be reached
 //   offset A[-B] = X,Y|* ...   literal offset rows; '*' = the mirror rule
+//   offset A-B every S = X,Y|* ...
+//                              every S-th image from A on: one value for all
+//                              or one per image
 //   table NAME rows N [mirror reflect|copy] [last X,Y]
 //   same A-B as [TABLE] C-D    equal runs of offset rows
 //   free A-B [layout L] size WxH anchor ...
