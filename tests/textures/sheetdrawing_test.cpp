@@ -186,5 +186,5 @@ TEST_F(SheetDrawing, EveryDescribedSheetCutsByItsBlocksAtEveryHeight) {
         }
     }
     EXPECT_EQ(faults, eFaults{});
-    EXPECT_GE(sheets, 57);
+    EXPECT_GE(sheets, 203);
 }
