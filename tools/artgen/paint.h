@@ -11,6 +11,7 @@
 namespace artgen {
 
 inline constexpr Rgba kInk{0x1E, 0x1E, 0x1E, 255};
+inline constexpr Rgba kWhite{0xFF, 0xFF, 0xFF, 255};
 inline constexpr Rgba kGrey{0x9A, 0x9A, 0x9A, 255};
 inline constexpr Rgba kMagenta{0xE0, 0x20, 0xC0, 255};
 inline constexpr Rgba kPaper{0xD8, 0xD8, 0xD8, 255};

@@ -12,7 +12,6 @@ namespace artgen {
 
 namespace {
 
-const Rgba kWhite{0xFF, 0xFF, 0xFF, 255};
 
 // Frame, frame count, direction and direction count of an image by its
 // block: strips run one frame an image ("alt" strips feed two collections

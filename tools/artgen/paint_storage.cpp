@@ -13,7 +13,6 @@ namespace {
 
 const Rgba kEnough{0x3C, 0xB4, 0x3C, 255};
 const Rgba kLacking{0xDC, 0x32, 0x32, 255};
-const Rgba kWhite{0xFF, 0xFF, 0xFF, 255};
 const Rgba kPole{0x6B, 0x4A, 0x2B, 255};
 
 // One piece of the columns of the overlay views: 0 top, 1 segment, 2 base;
@@ -61,7 +60,7 @@ void flag(Canvas& c, const ImageContext& im, int frame) {
 }
 
 // A marker symbol: a plate with a sign told apart by the image number.
-void marker(Canvas& c, const ImageContext& im) {
+void markerSymbol(Canvas& c, const ImageContext& im) {
     const int w = im.w;
     const int h = im.h;
     const Rgba fill = shade(im.colour, im.image * 37 % 50 - 25);
@@ -77,7 +76,7 @@ void marker(Canvas& c, const ImageContext& im) {
 }
 
 // A panel of `slots` indicator places.
-void panel(Canvas& c, const ImageContext& im, int slots) {
+void supplyPanel(Canvas& c, const ImageContext& im, int slots) {
     const int w = im.w;
     const int h = im.h;
     c.fillRect(0, 0, w, h, im.named("panel", {0xC8, 0xB4, 0x8C, 255}));
@@ -160,10 +159,10 @@ bool paintStorageImage(Canvas& c, const ImageContext& im) {
         flag(c, im, k);
         return false;
     } else if(kind == "marker") {
-        marker(c, im);
+        markerSymbol(c, im);
         return false;
     } else if(kind == "panel") {
-        panel(c, im, number);
+        supplyPanel(c, im, number);
     } else if(kind == "enough" || kind == "lacking") {
         indicator(c, im, kind == "enough");
         return false;
