@@ -2,7 +2,8 @@
 // writers: fuzz_seeds DIR makes one folder per target under DIR (actions,
 // characters, tiles, records, members, buildings, missiles, godacts,
 // planned, disasters, banners, invasions, forces, player,
-// events, buildingsection, board, campaign).
+// events, buildingsection, board, campaign, savedgame) and, from the
+// older game's data writers, implode and classicmap.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -43,6 +44,7 @@
 #include "events/egameevent.h"
 #include "fuzzboard.h"
 #include "fuzzbuildings.h"
+#include "support/pakfixtures.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -405,6 +407,46 @@ int main(int argc, char** argv) {
         view.bookmarks = {{1, {1, 1}}, {4, {3, 2}}};
         std::ofstream out(root / "savedgame" / "savedgame", std::ios::binary);
         writeSavedGame(out, view, campaign);
+    }
+
+    // Imploded blocks and map blocks of the older game's adventures.
+    {
+        const auto writeBytes = [](const fs::path& file, const ePakBytes& bytes) {
+            std::ofstream out(file, std::ios::binary);
+            out.write(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<std::streamsize>(bytes.size()));
+        };
+        fs::create_directories(root / "implode");
+        ePakBytes varied;
+        for(int i = 0; i < 3000; i++) varied.push_back(static_cast<uint8_t>((i * i) % 7 + i / 97));
+        for(const int bits : {4, 5, 6}) {
+            writeBytes(root / "implode" / ("varied" + std::to_string(bits)),
+                       pakImplodedBlock(varied, bits));
+        }
+        writeBytes(root / "implode" / "literals", pakImplodedBlock(varied, 5, true));
+        ePakBitWriter end(4);
+        end.end();
+        writeBytes(root / "implode" / "end", pakBlock(end.body()));
+        ePakBytes cells(228 * 228 * 4);
+        for(size_t i = 0; i < cells.size(); i++) cells[i] = static_cast<uint8_t>(i / 4 % 13);
+        writeBytes(root / "implode" / "grid", pakImplodedBlock(cells, 6));
+
+        fs::create_directories(root / "classicmap");
+        writeBytes(root / "classicmap" / "full", writePakMapBlock(variedPakMap(228)));
+        writeBytes(root / "classicmap" / "small", writePakMapBlock(variedPakMap(24)));
+        ePakMapSpec expansion = variedPakMap(60);
+        ePakWorldWriter world(true);
+        ePakCitySpec parent;
+        parent.type = 0;
+        world.addCity(parent);
+        ePakCitySpec rival;
+        rival.relationship = 1;
+        rival.buys = {16, 17, 0, 0};
+        world.addCity(rival);
+        world.setRoute(0, 1);
+        setPakWorld(expansion, world);
+        expansion.prices.assign(21, 50);
+        writeBytes(root / "classicmap" / "expansion", writePakMapBlock(expansion));
     }
 
     walker->changeTile(nullptr);

@@ -6,7 +6,6 @@
 #include <SDL2/SDL.h>
 
 #include "app/emainwindow.h"
-#include "audio/eaudiooutput.h"
 #include "audio/emusic.h"
 #include "textures/etexture.h"
 #include "ui/efonts.h"
@@ -230,14 +229,7 @@ void eMainLoop::paint() {
     }
     ePainter painter(r);
 
-    if(eMusic* const music = eMusic::sInstance; music && !eAudioOutput::instance().musicPlaying()) {
-        switch(music->mode()) {
-        case eMusicState::menu: music->playMenuMusic(); break;
-        case eMusicState::city: music->playCityMusic(); break;
-        case eMusicState::battle: music->playBattleMusic(); break;
-        case eMusicState::none: break;
-        }
-    }
+    if(eMusic* const music = eMusic::sInstance) music->restartWhenSilent();
 
     if(eWidget* const screen = mWindow.currentWidget()) {
         screen->paintTree(painter);

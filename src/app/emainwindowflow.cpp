@@ -10,7 +10,6 @@
 
 #include "app/egamedirectory.h"
 #include "app/egameviewsettings.h"
-#include "audio/eaudiooutput.h"
 #include "audio/emusic.h"
 #include "board/egameboard.h"
 #include "campaign/ecampaign.h"
@@ -45,15 +44,11 @@ void showChooseGameEditMenu(eMainWindow& window, bool editor) {
 void playMenuMusic() {
     if(eMusic::sInstance) eMusic::sInstance->playMenuMusic();
 }
-
-// Plays a narration; when it cannot be played, the fallback list once.
-void playNarration(const std::string& path, eMusicVector& (eMusic::*fallback)()) {
-    eMusic* const music = eMusic::sInstance;
-    if(!music || music->playFile(path)) return;
-    eAudioOutput::instance().haltMusic();
-    (music->*fallback)().playRandom(false);
-}
 } // namespace
+
+void playNarration(const std::string& path, eMusicVector& (eMusic::*fallback)()) {
+    if(eMusic* const music = eMusic::sInstance) music->playNarration(path, (music->*fallback)());
+}
 
 void eMainWindow::showMenuLoading() {
     const int steps = static_cast<int>(eGameTextures::interfaceTextures.size());
@@ -150,6 +145,7 @@ void eMainWindow::showGameWidget(eGameBoard* board, const eGameViewSettings& vie
     mGameWidget = w;
     w->setBoard(board);
     sizeToWindow(w, mSettings);
+    w->initialize();
     w->restoreViewSettings(view);
     setCurrentWidget(w);
 }

@@ -25,6 +25,7 @@ public:
     }
 
     bool musicPlaying() override { return Mix_PlayingMusic() != 0; }
+    bool soundPlaying() override { return Mix_Playing(-1) != 0; }
     void haltMusic() override { Mix_HaltMusic(); }
     void fadeOutMusic(int ms) override { Mix_FadeOutMusic(ms); }
 };

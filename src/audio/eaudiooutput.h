@@ -18,6 +18,8 @@ public:
     // is set, else once.
     virtual void playMusic(eMusicVector& list, int index, bool loop) = 0;
     virtual bool musicPlaying() = 0;
+    // Whether any effect channel plays (the mixer's Mix_Playing(-1)).
+    virtual bool soundPlaying() = 0;
     virtual void haltMusic() = 0;
     virtual void fadeOutMusic(int ms) = 0;
 

@@ -32,6 +32,11 @@ public:
 
     eGodSounds(const std::string& voicePrefix, const std::string& name);
 
+    // Registers the group's 17 files: the eight spoken lines from the voice
+    // folder, then the effects from the effect folder. Only the first call
+    // does anything.
+    void load();
+
     const std::string& voicePrefix() const { return mVoicePrefix; }
     const std::string& name() const { return mName; }
     // The set of a kind; null for a kind outside 0-13.

@@ -10,6 +10,10 @@ class eHeroSounds {
 public:
     eHeroSounds(const std::string& voicePrefix, const std::string& name);
 
+    // Registers voice, attack (2), hit and die; only the first call does
+    // anything.
+    void load();
+
     const std::string& voicePrefix() const { return mVoicePrefix; }
     const std::string& name() const { return mName; }
     eSoundVector& voice() const { return *mVoice; }

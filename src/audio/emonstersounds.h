@@ -10,6 +10,10 @@ class eMonsterSounds {
 public:
     eMonsterSounds(const std::string& voicePrefix, const std::string& name);
 
+    // Registers voice (from the voice folder), attack (4), die and hit;
+    // only the first call does anything.
+    void load();
+
     eSoundVector& voice() const { return *mVoice; }
     eSoundVector& attack() const { return *mAttack; }
     eSoundVector& die() const { return *mDie; }

@@ -64,12 +64,32 @@ void eMusic::loadGameMusic() {
 
 bool eMusic::playFile(const std::string& path) {
     if(!std::ifstream(path, std::ios::binary)) return false;
-    eAudioOutput::instance().haltMusic();
     auto& list = mNarrations[path];
     if(!list) {
         list = std::make_shared<eMusicVector>();
         list->addFile(path);
     }
+    // Decoded before the music is halted: a file that opens but cannot be
+    // decoded leaves the music alone and lets the caller play its fallback.
+    if(!list->music(0)) return false;
+    eAudioOutput::instance().haltMusic();
     list->playRandom(false);
     return true;
+}
+
+bool eMusic::playNarration(const std::string& path, eMusicVector& fallback) {
+    if(playFile(path)) return true;
+    eAudioOutput::instance().haltMusic();
+    fallback.playRandom(false);
+    return false;
+}
+
+void eMusic::restartWhenSilent() {
+    if(eAudioOutput::instance().musicPlaying()) return;
+    switch(mMode) {
+    case eMusicState::menu: playMenuMusic(); break;
+    case eMusicState::city: playCityMusic(); break;
+    case eMusicState::battle: playBattleMusic(); break;
+    case eMusicState::none: break;
+    }
 }

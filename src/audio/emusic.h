@@ -33,8 +33,14 @@ public:
     void playBattleMusic();
 
     // Plays one narration file once, halting what plays; the mode stays.
-    // False, touching nothing, when the file cannot be opened.
+    // False, touching nothing, when the file cannot be opened or decoded.
     bool playFile(const std::string& path);
+    // playFile; when that fails, halts the music and plays the fallback
+    // list once. True when the narration plays.
+    bool playNarration(const std::string& path, eMusicVector& fallback);
+    // The main loop's step: while the music stream is silent, the play
+    // operation of the current mode (nothing in mode none).
+    void restartWhenSilent();
     // Registers the menu track and the episode introduction jingle; only
     // the first call does anything (the flag is set before the lists).
     void loadMenuMusic();
@@ -52,6 +58,10 @@ public:
     eMusicVector& missionIntroList() { return mMissionIntroList; }
     eMusicVector& missionVictoryList() { return mMissionVictoryList; }
     eMusicVector& campaignVictoryList() { return mCampaignVictoryList; }
+    // The narrations played so far, one list per path.
+    const std::map<std::string, std::shared_ptr<eMusicVector>>& narrations() const {
+        return mNarrations;
+    }
 
 private:
     // Sets the mode; starts the list at once when nothing plays, fades a

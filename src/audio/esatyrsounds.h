@@ -9,6 +9,10 @@ class eSatyrSounds {
 public:
     eSatyrSounds();
 
+    // Registers voice, attack (4), die and hit under their fixed names;
+    // only the first call does anything.
+    void load();
+
     eSoundVector& voice() const { return *mVoice; }
     eSoundVector& attack() const { return *mAttack; }
     eSoundVector& die() const { return *mDie; }

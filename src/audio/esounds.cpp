@@ -1,44 +1,21 @@
 #include "audio/esounds.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "app/egamedirectory.h"
-#include "characters/echaracter.h"
-
-namespace {
-struct eGroupNames {
-    const char* fPrefix;
-    const char* fName;
-};
-
-const eGroupNames gGodNames[eSounds::sGodCount] = {
-    {"Aph", "aphrodite"}, {"Apo", "apollo"},   {"Are", "ares"},
-    {"Atm", "artemis"},   {"Atn", "athena"},   {"Ats", "Atlas"},
-    {"Dem", "demeter"},   {"Dio", "dionysus"}, {"Had", "hades"},
-    {"Hep", "hephaestus"}, {"Hra", "Hera"},    {"Her", "hermes"},
-    {"Kor", "koralith"},  {"Tes", "tesk"}};
-
-const eGroupNames gHeroNames[eSounds::sHeroCount] = {
-    {"Ach", "achilles"}, {"Ata", "atalanta"}, {"Bel", "bellerophon"},
-    {"Hec", "hercules"}, {"Jas", "jason"},    {"Ody", "odysseus"},
-    {"Per", "perseus"},  {"The", "theseus"}};
-
-const eGroupNames gMonsterNames[eSounds::sMonsterCount] = {
-    {"cal", "calydonian"}, {"cer", "cerberus"}, {"chi", "chimera"},
-    {"cyc", "cyclops"},    {"dra", "dragon"},   {"ech", "echidna"},
-    {"har", "harpies"},    {"hec", "hector"},   {"hyd", "hydra"},
-    {"kra", "kraken"},     {"mae", "maenads"},  {"med", "medusa"},
-    {"min", "minotaur"},   {"scy", "scylla"},   {"sph", "sphinx"},
-    {"tal", "talos"}};
-}
+#include "audio/eaudiopaths.h"
+#include "audio/esoundtables.h"
 
 eSounds* eSounds::sInstance = nullptr;
 
 eSounds::eSounds() {
     mGods.reserve(sGodCount);
-    for(const auto& n : gGodNames) mGods.emplace_back(n.fPrefix, n.fName);
+    for(const auto& n : gGodSoundNames) mGods.emplace_back(n.fPrefix, n.fName);
     mHeroes.reserve(sHeroCount);
-    for(const auto& n : gHeroNames) mHeroes.emplace_back(n.fPrefix, n.fName);
+    for(const auto& n : gHeroSoundNames) mHeroes.emplace_back(n.fPrefix, n.fName);
     mMonsters.reserve(sMonsterCount);
-    for(const auto& n : gMonsterNames) mMonsters.emplace_back(n.fPrefix, n.fName);
+    for(const auto& n : gMonsterSoundNames) mMonsters.emplace_back(n.fPrefix, n.fName);
     sInstance = this;
 }
 
@@ -49,124 +26,99 @@ eSounds::~eSounds() {
 void eSounds::load() {
     if(mLoaded) return;
     mLoaded = true;
-    // The groups of the gods, heroes, monsters and satyr, the effect and
-    // ambient families and the walker voice sets. // not yet available: wire in here
+    for(auto& g : mGods) g.load();
+    for(auto& h : mHeroes) h.load();
+    for(auto& m : mMonsters) m.load();
+    mSatyr.load();
+    loadFamilies();
+    loadVoiceSets();
 }
 
 void eSounds::loadButtonSound() {
-    family(eSoundFamily::button).addFile(gameDataPath("Audio/Wavs/") + "button.wav");
+    family(eSoundFamily::button).addFile(effectFolderPath() + "button.wav");
 }
 
-eSoundVector* eSounds::attackSound(int type) {
-    using F = eSoundFamily;
-    if(type >= 81 && type <= 94) return mGods[type - 81].set(eGodSound::attack);
-    if(type >= 95 && type <= 110) return &mMonsters[type - 95].attack();
-    if(type == 111) return &mSatyr.attack();
-    if(type >= 112 && type <= 119) return &mHeroes[type - 112].attack();
-    switch(type) {
-    case 3: return &family(F::boarAttack);
-    case 4: return &family(F::deerAttack);
-    case 5: return &family(F::wolfAttack);
-    case 9: return &family(F::goatAttack);
-    case 10:
-    case 11:
-    case 12: return &family(F::cattleAttack);
-    case 27: return &family(F::hunterAttack);
-    case 41: return &family(F::outlawAttack);
-    case 43: return &family(F::archerVolley);
-    case 44:
-    case 72: return &family(F::amWarrAtk);
-    case 45:
-    case 73: return &family(F::hopliteAttack);
-    case 51: return &family(F::aresWarrAtk);
-    case 52: return &family(F::trojSword);
-    case 53: return &family(F::trojJavThrow);
-    default: return nullptr;
+void eSounds::loadFamilies() {
+    // Folder by folder: the Layer1 family, the Layer2 families, then the
+    // effect families, each family's files in table order.
+    const eSoundFolder folders[] = {eSoundFolder::layer1, eSoundFolder::layer2,
+                                    eSoundFolder::wavs};
+    const std::string paths[] = {gameDataPath("Audio/Ambient/Layer1/"),
+                                 gameDataPath("Audio/Ambient/Layer2/"), effectFolderPath()};
+    for(int f = 0; f < 3; f++) {
+        for(int i = 0; i < gFamilyFileRunCount; i++) {
+            const eFamilyFileRun& run = gFamilyFileRuns[i];
+            if(run.fFolder != folders[f]) continue;
+            eSoundVector& set = family(run.fFamily);
+            if(run.fLast == 0) {
+                set.addFile(paths[f] + run.fName);
+            } else {
+                addNumberedFiles(set, paths[f] + run.fName, run.fFirst, run.fLast, ".wav");
+            }
+        }
     }
 }
 
-eSoundVector& eSounds::dieSound(int type) {
-    using F = eSoundFamily;
-    if(type >= 95 && type <= 110) return mMonsters[type - 95].die();
-    if(type == 111) return mSatyr.die();
-    switch(type) {
-    case 3: return family(F::boarDie);
-    case 4: return family(F::deerDie);
-    case 5: return family(F::wolfDie);
-    case 8: return family(F::sheepDie);
-    case 9: return family(F::goatDie);
-    case 10:
-    case 11:
-    case 12: return family(F::cattleDie);
-    case 27: return family(F::hunterDie);
-    case 31: return family(F::actorDie);
-    case 41: return family(F::outlawDie);
-    case 43: return family(F::archerDie);
-    case 44:
-    case 72: return family(F::amDie);
-    case 45:
-    case 73: return family(F::hopliteDie);
-    case 51: return family(F::aresWarrDie);
-    case 52: return family(F::trojSwordDie);
-    case 53: return family(F::trojJavDie);
-    case 54: return family(F::trojHorseDie);
-    default: return family(F::genDie);
+namespace {
+// The registration operations of the walker voice sets; every file lies in
+// the voice folder.
+class eVoiceLines {
+public:
+    eVoiceLines() : mFolder(voiceFolderPath()) {}
+
+    void addNumberedVoiceLines(const std::string& stem, eSoundVector& set, int count) const {
+        addNumberedFiles(set, mFolder + stem, 1, count, ".mp3");
     }
-}
-
-eSoundVector& eSounds::hitSound(int type) {
-    using F = eSoundFamily;
-    if(type >= 81 && type <= 94) return *mGods[type - 81].set(eGodSound::hit);
-    if(type >= 95 && type <= 110) return mMonsters[type - 95].hit();
-    if(type == 111) return mSatyr.hit();
-    switch(type) {
-    case 3: return family(F::boarHit);
-    case 4: return family(F::deerHit);
-    case 5: return family(F::wolfHit);
-    case 8: return family(F::sheepHit);
-    case 9: return family(F::goatHit);
-    case 10:
-    case 11:
-    case 12: return family(F::cattleHit);
-    case 27: return family(F::hunterHit);
-    case 31: return family(F::actorHit);
-    case 41: return family(F::outlawHit);
-    case 43: return family(F::archerHit);
-    case 44:
-    case 72: return family(F::amWarrHit);
-    case 45:
-    case 73: return family(F::hopliteHit);
-    case 51: return family(F::aresWarrHit);
-    case 52: return family(F::trojSwordHit);
-    case 53: return family(F::trojJavHit);
-    case 54: return family(F::trojHorseHit);
-    default: return family(F::genHit);
+    void addVoiceLinesE(const std::string& prefix, eSoundVector& set, int count) const {
+        addNumberedVoiceLines(prefix + "_e_", set, count);
     }
-}
+    void addVoiceLinesG(const std::string& prefix, eSoundVector& set) const {
+        addNumberedVoiceLines(prefix + "_g_", set, 7);
+    }
+    void addVoiceLineI(const std::string& prefix, eSoundVector& set) const {
+        set.addFile(mFolder + prefix + "_i_1.mp3");
+    }
+    void addHeroVoiceLines(const std::string& prefix, eSoundVector& set) const {
+        addVoiceLinesG(prefix, set);
+        set.addFile(mFolder + prefix + "_e_1.mp3");
+        addVoiceLineI(prefix, set);
+    }
+    void addMonsterVoiceLine(const std::string& voiceName, eSoundVector& set) const {
+        set.addFile(mFolder + voiceName + ".mp3");
+    }
+    // Three lines, and the fourth only when its file exists (no message
+    // when it does not).
+    void addGodVoiceLines(const std::string& prefix, eSoundVector& set) const {
+        addVoiceLinesE(prefix, set, 3);
+        const std::string fourth = mFolder + prefix + "_e_4.mp3";
+        std::error_code error;
+        if(std::filesystem::exists(fourth, error)) set.addFile(fourth);
+    }
 
-void eSounds::playGodSound(int god, int kind) {
-    if(!sInstance) return;
-    if(god < 0 || god >= sGodCount) return;
-    if(eSoundVector* const s = sInstance->mGods[god].set(kind)) s->playRandom();
-}
+private:
+    std::string mFolder;
+};
+} // namespace
 
-void eSounds::playAttackSound(int characterType) {
-    if(!sInstance) return;
-    if(eSoundVector* const s = sInstance->attackSound(characterType)) s->playRandom();
-}
-
-void eSounds::playDieSound(eCharacter* character) {
-    if(!sInstance || !character) return;
-    sInstance->dieSound(character->type()).playRandom();
-}
-
-void eSounds::playHitSound(eCharacter* character) {
-    if(!sInstance || !character) return;
-    sInstance->hitSound(character->type()).playRandom();
-}
-
-void eSounds::playFamily(eSoundFamily f) {
-    if(!sInstance) return;
-    if(f == eSoundFamily::count) return;
-    sInstance->family(f).playRandom();
+void eSounds::loadVoiceSets() {
+    const eVoiceLines lines;
+    for(int g = 0; g < sGodCount; g++) {
+        lines.addGodVoiceLines(gGodSoundNames[g].fPrefix, mGodVoices[g]);
+    }
+    for(int h = 0; h < sHeroCount; h++) {
+        lines.addHeroVoiceLines(gHeroSoundNames[h].fPrefix, mHeroVoices[h]);
+    }
+    for(int m = 0; m < sMonsterCount; m++) {
+        lines.addMonsterVoiceLine(std::string("M_") + gMonsterSoundNames[m].fPrefix,
+                                  mMonsterVoices[m]);
+    }
+    lines.addMonsterVoiceLine("sat_e_1", mMonsterVoices[sMonsterCount]);
+    for(int i = 0; i < gVoiceSetLineCount; i++) {
+        const eVoiceSetLines& v = gVoiceSetLines[i];
+        eSoundVector& set = voice(v.fSet);
+        if(v.fGLines) lines.addVoiceLinesG(v.fPrefix, set);
+        lines.addVoiceLineI(v.fPrefix, set);
+        lines.addNumberedVoiceLines(std::string(v.fPrefix) + "_w_", set, v.fWLines);
+        lines.addVoiceLinesE(v.fPrefix, set, v.fELines);
+    }
 }

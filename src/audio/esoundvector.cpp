@@ -30,7 +30,7 @@ void eSoundVector::addFile(const std::string& path) {
     if(!std::filesystem::exists(path, ec)) {
         printf("Missing audio file %s\n", path.c_str());
     }
-    mEntries.push_back({nullptr, path});
+    mEntries.push_back({nullptr, path, false});
 }
 
 void eSoundVector::play(int index, int channel) {
@@ -51,6 +51,19 @@ std::string eSoundVector::path(int index) const {
 Mix_Chunk* eSoundVector::chunk(int index) {
     if(index < 0 || index >= size()) return nullptr;
     auto& e = mEntries[index];
-    if(!e.fChunk) e.fChunk = loadSoundChunk(e.fPath);
+    if(!e.fChunk && !e.fFailed) {
+        e.fChunk = loadSoundChunk(e.fPath);
+        e.fFailed = !e.fChunk;
+    }
     return e.fChunk;
+}
+
+Mix_Chunk* eSoundVector::decodedChunk(int index) const {
+    if(index < 0 || index >= size()) return nullptr;
+    return mEntries[index].fChunk;
+}
+
+bool eSoundVector::failed(int index) const {
+    if(index < 0 || index >= size()) return false;
+    return mEntries[index].fFailed;
 }

@@ -11,7 +11,10 @@ Mix_Chunk* loadSoundChunk(const std::string& path);
 
 // An ordered set of effect, ambient or voice sounds of which one is played
 // at a time. Filling it only records paths; an entry is decoded the first
-// time it is played and kept until the set is destroyed.
+// time it is played and kept until the set is destroyed. An entry whose file
+// cannot be decoded is marked at that first try: its message is printed once
+// and the entry stays silent, keeping its index, without touching the file
+// again.
 class eSoundVector {
 public:
     eSoundVector() = default;
@@ -35,14 +38,18 @@ public:
     // Path of an entry; empty for an index out of range.
     std::string path(int index) const;
     // The entry's chunk, decoded now when it is not yet; null when the
-    // index is out of range or the file cannot be decoded (tried again at
-    // the next call).
+    // index is out of range or the file cannot be decoded.
     Mix_Chunk* chunk(int index);
+    // The entry's chunk as it stands, without decoding.
+    Mix_Chunk* decodedChunk(int index) const;
+    // Whether the entry's file failed to decode.
+    bool failed(int index) const;
 
 private:
     struct eEntry {
         Mix_Chunk* fChunk = nullptr;
         std::string fPath;
+        bool fFailed = false;
     };
 
     std::vector<eEntry> mEntries;

@@ -214,6 +214,9 @@ public:
     void setWorldBoard(eWorldBoard* board) { mWorldBoard = board; }
     int rotation() const { return mRotation; }
     void setRotation(int rotation) { mRotation = rotation; }
+    // Set by the game view whenever it turns the view.
+    bool directionChanged() const { return mDirectionChanged; }
+    void setDirectionChanged(bool changed) { mDirectionChanged = changed; }
     bool terrainChanged() const { return mTerrainChanged; }
     void markTerrainChanged() { mTerrainChanged = true; }
     void clearTerrainChanged() { mTerrainChanged = false; }
@@ -226,6 +229,13 @@ public:
     void setRequestsChanged(const eAction& a) { mRequestsChanged = a; }
     const eTileVisible& tileVisible() const { return mTileVisible; }
     void setTileVisible(const eTileVisible& f) { mTileVisible = f; }
+    // Runs f only when the view's visibility test reports the tile on
+    // screen; nothing for a null tile or while no test is installed. The
+    // sounds of buildings, characters, actions and divine acts pass here.
+    template<class F>
+    void ifVisible(eTile* tile, F&& f) const {
+        if(tile && mTileVisible && mTileVisible(tile)) f();
+    }
     const eShowTip& showTip() const { return mShowTip; }
     void setShowTip(const eShowTip& f) { mShowTip = f; }
     const eEnlistForces& enlistForces() const { return mEnlistForces; }
@@ -739,6 +749,7 @@ private:
     bool mEpisodeLost = false;
     eWorldBoard* mWorldBoard = nullptr;
     int mRotation = 0;
+    bool mDirectionChanged = false;
     bool mTerrainChanged = true;
     eEventHandler mEventHandler;
     eAction mRequestsChanged;

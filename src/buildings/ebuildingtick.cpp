@@ -105,10 +105,7 @@ void eBuilding::incTime(int ms) {
 
     if(mOnFire) {
         const int r = randomInt();
-        if(r % 100 == 0 && mCentreTile && board) {
-            const auto& heard = board->tileVisible();
-            if(heard && heard(mCentreTile)) playBuildingFireSound();
-        }
+        if(r % 100 == 0 && board) board->ifVisible(mCentreTile, playBuildingFireSound);
         if(buildingDrawPasses(eNumbers::spread_fire_period_i, ms)) {
             spreadFire();
             playBuildingFireSound();

@@ -26,12 +26,6 @@
 #include "textures/etexturecollection.h"
 
 namespace {
-bool tileShown(eGameBoard* board, eTile* tile) {
-    if(!board || !tile) return false;
-    const auto& visible = board->tileVisible();
-    return visible && visible(tile);
-}
-
 bool isSoldierType(int t) { return t >= 44 && t <= 74; }
 bool isGodType(int t) { return t >= 81 && t <= 94; }
 bool isMonsterType(int t) { return t >= 95 && t <= 111; }
@@ -142,7 +136,7 @@ void eCharacter::endFight() {
 void eCharacter::killWithCorpse() {
     onDeath();
     eGameBoard* const board = getBoard();
-    if(tileShown(board, mTile)) eSounds::playDieSound(this);
+    if(board) board->ifVisible(mTile, [this] { eSounds::playDieSound(this); });
     const auto die = makeSelfRef<eDieAction>(this);
     if(board) {
         const auto finish = std::make_shared<eChar_killWithCorpseFinish>(*board, this, false);
@@ -253,12 +247,14 @@ void eCharacter::incTime(int ms) {
                 std::min<int64_t>(static_cast<int64_t>(mFightSoundTime) + ms, INT_MAX));
         if(mFightSoundTime > 500) {
             mFightSoundTime -= 500;
-            if(tileShown(getBoard(), mTile)) {
-                if(randomInt() % 2 == 1) {
-                    eSounds::playHitSound(this);
-                } else if(type() >= 3 && type() <= 119) {
-                    eSounds::playAttackSound(type());
-                }
+            if(eGameBoard* const board = getBoard()) {
+                board->ifVisible(mTile, [this] {
+                    if(randomInt() % 2 == 1) {
+                        eSounds::playHitSound(this);
+                    } else if(type() >= 3 && type() <= 119) {
+                        eSounds::playAttackSound(type());
+                    }
+                });
             }
         }
     }

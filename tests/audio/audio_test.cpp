@@ -9,16 +9,12 @@
 #include "audio/emusic.h"
 #include "audio/esounds.h"
 #include "board/erandom.h"
+#include "audiotestutil.h"
 #include "support/audiorecorder.h"
+#include "support/randomtestutil.h"
 #include "support/tempprogramfolder.h"
 
 namespace {
-// The first number the shared generator gives after seedRandom(seed).
-int firstDraw(uint32_t seed) {
-    seedRandom(seed);
-    return randomInt();
-}
-
 void addFiles(eSoundVector& set, int n) {
     for(int i = 0; i < n; i++) set.addFile("/nonexistent/sound" + std::to_string(i) + ".wav");
 }
@@ -193,8 +189,11 @@ TEST(Music, EmptyListSetsTheModeAndPlaysNothing) {
 }
 
 TEST(Music, NarrationPlaysOnceAndKeepsTheMode) {
-    eTempProgramFolder folder;
-    folder.write("voice.wav", "not really sound");
+    // The narration is decoded on the mixer; what plays is recorded.
+    eTestMixer mixer;
+    ASSERT_TRUE(mixer.ok());
+    eOlderGameFolder game;
+    game.writeWav("voice.wav");
     eAudioRecorder rec;
     eMusic music;
     music.menuList().addFile("menu.mp3");
@@ -202,10 +201,10 @@ TEST(Music, NarrationPlaysOnceAndKeepsTheMode) {
     rec.fMusicPlaying = true;
 
     // A file that cannot be opened touches nothing.
-    EXPECT_FALSE(music.playFile(folder.root() + "missing.wav"));
+    EXPECT_FALSE(music.playFile(game.path("missing.wav")));
     EXPECT_EQ(rec.fMusicCalls, (std::vector<std::string>{"halt", "play"}));
 
-    const std::string voice = folder.root() + "voice.wav";
+    const std::string voice = game.path("voice.wav");
     ASSERT_TRUE(music.playFile(voice));
     EXPECT_EQ(rec.fMusicCalls,
               (std::vector<std::string>{"halt", "play", "halt", "play"}));
@@ -218,6 +217,25 @@ TEST(Music, NarrationPlaysOnceAndKeepsTheMode) {
     // The same narration again plays from the same list.
     ASSERT_TRUE(music.playFile(voice));
     EXPECT_EQ(rec.fMusic.back().list, narration);
+}
+
+TEST(Music, TheLoopsStepPlaysTheModeOnlyOnASilentStream) {
+    eAudioRecorder rec;
+    eMusic music;
+    music.cityList().addFile("city.mp3");
+    music.battleList().addFile("battle.mp3");
+    // Mode none: nothing.
+    music.restartWhenSilent();
+    EXPECT_TRUE(rec.fMusicCalls.empty());
+    music.playBattleMusic();
+    rec.fMusicCalls.clear();
+    rec.fMusicPlaying = true;
+    music.restartWhenSilent();
+    EXPECT_TRUE(rec.fMusicCalls.empty());
+    rec.fMusicPlaying = false;
+    music.restartWhenSilent();
+    EXPECT_EQ(rec.fMusicCalls, (std::vector<std::string>{"halt", "play"}));
+    EXPECT_EQ(rec.fMusic.back().list, &music.battleList());
 }
 
 TEST(Music, ListsAreRegisteredOnceUnderTheMusicFolder) {

@@ -559,7 +559,7 @@ TEST_F(GodMonsterActionTest, GodsAppearForTheirTimeWithTheirSound) {
         EXPECT_EQ(w->time(), times[g]) << g;
         EXPECT_FALSE(w->finishAction());
         EXPECT_FALSE(w->failAction());
-        EXPECT_EQ(s.played(g, 8), 1) << g;
+        EXPECT_EQ(s.played(g, 9), 1) << g;
         // The wait ends, and the action decides.
         a->increment(times[g]);
         a->increment(1);
@@ -570,7 +570,7 @@ TEST_F(GodMonsterActionTest, GodsAppearForTheirTimeWithTheirSound) {
     visible = false;
     const auto skyGod = godAt(eGodType::tesk, 3, 3);
     makeSelfRef<eGmaTestAction>(skyGod.get())->appear();
-    EXPECT_EQ(s.played(13, 8), 1);
+    EXPECT_EQ(s.played(13, 9), 1);
     // Not a god: nothing at all.
     const auto boar = walkerAt(95, 3, 3);
     boar->setActionType(eCharacterActionType::walk);
@@ -602,7 +602,7 @@ TEST_F(GodMonsterActionTest, GodsVanishIn500MsEndedByTheCallback) {
         // The god stays on the board.
         EXPECT_EQ(god->tile(), tile(3, 3));
     }
-    EXPECT_EQ(s.played(12, 9), 2);
+    EXPECT_EQ(s.played(12, 8), 2);
     // Not a god: nothing.
     const auto boar = walkerAt(95, 3, 3);
     const auto ba = makeSelfRef<eGmaTestAction>(boar.get());
@@ -620,7 +620,7 @@ TEST_F(GodMonsterActionTest, HermesRunsInAndOffInsteadOfAppearing) {
     a->appear();
     EXPECT_DOUBLE_EQ(onRoad->speed(), 2.0);
     EXPECT_EQ(onRoad->actionType(), eCharacterActionType::appear);
-    EXPECT_EQ(s.played(11, 8), 1);
+    EXPECT_EQ(s.played(11, 9), 1);
     const auto p = std::dynamic_pointer_cast<ePatrolMoveAction>(a->currentAction());
     ASSERT_TRUE(p);
     EXPECT_EQ(p->maxSteps(), 20);
@@ -640,7 +640,7 @@ TEST_F(GodMonsterActionTest, HermesRunsInAndOffInsteadOfAppearing) {
     b->disappear(true, never);
     EXPECT_EQ(offRoad->actionType(), eCharacterActionType::disappear);
     EXPECT_DOUBLE_EQ(offRoad->speed(), 2.0);
-    EXPECT_EQ(s.played(11, 9), 0);
+    EXPECT_EQ(s.played(11, 8), 0);
     const auto m = std::dynamic_pointer_cast<eMoveAroundAction>(b->currentAction());
     ASSERT_TRUE(m);
     EXPECT_EQ(m->time(), 1000);
@@ -648,7 +648,7 @@ TEST_F(GodMonsterActionTest, HermesRunsInAndOffInsteadOfAppearing) {
     ASSERT_TRUE(off);
     EXPECT_FALSE(off->appear());
     off->call();
-    EXPECT_EQ(s.played(11, 9), 1);
+    EXPECT_EQ(s.played(11, 8), 1);
     EXPECT_FALSE(offRoad->tile());
     EXPECT_DOUBLE_EQ(offRoad->speed(), 1.0);
     EXPECT_EQ(never->fCalls, 0);

@@ -28,11 +28,14 @@ public:
     void playSound(eSoundVector& set, int index, int channel) override;
     void playMusic(eMusicVector& list, int index, bool loop) override;
     bool musicPlaying() override { return fMusicPlaying; }
+    bool soundPlaying() override { return fSoundPlaying; }
     void haltMusic() override;
     void fadeOutMusic(int ms) override;
 
     // What the recorder answers to musicPlaying.
     bool fMusicPlaying = false;
+    // What the recorder answers to soundPlaying.
+    bool fSoundPlaying = false;
     std::vector<eSound> fSounds;
     std::vector<eMusicPlay> fMusic;
     // "halt", "fade <ms>" and "play" in the order they came.

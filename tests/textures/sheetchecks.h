@@ -50,6 +50,22 @@ struct eMirroredRow {
 std::vector<eMirroredRow> mirroredRows(const eOffsetTableEntry& table,
                                        std::span<const eSheetListEntry> sheets);
 
+// A cut a sheet's loader makes: a block other than an empty or unread one,
+// by image numbers (both ends included), and the member it fills.
+struct eSheetCut {
+    eSheetBlockKind kind;
+    int from;
+    int to;
+    std::string_view role;
+    bool operator==(const eSheetCut&) const = default;
+};
+std::vector<eSheetCut> loaderCuts(const eSheetListEntry& sheet);
+
+// The offset rows (image - 1) the loaders of a sheet read: every image of
+// every cut, mirrored directions included (not the finish pattern's empty
+// rows).
+std::vector<int> offsetRowsRead(const eSheetListEntry& sheet);
+
 const eSheetListEntry* findSheet(std::span<const eSheetListEntry> sheets, std::string_view name);
 const eOffsetTableEntry* findOffsetTable(std::span<const eOffsetTableEntry> tables,
                                          std::string_view name);

@@ -48,9 +48,10 @@ struct ImageContext {
 using ImagePainter = bool (*)(Canvas& c, const ImageContext& image);
 
 // The painter of a family: terrain, interface, effects and missiles,
-// buildings, overlays and piles have their own (paint_terrain.cpp,
-// paint_interface.cpp, paint_effect.cpp, paint_building.cpp,
-// paint_overlay.cpp, paint_storage.cpp); every other family is drawn as a
+// buildings, overlays and piles, and the figures of gods, heroes, monsters
+// and soldiers have their own (paint_terrain.cpp, paint_interface.cpp,
+// paint_effect.cpp, paint_building.cpp, paint_overlay.cpp,
+// paint_storage.cpp, paint_figure.cpp); every other family is drawn as a
 // box in its colour.
 ImagePainter painterOf(const std::string& family);
 bool paintTerrainImage(Canvas& c, const ImageContext& image);
@@ -59,6 +60,8 @@ bool paintEffectImage(Canvas& c, const ImageContext& image);
 bool paintBuildingImage(Canvas& c, const ImageContext& image);
 bool paintOverlayImage(Canvas& c, const ImageContext& image);
 bool paintStorageImage(Canvas& c, const ImageContext& image);
+// Draws its own ground contact: the shadow the figure stands on.
+bool paintFigureImage(Canvas& c, const ImageContext& image);
 bool paintBoxImage(Canvas& c, const ImageContext& image);
 
 // The ground diamond of an image: top, right, bottom and left corners.

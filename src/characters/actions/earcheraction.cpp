@@ -49,9 +49,7 @@ bool archerBoutStep(eGameBoard* board, int ms, int range, double attack, int fro
                 eMissile::launch<eArrowMissile>(board, fromX, fromY, fromHeight, t->x(), t->y(),
                                                 0.5, 2.0);
             }
-            if(soundTile && board && board->tileVisible() && board->tileVisible()(soundTile)) {
-                eSounds::playAttackSound(43);
-            }
+            if(board) board->ifVisible(soundTile, [] { eSounds::playAttackSound(43); });
         }
     }
     boutTime = clampedAdd(boutTime, ms);

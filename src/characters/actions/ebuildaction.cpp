@@ -18,10 +18,8 @@ void eBuildAction::increment(int ms) {
     mBuildTime = clampedAdd(mBuildTime, ms);
     if(workSoundDue(mSoundCounter, ms)) {
         eCharacter* const c = character();
-        eGameBoard* const b = board();
-        const auto& visible = b ? b->tileVisible() : eGameBoard::eTileVisible{};
-        if(c && c->tile() && visible && visible(c->tile())) {
-            eSounds::playFamily(eSoundFamily::artisan);
+        if(eGameBoard* const b = board(); b && c) {
+            b->ifVisible(c->tile(), [] { eSounds::playFamily(eSoundFamily::artisan); });
         }
     }
     if(mBuildTime > eNumbers::artisan_build_time_i && running()) {

@@ -62,17 +62,16 @@ void eCollectAction::increment(int ms) {
 void eCollectAction::playWorkSound() const {
     const eCharacter* const c = character();
     eGameBoard* const b = board();
-    eTile* const t = c ? c->tile() : nullptr;
-    if(!t || !b) return;
-    const auto& visible = b->tileVisible();
-    if(!visible || !visible(t)) return;
+    if(!c || !b) return;
+    eSoundFamily family = eSoundFamily::count;
     switch(c->type()) {
-    case 20: eSounds::playFamily(eSoundFamily::stonecutter); break;
-    case 21: eSounds::playFamily(eSoundFamily::treecutter); break;
-    case 22: eSounds::playFamily(eSoundFamily::copperminer); break;
-    case 23: eSounds::playFamily(eSoundFamily::silverminer); break;
-    default: break;
+    case 20: family = eSoundFamily::stonecutter; break;
+    case 21: family = eSoundFamily::treecutter; break;
+    case 22: family = eSoundFamily::copperminer; break;
+    case 23: family = eSoundFamily::silverminer; break;
+    default: return;
     }
+    b->ifVisible(c->tile(), [family] { eSounds::playFamily(family); });
 }
 
 void eCollectAction::deplete() {

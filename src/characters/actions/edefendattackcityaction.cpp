@@ -97,8 +97,7 @@ void eDefendAttackCityAction::launchMissile(eCharacter* target) {
         c->setActionType(eCharacterActionType::fight2);
     }
     c->faceDirection(to->x() - from->x(), to->y() - from->y());
-    const auto& visible = b->tileVisible();
-    if(visible && visible(from)) eSounds::playAttackSound(c->type());
+    b->ifVisible(from, [c] { eSounds::playAttackSound(c->type()); });
     // On the target's own tile no missile flies.
     if(from == to) return;
     const double h = godMissileHeight(eCharacterActionType::fight2, c->type());

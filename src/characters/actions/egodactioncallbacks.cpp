@@ -82,11 +82,10 @@ void eGA_hermesRunFinish::call() {
     if(!a || !c) return;
     c->setSpeed(1.0);
     if(mAppear) return;
-    // Hermes's vanishing sound (his set 9), when he is in view.
-    eTile* const tile = c->tile();
-    const auto& visible = board().tileVisible();
-    if(tile && visible && visible(tile) && c->type() >= 81 && c->type() <= 94) {
-        eSounds::playGodSound(c->type() - 81, 9);
+    // Hermes's vanishing sound, when he is in view.
+    if(c->type() >= 81 && c->type() <= 94) {
+        board().ifVisible(c->tile(),
+                          [c] { eSounds::playGodSound(c->type() - 81, eGodSound::disappear); });
     }
     c->changeTile(nullptr);
 }
@@ -110,13 +109,10 @@ void eGA_spawnGodMissilePlaySound::write(eWriteStream& dst) const {
 void eGA_spawnGodMissilePlaySound::call() {
     eCharacter* const c = mCharacter.get();
     if(!c) return;
-    eTile* const tile = c->tile();
-    if(!tile) return;
-    const auto& visible = board().tileVisible();
-    if(!visible || !visible(tile)) return;
     const int type = c->type();
     const int god = type >= 81 && type <= 94 ? type - 81 : 0;
-    eSounds::playGodSound(god, mSound);
+    const int sound = mSound;
+    board().ifVisible(c->tile(), [god, sound] { eSounds::playGodSound(god, sound); });
 }
 
 eGAA_loserDisappearFinish::eGAA_loserDisappearFinish(eGameBoard& board,

@@ -38,13 +38,11 @@ int godMonsterAppearTime(int godType) {
 }
 
 // Plays one of the god's sound sets when the god's tile is in view.
-void godMonsterPlayGodSound(const eCharacter* c, int set) {
+void godMonsterPlayGodSound(const eCharacter* c, eGodSound set) {
     if(!godMonsterIsGod(c) || !c->tile()) return;
     eGameBoard* const b = c->getBoard();
     if(!b) return;
-    const auto& visible = b->tileVisible();
-    if(!visible || !visible(c->tile())) return;
-    eSounds::playGodSound(c->type() - 81, set);
+    b->ifVisible(c->tile(), [c, set] { eSounds::playGodSound(c->type() - 81, set); });
 }
 
 // Replaces the sub-action with a wait without callbacks.
@@ -278,7 +276,7 @@ void eGodMonsterAction::appear() {
     }
     c->setActionType(eCharacterActionType::appear);
     godMonsterWait(*this, godMonsterAppearTime(c->type() - 81));
-    godMonsterPlayGodSound(c, 8);
+    godMonsterPlayGodSound(c, eGodSound::appear);
 }
 
 void eGodMonsterAction::disappear(bool flag, const eCallback& callback) {
@@ -294,7 +292,7 @@ void eGodMonsterAction::disappear(bool flag, const eCallback& callback) {
     w->setFinishAction(callback);
     w->setFailAction(callback);
     replaceCurrentAction(w);
-    godMonsterPlayGodSound(c, 9);
+    godMonsterPlayGodSound(c, eGodSound::disappear);
 }
 
 void eGodMonsterAction::hermesRun(bool appear) {
@@ -311,7 +309,7 @@ void eGodMonsterAction::hermesRun(bool appear) {
     }
     if(appear) {
         c->setActionType(eCharacterActionType::appear);
-        godMonsterPlayGodSound(c, 8);
+        godMonsterPlayGodSound(c, eGodSound::appear);
     } else {
         // The vanish sound plays when the run ends.
         c->setActionType(eCharacterActionType::disappear);

@@ -22,15 +22,14 @@ void eGodMonsterAction::spawnMissile(eCharacterActionType actionType, int charac
     eTile* const tile = c->tile();
     if(tile) {
         c->faceDirection(targetTile->x() - tile->x(), targetTile->y() - tile->y());
-        const auto& visible = b->tileVisible();
-        if(visible && visible(tile)) {
+        b->ifVisible(tile, [&] {
             if(playSound) {
                 playSound->call();
             } else if(c->type() - 3 < 117) {
                 // The audio code takes the character type itself.
                 eSounds::playAttackSound(c->type());
             }
-        }
+        });
     }
     const auto end = std::make_shared<eGMA_spawnMissileFinish>(*b, c, actionType, characterType,
                                                                targetTile, act, finish);

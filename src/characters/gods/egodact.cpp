@@ -74,12 +74,6 @@ void eGodAct::readActionRef(eReadStream& src, eStdPointer<T>& ref) {
     });
 }
 
-bool eGodAct::tileVisible(eTile* tile) const {
-    if(!mBoard || !tile) return false;
-    const auto& visible = mBoard->tileVisible();
-    return visible && visible(tile);
-}
-
 // ---- 0 soldier attack ----
 
 eLookForSoldierAttackGodAct::eLookForSoldierAttackGodAct(eGameBoard* board, int teamId)
@@ -207,8 +201,8 @@ ePlayMonsterBuildingAttackSoundGodAct::ePlayMonsterBuildingAttackSoundGodAct(
 
 void ePlayMonsterBuildingAttackSoundGodAct::act() {
     eBuilding* const b = mBuilding.get();
-    if(!b || !tileVisible(b->centreTile())) return;
-    eSounds::playFamily(eSoundFamily::fireballHit);
+    if(!b || !board()) return;
+    board()->ifVisible(b->centreTile(), [] { eSounds::playFamily(eSoundFamily::fireballHit); });
 }
 
 void ePlayMonsterBuildingAttackSoundGodAct::read(eReadStream& src) {
@@ -224,9 +218,9 @@ ePlayFightGodHitSoundGodAct::ePlayFightGodHitSoundGodAct(eGameBoard* board, eCha
 
 void ePlayFightGodHitSoundGodAct::act() {
     eCharacter* const g = mGod.get();
-    if(!g || !tileVisible(g->tile())) return;
+    if(!g || !board()) return;
     if(g->type() < 81 || g->type() > 94) return;
-    eSounds::playGodSound(g->type() - 81, 12);
+    board()->ifVisible(g->tile(), [g] { eSounds::playGodSound(g->type() - 81, eGodSound::hit); });
 }
 
 void ePlayFightGodHitSoundGodAct::read(eReadStream& src) { readCharacterRef(src, mGod); }

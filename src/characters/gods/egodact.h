@@ -61,9 +61,6 @@ protected:
     template <typename T>
     void readActionRef(eReadStream& src, eStdPointer<T>& ref);
 
-    // The board's view hook accepts the tile.
-    bool tileVisible(eTile* tile) const;
-
 private:
     eGameBoard* const mBoard;
     const int mType;

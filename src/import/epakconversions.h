@@ -1,0 +1,27 @@
+#pragma once
+
+#include "board/eresourcetype.h"
+#include "campaign/eworldcity.h"
+
+// Conversions of the older game's ids into the program's values. Each
+// prints its message for an id it does not know and gives its default.
+
+// Resource bytes of the older game's tables; version2 is the file's
+// version-2 flag (the world tables pass their expansion layout). Byte 0 is
+// none; an unknown byte prints "Invalid resource byte %i\n" and gives none.
+eResourceType pakResourceType(int byte, bool version2);
+
+// World city types: 0, 1 and 2 as they stand, 4 distant city, 5 enchanted
+// place; otherwise a foreign city.
+eWorldCityType pakCityType(int id);
+// Nations 0-9 as they stand; otherwise 0 (greek).
+int pakNationality(int id);
+// Directions 0-8 as they stand; otherwise 0.
+int pakDirection(int id);
+// Name placements 0-3 as they stand; otherwise 3.
+int pakNamePlace(int id);
+// World map pictures: 1-7 give 0-6, 8, 9 and 10 give 7, 11-14 give 8-11;
+// otherwise 0.
+int pakMapId(int id);
+// 0 ally, 1 rival, 2 vassal; otherwise ally.
+eWorldCityRelationship pakRelationship(int id);

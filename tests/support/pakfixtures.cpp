@@ -1,0 +1,511 @@
+#include "support/pakfixtures.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+namespace {
+// The code lengths of the format's two codes, and their canonical codes:
+// shorter codes first, codes of one length in symbol order.
+constexpr std::array<int, 16> kLengthBits = {2, 3, 3, 3, 4, 4, 4, 5, 5, 5, 5, 6, 6, 6, 7, 7};
+constexpr std::array<int, 16> kLengthBase = {3,  2,  4,  5,  6,  7,  8,   9,
+                                             10, 12, 16, 24, 40, 72, 136, 264};
+constexpr std::array<int, 16> kLengthExtra = {0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8};
+
+int distanceBits(int symbol) {
+    if(symbol == 0) return 2;
+    if(symbol <= 2) return 4;
+    if(symbol <= 6) return 5;
+    if(symbol <= 21) return 6;
+    if(symbol <= 47) return 7;
+    return 8;
+}
+
+std::vector<int> canonicalCodes(const std::vector<int>& lengths) {
+    std::vector<int> codes(lengths.size());
+    int code = 0;
+    for(int length = 1; length <= 8; length++) {
+        for(size_t s = 0; s < lengths.size(); s++) {
+            if(lengths[s] == length) codes[s] = code++;
+        }
+        code <<= 1;
+    }
+    return codes;
+}
+
+const std::vector<int>& lengthCodes() {
+    static const std::vector<int> codes =
+            canonicalCodes(std::vector<int>(kLengthBits.begin(), kLengthBits.end()));
+    return codes;
+}
+
+const std::vector<int>& distanceLengths() {
+    static const std::vector<int> lengths = [] {
+        std::vector<int> l(64);
+        for(int s = 0; s < 64; s++) l[s] = distanceBits(s);
+        return l;
+    }();
+    return lengths;
+}
+
+const std::vector<int>& distanceCodes() {
+    static const std::vector<int> codes = canonicalCodes(distanceLengths());
+    return codes;
+}
+}
+
+ePakBitWriter::ePakBitWriter(int dictionaryBits, int modeByte) : mDictionaryBits(dictionaryBits) {
+    mBytes.push_back(static_cast<uint8_t>(modeByte));
+    mBytes.push_back(static_cast<uint8_t>(dictionaryBits));
+}
+
+void ePakBitWriter::bits(uint32_t value, int n) {
+    for(int i = 0; i < n; i++) {
+        if(mBitCount % 8 == 0) mBytes.push_back(0);
+        if((value >> i) & 1) mBytes.back() |= static_cast<uint8_t>(1 << (mBitCount % 8));
+        mBitCount++;
+    }
+}
+
+void ePakBitWriter::code(int code, int length) {
+    // Most significant bit first, every bit inverted.
+    for(int i = length - 1; i >= 0; i--) bits(((code >> i) & 1) ^ 1, 1);
+}
+
+void ePakBitWriter::literal(uint8_t b) {
+    bits(0, 1);
+    bits(b, 8);
+}
+
+void ePakBitWriter::copy(int length, int distance) {
+    int symbol = 0;
+    for(int s = 0; s < 16; s++) {
+        if(length >= kLengthBase[s] && length < kLengthBase[s] + (1 << kLengthExtra[s])) {
+            symbol = s;
+            break;
+        }
+    }
+    bits(1, 1);
+    code(lengthCodes()[symbol], kLengthBits[symbol]);
+    bits(static_cast<uint32_t>(length - kLengthBase[symbol]), kLengthExtra[symbol]);
+    const int low = length == 2 ? 2 : mDictionaryBits;
+    const int high = distance >> low;
+    code(distanceCodes()[high], distanceLengths()[high]);
+    bits(static_cast<uint32_t>(distance & ((1 << low) - 1)), low);
+}
+
+void ePakBitWriter::end() {
+    bits(1, 1);
+    code(lengthCodes()[15], kLengthBits[15]);
+    bits(255, 8);
+}
+
+ePakBytes pakImplode(const ePakBytes& data, int dictionaryBits, bool literalsOnly) {
+    ePakBitWriter w(dictionaryBits);
+    const size_t n = data.size();
+    if(literalsOnly) {
+        for(const uint8_t b : data) w.literal(b);
+        w.end();
+        return w.body();
+    }
+    const size_t window = size_t(64) << dictionaryBits;
+    constexpr size_t maxLength = 518;
+    constexpr int maxChain = 16;
+    std::vector<int64_t> head(1 << 16, -1);
+    std::vector<int64_t> prev(n, -1);
+    const auto hash = [&data](size_t i) {
+        return ((data[i] * 2654435761u) ^ (data[i + 1] * 40503u) ^ (data[i + 2] * 97u)) & 0xffff;
+    };
+    const auto insert = [&](size_t i) {
+        if(i + 2 >= n) return;
+        const auto h = hash(i);
+        prev[i] = head[h];
+        head[h] = static_cast<int64_t>(i);
+    };
+    size_t i = 0;
+    while(i < n) {
+        size_t best = 0;
+        size_t bestBack = 0;
+        if(i + 2 < n) {
+            int64_t candidate = head[hash(i)];
+            for(int chain = 0; candidate >= 0 && chain < maxChain; chain++) {
+                const size_t back = i - static_cast<size_t>(candidate);
+                if(back > window) break;
+                const size_t limit = std::min(maxLength, n - i);
+                size_t len = 0;
+                while(len < limit && data[candidate + len] == data[i + len]) len++;
+                if(len > best) {
+                    best = len;
+                    bestBack = back;
+                    if(len == limit) break;
+                }
+                candidate = prev[candidate];
+            }
+        }
+        if(best >= 3) {
+            w.copy(static_cast<int>(best), static_cast<int>(bestBack - 1));
+            for(size_t k = 0; k < best; k++) insert(i + k);
+            i += best;
+        } else {
+            w.literal(data[i]);
+            insert(i);
+            i++;
+        }
+    }
+    w.end();
+    return w.body();
+}
+
+void pakPut16(ePakBytes& out, uint16_t v) {
+    out.push_back(static_cast<uint8_t>(v & 0xff));
+    out.push_back(static_cast<uint8_t>(v >> 8));
+}
+
+void pakPut32(ePakBytes& out, int32_t v) {
+    const auto u = static_cast<uint32_t>(v);
+    for(int i = 0; i < 4; i++) out.push_back(static_cast<uint8_t>((u >> (8 * i)) & 0xff));
+}
+
+void pakPutZeros(ePakBytes& out, size_t n) { out.insert(out.end(), n, 0); }
+
+ePakBytes pakBlock(const ePakBytes& body) {
+    ePakBytes out;
+    pakPut32(out, static_cast<int32_t>(body.size()));
+    out.insert(out.end(), body.begin(), body.end());
+    return out;
+}
+
+ePakBytes pakImplodedBlock(const ePakBytes& data, int dictionaryBits, bool literalsOnly) {
+    return pakBlock(pakImplode(data, dictionaryBits, literalsOnly));
+}
+
+uint8_t* ePakWorldWriter::newSlot() {
+    mRecords.resize(mRecords.size() + recordSize(), 0);
+    const size_t slots = mRecords.size() / recordSize();
+    mDetails.resize(std::max(mDetails.size(), slots * detailSize()), 0);
+    return mRecords.data() + mRecords.size() - recordSize();
+}
+
+int ePakWorldWriter::addLabel(uint16_t x, uint16_t y, int textId, const std::string& inlineText) {
+    const int slot = static_cast<int>(mRecords.size() / recordSize());
+    uint8_t* r = newSlot();
+    r[0] = 2;
+    r[4] = x & 0xff;
+    r[5] = x >> 8;
+    r[6] = y & 0xff;
+    r[7] = y >> 8;
+    r[24] = static_cast<uint8_t>(textId);
+    if(!inlineText.empty()) {
+        // The text follows the record, in the next record's place.
+        // In the base layout that is the next record's slot, which the
+        // slots after this one leave to it.
+        const size_t at = mRecords.size() - recordSize() + 40;
+        const size_t end = at + inlineText.size() + 1;
+        const size_t slots = (end + recordSize() - 1) / recordSize();
+        mRecords.resize(std::max(mRecords.size(), slots * recordSize()), 0);
+        std::memcpy(mRecords.data() + at, inlineText.data(), inlineText.size());
+        mDetails.resize(std::max(mDetails.size(), slots * detailSize()), 0);
+    }
+    return slot;
+}
+
+int ePakWorldWriter::addCity(const ePakCitySpec& c) {
+    const int slot = static_cast<int>(mRecords.size() / recordSize());
+    uint8_t* r = newSlot();
+    r[0] = 1;
+    r[4] = c.x & 0xff;
+    r[5] = c.x >> 8;
+    r[6] = c.y & 0xff;
+    r[7] = c.y >> 8;
+    r[19] = static_cast<uint8_t>(c.namePlace);
+    uint8_t* const d = mDetails.data() + static_cast<size_t>(slot) * detailSize();
+    d[2] = static_cast<uint8_t>(c.type);
+    d[3] = static_cast<uint8_t>(c.nameId);
+    for(int g = 0; g < 256; g++) {
+        if(c.limits[g] != 0) d[96 + g] = c.limits[g];
+    }
+    for(int k = 0; k < 4; k++) {
+        d[188 + k] = c.buys[k];
+        d[196 + k] = c.sells[k];
+    }
+    d[204] = static_cast<uint8_t>(c.nationOrDirection);
+    d[208] = static_cast<uint8_t>(c.leaderId);
+    d[212] = static_cast<uint8_t>(c.relationship);
+    d[216] = static_cast<uint8_t>(c.economic);
+    d[220] = static_cast<uint8_t>(c.military);
+    d[228] = c.demandAmount & 0xff;
+    d[229] = c.demandAmount >> 8;
+    d[232] = c.tributeAmount & 0xff;
+    d[233] = c.tributeAmount >> 8;
+    d[236] = static_cast<uint8_t>(c.tributeResource);
+    d[mExpansion ? 356 : 340] = static_cast<uint8_t>(c.attitude);
+    d[mExpansion ? 368 : 352] = static_cast<uint8_t>(c.activeByte);
+    d[mExpansion ? 372 : 356] = static_cast<uint8_t>(c.hiddenByte);
+    // The inline name and leader; in the base layout they reach into the
+    // next detail's place.
+    const size_t base = static_cast<size_t>(slot) * detailSize();
+    if(mDetails.size() < base + 571) mDetails.resize(base + 571, 0);
+    const auto textAt = [&](size_t at, const std::string& s) {
+        std::memcpy(mDetails.data() + base + at, s.data(), std::min<size_t>(s.size(), 33));
+    };
+    if(c.nameId == 255) textAt(505, c.name);
+    if(c.leaderId == 255) textAt(537, c.leader);
+    mCities++;
+    return slot;
+}
+
+void ePakWorldWriter::setRoute(int g, int f) { mRoutes.emplace_back(g, f); }
+
+ePakBytes ePakWorldWriter::records() const {
+    ePakBytes r = mRecords;
+    const size_t size = mExpansion ? 14400 : 9999;
+    if(r.size() < size) r.resize(size, 0);
+    return r;
+}
+
+ePakBytes ePakWorldWriter::routes() const {
+    const size_t pairs = static_cast<size_t>(mCities) * (mCities - 1) / 2;
+    ePakBytes r(644 + 324 * std::max<size_t>(pairs, 1), 0);
+    for(const auto& [g, f] : mRoutes) {
+        const size_t k = static_cast<size_t>(f) * (f - 1) / 2 + g;
+        r[644 + 324 * k] = 2;
+    }
+    return r;
+}
+
+ePakMapSpec::ePakMapSpec()
+    : terrain(grid * grid, 0), scrub(grid * grid, 0), heights(grid * grid, 0) {}
+
+namespace {
+ePakBytes intGridBytes(const std::vector<int32_t>& cells) {
+    ePakBytes out;
+    out.reserve(cells.size() * 4);
+    for(const int32_t v : cells) pakPut32(out, v);
+    return out;
+}
+
+template <size_t N>
+void putPoints(ePakBytes& out, const std::array<ePakCell, N>& points, bool spaced = false) {
+    for(const auto& p : points) {
+        pakPut16(out, p.x);
+        if(spaced) pakPutZeros(out, 2);
+    }
+    for(const auto& p : points) {
+        pakPut16(out, p.y);
+        if(spaced) pakPutZeros(out, 2);
+    }
+}
+
+void putCell(ePakBytes& out, const ePakCell& p) {
+    pakPut16(out, p.x);
+    pakPut16(out, p.y);
+}
+
+void putSkippedBlock(ePakBytes& out, size_t n) {
+    pakPut32(out, static_cast<int32_t>(n));
+    pakPutZeros(out, n);
+}
+}
+
+ePakBytes writePakMapBlock(const ePakMapSpec& s) {
+    const int bits = s.dictionaryBits;
+    const auto grid = [&s, bits](const ePakBytes& data, int item) {
+        if(s.brokenGrid == item) {
+            ePakBitWriter broken(bits, 1);
+            broken.literal(0);
+            broken.end();
+            return pakBlock(broken.body());
+        }
+        return pakImplodedBlock(data, bits);
+    };
+    const ePakBytes zeroGrid(ePakMapSpec::grid * ePakMapSpec::grid, 0);
+    ePakBytes out;
+    pakPutZeros(out, 6008);
+    putSkippedBlock(out, 16);
+    const ePakBytes zeroGridBlock = pakImplodedBlock(zeroGrid, bits);
+    out.insert(out.end(), zeroGridBlock.begin(), zeroGridBlock.end());
+    const ePakBytes terrain = grid(intGridBytes(s.terrain), 4);
+    out.insert(out.end(), terrain.begin(), terrain.end());
+    putSkippedBlock(out, 8);
+    pakPut32(out, 7);
+    out.insert(out.end(), zeroGrid.begin(), zeroGrid.end());
+    putSkippedBlock(out, 4);
+    pakPutZeros(out, 60);
+    pakPut32(out, s.size);
+    pakPutZeros(out, 604);
+    putPoints(out, s.wolves);
+    putPoints(out, s.fish);
+    putPoints(out, s.urchins);
+    pakPutZeros(out, 12);
+    for(const auto& p : s.landInvasions) pakPut16(out, p.x);
+    for(const auto& p : s.seaInvasions) pakPut16(out, p.x);
+    for(const auto& p : s.landInvasions) pakPut16(out, p.y);
+    for(const auto& p : s.seaInvasions) pakPut16(out, p.y);
+    pakPutZeros(out, 4);
+    putPoints(out, s.deer);
+    pakPutZeros(out, 80);
+    putCell(out, s.entry);
+    putCell(out, s.exit);
+    putPoints(out, s.disasters);
+    putCell(out, s.riverEntry);
+    putCell(out, s.riverExit);
+    pakPutZeros(out, 44);
+    putPoints(out, s.boars, true);
+    pakPutZeros(out, 216);
+    putPoints(out, s.monsters, true);
+    putPoints(out, s.disembarks, true);
+    pakPutZeros(out, 276);
+    putPoints(out, s.landslides, true);
+    pakPutZeros(out, 436);
+    out.insert(out.end(), zeroGridBlock.begin(), zeroGridBlock.end());
+    pakPutZeros(out, 18628);
+    const ePakBytes unusedTable(64, 3);
+    if(s.first) {
+        for(const ePakBytes* table : {&s.worldRecords, &s.routes, &unusedTable, &unusedTable}) {
+            const ePakBytes block = pakImplodedBlock(*table, bits);
+            out.insert(out.end(), block.begin(), block.end());
+        }
+    } else {
+        for(int i = 0; i < 4; i++) putSkippedBlock(out, 12);
+    }
+    pakPutZeros(out, 4);
+    const size_t prices = s.first ? std::min<size_t>(s.prices.size(), 35) : 0;
+    for(size_t i = 0; i < prices; i++) pakPut32(out, s.prices[i]);
+    pakPutZeros(out, (35 - prices) * 4);
+    const ePakBytes scrub = grid(s.scrub, 37);
+    out.insert(out.end(), scrub.begin(), scrub.end());
+    const ePakBytes heights = grid(s.heights, 38);
+    out.insert(out.end(), heights.begin(), heights.end());
+    if(s.first) {
+        for(const ePakBytes* table : {&unusedTable, &s.details}) {
+            const ePakBytes block = pakImplodedBlock(*table, bits);
+            out.insert(out.end(), block.begin(), block.end());
+        }
+        out.push_back(s.mapId);
+    }
+    return out;
+}
+
+void setPakWorld(ePakMapSpec& spec, const ePakWorldWriter& world) {
+    spec.first = true;
+    spec.worldRecords = world.records();
+    spec.routes = world.routes();
+    spec.details = world.details();
+}
+
+ePakMapSpec variedPakMap(int size) {
+    ePakMapSpec s;
+    s.size = size;
+    // A small linear congruential generator: the same map every time.
+    uint32_t seed = 12345;
+    const auto next = [&seed]() {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) & 0x7fff;
+    };
+    static constexpr std::array<int32_t, 14> kinds = {
+        0, 0, 0x1, 0x1, 0x2, 0x2 | 0x100000, 0x2 | 0x200000, 0x4, 0x4 | 0x100,
+        0x20000, 0x800, 0x80 | 0x10000, 0x40000, 0x80};
+    const int blocks = (size + 7) / 8;
+    std::vector<int32_t> blockKind(static_cast<size_t>(blocks) * blocks);
+    for(auto& k : blockKind) k = kinds[next() % kinds.size()];
+    for(int y = 0; y < size; y++) {
+        for(int x = 0; x < size; x++) {
+            const size_t i = s.index(x, y);
+            int32_t flags = blockKind[static_cast<size_t>(y / 8) * blocks + x / 8];
+            if(x == size / 2) flags = 0x40;                       // a road across
+            if(y == size / 2 && x % 16 == 3) flags = 0x200 | 0x400 | 0x800000;  // ramps
+            if((x + y) % 29 == 0) flags |= 0x10;                  // lava sites
+            if((x * y) % 31 == 0) flags |= static_cast<int32_t>(0x80000000u);
+            s.terrain[i] = flags;
+            s.heights[i] = static_cast<uint8_t>(((x / 24) + (y / 24)) % 3);
+            s.scrub[i] = static_cast<uint8_t>((x * 3 + y) % 101);
+        }
+    }
+    const uint16_t c = static_cast<uint16_t>(size / 2);
+    const auto near = [c](int dx, int dy) {
+        return ePakCell{static_cast<uint16_t>(c + dx), static_cast<uint16_t>(c + dy)};
+    };
+    s.entry = near(0, -10);
+    s.exit = near(0, 10);
+    s.riverEntry = near(-12, 0);
+    s.riverExit = near(12, 0);
+    for(int i = 0; i < 8; i++) {
+        s.fish[i] = near(i - 4, 3);
+        s.urchins[i] = near(i - 4, -3);
+        s.disasters[i] = near(i - 4, 5);
+        s.landInvasions[i] = near(i - 4, -6);
+        s.seaInvasions[i] = near(i - 4, 7);
+    }
+    for(int i = 0; i < 4; i++) {
+        s.wolves[i] = near(i * 2 - 4, -8);
+        s.deer[i] = near(i * 2 - 4, 8);
+        s.boars[i] = near(i * 2 - 4, 9);
+    }
+    for(int i = 0; i < 3; i++) {
+        s.monsters[i] = near(i * 3 - 3, -4);
+        s.disembarks[i] = near(i * 3 - 3, 4);
+        s.landslides[i] = near(i * 3 - 3, 2);
+    }
+    ePakWorldWriter world(false);
+    ePakCitySpec parent;
+    parent.type = 0;
+    parent.name = "Home";
+    parent.buys = {1, 7, 0, 0};
+    parent.limits[1] = 20;
+    parent.limits[7] = 30;
+    world.addCity(parent);
+    ePakCitySpec colony;
+    colony.type = 1;
+    colony.name = "Outpost";
+    world.addCity(colony);
+    world.addLabel(100, 200, 3);
+    ePakCitySpec rival;
+    rival.name = "Rival";
+    rival.relationship = 1;
+    rival.nationOrDirection = 2;
+    rival.sells = {8, 9, 0, 0};
+    rival.limits[8] = 12;
+    rival.limits[9] = 16;
+    world.addCity(rival);
+    ePakCitySpec distant;
+    distant.type = 4;
+    distant.name = "Far";
+    distant.nationOrDirection = 3;
+    world.addCity(distant);
+    world.setRoute(0, 2);
+    setPakWorld(s, world);
+    for(int b = 1; b <= 18; b++) s.prices.push_back(10 * b);
+    s.mapId = 3;
+    return s;
+}
+
+ePakBytes pakMapsFile(const std::vector<ePakBytes>& blocks, std::vector<int32_t>& offsets,
+                      size_t prefix) {
+    ePakBytes out(prefix, 0);
+    offsets.clear();
+    for(const auto& block : blocks) {
+        for(const char ch : {'M', 'A', 'P', 'S'}) out.push_back(static_cast<uint8_t>(ch));
+        offsets.push_back(static_cast<int32_t>(out.size()));
+        out.insert(out.end(), block.begin(), block.end());
+    }
+    return out;
+}
+
+ePakTempFile::ePakTempFile(const ePakBytes& bytes) : ePakTempFile(bytes.data(), bytes.size()) {}
+
+ePakTempFile::ePakTempFile(const uint8_t* data, size_t size) {
+    static std::atomic<int> counter{0};
+    const auto name = "pak_" + std::to_string(::getpid()) + "_" + std::to_string(counter++) + ".pak";
+    mPath = (std::filesystem::temp_directory_path() / name).string();
+    std::ofstream out(mPath, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+ePakTempFile::~ePakTempFile() {
+    std::error_code ec;
+    std::filesystem::remove(mPath, ec);
+}
