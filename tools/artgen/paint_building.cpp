@@ -18,7 +18,7 @@ namespace {
 const Rgba kStone{0xDC, 0xD2, 0xBE, 255};
 const Rgba kSoil{0xA8, 0x9A, 0x7A, 255};
 const Rgba kLeaves{0x3E, 0x8A, 0x38, 255};
-const Rgba kWood{0x6B, 0x4A, 0x2B, 255};
+const Rgba kTimber{0x6B, 0x4A, 0x2B, 255};
 
 bool isOneOf(const std::string& role, std::initializer_list<const char*> roles) {
     return std::any_of(roles.begin(), roles.end(), [&](const char* r) { return role == r; });
@@ -97,11 +97,11 @@ void flat(Canvas& c, const ImageContext& im) {
         for(int t = 0; t <= 100; t += 25) {
             const Point a = Diamond::along(d.left, d.top, t);
             const Point b = Diamond::along(d.top, d.right, t);
-            c.line(a.x, a.y, a.x, a.y - post, kWood);
-            c.line(b.x, b.y, b.x, b.y - post, kWood);
+            c.line(a.x, a.y, a.x, a.y - post, kTimber);
+            c.line(b.x, b.y, b.x, b.y - post, kTimber);
         }
-        c.line(d.left.x, d.left.y - post, d.top.x, d.top.y - post, kWood);
-        c.line(d.top.x, d.top.y - post, d.right.x, d.right.y - post, kWood);
+        c.line(d.left.x, d.left.y - post, d.top.x, d.top.y - post, kTimber);
+        c.line(d.top.x, d.top.y - post, d.right.x, d.right.y - post, kTimber);
         const Point a = Diamond::along(d.left, d.top, 50);
         const Point b = Diamond::along(d.bottom, d.right, 50);
         c.line(a.x, a.y, b.x, b.y, line);
@@ -181,7 +181,7 @@ void growth(Canvas& c, const ImageContext& im, bool crop) {
     }
     // A trunk and a crown, both growing; fruit from stage 4.
     const int height = std::max(2, (m.y - 1) * grown / 100);
-    c.fillRect(m.x - std::max(1, im.scaled(2)) / 2, m.y - height / 2, std::max(1, im.scaled(2)), height / 2 + 1, kWood);
+    c.fillRect(m.x - std::max(1, im.scaled(2)) / 2, m.y - height / 2, std::max(1, im.scaled(2)), height / 2 + 1, kTimber);
     const int rx = std::max(1, (d.right.x - d.left.x) * grown / 300);
     const int ry = std::max(1, height / 2);
     c.fillEllipse(m.x, m.y - height / 2 - ry / 2, rx, ry, kLeaves);
