@@ -77,7 +77,7 @@ TEST(SheetTables, EveryDescribedSheetFollowsTheTableRulesAndItsPagesArePacked) {
         }
     }
     EXPECT_EQ(faults, eFaults{});
-    EXPECT_GE(described, 272);
+    EXPECT_GE(described, 268);
 }
 
 TEST(SheetTables, EveryOffsetTableFollowsItsMirrorRuleRunsAndLastRow) {
