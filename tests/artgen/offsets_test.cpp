@@ -73,7 +73,8 @@ TEST(ArtOffsets, SixteenThirtyTwoAndBoatDirections) {
                                 "  dir16 1 size 60x40 anchor const 37 52\n"
                                 "  boat16 1 size 50x40 anchor const 10 5\n"
                                 "  dir32 size 30x30 anchor const 4 6\n"
-                                "table w rows 64\n",
+                                "table w rows 64\n"
+                                "  imageless 25 27 29 31\n",
                                 "w");
     // dir16: position 8 mirrors 6, position 14 mirrors 0.
     EXPECT_EQ(rows[8], (Point{23, 52}));
@@ -130,4 +131,31 @@ TEST(ArtOffsets, AnEqualRunMustSurviveTheMirrorRule) {
                            "  same 9-16 as 1-8\n",
                            "w"),
                  ArtError);
+}
+
+TEST(ArtOffsets, AnEmptyRowThatMirrorsNothingIsGivenByAStatementOrReported) {
+    // The finish pattern: the third image of each group of four is not in
+    // the sheet; its row is no image's and no mirror's, so (0, 0) would be
+    // a value nobody chose.
+    const std::string sheet = "sheet walker family overlay first 3 offsets h\n"
+                              "  finish4 3 size 40x40 anchor const 30 70\n";
+    try {
+        offsetsOf(sheet + "table h rows 15 last 0,0\n  imageless 1-2\n", "h");
+        ADD_FAILURE() << "no error";
+    } catch(const ArtError& e) {
+        EXPECT_NE(std::string(e.what()).find("images 5-5 of h have no offset"), std::string::npos) << e.what();
+    }
+    const auto rows = offsetsOf(sheet + "  offset 5-13 every 4 = 76,74\n"
+                                        "table h rows 15 last 0,0\n"
+                                        "  free 1-2 size 10x10 anchor const 1 1\n",
+                                "h");
+    const std::vector<Point> expected = {{1, 1},   {1, 1},   {30, 70}, {30, 70}, {76, 74}, {30, 70}, {30, 70}, {30, 70},
+                                         {76, 74}, {30, 70}, {30, 70}, {30, 70}, {76, 74}, {30, 70}, {0, 0}};
+    EXPECT_EQ(rows, expected);
+    // One value per stepped image, or one for all.
+    EXPECT_EQ(offsetsOf(sheet + "  offset 5-13 every 4 = 1,2 3,4 5,6\n"
+                                "table h rows 15 last 0,0\n"
+                                "  imageless 1-2\n",
+                        "h")[8],
+              (Point{3, 4}));
 }

@@ -77,7 +77,7 @@ TEST(SheetTables, EveryDescribedSheetFollowsTheTableRulesAndItsPagesArePacked) {
         }
     }
     EXPECT_EQ(faults, eFaults{});
-    EXPECT_GE(described, 122);
+    EXPECT_GE(described, 268);
 }
 
 TEST(SheetTables, EveryOffsetTableFollowsItsMirrorRuleRunsAndLastRow) {
@@ -96,6 +96,12 @@ TEST(SheetTables, StatedRowsHold) {
     EXPECT_FALSE(specrows::frames.empty());
     EXPECT_FALSE(specrows::offsetBounds.empty());
     EXPECT_FALSE(specrows::differing.empty());
+    EXPECT_FALSE(specrows::placedBefore.empty());
+    EXPECT_FALSE(specrows::offsetEvery.empty());
+    EXPECT_FALSE(specrows::offsetBoundsSkip.empty());
+    EXPECT_FALSE(specrows::offsetXs.empty());
+    EXPECT_FALSE(specrows::offsetBySize.empty());
+    EXPECT_FALSE(specrows::longestRuns.empty());
 }
 
 TEST(SheetTables, TheChecksFindWhatBreaksARule) {

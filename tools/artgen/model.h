@@ -164,11 +164,13 @@ struct Within {
     SourcePos pos;
 };
 
-// Literal offset rows of images from..to; an empty value is "*", the row
-// the mirror rule gives.
+// Literal offset rows of images from..to, every `step`-th image from
+// `from` on; an empty value is "*", the row the mirror rule gives. With a
+// step, one value may stand for every image it names.
 struct OffsetLiteral {
     int from = 0;
     int to = 0;
+    int step = 1;
     std::vector<std::optional<Point>> values;
     SourcePos pos;
 };

@@ -52,6 +52,10 @@ void placeRows(TableWork& w, const std::vector<RowInfo>& rows, const std::vector
     for(size_t r = 0; r < rows.size(); ++r) {
         const RowInfo& info = rows[r];
         const int row = first + static_cast<int>(r) - 1;
+        // An empty row that mirrors nothing has no image to anchor: it is
+        // left to a literal, imageless or free statement, and a row that
+        // none gives is reported.
+        if(!info.stored && info.mirrorOf < 0) continue;
         claim(w, row, pos);
         if(info.stored) {
             const Size s = fixedSize ? *fixedSize : info.size30;
@@ -83,10 +87,8 @@ void placeRows(TableWork& w, const std::vector<RowInfo>& rows, const std::vector
                     w.spreads[it->second].rows.push_back(row);
                 }
             }
-        } else if(info.mirrorOf >= 0) {
-            w.mirrorOf[static_cast<size_t>(row)] = first + info.mirrorOf - 1;
         } else {
-            w.value[static_cast<size_t>(row)] = Point{0, 0}; // no image here
+            w.mirrorOf[static_cast<size_t>(row)] = first + info.mirrorOf - 1;
         }
     }
 }
@@ -241,10 +243,10 @@ std::map<std::string, std::vector<Point>> buildOffsetTables(const Model& model, 
 
     // Literal rows, from tables and from sheets.
     auto literal = [&](TableWork& w, const OffsetLiteral& o) {
-        for(int image = o.from; image <= o.to; ++image) {
+        for(int image = o.from; image <= o.to; image += o.step) {
             const int row = image - 1;
             if(row >= w.table->rows) fail(o.pos, rowText(row) + " is beyond the " + std::to_string(w.table->rows) + " rows of " + w.table->name);
-            const auto& v = o.values[static_cast<size_t>(image - o.from)];
+            const auto& v = o.values.size() == 1 ? o.values.front() : o.values[static_cast<size_t>((image - o.from) / o.step)];
             if(!v) {
                 if(w.mirrorOf[static_cast<size_t>(row)] < 0) fail(o.pos, rowText(row) + " of " + w.table->name + " is not a mirrored row: '*' needs one");
                 continue;

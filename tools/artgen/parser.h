@@ -33,6 +33,9 @@
 //                              extremes every bound is reached; in a table,
 //                              over the rows read by all its sheets
 //   offset A[-B] = X,Y|* ...   literal offset rows; '*' = the mirror rule
+//   offset A-B every S = X,Y|* ...
+//                              every S-th image from A on: one value for all
+//                              or one per image
 //   table NAME rows N [mirror reflect|copy] [last X,Y]
 //   same A-B as [TABLE] C-D    equal runs of offset rows
 //   free A-B [layout L] size WxH anchor ...
