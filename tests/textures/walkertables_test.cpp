@@ -535,3 +535,37 @@ TEST(WalkerOffsets, ExpansionBoundsAndTheCurator) {
 }
 
 } // namespace
+namespace {
+
+// Every sheet of the packs is described: 352 with frame tables, holding
+// per height 53,885 rows, 37,069 of them images and 16,816 empty; the
+// eleven page-only sheets have pages and no tables.
+TEST(SheetTotals, NoStubIsLeftAndEveryHeightHoldsItsRowsAndImages) {
+    int withTables = 0;
+    int pageOnly = 0;
+    long rows[4] = {};
+    long images[4] = {};
+    for(const eSheetListEntry& e : sheetList) {
+        EXPECT_TRUE(e.described) << e.name << " is a stub";
+        if(!e.frames) {
+            ++pageOnly;
+            EXPECT_FALSE(e.pages.empty()) << e.name;
+            continue;
+        }
+        ++withTables;
+        for(int i = 0; i < 4; ++i) {
+            const auto& t = e.frames->forHeight(kHeights[i]);
+            rows[i] += static_cast<long>(t.size());
+            for(const auto& f : t) images[i] += f.page >= 0 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(withTables, 352);
+    EXPECT_EQ(pageOnly, 11);
+    for(int i = 0; i < 4; ++i) {
+        EXPECT_EQ(rows[i], 53885) << "at " << kHeights[i];
+        EXPECT_EQ(images[i], 37069) << "at " << kHeights[i];
+        EXPECT_EQ(rows[i] - images[i], 16816) << "at " << kHeights[i];
+    }
+}
+
+} // namespace
