@@ -80,13 +80,14 @@ namespace {
 
 // Paints and encodes the entries on `jobs` threads and hands each entry's
 // bytes to `take` in entry order, on whichever thread finished the oldest
-// one. No thread starts an entry more than a few past the oldest unfinished
-// one, so only a handful of encoded entries wait at any time.
+// one. No thread starts an entry more than eight per thread past the oldest
+// unfinished one: only a few encoded entries (well under a megabyte each)
+// wait at any time, and a slow page does not hold the other threads up.
 void renderInOrder(const std::vector<EntryPlan>& entries, const Model& model, const Built& built, int jobs,
                    const std::function<void(size_t, const std::vector<uint8_t>&)>& take) {
     const size_t n = entries.size();
     const int workers = std::max(1, std::min<int>(jobs, static_cast<int>(n)));
-    const size_t window = 2 * static_cast<size_t>(workers);
+    const size_t window = 8 * static_cast<size_t>(workers);
     std::vector<std::vector<uint8_t>> bytes(n);
     std::vector<char> done(n, 0);
     size_t next = 0;
