@@ -495,6 +495,153 @@ ePakBytes pakMapsFile(const std::vector<ePakBytes>& blocks, std::vector<int32_t>
     return out;
 }
 
+namespace {
+void putRange(ePakBytes& out, const std::array<uint16_t, 3>& r) {
+    for(const uint16_t v : r) pakPut16(out, v);
+}
+}
+
+ePakBytes pakEventRecord(const ePakEventSpec& e) {
+    ePakBytes out;
+    out.push_back(e.type);
+    out.push_back(e.delayMonths);
+    pakPutZeros(out, 2);
+    putRange(out, e.items);
+    pakPutZeros(out, 2);
+    putRange(out, e.amount);
+    pakPut16(out, e.quest);
+    putRange(out, e.years);
+    pakPutZeros(out, 2);
+    putRange(out, e.place);
+    pakPut16(out, e.followUp);
+    pakPutZeros(out, 2);
+    pakPut16(out, e.occurrence);
+    pakPut16(out, e.disabled);
+    pakPut16(out, e.warning);
+    pakPutZeros(out, 8);
+    pakPut16(out, e.selector);
+    putRange(out, e.targets);
+    pakPut16(out, e.aggressiveness);
+    pakPutZeros(out, 22);
+    pakPut16(out, static_cast<uint16_t>(e.effect));
+    pakPutZeros(out, 2);
+    putRange(out, e.secondPlace);
+    pakPut16(out, e.subtype);
+    pakPutZeros(out, 13);
+    pakPut16(out, e.attacker);
+    pakPutZeros(out, 8);
+    pakPut16(out, e.wave);
+    pakPutZeros(out, 3);
+    return out;
+}
+
+ePakBytes pakGoalRecord(const ePakGoalSpec& g) {
+    ePakBytes out;
+    pakPut16(out, g.id);
+    pakPutZeros(out, 2);
+    for(size_t i = 0; i < 4; i++) {
+        pakPut16(out, g.values[i]);
+        pakPutZeros(out, i == 3 ? 58 : 2);
+    }
+    return out;
+}
+
+ePakAdventureWriter::ePakAdventureWriter(bool version2, bool atlantean)
+    : mVersion2(version2), mBytes(sBaseSize, 0) {
+    if(version2) mBytes[39165] = 0xFF;
+    if(atlantean) mBytes[7788] = 1;
+}
+
+void ePakAdventureWriter::set8(size_t offset, uint8_t v) { mBytes.at(offset) = v; }
+
+void ePakAdventureWriter::set16(size_t offset, uint16_t v) {
+    set8(offset, static_cast<uint8_t>(v & 0xff));
+    set8(offset + 1, static_cast<uint8_t>(v >> 8));
+}
+
+void ePakAdventureWriter::setCampaignMessages(uint16_t id1, uint16_t id2) {
+    set16(35648, id1);
+    set16(35652, id2);
+}
+
+void ePakAdventureWriter::setBuildings(int slot, const std::array<uint8_t, 56>& values) {
+    size_t at = 8174 + 2032 * static_cast<size_t>(slot);
+    for(size_t i = 0; i < values.size(); i++) {
+        set8(at, values[i]);
+        at += i == 3 ? 4 : 2;
+    }
+}
+
+void ePakAdventureWriter::setMessages(int slot, uint16_t id1, uint16_t id2) {
+    const size_t at = 8752 + 2032 * static_cast<size_t>(slot);
+    set16(at, id1);
+    set16(at + 12, id2);
+}
+
+void ePakAdventureWriter::setCityResources(int slot, const std::vector<uint8_t>& bytes) {
+    const size_t at = 9100 + 2032 * static_cast<size_t>(slot);
+    for(size_t i = 0; i < bytes.size(); i++) set8(at + i, bytes[i]);
+}
+
+void ePakAdventureWriter::setSanctuaries(int slot, const std::array<uint8_t, 6>& bytes,
+                                         uint8_t max) {
+    const size_t at = sanctuaryBlock(slot);
+    for(size_t i = 0; i < bytes.size(); i++) set8(at + i, bytes[i]);
+    set8(at + 12, max);
+}
+
+void ePakAdventureWriter::setMonumentCount(int slot, uint8_t n) { set8(sanctuaryBlock(slot) + 16, n); }
+
+void ePakAdventureWriter::setMonument(int slot, int k, uint8_t id, uint8_t god,
+                                      uint8_t permission) {
+    const size_t at = sanctuaryBlock(slot) + 20 + 12 * static_cast<size_t>(k);
+    set8(at, id);
+    set8(at + 4, god);
+    set8(at + 8, permission);
+}
+
+void ePakAdventureWriter::setEventCount(int slot, uint8_t n) {
+    set8((mVersion2 ? 800361u : 799297u) + 4 * static_cast<size_t>(slot), n);
+}
+
+void ePakAdventureWriter::setEvents(int slot, const std::vector<ePakEventSpec>& events) {
+    setEventCount(slot, static_cast<uint8_t>(events.size()));
+    size_t at = eventTable(slot);
+    for(const auto& e : events) {
+        const ePakBytes record = pakEventRecord(e);
+        for(const uint8_t b : record) set8(at++, b);
+    }
+}
+
+size_t ePakAdventureWriter::goalCount(int slot) const {
+    if(slot >= 10) return (mVersion2 ? 836491u : 835423u) + 4 * static_cast<size_t>(slot - 10);
+    return (mVersion2 ? 838331u : 837263u) + 4 * static_cast<size_t>(slot);
+}
+
+size_t ePakAdventureWriter::goalTable(int slot) const {
+    if(slot >= 10) return (mVersion2 ? 836507u : 835439u) + 456 * static_cast<size_t>(slot - 10);
+    return (mVersion2 ? 838371u : 837303u) + 456 * static_cast<size_t>(slot);
+}
+
+void ePakAdventureWriter::setGoalCount(int slot, uint8_t n) { set8(goalCount(slot), n); }
+
+void ePakAdventureWriter::setGoals(int slot, const std::vector<ePakGoalSpec>& goals) {
+    setGoalCount(slot, static_cast<uint8_t>(goals.size()));
+    size_t at = goalTable(slot);
+    for(const auto& g : goals) {
+        const ePakBytes record = pakGoalRecord(g);
+        for(const uint8_t b : record) set8(at++, b);
+    }
+}
+
+ePakBytes ePakAdventureWriter::bytes() const {
+    std::vector<int32_t> offsets;
+    ePakBytes maps = pakMapsFile(mMaps, offsets, 0);
+    ePakBytes out = mBytes;
+    out.insert(out.end(), maps.begin(), maps.end());
+    return out;
+}
+
 ePakTempFile::ePakTempFile(const ePakBytes& bytes) : ePakTempFile(bytes.data(), bytes.size()) {}
 
 ePakTempFile::ePakTempFile(const uint8_t* data, size_t size) {
