@@ -690,7 +690,9 @@ public:
     // the order the body writes them; invasion handlers get one running
     // count over the cities in list order.
     void assignIoIds();
-    // Numbers the events in the order the board body writes them.
+    // Numbers the markers and the events in the order the board body
+    // writes them.
+    void numberBannersInWriteOrder();
     void numberEventsInWriteOrder();
     // The first invasion handler, over the cities in list order, whose
     // io-id is the given one; null when none.

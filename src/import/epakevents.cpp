@@ -471,6 +471,14 @@ void readPakEvents(eEpisode& episode, QFile& reader, int count, eCityId cityId,
         if(made[i] && states[i] == eState::open) link(i);
     }
 
+    // Each event made again through its saved form, in list order: the
+    // board then holds the events in the order a saved campaign writes
+    // them (each with its templates), so that the campaign saved, read back
+    // and saved again gives the same bytes.
+    for(eEventPtr& e : made) {
+        if(!e) continue;
+        if(eEventPtr copy = e->clone(0)) e = std::move(copy);
+    }
     auto& list = episode.events[cityId];
     list.insert(list.end(), made.begin(), made.end());
 }

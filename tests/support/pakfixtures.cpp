@@ -642,6 +642,130 @@ ePakBytes ePakAdventureWriter::bytes() const {
     return out;
 }
 
+ePakWorldWriter pakAdventureWorld() {
+    ePakWorldWriter world(false);
+    ePakCitySpec parent;
+    parent.type = 0;
+    parent.name = "Home";
+    parent.buys = {1, 7, 0, 0};
+    parent.limits[1] = 20;
+    parent.limits[7] = 30;
+    world.addCity(parent);
+    for(int c = 0; c < 4; c++) {
+        ePakCitySpec colony;
+        colony.type = 1;
+        colony.name = "Colony" + std::to_string(c);
+        colony.x = static_cast<uint16_t>(200 + 60 * c);
+        world.addCity(colony);
+    }
+    ePakCitySpec rival;
+    rival.name = "Rival";
+    rival.relationship = 1;
+    rival.sells = {8, 9, 0, 0};
+    world.addCity(rival);
+    world.setRoute(0, 5);
+    return world;
+}
+
+ePakEventSpec variedPakEvent(int index) {
+    ePakEventSpec e;
+    const int kinds[] = {15, 8, 23, 2, 3, 13, 21, 4, 26, 27, 1, 19, 25, 24, 28, 20, 16, 9};
+    e.type = static_cast<uint8_t>(kinds[index % 18]);
+    e.delayMonths = static_cast<uint8_t>(index % 7);
+    e.items = {static_cast<uint16_t>(1 + index % 13), 0xFFFF, static_cast<uint16_t>(7)};
+    e.amount = {0xFFFF, static_cast<uint16_t>(1 + index % 4), static_cast<uint16_t>(5 + index % 4)};
+    e.quest = static_cast<uint16_t>(index % 2);
+    e.years = {0xFFFF, static_cast<uint16_t>(index % 3), static_cast<uint16_t>(2 + index % 3)};
+    e.place = {0xFFFF, 1, 5};
+    e.secondPlace = {5, 0, 0};
+    e.occurrence = static_cast<uint16_t>(index % 3);
+    e.warning = static_cast<uint16_t>(1 + index % 3);
+    e.attacker = 5;
+    e.targets = {1, 2, 3};
+    e.aggressiveness = static_cast<uint16_t>(index % 4);
+    switch(e.type) {
+    case 4:  // a quest of god 8 with the slayer of opponent god 0's monster
+        e.subtype = static_cast<uint16_t>(index % 14);
+        e.selector = 0;
+        break;
+    case 26:  // the independent monster and opponent god 0's
+        e.subtype = static_cast<uint16_t>(index % 3);
+        e.items = {2, 0, 2};
+        break;
+    case 27:
+        e.items = {static_cast<uint16_t>(index % 14), 3, 0x10C};
+        break;
+    case 1: {
+        const int subtypes[] = {0, 1, 3, 2, 4, 5, 6, 7};
+        e.subtype = static_cast<uint16_t>(subtypes[index % 8]);
+        e.selector = static_cast<uint16_t>(index % 3);
+        e.effect = static_cast<int16_t>(index % 3);
+        break;
+    }
+    case 19: {
+        const int subtypes[] = {2, 3, 9, 10, 11, 13, 14, 16, 18, 24};
+        e.subtype = static_cast<uint16_t>(subtypes[index % 10]);
+        e.selector = static_cast<uint16_t>(index % 14);
+        break;
+    }
+    case 25: e.wave = static_cast<uint16_t>(index % 2); break;
+    default: break;
+    }
+    // Every fifth record follows up the next one.
+    if(index % 5 == 0) e.followUp = static_cast<uint16_t>(index + 1);
+    return e;
+}
+
+ePakAdventureWriter fullPakAdventure(bool version2, bool atlantean, int maps, int mapSize,
+                                     int eventsPerSlot, int parents) {
+    ePakAdventureWriter w(version2, atlantean);
+    w.setParentCount(static_cast<uint8_t>(parents));
+    w.setStartYear(-1200);
+    w.setDrachmas(4000);
+    w.setHeader(4);
+    w.setOpponentGod(0, 11);  // Hades
+    for(int k = 0; k < 3; k++) w.setFriendlyGod(k, static_cast<uint8_t>(3 + k));
+    w.setFriendlyGod(3, 99);
+    w.setMonster(5);  // Medusa
+    for(int slot = 0; slot < 14; slot++) {
+        if(slot < 10) w.setColonyFollows(slot, slot == 1 ? 1 : 0);
+        std::array<uint8_t, 56> buildings;
+        for(size_t i = 0; i < buildings.size(); i++) {
+            buildings[i] = static_cast<uint8_t>((i + static_cast<size_t>(slot)) % 3 == 0 ? 0 : 1);
+        }
+        w.setBuildings(slot, buildings);
+        w.setCityResources(slot, {1, 2, 7, 8, 9, 11, 12, 13, 0, 0});
+        w.setSanctuaries(slot, {1, 0, 1, 0, 0, 0}, static_cast<uint8_t>(2 + slot % 3));
+        if(atlantean) {
+            w.setMonumentCount(slot, 3);
+            w.setMonument(slot, 0, 101, 0, static_cast<uint8_t>(slot % 2 ? 64 + 1 : 0));
+            w.setMonument(slot, 1, 107, 4, 192 + 1);
+            w.setMonument(slot, 2, 112, 0, 200);
+        }
+        std::vector<ePakEventSpec> events;
+        for(int i = 0; i < eventsPerSlot; i++) events.push_back(variedPakEvent(i));
+        if(!events.empty()) events.back().followUp = 0;
+        w.setEvents(slot, events);
+        const uint16_t last = static_cast<uint16_t>(std::max(eventsPerSlot - 1, 0));
+        w.setGoals(slot, {{0, {1000, 0, 0, 0}},
+                          {1, {5000, 0, 0, 0}},
+                          {2, {12, 0, 4, 0}},
+                          {9, {12, 30, 0, 0}},
+                          {4, {last, 0, 0, 0}},
+                          {5, {last, 0, 0, 0}}});
+    }
+    if(maps > 0) {
+        ePakMapSpec first = variedPakMap(mapSize);
+        setPakWorld(first, pakAdventureWorld());
+        w.addMap(writePakMapBlock(first));
+        ePakMapSpec colony = variedPakMap(mapSize);
+        colony.first = false;
+        const ePakBytes block = writePakMapBlock(colony);
+        for(int m = 1; m < maps; m++) w.addMap(block);
+    }
+    return w;
+}
+
 ePakTempFile::ePakTempFile(const ePakBytes& bytes) : ePakTempFile(bytes.data(), bytes.size()) {}
 
 ePakTempFile::ePakTempFile(const uint8_t* data, size_t size) {

@@ -270,6 +270,20 @@ private:
     std::vector<ePakBytes> mMaps;
 };
 
+// A world of a parent city, four colonies and a rival, for adventures.
+ePakWorldWriter pakAdventureWorld();
+// Records of every kind the import makes, varied by index, each valid for
+// an adventure whose opponent god 0 and independent monster are set; some
+// follow up the next record.
+ePakEventSpec variedPakEvent(int index);
+// An adventure with every table filled: parents parent episodes (all
+// slots' tables are written), opponent god 0, friendly gods 0-2 and the
+// independent monster set, eventsPerSlot events and six goals in every
+// slot, the parent map (with pakAdventureWorld) and a colony map for each
+// colony of maps - 1.
+ePakAdventureWriter fullPakAdventure(bool version2, bool atlantean, int maps, int mapSize,
+                                     int eventsPerSlot, int parents = 10);
+
 // A file of the given bytes in the system's temporary folder, removed when
 // this goes.
 class ePakTempFile {
