@@ -14,7 +14,13 @@ class eGameBoard;
 class eGameWidget;
 class eWorldWidget;
 class eWidget;
+class eMusic;
+class eMusicVector;
 struct eGameViewSettings;
+
+// Plays a narration file; when it cannot be played, the music stops and
+// the fallback list plays one random piece, once.
+void playNarration(const std::string& path, eMusicVector& (eMusic::*fallback)());
 
 // The application object: the window and its renderer, the applied
 // settings, the current leader, the campaign in play, the current screen

@@ -44,12 +44,11 @@ void showChooseGameEditMenu(eMainWindow& window, bool editor) {
 void playMenuMusic() {
     if(eMusic::sInstance) eMusic::sInstance->playMenuMusic();
 }
+} // namespace
 
-// Plays a narration; when it cannot be played, the fallback list once.
 void playNarration(const std::string& path, eMusicVector& (eMusic::*fallback)()) {
     if(eMusic* const music = eMusic::sInstance) music->playNarration(path, (music->*fallback)());
 }
-} // namespace
 
 void eMainWindow::showMenuLoading() {
     const int steps = static_cast<int>(eGameTextures::interfaceTextures.size());
@@ -146,6 +145,7 @@ void eMainWindow::showGameWidget(eGameBoard* board, const eGameViewSettings& vie
     mGameWidget = w;
     w->setBoard(board);
     sizeToWindow(w, mSettings);
+    w->initialize();
     w->restoreViewSettings(view);
     setCurrentWidget(w);
 }

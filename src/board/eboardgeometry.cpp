@@ -36,29 +36,48 @@ bool tileInRect(const eTileBase* tile, const SDL_Rect& rect) {
     return tile && rectContains(rect, tile->x(), tile->y());
 }
 
-void toViewCoordinates(int& x, int& y, int rotation, int w, int h) {
-    const int row = x + y;
-    const int column = row / 2 - y;
-    const int p = row % 2;
-    int c;
-    int r;
+void cellToViewCell(int column, int row, int rotation, int w, int h, int& c, int& r) {
     switch(rotation) {
-    case 1:
-        c = (h - 1) / 2 - row / 2 - p;
-        r = row - 2 * y;
+    case 1: {
+        // tileAtView reads row h - 2c - (r mod 2) - 2 and column r / 2: the
+        // parity of h - 2 - row decides the view row's, also for the last
+        // grid row, which lies in view column -1.
+        const int k = h - 2 - row;
+        const int p = ((k % 2) + 2) % 2;
+        c = (k - p) / 2;
+        r = 2 * column + p;
         break;
+    }
     case 2:
         c = w - column - 1;
         r = h - row - 1;
         break;
-    case 3:
-        c = row / 2;
-        r = 2 * (w - column) - p - 2;
+    case 3: {
+        // tileAtView reads column w - (r + 1) / 2 - 1 and row 2c + r mod 2,
+        // the remainder signed: the odd rows of the last grid column lie in
+        // view row -1, one view column further right.
+        r = 2 * (w - column) - 2 - (row % 2 != 0 ? 1 : 0);
+        c = (row - r % 2) / 2;
         break;
-    default:
-        return;
     }
-    gridToBoard(c, r, x, y);
+    default:
+        c = column;
+        r = row;
+        break;
+    }
+}
+
+void toViewCoordinates(int& x, int& y, int rotation, int w, int h) {
+    if(rotation < 1 || rotation > 3) return;
+    const int row = x + y;
+    const int column = row / 2 - y;
+    int c;
+    int r;
+    cellToViewCell(column, row, rotation, w, h, c, r);
+    // The view's coordinates: r = x + y, c = (x + y) / 2 - y. Unlike the
+    // grid formula this also holds for view row -1.
+    const int64_t vy = static_cast<int64_t>(r) / 2 - c;
+    geometryNarrow(r - vy, vy, x, y);
 }
 
 void fromViewCoordinates(int& x, int& y, int rotation, int w, int h) {
@@ -83,6 +102,12 @@ void fromViewCoordinates(int& x, int& y, int rotation, int w, int h) {
         return;
     }
     gridToBoard(c, r, x, y);
+}
+
+void viewToBoardTile(int i, int j, int& x, int& y, int direction, int w, int h) {
+    x = i;
+    y = j;
+    fromViewCoordinates(x, y, direction, w, h);
 }
 
 SDL_Rect rotateRect(const SDL_Rect& rect, int rotation, int w, int h) {

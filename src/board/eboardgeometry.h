@@ -27,12 +27,19 @@ inline bool rectContains(const SDL_Rect& r, int x, int y) {
            y < static_cast<long long>(r.y) + r.h;
 }
 
+// The view cell (c, r) that shows the storage cell (column, row) when the
+// view is turned by rotation 0-3 on a grid of w columns and h rows: the
+// inverse of eGameBoard::tileAtView, so that the view cell holds the cell.
+void cellToViewCell(int column, int row, int rotation, int w, int h, int& c, int& r);
 // Board coordinates to the coordinates of the view turned by rotation 1-3
 // (rotation 0 leaves them unchanged); w and h are the board's columns and
 // rows.
 void toViewCoordinates(int& x, int& y, int rotation, int w, int h);
 // View coordinates back to board coordinates.
 void fromViewCoordinates(int& x, int& y, int rotation, int w, int h);
+// View tile coordinates (i, j) of the view turned by direction 1-3 to the
+// board coordinates (x, y) of the tile shown there (fromViewCoordinates).
+void viewToBoardTile(int i, int j, int& x, int& y, int direction, int w, int h);
 // The tile lies in the rectangle of board coordinates; false for none.
 bool tileInRect(const eTileBase* tile, const SDL_Rect& rect);
 // A board rectangle (x, y, w, h) as seen in the rotated view.

@@ -214,6 +214,9 @@ public:
     void setWorldBoard(eWorldBoard* board) { mWorldBoard = board; }
     int rotation() const { return mRotation; }
     void setRotation(int rotation) { mRotation = rotation; }
+    // Set by the game view whenever it turns the view.
+    bool directionChanged() const { return mDirectionChanged; }
+    void setDirectionChanged(bool changed) { mDirectionChanged = changed; }
     bool terrainChanged() const { return mTerrainChanged; }
     void markTerrainChanged() { mTerrainChanged = true; }
     void clearTerrainChanged() { mTerrainChanged = false; }
@@ -748,6 +751,7 @@ private:
     bool mEpisodeLost = false;
     eWorldBoard* mWorldBoard = nullptr;
     int mRotation = 0;
+    bool mDirectionChanged = false;
     bool mTerrainChanged = true;
     eEventHandler mEventHandler;
     eAction mRequestsChanged;

@@ -9,13 +9,12 @@
 #include "campaign/ecampaign.h"
 #include "campaign/eepisode.h"
 
-namespace {
-// The text of key, empty when the file lacks it.
 std::string campaignTextOf(const std::map<std::string, std::string>& texts, const std::string& key) {
     const auto it = texts.find(key);
     return it == texts.end() ? std::string() : it->second;
 }
 
+namespace {
 // The episode's three texts under the stem ("Parent_Episode_1" ...).
 void takeEpisodeTexts(const std::map<std::string, std::string>& texts, const std::string& stem,
                eEpisode& e) {

@@ -21,6 +21,9 @@ struct eCampaignSummary {
 // several lines) into texts. Prints "File missing <path>" and returns false
 // when the file cannot be opened.
 bool readCampaignTexts(const std::string& path, std::map<std::string, std::string>& texts);
+// The text of key in what readCampaignTexts read; empty when the file lacks
+// it.
+std::string campaignTextOf(const std::map<std::string, std::string>& texts, const std::string& key);
 
 // Fills the summary of the program's own campaign folder `name` from its
 // text file and the first value of its pack. False when the name is not a

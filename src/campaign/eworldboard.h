@@ -33,6 +33,10 @@ public:
     eWorldBoard(const eWorldBoard&) = delete;
     eWorldBoard& operator=(const eWorldBoard&) = delete;
 
+    // Set while the scenario editor edits the campaign; not saved.
+    bool editorMode() const { return mEditorMode; }
+    void setEditorMode(bool editor) { mEditorMode = editor; }
+
     // Which of the twelve world-map pictures (0-11) the world screens draw.
     int mapImageId() const { return mMapImageId; }
     void setMapImageId(int id) { mMapImageId = id; }
@@ -91,6 +95,7 @@ public:
     void read(eReadStream& src);
 
 private:
+    bool mEditorMode = false;
     int mMapImageId = 7;
     std::vector<std::shared_ptr<eWorldCity>> mCities;
     std::vector<eWorldMapLabel> mLabels;

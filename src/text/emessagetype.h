@@ -15,3 +15,10 @@ struct eMessagePair {
     std::string text;
     std::string condensedText;
 };
+
+// A message whose body holds "[reason_phrase]", with the phrase used when
+// the record gives no reason.
+struct eReasonMessage {
+    eMessageType message;
+    std::string noReason;
+};

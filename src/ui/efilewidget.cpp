@@ -66,7 +66,9 @@ void eFileWidget::initialize(const std::string& title, const std::string& folder
     mAcceptButton->align(eAlignment::right | eAlignment::bottom);
     mAcceptButton->move(mAcceptButton->x() - 2 * p, mAcceptButton->y() - 2 * p);
     mAcceptButton->setPressAction([this, acceptAction, cancelAction]() {
-        if(!acceptAction) return;
+        // A name that would leave the folder or name no file keeps the
+        // dialog open.
+        if(!acceptAction || !isSavedGameName(fileName())) return;
         if(acceptAction(filePath()) && cancelAction) cancelAction();
     });
 
@@ -132,6 +134,15 @@ void eFileWidget::initialize(const std::string& title, const std::string& folder
     sKeyboardGrabber = mNameEdit;
 }
 
+bool isSavedGameName(const std::string& name) {
+    if(name.empty() || name == "." || name == "..") return false;
+    return name.find_first_of("/\\") == std::string::npos;
+}
+
+std::string eFileWidget::fileName() const {
+    return mNameEdit ? mNameEdit->text() : std::string();
+}
+
 std::string eFileWidget::filePath() const {
-    return mFolder + (mNameEdit ? mNameEdit->text() : std::string()) + gExtension;
+    return mFolder + fileName() + gExtension;
 }

@@ -25,11 +25,15 @@ struct eSavedGameEntry {
 // cannot be read, leave out what cannot be read; nothing throws.
 std::vector<eSavedGameEntry> listSavedGames(const std::string& folder);
 
+// Whether a name typed into the saved-game chooser names a file of its
+// folder: not empty, not "." or "..", and without a slash or backslash.
+bool isSavedGameName(const std::string& name);
+
 // The saved-game chooser: a title, a name line, the folder's saved games
 // newest first (a click puts the name into the line), accept and cancel.
 // Accept hands folder + name + ".et" to the accept action and, when that
 // answers true, runs the cancel action, which owners use to close the
-// dialog.
+// dialog; a name that isSavedGameName refuses does nothing.
 class eFileWidget : public eFramedWidget {
 public:
     explicit eFileWidget(eMainWindow* window) : eFramedWidget(window) { setType(0); }
@@ -38,6 +42,8 @@ public:
     void initialize(const std::string& title, const std::string& folder,
                     std::function<bool(const std::string&)> acceptAction,
                     std::function<void()> cancelAction);
+    // The name line's text.
+    std::string fileName() const;
     // folder + the name line's text + ".et".
     std::string filePath() const;
 

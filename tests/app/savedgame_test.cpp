@@ -208,11 +208,19 @@ TEST(SavedGame, MainWindowSavesTheViewOrPausedDefaultsIntoNewFolders) {
     // current (the world screen).
     auto* const game = new eGameWidget(&window);
     game->setBoard(window.campaign()->parentBoard.get());
+    game->resize(1280, 720);
+    game->initialize();
     game->restoreViewSettings(someView());
     window.setGameWidget(game);
     ASSERT_TRUE(window.saveGame(path));
     ASSERT_TRUE(loadGameFile(path, view, loaded));
-    EXPECT_EQ(view, someView());
+    // The offsets as the view clamped them to the board.
+    EXPECT_EQ(view, game->viewSettings());
+    EXPECT_TRUE(view.paused);
+    EXPECT_EQ(view.timeStep, 100);
+    EXPECT_EQ(view.zoom, 2);
+    EXPECT_EQ(view.rotation, 3);
+    EXPECT_EQ(view.bookmarks, someView().bookmarks);
 
     // A new game year saves the history autosave; a detached board no
     // longer does.

@@ -112,22 +112,70 @@ TEST(BoardGeometry, ViewTransformsOfTheOrigin) {
 }
 
 TEST(BoardGeometry, ViewTransformsRoundTrip) {
-    const int w = 10;
-    const int h = 20;
-    for(int rotation = 1; rotation <= 3; rotation++) {
-        for(int c = 0; c < w; c++) {
-            for(int r = 0; r < h; r++) {
-                // The odd rows of the last column share their view cell with
-                // a neighbour in rotation 3 and do not come back.
-                if(rotation == 3 && c == w - 1 && r % 2 == 1) continue;
-                int x, y;
-                gridToBoard(c, r, x, y);
-                int vx = x;
-                int vy = y;
-                toViewCoordinates(vx, vy, rotation, w, h);
-                fromViewCoordinates(vx, vy, rotation, w, h);
-                EXPECT_EQ(ePoint(vx, vy), ePoint(x, y))
-                    << "rotation " << rotation << " cell " << c << "," << r;
+    // Odd and even sizes: every cell comes back, the odd rows of the last
+    // column in direction 3 and the last row in direction 1 included.
+    for(const auto& [w, h] : std::vector<std::pair<int, int>>{{10, 20}, {7, 9}, {6, 11}, {9, 8}}) {
+        for(int rotation = 1; rotation <= 3; rotation++) {
+            for(int c = 0; c < w; c++) {
+                for(int r = 0; r < h; r++) {
+                    int x, y;
+                    gridToBoard(c, r, x, y);
+                    int vx = x;
+                    int vy = y;
+                    toViewCoordinates(vx, vy, rotation, w, h);
+                    fromViewCoordinates(vx, vy, rotation, w, h);
+                    EXPECT_EQ(ePoint(vx, vy), ePoint(x, y))
+                        << w << "x" << h << " rotation " << rotation << " cell " << c << "," << r;
+                }
+            }
+        }
+    }
+}
+
+TEST(BoardGeometry, ViewCellsAreWhereTileAtViewReadsThem) {
+    // Some cells by hand: the last row in direction 1 lies in view column
+    // -1; with an odd row count the first row's view row is odd; the odd
+    // rows of the last column lie in view row -1 in direction 3.
+    struct eCase {
+        int w, h, rotation, column, row;
+        int c, r;
+    };
+    const eCase cases[] = {
+        {5, 8, 1, 2, 7, -1, 5},  {5, 7, 1, 2, 0, 2, 5},  {5, 7, 1, 2, 6, -1, 5},
+        {5, 8, 3, 4, 3, 2, -1},  {5, 8, 3, 4, 2, 1, 0},  {5, 8, 3, 3, 3, 1, 1},
+        {5, 8, 2, 0, 0, 4, 7},   {5, 8, 0, 3, 6, 3, 6},
+    };
+    for(const eCase& k : cases) {
+        int c = 0;
+        int r = 0;
+        cellToViewCell(k.column, k.row, k.rotation, k.w, k.h, c, r);
+        EXPECT_EQ(ePoint(c, r), ePoint(k.c, k.r))
+            << k.w << "x" << k.h << " r" << k.rotation << " cell " << k.column << "," << k.row;
+    }
+    // Every cell of boards of odd and even sizes, in every direction.
+    for(const auto& [w, h] : std::vector<std::pair<int, int>>{{5, 8}, {5, 7}, {6, 9}, {4, 1}}) {
+        auto board = makeSelfRef<eGameBoard>(nullptr);
+        board->resize(w, h);
+        for(int rotation = 0; rotation < 4; rotation++) {
+            board->setRotation(rotation);
+            for(int column = 0; column < w; column++) {
+                for(int row = 0; row < h; row++) {
+                    int c = 0;
+                    int r = 0;
+                    cellToViewCell(column, row, rotation, w, h, c, r);
+                    EXPECT_EQ(board->tileAtView(c, r), board->tileAtCell(column, row))
+                        << w << "x" << h << " r" << rotation << " cell " << column << "," << row;
+                    // viewToBoardTile reads the same cell for the view
+                    // tile coordinates of that view cell.
+                    if(rotation == 0) continue;
+                    // View tile coordinates: r = i + j, c = (i + j) / 2 - j.
+                    const int j = r / 2 - c;
+                    const int i = r - j;
+                    int x = 0;
+                    int y = 0;
+                    viewToBoardTile(i, j, x, y, rotation, w, h);
+                    EXPECT_EQ(tileAtXY(board.get(), x, y), board->tileAtCell(column, row));
+                }
             }
         }
     }

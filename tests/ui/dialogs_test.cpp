@@ -174,9 +174,16 @@ TEST_F(Dialogs, FileDialogListsPicksAndAccepts) {
     EXPECT_EQ(accepted, std::vector<std::string>{saves.folder() + "ten.et"});
     EXPECT_EQ(cancels, 0);
     acceptAnswer = true;
-    dialog->nameEdit()->setText("");
+    // A name that would leave the folder or name no file is not handed on.
+    for(const char* bad : {"", ".", "..", "../up", "a\\b", "/"}) {
+        dialog->nameEdit()->setText(bad);
+        clickLeft(accept);
+        EXPECT_EQ(accepted.size(), 1u) << bad;
+        EXPECT_EQ(cancels, 0) << bad;
+    }
+    dialog->nameEdit()->setText("eleven");
     clickLeft(accept);
-    EXPECT_EQ(accepted.back(), saves.folder() + ".et");
+    EXPECT_EQ(accepted.back(), saves.folder() + "eleven.et");
     EXPECT_EQ(cancels, 1);
     clickLeft(dialog->cancelButton());
     EXPECT_EQ(cancels, 2);

@@ -32,19 +32,8 @@ protected:
         if(IsSkipped()) return;
         SDL_Renderer* const r = mDisplay.renderer();
         auto& ui = eGameTextures::interfaceTextures[1];
-        fillFramePieces(ui, r);
-        ui.mainMenuPicture = makeTestTexture(r, 1000, 700, [](int x, int y) {
-            return 0xff000000u | static_cast<uint32_t>((x / 4) % 256) << 8 |
-                   static_cast<uint32_t>((y / 3) % 256);
-        });
-        ui.episodeIntroPicture = ui.mainMenuPicture;
+        fillMenuTextures(ui, r);
         ui.defeatPicture = makeTestTexture(r, 800, 600, [](int, int) { return 0xff501010u; });
-        fillSolid(ui.okButton, r, 30, 24, 3, 0xff40a040u);
-        fillSolid(ui.proceedButton, r, 30, 24, 3, 0xff40a040u);
-        fillSolid(ui.upButton, r, 16, 16, 3, 0xffa0a040u);
-        fillSolid(ui.downButton, r, 16, 16, 3, 0xff4040a0u);
-        fillSolid(ui.scrollUpButton, r, 16, 16, 3, 0xffa0a040u);
-        fillSolid(ui.scrollDownButton, r, 16, 16, 3, 0xff4040a0u);
         fillSolid(ui.panelingButton407, r, 14, 14, 4, 0xffe0e0e0u);
         mTexts.set(42, 1, "Windowed").set(42, 2, "Full screen");
         mTexts.set(292, 0, "New").set(292, 1, "Delete").set(292, 2, "Choose");

@@ -69,6 +69,26 @@ inline void fillSolid(eTextureCollection& c, SDL_Renderer* renderer, int w, int 
     }
 }
 
+// What the menu screens draw with: the frame pieces, a gradient as the
+// menu and episode picture, and plain buttons (ok, proceed, cancel and
+// accept; the arrows and the small scroll arrows).
+inline void fillMenuTextures(eInterfaceTextures& ui, SDL_Renderer* r) {
+    fillFramePieces(ui, r);
+    ui.mainMenuPicture = makeTestTexture(r, 1000, 700, [](int x, int y) {
+        return 0xff000000u | static_cast<uint32_t>((x / 4) % 256) << 8 |
+               static_cast<uint32_t>((y / 3) % 256);
+    });
+    ui.episodeIntroPicture = ui.mainMenuPicture;
+    fillSolid(ui.okButton, r, 30, 24, 3, 0xff40a040u);
+    fillSolid(ui.proceedButton, r, 30, 24, 3, 0xff40a040u);
+    fillSolid(ui.cancelButton, r, 30, 24, 3, 0xffa04040u);
+    fillSolid(ui.acceptButton, r, 30, 24, 3, 0xff40a0a0u);
+    fillSolid(ui.upButton, r, 16, 16, 3, 0xffa0a040u);
+    fillSolid(ui.downButton, r, 16, 16, 3, 0xff4040a0u);
+    fillSolid(ui.scrollUpButton, r, 16, 16, 3, 0xffa0a040u);
+    fillSolid(ui.scrollDownButton, r, 16, 16, 3, 0xff4040a0u);
+}
+
 // A test that draws on a real display (skipped under the dummy video
 // driver), with a registry for the textures it makes.
 class eOnDisplayTest : public testing::Test {

@@ -1,61 +1,412 @@
 #pragma once
 
+#include <array>
+#include <deque>
+#include <functional>
 #include <map>
+#include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
+#include "board/ecityid.h"
+#include "board/eeventdata.h"
+#include "board/eplayercitytarget.h"
 #include "board/estdpointer.h"
 #include "ui/emainwidget.h"
+#include "ui/game/eviewmode.h"
 
 class eGameBoard;
+class eTile;
+class eTexture;
+class eLabel;
+class eFlatButton;
+class eFramedButton;
+class eFramedLabel;
+class eFramedWidget;
+class eMessageBox;
+class eTopBarWidget;
+class eGameMenu;
+class eArmyMenu;
+class eTerrainEditMenu;
+class eMiniMap;
+class ePatrolBuildingBase;
+class eEnlistedForces;
+struct eMessageType;
+struct eReasonMessage;
 struct eGameViewSettings;
+enum class eEvent;
+enum class eHeroType;
 
-// The screen on which a board is played or edited. The main window creates
-// it for a board and keeps it while the world map is shown.
+// A board message waiting while another message box is shown: a copy of the
+// board's record with the message's title and body.
+struct eQueuedMessage {
+    eEventData record;
+    std::string title;
+    std::string body;
+};
+
+// A tip on show: whom it concerns, its text as raised (before any city
+// name is put in front), its button and the frame count after which it goes.
+struct eTip {
+    ePlayerCityTarget target;
+    std::string text;
+    eFlatButton* button;
+    int expiry;
+};
+
+// The screen on which a board is played or edited: the isometric view of
+// one board with the game menu on its right, the top bar above it, the army
+// menu and the terrain edit menu that take the game menu's place when
+// needed, and, in the scenario editor, a column of editor buttons.
 //
-// Only what the main window needs exists so far: the board it shows and
-// detaching from it. The view itself (painting, input, menus, the board's
-// callbacks) comes with the game view.
+// The main window builds it in this order: constructor, setBoard, size,
+// initialize, restoreViewSettings. Its definitions are split by concern:
+// egamewidget.cpp (the object, its board hook-up, children, dialogs and
+// autosave), egamewidgetgeometry.cpp (offsets, zoom, direction, the tile
+// under a pixel, the visible tiles, the viewed city and its buy box),
+// egamewidgetmessages.cpp (message boxes, tips, questions, the pause label),
+// egamewidgeteditor.cpp (the scenario editor's buttons and district tools)
+// and egamewidgetpaint.cpp (the frame).
 class eGameWidget : public eMainWidget {
 public:
+    // The members at their initial values; builds nothing else.
     explicit eGameWidget(eMainWindow* window);
     // Detaches from the board first, so that it no longer calls into the
-    // view.
+    // view; the widget part deletes the children.
     ~eGameWidget() override;
 
-    // Detaches the view from the board it holds and attaches it to board;
-    // null only detaches. The board's new-year callback saves the history
-    // autosave in the leader's folder.
+    // ---- the object (egamewidget.cpp) ----
+    // The widget refresh, then the digit textures again.
+    void refresh() override;
+    // Detaches the view from the board it holds (in the city editor the
+    // plans are rebuilt from the buildings and the buildings erased first)
+    // and attaches it to board: installs the board's nine interface
+    // callbacks, sets the music mode, and takes the altitude bounds. The
+    // board already held changes nothing; null only detaches.
     void setBoard(eGameBoard* board);
     eGameBoard* board() const { return mBoard.get(); }
-
-    // Adds the dialog and centres it over the view.
-    void openDialog(eWidget* dialog) override;
-
+    // Builds the children: game menu, army menu, top bar, terrain edit
+    // menu, the editor's buttons (editor boards only) and the city info
+    // box; then the zoom of the first enabled texture size. Once, after
+    // setBoard and after the view has its size.
+    void initialize();
     // The view state a saved game keeps: pause, speed index, time step,
-    // offsets, zoom, the board's rotation (0 without a live board) and a
+    // offsets, zoom, the board's direction (0 without a live board) and a
     // copy of the bookmarks.
     eGameViewSettings viewSettings() const;
-    // Applies a saved view state: pause, speed index and time step as
-    // stored, zoom, the board's rotation (when the board is alive), the
-    // offsets and the bookmarks.
+    // Applies a saved view state: the pause (toggled only when it differs),
+    // speed index and time step as stored, zoom, the board's direction, the
+    // offsets (each clamped and followed up), the rotate buttons and the
+    // bookmarks. It recomputes neither the edge altitudes nor the
+    // mini-maps' direction.
     void restoreViewSettings(const eGameViewSettings& settings);
+    // Four entries (zoom 0 to 3) of the digits "0" to "9" rendered at 10,
+    // 20, 30 and 40 points.
+    void updateDigitTextures();
+    // Adds the dialog centred over the board area below the top bar and
+    // shows it as a closable event dialog.
+    void openDialog(eWidget* dialog) override;
+    // The board's episode-complete callback: the victory screen over the
+    // view, the episode's victory voice (or one mission-victory piece), and
+    // dialogOpen, which nothing clears.
+    void showEpisodeComplete();
+    // The current episode's introduction again, as a closable dialog.
+    void showEpisodeIntroduction();
+    // The saved-game dialogs of the in-game main menu: accept saves or
+    // loads folder + name + ".et"; a name that is empty, "." or ".." or
+    // holds a slash or a backslash leaves the dialog open.
+    void openSaveDialog();
+    void openLoadDialog();
+    // The board's new-year callback: waits for the board's workers, then
+    // saves "autosave history.et" in the leader's save folder.
+    void autosave();
+    // The board's enlist callback: the enlist dialog on the world screen
+    // when that is current, else on the view.
+    void openEnlistForcesDialog(eEnlistedForces& forces, std::vector<eCityId>& cityIds,
+                                std::vector<std::string>& names,
+                                std::vector<eHeroType>& heroTypes,
+                                std::function<void(eEnlistedForces&, eResourceType)>& action,
+                                std::vector<eResourceType>& resources);
+    // The board-message switch. Not yet available: wire in here.
+    void handleBoardEvent(eEvent event, eEventData& data);
+    // The patrol building whose guides are edited; null clears the
+    // selection. Not yet available: wire in here.
+    void setSelectedObject(ePatrolBuildingBase* building);
 
+    // ---- view geometry, scrolling and zoom (egamewidgetgeometry.cpp) ----
+    // Board tile coordinates of the tile under the view pixel, altitude
+    // taken into account; may lie off the board.
+    void pixelToTile(int px, int py, int& x, int& y) const;
+    // The board area (the view less the game menu) as board fractions.
+    void viewSize(double& fw, double& fh) const;
+    // The centre of the board area as board fractions.
+    void viewCentre(double& fx, double& fy) const;
+    // Scrolls so that the board fraction lies at the centre.
+    void setViewFraction(double fx, double fy);
+    // Scrolls so that the tile lies at the centre; null does nothing.
+    void viewTile(eTile* tile);
+    // The tile at the centre of the board area, or null.
+    eTile* centreTileOfView() const;
+    // Whether the tile lies in the board area (border included); the
+    // board's tile-visible callback.
+    bool isTileVisible(eTile* tile) const;
+    // Set one offset, clamp it and follow it up (mini-maps, viewChanged,
+    // the press pixel); the change made.
+    int setDx(int dx);
+    int setDy(int dy);
+    // Keeps the offsets within the board's bounds; nothing while the
+    // terrain edit menu is visible.
+    void clampOffsets();
+    // Switches to the tile size of a texture size (the first enabled one
+    // when that is not enabled), keeping the view's centre.
+    void setZoom(int zoom);
+    // Turns the board's view keeping the centre tile at the centre.
+    void setRotation(int direction);
+    // F1-F4: the centre tile's coordinates under key 1-4, and back.
+    void storeBookmark(int key);
+    void gotoBookmark(int key);
+    // The halved altitude bounds of the edges on the screen's upper and
+    // lower sides, and of the whole board.
+    void updateEdgeAltitudes();
+    void updateAltitudeRange();
+    // The three mini-maps follow the view's size, its centre and direction,
+    // and are told of changed tiles.
+    void updateMiniMapsView();
+    void updateMiniMapsRect();
+    void updateMiniMapsDirection();
+    void markMiniMapTiles(const std::vector<eTile*>& tiles);
+    // The visible tiles, back to front; with a chance of 1 in 250 while no
+    // sound plays, the ambient sound of a tile near the middle.
+    void forEachVisibleTile(const std::function<void(eTile*)>& fn);
+    // The tile whose ambient sound this frame plays, from the draws of the
+    // shared generator, for the visible view cells [c0, c1) x [r0, r1); null
+    // when a sound plays, the draw misses or the cell holds no tile.
+    eTile* ambientSoundTile(int c0, int c1, int r0, int r1) const;
+    // What the frame does when viewChanged is set: the centre tile, the
+    // viewed city, its selections and the city info box.
+    void updateViewedCity();
+    // Fills and shows the box of a board city that can be bought.
+    void showCityInfo(eCityId cityId);
+    // The buy button's action: the player buys the city for the price, or
+    // gets a tip when the treasury does not cover it.
+    void buyCity(eCityId cityId, int price, int playerId);
+    // The view cell (column, row) showing the storage cell in the board's
+    // direction; the inverse of eGameBoard::tileAtView.
+    void viewCellOf(const eTile* tile, int& column, int& row) const;
+    // The view tile coordinates (i, j) of the view cell (column, row): row =
+    // i + j and column = (i + j) / 2 - j. Unlike the board's grid formula
+    // this also holds for view row -1, which direction 3 uses.
+    static void viewTileOfCell(int column, int row, int& i, int& j) {
+        j = row / 2 - column;
+        i = row - j;
+    }
+    // Columns and rows of the view in the board's direction (0 without a
+    // live board).
+    int rotatedWidth() const;
+    int rotatedHeight() const;
+    // The width of the board area: the view less the game menu.
+    int areaWidth() const;
+    // The height of the top bar (0 without one).
+    int topBarHeight() const;
+
+    // ---- messages, tips, questions, pause (egamewidgetmessages.cpp) ----
+    // Shows a message box now, or queues the message (at the front with
+    // first) while one is shown; messages for other players are dropped.
+    void showMessage(eEventData& record, const eMessageType& message, bool first);
+    // The message with its first "[reason_phrase]" replaced by the record's
+    // reason, or by the message's own phrase when the record has none.
+    void showReasonMessage(eEventData& record, const eReasonMessage& message, bool first);
+    // A tip over the board area for 200 painted frames; an identical tip on
+    // show and tips for others are not shown.
+    void showTip(const ePlayerCityTarget& target, const std::string& text);
+    // Stacks the tips under the pause label, or from 5 x padding.
+    void layoutTips();
+    // Removes the tips whose expiry lies below frameCount.
+    void expireTips();
+    // A modal question over the board area; dialogOpen until answered.
+    void showQuestion(const std::string& title, const std::string& text,
+                      std::function<void()> accept);
+    // Pauses or resumes, showing or removing the pause label.
+    void togglePause();
+    // Whether a tip or message of that target concerns the human player.
+    bool concernsPlayer(int kind, eCityId cityId, int playerId) const;
+
+    // ---- editor tools (egamewidgeteditor.cpp) ----
+    // The district button's action: marks the button, sets the district
+    // edited in the board and every board city.
+    void selectDistrict(int index, int count, const std::vector<eFramedButton*>& buttons);
+    // The conditions button's action: the ready conditions of the viewed
+    // city's district being edited, in a list dialog.
+    void openDistrictConditions();
+
+    // ---- the frame (egamewidgetpaint.cpp) ----
+    // Until the painter comes: the frame's upkeep (viewed city, counters,
+    // tips) and an outline of each visible tile at its reference point,
+    // coloured by its terrain. No board time passes here.
+    void paintEvent(ePainter& painter) override;
+    // Recomputes every tile's cached sprite for the current zoom. Not yet
+    // available: wire in here.
+    void refreshTileTextures();
+
+    // ---- members ----
+    int pressedButtons() const { return mPressedButtons; }
+    bool editorMode() const { return mEditorMode; }
+    bool cityEditor() const { return mCityEditor; }
+    bool terrainEditor() const { return mTerrainEditor; }
+    bool previewFlipped() const { return mPreviewFlipped; }
+    int previewRotation() const { return mPreviewRotation; }
+    const std::array<int, 6>& speeds() const { return mSpeeds; }
+    int maxSpeedIndex() const { return mMaxSpeedIndex; }
     bool paused() const { return mPaused; }
+    bool dialogOpen() const { return mDialogOpen; }
+    int frameCount() const { return mFrameCount; }
+    int previewTime() const { return mPreviewTime; }
+    const std::vector<int>& previewVariants() const { return mPreviewVariants; }
+    int elapsedTime() const { return mElapsedTime; }
     int speedIndex() const { return mSpeedIndex; }
     int timeStep() const { return mTimeStep; }
+    const std::map<int, std::pair<int, int>>& bookmarks() const { return mBookmarks; }
+    int wheelSteps() const { return mWheelSteps; }
+    int minAltitude() const { return mMinAltitude; }
+    int maxAltitude() const { return mMaxAltitude; }
+    int upperEdgeMinAltitude() const { return mUpperEdgeMinAltitude; }
+    int lowerEdgeMaxAltitude() const { return mLowerEdgeMaxAltitude; }
     int dx() const { return mDx; }
     int dy() const { return mDy; }
+    bool leftPressed() const { return mLeftPressed; }
+    bool movedSincePress() const { return mMovedSincePress; }
+    int mouseX() const { return mMouseX; }
+    int mouseY() const { return mMouseY; }
+    int hoverX() const { return mHoverX; }
+    int hoverY() const { return mHoverY; }
+    int pressPixelX() const { return mPressPixelX; }
+    int pressPixelY() const { return mPressPixelY; }
+    int pressX() const { return mPressX; }
+    int pressY() const { return mPressY; }
+    int panX() const { return mPanX; }
+    int panY() const { return mPanY; }
+    eViewMode viewMode() const { return mViewMode; }
     int zoom() const { return mZoom; }
-    const std::map<int, std::pair<int, int>>& bookmarks() const { return mBookmarks; }
+    int tileW() const { return mTileW; }
+    int tileH() const { return mTileH; }
+    bool showElevation() const { return mShowElevation; }
+    ePatrolBuildingBase* selectedObject() const { return mSelectedObject.get(); }
+    const std::vector<eTile*>& guidePathForward() const { return mGuidePathForward; }
+    const std::vector<eTile*>& guidePathThrough() const { return mGuidePathThrough; }
+    const std::vector<eTile*>& guidePathBack() const { return mGuidePathBack; }
+    const std::vector<eTile*>& guidePathReverse() const { return mGuidePathReverse; }
+    eWidget* guidePanel() const { return mGuidePanel; }
+    const std::vector<std::pair<int, int>>& savedGuides() const { return mSavedGuides; }
+    eFramedLabel* pauseLabel() const { return mPauseLabel; }
+    eTopBarWidget* topBar() const { return mTopBar; }
+    eWidget* infoWidget() const { return mInfoWidget; }
+    eMessageBox* messageBox() const { return mMessageBox; }
+    const std::deque<eQueuedMessage>& messageQueue() const { return mMessageQueue; }
+    eTerrainEditMenu* terrainEditMenu() const { return mTerrainEditMenu; }
+    eGameMenu* gameMenu() const { return mGameMenu; }
+    eArmyMenu* armyMenu() const { return mArmyMenu; }
+    const std::deque<eTip>& tips() const { return mTips; }
+    const std::map<int, std::vector<std::shared_ptr<eTexture>>>& digitTextures() const {
+        return mDigitTextures;
+    }
+    const std::vector<eTile*>& brushTiles() const { return mBrushTiles; }
+    const std::vector<eTile*>& brushHoverTiles() const { return mBrushHoverTiles; }
+    eTile* centreTile() const { return mCentreTile; }
+    eCityId viewedCity() const { return mViewedCity; }
+    bool viewChanged() const { return mViewChanged; }
+    eFramedWidget* cityInfoBox() const { return mCityInfoBox; }
+    eLabel* cityNameLabel() const { return mCityNameLabel; }
+    eLabel* cityPriceLabel() const { return mCityPriceLabel; }
+    eFramedButton* cityBuyButton() const { return mCityBuyButton; }
 
 private:
-    eStdPointer<eGameBoard> mBoard;
+    // One offset change: the offset, the clamp, the mini-maps, viewChanged
+    // and the press pixel; the clamped change.
+    int changeOffset(int& offset, int& pressPixel, int value);
+    // The current episode's introduction or victory screen of the view's
+    // size, placed over the board area.
+    void addEpisodeScreen(eWidget* screen);
+    // The saved-game dialog of the in-game menu with its accept call.
+    void openFileDialog(const std::string& title,
+                        const std::function<bool(const std::string&)>& accept);
+    // The mini-map action: the view follows the mini-map's centre.
+    void followMiniMap(eMiniMap* miniMap);
+    // The three mini-maps that exist.
+    std::vector<eMiniMap*> miniMaps() const;
+    // Builds the city info box (hidden).
+    void createCityInfoBox();
+    // Builds the scenario editor's buttons and district panel.
+    void createEditorChildren();
+    // The interface size's scale of the window's resolution.
+    double scale() const;
+
+    int mPressedButtons = 0;
+    bool mEditorMode = false;
+    bool mCityEditor = false;
+    bool mTerrainEditor = false;
+    bool mPreviewFlipped = false;
+    int mPreviewRotation = 0;
+    std::array<int, 6> mSpeeds{2, 10, 25, 50, 100, 100};
+    int mMaxSpeedIndex = 5;
     bool mPaused = false;
+    bool mDialogOpen = false;
+    int mFrameCount = 0;
+    int mPreviewTime = 0;
+    std::vector<int> mPreviewVariants;
+    int mElapsedTime = 0;
     int mSpeedIndex = 1;
     int mTimeStep = 10;
+    std::map<int, std::pair<int, int>> mBookmarks;
+    int mWheelSteps = 0;
+    int mMinAltitude = 0;
+    int mMaxAltitude = 0;
+    int mUpperEdgeMinAltitude = 0;
+    int mLowerEdgeMaxAltitude = 0;
     int mDx = 0;
     int mDy = 0;
+    bool mLeftPressed = false;
+    bool mMovedSincePress = false;
+    int mMouseX = -1;
+    int mMouseY = -1;
+    int mHoverX = -1;
+    int mHoverY = -1;
+    int mPressPixelX = -1;
+    int mPressPixelY = -1;
+    int mPressX = -1;
+    int mPressY = -1;
+    int mPanX = -1;
+    int mPanY = -1;
+    eViewMode mViewMode = 0;
     int mZoom = 1;
-    // F1-F4 view bookmarks: key 1-4 to a tile's coordinates.
-    std::map<int, std::pair<int, int>> mBookmarks;
+    int mTileW = 60;
+    int mTileH = 30;
+    eStdPointer<eGameBoard> mBoard;
+    bool mShowElevation = true;
+    eStdPointer<ePatrolBuildingBase> mSelectedObject;
+    std::vector<eTile*> mGuidePathForward;
+    std::vector<eTile*> mGuidePathThrough;
+    std::vector<eTile*> mGuidePathBack;
+    std::vector<eTile*> mGuidePathReverse;
+    eWidget* mGuidePanel = nullptr;
+    std::vector<std::pair<int, int>> mSavedGuides;
+    eFramedLabel* mPauseLabel = nullptr;
+    eTopBarWidget* mTopBar = nullptr;
+    eWidget* mInfoWidget = nullptr;
+    eMessageBox* mMessageBox = nullptr;
+    std::deque<eQueuedMessage> mMessageQueue;
+    eTerrainEditMenu* mTerrainEditMenu = nullptr;
+    eGameMenu* mGameMenu = nullptr;
+    eArmyMenu* mArmyMenu = nullptr;
+    std::deque<eTip> mTips;
+    std::map<int, std::vector<std::shared_ptr<eTexture>>> mDigitTextures;
+    std::vector<eTile*> mBrushTiles;
+    std::vector<eTile*> mBrushHoverTiles;
+    eTile* mCentreTile = nullptr;
+    eCityId mViewedCity = -1;
+    bool mViewChanged = true;
+    eFramedWidget* mCityInfoBox = nullptr;
+    eLabel* mCityNameLabel = nullptr;
+    eLabel* mCityPriceLabel = nullptr;
+    eFramedButton* mCityBuyButton = nullptr;
 };

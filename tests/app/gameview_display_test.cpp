@@ -1,0 +1,309 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include "app/emainloop.h"
+#include "app/emainwindow.h"
+#include "board/egameboard.h"
+#include "board/etile.h"
+#include "campaign/ecampaign.h"
+#include "campaign/eepisode.h"
+#include "support/gametextsfill.h"
+#include "ui/ebutton.h"
+#include "ui/eepisodeintroductionwidget.h"
+#include "ui/efilewidget.h"
+#include "ui/efonts.h"
+#include "ui/elineedit.h"
+#include "ui/emainmenu.h"
+#include "ui/escrollwidget.h"
+#include "ui/evaluewidgets.h"
+#include "ui/game/egamemenu.h"
+#include "ui/game/egamewidget.h"
+#include "ui/uitestutil.h"
+#include "ui/widgetsearch.h"
+#include "ui/widgettestutil.h"
+
+namespace {
+
+// The stand-in frame's outline colours of water and forest.
+constexpr uint32_t kWater = 0xff2878e6u;
+constexpr uint32_t kForest = 0xff3ca028u;
+
+// A campaign whose parent board has a lake, a forest and a hill on
+// ordinary ground.
+std::shared_ptr<eCampaign> sampleCampaign() {
+    auto campaign = std::make_shared<eCampaign>();
+    campaign->create("Sample");
+    campaign->title = "Sample";
+    campaign->parentEpisodes[0]->introduction = "Found a city by the lake.";
+    eGameBoard& board = *campaign->parentBoard;
+    board.resize(60, 120);
+    for(int c = 0; c < board.width(); c++) {
+        for(int r = 0; r < board.height(); r++) {
+            eTile* const t = board.tileAtCell(c, r);
+            if(c >= 10 && c < 22 && r >= 20 && r < 50) t->setTerrain(eTerrain::water);
+            else if(c >= 2 && c < 9 && r >= 30 && r < 70) t->setTerrain(eTerrain::forest);
+            if(c >= 12 && c < 16 && r >= 70 && r < 80) t->setAltitude(4);
+        }
+    }
+    return campaign;
+}
+
+// The game view driven through the main loop by SDL events, on the window
+// of the virtual display; every step saves its screenshot.
+class GameViewOnDisplay : public eOnDisplayTest {
+protected:
+    void SetUp() override {
+        eOnDisplayTest::SetUp();
+        if(IsSkipped()) return;
+        SDL_Renderer* const r = mDisplay.renderer();
+        auto& ui = eGameTextures::interfaceTextures[1];
+        fillFramePieces(ui, r);
+        fillSolid(ui.acceptButton, r, 24, 24, 3, 0xff40a040u);
+        fillSolid(ui.cancelButton, r, 24, 24, 3, 0xffa04040u);
+        fillSolid(ui.proceedButton, r, 30, 24, 3, 0xff40a040u);
+        fillSolid(ui.okButton, r, 30, 24, 3, 0xff40a040u);
+        fillSolid(ui.rotateButton, r, 60, 20, 32, 0xffc0c0c0u);
+        // The side menus' pictures: a strip along the right edge.
+        ui.gameMenuBackground = makeTestTexture(r, 186, 720, [](int x, int y) {
+            return (x + y) % 16 < 8 ? 0xff5a4030u : 0xff4a3426u;
+        });
+        ui.armyMenuBackground = ui.gameMenuBackground;
+        mTexts.set(1, 1, "Play").set(1, 3, "Load a game").set(1, 4, "Save the game");
+        mTexts.set(62, 5, "Begin").set(13, 2, "Paused");
+        mWindow().setLeaderName("Kyra");
+        mLoopHolder = std::make_unique<eMainLoop>(mWindow());
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+    void TearDown() override {
+        if(eTestDisplay::available()) SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+
+    eMainWindow& mWindow() { return mDisplay.window(); }
+    eMainLoop& loop() { return *mLoopHolder; }
+
+    // Moves the pointer to (x, y) of the window and lets a frame see it.
+    void moveTo(int x, int y) {
+        SDL_WarpMouseInWindow(mWindow().window(), x, y);
+        for(int i = 0; i < 20; i++) {
+            SDL_PumpEvents();
+            int mx = -1;
+            int my = -1;
+            SDL_GetMouseState(&mx, &my);
+            if(mx == x && my == y) break;
+            SDL_Delay(5);
+        }
+        loop().runFrame();
+    }
+    void push(Uint32 type, Uint8 button = SDL_BUTTON_LEFT) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = button;
+        e.button.windowID = SDL_GetWindowID(mWindow().window());
+        SDL_PushEvent(&e);
+        loop().runFrame();
+    }
+    // A left click at a point of the window, as a player makes it.
+    void clickAt(int x, int y) {
+        moveTo(x, y);
+        push(SDL_MOUSEBUTTONDOWN);
+        push(SDL_MOUSEBUTTONUP);
+    }
+    // A left click on the middle of a widget of the current screen.
+    void click(eWidget* w) {
+        ASSERT_NE(w, nullptr);
+        const SDL_Point p = positionIn(w, nullptr);
+        clickAt(p.x + w->width() / 2, p.y + w->height() / 2);
+    }
+    void typeKey(SDL_Scancode key) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.scancode = key;
+        SDL_PushEvent(&e);
+        e.type = SDL_KEYUP;
+        SDL_PushEvent(&e);
+        loop().runFrame();
+    }
+    // Frames until the game view is the current screen (the loading
+    // screen in between); null when it does not come.
+    eGameWidget* waitForGameView() {
+        for(int i = 0; i < 60; i++) {
+            if(auto* const view = dynamic_cast<eGameWidget*>(mWindow().currentWidget())) {
+                loop().runFrame();
+                return view;
+            }
+            loop().runFrame();
+        }
+        return nullptr;
+    }
+    // What the window shows now: painted again and read back, then saved
+    // under the name (not without one).
+    std::vector<uint32_t> shot(const std::string& name = "") {
+        SDL_Renderer* const r = mDisplay.renderer();
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+        ePainter painter(r);
+        mWindow().currentWidget()->paintTree(painter);
+        std::vector<uint32_t> px(1280 * 720);
+        SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), 1280 * 4);
+        if(!name.empty()) saveScreenshot(r, name);
+        SDL_RenderPresent(r);
+        mWindow().runDeferredCalls();
+        return px;
+    }
+    // The pixels of a colour left of the game menu, and their mean position.
+    static int count(const std::vector<uint32_t>& px, uint32_t colour, SDL_Point* mean = nullptr,
+                     int areaWidth = 1280) {
+        int n = 0;
+        long sx = 0;
+        long sy = 0;
+        for(int y = 0; y < 720; y++) {
+            for(int x = 0; x < areaWidth; x++) {
+                if(px[static_cast<size_t>(y * 1280 + x)] != colour) continue;
+                n++;
+                sx += x;
+                sy += y;
+            }
+        }
+        if(mean && n) *mean = {static_cast<int>(sx / n), static_cast<int>(sy / n)};
+        return n;
+    }
+
+    // The leftmost column holding a pixel of the colour; -1 without one.
+    static int leftmost(const std::vector<uint32_t>& px, uint32_t colour, int areaWidth) {
+        for(int x = 0; x < areaWidth; x++) {
+            for(int y = 0; y < 720; y++) {
+                if(px[static_cast<size_t>(y * 1280 + x)] == colour) return x;
+            }
+        }
+        return -1;
+    }
+
+    eGameTextsFill mTexts;
+    eWidgetPointersReset mReset;
+    std::unique_ptr<eMainLoop> mLoopHolder;
+};
+
+TEST_F(GameViewOnDisplay, ANewEpisodeAndASavedGameOpenTheBoardWhichScrollsZoomsAndTurns) {
+    // The screen flow's new episode: introduction, proceed, the view.
+    const auto campaign = sampleCampaign();
+    mWindow().showEpisodeIntroduction(campaign);
+    loop().runFrame();
+    shot("gameview_1_introduction");
+    auto proceed = findWidgets<eProceedButton>(mWindow().currentWidget());
+    ASSERT_EQ(proceed.size(), 1u);
+    click(proceed[0]);
+    eGameWidget* view = waitForGameView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->board(), campaign->parentBoard.get());
+    EXPECT_TRUE(view->paused());
+    auto px = shot("gameview_2_new_episode");
+    const int area = view->areaWidth();
+    EXPECT_GT(count(px, kWater, nullptr, area), 200);
+    EXPECT_GT(count(px, kForest, nullptr, area), 200);
+
+    // Saved from the view's save dialog under a typed name.
+    view->openSaveDialog();
+    loop().runFrame();
+    eFileWidget* const save = findWidgets<eFileWidget>(view).at(0);
+    click(save->nameEdit());
+    for(const SDL_Scancode k : {SDL_SCANCODE_L, SDL_SCANCODE_A, SDL_SCANCODE_K, SDL_SCANCODE_E}) {
+        typeKey(k);
+    }
+    ASSERT_EQ(save->nameEdit()->text(), "lake");
+    shot("gameview_3_save_dialog");
+    click(save->acceptButton());
+    const std::string path = mWindow().saveDirectory() + "lake.et";
+    ASSERT_TRUE(std::filesystem::exists(path));
+
+    // The main menu's load dialog opens it in a new view.
+    mWindow().showMainMenu();
+    loop().runFrame();
+    click(findWithText<eButtonBase>(mWindow().currentWidget(), "Load a game"));
+    auto dialogs = findWidgets<eFileWidget>(mWindow().currentWidget());
+    ASSERT_EQ(dialogs.size(), 1u);
+    // The replay autosave of the new episode and the game saved by name;
+    // the rows lie in the list's scrolling viewport, at its top-left.
+    ASSERT_EQ(dialogs[0]->rows().size(), 2u);
+    eWidget* row = nullptr;
+    for(eWidget* const r : dialogs[0]->rows()) {
+        if(dynamic_cast<eButton*>(r)->text() == "lake") row = r;
+    }
+    ASSERT_NE(row, nullptr);
+    auto areas = findWidgets<eScrollWidgetComplete>(dialogs[0]);
+    ASSERT_EQ(areas.size(), 1u);
+    const SDL_Point viewport = positionIn(areas[0]->scrollWidget(), nullptr);
+    clickAt(viewport.x + 10, viewport.y + row->y() + row->height() / 2);
+    EXPECT_EQ(dialogs[0]->nameEdit()->text(), "lake");
+    shot("gameview_4_load_dialog");
+    click(dialogs[0]->acceptButton());
+    view = waitForGameView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(mWindow().campaign(), nullptr);
+    EXPECT_NE(mWindow().campaign(), campaign);
+    EXPECT_EQ(view->board(), mWindow().campaign()->parentBoard.get());
+    px = shot("gameview_5_loaded");
+    EXPECT_GT(count(px, kWater, nullptr, area), 200);
+    const int shore0 = leftmost(px, kWater, area);
+
+    // Scrolled, the lake's shore moves left by the scroll; zoomed in, the
+    // lake grows.
+    view->setDx(view->dx() - 150);
+    loop().runFrame();
+    px = shot("gameview_6_scrolled");
+    EXPECT_GT(count(px, kWater, nullptr, area), 200);
+    EXPECT_EQ(leftmost(px, kWater, area), shore0 - 150);
+    view->setZoom(2);
+    loop().runFrame();
+    EXPECT_EQ(view->tileW(), 90);
+    px = shot("gameview_7_zoomed");
+    EXPECT_GT(count(px, kWater, nullptr, area), 200);
+
+    // Turned by the rotate button's right third: the lake lies elsewhere.
+    view->setZoom(0);
+    SDL_Point lake0{0, 0};
+    count(shot(), kWater, &lake0, area);
+    eRotateButton* const rotate = view->gameMenu()->rotateButton();
+    ASSERT_NE(rotate, nullptr);
+    const SDL_Point p = positionIn(rotate, nullptr);
+    clickAt(p.x + rotate->width() - 3, p.y + rotate->height() / 2);
+    EXPECT_EQ(view->board()->rotation(), 1);
+    EXPECT_EQ(rotate->orientation(), 1);
+    px = shot("gameview_8_turned");
+    SDL_Point lake1{0, 0};
+    EXPECT_GT(count(px, kWater, &lake1, area), 200);
+    EXPECT_GT(std::abs(lake1.x - lake0.x) + std::abs(lake1.y - lake0.y), 50);
+    EXPECT_GT(count(px, kForest, nullptr, area), 200);
+}
+
+TEST_F(GameViewOnDisplay, DigitsAreRenderedAtTenToFortyPoints) {
+    eGameWidget view(&mWindow());
+    view.resize(1280, 720);
+    view.updateDigitTextures();
+    const auto& digits = view.digitTextures();
+    ASSERT_EQ(digits.size(), 4u);
+    for(int z = 0; z < 4; z++) {
+        TTF_Font* const font = fontForSize(10 * (z + 1));
+        ASSERT_NE(font, nullptr);
+        ASSERT_EQ(digits.at(z).size(), 10u);
+        for(int d = 0; d < 10; d++) {
+            const eTexture& t = *digits.at(z)[d];
+            // The glyphs and their one-pixel shadow.
+            int w = 0;
+            int h = 0;
+            TTF_SizeUTF8(font, std::to_string(d).c_str(), &w, &h);
+            EXPECT_EQ(t.width(), w + 1) << z << " " << d;
+            EXPECT_EQ(t.height(), h + 1) << z << " " << d;
+            EXPECT_NE(t.sdlTexture(), nullptr);
+        }
+    }
+}
+
+} // namespace

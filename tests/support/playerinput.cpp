@@ -1,0 +1,112 @@
+#include "support/playerinput.h"
+
+#include <chrono>
+#include <thread>
+
+#include "app/emainloop.h"
+#include "app/emainwindow.h"
+#include "ui/escrollwidget.h"
+#include "ui/ewidget.h"
+
+ePlayerInput::ePlayerInput(eMainWindow& window, eMainLoop& loop)
+    : mWindow(window), mLoop(loop) {}
+
+SDL_Point ePlayerInput::centreOf(const eWidget* widget) {
+    SDL_Point p{widget->width() / 2, widget->height() / 2};
+    for(const eWidget* w = widget; w; w = w->parent()) {
+        p.x += w->x();
+        p.y += w->y();
+    }
+    return p;
+}
+
+SDL_Point ePlayerInput::centreIn(const eScrollWidget* viewport, const eWidget* widget) {
+    SDL_Point p = centreOf(widget);
+    const SDL_Point v = centreOf(viewport);
+    p.x += v.x - viewport->width() / 2;
+    p.y += v.y - viewport->height() / 2 - viewport->scrollOffset();
+    return p;
+}
+
+void ePlayerInput::push(const SDL_Event& event) {
+    SDL_Event e = event;
+    SDL_PushEvent(&e);
+}
+
+void ePlayerInput::moveTo(int x, int y) {
+    SDL_WarpMouseInWindow(mWindow.window(), x, y);
+    // The warp reaches SDL's pointer state through the window system.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while(std::chrono::steady_clock::now() < end) {
+        SDL_PumpEvents();
+        int mx = -1;
+        int my = -1;
+        SDL_GetMouseState(&mx, &my);
+        if(mx == x && my == y) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.windowID = SDL_GetWindowID(mWindow.window());
+    motion.motion.x = x;
+    motion.motion.y = y;
+    push(motion);
+    mLoop.runFrame();
+}
+
+void ePlayerInput::pressAndRelease(SDL_Event& event, uint32_t upType, uint8_t& state) {
+    state = SDL_PRESSED;
+    push(event);
+    mLoop.runFrame();
+    event.type = upType;
+    state = SDL_RELEASED;
+    push(event);
+    mLoop.runFrame();
+}
+
+void ePlayerInput::click(int x, int y, uint8_t button) {
+    moveTo(x, y);
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.windowID = SDL_GetWindowID(mWindow.window());
+    e.button.button = button;
+    e.button.x = x;
+    e.button.y = y;
+    pressAndRelease(e, SDL_MOUSEBUTTONUP, e.button.state);
+}
+
+void ePlayerInput::click(const eWidget* widget, uint8_t button) {
+    const SDL_Point p = centreOf(widget);
+    click(p.x, p.y, button);
+}
+
+void ePlayerInput::click(const eScrollWidget* viewport, const eWidget* widget) {
+    const SDL_Point p = centreIn(viewport, widget);
+    click(p.x, p.y);
+}
+
+void ePlayerInput::moveOnto(const eWidget* widget) {
+    const SDL_Point p = centreOf(widget);
+    moveTo(p.x, p.y);
+}
+
+void ePlayerInput::key(SDL_Scancode key) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.windowID = SDL_GetWindowID(mWindow.window());
+    e.key.keysym.scancode = key;
+    pressAndRelease(e, SDL_KEYUP, e.key.state);
+}
+
+void ePlayerInput::frames(int count) {
+    for(int i = 0; i < count; i++) mLoop.runFrame();
+}
+
+bool ePlayerInput::framesUntil(const std::function<bool()>& test, int seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while(!test()) {
+        if(std::chrono::steady_clock::now() > end) return false;
+        mLoop.runFrame();
+    }
+    return true;
+}
