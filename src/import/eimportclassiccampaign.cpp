@@ -65,7 +65,6 @@ int readMessageId(QFile& reader, int64_t offset) {
     return reader.ok ? reader.readU16() : 0;
 }
 
-bool validMessageId(int id) { return id >= 1 && id <= 65534; }
 
 // Reads the gods of a shared record, printing each.
 template <size_t N>
@@ -159,14 +158,14 @@ bool importClassicCampaign(eCampaign& campaign, const std::string& title,
 
     if(reader.ok) {
         const int id1 = readMessageId(reader, eLayout::campaignMessage1);
-        if(validMessageId(id1)) {
+        if(pakValidMessageId(id1)) {
             campaign.introMessageId = static_cast<uint16_t>(id1);
             const eGameMessage& m = gameMessage(id1);
             campaign.title = m.title;
             campaign.introduction = m.content;
         }
         const int id2 = readMessageId(reader, eLayout::campaignMessage2);
-        if(validMessageId(id2)) {
+        if(pakValidMessageId(id2)) {
             campaign.completionMessageId = static_cast<uint16_t>(id2);
             campaign.completion = gameMessage(id2).content;
         }

@@ -33,8 +33,6 @@ constexpr int gBuildingTable[56][2] = {
 
 eBuildingType building(int type) { return static_cast<eBuildingType>(type); }
 
-// A message id counts in 1-65534.
-bool validMessageId(int id) { return id >= 1 && id <= 65534; }
 
 // The buildings a city resource allows, with -1 after the last; atlantean
 // only for oranges, black marble and orichalc.
@@ -145,7 +143,7 @@ void readPakEpisodeTexts(eEpisode& episode, QFile& reader) {
     const int id1 = reader.readU16();
     reader.skip(10);
     const int id2 = reader.readU16();
-    if(validMessageId(id1)) {
+    if(pakValidMessageId(id1)) {
         episode.introMessageId = static_cast<uint16_t>(id1);
         const eGameMessage& m = gameMessage(id1);
         episode.title = m.title;
@@ -154,7 +152,7 @@ void readPakEpisodeTexts(eEpisode& episode, QFile& reader) {
             colony->selection = m.subtitle;
         }
     }
-    if(validMessageId(id2)) {
+    if(pakValidMessageId(id2)) {
         episode.completionMessageId = static_cast<uint16_t>(id2);
         episode.completion = gameMessage(id2).content;
     }

@@ -45,6 +45,8 @@ inline constexpr int gPakMaxMonuments = 23;
 
 // The next byte while the reader's ok flag is set, else 0.
 inline uint8_t pakReadByte(QFile& reader) { return reader.ok ? reader.readU8() : 0; }
+// A message id counts in 1-65534; 0 and 65535 mean none.
+inline bool pakValidMessageId(int id) { return id >= 1 && id <= 65534; }
 // Moves to the offset while the reader's ok flag is set.
 inline void pakSeek(QFile& reader, int64_t offset) {
     if(reader.ok) reader.seek(offset);
