@@ -18,6 +18,7 @@
 #include "events/egameevent.h"
 #include "events/egodquestevents.h"
 #include "import/eimportclassiccampaign.h"
+#include "support/boardinvariants.h"
 #include "support/pakfixtures.h"
 #include "support/tempprogramfolder.h"
 #include "text/egametexts.h"
@@ -311,6 +312,9 @@ TEST_F(ClassicCampaignTest, AWholeAdventureSavesReadsBackAndPlays) {
     r.startEpisode();
     eGameBoard& b = *r.parentBoard;
     b.threadPool().setHardwareConcurrency(2);
+    ASSERT_NE(b.boardCity(0), nullptr);
+    eBoardInvariants check(b, *b.boardCity(0));
+    ASSERT_EQ(check.runAndDescribe(), "");
     const int month = b.date().month;
     for(int i = 0; i < 600 && b.date().month == month; i++) {
         b.scheduleHeatMapTasks();
@@ -319,5 +323,6 @@ TEST_F(ClassicCampaignTest, AWholeAdventureSavesReadsBackAndPlays) {
         b.clearPendingDeletes();
     }
     EXPECT_NE(b.date().month, month);
+    EXPECT_EQ(check.runAndDescribe(), "");
     b.waitForWorkers();
 }

@@ -342,11 +342,6 @@ TEST_F(ChooseGameEditMenuOnDisplay, EditorCreatesOpensAndDeletesCampaigns) {
     mInput->click(findWidgets<eProceedButton>(menu).at(0));
     auto* const editorMenu = dynamic_cast<eEditorMainMenu*>(window().currentWidget());
     ASSERT_NE(editorMenu, nullptr);
-    const auto& edited = *editorMenu->campaign();
-    EXPECT_TRUE(edited.worldBoard.editorMode());
-    EXPECT_TRUE(edited.parentBoard->editorMode());
-    EXPECT_GT(edited.parentBoard->width(), 1);
-    for(const auto& b : edited.colonyBoards) EXPECT_TRUE(b->editorMode());
     ASSERT_NE(editorMenu->campaign(), nullptr);
     EXPECT_EQ(editorMenu->campaign()->name, "sea");
     EXPECT_TRUE(editorMenu->campaign()->worldBoard.editorMode());
