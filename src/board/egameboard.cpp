@@ -1363,32 +1363,11 @@ void eGameBoard::numberEventsInWriteOrder() {
     }
 }
 
-// Markers are written with their tiles, column by column, and reading makes
-// them in that order: they are numbered the same way (then any marker not
-// on a tile), so a board read back numbers them as before, whatever order
-// they were made in.
-void eGameBoard::numberBannersInWriteOrder() {
-    for(const auto b : mBanners) {
-        if(b) b->setIoId(-1);
-    }
-    int next = 0;
-    for(const auto& column : mTiles) {
-        for(const eTile* const t : column) {
-            for(const auto& b : t->banners()) {
-                if(b && b->ioId() == -1) b->setIoId(next++);
-            }
-        }
-    }
-    for(const auto b : mBanners) {
-        if(b && b->ioId() == -1) b->setIoId(next++);
-    }
-}
-
 void eGameBoard::assignIoIds() {
     numberByIndex(mBuildings);
     numberByIndex(mCharacters);
     numberActionsInWriteOrder();
-    numberBannersInWriteOrder();
+    numberByIndex(mBanners);
     numberByIndex(mSoldierBanners);
     numberEventsInWriteOrder();
     // Invasion handlers: one running count over the cities in list order,

@@ -694,9 +694,7 @@ public:
     // place in the order the body writes them; invasion handlers get one
     // running count over the cities in list order.
     void assignIoIds();
-    // Numbers the markers and the events in the order the board body
-    // writes them.
-    void numberBannersInWriteOrder();
+    // Numbers the events in the order the board body writes them.
     void numberEventsInWriteOrder();
     // Numbers the character actions in the order the board body writes
     // them.

@@ -127,12 +127,10 @@ TEST(TileRecord, MarkersAreRecreatedOnTheTileAndTheBoard) {
     const auto board = makeMarkerBoard(4, 4);
     eTile& t = *board->tileAtCell(1, 2);
     t.setCityId(0);
-    // Markers are numbered in the order the board writes its tiles, column
-    // by column: the third lies on a later column.
-    board->tileAtCell(3, 3)->setCityId(0);
+    board->tileAtCell(0, 0)->setCityId(0);
     createBanner(5, &t, board.get(), 4);
     createBanner(6, &t, board.get(), 11);
-    createBanner(0, board->tileAtCell(3, 3), board.get(), 13);
+    createBanner(0, board->tileAtCell(0, 0), board.get(), 13);
     board->assignIoIds();
     const auto bytes = tileBytes(t);
     ASSERT_EQ(bytes.size(), 19u + 2 * 12);
