@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -255,6 +256,95 @@ TEST_F(ClassicCampaignTest, AShortFileGivesNoEpisodes) {
     EXPECT_FALSE(import(m, folder.root() + "Adventures/Missing.pak"));
     EXPECT_EQ(m.name, "Missing");
     EXPECT_TRUE(m.parentEpisodes.empty());
+}
+
+TEST_F(ClassicCampaignTest, AStartInYearZeroSavesAndReadsBack) {
+    // Year 0 is no calendar year, but the file may hold it: the imported
+    // campaign is saved with it and must load again.
+    ePakAdventureWriter w = fullPakAdventure(false, false, 1, 24, 4, 1);
+    w.setStartYear(0);
+    eCampaign k;
+    ASSERT_TRUE(import(k, write(w.bytes(), "Zero.pak")));
+    EXPECT_EQ(k.date, eDate(1, 0, 0));
+    ASSERT_TRUE(k.writePack());
+    const std::string pack = folder.read("Adventures/Zero/Zero.epak");
+    eCampaign r;
+    ASSERT_TRUE(r.readPack("Zero"));
+    EXPECT_EQ(r.date, eDate(1, 0, 0));
+    ASSERT_TRUE(r.writePack());
+    EXPECT_TRUE(folder.read("Adventures/Zero/Zero.epak") == pack);
+
+    // Its first episode starts in year 0 and steps on to year 1.
+    r.currentParentEpisode = 0;
+    r.startEpisode();
+    eDate d = r.parentBoard->date();
+    EXPECT_EQ(d.year, 0);
+    d.addMonths(12);
+    EXPECT_EQ(d.year, 1);
+}
+
+TEST_F(ClassicCampaignTest, WhateverTheRecordsHoldTheSavedCampaignLoads) {
+    // Records of the kinds the import knows, every other field drawn at
+    // random (small numbers, 0xFFFF or anything), goals of any kind and a
+    // random start year: whatever the import makes, a save of it loads
+    // and saves the same bytes.
+    const int kinds[] = {1, 2, 3, 4, 8, 9, 13, 15, 16, 19, 20, 21, 23, 24, 25, 26, 27, 28};
+    for(const uint32_t seed : {1u, 2u, 3u, 4u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        std::mt19937 random(seed);
+        const auto value = [&random]() -> uint16_t {
+            switch(random() % 3) {
+            case 0: return static_cast<uint16_t>(random() % 20);
+            case 1: return 0xFFFF;
+            default: return static_cast<uint16_t>(random());
+            }
+        };
+        const auto three = [&value] { return std::array<uint16_t, 3>{value(), value(), value()}; };
+        ePakAdventureWriter w = fullPakAdventure(seed % 2 == 0, seed > 2, 1, 24, 0, 3);
+        w.setStartYear(static_cast<int16_t>(seed == 1 ? 0 : random()));
+        for(int slot = 0; slot < 14; slot++) {
+            std::vector<ePakEventSpec> events(40);
+            for(auto& e : events) {
+                e.type = static_cast<uint8_t>(kinds[random() % std::size(kinds)]);
+                e.delayMonths = static_cast<uint8_t>(random());
+                e.items = three();
+                e.amount = three();
+                e.quest = value();
+                e.years = three();
+                e.place = three();
+                e.followUp = value();
+                e.occurrence = static_cast<uint16_t>(random() % 4);
+                e.disabled = value();
+                e.warning = value();
+                e.selector = value();
+                e.targets = three();
+                e.aggressiveness = value();
+                e.effect = static_cast<int16_t>(value());
+                e.secondPlace = three();
+                e.subtype = value();
+                e.attacker = value();
+                e.wave = value();
+            }
+            w.setEvents(slot, events);
+            std::vector<ePakGoalSpec> goals(6);
+            for(auto& g : goals) {
+                g.id = static_cast<uint16_t>(random() % 17);
+                for(auto& v : g.values) v = value();
+            }
+            w.setGoals(slot, goals);
+        }
+        eCampaign k;
+        ASSERT_TRUE(import(k, write(w.bytes(), "Random.pak")));
+        ASSERT_TRUE(k.writePack());
+        const std::string pack = folder.read("Adventures/Random/Random.epak");
+        eCampaign r;
+        testing::internal::CaptureStdout();
+        const bool read = r.readPack("Random");
+        const std::string out = testing::internal::GetCapturedStdout();
+        ASSERT_TRUE(read) << out;
+        ASSERT_TRUE(r.writePack());
+        EXPECT_TRUE(folder.read("Adventures/Random/Random.epak") == pack);
+    }
 }
 
 TEST_F(ClassicCampaignTest, CountsBeyondTheirTablesAreCut) {

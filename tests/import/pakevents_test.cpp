@@ -357,7 +357,15 @@ TEST_F(PakEventsTest, MessagesOfRefusedRecords) {
     occurrence.occurrence = 3;
     auto noMonster = record(26, 0);
     noMonster.items = {1, 7, 9};
+    auto wild = record(26, 2);
+    wild.items = {2, 0, 0};
+    wild.aggressiveness = 9;
+    auto target = wild;
+    target.aggressiveness = 1;
+    target.targets = {0, 11, 0};
     const eCase cases[] = {
+        {wild, "Invalid monster aggressivness id 9\n", true},
+        {target, "Invalid monster target id 11\n", true},
         {troops, "Invalid effect on city id 3\n", false},
         {hero, "No hero with id 1\n", false},
         {scope, "Hero id 3 out of scope\n", false},
