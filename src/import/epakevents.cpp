@@ -9,6 +9,7 @@
 #include "board/estdselfref.h"
 #include "campaign/eepisode.h"
 #include "campaign/eworldboard.h"
+#include "events/eeventactions.h"
 #include "events/eeventtrigger.h"
 #include "events/eeventvalues.h"
 #include "events/egameevent.h"
@@ -276,6 +277,15 @@ eEventPtr makeEvent(const eRecord& r, const eContext& c) {
         const auto e = make<eWageChangeEvent>(c);
         if(r.type == 8) setCount(*e, r.amount);
         else setNegatedCount(*e, r.amount);
+        // Wages fall by at most all of them: a larger cut would make them
+        // negative, and a save holding it would not load.
+        const int lo = std::clamp(e->minCount(), -100, sMaxEventCount);
+        const int hi = std::clamp(e->maxCount(), -100, sMaxEventCount);
+        if(lo != e->minCount() || hi != e->maxCount()) {
+            std::printf("Wage change %i..%i outside -100..%i\n", e->minCount(), e->maxCount(),
+                        sMaxEventCount);
+            e->setCountRange(lo, hi);
+        }
         return e;
     }
     case 13:

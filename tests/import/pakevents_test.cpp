@@ -363,7 +363,10 @@ TEST_F(PakEventsTest, MessagesOfRefusedRecords) {
     auto target = wild;
     target.aggressiveness = 1;
     target.targets = {0, 11, 0};
+    auto wageCut = record(9);
+    wageCut.amount = {0xFFFF, 50, 500};
     const eCase cases[] = {
+        {wageCut, "Wage change -500..-50 outside -100..1000000\n", true},
         {wild, "Invalid monster aggressivness id 9\n", true},
         {target, "Invalid monster target id 11\n", true},
         {troops, "Invalid effect on city id 3\n", false},
