@@ -61,7 +61,7 @@ namespace {
 
 // Constructs T(board, args..., city) for the view's board and viewed city.
 template <typename T, typename... Args>
-eBuildingCreator make(eGameWidget& view, Args... args) {
+eBuildingCreator makeForView(eGameWidget& view, Args... args) {
     eGameWidget* const v = &view;
     return [v, args...]() -> std::shared_ptr<eBuilding> {
         return makeSelfRef<T>(v->board(), args..., v->viewedCity());
@@ -90,7 +90,7 @@ eBuildingCreator commemorativeCreator(eGameWidget& view, int kind) {
 }
 
 eBuildingCreator herosHallCreator(eGameWidget& view, eBuildingType hallType) {
-    return make<eHerosHall>(view, heroTypeFromHallType(hallType));
+    return makeForView<eHerosHall>(view, heroTypeFromHallType(hallType));
 }
 
 eBuildingCreator hippodromePieceCreator(eGameWidget& view, int kind) {
@@ -116,74 +116,74 @@ eBuildingCreator godMonumentTileCreator(eGameWidget& view,
 eBuildingCreator buildingCreator(eGameWidget& view, eBuildingMode mode) {
     eGameWidget* const v = &view;
     switch(static_cast<int>(mode)) {
-    case 4: return make<eSmallHouse>(view);
-    case 5: return make<eEliteHousing>(view);
-    case 6: return make<eWheatFarm>(view);
-    case 7: return make<eCarrotFarm>(view);
-    case 8: return make<eOnionFarm>(view);
-    case 12: return make<eGrowersLodge>(view, 1);
-    case 13: return make<eGrowersLodge>(view, 0);
-    case 14: return make<eDairy>(view);
-    case 16: return make<eCardingShed>(view);
-    case 21: return make<eHuntingLodge>(view);
-    case 22: return make<eCorral>(view);
-    case 23: return make<eMint>(view);
-    case 24: return make<eFoundry>(view);
-    case 25: return make<eTimberMill>(view);
-    case 26: return make<eMasonryShop>(view);
-    case 27: return make<eRefinery>(view);
-    case 28: return make<eBlackMarbleWorkshop>(view);
-    case 29: return make<eWinery>(view);
-    case 30: return make<eOlivePress>(view);
-    case 31: return make<eSculptureStudio>(view);
-    case 32: return make<eArtisansGuild>(view);
-    case 33: return make<eArmory>(view);
-    case 35: return make<eChariotFactory>(view);
-    case 38: return make<eTower>(view);
-    case 40: return make<ePodium>(view);
-    case 41: return make<eCollege>(view);
-    case 42: return make<eTheater>(view);
-    case 43: return make<eDramaSchool>(view);
-    case 44: return make<eGymnasium>(view);
+    case 4: return makeForView<eSmallHouse>(view);
+    case 5: return makeForView<eEliteHousing>(view);
+    case 6: return makeForView<eWheatFarm>(view);
+    case 7: return makeForView<eCarrotFarm>(view);
+    case 8: return makeForView<eOnionFarm>(view);
+    case 12: return makeForView<eGrowersLodge>(view, 1);
+    case 13: return makeForView<eGrowersLodge>(view, 0);
+    case 14: return makeForView<eDairy>(view);
+    case 16: return makeForView<eCardingShed>(view);
+    case 21: return makeForView<eHuntingLodge>(view);
+    case 22: return makeForView<eCorral>(view);
+    case 23: return makeForView<eMint>(view);
+    case 24: return makeForView<eFoundry>(view);
+    case 25: return makeForView<eTimberMill>(view);
+    case 26: return makeForView<eMasonryShop>(view);
+    case 27: return makeForView<eRefinery>(view);
+    case 28: return makeForView<eBlackMarbleWorkshop>(view);
+    case 29: return makeForView<eWinery>(view);
+    case 30: return makeForView<eOlivePress>(view);
+    case 31: return makeForView<eSculptureStudio>(view);
+    case 32: return makeForView<eArtisansGuild>(view);
+    case 33: return makeForView<eArmory>(view);
+    case 35: return makeForView<eChariotFactory>(view);
+    case 38: return makeForView<eTower>(view);
+    case 40: return makeForView<ePodium>(view);
+    case 41: return makeForView<eCollege>(view);
+    case 42: return makeForView<eTheater>(view);
+    case 43: return makeForView<eDramaSchool>(view);
+    case 44: return makeForView<eGymnasium>(view);
     case 45:
         return [v]() -> std::shared_ptr<eBuilding> {
             return makeSelfRef<eStadium>(v->board(), v->previewFlipped(), v->viewedCity());
         };
-    case 46: return make<eBibliotheke>(view);
-    case 47: return make<eObservatory>(view);
-    case 48: return make<eUniversity>(view);
-    case 49: return make<eLaboratory>(view);
-    case 50: return make<eInventorsWorkshop>(view);
-    case 51: return make<eMuseum>(view);
-    case 52: return make<eGranary>(view);
-    case 53: return make<eWarehouse>(view);
-    case 65: return make<eMaintenanceOffice>(view);
-    case 66: return make<eFountain>(view);
-    case 67: return make<eHospital>(view);
-    case 68: return make<eWatchpost>(view);
-    case 69: return make<eTaxOffice>(view);
-    case 100: return make<eBench>(view);
-    case 101: return make<eFlowerGarden>(view);
-    case 102: return make<eGazebo>(view);
-    case 103: return make<eHedgeMaze>(view);
-    case 104: return make<eFishPond>(view);
+    case 46: return makeForView<eBibliotheke>(view);
+    case 47: return makeForView<eObservatory>(view);
+    case 48: return makeForView<eUniversity>(view);
+    case 49: return makeForView<eLaboratory>(view);
+    case 50: return makeForView<eInventorsWorkshop>(view);
+    case 51: return makeForView<eMuseum>(view);
+    case 52: return makeForView<eGranary>(view);
+    case 53: return makeForView<eWarehouse>(view);
+    case 65: return makeForView<eMaintenanceOffice>(view);
+    case 66: return makeForView<eFountain>(view);
+    case 67: return makeForView<eHospital>(view);
+    case 68: return makeForView<eWatchpost>(view);
+    case 69: return makeForView<eTaxOffice>(view);
+    case 100: return makeForView<eBench>(view);
+    case 101: return makeForView<eFlowerGarden>(view);
+    case 102: return makeForView<eGazebo>(view);
+    case 103: return makeForView<eHedgeMaze>(view);
+    case 104: return makeForView<eFishPond>(view);
     case 105:
         return [v]() -> std::shared_ptr<eBuilding> {
             const auto park = makeSelfRef<eWaterPark>(v->board(), v->viewedCity());
             park->setKind(v->previewVariantIndex() % 8);
             return park;
         };
-    case 106: return make<eBirdBath>(view);
-    case 107: return make<eShortObelisk>(view);
-    case 108: return make<eTallObelisk>(view);
-    case 109: return make<eShellGarden>(view);
-    case 110: return make<eSundial>(view);
-    case 111: return make<eDolphinSculpture>(view);
-    case 112: return make<eOrrery>(view);
-    case 113: return make<eSpring>(view);
-    case 114: return make<eTopiary>(view);
-    case 115: return make<eBaths>(view);
-    case 116: return make<eStoneCircle>(view);
+    case 106: return makeForView<eBirdBath>(view);
+    case 107: return makeForView<eShortObelisk>(view);
+    case 108: return makeForView<eTallObelisk>(view);
+    case 109: return makeForView<eShellGarden>(view);
+    case 110: return makeForView<eSundial>(view);
+    case 111: return makeForView<eDolphinSculpture>(view);
+    case 112: return makeForView<eOrrery>(view);
+    case 113: return makeForView<eSpring>(view);
+    case 114: return makeForView<eTopiary>(view);
+    case 115: return makeForView<eBaths>(view);
+    case 116: return makeForView<eStoneCircle>(view);
     default: return {};
     }
 }
@@ -195,14 +195,14 @@ std::function<void(eTile*)> placingTileAction(eGameWidget& view, eBuildingMode m
     bool walkers = false;
     bool setsPlaced = false;
     switch(static_cast<int>(mode)) {
-    case 9: creator = make<eResourceBuilding>(view, 1); fertile = walkers = true; break;
-    case 10: creator = make<eResourceBuilding>(view, 0); fertile = walkers = true; break;
-    case 11: creator = make<eResourceBuilding>(view, 2); fertile = walkers = true; break;
-    case 37: creator = make<eWall>(view); setsPlaced = true; break;
-    case 72: creator = make<ePark>(view); walkers = setsPlaced = true; break;
-    case 73: creator = make<eDoricColumn>(view); break;
-    case 74: creator = make<eIonicColumn>(view); break;
-    case 75: creator = make<eCorinthianColumn>(view); break;
+    case 9: creator = makeForView<eResourceBuilding>(view, 1); fertile = walkers = true; break;
+    case 10: creator = makeForView<eResourceBuilding>(view, 0); fertile = walkers = true; break;
+    case 11: creator = makeForView<eResourceBuilding>(view, 2); fertile = walkers = true; break;
+    case 37: creator = makeForView<eWall>(view); setsPlaced = true; break;
+    case 72: creator = makeForView<ePark>(view); walkers = setsPlaced = true; break;
+    case 73: creator = makeForView<eDoricColumn>(view); break;
+    case 74: creator = makeForView<eIonicColumn>(view); break;
+    case 75: creator = makeForView<eCorinthianColumn>(view); break;
     default: return {};
     }
     eGameWidget* const v = &view;

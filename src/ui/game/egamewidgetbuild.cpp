@@ -70,19 +70,19 @@ constexpr eSingleSite kSingleSites[] = {
     {113, 3, false, true},  {114, 3, false, true},  {115, 4, false, true},
     {116, 4, false, true}};
 
-const eSingleSite* singleSite(int mode) {
+const eSingleSite* singleSiteOfMode(int mode) {
     for(const eSingleSite& s : kSingleSites) {
         if(s.mode == mode) return &s;
     }
     return nullptr;
 }
 
-bool hasType(const eBuildRelease& r, int type) {
+bool cityHasType(const eBuildRelease& r, int type) {
     const eBoardCity* const city = r.board.boardCity(r.view.viewedCity());
     return city && city->countBuildingsMatching(static_cast<eBuildingType>(type)) > 0;
 }
 
-bool available(const eBuildRelease& r, int mode) {
+bool modeAvailable(const eBuildRelease& r, int mode) {
     return r.board.isBuildingAvailable(r.view.viewedCity(), static_cast<eBuildingMode>(mode));
 }
 
@@ -90,12 +90,12 @@ bool available(const eBuildRelease& r, int mode) {
 // every attempt.
 void supplyTips(const eBuildRelease& r, int mode) {
     const auto missing = [&](int type, int a, int b = -1) {
-        if(hasType(r, type)) return;
+        if(cityHasType(r, type)) return;
         r.tip(a);
         if(b >= 0) r.tip(b);
     };
     const auto ifAvailable = [&](int m, int type, int index) {
-        if(available(r, m) && !hasType(r, type)) r.tip(index);
+        if(modeAvailable(r, m) && !cityHasType(r, type)) r.tip(index);
     };
     switch(mode) {
     case 13: ifAvailable(10, 21, 200); ifAvailable(9, 22, 198); break;
@@ -124,7 +124,7 @@ void supplyTips(const eBuildRelease& r, int mode) {
 
 // A path tool's walk: from the hovered tile, the directions from the last
 // to the first; a missing tile ends it, the final tile gets one too.
-void walkPath(eTile* t, const std::vector<eOrientation>& path,
+void walkBuildPath(eTile* t, const std::vector<eOrientation>& path,
               const std::function<void(eTile*)>& fn) {
     for(auto it = path.rbegin(); it != path.rend(); ++it) {
         if(!t) return;
@@ -176,7 +176,7 @@ bool eGameWidget::handleBuildRelease() {
         if(mode <= 194) {
             eTile* const hover = tileAtXY(board, mHoverX, mHoverY);
             const eCityId city = mViewedCity;
-            if(const eSingleSite* const s = singleSite(mode)) {
+            if(const eSingleSite* const s = singleSiteOfMode(mode)) {
                 int x = mHoverX;
                 int y = mHoverY;
                 if(mode == 5) {
@@ -213,13 +213,13 @@ bool eGameWidget::handleBuildRelease() {
                                            creator, false, true);
                 };
                 std::vector<eOrientation> path;
-                if(findRoadPath(path)) walkPath(hover, path, road);
+                if(findRoadPath(path)) walkBuildPath(hover, path, road);
                 else road(hover);
             } else if(mode >= 73 && mode <= 75) {
                 if(!hover) return false;
                 const auto column = placingTileAction(*this, r.mode, r.player, nullptr);
                 std::vector<eOrientation> path;
-                if(findColumnPath(*this, path)) walkPath(hover, path, column);
+                if(findColumnPath(*this, path)) walkBuildPath(hover, path, column);
                 else column(hover);
                 return true;
             } else if(mode == 71) {

@@ -62,10 +62,10 @@ void eraseConfirmed(eGameWidget& view, int playerId, int cost, const eEraseCopy&
 
 namespace {
 
-eGameMenu* menu(const eBuildRelease& r) { return r.view.gameMenu(); }
+eGameMenu* releaseMenu(const eBuildRelease& r) { return r.view.gameMenu(); }
 
-void clearMode(const eBuildRelease& r) {
-    if(eGameMenu* const m = menu(r)) m->clearBuildMode();
+void clearReleaseMode(const eBuildRelease& r) {
+    if(eGameMenu* const m = releaseMenu(r)) m->clearBuildMode();
 }
 
 // The tile belongs to the viewed city and, outside the editor, the city
@@ -109,13 +109,13 @@ bool placeableAt(const eBuildRelease& r, int x, int y, int w, int h) {
     return placeableRect(r, x, y, w, h);
 }
 
-bool placeAt(eBuildRelease& r, int x, int y, int w, int h, const eBuildingCreator& creator) {
+bool placeReleaseAt(eBuildRelease& r, int x, int y, int w, int h, const eBuildingCreator& creator) {
     return r.board.placeBuildingAt(x, y, w, h, r.view.viewedCity(), r.player,
                                    r.view.editorMode(), creator, false, false);
 }
 
 template <typename T>
-eBuildingCreator holding(const std::shared_ptr<T>& b) {
+eBuildingCreator holdingCreator(const std::shared_ptr<T>& b) {
     return [b]() -> std::shared_ptr<eBuilding> { return b; };
 }
 
@@ -194,7 +194,7 @@ eReleaseEnd eraseRect(eBuildRelease& r) {
     return eReleaseEnd::closing;
 }
 
-eReleaseEnd shore2x2(eBuildRelease& r, bool fishery) {
+eReleaseEnd releaseShore2x2(eBuildRelease& r, bool fishery) {
     const int hx = r.view.hoverX();
     const int hy = r.view.hoverY();
     int o = 0;
@@ -212,7 +212,7 @@ eReleaseEnd shore2x2(eBuildRelease& r, bool fishery) {
     return eReleaseEnd::closing;
 }
 
-eReleaseEnd wharf(eBuildRelease& r) {
+eReleaseEnd releaseWharf(eBuildRelease& r) {
     const int hx = r.view.hoverX();
     const int hy = r.view.hoverY();
     int o = 0;
@@ -236,12 +236,12 @@ eReleaseEnd wharf(eBuildRelease& r) {
 // names none.
 std::shared_ptr<eWorldCity> tradeCity(const eBuildRelease& r) {
     eWorldBoard* const world = r.board.worldBoard();
-    const int i = menu(r) ? menu(r)->buildParameter() : -1;
+    const int i = releaseMenu(r) ? releaseMenu(r)->buildParameter() : -1;
     if(!world || i < 0 || i >= static_cast<int>(world->cities().size())) return nullptr;
     return world->cityAt(i);
 }
 
-eReleaseEnd pier(eBuildRelease& r) {
+eReleaseEnd releasePier(eBuildRelease& r) {
     const int hx = r.view.hoverX();
     const int hy = r.view.hoverY();
     const eCityId city = r.view.viewedCity();
@@ -269,22 +269,22 @@ eReleaseEnd pier(eBuildRelease& r) {
     const auto post = makeSelfRef<eTradePost>(&r.board, worldCity.get(), city, 1);
     post->setPierOrientation(o);
     post->setUnpackBuilding(p.get());
-    placeAt(r, ax, ay, 4, 4, holding(post));
+    placeReleaseAt(r, ax, ay, 4, 4, holdingCreator(post));
     p->setTradePost(post.get());
-    clearMode(r);
+    clearReleaseMode(r);
     return eReleaseEnd::closing;
 }
 
-eReleaseEnd tradePost(eBuildRelease& r) {
+eReleaseEnd releaseTradePost(eBuildRelease& r) {
     if(const auto worldCity = tradeCity(r)) {
-        r.placed = placeAt(r, r.view.hoverX(), r.view.hoverY(), 4, 4,
+        r.placed = placeReleaseAt(r, r.view.hoverX(), r.view.hoverY(), 4, 4,
                            tradePostCreator(r.view, worldCity));
     }
-    clearMode(r);
+    clearReleaseMode(r);
     return eReleaseEnd::closing;
 }
 
-eReleaseEnd horseRanch(eBuildRelease& r) {
+eReleaseEnd releaseHorseRanch(eBuildRelease& r) {
     const int hx = r.view.hoverX();
     const int hy = r.view.hoverY();
     if(!placeableAt(r, hx, hy, 3, 3)) return eReleaseEnd::returnTrue;
@@ -299,8 +299,8 @@ eReleaseEnd horseRanch(eBuildRelease& r) {
     const auto enclosure = makeSelfRef<eHorseRanchEnclosure>(&r.board, city);
     enclosure->setRanch(ranch.get());
     ranch->setEnclosure(enclosure.get());
-    placeAt(r, hx, hy, 3, 3, holding(ranch));
-    placeAt(r, ex, ey, 4, 4, holding(enclosure));
+    placeReleaseAt(r, hx, hy, 3, 3, holdingCreator(ranch));
+    placeReleaseAt(r, ex, ey, 4, 4, holdingCreator(enclosure));
     r.tip(187);
     if(r.board.isBuildingAvailable(city, eBuildingMode::wheatFarm)) {
         const eBoardCity* const c = r.board.boardCity(city);
@@ -309,7 +309,7 @@ eReleaseEnd horseRanch(eBuildRelease& r) {
     return eReleaseEnd::closing;
 }
 
-eReleaseEnd gatehouse(eBuildRelease& r) {
+eReleaseEnd releaseGatehouse(eBuildRelease& r) {
     const int k = r.view.hoverX();
     const int h = r.view.hoverY();
     const bool flipped = r.view.previewFlipped();
@@ -360,7 +360,7 @@ eReleaseEnd gatehouse(eBuildRelease& r) {
     return eReleaseEnd::closing;
 }
 
-eReleaseEnd stadium(eBuildRelease& r) {
+eReleaseEnd releaseStadium(eBuildRelease& r) {
     const eCityId city = r.view.viewedCity();
     if(r.board.cityHasFlag(city)) return eReleaseEnd::returnTrue;
     const bool flipped = r.view.previewFlipped();
@@ -375,14 +375,14 @@ eReleaseEnd stadium(eBuildRelease& r) {
             return eReleaseEnd::returnTrue;
         }
     }
-    r.placed = placeAt(r, hx, hy, w, h, buildingCreator(r.view, eBuildingMode::stadium));
-    clearMode(r);
+    r.placed = placeReleaseAt(r, hx, hy, w, h, buildingCreator(r.view, eBuildingMode::stadium));
+    clearReleaseMode(r);
     const eBoardCity* const c = r.board.boardCity(city);
     if(!c || c->countBuildingsMatching(eBuildingType::gymnasium) == 0) r.tip(227);
     return eReleaseEnd::closing;
 }
 
-eReleaseEnd palace(eBuildRelease& r) {
+eReleaseEnd releasePalace(eBuildRelease& r) {
     const eCityId city = r.view.viewedCity();
     if(r.board.cityHasPalace(city)) return eReleaseEnd::returnTrue;
     if(r.board.cityHasInvasions(city)) {
@@ -412,12 +412,12 @@ eReleaseEnd palace(eBuildRelease& r) {
     }
     ring.palace = newPalace(r.board, flipped, city);
     forEachPalaceRingTile(ring, [&ring](int x, int y) { placePalaceTile(ring, x, y); });
-    r.placed = placeAt(r, hx, hy, w, h, holding(ring.palace));
-    clearMode(r);
+    r.placed = placeReleaseAt(r, hx, hy, w, h, holdingCreator(ring.palace));
+    clearReleaseMode(r);
     return eReleaseEnd::closing;
 }
 
-eReleaseEnd agora(eBuildRelease& r, bool grand) {
+eReleaseEnd releaseAgora(eBuildRelease& r, bool grand) {
     eTile* const hover = tileAtXY(&r.board, r.view.hoverX(), r.view.hoverY());
     if(!hover) return eReleaseEnd::returnFalse;
     const eCityId city = r.view.viewedCity();
@@ -451,16 +451,16 @@ eReleaseEnd agora(eBuildRelease& r, bool grand) {
     return eReleaseEnd::closing;
 }
 
-eReleaseEnd commemorative(eBuildRelease& r) {
+eReleaseEnd releaseCommemorative(eBuildRelease& r) {
     const int kind = static_cast<int>(r.mode) - 77;
-    if(placeAt(r, r.view.hoverX(), r.view.hoverY(), 3, 3, commemorativeCreator(r.view, kind))) {
+    if(placeReleaseAt(r, r.view.hoverX(), r.view.hoverY(), 3, 3, commemorativeCreator(r.view, kind))) {
         r.board.buildingBuilt(r.view.viewedCity(), eBuildingType::commemorative, kind);
-        if(!r.board.isBuildingAvailable(r.view.viewedCity(), r.mode)) clearMode(r);
+        if(!r.board.isBuildingAvailable(r.view.viewedCity(), r.mode)) clearReleaseMode(r);
     }
     return eReleaseEnd::closing;
 }
 
-eReleaseEnd godMonument(eBuildRelease& r) {
+eReleaseEnd releaseGodMonument(eBuildRelease& r) {
     const int hx = r.view.hoverX();
     const int hy = r.view.hoverY();
     const eCityId city = r.view.viewedCity();
@@ -471,21 +471,21 @@ eReleaseEnd godMonument(eBuildRelease& r) {
     if(!placeableAt(r, hx, hy, 2, 2)) return eReleaseEnd::returnTrue;
     const int god = static_cast<int>(r.mode) - 86;
     const auto m = makeSelfRef<eGodMonument>(static_cast<eGodType>(god), 0, &r.board, city);
-    const bool ok = placeAt(r, hx, hy, 2, 2, holding(m));
+    const bool ok = placeReleaseAt(r, hx, hy, 2, 2, holdingCreator(m));
     if(ok) {
         const auto tiles = godMonumentTileCreator(r.view, &m);
         for(int x = hx - 1; x <= hx + 2; x++) {
             for(int y = hy - 2; y <= hy + 1; y++) {
-                if(placeableAt(r, x, y, 1, 1)) placeAt(r, x, y, 1, 1, tiles);
+                if(placeableAt(r, x, y, 1, 1)) placeReleaseAt(r, x, y, 1, 1, tiles);
             }
         }
         r.board.buildingBuilt(city, eBuildingType::godMonument, god);
-        if(!r.board.isBuildingAvailable(city, r.mode)) clearMode(r);
+        if(!r.board.isBuildingAvailable(city, r.mode)) clearReleaseMode(r);
     }
     return eReleaseEnd::closing;
 }
 
-eReleaseEnd sanctuary(eBuildRelease& r) {
+eReleaseEnd releaseSanctuary(eBuildRelease& r) {
     const eCityId city = r.view.viewedCity();
     const bool editor = r.view.editorMode();
     const int limit = r.board.citySanctuaryLimit(city);
@@ -515,20 +515,20 @@ eReleaseEnd sanctuary(eBuildRelease& r) {
     const int x0 = r.view.hoverX() - w / 2;
     const int y0 = r.view.hoverY() - h / 2;
     r.placed = r.board.build(x0, x0 + w, y0, y0 + h, type, flipped, city, r.player, editor);
-    if(r.placed) clearMode(r);
+    if(r.placed) clearReleaseMode(r);
     return eReleaseEnd::closing;
 }
 
-eReleaseEnd herosHall(eBuildRelease& r) {
+eReleaseEnd releaseHerosHall(eBuildRelease& r) {
     const eBuildingType type = buildingTypeOfMode(r.mode);
-    if(placeAt(r, r.view.hoverX(), r.view.hoverY(), 4, 4, herosHallCreator(r.view, type))) {
+    if(placeReleaseAt(r, r.view.hoverX(), r.view.hoverY(), 4, 4, herosHallCreator(r.view, type))) {
         r.board.buildingBuilt(r.view.viewedCity(), type, -1);
-        clearMode(r);
+        clearReleaseMode(r);
     }
     return eReleaseEnd::closing;
 }
 
-eReleaseEnd pyramid(eBuildRelease& r) {
+eReleaseEnd releasePyramid(eBuildRelease& r) {
     const eBuildingType type = buildingTypeOfMode(r.mode);
     const auto [w, h] = pyramidSize(static_cast<int>(type) - 127);
     const int x0 = r.view.hoverX() - w / 2;
@@ -537,18 +537,18 @@ eReleaseEnd pyramid(eBuildRelease& r) {
                              r.view.editorMode())) {
         return eReleaseEnd::returnTrue;
     }
-    clearMode(r);
+    clearReleaseMode(r);
     return eReleaseEnd::closing;
 }
 
-eReleaseEnd hippodromePiece(eBuildRelease& r) {
+eReleaseEnd releaseHippodromePiece(eBuildRelease& r) {
     r.view.updateHippodromeVariants();
     const int v = r.view.currentPreviewVariant();
     if(v == -1) {
         r.tip(257);
         return eReleaseEnd::closing;
     }
-    r.placed = placeAt(r, r.view.hoverX(), r.view.hoverY(), 4, 4,
+    r.placed = placeReleaseAt(r, r.view.hoverX(), r.view.hoverY(), 4, 4,
                        hippodromePieceCreator(r.view, v));
     if(r.placed) {
         if(eBoardCity* const c = r.board.boardCity(r.view.viewedCity())) c->rebuildHippodromes();
@@ -556,7 +556,7 @@ eReleaseEnd hippodromePiece(eBuildRelease& r) {
     return eReleaseEnd::closing;
 }
 
-eReleaseEnd hippodromeCrossing(eBuildRelease& r) {
+eReleaseEnd releaseHippodromeCrossing(eBuildRelease& r) {
     const int hx = r.view.hoverX();
     const int hy = r.view.hoverY();
     const auto piece = dynamic_cast<eHippodromePiece*>(r.board.buildingAt(hx, hy));
@@ -596,29 +596,29 @@ eReleaseEnd handleCompositeRelease(eBuildRelease& r) {
     const int mode = static_cast<int>(r.mode);
     switch(mode) {
     case 1: return eraseRect(r);
-    case 19: return shore2x2(r, true);
-    case 20: return shore2x2(r, false);
-    case 34: return horseRanch(r);
-    case 36: return wharf(r);
-    case 39: return gatehouse(r);
-    case 45: return stadium(r);
-    case 54: return tradePost(r);
-    case 55: return pier(r);
-    case 56: return agora(r, false);
-    case 57: return agora(r, true);
-    case 70: return palace(r);
-    case 193: return hippodromePiece(r);
-    case 194: return hippodromeCrossing(r);
+    case 19: return releaseShore2x2(r, true);
+    case 20: return releaseShore2x2(r, false);
+    case 34: return releaseHorseRanch(r);
+    case 36: return releaseWharf(r);
+    case 39: return releaseGatehouse(r);
+    case 45: return releaseStadium(r);
+    case 54: return releaseTradePost(r);
+    case 55: return releasePier(r);
+    case 56: return releaseAgora(r, false);
+    case 57: return releaseAgora(r, true);
+    case 70: return releasePalace(r);
+    case 193: return releaseHippodromePiece(r);
+    case 194: return releaseHippodromeCrossing(r);
     default: break;
     }
     if(mode >= 58 && mode <= 64) {
         // Not yet available: wire in here (the agora vendors).
         return eReleaseEnd::closing;
     }
-    if(mode >= 77 && mode <= 85) return commemorative(r);
-    if(mode >= 86 && mode <= 99) return godMonument(r);
-    if(mode >= 117 && mode <= 130) return sanctuary(r);
-    if(mode >= 131 && mode <= 138) return herosHall(r);
-    if(mode >= 139 && mode <= 192) return pyramid(r);
+    if(mode >= 77 && mode <= 85) return releaseCommemorative(r);
+    if(mode >= 86 && mode <= 99) return releaseGodMonument(r);
+    if(mode >= 117 && mode <= 130) return releaseSanctuary(r);
+    if(mode >= 131 && mode <= 138) return releaseHerosHall(r);
+    if(mode >= 139 && mode <= 192) return releasePyramid(r);
     return eReleaseEnd::closing;
 }

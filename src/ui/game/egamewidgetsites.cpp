@@ -19,7 +19,7 @@ namespace {
 
 // Exists, holds no building and no character, is not below higher ground,
 // and carries only markers that do not block building.
-bool freeForShore(const eTile* tile) {
+bool freeForShoreBuilding(const eTile* tile) {
     if(!tile || tile->building() || !tile->characters().empty()) return false;
     if(tile->elevationEdge()) return false;
     for(const auto& b : tile->banners()) {
@@ -29,11 +29,11 @@ bool freeForShore(const eTile* tile) {
     return true;
 }
 
-bool terrainIs(const eTile* tile, eTerrain t) { return tile && tile->terrain() == t; }
+bool siteTerrainIs(const eTile* tile, eTerrain t) { return tile && tile->terrain() == t; }
 
 // A search from the hovered tile to the pressed tile within 100 steps over
 // the tiles the entry test accepts.
-bool pathToPress(const eGameWidget& view, const ePathFinderBase::eTileTest& enter,
+bool pathToPressTile(const eGameWidget& view, const ePathFinderBase::eTileTest& enter,
                  std::vector<eOrientation>& path) {
     eGameBoard* const board = view.board();
     if(!board) return false;
@@ -63,7 +63,7 @@ bool eGameWidget::isFreeAgoraSpace(int x, int y, eResourceType mask) const {
 bool eGameWidget::isRiverConnected(int x, int y) const {
     eGameBoard* const board = mBoard.get();
     eTile* const tile = tileAtXY(board, x, y);
-    if(!terrainIs(tile, eTerrain::water)) return false;
+    if(!siteTerrainIs(tile, eTerrain::water)) return false;
     eTile* const entry = board->riverEntryTile(mViewedCity);
     if(!entry) return false;
     if(entry == tile) return true;
@@ -77,7 +77,7 @@ bool eGameWidget::shoreSite2x2(int x, int y, int& orientation) const {
     eGameBoard* const board = mBoard.get();
     for(int dx = 0; dx < 2; dx++) {
         for(int dy = -1; dy <= 0; dy++) {
-            if(!freeForShore(tileAtXY(board, x + dx, y + dy))) return false;
+            if(!freeForShoreBuilding(tileAtXY(board, x + dx, y + dy))) return false;
         }
     }
     eTile* const tile = tileAtXY(board, x, y);
@@ -95,7 +95,7 @@ bool eGameWidget::shoreSite3x3(int x, int y, int& orientation) const {
     eGameBoard* const board = mBoard.get();
     for(int dx = -1; dx <= 1; dx++) {
         for(int dy = -1; dy <= 1; dy++) {
-            if(!freeForShore(tileAtXY(board, x + dx, y + dy))) return false;
+            if(!freeForShoreBuilding(tileAtXY(board, x + dx, y + dy))) return false;
         }
     }
     struct eRow {
@@ -140,7 +140,7 @@ bool eGameWidget::canBuildNextToRoad(eTile* tile, eCityId cityId, int playerId,
 
 bool eGameWidget::findRoadPath(std::vector<eOrientation>& path) const {
     const eTerrain mask = mEditorMode ? static_cast<eTerrain>(59) : eTerrain::buildable;
-    return pathToPress(*this, [mask](eTileBase* t) {
+    return pathToPressTile(*this, [mask](eTileBase* t) {
         if(static_cast<int>(t->terrain() & mask) == 0) return false;
         const eBuildingType b = t->buildingType();
         if(b != eBuildingType::none && b != eBuildingType::road) return false;
@@ -149,7 +149,7 @@ bool eGameWidget::findRoadPath(std::vector<eOrientation>& path) const {
 }
 
 bool findColumnPath(const eGameWidget& view, std::vector<eOrientation>& path) {
-    return pathToPress(view, [](eTileBase* t) {
+    return pathToPressTile(view, [](eTileBase* t) {
         if(static_cast<int>(t->terrain() & eTerrain::buildable) == 0) return false;
         if(t->elevationEdge()) return false;
         const int b = static_cast<int>(t->buildingType());

@@ -197,7 +197,7 @@ int eGameWidget::currentPreviewVariant() const {
 namespace {
 
 // The hippodrome piece on the tile, or the piece a road there crosses.
-eBuilding* pieceAt(eGameBoard* board, int x, int y) {
+eBuilding* hippodromePieceAt(eGameBoard* board, int x, int y) {
     eTile* const tile = tileAtXY(board, x, y);
     if(!tile) return nullptr;
     eBuilding* const b = tile->building().get();
@@ -232,8 +232,8 @@ void eGameWidget::updateHippodromeVariants() {
     bool joins[4] = {};
     for(int i = 0; i < 4; i++) {
         const eSide& s = sides[i];
-        eBuilding* const a = pieceAt(board, s.ax, s.ay);
-        if(!a || a != pieceAt(board, s.bx, s.by)) continue;
+        eBuilding* const a = hippodromePieceAt(board, s.ax, s.ay);
+        if(!a || a != hippodromePieceAt(board, s.bx, s.by)) continue;
         has[i] = true;
         const int kind = static_cast<eHippodromePiece*>(a)->kind();
         joins[i] = std::find(s.joins.begin(), s.joins.end(), kind) != s.joins.end();
@@ -265,9 +265,9 @@ void eGameWidget::updateHippodromeVariants() {
 namespace {
 
 // Keeps an altitude in the even range a tile stores.
-int clampAltitude(int a) { return std::clamp(a, -128, 126); }
+int clampToolAltitude(int a) { return std::clamp(a, -128, 126); }
 
-void setAltitude(eTile* tile, int a) {
+void setToolAltitude(eTile* tile, int a) {
     tile->setAltitude(a);
     tile->updateSlopeFlagsAround();
 }
@@ -282,8 +282,8 @@ void slopeTool(eTile* tile) {
         const eTile* const n = tile->neighbour(d);
         if(!n) continue;
         const int nl = n->altitude() / 2;
-        if(nl > level && tile->altitude() % 2 == 0) setAltitude(tile, 2 * nl - 1);
-        else setAltitude(tile, 2 * level);
+        if(nl > level && tile->altitude() % 2 == 0) setToolAltitude(tile, 2 * nl - 1);
+        else setToolAltitude(tile, 2 * level);
     }
 }
 
@@ -293,7 +293,7 @@ std::function<void(eTile*)> eGameWidget::terrainTool() const {
     const int tool = mTerrainEditMenu->currentTool();
     const int p = mTerrainEditMenu->toolParameter();
     const auto step = [](int levels) {
-        return [levels](eTile* t) { setAltitude(t, clampAltitude((t->altitude() / 2 + levels) * 2)); };
+        return [levels](eTile* t) { setToolAltitude(t, clampToolAltitude((t->altitude() / 2 + levels) * 2)); };
     };
     switch(tool) {
     case 1025: return {};
@@ -313,9 +313,9 @@ std::function<void(eTile*)> eGameWidget::terrainTool() const {
         const eTile* const press = tileAtXY(board, mPressX, mPressY);
         if(!press) return {};
         const int a = 2 * (press->altitude() / 2);
-        return [a](eTile* t) { setAltitude(t, a); };
+        return [a](eTile* t) { setToolAltitude(t, a); };
     }
-    case 1037: return [](eTile* t) { setAltitude(t, 0); };
+    case 1037: return [](eTile* t) { setToolAltitude(t, 0); };
     case static_cast<int>(eTerrainTool::slope): return slopeTool;
     case static_cast<int>(eTerrainTool::climbable):
         return [](eTile* t) { t->setWalkableSlope(!t->walkableSlope()); };
