@@ -701,4 +701,36 @@ TEST_F(eBuildToolsTest, LimitedBuildings) {
     EXPECT_FALSE(release(118));
     EXPECT_EQ(tipTexts().back(), "need 20 marble");
 }
+TEST_F(eBuildToolsTest, PalaceRefusedDuringAnInvasion) {
+    mBoard->boardCity(0)->invasionHandlers().push_back(nullptr);
+    click(30, 30);
+    release(eBuildingMode::palace);
+    mBoard->boardCity(0)->invasionHandlers().clear();
+    EXPECT_EQ(typeAt(30, 30), 0);
+    EXPECT_EQ(tipTexts(), (std::vector<std::string>{"t33"}));
+}
+
+TEST_F(eBuildToolsTest, HippodromeCrossingOnceAndRaised) {
+    piece(30, 30, 0);
+    const int cost = buildingCost(mBoard->playerDifficulty(0), static_cast<eBuildingType>(192));
+    int before = treasury();
+    click(30, 30);
+    EXPECT_TRUE(release(194));
+    const auto p = dynamic_cast<eHippodromePiece*>(mBoard->buildingAt(31, 30));
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->kind(), 4);
+    for(int y = 28; y <= 31; y++) {
+        const auto road = dynamic_cast<eRoad*>(at(30, y)->building().get());
+        ASSERT_TRUE(road) << y;
+        EXPECT_EQ(road->crossedPiece(), p);
+        EXPECT_EQ(road->altitudeOffset(), y == 29 || y == 30 ? 2 : 0) << y;
+    }
+    EXPECT_EQ(before - treasury(), cost);
+    // The crossing exists next to the clicked tile: nothing, free.
+    before = treasury();
+    click(31, 30);
+    EXPECT_TRUE(release(194));
+    EXPECT_EQ(treasury(), before);
+    EXPECT_EQ(typeAt(31, 30), 191);
+}
 }  // namespace
