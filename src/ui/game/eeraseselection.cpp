@@ -43,7 +43,7 @@ int eraseSet(std::set<eBuilding*>& set) {
     // erased through a copy, and erase does nothing twice.
     const std::set<eBuilding*> copy = set;
     set.clear();
-    for(eBuilding* const b : copy) eraseSelectedBuilding(b);
+    for(eBuilding* const b : copy) b->erase();
     return n;
 }
 
@@ -77,11 +77,4 @@ int eraseBuildingSets(eEraseSelection& sel, bool all) {
         n += eraseSet(sel.agorasWithVendors);
     }
     return n;
-}
-
-void eraseSelectedBuilding(eBuilding* b) {
-    if(!b) return;
-    // Not yet available: wire in here (the residents of an erased house
-    // leave it as a homeless walker looking for a new house).
-    b->erase();
 }

@@ -19,6 +19,7 @@ struct eEraseSelection {
 void addToEraseSets(eEraseSelection& sel, eBuilding* b);
 // Erases the ordinary buildings, and with all the two other sets too; the
 // number of buildings the emptied sets held.
+// Each building is erased with its parts. Not yet available: wire in here
+// (eraseSelectedBuilding: the residents of an erased house leave it as a
+// homeless walker looking for a new house).
 int eraseBuildingSets(eEraseSelection& sel, bool all);
-// Erases one building (its parts go with it).
-void eraseSelectedBuilding(eBuilding* b);

@@ -142,8 +142,9 @@ bool eGameWidget::findRoadPath(std::vector<eOrientation>& path) const {
     const eTerrain mask = mEditorMode ? static_cast<eTerrain>(59) : eTerrain::buildable;
     return pathToPressTile(*this, [mask](eTileBase* t) {
         if(static_cast<int>(t->terrain() & mask) == 0) return false;
-        const eBuildingType b = t->buildingType();
-        if(b != eBuildingType::none && b != eBuildingType::road) return false;
+        // An empty tile's type is negative.
+        const int b = static_cast<int>(t->buildingType());
+        if(b > 0 && b != static_cast<int>(eBuildingType::road)) return false;
         return !t->elevationEdge() || t->walkableSlope();
     }, path);
 }
@@ -153,7 +154,7 @@ bool findColumnPath(const eGameWidget& view, std::vector<eOrientation>& path) {
         if(static_cast<int>(t->terrain() & eTerrain::buildable) == 0) return false;
         if(t->elevationEdge()) return false;
         const int b = static_cast<int>(t->buildingType());
-        return b == static_cast<int>(eBuildingType::none) || (b >= 72 && b <= 74);
+        return b <= 0 || (b >= 72 && b <= 74);
     }, path);
 }
 

@@ -44,13 +44,13 @@ protected:
         mView->updateViewedCity();
     }
 
-    // The view edits a scenario: attached again to the board in editor
-    // mode.
+    // A view that edits a scenario: a new one on the board in editor mode.
     void editor() {
         mBoard->setEditorMode(true);
-        mView->setBoard(nullptr);
-        mView->setBoard(mBoard.get());
+        makeView();
+        mView->viewTile(at(40, 20));
         mView->updateViewedCity();
+        mWindow.runDeferredCalls();
     }
 
     eBoardPlayer* player() const { return mBoard->boardPlayer(0); }
@@ -367,56 +367,56 @@ TEST_F(eBuildToolsTest, AvenueNeedsARoadNear) {
 }
 
 TEST_F(eBuildToolsTest, PalaceRingCornersAndSize) {
-    click(30, 30);
+    click(60, 30);
     EXPECT_TRUE(release(eBuildingMode::palace));
-    ASSERT_EQ(typeAt(30, 30), 68);
-    const auto palace = dynamic_cast<ePalace*>(at(30, 30)->building().get());
+    ASSERT_EQ(typeAt(60, 30), 68);
+    const auto palace = dynamic_cast<ePalace*>(at(60, 30)->building().get());
     EXPECT_EQ(palace->tiles().size(), 22u);
-    for(const auto& [x, y] : {std::pair{28, 27}, std::pair{28, 32}}) {
+    for(const auto& [x, y] : {std::pair{58, 27}, std::pair{58, 32}}) {
         const auto t = dynamic_cast<ePalaceTile*>(at(x, y)->building().get());
         ASSERT_TRUE(t) << x << "," << y;
         EXPECT_EQ(t->kind(), 1);
     }
-    EXPECT_EQ(typeAt(37, 30), 0); // the fourth side stays free
+    EXPECT_EQ(typeAt(67, 30), 0); // the fourth side stays free
     EXPECT_EQ(mView->gameMenu()->buildMode(), eBuildingMode::none);
     // A second palace: nothing, mode kept.
-    click(80, 30);
+    click(90, 30);
     release(eBuildingMode::palace);
-    EXPECT_EQ(typeAt(80, 30), 0);
+    EXPECT_EQ(typeAt(90, 30), 0);
     EXPECT_EQ(mView->gameMenu()->buildMode(), eBuildingMode::palace);
 }
 
 // ---- variants and terrain tools ----
 
 TEST_F(eBuildToolsTest, HippodromeVariants) {
-    click(30, 30);
+    click(30, 10);
     mView->updateHippodromeVariants();
     EXPECT_EQ(mView->previewVariants(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
     mView->setPreviewTime(150 * 3);
     EXPECT_EQ(mView->currentPreviewVariant(), 3);
     // A straight piece of kind 0 on side A (x - 1).
-    piece(26, 30, 0);
+    piece(26, 10, 0);
     mView->updateHippodromeVariants();
     EXPECT_EQ(mView->previewVariants(), (std::vector<int>{0, 1, 3, 4}));
     // With one on side C too: {0, 4}; the release builds the one shown.
-    piece(34, 30, 4);
+    piece(34, 10, 4);
     mView->updateHippodromeVariants();
     EXPECT_EQ(mView->previewVariants(), (std::vector<int>{0, 4}));
     mView->setPreviewTime(150);
     EXPECT_TRUE(release(193));
-    const auto built = dynamic_cast<eHippodromePiece*>(at(30, 30)->building().get());
+    const auto built = dynamic_cast<eHippodromePiece*>(at(30, 10)->building().get());
     ASSERT_TRUE(built);
     EXPECT_EQ(built->kind(), 4);
 }
 
 TEST_F(eBuildToolsTest, HippodromeCornerThatDoesNotOpen) {
-    piece(26, 30, 3);
-    click(30, 30);
+    piece(26, 10, 3);
+    click(30, 10);
     mView->updateHippodromeVariants();
     EXPECT_TRUE(mView->previewVariants().empty());
     EXPECT_EQ(mView->currentPreviewVariant(), -1);
     release(193);
-    EXPECT_EQ(typeAt(30, 30), 0);
+    EXPECT_EQ(typeAt(30, 10), 0);
     EXPECT_EQ(tipTexts(), (std::vector<std::string>{"t257"}));
 }
 
@@ -505,10 +505,10 @@ TEST_F(eBuildToolsTest, HousesRoadsAndBridges) {
     EXPECT_EQ(typeAt(31, 20), 2);
     EXPECT_EQ(typeAt(30, 21), 0);
     // A drag packs houses over the rectangle.
-    drag(40, 40, 43, 43);
+    drag(60, 40, 63, 43);
     release(eBuildingMode::commonHousing);
-    EXPECT_EQ(typeAt(40, 39), 2);
-    EXPECT_EQ(typeAt(43, 43), 2);
+    EXPECT_EQ(typeAt(60, 39), 2);
+    EXPECT_EQ(typeAt(63, 43), 2);
 
     // The elite house covers x..x + 3, y - 1..y + 2.
     click(70, 30);
@@ -658,14 +658,14 @@ TEST_F(eBuildToolsTest, ShoreBuildingsWithoutRiverWater) {
     createBanner(1, at(40, 20), mBoard.get(), 11);
     release(eBuildingMode::triremeWharf);
     EXPECT_EQ(typeAt(30, 20), 60);
-    click(30, 30);
+    click(30, 24);
     release(eBuildingMode::pier, 1);
-    EXPECT_EQ(typeAt(30, 30), 38);
-    EXPECT_EQ(typeAt(27, 29), 37);
+    EXPECT_EQ(typeAt(30, 24), 38);
+    EXPECT_EQ(typeAt(27, 23), 37);
     // A world city index out of range builds nothing.
-    click(30, 36);
+    click(30, 14);
     release(eBuildingMode::pier, 9);
-    EXPECT_EQ(typeAt(30, 36), 0);
+    EXPECT_EQ(typeAt(30, 14), 0);
 }
 
 TEST_F(eBuildToolsTest, RanchAtRotationTwo) {
@@ -711,26 +711,26 @@ TEST_F(eBuildToolsTest, PalaceRefusedDuringAnInvasion) {
 }
 
 TEST_F(eBuildToolsTest, HippodromeCrossingOnceAndRaised) {
-    piece(30, 30, 0);
+    piece(30, 10, 0);
     const int cost = buildingCost(mBoard->playerDifficulty(0), static_cast<eBuildingType>(192));
     int before = treasury();
-    click(30, 30);
+    click(30, 10);
     EXPECT_TRUE(release(194));
-    const auto p = dynamic_cast<eHippodromePiece*>(mBoard->buildingAt(31, 30));
+    const auto p = dynamic_cast<eHippodromePiece*>(mBoard->buildingAt(31, 10));
     ASSERT_TRUE(p);
     EXPECT_EQ(p->kind(), 4);
-    for(int y = 28; y <= 31; y++) {
+    for(int y = 8; y <= 11; y++) {
         const auto road = dynamic_cast<eRoad*>(at(30, y)->building().get());
         ASSERT_TRUE(road) << y;
         EXPECT_EQ(road->crossedPiece(), p);
-        EXPECT_EQ(road->altitudeOffset(), y == 29 || y == 30 ? 2 : 0) << y;
+        EXPECT_EQ(road->altitudeOffset(), y == 9 || y == 10 ? 2 : 0) << y;
     }
     EXPECT_EQ(before - treasury(), cost);
     // The crossing exists next to the clicked tile: nothing, free.
     before = treasury();
-    click(31, 30);
+    click(31, 10);
     EXPECT_TRUE(release(194));
     EXPECT_EQ(treasury(), before);
-    EXPECT_EQ(typeAt(31, 30), 191);
+    EXPECT_EQ(typeAt(31, 10), 191);
 }
 }  // namespace
