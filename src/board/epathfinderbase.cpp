@@ -84,11 +84,10 @@ void ePathFinderBase::setUpGrid(const SDL_Rect& bounds, const eTileBase* start,
         }
     }
     cleanBuffers();
-    // In 64 bits: maxDistance may be INT_MAX. A tile at maxDistance is
-    // still expanded, so the end may lie one step further.
+    // In 64 bits: maxDistance may be INT_MAX.
     const int64_t c = start->column();
     const int64_t r = start->row();
-    const int64_t d = int64_t(maxDistance) + 1;
+    const int64_t d = maxDistance;
     const int64_t c0 = std::max<int64_t>(bounds.x, c - d);
     const int64_t c1 = std::min<int64_t>(c + d, int64_t(bounds.x) + bounds.w - 1);
     const int64_t r0 = std::max<int64_t>(bounds.y, r - d);

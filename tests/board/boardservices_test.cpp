@@ -129,9 +129,9 @@ TEST_F(eBoardServicesTest, TaxRatesByLevel) {
 
 TEST_F(eBoardServicesTest, BuildingQueries) {
     std::vector<std::shared_ptr<eBuilding>> made;
-    for(int i = 0; i < 2; i++) made.push_back(addBuilding(eBuildingType::cardingShed, 0));
+    for(int i = 0; i < 2; i++) made.push_back(addBuilding(eBuildingType::dairy, 0));
     for(int i = 0; i < 13; i++) made.push_back(addBuilding(eBuildingType::goat, 0));
-    made.push_back(addBuilding(eBuildingType::dairy, 0));
+    made.push_back(addBuilding(eBuildingType::cardingShed, 0));
     EXPECT_EQ(board->freeAnimalSlots(0, eBuildingType::goat), 3);
     EXPECT_EQ(board->freeAnimalSlots(0, eBuildingType::sheep), 8);
     EXPECT_EQ(board->freeAnimalSlots(0, eBuildingType::cattle), 0);

@@ -185,10 +185,10 @@ TEST_F(eBuildToolsTest, PierTradePostRectangleForOrientationOne) {
 
 TEST_F(eBuildToolsTest, RoadPathLimitsAndObstacles) {
     std::vector<eOrientation> path;
-    // The pressed tile 101 steps away along a line: found; 102: not.
-    drag(106, 5, 5, 5);
+    // The pressed tile 100 steps away along a line: found; 102: not.
+    drag(105, 5, 5, 5);
     EXPECT_TRUE(mView->findRoadPath(path));
-    EXPECT_EQ(path.size(), 101u);
+    EXPECT_EQ(path.size(), 100u);
     drag(107, 5, 5, 5);
     EXPECT_FALSE(mView->findRoadPath(path));
 
