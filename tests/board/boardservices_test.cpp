@@ -138,10 +138,10 @@ TEST_F(eBoardServicesTest, BuildingQueries) {
     EXPECT_EQ(board->freeAnimalSlots(0, eBuildingType::dairy), 0);
     EXPECT_TRUE(board->cityHasBuilding(0, eBuildingType::dairy));
     EXPECT_FALSE(board->cityHasBuilding(0, eBuildingType::corral));
-    eBuilding* const dairy = board->randomCityBuilding(0, [](eBuilding* b) {
-        return b->type() == eBuildingType::dairy;
+    eBuilding* const shed = board->randomCityBuilding(0, [](eBuilding* b) {
+        return b->type() == eBuildingType::cardingShed;
     });
-    EXPECT_EQ(dairy, made.back().get());
+    EXPECT_EQ(shed, made.back().get());
     EXPECT_EQ(board->randomCityBuilding(0, [](eBuilding*) { return false; }), nullptr);
 
     auto agora = std::make_shared<eCommonAgora>(0, board.get(), 0);
