@@ -124,28 +124,25 @@ TEST_F(Packs, PacksAreGapFreeFromOffset0InPathOrder) {
     }
 }
 
-TEST_F(Packs, EveryEntryDecodesToItsSizeAndCarriesItsMark) {
+// Pages of sheets with frame tables are decoded, sized and read sprite by
+// sprite, mark by mark, by the textures tests that cut every described sheet
+// from these packs (SheetDrawing); here the other pages and the pictures.
+TEST_F(Packs, EveryOtherEntryDecodesToItsSizeAndCarriesItsMark) {
     std::vector<artgen::test::PageCheck> checks;
     size_t pages = 0;
     for(const auto& s : sheetList) {
         for(const auto& page : s.pages) {
+            ++pages;
+            if(s.described && s.frames) continue;
             artgen::test::PageCheck c;
             c.path = std::to_string(page.tileHeight) + "/" + std::string(s.name) + "_" + std::to_string(page.page) + ".png";
             c.sheet = std::string(s.name);
             c.width = page.width;
             c.height = page.height;
-            if(!s.described) {
-                c.marks.push_back({page.page, 0, 0, page.width, page.height});
-            } else if(s.frames) {
-                const auto& table = s.frames->forHeight(page.tileHeight);
-                ASSERT_EQ(static_cast<int>(table.size()), s.rows) << s.name;
-                for(size_t r = 0; r < table.size(); ++r) {
-                    const eSpriteFrame& f = table[r];
-                    if(f.page == page.page) c.marks.push_back({s.first + static_cast<int>(r), f.x, f.y, f.width, f.height});
-                }
-            }
+            // A stub page carries the mark of its page number over the whole
+            // page.
+            if(!s.described) c.marks.push_back({page.page, 0, 0, page.width, page.height});
             checks.push_back(std::move(c));
-            ++pages;
         }
     }
     EXPECT_EQ(pages + pictureList.size(), packDirectoryList.size());

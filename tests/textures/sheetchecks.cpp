@@ -310,6 +310,27 @@ std::vector<std::string> checkOffsetTable(const eOffsetTableEntry& table, std::s
     return faults;
 }
 
+std::vector<eSheetCut> loaderCuts(const eSheetListEntry& sheet) {
+    std::vector<eSheetCut> cuts;
+    for(const eSheetBlock& b : sheet.blocks) {
+        if(b.kind == eSheetBlockKind::empty || b.role == "unread") continue;
+        cuts.push_back({b.kind, sheet.first + b.firstRow, sheet.first + b.firstRow + b.rows - 1, b.role});
+    }
+    return cuts;
+}
+
+std::vector<int> offsetRowsRead(const eSheetListEntry& sheet) {
+    const eBlockRows blocks = expectedBlockRows(sheet.blocks, sheet.rows);
+    std::vector<int> rows;
+    for(const eSheetCut& c : loaderCuts(sheet)) {
+        for(int image = c.from; image <= c.to; ++image) {
+            const size_t r = static_cast<size_t>(image - sheet.first);
+            if(blocks.stored[r] || blocks.mirrorOf[r] >= 0) rows.push_back(image - 1);
+        }
+    }
+    return rows;
+}
+
 const eSheetListEntry* findSheet(std::span<const eSheetListEntry> sheets, std::string_view name) {
     for(const eSheetListEntry& s : sheets) {
         if(s.name == name) return &s;
@@ -322,4 +343,10 @@ const eOffsetTableEntry* findOffsetTable(std::span<const eOffsetTableEntry> tabl
         if(t.name == name) return &t;
     }
     return nullptr;
+}
+
+std::vector<int> collectionSizes(const std::vector<eTextureCollection>& list) {
+    std::vector<int> n;
+    for(const auto& e : list) n.push_back(e.size());
+    return n;
 }

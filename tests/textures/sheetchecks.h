@@ -6,6 +6,7 @@
 
 #include "textures/epackdirectory.h"
 #include "textures/esheetlist.h"
+#include "textures/etexturecollection.h"
 
 // Checks of the generated frame and offset tables against the rules every
 // table follows, over the sheet list. Each returns one line per fault,
@@ -50,6 +51,25 @@ struct eMirroredRow {
 std::vector<eMirroredRow> mirroredRows(const eOffsetTableEntry& table,
                                        std::span<const eSheetListEntry> sheets);
 
+// A cut a sheet's loader makes: a block other than an empty or unread one,
+// by image numbers (both ends included), and the member it fills.
+struct eSheetCut {
+    eSheetBlockKind kind;
+    int from;
+    int to;
+    std::string_view role;
+    bool operator==(const eSheetCut&) const = default;
+};
+std::vector<eSheetCut> loaderCuts(const eSheetListEntry& sheet);
+
+// The offset rows (image - 1) the loaders of a sheet read: every image of
+// every cut, mirrored directions included (not the finish pattern's empty
+// rows).
+std::vector<int> offsetRowsRead(const eSheetListEntry& sheet);
+
 const eSheetListEntry* findSheet(std::span<const eSheetListEntry> sheets, std::string_view name);
 const eOffsetTableEntry* findOffsetTable(std::span<const eOffsetTableEntry> tables,
                                          std::string_view name);
+
+// The number of sprites in each collection of a list, in order.
+std::vector<int> collectionSizes(const std::vector<eTextureCollection>& list);

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <map>
 
 #include "mark.h"
@@ -33,9 +34,18 @@ void appendDirectionSprites(const std::vector<eTextureCollection>& set, int from
     }
 }
 
-std::vector<eCutSprite> cutSheetByBlocks(const eSheetListEntry& sheet, int tileHeight, SDL_Renderer* renderer) {
+std::vector<eCutSprite> cutSheetByBlocks(const eSheetListEntry& sheet, int tileHeight, SDL_Renderer* renderer,
+                                         std::vector<std::vector<int>>* collections) {
     std::vector<eCutSprite> sprites;
     if(!sheet.frames) return sprites;
+    auto filled = [&](const std::vector<eTextureCollection>& set) {
+        if(!collections) return;
+        collections->emplace_back();
+        for(const eTextureCollection& c : set) collections->back().push_back(c.size());
+    };
+    auto filledOne = [&](const eTextureCollection& c) {
+        if(collections) collections->push_back({c.size()});
+    };
     eSpriteLoader loader(tileHeight, std::string(sheet.name), sheet.frames->forHeight(tileHeight), offsetTableOf(sheet),
                          renderer);
     const int first = sheet.first;
@@ -50,24 +60,28 @@ std::vector<eCutSprite> cutSheetByBlocks(const eSheetListEntry& sheet, int tileH
                 if(b.kind == eSheetBlockKind::finish4 && (image - from) % 4 == 2) continue;
                 sprites.push_back({image, loader.load(first, image, c), 0});
             }
+            filledOne(c);
             break;
         }
         case eSheetBlockKind::dir8: {
             std::vector<eTextureCollection> set;
             loader.loadEightDirections(first, from, to, set);
             appendDirectionSprites(set, from, 8, 1, 8, sprites);
+            filled(set);
             break;
         }
         case eSheetBlockKind::dir16: {
             std::vector<eTextureCollection> set;
             loader.loadSixteenDirections(first, from, to, set);
             appendDirectionSprites(set, from, 16, 1, 16, sprites);
+            filled(set);
             break;
         }
         case eSheetBlockKind::boat16: {
             std::vector<eTextureCollection> set;
             loader.loadEightDirectionsEveryOther(first, from + 1, to + 1, set);
             appendDirectionSprites(set, from + 1, 16, 2, 8, sprites);
+            filled(set);
             // The even images no loader reads, one by one.
             eTextureCollection unread(renderer);
             for(int image = from; image < to; image += 2) {
@@ -88,6 +102,7 @@ std::vector<eCutSprite> cutSheetByBlocks(const eSheetListEntry& sheet, int tileH
                 const bool mirror = d >= n / 2 && d != n - 1;
                 sprites.push_back({from + d, c.getTexture(d), mirror ? from + n - 2 - d : 0});
             }
+            filledOne(c);
             break;
         }
         case eSheetBlockKind::empty: break;
@@ -127,6 +142,12 @@ std::vector<std::string> checkCutSprites(const eSheetListEntry& sheet, int tileH
         } else if(!t.parentTexture() || !t.parentTexture()->sdlTexture()) {
             faults.push_back(at + ": no page");
             continue;
+        } else if(const auto page = std::find_if(sheet.pages.begin(), sheet.pages.end(),
+                                                 [&](const eSheetPage& p) { return p.tileHeight == tileHeight && p.page == f.page; });
+                  page == sheet.pages.end() || t.parentTexture()->width() != page->width ||
+                  t.parentTexture()->height() != page->height) {
+            faults.push_back(at + ": its page decodes to " + std::to_string(t.parentTexture()->width()) + " x " +
+                             std::to_string(t.parentTexture()->height()) + ", not the size the sheet lists");
         }
         if(t.x() != f.x || t.y() != f.y || t.width() != f.width || t.height() != f.height) {
             faults.push_back(at + ": rectangle " + std::to_string(t.x()) + ", " + std::to_string(t.y()) + ", " +

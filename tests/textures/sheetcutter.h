@@ -30,12 +30,15 @@ void appendDirectionSprites(const std::vector<eTextureCollection>& set, int from
 // folder must lead to them) the way its blocks say, with the sheet's offset
 // table from the offset table list: strips and the finish pattern image by
 // image, direction blocks with the loader's eight, sixteen, every-other
-// and thirty-two direction cuts; empty blocks are skipped.
+// and thirty-two direction cuts; empty blocks are skipped. collections,
+// when given, receives for each block cut the sizes of the collections it
+// filled (eight of a group of eight directions, one of a strip).
 std::vector<eCutSprite> cutSheetByBlocks(const eSheetListEntry& sheet, int tileHeight,
-                                         SDL_Renderer* renderer);
+                                         SDL_Renderer* renderer,
+                                         std::vector<std::vector<int>>* collections = nullptr);
 
-// Checks sprites of a sheet at a tile height: a cut sprite has a page and
-// its frame row's rectangle, a mirror its source as flip source and the
+// Checks sprites of a sheet at a tile height: a cut sprite has a page of
+// the size the sheet lists for it and its frame row's rectangle, a mirror its source as flip source and the
 // source's rectangle, and each the draw offset of its own image (none
 // without an offset table). Each is drawn with the canvas's renderer (made
 // before the sprites were cut) and must show its hidden mark, mirrors their

@@ -1,7 +1,7 @@
 // Sheets cut from the packs this build made, with a software renderer: the
-// effect container's 21 loaders at the four tile heights, and every
-// described sheet by its blocks. Each sprite must have its page and row
-// and, drawn, show its hidden mark.
+// effect container's 21 loaders at the four tile heights, every described
+// sheet by its blocks, and the collections the figure loaders fill. Each
+// sprite must have its page and row and, drawn, show its hidden mark.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -186,5 +186,41 @@ TEST_F(SheetDrawing, EveryDescribedSheetCutsByItsBlocksAtEveryHeight) {
         }
     }
     EXPECT_EQ(faults, eFaults{});
-    EXPECT_GE(sheets, 57);
+    EXPECT_GE(sheets, 122);
+}
+
+TEST_F(SheetDrawing, FigureLoadersFillTheirCollections) {
+    using eSizes = std::vector<std::vector<int>>;
+    const std::vector<int> one31{31};
+    const std::vector<int> one32{32};
+    struct eCase {
+        const char* sheet;
+        int height;
+        eSizes sizes; // per block cut
+    };
+    const auto eight = [](int n) { return std::vector<int>(8, n); };
+    const eCase cases[] = {
+        {"jason", 30, {eight(31), eight(20), eight(31)}},
+        {"kraken", 60, {eight(21), one31, eight(36), eight(30)}},
+        {"harpie", 45, {eight(42), eight(35), eight(19), eight(20)}},
+        {"aphrodite", 15, {eight(26), one32, eight(25)}},
+        {"hermes", 30, {eight(23), eight(23), eight(21)}},
+    };
+    for(const eCase& c : cases) {
+        SCOPED_TRACE(c.sheet);
+        const eSheetListEntry* sheet = findSheet(sheetList, c.sheet);
+        ASSERT_NE(sheet, nullptr);
+        eSizes sizes;
+        cutSheetByBlocks(*sheet, c.height, mCanvas.renderer(), &sizes);
+        EXPECT_EQ(sizes, c.sizes);
+    }
+    // Kraken's die images start at 169; aphrodite's appear at 209; hermes
+    // runs and has no appear images.
+    const std::vector<eSheetCut> kraken = loaderCuts(*findSheet(sheetList, "kraken"));
+    ASSERT_GE(kraken.size(), 2u);
+    EXPECT_EQ(kraken[1], (eSheetCut{eSheetBlockKind::strip, 169, 199, "die"}));
+    const std::vector<eSheetCut> aphrodite = loaderCuts(*findSheet(sheetList, "aphrodite"));
+    ASSERT_GE(aphrodite.size(), 2u);
+    EXPECT_EQ(aphrodite[1], (eSheetCut{eSheetBlockKind::strip, 209, 240, "appear"}));
+    for(const eSheetCut& c : loaderCuts(*findSheet(sheetList, "hermes"))) EXPECT_NE(c.role, "appear");
 }

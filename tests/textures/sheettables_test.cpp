@@ -77,7 +77,7 @@ TEST(SheetTables, EveryDescribedSheetFollowsTheTableRulesAndItsPagesArePacked) {
         }
     }
     EXPECT_EQ(faults, eFaults{});
-    EXPECT_GE(described, 57);
+    EXPECT_GE(described, 122);
 }
 
 TEST(SheetTables, EveryOffsetTableFollowsItsMirrorRuleRunsAndLastRow) {

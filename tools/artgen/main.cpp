@@ -4,7 +4,8 @@
 //   artgen --art DIR --out DIR [--jobs N] [--cache DIR --key-file F...] [--stamp F]
 //   artgen --art DIR --dump SHEET H          rows of one table
 //   artgen --art DIR --fit SHEET             scales that give packs.art's pages
-//   artgen --art DIR --contact SHEET H OUT   a PNG of the images, mirrors and anchors
+//   artgen --art DIR --contact SHEET H OUT [--rows A-B,C-D...]
+//                                            a PNG of the images, mirrors and anchors
 
 #include <algorithm>
 #include <chrono>
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -30,7 +32,7 @@ namespace {
 
 int usage() {
     std::cerr << "usage: artgen --art DIR --out DIR [--jobs N] [--cache DIR] [--key-file F]... [--stamp F]\n"
-                 "       artgen --art DIR --dump SHEET H | --fit SHEET | --contact SHEET H OUT.png\n";
+                 "       artgen --art DIR --dump SHEET H | --fit SHEET | --contact SHEET H OUT.png [--rows A-B,...]\n";
     return 2;
 }
 
@@ -94,7 +96,8 @@ int fit(const Model& model, const std::string& name) {
     return 0;
 }
 
-int contact(const Model& model, const std::string& sheet, int h, const std::string& outPath) {
+int contact(const Model& model, const std::string& sheet, int h, const std::string& outPath,
+            const std::vector<std::pair<int, int>>& ranges) {
     const Built built = buildTables(model);
     const BuiltSheet* b = built.find(sheet);
     const int hi = heightIndex(h);
@@ -113,10 +116,12 @@ int contact(const Model& model, const std::string& sheet, int h, const std::stri
         const auto& list = b->pack->pages[static_cast<size_t>(hi)];
         return pages[static_cast<size_t>(std::find(list.begin(), list.end(), page) - list.begin())];
     };
-    // Images (and mirrors) in row order, left to right in lines of about
-    // 34 tiles' height, on a light ground, each with a red dot on its
+    // Images (and mirrors) of the ranges (all rows without any) in row
+    // order, left to right in lines of about 34 tiles' height, each range
+    // from a line of its own, on a light ground, each with a red dot on its
     // offset.
-    const int n = static_cast<int>(frames.size());
+    const int last = static_cast<int>(frames.size()) - 1;
+    const std::vector<std::pair<int, int>> all{{0, last}};
     int maxW = 8;
     for(const Placed& f : frames) maxW = std::max(maxW, f.w + 4);
     const int lineWidth = std::min(kPageSide, std::max(maxW, 34 * h));
@@ -129,24 +134,28 @@ int contact(const Model& model, const std::string& sheet, int h, const std::stri
     int x = 0;
     int y = 0;
     int lineHeight = 0;
-    for(int r = 0; r < n; ++r) {
-        const RowInfo& info = b->rows[static_cast<size_t>(r)];
-        const int source = info.stored ? r : info.mirrorOf;
-        if(source < 0) continue;
-        const Placed& f = frames[static_cast<size_t>(source)];
-        if(x > 0 && x + f.w + 4 > lineWidth) {
-            x = 0;
-            y += lineHeight;
-            lineHeight = 0;
+    auto newLine = [&]() {
+        x = 0;
+        y += lineHeight;
+        lineHeight = 0;
+    };
+    for(const auto& [from, to] : ranges.empty() ? all : ranges) {
+        if(x > 0) newLine();
+        for(int r = std::max(from, 0); r <= std::min(to, last); ++r) {
+            const RowInfo& info = b->rows[static_cast<size_t>(r)];
+            const int source = info.stored ? r : info.mirrorOf;
+            if(source < 0) continue;
+            const Placed& f = frames[static_cast<size_t>(source)];
+            if(x > 0 && x + f.w + 4 > lineWidth) newLine();
+            cells.push_back({r, x + 2, y + 2});
+            x += f.w + 4;
+            lineHeight = std::max(lineHeight, f.h + 4);
         }
-        cells.push_back({r, x + 2, y + 2});
-        x += f.w + 4;
-        lineHeight = std::max(lineHeight, f.h + 4);
     }
     Image sheetImage(lineWidth, std::max(1, y + lineHeight));
-    Canvas all(sheetImage);
+    Canvas canvas(sheetImage);
     const Rgba ground{0xF4, 0xF4, 0xF4, 255};
-    all.fillRect(0, 0, sheetImage.w, sheetImage.h, ground);
+    canvas.fillRect(0, 0, sheetImage.w, sheetImage.h, ground);
     for(const Cell& cell : cells) {
         const RowInfo& info = b->rows[static_cast<size_t>(cell.row)];
         const Placed& f = frames[static_cast<size_t>(info.stored ? cell.row : info.mirrorOf)];
@@ -155,12 +164,12 @@ int contact(const Model& model, const std::string& sheet, int h, const std::stri
             for(int px = 0; px < f.w; ++px) {
                 const Rgba c = page.get(f.x + (info.stored ? px : f.w - 1 - px), f.y + py);
                 auto mix = [&](uint8_t a, uint8_t g) { return static_cast<uint8_t>((a * c.a + g * (255 - c.a)) / 255); };
-                all.plot(cell.x + px, cell.y + py, {mix(c.r, ground.r), mix(c.g, ground.g), mix(c.b, ground.b), 255});
+                canvas.plot(cell.x + px, cell.y + py, {mix(c.r, ground.r), mix(c.g, ground.g), mix(c.b, ground.b), 255});
             }
         }
         if(!b->desc->offsets.empty()) {
             const Point p = built.offsets.at(b->desc->offsets)[static_cast<size_t>(b->desc->first + cell.row - 1)];
-            all.fillRect(cell.x + p.x * h / 30 - 1, cell.y + p.y * h / 30 - 1, 3, 3, {0xFF, 0x00, 0x00, 255});
+            canvas.fillRect(cell.x + p.x * h / 30 - 1, cell.y + p.y * h / 30 - 1, 3, 3, {0xFF, 0x00, 0x00, 255});
         }
     }
     const std::vector<uint8_t> png = encodePng(sheetImage);
@@ -178,6 +187,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> keyFiles;
     int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     std::vector<std::string> aid;
+    std::vector<std::pair<int, int>> rows;
     for(int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto value = [&]() -> std::string {
@@ -202,6 +212,14 @@ int main(int argc, char** argv) {
         } else if(a == "--dump" || a == "--contact") {
             aid = {a, value(), value()};
             if(a == "--contact") aid.push_back(value());
+        } else if(a == "--rows") {
+            std::istringstream list(value());
+            std::string item;
+            while(std::getline(list, item, ',')) {
+                const auto dash = item.find('-');
+                const int from = std::atoi(item.substr(0, dash).c_str());
+                rows.emplace_back(from, dash == std::string::npos ? from : std::atoi(item.substr(dash + 1).c_str()));
+            }
         } else if(a == "--fit") {
             aid = {a, value()};
         } else {
@@ -214,7 +232,7 @@ int main(int argc, char** argv) {
             const Model model = readArt(art);
             if(aid[0] == "--dump") return dump(model, aid[1], std::atoi(aid[2].c_str()));
             if(aid[0] == "--fit") return fit(model, aid[1]);
-            return contact(model, aid[1], std::atoi(aid[2].c_str()), aid[3]);
+            return contact(model, aid[1], std::atoi(aid[2].c_str()), aid[3], rows);
         }
         const auto start = std::chrono::steady_clock::now();
         std::string key;

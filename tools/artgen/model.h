@@ -149,8 +149,16 @@ struct AtSize {
     SourcePos pos;
 };
 
+// Bounds of offset rows. `within` (of a sheet or a table) covers the rows a
+// loader reads: stored images other than the unread ones, and mirrored
+// images; anchors are clamped into it (a mirror's source so that its
+// mirror stays inside too). `range` (of a table) covers the rows of the
+// listed images and must reach every bound. Checked once every row is
+// final: each row covered lies inside, and with extremes every bound is
+// reached.
 struct Within {
     bool set = false;
+    std::vector<std::pair<int, int>> images; // a range's images; empty: the rows read
     int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
     bool extremes = false;
     SourcePos pos;
@@ -165,6 +173,16 @@ struct OffsetLiteral {
     SourcePos pos;
 };
 
+// Sizes of rows from..to copied from rows sourceFrom..sourceTo of the same
+// sheet, after every other size statement.
+struct SizeCopy {
+    int from = 0;
+    int to = 0;
+    int sourceFrom = 0;
+    int sourceTo = 0;
+    SourcePos pos;
+};
+
 struct Sheet {
     std::string name;
     std::string family;
@@ -175,6 +193,7 @@ struct Sheet {
     int scale = 100;     // percent, for sizes not given literally
     std::string sizesAs;
     std::vector<AtSize> at;
+    std::vector<SizeCopy> sizeCopies;
     std::optional<Anchor> anchor;
     Within within;
     std::vector<Pin> pins;
@@ -202,13 +221,6 @@ struct FreeRange {
     SourcePos pos;
 };
 
-// The bounds a set of image ranges of an offset table must span exactly.
-struct RangeCheck {
-    std::vector<std::pair<int, int>> images;
-    int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
-    SourcePos pos;
-};
-
 struct OffsetTable {
     std::string name;
     int rows = 0;
@@ -218,7 +230,8 @@ struct OffsetTable {
     std::vector<SameRun> sames;
     std::vector<FreeRange> frees;
     std::vector<std::pair<int, int>> imageless;
-    std::vector<RangeCheck> ranges;
+    std::vector<Within> ranges;
+    Within within; // over the rows read by every sheet of the table
     SourcePos pos;
 };
 

@@ -39,10 +39,16 @@ void claim(TableWork& w, int row, const SourcePos& pos) {
 }
 
 // Rows of blocks placed from image `first` on, anchored on their sizes.
+// Anchors are clamped into within; the x of a mirror's source so far that
+// the mirror's x stays inside as well.
 void placeRows(TableWork& w, const std::vector<RowInfo>& rows, const std::vector<Block>& blocks,
                const std::optional<Anchor>& fallback, const std::optional<Size>& fixedSize, int first,
                const Within* within, const SourcePos& pos) {
     std::map<const Anchor*, size_t> spreadOf;
+    std::vector<bool> source(rows.size(), false);
+    for(const RowInfo& info : rows) {
+        if(info.mirrorOf >= 0) source[static_cast<size_t>(info.mirrorOf)] = true;
+    }
     for(size_t r = 0; r < rows.size(); ++r) {
         const RowInfo& info = rows[r];
         const int row = first + static_cast<int>(r) - 1;
@@ -56,7 +62,18 @@ void placeRows(TableWork& w, const std::vector<RowInfo>& rows, const std::vector
                 const uint64_t seed = Fnv1a().add(w.table->name).add(static_cast<int64_t>(row + 1)).value;
                 Point p = a->at(s.w, s.h, info.indexInBlock, seed);
                 if(within && within->set) {
-                    p.x = std::clamp(p.x, within->x0, within->x1);
+                    int lo = within->x0;
+                    int hi = within->x1;
+                    if(source[r] && !w.table->mirrorCopy) {
+                        lo = std::max(lo, s.w - within->x1);
+                        hi = std::min(hi, s.w - within->x0);
+                        if(lo > hi) {
+                            fail(within->pos, rowText(row) + " of " + w.table->name + " is " + std::to_string(s.w) +
+                                                  " wide: no x within " + std::to_string(within->x0) + ".." +
+                                                  std::to_string(within->x1) + " keeps its mirror inside too");
+                        }
+                    }
+                    p.x = std::clamp(p.x, lo, hi);
                     p.y = std::clamp(p.y, within->y0, within->y1);
                 }
                 w.value[static_cast<size_t>(row)] = p;
@@ -124,6 +141,28 @@ void applyMirrors(TableWork& w, bool checkLiterals) {
     }
 }
 
+// The rows of a table that bounds cover lie inside them and, with
+// extremes, reach every one of them.
+void checkBounds(const Within& bounds, const std::vector<Point>& table, const std::string& tableName,
+                 const std::vector<int>& rows, const std::string& what) {
+    int x0 = INT32_MAX, x1 = INT32_MIN, y0 = INT32_MAX, y1 = INT32_MIN;
+    for(const int row : rows) {
+        const Point v = table[static_cast<size_t>(row)];
+        if(v.x < bounds.x0 || v.x > bounds.x1 || v.y < bounds.y0 || v.y > bounds.y1) {
+            fail(bounds.pos, rowText(row) + " of " + tableName + " is (" + std::to_string(v.x) + ", " + std::to_string(v.y) +
+                                 "), outside the bounds of " + what);
+        }
+        x0 = std::min(x0, v.x);
+        x1 = std::max(x1, v.x);
+        y0 = std::min(y0, v.y);
+        y1 = std::max(y1, v.y);
+    }
+    if(bounds.extremes && (x0 != bounds.x0 || x1 != bounds.x1 || y0 != bounds.y0 || y1 != bounds.y1)) {
+        fail(bounds.pos, "the offset rows of " + what + " run over x " + std::to_string(x0) + ".." + std::to_string(x1) +
+                             " and y " + std::to_string(y0) + ".." + std::to_string(y1) + ", not the stated extremes");
+    }
+}
+
 } // namespace
 
 std::map<std::string, std::vector<Point>> buildOffsetTables(const Model& model, const Built& built) {
@@ -140,25 +179,20 @@ std::map<std::string, std::vector<Point>> buildOffsetTables(const Model& model, 
         work.emplace(t.name, std::move(w));
     }
 
+    // Rows read by the loaders of each sheet: stored images other than the
+    // unread ones, and mirrors of such images.
+    std::map<std::string, std::vector<int>> readRows;
     for(const BuiltSheet& b : built.sheets) {
         if(!b.desc || b.desc->offsets.empty()) continue;
         const Sheet& s = *b.desc;
         TableWork& w = work.at(s.offsets);
-        placeRows(w, b.rows, s.blocks, s.anchor, std::nullopt, s.first, &s.within, s.pos);
-        if(s.within.set && s.within.extremes) {
-            int x0 = INT32_MAX, x1 = INT32_MIN, y0 = INT32_MAX, y1 = INT32_MIN;
-            for(size_t r = 0; r < b.rows.size(); ++r) {
-                const auto& v = w.value[static_cast<size_t>(s.first) + r - 1];
-                if(!b.rows[r].stored || b.rows[r].unread || !v) continue;
-                x0 = std::min(x0, v->x);
-                x1 = std::max(x1, v->x);
-                y0 = std::min(y0, v->y);
-                y1 = std::max(y1, v->y);
-            }
-            if(x0 != s.within.x0 || x1 != s.within.x1 || y0 != s.within.y0 || y1 != s.within.y1) {
-                fail(s.within.pos, "the anchors of " + s.name + " run over x " + std::to_string(x0) + ".." + std::to_string(x1) +
-                                       " and y " + std::to_string(y0) + ".." + std::to_string(y1) + ", not the stated extremes");
-            }
+        const Within* within = s.within.set ? &s.within : &w.table->within;
+        placeRows(w, b.rows, s.blocks, s.anchor, std::nullopt, s.first, within, s.pos);
+        std::vector<int>& read = readRows[s.name];
+        for(size_t r = 0; r < b.rows.size(); ++r) {
+            const RowInfo& info = b.rows[r];
+            const bool mirrorRead = info.mirrorOf >= 0 && !b.rows[static_cast<size_t>(info.mirrorOf)].unread;
+            if((info.stored && !info.unread) || mirrorRead) read.push_back(s.first + static_cast<int>(r) - 1);
         }
     }
 
@@ -263,23 +297,31 @@ std::map<std::string, std::vector<Point>> buildOffsetTables(const Model& model, 
             }
             rows.push_back(*w.value[static_cast<size_t>(row)]);
         }
-        for(const RangeCheck& c : w.table->ranges) {
-            int x0 = INT32_MAX, x1 = INT32_MIN, y0 = INT32_MAX, y1 = INT32_MIN;
-            for(const auto& [a, b] : c.images) {
-                if(b > w.table->rows) fail(c.pos, rowText(b - 1) + " is beyond the " + std::to_string(w.table->rows) + " rows of " + name);
-                for(int image = a; image <= b; ++image) {
-                    const Point p = rows[static_cast<size_t>(image - 1)];
-                    x0 = std::min(x0, p.x);
-                    x1 = std::max(x1, p.x);
-                    y0 = std::min(y0, p.y);
-                    y1 = std::max(y1, p.y);
-                }
+    }
+
+    // Bounds, once every row has its final value: a sheet's and a table's
+    // within over the rows read, a table's ranges over their images.
+    for(const Sheet& s : model.sheets) {
+        if(s.within.set && !s.offsets.empty()) checkBounds(s.within, result.at(s.offsets), s.offsets, readRows[s.name], s.name);
+    }
+    for(const OffsetTable& t : model.tables) {
+        const std::vector<Point>& rows = result.at(t.name);
+        if(t.within.set) {
+            std::vector<int> read;
+            for(const Sheet& s : model.sheets) {
+                if(s.offsets == t.name) read.insert(read.end(), readRows[s.name].begin(), readRows[s.name].end());
             }
-            if(x0 != c.x0 || x1 != c.x1 || y0 != c.y0 || y1 != c.y1) {
-                fail(c.pos, "the rows span x " + std::to_string(x0) + ".." + std::to_string(x1) + " and y " +
-                                std::to_string(y0) + ".." + std::to_string(y1) + ", not the stated x " + std::to_string(c.x0) +
-                                ".." + std::to_string(c.x1) + " and y " + std::to_string(c.y0) + ".." + std::to_string(c.y1));
+            checkBounds(t.within, rows, t.name, read, "the sheets of " + t.name);
+        }
+        for(const Within& range : t.ranges) {
+            std::vector<int> images;
+            std::string what = "images ";
+            for(const auto& [a, b] : range.images) {
+                if(b > t.rows) fail(range.pos, rowText(b - 1) + " is beyond the " + std::to_string(t.rows) + " rows of " + t.name);
+                for(int image = a; image <= b; ++image) images.push_back(image - 1);
+                what += (what.size() > 7 ? "," : "") + std::to_string(a) + (a == b ? "" : "-" + std::to_string(b));
             }
+            checkBounds(range, rows, t.name, images, what);
         }
     }
     return result;

@@ -54,6 +54,7 @@ ImagePainter painterOf(const std::string& family) {
     if(family == "terrain") return paintTerrainImage;
     if(family == "interface") return paintInterfaceImage;
     if(family == "effect" || family == "missile") return paintEffectImage;
+    if(family == "god" || family == "hero" || family == "monster" || family == "soldier") return paintFigureImage;
     return paintBoxImage;
 }
 
@@ -116,7 +117,8 @@ Image paintSheetPage(const BuiltSheet& sheet, int hi, int page, Size size, const
             const auto font = f.w >= 64 && f.h >= 32 ? Canvas::Font::large5x7 : Canvas::Font::small3x5;
             c.text(3, 3, label, kInk, font, 1);
         }
-        if(offset) {
+        // Figures stand on their own shadow at the contact.
+        if(offset && (row.unread || painter != paintFigureImage)) {
             // Ground contact at the offset scaled to this height; a tick at
             // the edge when it lies outside the image.
             const int px = offset->x * tileHeight / 30;

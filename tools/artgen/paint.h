@@ -46,13 +46,16 @@ struct ImageContext {
 // whether the image wants the label (seamless pieces do not).
 using ImagePainter = bool (*)(Canvas& c, const ImageContext& image);
 
-// The painter of a family: terrain, interface, effects and missiles have
-// their own (paint_terrain.cpp, paint_interface.cpp, paint_effect.cpp);
-// every other family is drawn as a box in its colour.
+// The painter of a family: terrain, interface, effects and missiles, and
+// the figures of gods, heroes, monsters and soldiers have their own
+// (paint_terrain.cpp, paint_interface.cpp, paint_effect.cpp,
+// paint_figure.cpp); every other family is drawn as a box in its colour.
 ImagePainter painterOf(const std::string& family);
 bool paintTerrainImage(Canvas& c, const ImageContext& image);
 bool paintInterfaceImage(Canvas& c, const ImageContext& image);
 bool paintEffectImage(Canvas& c, const ImageContext& image);
+// Draws its own ground contact: the shadow the figure stands on.
+bool paintFigureImage(Canvas& c, const ImageContext& image);
 bool paintBoxImage(Canvas& c, const ImageContext& image);
 
 // Direction i of an n-direction set points (i + 1) * 360 / n degrees

@@ -665,7 +665,7 @@ void readDesc(const std::string& text, const std::string& file, Model& model) {
             }
         } else if(!sheet && !table && !layout) {
             static const char* const known[] = {"strip", "dir8", "flat8", "dir16", "boat16", "dir32", "finish4", "empty",
-                                                "dsize", "at", "sizes-as", "scale", "pin", "expect", "anchor", "within",
+                                                "dsize", "at", "sizes", "sizes-as", "scale", "pin", "expect", "anchor", "within",
                                                 "same", "free", "imageless", "range"};
             if(std::find(std::begin(known), std::end(known), kind) == std::end(known)) fail(r.pos(), "unknown statement '" + kind + "'");
             fail(r.pos(), "'" + kind + "' outside a sheet or table");
@@ -703,6 +703,19 @@ void readDesc(const std::string& text, const std::string& file, Model& model) {
             a.size = r.size(r.word("size"));
             r.end();
             sheet->at.push_back(a);
+        } else if(sheet && kind == "sizes") {
+            SizeCopy c;
+            c.pos = r.pos();
+            const auto [a, b] = r.range(r.word("row range"), "row range");
+            r.expect("as");
+            const auto [cf, ct] = r.range(r.word("row range"), "row range");
+            r.end();
+            if(ct - cf != b - a) fail(r.pos(), "'sizes' ranges differ in length");
+            c.from = a;
+            c.to = b;
+            c.sourceFrom = cf;
+            c.sourceTo = ct;
+            sheet->sizeCopies.push_back(c);
         } else if(sheet && kind == "sizes-as") {
             sheet->sizesAs = r.word("sheet name");
             r.end();
@@ -746,8 +759,8 @@ void readDesc(const std::string& text, const std::string& file, Model& model) {
                     if(!b.anchor) b.anchor = a;
                 }
             }
-        } else if(sheet && kind == "within") {
-            Within& w = sheet->within;
+        } else if((sheet || table) && kind == "within") {
+            Within& w = sheet ? sheet->within : table->within;
             w.set = true;
             w.pos = r.pos();
             r.expect("x");
@@ -790,7 +803,9 @@ void readDesc(const std::string& text, const std::string& file, Model& model) {
             r.end();
             table->frees.push_back(f);
         } else if(table && kind == "range") {
-            RangeCheck c;
+            Within c;
+            c.set = true;
+            c.extremes = true;
             c.pos = r.pos();
             c.images = r.imageList(r.word("image ranges"));
             r.expect("x");

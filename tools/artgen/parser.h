@@ -16,6 +16,7 @@
 //                              kind; ROLE "unread": stored, never cut
 //   dsize FRAME|* = WxH|- ...  sizes of directions 0, 1, ... of the last block
 //   at ROW[-ROW] size WxH      sizes of single rows
+//   sizes A-B as C-D           rows A-B take the sizes of rows C-D
 //   sizes-as SHEET             the sizes of another sheet, row by row
 //   scale P%                   scales the block sizes (not dsize, at, foot)
 //   pin H ROW = PAGE X Y       a pre-placed rectangle (listed in art/pins.txt)
@@ -26,8 +27,11 @@
 //                              spread draws each row's point from the bounds,
 //                              seeded by the table name and the image number
 //   within x A..B y C..D [extremes]
-//                              anchors clamped to the bounds; with extremes
-//                              the bounds must be reached
+//                              bounds of the offset rows read (stored and
+//                              mirrored images): anchors are clamped into
+//                              them, literal rows must lie inside, and with
+//                              extremes every bound is reached; in a table,
+//                              over the rows read by all its sheets
 //   offset A[-B] = X,Y|* ...   literal offset rows; '*' = the mirror rule
 //   table NAME rows N [mirror reflect|copy] [last X,Y]
 //   same A-B as [TABLE] C-D    equal runs of offset rows

@@ -150,6 +150,23 @@ std::vector<RowInfo> sheetRows(const Sheet& sheet, const std::vector<RowInfo>* s
             sized[static_cast<size_t>(row)] = true;
         }
     }
+    for(const SizeCopy& c : sheet.sizeCopies) {
+        if(std::max(c.to, c.sourceTo) >= n) {
+            fail(c.pos, "row " + std::to_string(std::max(c.to, c.sourceTo)) + " is beyond the " + std::to_string(n) + " rows of " + sheet.name);
+        }
+        for(int i = 0; i <= c.to - c.from; ++i) {
+            RowInfo& r = rows[static_cast<size_t>(c.from + i)];
+            const RowInfo& s = rows[static_cast<size_t>(c.sourceFrom + i)];
+            if(r.stored != s.stored) {
+                fail(c.pos, "row " + std::to_string(c.from + i) + " of " + sheet.name + " is " + (r.stored ? "stored" : "empty") +
+                                ", row " + std::to_string(c.sourceFrom + i) + " is not");
+            }
+            if(r.stored) {
+                r.size30 = s.size30;
+                sized[static_cast<size_t>(c.from + i)] = sized[static_cast<size_t>(c.sourceFrom + i)];
+            }
+        }
+    }
     for(int row = 0; row < n; ++row) {
         if(rows[static_cast<size_t>(row)].stored && !sized[static_cast<size_t>(row)]) {
             const Block& b = sheet.blocks[static_cast<size_t>(rows[static_cast<size_t>(row)].block)];
