@@ -1,14 +1,20 @@
 #include "ui/game/eeraseselection.h"
 
+#include "board/egameboard.h"
+#include "board/etile.h"
 #include "buildings/aesthetics/egodmonument.h"
 #include "buildings/agoras/eagorabase.h"
 #include "buildings/agoras/eagoraspace.h"
 #include "buildings/emonument.h"
 #include "buildings/eroad.h"
+#include "buildings/houses/ehousebase.h"
 #include "buildings/sanctuaries/esanctbuilding.h"
 #include "buildings/services/epalace.h"
 #include "buildings/storage/epier.h"
 #include "buildings/storage/etradepost.h"
+#include "characters/actions/echaractercallbacks.h"
+#include "characters/actions/esettleraction.h"
+#include "characters/citizens/ehomeless.h"
 
 namespace {
 
@@ -43,7 +49,7 @@ int eraseSet(std::set<eBuilding*>& set) {
     // erased through a copy, and erase does nothing twice.
     const std::set<eBuilding*> copy = set;
     set.clear();
-    for(eBuilding* const b : copy) b->erase();
+    for(eBuilding* const b : copy) eraseSelectedBuilding(b);
     return n;
 }
 
@@ -77,4 +83,32 @@ int eraseBuildingSets(eEraseSelection& sel, bool all) {
         n += eraseSet(sel.agorasWithVendors);
     }
     return n;
+}
+
+std::shared_ptr<eCharacter> eraseSelectedBuilding(eBuilding* b) {
+    if(!b) return nullptr;
+    std::shared_ptr<eCharacter> walker;
+    const eBuildingType type = b->type();
+    const auto house = dynamic_cast<eHouseBase*>(b);
+    eGameBoard* const board = b->getBoard();
+    eTile* const centre = b->centreTile();
+    if(house && board && centre && house->people() > 0 &&
+       (type == eBuildingType::commonHouse || type == eBuildingType::eliteHousing)) {
+        const auto homeless = makeSelfRef<eHomeless>(board);
+        homeless->setCityId(-1);
+        homeless->setBoardCityId(centre->cityId());
+        homeless->changeTile(centre);
+        const auto done = makeKillCharacterFinishFail(*board, homeless.get());
+        const auto action = makeSelfRef<eSettlerAction>(homeless.get());
+        action->setPeople(house->people());
+        action->setFailAction(done);
+        action->setFinishAction(done);
+        // Not the delete action as well: a settler with no house to go to
+        // hands over to a walk to the border, which drops the settler
+        // action while it runs; the walk takes the walker off the board.
+        homeless->setAction(action);
+        walker = homeless;
+    }
+    b->erase();
+    return walker;
 }

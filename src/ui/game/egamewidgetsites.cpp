@@ -31,10 +31,15 @@ bool freeForShoreBuilding(const eTile* tile) {
 
 bool siteTerrainIs(const eTile* tile, eTerrain t) { return tile && tile->terrain() == t; }
 
-// A search from the hovered tile to the pressed tile within 100 steps over
-// the tiles the entry test accepts.
+// A search from the hovered tile to the pressed tile over the tiles the
+// entry test accepts: tiles up to 100 steps away are expanded, so the
+// pressed tile is found up to 101 steps away. The finder's grid only
+// reaches as far as its limit, so the search runs with 101 and takes an
+// end no further than 101 steps: with every step costing 1 the breadth-
+// first order is the same, and so is the path found.
 bool pathToPressTile(const eGameWidget& view, const ePathFinderBase::eTileTest& enter,
-                 std::vector<eOrientation>& path) {
+                     std::vector<eOrientation>& path) {
+    constexpr int expanded = 100;
     eGameBoard* const board = view.board();
     if(!board) return false;
     eTile* const start = tileAtXY(board, view.hoverX(), view.hoverY());
@@ -43,7 +48,10 @@ bool pathToPressTile(const eGameWidget& view, const ePathFinderBase::eTileTest& 
     const int py = view.pressY();
     ePathFinder finder(enter, [px, py](eTileBase* t) { return t->x() == px && t->y() == py; });
     const SDL_Rect bounds{0, 0, board->width(), board->height()};
-    if(!finder.findPath(bounds, start, 100, true, board->width(), board->height())) return false;
+    if(!finder.findPath(bounds, start, expanded + 1, true, board->width(), board->height())) {
+        return false;
+    }
+    if(finder.distance() > expanded + 1) return false;
     path.clear();
     return finder.extractDirections(path);
 }

@@ -19,8 +19,14 @@
 #include "buildings/production/ehorseranch.h"
 #include "buildings/services/epalace.h"
 #include "characters/echaracter.h"
+#include "characters/actions/esettleraction.h"
 #include "characters/echaracterfactory.h"
 #include "gamewidgettestutil.h"
+#include "support/agorapalacetestutil.h"
+#include "ui/ebutton.h"
+#include "ui/edialogs.h"
+#include "ui/elabel.h"
+#include "../widgetsearch.h"
 #include "ui/editor/eterraineditmenu.h"
 #include "ui/game/ebuildpaths.h"
 #include "buildings/sanctuaries/esanctuary.h"
@@ -83,6 +89,16 @@ protected:
     }
     bool release(int mode) { return release(static_cast<eBuildingMode>(mode)); }
 
+    // The title and the text of the open question, in that order.
+    std::vector<std::string> questionTexts() {
+        std::vector<std::string> out;
+        const auto questions = findWidgets<eQuestionWidget>(mView);
+        if(questions.size() != 1) return out;
+        for(const eLabel* const l : findWidgets<eLabel>(questions[0])) {
+            if(!l->text().empty() && l->text()[0] == 'q') out.push_back(l->text());
+        }
+        return out;
+    }
     std::vector<std::string> tipTexts() const {
         std::vector<std::string> out;
         for(const auto& t : mView->tips()) out.push_back(t.text);
@@ -185,11 +201,22 @@ TEST_F(eBuildToolsTest, PierTradePostRectangleForOrientationOne) {
 
 TEST_F(eBuildToolsTest, RoadPathLimitsAndObstacles) {
     std::vector<eOrientation> path;
-    // The pressed tile 100 steps away along a line: found; 102: not.
-    drag(105, 5, 5, 5);
+    // The pressed tile 101 steps away along a line: found; 102: not. The
+    // same along y, and round a bend.
+    drag(106, 5, 5, 5);
     EXPECT_TRUE(mView->findRoadPath(path));
-    EXPECT_EQ(path.size(), 100u);
+    EXPECT_EQ(path.size(), 101u);
     drag(107, 5, 5, 5);
+    EXPECT_FALSE(mView->findRoadPath(path));
+    drag(60, -51, 60, 50);
+    EXPECT_TRUE(mView->findRoadPath(path));
+    EXPECT_EQ(path.size(), 101u);
+    drag(60, -52, 60, 50);
+    EXPECT_FALSE(mView->findRoadPath(path));
+    drag(110, 20, 60, -31);
+    EXPECT_TRUE(mView->findRoadPath(path));
+    EXPECT_EQ(path.size(), 101u);
+    drag(111, 20, 60, -31);
     EXPECT_FALSE(mView->findRoadPath(path));
 
     // Round a house, over a road.
@@ -242,6 +269,15 @@ TEST_F(eBuildToolsTest, BridgeSpans) {
     at(41, 20)->setTerrain(eTerrain::water);
     EXPECT_FALSE(findBridgeSpan(*mView, at(40, 20), eTerrain::water, tiles, alongY));
     EXPECT_TRUE(tiles.empty());
+    // Water from the shore at x = 20 out to the board's edge: no far shore.
+    setTerrain(0, 20, 0, 20, eTerrain::water);
+    EXPECT_FALSE(findBridgeSpan(*mView, at(20, 10), eTerrain::water, tiles, alongY));
+    EXPECT_TRUE(tiles.empty());
+    // The same water closed by land at x = 12: a span of eight tiles.
+    setTerrain(12, 12, 0, 20, eTerrain::dry);
+    EXPECT_TRUE(findBridgeSpan(*mView, at(20, 10), eTerrain::water, tiles, alongY));
+    EXPECT_FALSE(alongY);
+    EXPECT_EQ(tiles.size(), 8u);
 }
 
 TEST_F(eBuildToolsTest, AgoraSitesOnRoadRuns) {
@@ -420,6 +456,19 @@ TEST_F(eBuildToolsTest, HippodromeCornerThatDoesNotOpen) {
     EXPECT_EQ(tipTexts(), (std::vector<std::string>{"t257"}));
 }
 
+TEST_F(eBuildToolsTest, HippodromeCrossingRoadCountsAsItsPiece) {
+    // A crossing over the x - 1 neighbour's last column: both tiles of
+    // side A hold its roads, which stand for the piece (now kind 4).
+    piece(26, 10, 0);
+    click(28, 10);
+    ASSERT_TRUE(release(194));
+    ASSERT_EQ(typeAt(28, 8), 1);
+    ASSERT_EQ(typeAt(28, 11), 1);
+    click(30, 10);
+    mView->updateHippodromeVariants();
+    EXPECT_EQ(mView->previewVariants(), (std::vector<int>{0, 1, 3, 4}));
+}
+
 TEST_F(eBuildToolsTest, AltitudeAndTerrainTools) {
     eTerrainEditMenu* const menu = mView->terrainEditMenu();
     menu->setVisible(true);
@@ -528,14 +577,17 @@ TEST_F(eBuildToolsTest, HousesRoadsAndBridges) {
     release(eBuildingMode::road);
     for(int x = 50; x <= 55; x++) EXPECT_EQ(typeAt(x, 40), 1) << x;
 
-    // A bridge over a stream: cost(70) x tiles, once.
-    setTerrain(120, 120, 0, 60, eTerrain::water);
+    // A bridge over a stream three tiles wide: cost(70) x tiles, once.
+    setTerrain(120, 122, 0, 60, eTerrain::water);
     const int before = treasury();
     click(120, 30);
     release(eBuildingMode::bridge);
-    EXPECT_EQ(typeAt(120, 30), 1);
+    for(int x = 120; x <= 122; x++) {
+        EXPECT_EQ(typeAt(x, 30), 1) << x;
+        EXPECT_TRUE(at(x, 30)->isBridge()) << x;
+    }
     EXPECT_EQ(before - treasury(),
-              buildingCost(mBoard->playerDifficulty(0), static_cast<eBuildingType>(70)));
+              3 * buildingCost(mBoard->playerDifficulty(0), static_cast<eBuildingType>(70)));
 }
 
 TEST_F(eBuildToolsTest, TipsSoundsAndClearedModes) {
@@ -605,6 +657,18 @@ TEST_F(eBuildToolsTest, EraseTakesOrdinaryAndAsksForTheRest) {
               4 * buildingCost(mBoard->playerDifficulty(0), static_cast<eBuildingType>(0)));
     EXPECT_FALSE(mView->dialogOpen());
 
+    // Another player's city is left alone.
+    mWorld.setCityPlayer(1, 1);
+    mBoard->addBoardCity(1);
+    road(50, 20);
+    at(50, 20)->setCityId(1);
+    at(51, 20)->setCityId(1);
+    at(51, 20)->setTerrain(eTerrain::forest);
+    drag(50, 20, 51, 20);
+    release(eBuildingMode::erase);
+    EXPECT_EQ(typeAt(50, 20), 1);
+    EXPECT_EQ(at(51, 20)->terrain(), eTerrain::forest);
+
     // A burning building stays.
     road(40, 20);
     at(40, 20)->building()->setOnFire(true);
@@ -622,6 +686,85 @@ TEST_F(eBuildToolsTest, EraseTakesOrdinaryAndAsksForTheRest) {
     EXPECT_EQ(typeAt(60, 30), 68);
 }
 
+TEST_F(eBuildToolsTest, ErasedHouseSendsItsResidentsOff) {
+    // Two houses, one with five residents: one homeless walker carrying
+    // five leaves from its centre tile; the empty house sends nobody.
+    click(30, 20);
+    release(eBuildingMode::commonHousing);
+    click(40, 20);
+    release(eBuildingMode::commonHousing);
+    const auto full = dynamic_cast<eSmallHouse*>(at(30, 20)->building().get());
+    ASSERT_TRUE(full);
+    full->setPeople(5);
+    eTile* const centre = full->centreTile();
+    ASSERT_TRUE(centre);
+    const size_t standing = centre->characters().size();
+    drag(30, 19, 41, 20);
+    EXPECT_FALSE(release(eBuildingMode::erase));
+    EXPECT_EQ(typeAt(30, 20), 0);
+    EXPECT_EQ(typeAt(40, 20), 0);
+    ASSERT_EQ(centre->characters().size(), standing + 1);
+    const auto& walker = centre->characters().back();
+    EXPECT_EQ(walker->type(), static_cast<int>(eCharacterType::homeless));
+    EXPECT_EQ(walker->cityId(), -1);
+    EXPECT_EQ(walker->boardCityId(), 0);
+    const auto a = dynamic_cast<eSettlerAction*>(walker->action().get());
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->people(), 5);
+    EXPECT_TRUE(a->finishAction());
+    EXPECT_EQ(a->finishAction(), a->failAction());
+    int walkers = 0;
+    for(int x = 38; x <= 43; x++) {
+        for(int y = 17; y <= 22; y++) walkers += static_cast<int>(at(x, y)->characters().size());
+    }
+    EXPECT_EQ(walkers, 0);
+}
+
+TEST_F(eBuildToolsTest, EraseQuestionsAndTheirAnswers) {
+    const int cost = buildingCost(mBoard->playerDifficulty(0), static_cast<eBuildingType>(0));
+    // A palace part and a road: the road goes at once, the palace waits for
+    // the question (5, 104)/(5, 105); accepting erases it and charges it.
+    click(60, 30);
+    release(eBuildingMode::palace);
+    ASSERT_EQ(typeAt(60, 30), 68);
+    road(58, 26);
+    int before = treasury();
+    drag(58, 26, 58, 27);
+    EXPECT_TRUE(release(eBuildingMode::erase));
+    EXPECT_EQ(typeAt(58, 26), 0);
+    EXPECT_EQ(before - treasury(), cost);
+    EXPECT_EQ(questionTexts(), (std::vector<std::string>{"q104", "q105"}));
+    EXPECT_EQ(typeAt(60, 30), 68);
+    before = treasury();
+    clickLeft(findWidgets<eAcceptButton>(mView).at(0));
+    EXPECT_FALSE(mView->dialogOpen());
+    EXPECT_EQ(typeAt(60, 30), 0);
+    EXPECT_EQ(typeAt(58, 27), 0);
+    EXPECT_EQ(before - treasury(), cost);
+    mWindow.runDeferredCalls();
+
+    // An agora holding a vendor, reached through its road: (5, 16)/(5, 17);
+    // refusing leaves it standing, uncharged.
+    for(int y = 20; y <= 25; y++) road(29, y);
+    click(30, 22);
+    ASSERT_TRUE(release(56));
+    const auto agora =
+        dynamic_cast<eAgoraBase*>(dynamic_cast<eRoad*>(at(29, 22)->building().get())->agora());
+    ASSERT_TRUE(agora);
+    const eTile* const space = agora->spaces().at(0)->centreTile();
+    ASSERT_TRUE(placeTestVendor<eFoodVendor>(*mBoard, space->x(), space->y(),
+                                             eResourceType::food, 0));
+    before = treasury();
+    click(29, 22);
+    EXPECT_TRUE(release(eBuildingMode::erase));
+    EXPECT_EQ(questionTexts(), (std::vector<std::string>{"q16", "q17"}));
+    clickLeft(findWidgets<eCancelButton>(mView).at(0));
+    EXPECT_FALSE(mView->dialogOpen());
+    EXPECT_EQ(typeAt(29, 22), 1);
+    EXPECT_EQ(dynamic_cast<eRoad*>(at(29, 22)->building().get())->agora(), agora);
+    EXPECT_EQ(treasury(), before);
+}
+
 TEST_F(eBuildToolsTest, EraseConfirmedIsFreeInTheEditor) {
     click(60, 30);
     release(eBuildingMode::palace);
@@ -631,13 +774,14 @@ TEST_F(eBuildToolsTest, EraseConfirmedIsFreeInTheEditor) {
     click(58, 27);
     mView->gameMenu()->setBuildMode(eBuildingMode::erase);
     ASSERT_TRUE(mView->handleBuildRelease());
-    // The accept action, as the question runs it.
     ASSERT_TRUE(mView->dialogOpen());
     eEraseSelection sel;
     addToEraseSets(sel, at(58, 27)->building().get());
     EXPECT_EQ(sel.palaceAndSanctuaries.size(), 1u);
     EXPECT_EQ(eraseBuildingSets(sel, false), 0);
-    EXPECT_EQ(eraseBuildingSets(sel, true), 1);
+    EXPECT_EQ(typeAt(60, 30), 68);
+    // Accepted: the palace goes, nothing is charged.
+    clickLeft(findWidgets<eAcceptButton>(mView).at(0));
     EXPECT_EQ(typeAt(60, 30), 0);
     EXPECT_EQ(treasury(), before);
 }
@@ -680,6 +824,53 @@ TEST_F(eBuildToolsTest, RanchAtRotationTwo) {
     }
 }
 
+TEST_F(eBuildToolsTest, GatehouseOverARoad) {
+    // A road along y through the gate tiles (52, 29) and (52, 30): they
+    // pass, and get roads of the gatehouse in place of the old ones.
+    for(int y = 25; y <= 35; y++) road(52, y);
+    const std::shared_ptr<eBuilding> old = at(52, 29)->building();
+    click(50, 30);
+    EXPECT_TRUE(release(eBuildingMode::gatehouse));
+    ASSERT_EQ(typeAt(50, 29), 59);
+    EXPECT_EQ(typeAt(54, 30), 59);
+    eBuilding* const gate = at(50, 29)->building().get();
+    for(const int y : {29, 30}) {
+        const auto r = dynamic_cast<eRoad*>(at(52, y)->building().get());
+        ASSERT_TRUE(r) << y;
+        EXPECT_EQ(r->coveringGatehouse(), gate) << y;
+        EXPECT_EQ(r->centreTile(), at(52, y)) << y;
+    }
+    EXPECT_NE(at(52, 29)->building(), old);
+    EXPECT_EQ(typeAt(52, 28), 1);
+}
+
+TEST_F(eBuildToolsTest, CompositesTestEveryPartFirst) {
+    // Climbable tiles below higher ground pass the site test but take no
+    // building: the ranch's enclosure would cover (55, 29..31), so neither
+    // part is placed.
+    at(56, 30)->setAltitude(2);
+    at(56, 30)->updateSlopeFlagsAround();
+    for(int x = 55; x <= 57; x++) {
+        for(int y = 29; y <= 31; y++) at(x, y)->setWalkableSlope(true);
+    }
+    ASSERT_TRUE(at(55, 30)->elevationEdge());
+    ASSERT_TRUE(mBoard->canBuildRect(52, 56, 28, 32, false, 0, 0, false, false, 0));
+    const int before = treasury();
+    click(50, 30);
+    EXPECT_TRUE(release(eBuildingMode::horseRanch));
+    EXPECT_EQ(typeAt(50, 30), 0);
+    EXPECT_EQ(typeAt(53, 30), 0);
+    EXPECT_EQ(treasury(), before);
+    // The same for a palace whose ring and body meet those tiles: no ring
+    // tile either.
+    click(57, 33);
+    EXPECT_TRUE(release(eBuildingMode::palace));
+    EXPECT_EQ(typeAt(57, 33), 0);
+    EXPECT_EQ(typeAt(55, 35), 0);
+    EXPECT_EQ(typeAt(60, 30), 0);
+    EXPECT_EQ(mView->gameMenu()->buildMode(), eBuildingMode::palace);
+}
+
 TEST_F(eBuildToolsTest, LimitedBuildings) {
     // A second stadium: nothing, mode kept.
     click(60, 30);
@@ -691,15 +882,45 @@ TEST_F(eBuildToolsTest, LimitedBuildings) {
     EXPECT_EQ(mView->gameMenu()->buildMode(), eBuildingMode::stadium);
 
     // Sanctuaries: the limit, then the marble.
-    mBoard->boardCity(0)->setSanctuaryLimit(0);
+    eBoardCity* const city = mBoard->boardCity(0);
     click(70, 10);
-    EXPECT_FALSE(release(117));
-    EXPECT_EQ(tipTexts().back(), "t230");
-    // A sanctuary needing 20 marble in a city with none.
-    mBoard->boardCity(0)->setSanctuaryLimit(3);
+    struct eLimitCase {
+        int limit;
+        int count;
+        const char* tip;
+    };
+    // Three standing sanctuaries stand in for the city's.
+    for(int y = 40; y < 43; y++) road(80, y);
+    for(const eLimitCase& c : {eLimitCase{0, 0, "t230"}, eLimitCase{1, 1, "t230"},
+                               eLimitCase{2, 2, "t231"}, eLimitCase{3, 3, "t232"}}) {
+        city->setSanctuaryLimit(c.limit);
+        city->sanctuaries().clear();
+        for(int i = 0; i < c.count; i++) {
+            city->sanctuaries().push_back(at(80, 40 + i)->building().get());
+        }
+        EXPECT_FALSE(release(118)) << c.limit;
+        EXPECT_EQ(tipTexts().back(), c.tip) << c.limit;
+    }
+    // Three of four pass the limit. A sanctuary needing 20 marble in a city
+    // holding 12: the tip names 20.
+    city->setSanctuaryLimit(4);
     ASSERT_EQ(sanctuaryMarbleCost(1), 20);
+    for(eStockEntry& e : city->stock()) {
+        if(e.type == eResourceType::marble) e.count = 12;
+    }
+    ASSERT_EQ(mBoard->cityResourceCount(0, eResourceType::marble), 12);
+    const size_t tips = mView->tips().size();
     EXPECT_FALSE(release(118));
+    ASSERT_EQ(mView->tips().size(), tips + 1);
     EXPECT_EQ(tipTexts().back(), "need 20 marble");
+    EXPECT_EQ(mView->tips().back().target.kind, 1);
+    city->sanctuaries().clear();
+    // The editor tests neither the limit nor the marble.
+    city->setSanctuaryLimit(0);
+    editor();
+    click(70, 10);
+    EXPECT_TRUE(release(118));
+    EXPECT_TRUE(mView->tips().empty());
 }
 TEST_F(eBuildToolsTest, PalaceRefusedDuringAnInvasion) {
     mBoard->boardCity(0)->invasionHandlers().push_back(nullptr);
