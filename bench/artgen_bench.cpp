@@ -1,9 +1,10 @@
 // The art generator's two costly steps: packing a large table and painting
-// and encoding a full page. The whole generator run is measured by hand
+// and encoding a full page; and copying every generated table. The whole generator run is measured by hand
 // (README), never in a test.
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "encode.h"
 #include "hash.h"
@@ -12,6 +13,7 @@
 #include "parser.h"
 #include "sheets.h"
 #include "sizes.h"
+#include "textures/esheetlist.h"
 
 using namespace artgen;
 
@@ -113,5 +115,38 @@ void BM_ArtPaintAndEncodeBuildingPage(benchmark::State& state) {
                            3);
 }
 BENCHMARK(BM_ArtPaintAndEncodeBuildingPage)->Unit(benchmark::kMillisecond);
+
+// Carts in eight directions with their loads, at tile height 60.
+void BM_ArtPaintAndEncodeCartPage(benchmark::State& state) {
+    paintAndEncodeFullPage(state, "sheet full family cart colour storage\n"
+                                  "  dir8 60 walk size 48x40 vary 4x4\n",
+                           3);
+}
+BENCHMARK(BM_ArtPaintAndEncodeCartPage)->Unit(benchmark::kMillisecond);
+
+// Every generated frame table (four heights) and offset table copied
+// through the sheet and offset table lists.
+void BM_CopyEveryGeneratedTable(benchmark::State& state) {
+    size_t rows = 0;
+    for(auto _ : state) {
+        rows = 0;
+        for(const eSheetListEntry& e : sheetList) {
+            if(!e.frames) continue;
+            for(const int h : {15, 30, 45, 60}) {
+                std::vector<eSpriteFrame> copy = e.frames->forHeight(h);
+                rows += copy.size();
+                benchmark::DoNotOptimize(copy.data());
+            }
+        }
+        for(const eOffsetTableEntry& t : offsetTableList) {
+            if(!t.table) continue;
+            std::vector<eSpriteOffset> copy = *t.table;
+            rows += copy.size();
+            benchmark::DoNotOptimize(copy.data());
+        }
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+}
+BENCHMARK(BM_CopyEveryGeneratedTable)->Unit(benchmark::kMillisecond);
 
 } // namespace

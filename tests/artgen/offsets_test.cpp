@@ -73,17 +73,17 @@ TEST(ArtOffsets, SixteenThirtyTwoAndBoatDirections) {
                                 "  dir16 1 size 60x40 anchor const 37 52\n"
                                 "  boat16 1 size 50x40 anchor const 10 5\n"
                                 "  dir32 size 30x30 anchor const 4 6\n"
-                                "table w rows 64\n"
-                                "  imageless 25 27 29 31\n",
+                                "table w rows 64\n",
                                 "w");
     // dir16: position 8 mirrors 6, position 14 mirrors 0.
     EXPECT_EQ(rows[8], (Point{23, 52}));
     EXPECT_EQ(rows[14], (Point{23, 52}));
     EXPECT_EQ(rows[15], (Point{37, 52}));
-    // boat16: odd empty positions mirror 14 - j; the even ones mirror
-    // nothing and take what the table says of them.
+    // boat16: every empty position mirrors 14 - j, the even ones that no
+    // loader reads too.
     EXPECT_EQ(rows[16 + 9], (Point{40, 5}));
-    EXPECT_EQ(rows[16 + 8], (Point{0, 0}));
+    EXPECT_EQ(rows[16 + 8], (Point{40, 5}));
+    EXPECT_EQ(rows[16 + 14], (Point{40, 5}));
     // dir32: 16 to 30 mirror 14 to 0.
     EXPECT_EQ(rows[32 + 16], (Point{26, 6}));
     EXPECT_EQ(rows[32 + 31], (Point{4, 6}));
@@ -116,6 +116,34 @@ TEST(ArtOffsets, FreeRangesEqualRunsAndBounds) {
                            "  strip 2 size 20x40 anchor const 5 5\n"
                            "  within x 0..100 y -10..60 extremes\n"
                            "table w rows 2\n",
+                           "w"),
+                 ArtError);
+}
+
+// A free range sized as a sheet mirrors by that sheet's widths where the
+// sheet has stored rows, by its own size beyond; one value may stand for a
+// whole range with a step of 1.
+TEST(ArtOffsets, AFreeRangeSizedAsASheetMirrorsByItsWidths) {
+    const auto rows = offsetsOf("layout two\n"
+                                "  dir8 2\n"
+                                "sheet walker family walker offsets w\n"
+                                "  dir8 1 size 30x40 anchor const 10 20\n"
+                                "  dsize 0 = 31x40 33x40 35x40\n"
+                                "table w rows 25 last 0,0\n"
+                                "  free 9-24 layout two size 20x20 sizes-as walker anchor const 10 20\n"
+                                "  offset 19-20 every 1 = 3,4\n",
+                                "w");
+    // Frame 0 of the range: directions 4-6 by the sheet's widths 35, 33, 31.
+    EXPECT_EQ(rows[8 + 4], (Point{25, 20}));
+    EXPECT_EQ(rows[8 + 5], (Point{23, 20}));
+    EXPECT_EQ(rows[8 + 6], (Point{21, 20}));
+    // Frame 1 lies beyond the sheet: its own width 20.
+    EXPECT_EQ(rows[16 + 2], (Point{3, 4}));
+    EXPECT_EQ(rows[16 + 3], (Point{3, 4}));
+    EXPECT_EQ(rows[16 + 4], (Point{17, 4}));
+    EXPECT_EQ(rows[16 + 5], (Point{10, 20}));
+    EXPECT_THROW(offsetsOf("table w rows 4\n"
+                           "  free 1-4 size 20x20 sizes-as nobody anchor const 1 1\n",
                            "w"),
                  ArtError);
 }

@@ -52,7 +52,7 @@ struct eFixture {
         offsets[7] = {10 - offsets[3].x, offsets[3].y};
         offsets[8] = {10 - offsets[2].x, offsets[2].y};
         offsets.shrink_to_fit();
-        runs.push_back({1, 12, "fixture", blocks, 0});
+        runs.push_back({1, 12, "fixture", blocks, 0, ""});
     }
     eSheetListEntry sheet() const {
         return {"fixture", false, true, 1, 12, blocks, "fixtureOffsets", &frames, pages, {}};

@@ -219,6 +219,9 @@ struct FreeRange {
     int to = 0;
     std::string layout; // empty: a strip of single images
     Size size;
+    // A sheet whose stored rows' sizes the range's first rows take (the
+    // mirror rule then follows that sheet's widths); the others keep size.
+    std::string sizesAs;
     Anchor anchor;
     SourcePos pos;
 };

@@ -41,8 +41,9 @@ void claim(TableWork& w, int row, const SourcePos& pos) {
 // Rows of blocks placed from image `first` on, anchored on their sizes.
 // Anchors are clamped into within; the x of a mirror's source so far that
 // the mirror's x stays inside as well.
+// freeSizes: sizes of a free range's rows, instead of the rows' own.
 void placeRows(TableWork& w, const std::vector<RowInfo>& rows, const std::vector<Block>& blocks,
-               const std::optional<Anchor>& fallback, const std::optional<Size>& fixedSize, int first,
+               const std::optional<Anchor>& fallback, const std::vector<Size>* freeSizes, int first,
                const Within* within, const SourcePos& pos) {
     std::map<const Anchor*, size_t> spreadOf;
     std::vector<bool> source(rows.size(), false);
@@ -58,7 +59,7 @@ void placeRows(TableWork& w, const std::vector<RowInfo>& rows, const std::vector
         if(!info.stored && info.mirrorOf < 0) continue;
         claim(w, row, pos);
         if(info.stored) {
-            const Size s = fixedSize ? *fixedSize : info.size30;
+            const Size s = freeSizes ? (*freeSizes)[r] : info.size30;
             w.width[static_cast<size_t>(row)] = s.w;
             const Block& b = blocks[static_cast<size_t>(info.block)];
             const std::optional<Anchor>& a = b.anchor ? b.anchor : fallback;
@@ -189,7 +190,12 @@ std::map<std::string, std::vector<Point>> buildOffsetTables(const Model& model, 
         const Sheet& s = *b.desc;
         TableWork& w = work.at(s.offsets);
         const Within* within = s.within.set ? &s.within : &w.table->within;
-        placeRows(w, b.rows, s.blocks, s.anchor, std::nullopt, s.first, within, s.pos);
+        // A sheet that cuts another sheet's image numbers (the same first
+        // image and rows in the same table) reads that sheet's rows.
+        const bool sharesRows = std::any_of(built.sheets.begin(), built.sheets.end(), [&](const BuiltSheet& o) {
+            return &o < &b && o.desc && o.desc->offsets == s.offsets && o.desc->first == s.first && o.rows.size() == b.rows.size();
+        });
+        if(!sharesRows) placeRows(w, b.rows, s.blocks, s.anchor, nullptr, s.first, within, s.pos);
         std::vector<int>& read = readRows[s.name];
         for(size_t r = 0; r < b.rows.size(); ++r) {
             const RowInfo& info = b.rows[r];
@@ -214,12 +220,28 @@ std::map<std::string, std::vector<Point>> buildOffsetTables(const Model& model, 
                 fail(f.pos, "layout " + f.layout + " has " + std::to_string(rows.size()) + " rows, the range " +
                                 std::to_string(f.to - f.from + 1));
             }
-            placeRows(w, rows, *blocks, f.anchor, f.size, f.from, nullptr, f.pos);
+            std::vector<Size> sizes(rows.size(), f.size);
+            if(!f.sizesAs.empty()) {
+                const BuiltSheet* other = built.find(f.sizesAs);
+                if(!other || !other->desc) fail(f.pos, "unknown sheet '" + f.sizesAs + "'");
+                for(size_t r = 0; r < std::min(rows.size(), other->rows.size()); ++r) {
+                    if(other->rows[r].stored) sizes[r] = other->rows[r].size30;
+                }
+            }
+            placeRows(w, rows, *blocks, f.anchor, &sizes, f.from, nullptr, f.pos);
         }
+        // Frames without images: (2, 10) in directions 0-3 and 7, and the
+        // mirror rule with width 0 in directions 4-6. Inside a sheet the
+        // rows are the sheet's empty rows, already claimed.
         for(const auto& [a, b] : t.imageless) {
             for(int image = a; image <= b; ++image) {
-                claim(w, image - 1, t.pos);
-                w.value[static_cast<size_t>(image - 1)] = Point{0, 0};
+                const int row = image - 1;
+                if(row < 0 || row >= t.rows) fail(t.pos, rowText(row) + " is beyond the " + std::to_string(t.rows) + " rows of " + t.name);
+                const bool inSheet = w.claimedBy[static_cast<size_t>(row)] && w.mirrorOf[static_cast<size_t>(row)] < 0 &&
+                                     w.width[static_cast<size_t>(row)] == 0;
+                if(!inSheet) claim(w, row, t.pos);
+                const int d = (image - a) % 8;
+                w.value[static_cast<size_t>(row)] = Point{d >= 4 && d <= 6 ? -2 : 2, 10};
             }
         }
         if(t.last) {

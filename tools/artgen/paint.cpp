@@ -58,7 +58,13 @@ ImagePainter painterOf(const std::string& family) {
     if(family == "building") return paintBuildingImage;
     if(family == "overlay") return paintOverlayImage;
     if(family == "piles") return paintStorageImage;
-    if(family == "god" || family == "hero" || family == "monster" || family == "soldier") return paintFigureImage;
+    if(family == "god" || family == "hero" || family == "monster" || family == "soldier" || family == "walker" ||
+       family == "animal") {
+        return paintFigureImage;
+    }
+    if(family == "cart") return paintCartImage;
+    if(family == "boat") return paintBoatImage;
+    if(family == "horse") return paintHorseImage;
     return paintBoxImage;
 }
 

@@ -48,13 +48,17 @@ struct ImageContext {
 using ImagePainter = bool (*)(Canvas& c, const ImageContext& image);
 
 // The painter of a family: terrain, interface, effects and missiles,
-// buildings, overlays and piles, and the figures of gods, heroes, monsters
-// and soldiers have their own (paint_terrain.cpp, paint_interface.cpp,
-// paint_effect.cpp, paint_building.cpp, paint_overlay.cpp,
-// paint_storage.cpp, paint_figure.cpp); every other family is drawn as a
+// buildings, overlays and piles, the figures of gods, heroes, monsters,
+// soldiers, walkers and animals, and carts, boats and horses have their
+// own (paint_terrain.cpp, paint_interface.cpp, paint_effect.cpp,
+// paint_building.cpp, paint_overlay.cpp, paint_storage.cpp,
+// paint_figure.cpp, paint_vehicle.cpp); every other family is drawn as a
 // box in its colour.
 ImagePainter painterOf(const std::string& family);
 bool paintTerrainImage(Canvas& c, const ImageContext& image);
+bool paintCartImage(Canvas& c, const ImageContext& image);
+bool paintBoatImage(Canvas& c, const ImageContext& image);
+bool paintHorseImage(Canvas& c, const ImageContext& image);
 bool paintInterfaceImage(Canvas& c, const ImageContext& image);
 bool paintEffectImage(Canvas& c, const ImageContext& image);
 bool paintBuildingImage(Canvas& c, const ImageContext& image);

@@ -329,7 +329,8 @@ void paintFigure(Canvas& c, const FigureLook& look, const FigurePose& pose, Poin
     f.w = w;
     f.h = h;
     f.fh = std::max(4, at.y - 1);
-    const bool monster = look.family == "monster";
+    // Animals take the monsters' body on four legs.
+    const bool monster = look.family == "monster" || look.family == "animal";
     f.fw = std::max(3, std::min(w - 2, f.fh * (monster ? 130 : 60) / 100));
     // Strip images face the viewer.
     f.face = pose.direction < 0 ? Point{0, 512} : directionPoint(pose.direction, 8, 1024);

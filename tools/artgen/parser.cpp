@@ -578,12 +578,14 @@ OffsetLiteral readOffset(Reader& r) {
     if(a < 1) fail(r.pos(), "image numbers start at 1");
     o.from = a;
     o.to = b;
-    if(r.accept("every")) {
+    // With a step (1 too), one value may stand for every image named.
+    const bool every = r.accept("every");
+    if(every) {
         o.step = r.count("step", 1, 65535);
         if((b - a) % o.step != 0) fail(r.pos(), "the range does not end on a step of " + std::to_string(o.step));
     }
     r.expect("=");
-    o.values = readOffsetValues(r, (b - a) / o.step + 1, o.step > 1);
+    o.values = readOffsetValues(r, (b - a) / o.step + 1, every);
     return o;
 }
 
@@ -805,6 +807,7 @@ void readDesc(const std::string& text, const std::string& file, Model& model) {
             if(r.accept("layout")) f.layout = r.word("layout name");
             r.expect("size");
             f.size = r.size(r.word("size"));
+            if(r.accept("sizes-as")) f.sizesAs = r.word("sheet name");
             r.expect("anchor");
             f.anchor = parseAnchor(r);
             r.end();

@@ -46,9 +46,9 @@ std::vector<RowInfo> expandBlocks(const std::vector<Block>& blocks) {
                 const int j = k % 16;
                 if(j >= 8 && j <= 14) {
                     r.stored = false;
-                    // Boats read the odd positions only: the even empty
-                    // ones mirror nothing that is read.
-                    if(b.kind == BlockKind::dir16 || j % 2 == 1) r.mirrorOf = start + k - j + (14 - j);
+                    // Every mirror position takes the mirror rule, also
+                    // the even ones of boats that no loader reads.
+                    r.mirrorOf = start + k - j + (14 - j);
                 } else if(b.kind == BlockKind::boat16 && j % 2 == 0) {
                     r.unread = true;
                 }
