@@ -240,15 +240,13 @@ void BM_RoadAndAvenueSprites(benchmark::State& state) {
             }
         }
         fill(bt.hippodrome, 14);
-        fill(bt.hippodromeSpectators1, 4);
-        fill(bt.hippodromeSpectators2, 4);
-        fill(bt.hippodromeSpectators3, 4);
-        fill(bt.hippodromeSpectators4, 4);
         for(int i = 0; i < 4; i++) {
-            bt.hippodromeFinishRacing.emplace_back(nullptr);
-            fill(bt.hippodromeFinishRacing.back(), 6);
-            bt.hippodromeFinishIdle.emplace_back(nullptr);
-            fill(bt.hippodromeFinishIdle.back(), 6);
+            bt.hippodromeSpectators.emplace_back(nullptr);
+            fill(bt.hippodromeSpectators.back(), 4);
+            bt.hippodromeFinish1.emplace_back(nullptr);
+            fill(bt.hippodromeFinish1.back(), 6);
+            bt.hippodromeFinish2.emplace_back(nullptr);
+            fill(bt.hippodromeFinish2.back(), 6);
         }
         eHippodrome hippodrome(0, boardPtr);
         hippodrome.buildLoop(track.front().get());

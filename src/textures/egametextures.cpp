@@ -51,6 +51,8 @@ bool eGameTextures::initialize(SDL_Renderer* renderer) {
         return false;
     }
     static constexpr int kTileSizes[4][2] = {{30, 15}, {60, 30}, {90, 45}, {120, 60}};
+    // Reserved so that no container moves while the four are added.
+    buildingTextures.reserve(4);
     for(int i = 0; i < 4; i++) {
         const int w = kTileSizes[i][0];
         const int h = kTileSizes[i][1];

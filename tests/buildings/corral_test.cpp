@@ -199,8 +199,8 @@ TEST_F(eCorralTest, OverlaysByCountStockAndProcessing) {
     auto& t = eGameTextures::buildingTextures[1];
     fillTextureCollection(t.meatPile, 6);
     fillTextureCollection(t.corralOverlay, 3);
-    fillTextureList(t.corralCattleOverlay, 3, 3);
-    fillTextureCollection(t.corralProcessingOverlay, 3);
+    fillTextureList(t.corralCattle, 3, 3);
+    fillTextureCollection(t.corralProcessing, 3);
     t.corral = std::make_shared<eTexture>();
     auto& ct = eGameTextures::characterTextures[1];
     fillCharacterSet(ct, eCharacterSpriteSet::cattle3, 4);
@@ -221,11 +221,11 @@ TEST_F(eCorralTest, OverlaysByCountStockAndProcessing) {
     };
     const std::vector<eCase> cases = {
         {0, 0, 0., {{&t.corralOverlay, -1., -5.2, false}}, -1},
-        {1, 0, 0., {{&t.corralCattleOverlay[0], 1.38, -2.95, true}, walker}, -1},
-        {2, 3, 0., {{&t.corralCattleOverlay[1], 1.38, -2.98, true}, walker}, 2},
+        {1, 0, 0., {{&t.corralCattle[0], 1.38, -2.95, true}, walker}, -1},
+        {2, 3, 0., {{&t.corralCattle[1], 1.38, -2.98, true}, walker}, 2},
         {3, 7, 5.,
-         {{&t.corralCattleOverlay[2], -0.08, -4.44, false}, walker,
-          {&t.corralProcessingOverlay, -3.33, -4.97, false}},
+         {{&t.corralCattle[2], -0.08, -4.44, false}, walker,
+          {&t.corralProcessing, -3.33, -4.97, false}},
          4},
     };
     for(const auto& c : cases) {

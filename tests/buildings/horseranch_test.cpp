@@ -422,7 +422,7 @@ TEST_F(eHorseRanchTest, OverlaysOfRanchEnclosureAndFactory) {
     eTestTextureRegistry registry;
     eBuildingTextures& t = eGameTextures::buildingTextures[2];
     fillTextureCollection(t.horseRanchOverlay, 3);
-    fillTextureCollection(t.horseRanchWheat, 8);
+    fillTextureCollection(t.wheatPile, 8);
     board->setFrameCounter(4);
     struct eWheatCase {
         int wheat;
@@ -441,7 +441,7 @@ TEST_F(eHorseRanchTest, OverlaysOfRanchEnclosureAndFactory) {
         if(c.sprite < 0) continue;
         EXPECT_EQ(o[1].x, -0.4);
         EXPECT_EQ(o[1].y, -2.7);
-        EXPECT_EQ(o[1].texture, t.horseRanchWheat.getTexture(c.sprite));
+        EXPECT_EQ(o[1].texture, t.wheatPile.getTexture(c.sprite));
     }
 
     // Each horse where it stands.
@@ -465,9 +465,9 @@ TEST_F(eHorseRanchTest, OverlaysOfRanchEnclosureAndFactory) {
         fillTextureCollection(t.chariotFactoryHorses.back(), 2);
     }
     fillTextureCollection(t.chariotFactoryOverlay, 2);
-    fillTextureCollection(t.chariotFactoryChariots, 4);
-    fillTextureCollection(t.chariotFactoryWorkOverlay, 2);
-    fillTextureCollection(t.chariotFactoryWood, 3);
+    fillTextureCollection(t.chariotPile, 4);
+    fillTextureCollection(t.chariotFactoryOverlay1, 2);
+    fillTextureCollection(t.woodPile, 3);
     board->setFrameCounter(-factory->frameShift());
     EXPECT_EQ(factory->getOverlays(2).size(), 1u);
     factory->setHorses(4);
@@ -477,12 +477,12 @@ TEST_F(eHorseRanchTest, OverlaysOfRanchEnclosureAndFactory) {
     ASSERT_EQ(f.size(), 4u);
     EXPECT_EQ(f[0].texture, t.chariotFactoryHorses[3].getTexture(0));
     EXPECT_EQ(f[0].x, -1.68);
-    EXPECT_EQ(f[1].texture, t.chariotFactoryChariots.getTexture(1));
+    EXPECT_EQ(f[1].texture, t.chariotPile.getTexture(1));
     EXPECT_EQ(f[1].y, -2.95);
-    EXPECT_EQ(f[2].texture, t.chariotFactoryWorkOverlay.getTexture(0));
+    EXPECT_EQ(f[2].texture, t.chariotFactoryOverlay1.getTexture(0));
     EXPECT_EQ(f[2].x, -0.2);
     // More wood than sprites shows the last one.
-    EXPECT_EQ(f[3].texture, t.chariotFactoryWood.getTexture(2));
+    EXPECT_EQ(f[3].texture, t.woodPile.getTexture(2));
     EXPECT_EQ(f[3].x, -1.5);
     EXPECT_EQ(f[3].y, -2.85);
 }

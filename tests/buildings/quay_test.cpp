@@ -259,10 +259,21 @@ TEST_F(eQuayTest, SpritesAndOverlaysFollowTheRotatedOrientation) {
     auto& t = eGameTextures::buildingTextures[1];
     fillTextureCollection(t.fishery, 4);
     fillTextureCollection(t.urchinQuay, 4);
-    fillTextureList(t.fisheryBoatBuilding, 3, 2);
-    fillTextureList(t.fisheryUnpackingOverlay, 3, 4);
-    fillTextureList(t.urchinUnpackingOverlay, 3, 4);
-    fillTextureList(t.quayWater, 3, 4);
+    for(eTextureCollection* const c :
+        {&t.fisheryBoatBuilding1, &t.fisheryBoatBuilding2, &t.fisheryUnpacking1, &t.fisheryUnpacking2,
+         &t.fisheryUnpacking3, &t.fisheryUnpacking4, &t.urchinUnpacking1, &t.urchinUnpacking2,
+         &t.urchinUnpacking3, &t.urchinUnpacking4}) {
+        fillTextureCollection(*c, 3);
+    }
+    fillTextureList(t.fisheryOverlay, 3, 4);
+    const std::vector<const eTextureCollection*> boatSets = {&t.fisheryBoatBuilding1,
+                                                             &t.fisheryBoatBuilding2};
+    const std::vector<const eTextureCollection*> waterSets = {&t.fisheryOverlay[0], &t.fisheryOverlay[1],
+                                                              &t.fisheryOverlay[2], &t.fisheryOverlay[3]};
+    const std::vector<const eTextureCollection*> fishSets = {&t.fisheryUnpacking1, &t.fisheryUnpacking2,
+                                                             &t.fisheryUnpacking3, &t.fisheryUnpacking4};
+    const std::vector<const eTextureCollection*> urchinSets = {&t.urchinUnpacking1, &t.urchinUnpacking2,
+                                                               &t.urchinUnpacking3, &t.urchinUnpacking4};
     fBoard->setFrameCounter(5);
     struct eOffsets {
         double x[4];
@@ -277,16 +288,16 @@ TEST_F(eQuayTest, SpritesAndOverlaysFollowTheRotatedOrientation) {
         const char* name;
         bool fish;
         int state;
-        const std::vector<eTextureCollection>* sets;
+        const std::vector<const eTextureCollection*>* sets;
         bool byParity;
         const eOffsets* offsets;
     };
     const std::vector<eCase> cases = {
-        {"building a boat", true, 1, &t.fisheryBoatBuilding, true, &boatBuilding},
-        {"boat at sea", true, 2, &t.quayWater, false, &atSea},
-        {"unpacking fish", true, 3, &t.fisheryUnpackingOverlay, false, &fishUnpacking},
-        {"gathering", false, 0, &t.quayWater, false, &gathering},
-        {"unpacking urchins", false, 1, &t.urchinUnpackingOverlay, false, &urchinUnpacking},
+        {"building a boat", true, 1, &boatSets, true, &boatBuilding},
+        {"boat at sea", true, 2, &waterSets, false, &atSea},
+        {"unpacking fish", true, 3, &fishSets, false, &fishUnpacking},
+        {"gathering", false, 0, &waterSets, false, &gathering},
+        {"unpacking urchins", false, 1, &urchinSets, false, &urchinUnpacking},
     };
     for(const auto& c : cases) {
         for(int orientation = 0; orientation < 4; orientation++) {
@@ -303,7 +314,7 @@ TEST_F(eQuayTest, SpritesAndOverlaysFollowTheRotatedOrientation) {
                 EXPECT_EQ(q->getTexture(1), (c.fish ? t.fishery : t.urchinQuay).getTexture(r));
                 const auto overlays = q->getOverlays(1);
                 ASSERT_EQ(overlays.size(), 1u);
-                const auto& set = (*c.sets)[static_cast<size_t>(c.byParity ? r % 2 : r)];
+                const auto& set = *(*c.sets)[static_cast<size_t>(c.byParity ? r % 2 : r)];
                 EXPECT_EQ(overlays[0].texture, buildingAnimationFrame(*q, set));
                 EXPECT_DOUBLE_EQ(overlays[0].x, c.offsets->x[r]);
                 EXPECT_DOUBLE_EQ(overlays[0].y, c.offsets->y[r]);

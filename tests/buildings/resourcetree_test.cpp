@@ -169,6 +169,10 @@ TEST_F(eResourceTreeTest, ErasingTreesRuinsAndPlaceholders) {
 }
 
 TEST_F(eResourceTreeTest, SpritesFollowTheStageAndTheSeed) {
+    // The lists are filled by hand: the loaders must not add their sheets.
+    for(auto& c : eGameTextures::buildingTextures) {
+        c.oliveTreeLoaded = c.vineLoaded = c.storageLoaded = true;
+    }
     const auto olive = tree(0, 16, 2);
     const auto vine = tree(1, 17, 2);
     const auto orange = tree(2, 18, 2);

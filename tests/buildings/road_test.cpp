@@ -241,6 +241,8 @@ TEST_F(eRoadTest, CasesApplyInOrder) {
     at(20, 5)->setTerrain(eTerrain::water);
     avenue(21, 5);
 
+    // The roadblock sheet is loaded on first use only.
+    for(auto& c : eGameTextures::buildingTextures) c.roadblockLoaded = false;
     r->setCrossedPiece(piece.get());
     r->setRoadblock(true);
     r->setAgora(agora.get());
@@ -249,7 +251,8 @@ TEST_F(eRoadTest, CasesApplyInOrder) {
     EXPECT_FALSE(tex().roadblockLoaded);
 
     r->setCrossedPiece(nullptr);
-    EXPECT_EQ(r->getTexture(1), tex().roadblock);
+    const auto roadblock = r->getTexture(1);
+    EXPECT_EQ(roadblock, tex().roadblock);
     // The roadblock sheet is loaded in the enabled sizes only.
     EXPECT_TRUE(tex().roadblockLoaded);
     EXPECT_FALSE(eGameTextures::buildingTextures[0].roadblockLoaded);

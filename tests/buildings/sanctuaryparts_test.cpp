@@ -334,6 +334,8 @@ TEST_F(eSanctuaryPartsTest, TheTempleDrawsItsStagesAndTheAtlanteanTempleWhenFini
     eBuildingTextures& t = eGameTextures::buildingTextures[1];
     fillTextureList(t.teskSanctuary, 3, 4);
     fillTextureCollection(t.koralithSanctuary, 4);
+    // The finished Atlantean temple's sheet is loaded on first use only.
+    t.koralithSanctuaryLoaded = false;
     fillTextureCollection(t.sanctuaryOverlay, 5);
     fillTextureCollection(t.sanctuaryOverlayMirrored, 5);
 
@@ -354,7 +356,9 @@ TEST_F(eSanctuaryPartsTest, TheTempleDrawsItsStagesAndTheAtlanteanTempleWhenFini
     atlantean->setStagesDone(2);
     EXPECT_EQ(atlantean->getTexture(1), t.teskSanctuary[2].getTexture(1));
     atlantean->setStagesDone(3);
-    EXPECT_EQ(atlantean->getTexture(1), t.koralithSanctuary.getTexture(2));
+    // Drawn first: drawing loads the sheet, which adds to the list.
+    const auto finished = atlantean->getTexture(1);
+    EXPECT_EQ(finished, t.koralithSanctuary.getTexture(2));
     EXPECT_TRUE(t.koralithSanctuaryLoaded);
 }
 
@@ -452,6 +456,8 @@ TEST_F(eSanctuaryPartsTest, TheAltarSacrificesByTheAnimalsOnTheBoard) {
     eTestTextureRegistry textures;
     eBuildingTextures& t = eGameTextures::buildingTextures[0];
     fillTextureCollection(t.altarSheepOverlay, 4);
+    // The sheep sheet is loaded when a sheep is first sacrificed.
+    t.altarSheepOverlayLoaded = false;
     fillTextureCollection(t.altarGoodsOverlay, 4);
     fillTextureCollection(t.altarBullOverlay, 4);
     const auto altar = piece(makeSelfRef<eTempleAltarBuilding>(board.get(), 0), 20, 7);

@@ -90,8 +90,8 @@ TEST_F(eShepherdBuildingTest, KindsOfHerderBuilding) {
 
 TEST_F(eShepherdBuildingTest, StockSprites) {
     auto& t = sizeTwo();
-    t.fleeceBale = std::make_shared<eTexture>();
-    fillTextureCollection(t.dairyCheese, 5);
+    fillTextureCollection(t.fleeceStorage, 4);
+    fillTextureCollection(t.cheesePile, 5);
     const auto shed = makeSelfRef<eCardingShed>(board.get(), 0);
     const auto dairy = makeSelfRef<eDairy>(board.get(), 0);
     // Without the work animation only the stock is drawn.
@@ -106,7 +106,7 @@ TEST_F(eShepherdBuildingTest, StockSprites) {
         for(size_t i = 0; i < n; i++) {
             EXPECT_DOUBLE_EQ(o[i].x, bales[i].first);
             EXPECT_DOUBLE_EQ(o[i].y, bales[i].second);
-            EXPECT_EQ(o[i].texture, t.fleeceBale);
+            EXPECT_EQ(o[i].texture, t.fleeceStorage.getTexture(0));
         }
     }
     for(const auto& [count, sprite] :
@@ -121,7 +121,7 @@ TEST_F(eShepherdBuildingTest, StockSprites) {
         ASSERT_EQ(o.size(), 1u);
         EXPECT_EQ(o[0].x, 0.);
         EXPECT_EQ(o[0].y, -1.5);
-        EXPECT_EQ(o[0].texture, t.dairyCheese.getTexture(sprite));
+        EXPECT_EQ(o[0].texture, t.cheesePile.getTexture(sprite));
     }
 }
 

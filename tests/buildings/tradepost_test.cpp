@@ -417,16 +417,16 @@ TEST_F(eTradePostTest, PostAndPierAreErasedTogether) {
 TEST_F(eTradePostTest, SpritesOfPostAndPier) {
     eTestTextureRegistry registry;
     eBuildingTextures& t = eGameTextures::buildingTextures[1];
-    t.tradePost = std::make_shared<eTexture>();
-    t.seaTradePost = std::make_shared<eTexture>();
-    fillTextureCollection(t.tradePostOverlay, 4);
-    fillTextureCollection(t.pier, 4);
+    t.tradingPost = std::make_shared<eTexture>();
+    t.pier2 = std::make_shared<eTexture>();
+    fillTextureCollection(t.tradingPostOverlay, 4);
+    fillTextureCollection(t.pier1, 4);
     t.emptyStorage = std::make_shared<eTexture>();
     fillTextureCollection(t.wineStorage, 4);
     t.sculptureStorage = std::make_shared<eTexture>();
     const auto sea = makeSelfRef<eTradePost>(board.get(), foreign, 0, 1);
-    EXPECT_EQ(post->getTexture(1), t.tradePost);
-    EXPECT_EQ(sea->getTexture(1), t.seaTradePost);
+    EXPECT_EQ(post->getTexture(1), t.tradingPost);
+    EXPECT_EQ(sea->getTexture(1), t.pier2);
 
     post->setAcceptMask(eResourceType::wine | eResourceType::sculpture);
     post->add(eResourceType::wine, 6);
@@ -450,7 +450,7 @@ TEST_F(eTradePostTest, SpritesOfPostAndPier) {
     ASSERT_EQ(o.size(), 16u);
     EXPECT_EQ(o[0].x, -3.1);
     EXPECT_EQ(o[0].y, -7.2);
-    EXPECT_EQ(o[0].texture, t.tradePostOverlay.getTexture((5 + post->frameShift()) % 4));
+    EXPECT_EQ(o[0].texture, t.tradingPostOverlay.getTexture((5 + post->frameShift()) % 4));
     o = sea->getOverlays(1);
     EXPECT_EQ(o[0].x, -1.75);
     EXPECT_EQ(o[0].y, -5.85);
@@ -461,7 +461,7 @@ TEST_F(eTradePostTest, SpritesOfPostAndPier) {
     EXPECT_EQ(pier->width(), 2);
     for(int rotation = 0; rotation < 4; rotation++) {
         board->setRotation(rotation);
-        EXPECT_EQ(pier->getTexture(1), t.pier.getTexture((3 + rotation) % 4));
+        EXPECT_EQ(pier->getTexture(1), t.pier1.getTexture((3 + rotation) % 4));
     }
 }
 

@@ -344,11 +344,14 @@ TEST_F(eTriremeWharfTest, OverlaysByViewOrientation) {
     eTestTextureRegistry registry;
     eBuildingTextures& t = eGameTextures::buildingTextures[3];
     fillTextureCollection(t.triremeWharf, 4);
+    // With a trireme overlays 1-4 (28 frames), while building 5-8 (10).
+    eTextureCollection* const withShip[4] = {&t.triremeWharfOverlay1, &t.triremeWharfOverlay2,
+                                                   &t.triremeWharfOverlay3, &t.triremeWharfOverlay4};
+    eTextureCollection* const building[4] = {&t.triremeWharfOverlay5, &t.triremeWharfOverlay6,
+                                                   &t.triremeWharfOverlay7, &t.triremeWharfOverlay8};
     for(int i = 0; i < 4; i++) {
-        t.triremeWharfOverlay1.emplace_back();
-        fillTextureCollection(t.triremeWharfOverlay1.back(), 28);
-        t.triremeWharfOverlay2.emplace_back();
-        fillTextureCollection(t.triremeWharfOverlay2.back(), 10);
+        fillTextureCollection(*withShip[i], 28);
+        fillTextureCollection(*building[i], 10);
     }
     struct eCase {
         int view;
@@ -373,14 +376,14 @@ TEST_F(eTriremeWharfTest, OverlaysByViewOrientation) {
         EXPECT_EQ(o[0].x, c.bx);
         EXPECT_EQ(o[0].y, c.by);
         EXPECT_EQ(o[0].texture,
-                  t.triremeWharfOverlay2[c.variant].getTexture((41 + wharf->frameShift()) % 10));
+                  building[c.variant]->getTexture((41 + wharf->frameShift()) % 10));
         ASSERT_TRUE(wharf->launchTrireme());
         o = wharf->getOverlays(3);
         ASSERT_EQ(o.size(), 1u);
         EXPECT_EQ(o[0].x, c.tx);
         EXPECT_EQ(o[0].y, c.ty);
         EXPECT_EQ(o[0].texture,
-                  t.triremeWharfOverlay1[c.variant].getTexture((41 + wharf->frameShift()) % 28));
+                  withShip[c.variant]->getTexture((41 + wharf->frameShift()) % 28));
         wharf->setWorking(false);
         EXPECT_TRUE(wharf->getOverlays(3).empty());
         wharf->setWorking(true);

@@ -33,6 +33,8 @@ private:
 // Marks every effect sheet loaded in every size of the registry, so that
 // missiles and effects draw the sprites a test put in and their loaders cut
 // nothing over them.
+// Sets every loaded flag of a building container (storage included).
+void markBuildingSheetsLoaded(eBuildingTextures& b);
 void markEffectSheetsLoaded();
 
 // Appends count collections of frames new textures each to a list.

@@ -287,11 +287,17 @@ std::vector<eBuilding::eOverlay> eHippodromePiece::getOverlays(int size) const {
         }
     };
     const bool straight = mKind == 0 || mKind == 6;
+    // Spectator collection i, or none while the sheet is not cut.
+    static const eTextureCollection noSprites;
+    const auto spectators = [&](int i) -> const eTextureCollection& {
+        const eTextureCollection* const c = listAt(texs->hippodromeSpectators, i);
+        return c ? *c : noSprites;
+    };
     const bool facing = (rot == 0 || rot == 2) != (mKind == 6);
 
     // 1. The finish.
     if(ready && mIndex == mHippodrome->finishIndex()) {
-        const auto& sets = racing ? texs->hippodromeFinishRacing : texs->hippodromeFinishIdle;
+        const auto& sets = racing ? texs->hippodromeFinish1 : texs->hippodromeFinish2;
         static const double fx[4] = {-1.0, 2.5, 2.0, -1.0};
         static const double fy[4] = {-5.5, -5.0, -1.5, -2.0};
         if(const eTextureCollection* const c = listAt(sets, rot)) {
@@ -302,16 +308,17 @@ std::vector<eBuilding::eOverlay> eHippodromePiece::getOverlays(int size) const {
     if(mKind == 2 || mKind == 4) {
         crossings(false);
     } else if(straight && racing) {
-        if(facing) add(0.0, -5.5, frameOf(texs->hippodromeSpectators2, t));
-        else add(-1.25, -4.0, frameOf(texs->hippodromeSpectators1, t));
+        if(facing) add(0.0, -5.5, frameOf(spectators(1), t));
+        else add(-1.25, -4.0, frameOf(spectators(0), t));
     }
     // 3. The idle animation between races.
     if(ready && !racing && mIndex == mHippodrome->idlePiece()) {
         const bool first = mKind == 0 || mKind == 4;
-        const eTextureCollection& start =
-            first ? texs->hippodromeIdleStraight1 : texs->hippodromeIdleOther1;
-        const eTextureCollection& loop =
-            first ? texs->hippodromeIdleStraight2 : texs->hippodromeIdleOther2;
+        const int which = first ? 0 : 1;
+        const eTextureCollection* const startSet = listAt(texs->hippodromeFeces1, which);
+        const eTextureCollection* const loopSet = listAt(texs->hippodromeFeces2, which);
+        const eTextureCollection& start = startSet ? *startSet : noSprites;
+        const eTextureCollection& loop = loopSet ? *loopSet : noSprites;
         const int o = t + mIdleTimer;
         if(o >= 0 && o < start.size()) add(-0.5, -4.5, start.getTexture(o));
         else add(-0.5, -4.5, frameOf(loop, o));
@@ -338,11 +345,11 @@ std::vector<eBuilding::eOverlay> eHippodromePiece::getOverlays(int size) const {
         crossings(true);
     } else if(straight && racing) {
         if(facing) {
-            const auto tex = frameOf(texs->hippodromeSpectators3, t);
+            const auto tex = frameOf(spectators(2), t);
             add(-0.5, -2.5, tex);
             add(1.5, -2.5, tex);
         } else {
-            const auto tex = frameOf(texs->hippodromeSpectators4, t);
+            const auto tex = frameOf(spectators(3), t);
             add(1.75, -5.0, tex);
             add(1.75, -2.5, tex);
         }

@@ -73,9 +73,12 @@ std::vector<eBuilding::eOverlay> eTriremeWharf::getOverlays(int size) const {
     const eWharfOverlayPlace& place = kWharfOverlayPlaces[view];
     const bool withTrireme = triremeAlive();
     if(!withTrireme && mBuildProgress <= 0.) return {};
-    const auto& sets = withTrireme ? t->triremeWharfOverlay1 : t->triremeWharfOverlay2;
-    if(place.variant >= static_cast<int>(sets.size())) return {};
-    auto frame = buildingAnimationFrame(*this, sets[static_cast<size_t>(place.variant)]);
+    const eTextureCollection* const withShip[4] = {&t->triremeWharfOverlay1, &t->triremeWharfOverlay2,
+                                                   &t->triremeWharfOverlay3, &t->triremeWharfOverlay4};
+    const eTextureCollection* const building[4] = {&t->triremeWharfOverlay5, &t->triremeWharfOverlay6,
+                                                   &t->triremeWharfOverlay7, &t->triremeWharfOverlay8};
+    if(place.variant < 0 || place.variant >= 4) return {};
+    auto frame = buildingAnimationFrame(*this, *(withTrireme ? withShip : building)[place.variant]);
     if(!frame) return {};
     if(withTrireme) return {eOverlay{place.triremeX, place.triremeY, std::move(frame), false}};
     return {eOverlay{place.buildX, place.buildY, std::move(frame), false}};

@@ -19,12 +19,14 @@ eCardingShed::eCardingShed(eGameBoard* board, eCityId cityId)
 std::vector<eBuilding::eOverlay> eCardingShed::getOverlays(int size) const {
     std::vector<eOverlay> result = eShepherBuildingBase::getOverlays(size);
     const eBuildingTextures* const t = buildingTexturesOfSize(size);
-    if(!t || !t->fleeceBale) return result;
+    // The bale is the first fleece stack of the storage sprites.
+    if(!t || t->fleeceStorage.empty()) return result;
+    const auto& bale = t->fleeceStorage.getTexture(0);
     const int bales = std::min((resourceCount() + 1) / 2, 4);
     for(int i = 0; i < bales; i++) {
         const double x = 0.3 - 0.2 * i + (i >= 2 ? 0.5 : 0.);
         const double y = -1.6 - 0.2 * i;
-        result.push_back({x, y, t->fleeceBale, false});
+        result.push_back({x, y, bale, false});
     }
     return result;
 }

@@ -60,11 +60,11 @@ std::vector<eBuilding::eOverlay> eChariotFactory::getOverlays(int size) const {
     if(mChariots == 0) {
         push(-0.63, -3.92, buildingAnimationFrame(*this, t->chariotFactoryOverlay));
     } else {
-        push(-0.7, -2.95, factorySprite(t->chariotFactoryChariots, std::min(mChariots - 1, 3)));
+        push(-0.7, -2.95, factorySprite(t->chariotPile, std::min(mChariots - 1, 3)));
     }
     if(mWood > 0) {
-        push(-0.2, -3.75, buildingAnimationFrame(*this, t->chariotFactoryWorkOverlay));
-        push(-1.5, -2.85, factorySprite(t->chariotFactoryWood, mWood - 1));
+        push(-0.2, -3.75, buildingAnimationFrame(*this, t->chariotFactoryOverlay1));
+        push(-1.5, -2.85, factorySprite(t->woodPile, mWood - 1));
     }
     return result;
 }

@@ -46,8 +46,8 @@ std::vector<eBuilding::eOverlay> eCorral::getOverlays(int size) const {
                           false});
     }
     const auto group = [&](int i, double x, double y, bool bottom) {
-        if(i < static_cast<int>(t->corralCattleOverlay.size())) {
-            animation(t->corralCattleOverlay[static_cast<size_t>(i)], x, y, bottom);
+        if(i < static_cast<int>(t->corralCattle.size())) {
+            animation(t->corralCattle[static_cast<size_t>(i)], x, y, bottom);
         }
     };
     switch(mCattleCount) {
@@ -62,7 +62,7 @@ std::vector<eBuilding::eOverlay> eCorral::getOverlays(int size) const {
         const eCharacterTextures* const c = characterTexturesOfSize(size);
         if(c && !c->cattle3.walk.empty()) animation(c->cattle3.walk.front(), 1.33, -2.47, false);
     }
-    if(mProcessingLeft > 0.) animation(t->corralProcessingOverlay, -3.33, -4.97, false);
+    if(mProcessingLeft > 0.) animation(t->corralProcessing, -3.33, -4.97, false);
     return result;
 }
 

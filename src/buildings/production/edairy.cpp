@@ -21,6 +21,6 @@ std::vector<eBuilding::eOverlay> eDairy::getOverlays(int size) const {
     const int count = resourceCount();
     if(!t || count <= 0) return result;
     const int i = std::min(count - 1, 4);
-    if(i < t->dairyCheese.size()) result.push_back({0., -1.5, t->dairyCheese.getTexture(i), false});
+    if(i < t->cheesePile.size()) result.push_back({0., -1.5, t->cheesePile.getTexture(i), false});
     return result;
 }

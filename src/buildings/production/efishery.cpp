@@ -26,9 +26,12 @@ std::vector<eBuilding::eOverlay> eFishery::getOverlays(int size) const {
     if(!t) return result;
     const int r = rotatedOrientation();
     switch(state()) {
-    case 1: addOverlay(result, t->fisheryBoatBuilding, r % 2, sFisheryBuildingBoat); break;
-    case 2: addOverlay(result, t->quayWater, r, sFisheryAtSea); break;
-    case 3: addOverlay(result, t->fisheryUnpackingOverlay, r, sFisheryUnpacking); break;
+    case 1: addOverlay(result, {&t->fisheryBoatBuilding1, &t->fisheryBoatBuilding2}, r % 2, sFisheryBuildingBoat); break;
+    case 2: addOverlay(result, t->fisheryOverlay, r, sFisheryAtSea); break;
+    case 3: addOverlay(result,
+                       {&t->fisheryUnpacking1, &t->fisheryUnpacking2, &t->fisheryUnpacking3,
+                        &t->fisheryUnpacking4},
+                       r, sFisheryUnpacking); break;
     default: break;
     }
     return result;

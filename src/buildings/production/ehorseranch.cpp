@@ -44,10 +44,10 @@ std::vector<eBuilding::eOverlay> eHorseRanch::getOverlays(int size) const {
     if(auto frame = buildingAnimationFrame(*this, t->horseRanchOverlay)) {
         result.push_back({-2.1, -2.85, std::move(frame), false});
     }
-    if(mWheat > 0 && !t->horseRanchWheat.empty()) {
+    if(mWheat > 0 && !t->wheatPile.empty()) {
         const int i = std::clamp((mWheat - 50) / 100, 0,
-                                 std::min(7, t->horseRanchWheat.size() - 1));
-        result.push_back({-0.4, -2.7, t->horseRanchWheat.getTexture(i), false});
+                                 std::min(7, t->wheatPile.size() - 1));
+        result.push_back({-0.4, -2.7, t->wheatPile.getTexture(i), false});
     }
     return result;
 }

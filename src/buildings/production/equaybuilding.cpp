@@ -48,6 +48,16 @@ void eQuayBuilding::addOverlay(std::vector<eOverlay>& to,
     to.push_back({offsets[r][0], offsets[r][1], std::move(frame), false});
 }
 
+void eQuayBuilding::addOverlay(std::vector<eOverlay>& to,
+                               std::initializer_list<const eTextureCollection*> list, int index,
+                               const double (&offsets)[4][2]) const {
+    if(index < 0 || index >= static_cast<int>(list.size())) return;
+    auto frame = buildingAnimationFrame(*this, **(list.begin() + index));
+    if(!frame) return;
+    const int r = rotatedOrientation();
+    to.push_back({offsets[r][0], offsets[r][1], std::move(frame), false});
+}
+
 eTile* eQuayBuilding::workerStartTile() const {
     eTile* const centre = centreTile();
     if(!centre) return nullptr;

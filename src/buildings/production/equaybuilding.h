@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <initializer_list>
 #include <vector>
 
 #include "board/estdpointer.h"
@@ -85,6 +86,10 @@ protected:
     // animation is empty.
     void addOverlay(std::vector<eOverlay>& to, const std::vector<eTextureCollection>& list,
                     int index, const double (&offsets)[4][2]) const;
+    // The same with the collections named one by one.
+    void addOverlay(std::vector<eOverlay>& to,
+                    std::initializer_list<const eTextureCollection*> list, int index,
+                    const double (&offsets)[4][2]) const;
 
 private:
     const eQuayKind mKind;

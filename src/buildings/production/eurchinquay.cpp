@@ -25,8 +25,11 @@ std::vector<eBuilding::eOverlay> eUrchinQuay::getOverlays(int size) const {
     const eBuildingTextures* const t = buildingTexturesOfSize(size);
     if(!t) return result;
     const int r = rotatedOrientation();
-    if(state() == 0) addOverlay(result, t->quayWater, r, sUrchinGathering);
-    else if(state() == 1) addOverlay(result, t->urchinUnpackingOverlay, r, sUrchinUnpacking);
+    if(state() == 0) addOverlay(result, t->fisheryOverlay, r, sUrchinGathering);
+    else if(state() == 1) addOverlay(result,
+                                     {&t->urchinUnpacking1, &t->urchinUnpacking2,
+                                      &t->urchinUnpacking3, &t->urchinUnpacking4},
+                                     r, sUrchinUnpacking);
     return result;
 }
 

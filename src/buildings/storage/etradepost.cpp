@@ -62,7 +62,7 @@ eTradePost::eTradePost(eGameBoard* board, eWorldCity* city, eCityId owner, int t
     setAcceptMask(0);
     setActivityTest([]() { return true; });
     eGameTextures::loadStorage();
-    eGameTextures::loadBuildingSheet(&eBuildingTextures::loadTradePost);
+    eGameTextures::loadBuildingSheet(&eBuildingTextures::loadTradingPostOverlay);
     if(!board || !board->alive()) return;
     if(eBoardCity* const c = board->boardCity(owner)) {
         c->addTradePost(this);
@@ -96,7 +96,7 @@ void eTradePost::setUnpackBuilding(eBuilding* b) {
 std::shared_ptr<eTexture> eTradePost::getTexture(int size) const {
     const eBuildingTextures* const t = buildingTexturesOfSize(size);
     if(!t) return nullptr;
-    return mTradeKind == 1 ? t->seaTradePost : t->tradePost;
+    return mTradeKind == 1 ? t->pier2 : t->tradingPost;
 }
 
 std::vector<eBuilding::eOverlay> eTradePost::getOverlays(int size) const {
@@ -104,7 +104,7 @@ std::vector<eBuilding::eOverlay> eTradePost::getOverlays(int size) const {
     const eBuildingTextures* const t = buildingTexturesOfSize(size);
     if(!t) return result;
     if(working()) {
-        if(auto frame = buildingAnimationFrame(*this, t->tradePostOverlay)) {
+        if(auto frame = buildingAnimationFrame(*this, t->tradingPostOverlay)) {
             const bool sea = mTradeKind == 1;
             result.push_back({sea ? -1.75 : -3.1, sea ? -5.85 : -7.2, std::move(frame), false});
         }

@@ -334,12 +334,14 @@ TEST_F(eHippodromeTrackTest, OverlaysInDrawingOrder) {
     eTestTextureRegistry registry;
     eBuildingTextures* const texs = buildingTexturesOfSize(0);
     fillTextureCollection(texs->hippodrome, 14);
-    texs->hippodromeFinishIdle.assign(4, eTextureCollection(nullptr));
-    texs->hippodromeFinishRacing.assign(4, eTextureCollection(nullptr));
-    for(auto& c : texs->hippodromeFinishIdle) fillTextureCollection(c, 2);
-    for(auto& c : texs->hippodromeFinishRacing) fillTextureCollection(c, 3);
-    fillTextureCollection(texs->hippodromeIdleOther1, 5);
-    fillTextureCollection(texs->hippodromeIdleOther2, 7);
+    texs->hippodromeFinish2.assign(4, eTextureCollection(nullptr));
+    texs->hippodromeFinish1.assign(4, eTextureCollection(nullptr));
+    for(auto& c : texs->hippodromeFinish2) fillTextureCollection(c, 2);
+    for(auto& c : texs->hippodromeFinish1) fillTextureCollection(c, 3);
+    texs->hippodromeFeces1.assign(2, eTextureCollection(nullptr));
+    texs->hippodromeFeces2.assign(2, eTextureCollection(nullptr));
+    fillTextureCollection(texs->hippodromeFeces1[1], 5);
+    fillTextureCollection(texs->hippodromeFeces2[1], 7);
     board->setFrameCounter(0);
     eHippodromePiece& finish = *pieces[3];
     const int t = finish.frameShift();
@@ -351,21 +353,21 @@ TEST_F(eHippodromeTrackTest, OverlaysInDrawingOrder) {
     track->setHorses(4);
     auto o = finish.getOverlays(0);
     ASSERT_EQ(o.size(), 1u);
-    EXPECT_EQ(o[0].texture, texs->hippodromeFinishIdle[0].getTexture(t % 2));
+    EXPECT_EQ(o[0].texture, texs->hippodromeFinish2[0].getTexture(t % 2));
     EXPECT_DOUBLE_EQ(o[0].x, -1.0);
     EXPECT_DOUBLE_EQ(o[0].y, -5.5);
     track->setIdlePiece(3);
     o = finish.getOverlays(0);
     ASSERT_EQ(o.size(), 2u);
-    EXPECT_EQ(o[1].texture, t < 5 ? texs->hippodromeIdleOther1.getTexture(t)
-                                  : texs->hippodromeIdleOther2.getTexture(t % 7));
+    EXPECT_EQ(o[1].texture, t < 5 ? texs->hippodromeFeces1[1].getTexture(t)
+                                  : texs->hippodromeFeces2[1].getTexture(t % 7));
     EXPECT_DOUBLE_EQ(o[1].x, -0.5);
     EXPECT_DOUBLE_EQ(o[1].y, -4.5);
     // Past the first part the looping part follows.
     board->setFrameCounter(100);
     o = finish.getOverlays(0);
     ASSERT_EQ(o.size(), 2u);
-    EXPECT_EQ(o[1].texture, texs->hippodromeIdleOther2.getTexture((100 + t) % 7));
+    EXPECT_EQ(o[1].texture, texs->hippodromeFeces2[1].getTexture((100 + t) % 7));
 
     // Racing at rotation 2: the racing finish at its offset, no idle
     // animation, then the horses on the piece's tiles.
@@ -374,7 +376,7 @@ TEST_F(eHippodromeTrackTest, OverlaysInDrawingOrder) {
     track->startRace();
     o = finish.getOverlays(0);
     ASSERT_GE(o.size(), 1u);
-    EXPECT_EQ(o[0].texture, texs->hippodromeFinishRacing[2].getTexture(t % 3));
+    EXPECT_EQ(o[0].texture, texs->hippodromeFinish1[2].getTexture(t % 3));
     EXPECT_DOUBLE_EQ(o[0].x, 2.0);
     EXPECT_DOUBLE_EQ(o[0].y, -1.5);
     board->setRotation(0);
@@ -384,10 +386,8 @@ TEST_F(eHippodromeTrackTest, OverlaysInDrawingOrder) {
 TEST_F(eHippodromeTrackTest, StraightsShowSpectatorsWhileRacing) {
     eTestTextureRegistry registry;
     eBuildingTextures* const texs = buildingTexturesOfSize(0);
-    fillTextureCollection(texs->hippodromeSpectators1, 1);
-    fillTextureCollection(texs->hippodromeSpectators2, 1);
-    fillTextureCollection(texs->hippodromeSpectators3, 1);
-    fillTextureCollection(texs->hippodromeSpectators4, 1);
+    texs->hippodromeSpectators.assign(4, eTextureCollection(nullptr));
+    for(auto& c : texs->hippodromeSpectators) fillTextureCollection(c, 1);
     // A straight piece apart, joined to the track only for the test.
     auto straight = place(makeSelfRef<eHippodromePiece>(board.get(), 0), 24, 4);
     straight->setHippodrome(track.get());
@@ -407,11 +407,11 @@ TEST_F(eHippodromeTrackTest, StraightsShowSpectatorsWhileRacing) {
         double n2y;
     };
     const eCase cases[] = {
-        {0, 0, &texs->hippodromeSpectators2, 0.0, -5.5, &texs->hippodromeSpectators3, -0.5,
+        {0, 0, &texs->hippodromeSpectators[1], 0.0, -5.5, &texs->hippodromeSpectators[2], -0.5,
          -2.5, 1.5, -2.5},
-        {6, 0, &texs->hippodromeSpectators1, -1.25, -4.0, &texs->hippodromeSpectators4, 1.75,
+        {6, 0, &texs->hippodromeSpectators[0], -1.25, -4.0, &texs->hippodromeSpectators[3], 1.75,
          -5.0, 1.75, -2.5},
-        {6, 1, &texs->hippodromeSpectators2, 0.0, -5.5, &texs->hippodromeSpectators3, -0.5,
+        {6, 1, &texs->hippodromeSpectators[1], 0.0, -5.5, &texs->hippodromeSpectators[2], -0.5,
          -2.5, 1.5, -2.5},
     };
     for(const auto& c : cases) {
