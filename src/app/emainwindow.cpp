@@ -9,6 +9,7 @@
 #include "campaign/ecampaign.h"
 #include "textures/egametextures.h"
 #include "ui/eeventbackground.h"
+#include "ui/emessagebox.h"
 #include "ui/game/egamewidget.h"
 #include "ui/game/eworldwidget.h"
 
@@ -117,7 +118,15 @@ void eMainWindow::showEventDialog(eWidget* dialog, bool closable,
     if(!mCurrentWidget) return;
     auto* const background = new eEventBackground(this);
     std::function<void()> action = closeAction;
-    if(!action) action = [dialog]() { dialog->deleteLater(); };
+    if(!action) {
+        // A box closes the way its own controls close it, running its close
+        // action; any other dialog is deleted.
+        if(auto* const box = dynamic_cast<eMessageBox*>(dialog)) {
+            action = [box]() { box->close(); };
+        } else {
+            action = [dialog]() { dialog->deleteLater(); };
+        }
+    }
     background->initialize(parent ? parent : mCurrentWidget, dialog, closable, action);
 }
 

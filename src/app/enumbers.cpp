@@ -18,6 +18,14 @@ void eNumbers::setDefaults() {
     }
 }
 
+int eNumbers::largest(const int& member) {
+    for(int i = 0; i < gNumberKeyCount; i++) {
+        const auto& k = gNumberKeys[i];
+        if(k.intValue == &member) return static_cast<int>(k.maximum);
+    }
+    return member;
+}
+
 namespace {
 // Standard string-to-int conversion: leading white space and a sign are
 // accepted and conversion stops at the first non-digit. False when no digit

@@ -204,6 +204,10 @@ public:
 
     // Sets every value to its default.
     static void setDefaults();
+    // The largest value the tuning file may give the integer member (the
+    // member itself, e.g. eNumbers::day_length_i); its value when it has no
+    // key.
+    static int largest(const int& member);
 };
 
 // One key of the tuning table: its name, the member it fills (integer or

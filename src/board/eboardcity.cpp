@@ -11,6 +11,7 @@
 #include "board/egameboard.h"
 #include "board/eplague.h"
 #include "board/erandom.h"
+#include "board/ethreadboard.h"
 #include "board/etile.h"
 #include "board/evectorhelpers.h"
 #include "buildings/markers/ebanner.h"
@@ -151,6 +152,14 @@ namespace {
 bool cartsIgnore(int type) { return type == -1 || type == 2 || type == 3 || type == 123; }
 }
 
+int eBoardCity::copyGroupOf(int t) {
+    if(t == 2 || t == 3) return eThreadBoard::housesGroup;
+    if(t >= 21 && t <= 23) return eThreadBoard::resourceBuildingsGroup;
+    if(isProducerType(t)) return eThreadBoard::producersGroup;
+    if((t >= 110 && t <= 114) || (t >= 181 && t <= 190)) return eThreadBoard::templePartsGroup;
+    return 0;
+}
+
 void eBoardCity::registerBuilding(eBuilding* b) {
     if(!b) return;
     b->setDistrictId(mCurrentDistrict);
@@ -161,19 +170,19 @@ void eBoardCity::registerBuilding(eBuilding* b) {
     if(!excludedFromBuildings(t)) mBuildings.push_back(b);
     if(t == 1) {
         mRoadChanges++;
-    } else if(t == 2 || t == 3) {
-        mHouses.push_back(b);
     } else if(t >= 18 && t <= 20) {
         mAnimalBuildings.push_back(b);
         mAnimalBuildingsChanged = true;
-    } else if(t >= 21 && t <= 23) {
-        mResourceBuildings.push_back(b);
-    } else if(isProducerType(t)) {
-        mProducers.push_back(b);
     } else if(t == 82 || (t >= 90 && t <= 93)) {
         mDecorations.push_back(b);
-    } else if((t >= 110 && t <= 114) || (t >= 181 && t <= 190)) {
-        mTempleParts.push_back(b);
+    } else {
+        switch(copyGroupOf(t)) {
+        case eThreadBoard::housesGroup: mHouses.push_back(b); break;
+        case eThreadBoard::resourceBuildingsGroup: mResourceBuildings.push_back(b); break;
+        case eThreadBoard::producersGroup: mProducers.push_back(b); break;
+        case eThreadBoard::templePartsGroup: mTempleParts.push_back(b); break;
+        default: break;
+        }
     }
     if(t == 76 || t == 77) mCommemoratives.push_back(b);
 }
@@ -307,6 +316,7 @@ const std::vector<eTile*>& eBoardCity::pastureTiles() {
         collectAround(mPastureTileCache, mBoard, mId, x, y, r);
     }
     mAnimalBuildingsChanged = false;
+    mPastureTilesVersion++;
     return mPastureTileCache;
 }
 
@@ -319,6 +329,7 @@ const std::vector<eTile*>& eBoardCity::spawnerTiles() {
         collectAround(mSpawnerTileCache, mBoard, mId, s->tile()->x(), s->tile()->y(), r);
     }
     mSpawnerTilesChanged = false;
+    mSpawnerTilesVersion++;
     return mSpawnerTileCache;
 }
 
@@ -573,6 +584,13 @@ void eBoardCity::setStaffingDeferred(bool deferred) {
     const bool was = mStaffingDeferred;
     mStaffingDeferred = deferred;
     if(was && !deferred) distributeWorkforce();
+}
+
+void eBoardCity::endLoadStaffingDeferral() {
+    mStaffingDeferred = false;
+    mSectors.setWorkers(mWorkforce.workers());
+    mSectors.setDirty(true);
+    mSectors.distribute();
 }
 
 bool eBoardCity::removeEmployingBuilding(eEmployingBuilding* b) {

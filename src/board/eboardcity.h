@@ -15,6 +15,7 @@
 #include "board/edate.h"
 #include "board/eemploymentsectors.h"
 #include "board/egoodsledger.h"
+#include "board/eintmath.h"
 #include "board/eresourcetype.h"
 #include "board/estdpointer.h"
 #include "board/eworkforce.h"
@@ -136,9 +137,10 @@ public:
     int taxesThisYear() const { return mTaxesThisYear; }
     void setTaxesLastYear(int t) { mTaxesLastYear = t; }
     void setTaxesThisYear(int t) { mTaxesThisYear = t; }
+    // The year's sums stop at the int's limit.
     void addTaxes(int taxes, int taxpayers) {
-        mTaxesThisYear += taxes;
-        mTaxpayersThisYear += taxpayers;
+        mTaxesThisYear = clampedAdd(mTaxesThisYear, taxes);
+        mTaxpayersThisYear = clampedAdd(mTaxpayersThisYear, taxpayers);
     }
     int taxpayersLastYear() const { return mTaxpayersLastYear; }
     int taxpayersThisYear() const { return mTaxpayersThisYear; }
@@ -182,6 +184,12 @@ public:
     bool animalBuildingsChanged() const { return mAnimalBuildingsChanged; }
     const std::vector<eBuilding*>& templeParts() const { return mTempleParts; }
 
+    // The group of the workers' copies (eThreadBoard::eChangeGroup) whose
+    // tiles a building of the type covers: producers, houses, resource
+    // buildings, temple and pyramid parts; 0 for every other type. The
+    // city's lists of those buildings follow the same split.
+    static int copyGroupOf(int type);
+
     // Called by every building's constructor and destructor on a live board.
     void registerBuilding(eBuilding* b);
     bool unregisterBuilding(eBuilding* b);
@@ -202,9 +210,12 @@ public:
     bool resourceTilesChanged() const { return mResourceTilesChanged; }
     bool forestTilesChanged() const { return mForestTilesChanged; }
     // The tiles around animal buildings and around boar and deer spawners,
-    // cached until those change.
+    // cached until those change; each version counts the rebuilds of its
+    // list.
     const std::vector<eTile*>& pastureTiles();
     const std::vector<eTile*>& spawnerTiles();
+    int pastureTilesVersion() const { return mPastureTilesVersion; }
+    int spawnerTilesVersion() const { return mSpawnerTilesVersion; }
 
     std::vector<eSpawner*>& spawners() { return mSpawners; }
     std::map<int, eGameEvent*>& keyedEvents() { return mKeyedEvents; }
@@ -452,8 +463,14 @@ public:
 
     // While deferred, employers joining the city are counted but the
     // workforce is not shared out again for each; ending the deferral
-    // shares it out once (a board being read).
+    // shares it out once.
     void setStaffingDeferred(bool deferred);
+    // Ends the deferral of a board being read, once its references are
+    // resolved: every employer keeps the employees it was saved with (the
+    // city last staffed them for the population of that time), and the
+    // sectors' shares of the workforce are worked out again, as they are
+    // not saved. The next staffing goes on from there as it would have.
+    void endLoadStaffingDeferral();
 
 private:
     // What unregisterBuilding does besides leaving the lists.
@@ -525,6 +542,8 @@ private:
     bool mResourceTilesChanged = true;
     std::vector<eTile*> mSpawnerTileCache;
     bool mSpawnerTilesChanged = true;
+    int mPastureTilesVersion = 0;
+    int mSpawnerTilesVersion = 0;
     std::vector<eTile*> mForestTiles;
     bool mForestTilesChanged = true;
     std::vector<eBuilding*> mTempleParts;

@@ -97,6 +97,9 @@ void eBoardCity::rebuildPlanFromBuildings() {
             districts.push_back(std::move(district));
         }
         if(plansSkipsType(static_cast<int>(b->type()))) continue;
+        // A building on no tiles gives no site to build on again.
+        const SDL_Rect& r = b->tileRect();
+        if(r.w <= 0 || r.h <= 0) continue;
         districts[d].addBuilding(plansRecordOf(b));
     }
 }

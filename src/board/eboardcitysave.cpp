@@ -141,10 +141,11 @@ void eBoardCity::read(eReadStream& src) {
     }
     src.readIntInRange(mWageLevel, 0, 5, "city wage level");
     src.readIntInRange(mTaxLevel, 0, 6, "city tax level");
-    src.readInt(mTaxesLastYear);
-    src.readInt(mTaxesThisYear);
-    src.readInt(mTaxpayersLastYear);
-    src.readInt(mTaxpayersThisYear);
+    // Houses add their taxes and taxpayers to this year's sums.
+    readCounter(src, mTaxesLastYear, "city taxes last year");
+    readCounter(src, mTaxesThisYear, "city taxes this year");
+    readCounter(src, mTaxpayersLastYear, "city taxpayers last year");
+    readCounter(src, mTaxpayersThisYear, "city taxpayers this year");
     src.readIntInRange(mSanctuaryLimit, 0, INT32_MAX, "city sanctuary limit");
     src.readInt(mStatus);
     src.readBool(mStarving);
@@ -196,7 +197,8 @@ void eBoardCity::read(eReadStream& src) {
                         &mHouseAverageA, &mHouseAverageB}) {
         src.readInt(*v);
     }
-    src.readInt(mArmyUnrest);
+    // Unrest is set to 2 and counts down one a calm month.
+    src.readIntInRange(mArmyUnrest, INT32_MIN, 2, "city army unrest");
     readCounter(src, mArmyUnrestMonths, "city army unrest months");
     readCounter(src, mGamesCount, "city games count");
     if(src.failed()) return;

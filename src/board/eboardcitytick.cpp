@@ -261,7 +261,9 @@ void eBoardCity::nextMonth() {
         if(!b->isHome()) out += b->count();
     }
     if(soldiers == 0 || static_cast<double>(out) / soldiers < 0.25) {
-        mArmyUnrest--;
+        // Counts down past 0, calm month after calm month, to the int's
+        // limit.
+        mArmyUnrest = clampedAdd(mArmyUnrest, -1);
         mArmyUnrestMonths = 0;
     } else if(++mArmyUnrestMonths > 6) {
         mArmyUnrest = 2;

@@ -1284,6 +1284,8 @@ bool eGameBoard::build(int xMin, int xEnd, int yMin, int yEnd, eBuildingType san
 
 #include "buildings/markers/ebanner.h"
 #include "characters/actions/echaracteraction.h"
+#include "characters/actions/ecomplexaction.h"
+#include "characters/actions/egodmonsteraction.h"
 #include "characters/soldiers/einvasionhandler.h"
 
 namespace {
@@ -1307,6 +1309,42 @@ void numberEventTree(eGameEvent& e, int& next) {
 }
 }
 
+namespace {
+// Numbers an action, then the actions it writes inside its own body (a
+// complex action's current action, then a god's or monster's interrupted
+// ones), as the writer meets them.
+void numberActionTree(eCharacterAction* a, int& next) {
+    if(!a) return;
+    a->setIoId(next++);
+    if(const auto* const c = dynamic_cast<const eComplexAction*>(a)) {
+        numberActionTree(c->currentAction().get(), next);
+    }
+    if(const auto* const g = dynamic_cast<const eGodMonsterAction*>(a)) {
+        for(const auto& s : g->savedActions()) numberActionTree(s.action.get(), next);
+    }
+}
+}
+
+// Actions are numbered in the order the board body writes them: each
+// character's action with the actions inside it, then its interrupted
+// ones; actions no character writes come last, in list order. Reading
+// creates actions in file order, so a board read back numbers its actions
+// exactly as before.
+void eGameBoard::numberActionsInWriteOrder() {
+    for(eCharacterAction* const a : mCharacterActions) {
+        if(a) a->setIoId(-1);
+    }
+    int next = 0;
+    for(eCharacter* const c : mCharacters) {
+        if(!c) continue;
+        numberActionTree(c->action().get(), next);
+        for(const auto& s : c->savedActions()) numberActionTree(s.action.get(), next);
+    }
+    for(eCharacterAction* const a : mCharacterActions) {
+        if(a && a->ioId() == -1) a->setIoId(next++);
+    }
+}
+
 // Events are numbered in the order the board body writes them (each city's
 // root events with their nested events), then those the body does not hold
 // (an episode's own events, kept by the campaign) in list order. Reading
@@ -1328,7 +1366,7 @@ void eGameBoard::numberEventsInWriteOrder() {
 void eGameBoard::assignIoIds() {
     numberByIndex(mBuildings);
     numberByIndex(mCharacters);
-    numberByIndex(mCharacterActions);
+    numberActionsInWriteOrder();
     numberByIndex(mBanners);
     numberByIndex(mSoldierBanners);
     numberEventsInWriteOrder();

@@ -685,21 +685,28 @@ public:
     // stream's fix-ups run; afterLoad finishes the board after them.
     bool read(eReadStream& src);
     // What a board needs once its references are resolved: the post-load
-    // steps of its events and the open requests of its players.
+    // steps of its events, the open requests of its players and the gods
+    // attacking its cities.
     void afterLoad();
     // Numbers the objects that saved data refers to, just before writing:
-    // each building, character, character action, marker and soldier banner
-    // gets its index in its board list as io-id, game events their place in
-    // the order the body writes them; invasion handlers get one running
-    // count over the cities in list order.
+    // each building, character, marker and soldier banner gets its index in
+    // its board list as io-id, character actions and game events their
+    // place in the order the body writes them; invasion handlers get one
+    // running count over the cities in list order.
     void assignIoIds();
     // Numbers the events in the order the board body writes them.
     void numberEventsInWriteOrder();
+    // Numbers the character actions in the order the board body writes
+    // them.
+    void numberActionsInWriteOrder();
     // The first invasion handler, over the cities in list order, whose
     // io-id is the given one; null when none.
     class eInvasionHandler* invasionHandlerByIoId(int ioId) const;
 
 private:
+    // Rebuilds each city's list of attacking gods from the gods on the
+    // board (the list is not saved).
+    void restoreAttackingGods();
     // Lets go of the buildings holdUntilFixupsEnd kept.
     void releaseHeldBuildings();
     // The steps of incTime, in their order.

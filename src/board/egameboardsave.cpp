@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "app/enumbers.h"
 #include "board/eboardcity.h"
 #include "board/eboardplayer.h"
 #include "board/egameboard.h"
@@ -17,7 +18,9 @@
 #include "campaign/eworldboard.h"
 #include "campaign/eworldcity.h"
 #include "characters/echaracter.h"
+#include "characters/actions/egodattackaction.h"
 #include "characters/echaracterfactory.h"
+#include "characters/gods/egod.h"
 #include "characters/emissile.h"
 #include "events/eeventlists.h"
 #include "events/ereceiverequestevent.h"
@@ -156,7 +159,9 @@ bool eGameBoard::read(eReadStream& src) {
     }
     mDate.read(src);
     readTicks(src, mFrameCounter, "board frame counter");
-    readTicks(src, mDayTime, "board day time");
+    // The time into the day stays below the longest day the tuning allows.
+    src.readIntInRange(mDayTime, 0, eNumbers::largest(eNumbers::day_length_i) - 1,
+                       "board day time");
     readTicks(src, mTotalTime, "board total time");
     readTicks(src, mCityUpdateTime, "board city update time");
     if(src.failed()) return false;
@@ -214,7 +219,8 @@ bool eGameBoard::read(eReadStream& src) {
     }
 
     // 6. Buildings. Each employer joining its city would share the
-    // workforce out again: that waits until every building is read.
+    // workforce out again and overwrite the employees saved with it: that
+    // is left until the references are resolved (step 16).
     for(const auto& city : mCities) city->setStaffingDeferred(true);
     const int32_t buildings = src.readCount(8);
     for(int32_t i = 0; i < buildings && !src.failed(); i++) {
@@ -223,7 +229,6 @@ bool eGameBoard::read(eReadStream& src) {
         if(src.failed()) break;
         readBuilding(this, static_cast<eBuildingType>(type), src);
     }
-    for(const auto& city : mCities) city->setStaffingDeferred(false);
     if(src.failed()) return false;
 
     // 7. Characters.
@@ -293,10 +298,18 @@ bool eGameBoard::read(eReadStream& src) {
         int32_t type = 0;
         src.readInt(type);
         if(src.failed()) return false;
+        // One good or drachmas; the year's amounts of a good are what was
+        // produced, the highest of them is never below 0.
+        const uint32_t u = static_cast<uint32_t>(type);
+        if(u == 0 || u > static_cast<uint32_t>(eResourceType::drachmas) || (u & (u - 1)) != 0) {
+            src.fail("yearly statistics of " + std::to_string(type) + ", which is no single good");
+            return false;
+        }
         eYearlyRecord& record = mYearlyStatistics[eResourceType(type)];
-        src.readInt(record.maximum);
-        src.readInt(record.lastYear);
-        src.readInt(record.thisYear);
+        const int64_t lowest = type == eResourceType::drachmas ? INT32_MIN : 0;
+        src.readIntInRange(record.maximum, 0, INT32_MAX, "yearly statistics highest amount");
+        src.readIntInRange(record.lastYear, lowest, INT32_MAX, "yearly statistics last year");
+        src.readIntInRange(record.thisYear, lowest, INT32_MAX, "yearly statistics this year");
     }
 
     // 14. The highest year reached.
@@ -308,6 +321,18 @@ bool eGameBoard::read(eReadStream& src) {
     rebuildSecondMineRegions();
     updateCityTiles();
     for(const auto& city : mCities) city->recountResources();
+
+    // 16. The cities take up staffing once every fix-up of the load has
+    // run, those the fix-ups queue among them (agoras take their vendors'
+    // jobs back there): this one queues the end of the deferral behind
+    // everything queued by the time it runs. The employers keep the
+    // employees they were saved with.
+    eReadStream* const stream = &src;
+    src.addFixup([this, stream]() {
+        stream->addFixup([this]() {
+            for(const auto& city : mCities) city->endLoadStaffingDeferral();
+        });
+    });
     return true;
 }
 
@@ -315,4 +340,19 @@ void eGameBoard::afterLoad() {
     registerOpenRequests(*this);
     registerOpenTroopsRequests(*this);
     restoreEventListsAfterLoad(*this);
+    restoreAttackingGods();
+}
+
+// A city's attacking gods are not saved: they are the gods that god-attack
+// events sent there and that still attack it, in the board's order.
+void eGameBoard::restoreAttackingGods() {
+    for(const auto& city : mCities) city->attackingGods().clear();
+    for(eCharacter* const c : mCharacters) {
+        const auto* const god = dynamic_cast<const eGod*>(c);
+        if(!god || god->role() != eGod::attacking) continue;
+        if(!dynamic_cast<const eGodAttackAction*>(c->action().get())) continue;
+        if(eBoardCity* const city = boardCity(c->boardCityId())) {
+            city->attackingGods().push_back(c);
+        }
+    }
 }

@@ -233,8 +233,7 @@ void eGameBoard::tickWorldArmies() {
     const double f = armyGrowthFactor(active ? active->difficulty() : 0);
     for(const auto& wc : mWorldBoard->cities()) {
         if(!wc) continue;
-        const double limit =
-                std::round(wc->militaryLevel() * f * std::sqrt(wc->economicLevel() + 1.));
+        const int limit = worldArmyGrowthLimit(wc->militaryLevel(), wc->economicLevel(), f);
         if(wc->armyStrength() < limit) wc->setArmyStrength(wc->armyStrength() + 1);
     }
 }

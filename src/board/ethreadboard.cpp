@@ -1,6 +1,7 @@
 #include "board/ethreadboard.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "board/eboardcity.h"
 #include "board/eboardgeometry.h"
@@ -15,6 +16,9 @@ void eThreadBoard::initialize(int columns, int rows) {
     mRows = std::max(rows, 0);
     mFullCopyStamp = 0;
     mLogPosition = -1;
+    for(int64_t& p : mGroupPositions) p = -1;
+    mPastureVersion = -1;
+    mSpawnerVersion = -1;
     mBuildingChanges = 0;
     mResourceTileChanges = 0;
     mAltitudeChanges = 0;
@@ -144,7 +148,157 @@ void eThreadBoard::copyAll(const eGameBoard& board, eBoardCity* city, int stateC
     setGroupStamps(stateCounter);
     const eTileChangeLog& changes = board.threadPool().tileChanges();
     mLogPosition = changes.end();
+    for(int64_t& p : mGroupPositions) p = mLogPosition;
+    takeListVersions(city);
     changes.markRead();
+}
+
+void eThreadBoard::takeListVersions(eBoardCity* city) {
+    if(!city) {
+        mPastureVersion = -1;
+        mSpawnerVersion = -1;
+        return;
+    }
+    // The lists as they are now: one made anew later brings its new tiles.
+    city->pastureTiles();
+    city->spawnerTiles();
+    mPastureVersion = city->pastureTilesVersion();
+    mSpawnerVersion = city->spawnerTilesVersion();
+}
+
+namespace {
+// The groups a refresh takes by their own lists, in mask order.
+constexpr int sListGroups[] = {eThreadBoard::forestGroup, eThreadBoard::producersGroup,
+                               eThreadBoard::housesGroup, eThreadBoard::resourceBuildingsGroup,
+                               eThreadBoard::pastureGroup, eThreadBoard::resourceTilesGroup,
+                               eThreadBoard::templePartsGroup, eThreadBoard::spawnersGroup};
+
+int groupIndex(int group) { return std::countr_zero(static_cast<unsigned>(group)); }
+
+// The ground a resource tile has (with fish or urchins), and a forest's.
+constexpr int sResourceTerrain = 16 | 32 | 128 | 256 | 1024 | 4096 | 8192;
+constexpr int sForestTerrain = 16 | 32;
+
+// Which of the groups the city's tile belongs to now: by the building on
+// it (a building of the city) or by its ground.
+int groupsOf(const eTile* t, eCityId cityId, int groups) {
+    int in = 0;
+    if(const eBuilding* const b = t->building().get()) {
+        if(b->cityId() == cityId) in |= eBoardCity::copyGroupOf(static_cast<int>(b->type()));
+    }
+    if(t->cityId() == cityId) {
+        const int terrain = static_cast<int>(t->terrain());
+        if(t->fish() || t->urchin() || (terrain & sResourceTerrain)) {
+            in |= eThreadBoard::resourceTilesGroup;
+        }
+        if(terrain & sForestTerrain) in |= eThreadBoard::forestGroup;
+    }
+    return in & groups;
+}
+}
+
+void eThreadBoard::refreshListed(const std::vector<eTile*>& tiles, int64_t since, bool whole) {
+    for(const eTile* const t : tiles) {
+        if(!t || (!whole && t->changeLogPosition() < since)) continue;
+        loadTile(t);
+    }
+}
+
+void eThreadBoard::refreshCity(eBoardCity* city, bool slopes) {
+    const eTileChangeLog& changes = city->board()->threadPool().tileChanges();
+    if(mLogPosition < changes.begin()) {
+        // The changes since the copy's last refresh are no longer listed.
+        for(const eTile* const t : city->tiles()) {
+            eThreadTile* const tt = cellOf(t);
+            if(!tt) continue;
+            tt->load(*t);
+            if(slopes) tt->loadSlopes(*t);
+            mTilesCopied++;
+        }
+        return;
+    }
+    if(slopes) {
+        for(const eTile* const t : city->tiles()) {
+            if(eThreadTile* const tt = cellOf(t)) tt->loadSlopes(*t);
+        }
+    }
+    const eCityId id = city->id();
+    for(int64_t p = mLogPosition; p < changes.end(); p++) {
+        const eTile* const t = changes.at(p);
+        // A tile listed again later in the range is taken once, at its
+        // last entry: the copy reads its current state either way.
+        if(!t || t->changeLogPosition() > p || t->cityId() != id) continue;
+        loadTile(t);
+    }
+}
+
+void eThreadBoard::refreshGroups(eBoardCity* city, int groups) {
+    const eTileChangeLog& changes = city->board()->threadPool().tileChanges();
+    const int64_t end = changes.end();
+    // The pasture and spawner tiles are the city's lists: taken whole when
+    // the list was made anew, else those that changed.
+    const auto listed = [&](int group, const std::vector<eTile*>& tiles, int version,
+                            int& seen) {
+        if(!(groups & group)) return;
+        int64_t& since = mGroupPositions[groupIndex(group)];
+        refreshListed(tiles, since, seen != version || since < changes.begin());
+        seen = version;
+        since = end;
+    };
+    if(groups & pastureGroup) {
+        const auto& tiles = city->pastureTiles();
+        listed(pastureGroup, tiles, city->pastureTilesVersion(), mPastureVersion);
+    }
+    if(groups & spawnersGroup) {
+        const auto& tiles = city->spawnerTiles();
+        listed(spawnersGroup, tiles, city->spawnerTilesVersion(), mSpawnerVersion);
+    }
+    // The others through the log; a group behind its dropped entries takes
+    // its whole list.
+    int logGroups = groups & ~(pastureGroup | spawnersGroup);
+    const auto whole = [&](const std::vector<eBuilding*>& buildings) {
+        for(const eBuilding* const b : buildings) {
+            if(!b) continue;
+            for(const eTile* const t : b->underTiles()) loadTile(t);
+        }
+    };
+    for(const int g : sListGroups) {
+        if(!(logGroups & g)) continue;
+        int64_t& since = mGroupPositions[groupIndex(g)];
+        if(since >= changes.begin()) continue;
+        switch(g) {
+        case forestGroup: refreshListed(city->forestTiles(), 0, true); break;
+        case producersGroup: whole(city->producers()); break;
+        case housesGroup: whole(city->houses()); break;
+        case resourceBuildingsGroup: whole(city->resourceBuildings()); break;
+        case resourceTilesGroup: refreshListed(city->resourceTiles(), 0, true); break;
+        case templePartsGroup: whole(city->templeParts()); break;
+        default: break;
+        }
+        since = end;
+        logGroups &= ~g;
+    }
+    if(!logGroups) return;
+    int64_t start = end;
+    for(const int g : sListGroups) {
+        if(logGroups & g) start = std::min(start, mGroupPositions[groupIndex(g)]);
+    }
+    const eCityId id = city->id();
+    for(int64_t p = start; p < end; p++) {
+        const eTile* const t = changes.at(p);
+        if(!t || t->changeLogPosition() > p) continue;
+        const int in = groupsOf(t, id, logGroups);
+        if(!in) continue;
+        // Taken when one of its groups has not read this entry yet.
+        bool behind = false;
+        for(int g = in; g && !behind; g &= g - 1) {
+            behind = mGroupPositions[groupIndex(g & -g)] <= p;
+        }
+        if(behind) loadTile(t);
+    }
+    for(const int g : sListGroups) {
+        if(logGroups & g) mGroupPositions[groupIndex(g)] = end;
+    }
 }
 
 void eThreadBoard::refresh(eBoardCity* city, int mask, int stateCounter) {
@@ -162,35 +316,32 @@ void eThreadBoard::refresh(eBoardCity* city, int mask, int stateCounter) {
             if(b) b->copiesChanged();
         }
     }
-    const bool slopes = city->altitudeChanges() != mAltitudeChanges;
-    if(mLogPosition < changes.begin()) {
-        // The changes since the copy's last refresh are no longer listed.
-        for(const eTile* const t : city->tiles()) {
-            eThreadTile* const tt = cellOf(t);
-            if(!tt) continue;
-            tt->load(*t);
-            if(slopes) tt->loadSlopes(*t);
-            mTilesCopied++;
-        }
+    const bool everything =
+            mask == allGroups ||
+            ((mask & buildingsGroup) && city->buildingChanges() != mBuildingChanges) ||
+            ((mask & terrainGroup) && city->resourceTileChanges() != mResourceTileChanges);
+    if(everything) {
+        refreshCity(city, city->altitudeChanges() != mAltitudeChanges);
+        mLogPosition = changes.end();
+        for(int64_t& p : mGroupPositions) p = mLogPosition;
+        // Every tile of the city is current, the lists' tiles among them.
+        takeListVersions(city);
+        mFullCopyStamp = stateCounter;
+        setGroupStamps(stateCounter);
+        mBuildingChanges = city->buildingChanges();
+        mResourceTileChanges = city->resourceTileChanges();
+        mAltitudeChanges = city->altitudeChanges();
     } else {
-        if(slopes) {
-            for(const eTile* const t : city->tiles()) {
-                if(eThreadTile* const tt = cellOf(t)) tt->loadSlopes(*t);
+        int groups = 0;
+        for(const int g : sListGroups) {
+            if((mask & g) && *groupStampPtr(g) != stateCounter) groups |= g;
+        }
+        if(groups) {
+            refreshGroups(city, groups);
+            for(const int g : sListGroups) {
+                if(groups & g) *groupStampPtr(g) = stateCounter;
             }
         }
-        for(int64_t p = mLogPosition; p < changes.end(); p++) {
-            const eTile* const t = changes.at(p);
-            // A tile listed again later in the range is taken once, at its
-            // last entry: the copy reads its current state either way.
-            if(t && t->changeLogPosition() > p) continue;
-            loadTile(t);
-        }
     }
-    mLogPosition = changes.end();
     changes.markRead();
-    mFullCopyStamp = stateCounter;
-    setGroupStamps(stateCounter);
-    mBuildingChanges = city->buildingChanges();
-    mResourceTileChanges = city->resourceTileChanges();
-    mAltitudeChanges = city->altitudeChanges();
 }

@@ -62,14 +62,22 @@ public:
     // copy has then read the board's change log (eTileChangeLog) to its
     // end.
     void copyAll(const eGameBoard& board, eBoardCity* city, int stateCounter);
-    // Main thread: brings the copy up to date by taking again the tiles
-    // that the board's change log lists after the copy's position; a copy
-    // whose position was dropped from the log takes every tile of the
-    // city. The sanctuaries follow the city's monument counter, the slope
-    // flags its altitude counter; temple and pyramid parts are made anew
-    // when the monument counter moved, and once per state counter for a
-    // mask with their group, as their state follows their monument's. Then
-    // every stamp is the state counter.
+    // Main thread: brings the groups of the task's mask up to date. With
+    // every group (1023), or the buildings group while the city's building
+    // counter moved, or the terrain group while its resource-tile counter
+    // moved, the copy takes again every tile of the city that the board's
+    // change log lists since the copy's last such refresh (the slope flags
+    // too when the altitude counter moved) and every stamp becomes the
+    // state counter. Otherwise each other group of the mask whose stamp is
+    // not the state counter takes the tiles of the group that changed since
+    // the group's own last refresh: the tiles under the city's producers,
+    // houses, resource buildings and temple and pyramid parts, its pasture
+    // and spawner tiles, its resource and forest tiles. What the log no
+    // longer lists (dropped entries, a rebuilt pasture or spawner list) is
+    // taken whole: the city's tiles, or the group's. The sanctuaries follow
+    // the city's monument counter; temple and pyramid parts are made anew
+    // when it moved, and once per state counter for a mask with their
+    // group, as their state follows their monument's.
     void refresh(eBoardCity* city, int mask, int stateCounter);
 
     // Stamps.
@@ -85,7 +93,8 @@ public:
     // Tiles refreshed into this copy since it was made (for tests and
     // measurements).
     int64_t tilesCopied() const { return mTilesCopied; }
-    // How far the copy has read the change log; -1 before its first copy.
+    // How far the copy has read the change log for every tile of its city
+    // (its groups may have read further); -1 before its first copy.
     int64_t logPosition() const { return mLogPosition; }
 
 private:
@@ -97,6 +106,17 @@ private:
     void storeCityCounters(eBoardCity* city);
     void setGroupStamps(int stamp);
     int* groupStampPtr(int group);
+    // Every tile of the city listed since the copy's position (all of them
+    // when the position was dropped), with the slope flags when asked.
+    void refreshCity(eBoardCity* city, bool slopes);
+    // The groups' tiles that changed since each group's position.
+    void refreshGroups(eBoardCity* city, int groups);
+    // Builds the city's pasture and spawner lists when due and notes their
+    // versions.
+    void takeListVersions(eBoardCity* city);
+    // The tiles of a list that changed since the position (every tile of it
+    // when whole is set).
+    void refreshListed(const std::vector<eTile*>& tiles, int64_t since, bool whole);
 
     int mFullCopyStamp = 0;
     int mBuildingChanges = 0;
@@ -117,4 +137,10 @@ private:
     std::vector<eThreadBuilding> mSanctuaries;
     int64_t mTilesCopied = 0;
     int64_t mLogPosition = -1;
+    // How far each group (bit index of its mask bit) has read the log; at
+    // least mLogPosition.
+    int64_t mGroupPositions[10] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    // The versions of the city's pasture and spawner lists last taken.
+    int mPastureVersion = -1;
+    int mSpawnerVersion = -1;
 };

@@ -165,6 +165,36 @@ eTile* eTile::leftRotated(int rotation) const {
     return cornerNeighbour(this, rotation, dirs);
 }
 
+eTile* eTile::tileRelRotated(eTile* from, int dx, int dy, int rotation) {
+    if(!from || rotation < 0 || rotation > 3) return nullptr;
+    // The view's +x step is direction 2 - 2r, its +y step 4 - 2r (mod 8);
+    // the minus steps are their opposites. All four are edge links.
+    const unsigned xPlus = (2u - 2u * static_cast<unsigned>(rotation)) & 7u;
+    const unsigned yPlus = (xPlus + 2u) & 7u;
+    eTile* t = from;
+    while(dx != 0) {
+        const int step = dx > 0 ? 1 : -1;
+        eTile* const next = t->neighbour(static_cast<eOrientation>(step > 0 ? xPlus : (xPlus + 4u) & 7u));
+        if(!next) {
+            // Reach the target along y first, then take the missing x step.
+            if(dy == 0) return nullptr;
+            eTile* const found = tileRelRotated(t, dx - step, dy, rotation);
+            if(!found) return nullptr;
+            return tileRelRotated(found, step, 0, rotation);
+        }
+        t = next;
+        dx -= step;
+    }
+    while(dy != 0) {
+        const int step = dy > 0 ? 1 : -1;
+        eTile* const next = t->neighbour(static_cast<eOrientation>(step > 0 ? yPlus : (yPlus + 4u) & 7u));
+        if(!next) return nullptr;
+        t = next;
+        dy -= step;
+    }
+    return t;
+}
+
 std::array<eTile*, 8> eTile::neighboursInView(int rotation) const {
     // Direction (k - 2 * rotation) mod 8 for screen position k, in unsigned
     // arithmetic: 8 divides 2^32, so the wrap keeps the remainder.
@@ -242,7 +272,7 @@ bool eTile::hasLowerOrOtherNeighbour() const {
         const eTile* const n = neighbour(static_cast<eOrientation>(d));
         if(!n) return true;
         if(n->terrain() != terrain()) return true;
-        if(n->altitude() < altitude()) return true;
+        if(n->minedLevel() < minedLevel()) return true;
     }
     return false;
 }

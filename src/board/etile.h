@@ -88,8 +88,34 @@ public:
     // (direction, tile) pairs: directions 0-7, or 0, 2, 4, 6.
     std::vector<eNeighbour> neighbours(const eTilePredicate& pred = {}) const;
     std::vector<eNeighbour> edgeNeighbours(const eTilePredicate& pred = {}) const;
-    // Some neighbour is missing, has another terrain or lies lower.
+    // Some neighbour is open to the tile's quarry pit: missing, of another
+    // terrain or mined less deep.
     bool hasLowerOrOtherNeighbour() const;
+
+    // Edge patterns in the view rotation (0-45, or -1 for none), read by the
+    // tile sprite choice. A missing neighbour counts as the tile's own
+    // terrain. Lava and marsh: -1 unless the tile is exactly that terrain;
+    // the other kind is a neighbour without its bit.
+    int lavaEdgePattern(int rotation) const;
+    int marshEdgePattern(int rotation) const;
+    // -1 unless the tile is exactly water; the other kind is a neighbour
+    // with a bit of mask and not the water bit, and any neighbour that is
+    // neither gives -1.
+    int waterEdgePattern(int mask, int rotation) const;
+    // The shore pattern (0-23) of a water tile where beach and other land
+    // meet at its border, or -1.
+    int shoreEdgePattern(int rotation) const;
+    // The quarry pit's open sides in the view rotation: screen top-left,
+    // top-right, bottom-right, bottom-left, top, right, bottom, left. A
+    // neighbour is open when missing, of another terrain or mined less
+    // deep. True when any is open.
+    bool quarryOpenSides(bool& tl, bool& tr, bool& br, bool& bl, bool& t, bool& r, bool& b, bool& l,
+                         int rotation) const;
+    // The tile dx steps along the view's x axis (towards the screen
+    // bottom-right) and dy along its y axis (bottom-left) from from, in
+    // view rotation 0-3; a missing x link is passed by walking the rest of
+    // the way first. Null off the board or for another rotation.
+    static eTile* tileRelRotated(eTile* from, int dx, int dy, int rotation);
 
     // Altitude in half levels.
     int altitude() const { return mAltitude; }
@@ -167,6 +193,9 @@ public:
     // anchorTile at the two offsets.
     int drawMode() const { return mDrawMode; }
     void setDrawMode(int mode) { mDrawMode = mode; }
+    // The fields themselves, which the sprite choice writes as it goes.
+    int& drawModeField() { return mDrawMode; }
+    eTextureCollection*& animatedCollectionField() { return mAnimatedCollection; }
     eTile* anchorTile() const { return mAnchorTile; }
     int anchorDX() const { return mAnchorDX; }
     int anchorDY() const { return mAnchorDY; }

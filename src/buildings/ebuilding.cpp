@@ -154,7 +154,14 @@ void eBuilding::read(eReadStream& src) {
     }
     mCentreTile = src.readTile(board);
     src.readInt(mSeed);
-    src.readInt(mCityId);
+    // The building joined the city its record names when it was made; a
+    // body naming another would leave it registered with the wrong one.
+    int32_t cityId = mCityId;
+    src.readInt(cityId);
+    if(!src.failed() && cityId != mCityId) {
+        src.fail("building city id " + std::to_string(cityId) + " is not its record's city " +
+                 std::to_string(mCityId));
+    }
     src.readDouble(mHitPoints);
     src.readIntInRange(mMaintenance, 0, 100, "building maintenance");
     src.readBool(mWorking);

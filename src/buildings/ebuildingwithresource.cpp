@@ -2,6 +2,7 @@
 
 #include "board/eboardcity.h"
 #include "board/egameboard.h"
+#include "board/eintmath.h"
 #include "board/ereadstream.h"
 #include "board/ewritestream.h"
 #include "campaign/eworldboard.h"
@@ -70,7 +71,8 @@ int eBuildingWithResource::addProduced(eResourceType type, int n) {
     if(eGoodsLedger* const ledger = goodsLedgerOf(board, cityId())) ledger->produce(type, added);
     eWorldBoard* const world = board ? board->worldBoard() : nullptr;
     if(world && playerId() == world->activePlayerId()) {
-        board->yearlyStatistics()[type].thisYear += added;
+        int& year = board->yearlyStatistics()[type].thisYear;
+        year = clampedAdd(year, added);
     }
     return added;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/eboardcity.h"
@@ -184,4 +185,37 @@ void eMonument::read(eReadStream& src) {
         src.fail("monument ground level " + std::to_string(mGroundLevel) + " outside -64-63");
         mGroundLevel = 0;
     }
+    if(src.failed()) return;
+    // What is stored and what was used of each material together never
+    // pass what the parts need: deliveries stop there and a finished stage
+    // only moves its materials from stored to used. The parts join the
+    // monument in their own fix-ups, after this one: the test runs in a
+    // fix-up queued behind them.
+    eReadStream* const stream = &src;
+    src.addFixup([this, self, stream]() {
+        stream->addFixup([this, self, stream]() {
+            if(self.expired() || stream->failed()) return;
+            const eSanctCost total = totalMaterials();
+            static const std::pair<eResourceType, const char*> materials[] = {
+                {eResourceType::wood, "wood"},
+                {eResourceType::marble, "marble"},
+                {eResourceType::sculpture, "sculpture"},
+                {eResourceType::orichalc, "orichalc"},
+                {eResourceType::blackMarble, "black marble"}};
+            for(const auto& [m, name] : materials) {
+                const eSanctCost& used = mUsed;
+                const eSanctCost& stored = mStored;
+                const int64_t held =
+                        int64_t{monumentMaterial(used, m)} + monumentMaterial(stored, m);
+                const int needed = monumentMaterial(total, m);
+                if(held <= needed) continue;
+                stream->fail(std::string("monument used and stored ") + name + " " +
+                             std::to_string(held) + " beyond the " + std::to_string(needed) +
+                             " its parts need");
+                mStored = {};
+                mUsed = {};
+                return;
+            }
+        });
+    });
 }

@@ -490,8 +490,9 @@ bool buildAIBuilding(const eAIBuilding& p, int playerId, eCityId cityId, eGameBo
     }
     if(t >= 96 && t <= 109) {
         const bool rotated = p.parameter == 1 || p.parameter == 3;
-        return board.build(r.x, r.x + r.w - 1, r.y, r.y + r.h - 1, p.type, rotated, cityId,
-                           playerId, free);
+        // The board's build command takes the area with exclusive ends.
+        return board.build(r.x, r.x + r.w, r.y, r.y + r.h, p.type, rotated, cityId, playerId,
+                           free);
     }
     switch(t) {
     case 37: return buildTradePost(p, playerId, cityId, board, free);
@@ -514,6 +515,8 @@ bool tryBuildAIBuilding(eGameBoard& board, int playerId, eCityId cityId, bool fr
     // A type that is never built touches nothing.
     if(!aiBuildableType(t)) return false;
     const bool second = t == 61 || (t == 37 && planned.tradePostKind == 1);
+    // A building placed on no tile would stand on none and go at once.
+    if(!planned.hasSite()) return false;
     // Every site is tested before any is cleared.
     if(!siteFree(board, planned.rect, t, cityId, free)) return false;
     if(second && !siteFree(board, planned.otherRect, t, cityId, free)) return false;

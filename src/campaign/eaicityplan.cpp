@@ -47,6 +47,13 @@ private:
 };
 }
 
+bool eAIBuilding::hasSite() const {
+    if(rect.w <= 0 || rect.h <= 0) return false;
+    const int t = static_cast<int>(type);
+    const bool second = t == 61 || (t == 37 && tradePostKind == 1);
+    return !second || (otherRect.w > 0 && otherRect.h > 0);
+}
+
 void eAIBuilding::read(eReadStream& src, const eGameBoard* board) {
     int t = 0;
     src.readInt(t);
@@ -86,6 +93,10 @@ void eAIBuilding::read(eReadStream& src, const eGameBoard* board) {
     readFailOutside(src, "planned trade post kind", tradePostKind, 0, 1);
     src.readRect(otherRect);
     checkOnBoard(src, board, otherRect, "planned second site");
+    // A building placed on no tile would stand nowhere.
+    if(!src.failed() && board && (rect.w <= 0 || rect.h <= 0)) {
+        src.fail("planned building site covers no tile");
+    }
 }
 
 void eAIBuilding::write(eWriteStream& dst) const {

@@ -30,9 +30,14 @@ struct eAIBuilding {
     int tradePostKind = 0;
     SDL_Rect otherRect{0, 0, 0, 0};
 
+    // The site covers tiles: at least one tile, and the second site too
+    // for a horse ranch (its enclosure) and a trade post by sea (its pier).
+    bool hasSite() const;
+
     // Reading fails naming the field for a type outside 0-192, a parameter
     // or orientation outside 0-3, a trade post kind other than 0 or 1, a
-    // negative maximum and, with a board, a site that leaves the board.
+    // negative maximum and, with a board, a site that leaves the board or
+    // (the first site) covers no tile.
     void read(eReadStream& src, const eGameBoard* board = nullptr);
     void write(eWriteStream& dst) const;
 };
@@ -96,9 +101,10 @@ public:
     void read(eReadStream& src, const eGameBoard* board = nullptr);
     void write(eWriteStream& dst) const;
 
-    // Queues a planned building for rebuilding.
+    // Queues a planned building for rebuilding; one whose site covers no
+    // tile is never built and is not queued.
     void addPending(int district, const eAIBuilding& building) {
-        mPending.emplace_back(district, building);
+        if(building.hasSite()) mPending.emplace_back(district, building);
     }
     // The cost of the district's buildings at the owner's difficulty; the
     // marble its sanctuaries need goes to sanctuaryMarble when given.

@@ -246,9 +246,10 @@ void eEpisodeGoal::update(eGameBoard& board) {
                                     {87, 0},  {91, 92}, {0, 0},   {0, 0},  {0, 0},  {93, 94},
                                     {85, 0},  {89, 0},  {97, 98}, {99, 100}};
     if(type < 0 || type > 15) return;
+    const int needed = threshold();
     int tip = 0;
-    if(old < required && required <= value) tip = tips[type][0];
-    else if(value < required && required <= old) tip = tips[type][1];
+    if(old < needed && needed <= value) tip = tips[type][0];
+    else if(value < needed && needed <= old) tip = tips[type][1];
     if(tip == 0) return;
     if(const auto& show = board.showTip()) show(ePlayerCityTarget(2, -1, player), gameText(194, tip));
 }

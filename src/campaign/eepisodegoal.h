@@ -47,11 +47,13 @@ public:
     // Set-aside goods only: the stock last measured; not saved.
     int stock = 0;
 
-    // A goal counts as met when its measured value reaches the required
-    // amount.
-    bool met() const { return value >= required; }
     // A goal with a date (types 9 and 10).
     bool hasDate() const { return type == sSurviveUntil || type == sDeadline; }
+    // The value at which the goal counts as met: the required amount, or 1
+    // for a date goal, whose required field holds the year of its date.
+    int threshold() const { return hasDate() ? 1 : required; }
+    // A goal counts as met when its measured value reaches its threshold.
+    bool met() const { return value >= threshold(); }
 
     // The five saved fields, type to value. Reading checks the type and the
     // target and parameter the type later looks up.

@@ -155,5 +155,5 @@ void eWorldBoard::read(eReadStream& src) {
     }
     readWorldIntMap(src, mCityToPlayer, INT_MIN, INT_MAX, who, "owner");
     src.readInt(mActivePlayerId);
-    readWorldIntMap(src, mPlayerToTeam, INT_MIN, INT_MAX, who, "team");
+    readWorldIntMap(src, mPlayerToTeam, sMinTeam, sMaxTeam, who, "team");
 }

@@ -59,6 +59,10 @@ public:
 
     // -1 and -2 pass through; -1 for a city without an owner.
     int cityPlayer(eCityId cityId) const;
+    // The team ids the world holds: -2 and -1 for the neutral sides, the
+    // editor's teams 0 to 11 and the teams rivals are moved on to.
+    static constexpr int sMinTeam = -2;
+    static constexpr int sMaxTeam = 1000000;
     // -1 and -2 pass through; -1 for a player without a team.
     int playerTeam(int playerId) const;
     // Stores the owner in the city (which must exist) and in the owner map.

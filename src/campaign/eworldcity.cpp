@@ -48,6 +48,15 @@ int worldCityShareOf(int total, double share) {
 }
 }
 
+int worldArmyGrowthLimit(int militaryLevel, int economicLevel, double factor) {
+    return static_cast<int>(std::round(militaryLevel * factor * std::sqrt(economicLevel + 1.)));
+}
+
+int worldArmyStrengthMax() {
+    // Military levels 1-6, economic levels 1-5, factors 3-6.
+    return worldArmyGrowthLimit(6, 5, 6.);
+}
+
 void splitArmyByNationality(const eWorldCity* city, int total, int& infantry, int& cavalry,
                             int& ranged) {
     infantry = 0;
@@ -280,7 +289,8 @@ void eWorldCity::read(eReadStream& src, eWorldBoard* board) {
     }
     src.readBool(mArmyAway);
     readWorldInt(src, mMilitaryLevel, 1, 6, who, "military level");
-    readWorldInt(src, mArmyStrength, 0, INT_MAX, who, "army strength");
+    // The army grows by one a month up to its limit; battles only lower it.
+    readWorldInt(src, mArmyStrength, 0, worldArmyStrengthMax(), who, "army strength");
     readWorldInt(src, mYears, 0, INT_MAX, who, "years");
     readWorldInt(src, mEconomicLevel, 1, 5, who, "economic level");
     const int32_t partners = src.readCount(4);

@@ -270,6 +270,14 @@ std::string worldDirectionName(int direction);
 // The text of an attitude level of eWorldCity::attitudeLevel.
 std::string attitudeText(int level);
 
+// The strength up to which a world city's army grows by one a month: its
+// military level x the difficulty's factor x the square root of its
+// economic level + 1, rounded half away from zero.
+int worldArmyGrowthLimit(int militaryLevel, int economicLevel, double factor);
+// The largest strength an army reaches in play: the growth limit at the top
+// military and economic levels and the hardest difficulty's factor.
+int worldArmyStrengthMax();
+
 // An army of total soldiers of the city's nation split into infantry,
 // cavalry and ranged: each gets total x the nation's share of it, rounded
 // up (so the three may sum to more than the total). A share of 0 gives 0;

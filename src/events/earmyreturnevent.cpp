@@ -30,7 +30,9 @@ eArmyReturnEvent::eArmyReturnEvent(eCityId cityId, int branch, eGameBoard* board
 void eArmyReturnEvent::trigger() {
     unregister();
     eGameBoard* const b = board();
-    if(!b || !worldCity()) return;
+    // An army sent against no city (or one gone from the world) still
+    // comes home; the message then names no city.
+    if(!b) return;
     const eCityId home = cityId();
     eTile* const entry = b->entryPointTile(home);
     int delay = 0;

@@ -25,7 +25,8 @@ double battleLossFraction(int64_t numerator, int64_t denominator) {
     return f < 0. ? 0. : f > 1. ? 1. : f;
 }
 
-void checkEventCounts(eReadStream& src, const eCountEventValue& value, const char* event) {
+void checkEventCounts(eReadStream& src, const eCountEventValue& value, const char* event,
+                      int most) {
     if(src.failed()) return;
     const struct {
         int value;
@@ -34,9 +35,9 @@ void checkEventCounts(eReadStream& src, const eCountEventValue& value, const cha
                   {value.minCount(), "count minimum"},
                   {value.maxCount(), "count maximum"}};
     for(const auto& f : fields) {
-        if(f.value >= 0 && f.value <= sMaxEventCount) continue;
+        if(f.value >= 0 && f.value <= most) continue;
         src.fail(std::string(event) + " " + f.name + " " + std::to_string(f.value) +
-                 " outside 0-" + std::to_string(sMaxEventCount));
+                 " outside 0-" + std::to_string(most));
         return;
     }
 }

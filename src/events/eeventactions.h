@@ -47,9 +47,15 @@ std::function<void()> weakEventAction(T* event, F func) {
 // amount, small enough that sums of a few of them stay within an int.
 constexpr int sMaxEventCount = 1000000;
 
+// The largest count the scenario editor's count buttons give (and more
+// than the older game's 16-bit amounts): the most soldiers an invasion
+// brings.
+constexpr int sMaxEditorCount = 99999;
+
 // Fails the stream naming the field when the count value's count, minimum
-// or maximum lies outside 0 to sMaxEventCount.
-void checkEventCounts(eReadStream& src, const eCountEventValue& value, const char* event);
+// or maximum lies outside 0 to most.
+void checkEventCounts(eReadStream& src, const eCountEventValue& value, const char* event,
+                      int most = sMaxEventCount);
 
 // Fails the stream naming the field when the resource is not one single
 // good or drachmas (with allowFood, the food mask too).

@@ -1,5 +1,6 @@
 #include <climits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/eboardcity.h"
@@ -141,8 +142,20 @@ std::shared_ptr<eGameEvent> eGameEvent::clone() const {
     if(const eWorldBoard* const world = worldBoard()) world->numberCities();
     const auto result = createGameEvent(mCityId, mType, mBranch, mBoard);
     if(!result) return nullptr;
+    // References to events are their numbers too: the events are numbered
+    // as a save numbers them for the copy, and keep their numbers after it.
+    std::vector<std::pair<eGameEvent*, int>> numbers;
+    if(mBoard) {
+        numbers.reserve(mBoard->events().size());
+        for(eGameEvent* const e : mBoard->events()) {
+            if(e) numbers.emplace_back(e, e->ioId());
+        }
+        mBoard->numberEventsInWriteOrder();
+    }
     const bool ok = eMemoryCopy::copy([this](eWriteStream& dst) { write(dst); },
                                       [&result](eReadStream& src) { result->read(src); });
+    for(const auto& [e, id] : numbers) e->setIoId(id);
     if(!ok) return nullptr;
+    result->setIoId(mIoId);
     return result;
 }

@@ -271,7 +271,8 @@ void eInvasionEvent::read(eReadStream& src) {
     ePointEventValue::read(src);
     eCityEventValue::read(src, board());
     eCountEventValue::read(src);
-    checkEventCounts(src, *this, "invasion army size");
+    // The fight makes that many soldiers: no more than an author can give.
+    checkEventCounts(src, *this, "invasion army size", sMaxEditorCount);
     src.readBool(mUseCount);
     readEventInt(src, mRequestingPlayer, -1, sMaxEventCount, "invasion requesting player");
     src.readGameEventRef(board(), [this](eGameEvent* e) {

@@ -55,11 +55,13 @@ void eResourceGrantedEventBase::trigger() {
         if(drachmas) {
             credit();
         } else if(best > 0) {
+            // The roomiest city, the lowest id on a tie, whatever order the
+            // cities came onto the board in.
+            eCityId into = -1;
             for(const eCityId id : ids) {
-                if(ed.cityCounts[id] != best) continue;
-                acceptInto(id);
-                break;
+                if(ed.cityCounts[id] == best && (into == -1 || id < into)) into = id;
             }
+            acceptInto(into);
         } else if(mFirstOffer) {
             offerAgain();
         } else {
@@ -164,6 +166,11 @@ void eResourceGrantedEventBase::read(eReadStream& src) {
     src.readBool(mFirstOffer);
     checkEventCounts(src, *this, "offer");
     checkEventResource(src, resource(), false, "offer resource");
+    // A first offer draws its good from the choices when it fires: each
+    // one is nothing or a single good, never the food mask.
+    for(const eResourceType r : resources()) {
+        if(r != eResourceType::none) checkEventResource(src, r, false, "offer resource choice");
+    }
 }
 
 namespace {

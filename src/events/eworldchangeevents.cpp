@@ -100,7 +100,9 @@ void eCityBecomesEvent::trigger() {
         break;
     case 1:
         c->setRelationship(eRel::rival);
-        worldSetCityTeam(*this, *c, t + 1);
+        // The next team; the last team the world holds steps back instead,
+        // so that the rival still has a team of its own.
+        worldSetCityTeam(*this, *c, t < eWorldBoard::sMaxTeam ? t + 1 : t - 1);
         code = 304;
         break;
     case 2:

@@ -22,9 +22,9 @@ struct eGodSpriteSet {
 
 // The per-size container of the fourteen gods' sprites, each god's set
 // filled on demand by its own loader, which sets the god's loaded flag the
-// first time it runs and does nothing afterwards. The cutting of the god
-// sheets comes with their frame tables; until then a loader only sets its
-// flag.
+// first time it runs and does nothing afterwards: it cuts the god's sheet
+// of the container's tile height (the table of 30 for any height but 15, 45
+// and 60) with the god's own offset table.
 class eGodTextures {
 public:
     // Flags clear, every collection bound to the renderer, every list empty.
@@ -119,4 +119,9 @@ public:
     eTextureCollection teskAppear;
     std::vector<eTextureCollection> teskFight;
     std::vector<eTextureCollection> teskAct;
+
+private:
+    // Cuts a god's sheet into its set: walk, fight, appear image by image,
+    // then the fourth member.
+    void cutGod(eGodType god);
 };

@@ -206,6 +206,9 @@ public:
     std::vector<eTextureCollection> microButtons;
     eTextureCollection militaryDataButton{renderer};
     eTextureCollection newPartsButton252{renderer};
+    // Images 40 and 37 of "interfaceNewParts", then 40 and 37 of
+    // "interfaceWorldSide"; no screen draws it.
+    eTextureCollection newPartsWorldSideButton{renderer};
     std::shared_ptr<eTexture> militaryDataIcon1;
     std::shared_ptr<eTexture> militaryDataIcon2;
     std::shared_ptr<eTexture> militaryDataIcon3;

@@ -64,8 +64,10 @@ void eButton::paintEvent(ePainter& painter) {
 
 void eButton::setUpFromTextures(eButton& b, const eTextureCollection& textures,
                                 eWidget* parent) {
-    b.setTexture(textures.getTexture(0));
-    b.setHoverTexture(textures.getTexture(1));
+    // Only the entries the collection has: a short or empty one (its sheet
+    // not loaded) leaves the missing looks unset.
+    if(textures.size() > 0) b.setTexture(textures.getTexture(0));
+    if(textures.size() > 1) b.setHoverTexture(textures.getTexture(1));
     if(textures.size() >= 4) b.setDisabledTexture(textures.getTexture(3));
     b.setPadding(0);
     b.fitContent();
@@ -77,7 +79,7 @@ eButton* eButton::createButtonFromTextures(const eTextureCollection& textures,
     auto* const b = new eButton(window);
     setUpFromTextures(*b, textures, parent);
     // After fitting: the pressed look does not take part in the size.
-    b->setPressedTexture(textures.getTexture(2));
+    if(textures.size() > 2) b->setPressedTexture(textures.getTexture(2));
     return b;
 }
 

@@ -46,6 +46,6 @@ eCheckableButton* eCheckableButton::createCheckableButtonFromTextures(
     const eTextureCollection& textures, eMainWindow* window, eWidget* parent) {
     auto* const b = new eCheckableButton(window);
     setUpFromTextures(*b, textures, parent);
-    b->setCheckedTexture(textures.getTexture(2));
+    if(textures.size() > 2) b->setCheckedTexture(textures.getTexture(2));
     return b;
 }

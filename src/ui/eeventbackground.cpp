@@ -17,7 +17,9 @@ void eEventBackground::paintEvent(ePainter&) {
 }
 
 void eEventBackground::close() {
-    if(mCloseAction) mCloseAction();
+    // A dialog that has deleted itself has closed already: its close path
+    // must not run on it again.
+    if(mCloseAction && !children().empty()) mCloseAction();
     deleteLater();
 }
 

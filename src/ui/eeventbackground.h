@@ -7,9 +7,9 @@
 // The full-size widget behind every dialog shown through
 // eMainWindow::showEventDialog. It draws nothing and takes every key and
 // every mouse press, so nothing behind it reacts. When closable, Escape or a
-// right press runs the close action and deletes the background with its
-// dialog; when its dialog has deleted itself, the background goes at the
-// next paint.
+// right press runs the close action (unless the dialog is gone already) and
+// deletes the background with its dialog; when its dialog has deleted
+// itself, the background goes at the next paint.
 class eEventBackground : public eWidget {
 public:
     using eWidget::eWidget;

@@ -21,6 +21,8 @@
 #include "support/sdltestutil.h"
 #include "support/shippeddata.h"
 #include "support/tempprogramfolder.h"
+#include "support/screenmarks.h"
+#include "textures/tables/tables.h"
 
 namespace fs = std::filesystem;
 
@@ -250,7 +252,8 @@ eXImage decodeXwd(const std::string& data) {
     const uint32_t byteOrder = bigEndian32(data, 28);
     const uint32_t bitsPerPixel = bigEndian32(data, 44);
     const uint32_t bytesPerLine = bigEndian32(data, 48);
-    const uint32_t masks[3] = {bigEndian32(data, 60), bigEndian32(data, 64), bigEndian32(data, 68)};
+    // Red, green and blue masks follow the visual class (offset 52).
+    const uint32_t masks[3] = {bigEndian32(data, 56), bigEndian32(data, 60), bigEndian32(data, 64)};
     const uint32_t colours = bigEndian32(data, 76);
     const size_t start = headerSize + static_cast<size_t>(colours) * 12;
     if(format != 2 || (bitsPerPixel != 32 && bitsPerPixel != 24) || width <= 0 || height <= 0 ||
@@ -336,6 +339,12 @@ TEST_F(ProgramOnDisplay, StartsWithOneLeaderOnTheMainMenuAndEndsOnSigterm) {
     ASSERT_FALSE(screen.pixels.empty()) << "xwd gave no readable picture";
     EXPECT_FALSE(oneColour(screen));
     savePng(screen, "program_main_menu");
+    // The framed buttons are drawn from the sheets: their corners and top
+    // and bottom edges (images 348-350 and 352-354 of "paneling") show
+    // their marks; the side edges' marks may lie under the text.
+    const std::set<int> found = marksInPicture(screen.pixels.data(), screen.width, screen.height, "paneling",
+                                               panelingFrames, 30, 1, 348, 355);
+    for(const int piece : {348, 349, 350, 352, 353, 354}) EXPECT_EQ(found.count(piece), 1u) << piece;
     // The settings file was not written: nothing was applied.
     EXPECT_FALSE(fs::exists(folder.root() / "settings.txt"));
 

@@ -24,6 +24,7 @@
 #include "buildings/agoras/eagoraspace.h"
 #include "buildings/agoras/evendor.h"
 #include "buildings/culture/ehippodrome.h"
+#include "buildings/eemployingbuilding.h"
 #include "buildings/everybuildingtestutil.h"
 #include "buildings/houses/esmallhouse.h"
 #include "buildings/markers/ebanner.h"
@@ -32,13 +33,18 @@
 #include "campaign/eepisodegoal.h"
 #include "campaign/eworldboard.h"
 #include "campaign/eworldcity.h"
+#include "characters/actions/egodattackaction.h"
 #include "characters/echaracter.h"
 #include "characters/echaracterfactory.h"
 #include "characters/emissile.h"
+#include "characters/gods/egod.h"
+#include "characters/gods/egodtype.h"
 #include "characters/soldiers/einvasionhandler.h"
+#include "characters/soldiers/esoldier.h"
 #include "characters/soldiers/esoldierbanner.h"
 #include "events/egameevent.h"
 #include "support/agorapalacetestutil.h"
+#include "support/soakcity.h"
 
 namespace {
 
@@ -309,7 +315,8 @@ TEST_F(eBoardSaveTest, CityRecordKeepsItsRowsInOrder) {
     smallBoard();
     city->setArmyCapacity(11, 12, 13);
     city->setCultureShares(14, 15, 16, 17);
-    city->setArmyUnrest(21);
+    // Unrest counts down past 0, calm month after calm month.
+    city->setArmyUnrest(-21);
     city->setArmyUnrestMonths(22);
     city->setGamesCount(23);
     for(int i = 0; i < 8; i++) city->sectors().priority()[i] = i % 6;
@@ -320,7 +327,7 @@ TEST_F(eBoardSaveTest, CityRecordKeepsItsRowsInOrder) {
     city->write(dst);
     // Eleven statistics, then the unrest without the maintenance average
     // between them.
-    const std::vector<int32_t> stats{11, 12, 13, 14, 15, 16, 17, 0, 0, 0, 0, 21, 22, 23};
+    const std::vector<int32_t> stats{11, 12, 13, 14, 15, 16, 17, 0, 0, 0, 0, -21, 22, 23};
     EXPECT_NE(std::search(ints.begin(), ints.end(), stats.begin(), stats.end()), ints.end());
     // Eight priorities with no count in front.
     const std::vector<int32_t> priorities{0, 1, 2, 3, 4, 5, 0, 1, 0};
@@ -335,7 +342,7 @@ TEST_F(eBoardSaveTest, CityRecordKeepsItsRowsInOrder) {
     ASSERT_TRUE(c);
     for(int i = 0; i < 8; i++) EXPECT_EQ(c->sectors().priority()[i], i % 6) << i;
     EXPECT_EQ(c->hoplites(), 12);
-    EXPECT_EQ(c->armyUnrest(), 21);
+    EXPECT_EQ(c->armyUnrest(), -21);
     EXPECT_EQ(c->gamesCount(), 23);
 }
 
@@ -360,6 +367,133 @@ TEST_F(eBoardSaveTest, BannersComeBackInTheirListsAndAbroad) {
     EXPECT_TRUE(c->banners()[0]->isReturning());
     EXPECT_EQ(c->banners()[0]->abroadIndex(), 2);
     EXPECT_EQ(c->banners()[1]->type(), eSoldierBannerType::amazon);
+}
+
+// The gods attacking a city are not saved: a loaded city knows them again
+// from the gods that attack it, so that no second god is sent there.
+TEST_F(eBoardSaveTest, ACityKnowsTheGodsAttackingItAfterALoad) {
+    smallBoard(10, 10);
+    const auto god = createGod(eGodType::ares, board.get());
+    ASSERT_TRUE(god);
+    god->setCityId(-2);
+    god->setBoardCityId(0);
+    dynamic_cast<eGod&>(*god).setRole(eGod::attacking);
+    god->setAction(makeSelfRef<eGodAttackAction>(god.get()));
+    god->changeTile(tile(3, 3));
+    city->attackingGods().push_back(god.get());
+    // A visiting god attacks nobody.
+    const auto visitor = createGod(eGodType::hera, board.get());
+    visitor->setBoardCityId(0);
+    visitor->changeTile(tile(4, 4));
+    keepCharacters = {god, visitor};
+
+    const eLoaded back = loadBoard(&world, writeBoard(*board));
+    ASSERT_TRUE(back.board) << back.error;
+    eBoardCity* const c = back.board->boardCity(0);
+    ASSERT_TRUE(c->godAttacking());
+    ASSERT_EQ(c->attackingGods().size(), 1u);
+    const eCharacter* const loaded = c->attackingGods()[0].get();
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->type(), god->type());
+    EXPECT_EQ(loaded->tile(), back.board->tileAtCell(3, 3));
+    for(eCharacter* const ch : std::vector<eCharacter*>(back.board->characters())) {
+        ch->changeTile(nullptr);
+    }
+    back.board->clearPendingDeletes();
+}
+
+// A banner reads back only soldiers that name it, each once: a soldier of
+// another banner (or of none) in its list would never leave it, and the
+// army step lowering its count would loop for ever.
+TEST_F(eBoardSaveTest, ABannerReadsOnlySoldiersThatNameIt) {
+    smallBoard(10, 10);
+    const auto own = banner(eSoldierBannerType::hoplite);
+    const auto other = banner(eSoldierBannerType::hoplite);
+    city->registerBanner(own);
+    city->registerBanner(other);
+    for(const auto& b : {own, other}) {
+        b->setCurrentCityId(0);
+        b->setHome(false);
+        b->moveTo(tile(4, 4)->x(), tile(4, 4)->y());
+    }
+    const auto mine = own->createSoldier(tile(3, 3));
+    const auto theirs = other->createSoldier(tile(5, 5));
+    ASSERT_TRUE(mine && theirs);
+    own->setCount(2);
+    other->setCount(1);
+    // The damage: the other banner's soldier listed twice more, in this
+    // banner's list and its places.
+    own->addSoldier(theirs.get());
+    own->addSoldier(mine.get());
+    keepCharacters = {mine->ref<eCharacter>(), theirs->ref<eCharacter>()};
+
+    const eLoaded back = loadBoard(&world, writeBoard(*board));
+    ASSERT_TRUE(back.board) << back.error;
+    eBoardCity* const c = back.board->boardCity(0);
+    ASSERT_EQ(c->banners().size(), 2u);
+    const auto loadedOwn = c->banners()[0];
+    const auto loadedOther = c->banners()[1];
+    ASSERT_EQ(loadedOwn->soldiers().size(), 1u);
+    ASSERT_EQ(loadedOther->soldiers().size(), 1u);
+    EXPECT_EQ(loadedOwn->soldiers()[0]->banner(), loadedOwn.get());
+    EXPECT_EQ(loadedOther->soldiers()[0]->banner(), loadedOther.get());
+    for(const auto& [soldier, place] : loadedOwn->places()) {
+        EXPECT_EQ(soldier->banner(), loadedOwn.get());
+    }
+    // The army step lowers the count: the soldier goes home.
+    loadedOwn->setCount(0);
+    loadedOwn->update();
+    EXPECT_TRUE(loadedOwn->soldiers().empty());
+}
+
+// A city played for some minutes, with carts, walkers, archers and a
+// company of soldiers under way, saves, loads and saves the same bytes; the
+// loaded city's employers are staffed as they were.
+TEST(eBoardSavePlayedTest, APlayedCitySavesLoadsAndSavesTheSameBytes) {
+    eSoakCity soak(60, 120, 3, 2);
+    eGameBoard& board = soak.board();
+    for(int i = 0; i < 2 * 60 * 1000 / 50; i++) soak.step(50, true);
+    // Rock throwers called out and sent across the city.
+    const auto company = makeSelfRef<eSoldierBanner>(eSoldierBannerType::rockThrower, &board);
+    company->setCityId(0);
+    company->setCurrentCityId(0);
+    company->setCount(4);
+    soak.city().registerBanner(company);
+    company->setHome(false);
+    eTile* const from = board.tileAtCell(30, 20);
+    eTile* const to = board.tileAtCell(30, 90);
+    ASSERT_TRUE(from && to);
+    for(int i = 0; i < 4; i++) ASSERT_TRUE(company->createSoldier(from));
+    company->moveTo(to->x(), to->y());
+    for(int i = 0; i < 40; i++) soak.step(50, false);
+    board.waitForWorkers();
+    int carts = 0;
+    for(eCharacter* const c : board.characters()) carts += c->type() == 76 ? 1 : 0;
+    ASSERT_GT(carts, 0);
+    ASSERT_GT(soak.city().population(), 0);
+
+    const eBytes first = writeBoard(board);
+    const eLoaded back = loadBoard(board.worldBoard(), first);
+    ASSERT_TRUE(back.board) << back.error;
+    const eBytes second = writeBoard(*back.board);
+    EXPECT_EQ(firstDifference(first, second), first.size());
+    EXPECT_EQ(first.size(), second.size());
+
+    const auto staffing = [](eGameBoard& b) {
+        std::vector<std::pair<int, int>> s;
+        for(eBuilding* const e : b.buildings()) {
+            if(const auto* const w = dynamic_cast<const eEmployingBuilding*>(e)) {
+                s.emplace_back(w->employees(), w->maxEmployees());
+            }
+        }
+        return s;
+    };
+    EXPECT_EQ(staffing(*back.board), staffing(board));
+    back.board->waitForWorkers();
+    for(eCharacter* const c : std::vector<eCharacter*>(back.board->characters())) {
+        c->changeTile(nullptr);
+    }
+    back.board->clearPendingDeletes();
 }
 
 // ---- one of everything ----
@@ -628,6 +762,7 @@ TEST_F(eBoardSaveTest, ValuesPlayCannotUseFailTheLoadNamingTheField) {
     smallBoard(2, 3);
     board->addBoardCity(1);
     board->updateCityTiles();
+    board->yearlyStatistics()[eResourceType::wheat] = {7, 5, 6};
     const eBytes good = writeBoard(*board);
     // Offsets of fields found by writing a second board that differs in
     // the field alone.
@@ -640,6 +775,17 @@ TEST_F(eBoardSaveTest, ValuesPlayCannotUseFailTheLoadNamingTheField) {
     city->setWageLevel(3);
     const size_t taxLevel = offsetOf([&] { city->setTaxLevel(1); });
     city->setTaxLevel(3);
+    const size_t taxes = offsetOf([&] { city->setTaxesThisYear(1); });
+    city->setTaxesThisYear(0);
+    const size_t unrest = offsetOf([&] { city->setArmyUnrest(1); });
+    city->setArmyUnrest(0);
+    // The statistics: the good, then its highest, this year's and last
+    // year's amounts.
+    const size_t wheatMaximum = offsetOf([&] {
+        board->yearlyStatistics()[eResourceType::wheat].maximum = 8;
+    });
+    board->yearlyStatistics()[eResourceType::wheat].maximum = 7;
+    // Last: the priority map is not left as it was.
     const size_t priority = offsetOf([&] { city->sectors().priority()[2] = 1; });
     city->sectors().priority().erase(2);
     // The header is 126 bytes; the city count, the first id and record
@@ -657,6 +803,13 @@ TEST_F(eBoardSaveTest, ValuesPlayCannotUseFailTheLoadNamingTheField) {
         {"huge size", 0, 100000, "larger than the input"},
         {"frame counter", 8 + 2 + 8 + 80 + 12, -1, "frame counter"},
         {"day time", 8 + 2 + 8 + 80 + 16, -5, "day time"},
+        {"day time past the longest day", 8 + 2 + 8 + 80 + 16, INT32_MAX, "day time"},
+        {"taxes this year", taxes, -1, "city taxes this year"},
+        {"army unrest above its start", unrest, 3, "city army unrest"},
+        {"statistics of no good", wheatMaximum - 4, 0, "yearly statistics of 0"},
+        {"statistics of two goods", wheatMaximum - 4, 3, "yearly statistics of 3"},
+        {"statistics highest amount", wheatMaximum, -1, "highest amount"},
+        {"statistics last year", wheatMaximum + 4, -1, "yearly statistics last year"},
         {"price", 8 + 2 + 8 + 4, -1, "price"},
         {"wage level", wageLevel, 6, "wage level"},
         {"tax level", taxLevel, 7, "tax level"},
@@ -687,6 +840,27 @@ TEST_F(eBoardSaveTest, ValuesPlayCannotUseFailTheLoadNamingTheField) {
         board->incTime(100);
     }
     EXPECT_EQ(board->boardCity(0), city);
+}
+
+// The widest sums a load accepts play on without overflowing: taxes and
+// statistics stop at the int's limit, unrest counts down no further.
+TEST_F(eBoardSaveTest, TheWidestAcceptedSumsPlayOn) {
+    smallBoard(2, 3);
+    city->setTaxesThisYear(INT32_MAX);
+    city->setArmyUnrest(INT32_MIN);
+    board->yearlyStatistics()[eResourceType::drachmas] = {INT32_MAX, INT32_MIN, INT32_MAX};
+    const eLoaded back = loadBoard(&world, writeBoard(*board));
+    ASSERT_TRUE(back.board) << back.error;
+    eBoardCity* const c = back.board->boardCity(0);
+    EXPECT_EQ(c->armyUnrest(), INT32_MIN);
+    c->addTaxes(5, 1);
+    EXPECT_EQ(c->taxesThisYear(), INT32_MAX);
+    // Two months: unrest counts down at each.
+    for(int i = 0; i < 2 * 31 * eNumbers::day_length_i / 50; i++) {
+        back.board->incStateCounter();
+        back.board->incTime(50);
+    }
+    EXPECT_EQ(c->armyUnrest(), INT32_MIN);
 }
 
 // The type numbers of the polymorphic lists: the first unknown one stops

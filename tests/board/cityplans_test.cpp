@@ -89,6 +89,7 @@ TEST_F(eCityPlansTest, ThePlanRecordsWhatStandsDistrictByDistrict) {
     post->setTileRect({5, 5, 4, 4});
     post->setGetMask(0x4);
     auto sanctuary = createSanctuary(static_cast<eBuildingType>(98), 3, 3, board.get(), 0);
+    sanctuary->setTileRect({10, 2, 3, 3});
     sanctuary->setRotated(true);
     board->setCurrentDistrict(-1);
     city->plan().addPending(0, {});
@@ -148,6 +149,9 @@ TEST_F(eCityPlansTest, QuaysRecordTheSideFacingTheWater) {
     const auto fishery = makeSelfRef<eFishery>(board.get(), 2, 0);
     const auto quay = makeSelfRef<eUrchinQuay>(board.get(), 3, 0);
     const auto plain = makeSelfRef<eBuilding>(board.get(), eBuildingType::timberMill, 2, 2, 0);
+    fishery->setTileRect({2, 2, 2, 2});
+    quay->setTileRect({5, 2, 2, 2});
+    plain->setTileRect({8, 2, 2, 2});
     board->setCurrentDistrict(-1);
     city->rebuildPlanFromBuildings();
     ASSERT_EQ(city->plan().districtCount(), 1);

@@ -275,16 +275,62 @@ TEST_F(eEpisodeTest, CheckGoalsMeasuresEveryGoal) {
     EXPECT_TRUE(board->episodeLost());
 
     board->setEpisodeLost(false);
+    // A deadline on its own date is not met.
     const auto met = goal(9, 1, 0, 5);
-    board->goals() = {met, goal(10, 2, 0, 10)};
+    board->goals() = {met, goal(10, 1, 0, 10)};
     EXPECT_FALSE(board->checkGoals());
     EXPECT_EQ(met->value, 1);
-    // A date goal's required amount is its year: before the era both are
-    // met.
+    EXPECT_EQ(board->goals()[1]->value, 0);
+    // A date goal is met by its value, whatever year its required amount
+    // holds: before the era both are met.
     board->setDate(eDate(1, 0, -10));
     board->goals() = {goal(9, 1, 0, -20), goal(10, 1, 0, -5)};
     EXPECT_TRUE(board->checkGoals());
     EXPECT_FALSE(board->episodeLost());
+}
+
+// Years before the era are negative: a date goal is met by its value 1,
+// never by comparing the value with the year its required field holds.
+TEST_F(eEpisodeTest, DateGoalsInPlay) {
+    int finished = 0;
+    board->setEpisodeFinished([&finished]() { finished++; });
+    const auto play = [&](int ticks) {
+        for(int i = 0; i < ticks; i += 50) board->incTime(50);
+    };
+    episode.date = eDate(1, 0, -1400);
+
+    // Survive one month: not won at the first check, won at the first check
+    // after the date.
+    episode.goals = {goal(9, 0, 1, 0)};
+    board->startEpisode(episode, nullptr);
+    const auto survive = board->goals()[0];
+    EXPECT_FALSE(survive->met());
+    play(5100);
+    EXPECT_EQ(finished, 0);
+    EXPECT_FALSE(survive->met());
+    const eDate due(survive->target, survive->secondary, survive->required);
+    while(!(board->date() > due)) play(50);
+    EXPECT_EQ(finished, 0);
+    play(5100);
+    EXPECT_TRUE(survive->met());
+    EXPECT_EQ(finished, 1);
+
+    // A deadline one month on beside a goal not yet reached: met until its
+    // date, and the episode is lost at the first check after it.
+    finished = 0;
+    board->setEpisodeLost(false);
+    episode.goals = {goal(0, 0, 0, 1000000), goal(10, 0, 1, 0)};
+    board->startEpisode(episode, nullptr);
+    const auto deadline = board->goals()[1];
+    EXPECT_TRUE(deadline->met());
+    const eDate end(deadline->target, deadline->secondary, deadline->required);
+    while(!(board->date() > end)) {
+        play(50);
+        ASSERT_FALSE(board->episodeLost());
+    }
+    play(5100);
+    EXPECT_TRUE(board->episodeLost());
+    EXPECT_EQ(finished, 0);
 }
 
 TEST_F(eEpisodeTest, DifficultyFollowsTheAlliances) {

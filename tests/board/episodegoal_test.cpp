@@ -112,29 +112,39 @@ TEST_F(eEpisodeGoalTest, TipsOnlyWhenTheGoalCrossesItsAmount) {
 }
 
 TEST_F(eEpisodeGoalTest, DateGoals) {
-    // Goal date 15 March (month 2) of year 5.
+    // Goal date 15 March (month 2) of year 5, and of year 1400 before the
+    // era.
     struct eCase {
-        eDate today;
+        int day;
+        int month;
+        int yearsOn;
         int survive;
         int deadline;
         bool lost;
     };
     const std::vector<eCase> cases = {
-        {eDate(14, 2, 5), 0, 1, false},
-        {eDate(15, 2, 5), 0, 0, false},
-        {eDate(16, 2, 5), 1, -7, true},
-        {eDate(1, 0, 6), 1, -7, true},
+        {14, 2, 0, 0, 1, false},
+        {15, 2, 0, 0, 0, false},
+        {16, 2, 0, 1, -7, true},
+        {1, 0, 1, 1, -7, true},
     };
-    for(const auto& c : cases) {
-        board->setDate(c.today);
-        board->setEpisodeLost(false);
-        auto survive = goal(GoalType::surviveUntil, 15, 2, 5);
-        auto deadline = goal(GoalType::deadline, 15, 2, 5, -7);
-        survive.update(*board);
-        deadline.update(*board);
-        EXPECT_EQ(survive.value, c.survive) << c.today.day;
-        EXPECT_EQ(deadline.value, c.deadline) << c.today.day;
-        EXPECT_EQ(board->episodeLost(), c.lost) << c.today.day;
+    for(const int year : {5, -1400}) {
+        for(const auto& c : cases) {
+            const eDate today(c.day, c.month, year + c.yearsOn);
+            SCOPED_TRACE(today.toString());
+            board->setDate(today);
+            board->setEpisodeLost(false);
+            auto survive = goal(GoalType::surviveUntil, 15, 2, year);
+            auto deadline = goal(GoalType::deadline, 15, 2, year, -7);
+            survive.update(*board);
+            deadline.update(*board);
+            EXPECT_EQ(survive.value, c.survive);
+            EXPECT_EQ(deadline.value, c.deadline);
+            // Met by a value of 1 alone, in any era.
+            EXPECT_EQ(survive.met(), c.survive == 1);
+            EXPECT_EQ(deadline.met(), c.deadline == 1);
+            EXPECT_EQ(board->episodeLost(), c.lost);
+        }
     }
     EXPECT_TRUE(tips.empty());
 }

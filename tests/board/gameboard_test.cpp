@@ -419,8 +419,8 @@ TEST(eGameBoardTest, RefillMineRegion) {
     EXPECT_EQ(region[2]->resource(), 100);
     EXPECT_EQ(region[0]->resource(), 0);
 
-    // Deepest level 1: only tiles whose neighbours are all marble and not
-    // lower get 1.
+    // Deepest level 1: only tiles whose neighbours are all marble and mined
+    // as deep get 1.
     for(eTile* const t : region) {
         t->setResource(0);
         t->setMinedLevel(0);
@@ -435,6 +435,14 @@ TEST(eGameBoardTest, RefillMineRegion) {
     }
     centre->setResource(0);
     centre->setMinedLevel(1);
+    // A shallower neighbour is the pit's wall.
+    refillMineRegion(inner);
+    EXPECT_EQ(centre->resource(), 0);
+    for(int dx = -1; dx <= 1; dx++) {
+        for(int dy = -1; dy <= 1; dy++) centre->tileRel(dx, dy)->setMinedLevel(1);
+    }
+    // Lower ground around does not matter.
+    centre->setAltitude(2);
     refillMineRegion(inner);
     EXPECT_EQ(centre->resource(), 1);
     refillMineRegion({});

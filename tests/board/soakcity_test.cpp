@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/eboardcity.h"
 #include "board/egameboard.h"
 #include "board/egoodsledger.h"
+#include "board/etile.h"
+#include "buildings/markers/espawner.h"
 #include "support/boardinvariants.h"
 #include "support/soakcity.h"
 
@@ -83,6 +87,16 @@ TEST(SoakCityLayout, LargerBoardRepeatsTheCity) {
         palaces += b->type() == eBuildingType::palace;
     }
     EXPECT_EQ(palaces, 1);
+    // Each copy has its own entry point where the first has it: settlers
+    // come from an entry point at a fixed pace, and one stream for all four
+    // copies spreads a quarter of the workers over the same jobs.
+    std::vector<std::pair<int, int>> entries;
+    for(eSpawner* const s : city.board().spawners()) {
+        if(s->type() == 3) entries.emplace_back(s->tile()->x(), s->tile()->y());
+    }
+    std::sort(entries.begin(), entries.end());
+    const std::vector<std::pair<int, int>> copies = {{0, 0}, {100, -100}, {100, 100}, {200, 0}};
+    EXPECT_EQ(entries, copies);
 }
 
 }

@@ -183,13 +183,19 @@ TEST(ThreadPoolTest, WorkersSeeTheBoardAsItWasWhenTheirTaskWasQueued) {
     }
 
     // Another step brings each worker's other copy up to date too; a later
-    // change then reaches the next task of every worker, whatever its mask.
+    // change then reaches the next task of every worker that asks for the
+    // tile's group: a pasture task does not see a tile that is no pasture,
+    // a task asking for everything does.
     board->incStateCounter();
-    for(int i = 0; i < 2; i++) pool.queueTask(probe(0, 4, 8, 2, seen[i]));
+    for(int i = 0; i < 2; i++) pool.queueTask(probe(0, 1023, 8, 2, seen[i]));
     board->waitForWorkers();
     tile->setTerrain(eTerrain::dry);
     board->incStateCounter();
     for(int i = 4; i < 6; i++) pool.queueTask(probe(0, 64, 8, 2, seen[i]));
+    board->waitForWorkers();
+    for(int i = 4; i < 6; i++) EXPECT_EQ(seen[i].terrain, eTerrain::fertile);
+    board->incStateCounter();
+    for(int i = 4; i < 6; i++) pool.queueTask(probe(0, 1023, 8, 2, seen[i]));
     board->waitForWorkers();
     for(int i = 4; i < 6; i++) EXPECT_EQ(seen[i].terrain, eTerrain::dry);
     walker->changeTile(nullptr);
@@ -222,7 +228,7 @@ TEST(ThreadPoolTest, RefreshCopiesOnlyTheTilesChangedSinceTheCopysLastRefresh) {
     board->tileAtCell(0, 3)->setBusy(true);
     board->tileAtCell(9, 9)->setResource(7);
     board->tileAtCell(9, 9)->setResource(1); // back as it was: still listed
-    pool.queueTask(new eProbeTask(0, eThreadBoard::pastureGroup)); // worker 1
+    pool.queueTask(new eProbeTask(0, 1023)); // worker 1
     EXPECT_EQ(pool.tilesCopied() - copied, 6);
     // Worker 0 again, same step, before it took its task: already current.
     copied = pool.tilesCopied();
@@ -257,7 +263,7 @@ TEST(ThreadPoolTest, RefreshCopiesOnlyTheTilesChangedSinceTheCopysLastRefresh) {
     board->incStateCounter();
     walker->setHp(12.);
     copied = pool.tilesCopied();
-    pool.queueTask(new eProbeTask(0, 1)); // worker 0
+    pool.queueTask(new eProbeTask(0, 1023)); // worker 0
     EXPECT_EQ(pool.tilesCopied() - copied, 4);
     board->waitForWorkers();
     // Entries every copy has read are dropped.
@@ -279,10 +285,10 @@ TEST(ThreadPoolTest, ATileListedTwiceSinceACopysRefreshIsCopiedOnce) {
     board->incStateCounter();
     eTile* const t = board->tileAtCell(4, 4);
     t->setResource(3);
-    pool.queueTask(new eProbeTask(0, 1)); // worker 0 reads the entry
-    t->setResource(5);                    // read already: listed again
+    pool.queueTask(new eProbeTask(0, 1023)); // worker 0 reads the entry
+    t->setResource(5);                       // read already: listed again
     const int64_t copied = pool.tilesCopied();
-    pool.queueTask(new eProbeTask(0, 1)); // worker 1: both entries
+    pool.queueTask(new eProbeTask(0, 1023)); // worker 1: both entries
     EXPECT_EQ(pool.tilesCopied() - copied, 1);
     const eThreadBoardPair* const pair = pool.cityBoards(1, 0);
     ASSERT_NE(pair, nullptr);
@@ -315,14 +321,14 @@ TEST(ThreadPoolTest, ACopyBehindTheDroppedChangesTakesItsWholeCity) {
     }
     EXPECT_GT(pool.tileChanges().begin(), copy.logPosition());
     int64_t before = copy.tilesCopied();
-    copy.refresh(city, 4, board->stateCounter());
+    copy.refresh(city, 1023, board->stateCounter());
     EXPECT_EQ(copy.tilesCopied() - before, static_cast<int64_t>(city->tiles().size()));
     EXPECT_EQ(copy.dtile(3, 2)->resource(), 9);
     // Back in step: the next change is taken alone.
     changeRow(5, 8);
     step();
     before = copy.tilesCopied();
-    copy.refresh(city, 4, board->stateCounter());
+    copy.refresh(city, 1023, board->stateCounter());
     EXPECT_EQ(copy.tilesCopied() - before, 10);
     EXPECT_EQ(copy.dtile(3, 5)->resource(), 8);
 }
@@ -489,7 +495,7 @@ TEST(ThreadBoardTest, ABuildingsRecordIsMadeOnceAndSharedByEveryTileAndCopy) {
     EXPECT_EQ(fresh->slot(0).count, 3);
     EXPECT_EQ(&a.tile(12, 2)->building(), fresh);
     EXPECT_EQ(b.tile(12, 2)->building().slot(0).count, 0);
-    b.refresh(city, 4, 2);
+    b.refresh(city, 1023, 2);
     EXPECT_EQ(&b.tile(12, 2)->building(), fresh);
     // A tile edited by hand takes a record of its own.
     a.tile(12, 2)->editBuilding().setVacancies(5);
@@ -572,6 +578,82 @@ TEST(ThreadBoardTest, WhatACopyHoldsOfABuildingFollowsEveryChange) {
         copy.refresh(city, 1023, ++stamp);
         EXPECT_TRUE(c.seen()) << c.what;
     }
+}
+
+// A refresh takes the groups of data its task asks for: everything when a
+// buildings task follows a building change, otherwise only the tiles of the
+// asked groups that changed since each group was last refreshed.
+TEST(ThreadBoardTest, ARefreshTakesOnlyTheGroupsItsTaskAsksFor) {
+    using G = eThreadBoard::eChangeGroup;
+    auto board = makePoolBoard(20, 40);
+    eBoardCity* const city = addWholeBoardCity(*board, 0);
+    const auto farm = placeNew<eWheatFarm>(*board, 13, 0, 3, 3, board.get(), 0);
+    auto sheep = makeSelfRef<ePoolTestCharacter>(board.get(), 9);
+    sheep->changeTile(tileAtXY(board.get(), 26, 9));
+    const auto pen = placeNew<eAnimalBuilding>(*board, 26, 10, 1, 2, board.get(), sheep.get(),
+                                               T::sheep, 0);
+    eThreadBoard copy;
+    copy.initialize(20, 40);
+    copy.copyAll(*board, city, 1);
+    int stamp = 1;
+    const auto refresh = [&](int mask) {
+        const int64_t before = copy.tilesCopied();
+        copy.refresh(city, mask, ++stamp);
+        return copy.tilesCopied() - before;
+    };
+    const auto typeAt = [&](int x, int y) { return copy.tile(x, y)->buildingType(); };
+
+    // A house is placed: a pasture task takes no tile of it, a buildings
+    // task takes the changed tiles of the city.
+    const auto house = placeNew<eSmallHouse>(*board, 10, 0, 2, 2, board.get(), 0);
+    EXPECT_EQ(refresh(G::pastureGroup), 0);
+    EXPECT_EQ(typeAt(10, 0), T::noBuilding);
+    EXPECT_EQ(refresh(G::buildingsGroup), 4);
+    EXPECT_EQ(typeAt(11, 1), T::commonHouse);
+    EXPECT_EQ(refresh(G::buildingsGroup), 0);
+
+    // The farm's crop and the house's residents: each group takes its own
+    // tiles and no other.
+    farm->add(eResourceType::wheat, 4);
+    house->setPeople(3);
+    EXPECT_EQ(refresh(G::producersGroup), 9);
+    EXPECT_EQ(copy.tile(15, 2)->building().slot(0).count, 4);
+    EXPECT_NE(copy.tile(11, 1)->building().vacancies(), house->vacancies());
+    EXPECT_EQ(refresh(G::housesGroup), 4);
+    EXPECT_EQ(copy.tile(11, 1)->building().vacancies(), house->vacancies());
+    // A second task of the same step finds the group current.
+    farm->add(eResourceType::wheat, 1);
+    EXPECT_EQ(refresh(G::producersGroup), 9);
+    farm->add(eResourceType::wheat, 1);
+    const int64_t before = copy.tilesCopied();
+    copy.refresh(city, G::producersGroup, stamp);
+    EXPECT_EQ(copy.tilesCopied(), before);
+    EXPECT_EQ(refresh(G::producersGroup), 9);
+
+    // A walker steps onto a tile near the pen and another far from it: the
+    // pasture task takes the first.
+    auto near = makeSelfRef<ePoolTestCharacter>(board.get());
+    auto far = makeSelfRef<ePoolTestCharacter>(board.get());
+    near->changeTile(tileAtXY(board.get(), 27, 11));
+    far->changeTile(tileAtXY(board.get(), 30, 2));
+    EXPECT_EQ(refresh(G::pastureGroup), 1);
+    EXPECT_EQ(copy.tile(27, 11)->characters().size(), 1u);
+    EXPECT_TRUE(copy.tile(30, 2)->characters().empty());
+
+    // The house burns down and a wood grows: a forest task's copy takes the
+    // wood and keeps the house; a buildings task takes everything.
+    house->erase();
+    board->clearPendingDeletes();
+    eTile* const wood = tileAtXY(board.get(), 20, 12);
+    wood->setTerrain(eTerrain::forest);
+    EXPECT_EQ(refresh(G::forestGroup), 1);
+    EXPECT_EQ(copy.tile(20, 12)->terrain(), eTerrain::forest);
+    EXPECT_EQ(typeAt(10, 0), T::commonHouse);
+    refresh(G::buildingsGroup);
+    EXPECT_NE(typeAt(10, 0), T::commonHouse);
+    EXPECT_EQ(copy.tile(30, 2)->characters().size(), 1u);
+    for(const auto& c : {near, far, sheep}) c->changeTile(nullptr);
+    board->clearPendingDeletes();
 }
 
 TEST(ThreadBoardTest, ACopyHoldsTheTilesFieldsAndLinks) {

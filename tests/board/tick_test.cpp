@@ -15,6 +15,7 @@
 #include "buildings/eemployingbuilding.h"
 #include "buildings/markers/espawner.h"
 #include "campaign/eepisodegoal.h"
+#include "campaign/eworldcity.h"
 #include "characters/echaracter.h"
 #include "characters/emissile.h"
 #include "events/egameevent.h"
@@ -366,7 +367,10 @@ TEST_F(eBoardTickTest, WorldArmiesGrowMonthly) {
     const eCase cases[] = {
         {0, 2, 3, 11, 12}, {0, 2, 3, 12, 12}, {1, 2, 3, 15, 16},
         {2, 1, 1, 6, 6},   {4, 1, 2, 10, 10}, {4, 1, 2, 9, 10},
+        // The strongest army play makes, the most a saved world holds.
+        {4, 6, 5, 87, 88}, {4, 6, 5, 88, 88},
     };
+    EXPECT_EQ(worldArmyStrengthMax(), 88);
     eBoardPlayer* const human = board->addBoardPlayer(0);
     const auto wc = world.cities()[3];
     for(const auto& k : cases) {

@@ -444,8 +444,12 @@ TEST_F(eTileTest, TerrainBorderAndLowerNeighbours) {
     for(int d = 0; d < 8; d++) t->neighbour(static_cast<eOrientation>(d))->setTerrain(eTerrain::marble);
     EXPECT_FALSE(t->isTerrainBorder(eTerrain::marble));
     EXPECT_FALSE(t->hasLowerOrOtherNeighbour());
-    t->setAltitude(2);
+    // Mined deeper than a neighbour: open; altitude plays no part.
+    t->setMinedLevel(1);
     EXPECT_TRUE(t->hasLowerOrOtherNeighbour());
+    for(int d = 0; d < 8; d++) t->neighbour(static_cast<eOrientation>(d))->setMinedLevel(1);
+    t->setAltitude(2);
+    EXPECT_FALSE(t->hasLowerOrOtherNeighbour());
     // A missing neighbour counts as equal terrain for the border, but as
     // missing for the refill test.
     eTile* const origin = board->tileAtCell(0, 0);

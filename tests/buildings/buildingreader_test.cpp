@@ -27,6 +27,7 @@
 #include "buildings/sanctuaries/etemplestatuebuilding.h"
 #include "buildings/sanctuaries/etempletilebuilding.h"
 #include "buildings/services/epalace.h"
+#include "buildings/services/etaxoffice.h"
 #include "buildings/storage/epier.h"
 #include "buildings/storage/etradepost.h"
 #include "campaign/eworldcity.h"
@@ -590,4 +591,34 @@ TEST_F(eBuildingReaderTest, DamagedPyramidElementsFailTheLoad) {
     }
 }
 
+}
+
+// The building joins the city its record names before its body is read: a
+// body naming another city fails the load, and the building leaves the
+// city it joined (no employer is left behind in it to be staffed once
+// freed).
+TEST_F(eBuildingReaderTest, ABodyNamingAnotherCityFailsTheLoad) {
+    eBoardCity* const other = board->addBoardCity(1);
+    auto office = makeSelfRef<eTaxOffice>(board.get(), 0);
+    std::vector<char> bytes(1 << 16);
+    eWriteStream dst(bytes.data(), bytes.size());
+    dst.writeInt(office->type());
+    office->writeRecord(dst);
+    bytes.resize(dst.length());
+    office.reset();
+    // The record's city (after the type) now names city 1.
+    const int32_t one = 1;
+    std::memcpy(bytes.data() + 4, &one, 4);
+    const size_t before = other->employers().size();
+    {
+        eReadStream src(bytes.data(), bytes.size());
+        int32_t type = 0;
+        src.readInt(type);
+        const auto b = readBuilding(board.get(), static_cast<eBuildingType>(type), src);
+        ASSERT_TRUE(src.failed());
+        EXPECT_EQ(src.error(), "building city id 0 is not its record's city 1");
+    }
+    EXPECT_EQ(other->employers().size(), before);
+    other->changePopulation(100);
+    for(int i = 0; i < 5; i++) board->incTime(20);
 }

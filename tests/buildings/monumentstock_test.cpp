@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -138,6 +139,8 @@ TEST_F(eMonumentStockTest, SavedAfterTheEmployingRecord) {
     board->assignIoIds();
     const auto bytes = buildingBytesOf(*m);
     const auto back = createSanctuary(eBuildingType::sanctuaryHera, 4, 4, board.get(), 0);
+    // Stored and used together are what the parts need.
+    part(*back, {cost(7, 9, 11, 13, 15)});
     ASSERT_TRUE(buildingReadAll(*back, bytes));
     EXPECT_TRUE(back->rotated());
     EXPECT_TRUE(back->deliveriesStopped());
@@ -169,6 +172,9 @@ TEST_F(eMonumentStockTest, ADamagedRecordFailsNamingTheField) {
     const std::vector<eCase> cases = {
         {"stored", {0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1}},
         {"used", {0, 0, 0, 0, 0, 0, 0, 0, 0, -7, 0, -1}},
+        // More than the parts need: a finished stage would add to it.
+        {"used and stored marble", {0, 0, 0, 0, 0, 0, INT32_MAX, 0, 0, 0, 0, -1}},
+        {"used and stored wood", {3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1}},
         {"ground level", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 64, -1}},
         {"ground level", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -65, -1}},
         {"monument cart", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, walker->ioId()}},

@@ -281,13 +281,15 @@ TEST_F(eStoreTest, RecordLayoutAndRoundTrip) {
 }
 
 TEST_F(eStoreTest, ReadingOverwritesOnlyTheNamedMaxima) {
-    // A store of a city that takes only wheat knows only the wheat maximum.
-    eBoardCity* const wheatOnly = board->addBoardCity(1);
-    wheatOnly->setAcceptedGoods(eRes::wheat);
-    const auto narrow = makeSelfRef<eWarehouse>(board.get(), 1);
+    // A store made while its city takes only wheat knows only the wheat
+    // maximum; the record names the city the reading store belongs to.
+    const int accepted = city->acceptedGoods();
+    city->setAcceptedGoods(eRes::wheat);
+    const auto narrow = makeSelfRef<eWarehouse>(board.get(), 0);
     narrow->setMaxCounts({{eRes::wheat, 5}});
     ASSERT_EQ(narrow->maxCounts().size(), 1u);
     const auto bytes = buildingBytesOf(*narrow);
+    city->setAcceptedGoods(accepted);
 
     const auto wide = makeSelfRef<eWarehouse>(board.get(), 0);
     wide->setMaxCounts({{eRes::wood, 7}});

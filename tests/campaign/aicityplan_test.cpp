@@ -13,6 +13,8 @@
 #include "buildings/sanctuaries/esanctuary.h"
 #include "campaign/eaicityplan.h"
 #include "campaign/edifficulty.h"
+#include "characters/gods/egodtype.h"
+#include "support/sanctuarytestutil.h"
 #include "text/egametexts.h"
 
 namespace {
@@ -198,6 +200,79 @@ TEST_F(eAICityPlanTest, APlanWrittenAndReadBackIsTheSame) {
     EXPECT_EQ(back.districts()[1].buildings[0].maxCounts, post.maxCounts);
 }
 
+// A planned sanctuary stands again where it was recorded: in the editor's
+// district mode (record, erase, build everything) and when a computer
+// player builds the district in its monthly update.
+TEST_F(eAICityPlanTest, APlannedSanctuaryIsRebuiltWhereItWasRecorded) {
+    eSanctuaryLayout layout(3, 4);
+    setCell(layout, 1, 1, 2);
+    const eLayoutScope scope(eBuildingType::sanctuaryHera, false, layout);
+    const auto sanctuaryRect = [&]() -> SDL_Rect {
+        const eBuilding* const s = city->sanctuaryOf(static_cast<int>(eGodType::hera));
+        return s ? s->tileRect() : SDL_Rect{-1, -1, 0, 0};
+    };
+    const auto expectAt = [&](int x, int y) {
+        const SDL_Rect r = sanctuaryRect();
+        EXPECT_EQ(r.x, x);
+        EXPECT_EQ(r.y, y);
+        EXPECT_EQ(r.w, 3);
+        EXPECT_EQ(r.h, 4);
+    };
+
+    board->setEditorMode(true);
+    board->setCurrentDistrict(0);
+    ASSERT_TRUE(board->build(18, 21, 2, 6, eBuildingType::sanctuaryHera, false, 0, 0, true));
+    board->setCurrentDistrict(-1);
+    board->rebuildCityPlans();
+    ASSERT_EQ(city->plan().districtCount(), 1);
+    ASSERT_EQ(city->plan().districts()[0].buildings.size(), 1u);
+    const eAIBuilding recorded = city->plan().districts()[0].buildings[0];
+    board->eraseAllBuildings();
+    board->clearPendingDeletes();
+    ASSERT_EQ(city->sanctuaryOf(static_cast<int>(eGodType::hera)), nullptr);
+    buildAllDistricts(city->plan(), *board);
+    expectAt(18, 2);
+
+    // In play: player 0 is run by the computer and has the drachmas and
+    // the marble.
+    board->eraseAllBuildings();
+    board->clearPendingDeletes();
+    board->setEditorMode(false);
+    world.setActivePlayerId(5);
+    eAICityPlan plan(0);
+    eAIDistrict d;
+    d.addBuilding(recorded);
+    plan.districts().push_back(d);
+    city->plan() = plan;
+    city->setNextDistrictCostCache(-1);
+    player->setTreasury(100000);
+    city->stock()[15].count = 1000;
+    player->monthlyUpdate();
+    EXPECT_EQ(city->plan().currentDistrict(), 0);
+    EXPECT_TRUE(city->plan().pending().empty());
+    expectAt(18, 2);
+}
+
+// A site of no tiles is never built nor queued: the building would stand
+// on no tile and go at once, and its district would queue it again.
+TEST_F(eAICityPlanTest, ASiteOfNoTilesIsNeitherBuiltNorQueued) {
+    eAICityPlan& plan = city->plan();
+    eAIDistrict d;
+    d.addBuilding(planned(2, 20, 4, 0, 0));
+    d.addBuilding(planned(61, 22, 4, 2, 2));
+    plan.districts().push_back(d);
+    const int buildings = static_cast<int>(board->buildings().size());
+    const int drachmas = board->playerDrachmas(0);
+    ASSERT_TRUE(buildNextDistrict(plan, *board));
+    ASSERT_TRUE(plan.pending().empty());
+    plan.addPending(0, planned(2, 20, 4, 0, 0));
+    ASSERT_TRUE(plan.pending().empty());
+    plan.buildPending(*board);
+    board->clearPendingDeletes();
+    EXPECT_EQ(static_cast<int>(board->buildings().size()), buildings);
+    EXPECT_EQ(board->playerDrachmas(0), drachmas);
+}
+
 // Values that later play follows or indexes with fail the load naming the
 // field; the city then plays on with what it had.
 TEST_F(eAICityPlanTest, DamagedPlansFailTheLoad) {
@@ -231,6 +306,8 @@ TEST_F(eAICityPlanTest, DamagedPlansFailTheLoad) {
          }},
         {"planned building type 300 outside 0-192",
          [](eAICityPlan& p) { p.districts()[1].addBuilding(planned(300, 16, 1)); }},
+        {"planned building site covers no tile",
+         [](eAICityPlan& p) { p.districts()[1].addBuilding(planned(2, 16, 1, 0, 0)); }},
     };
     for(const auto& c : cases) {
         SCOPED_TRACE(c.error);

@@ -274,6 +274,12 @@ TEST(eWorldBoardTest, DamagedWorldsFailTheLoad) {
         {"first id", [](eWorldBoard& w) { w.cityAt(0)->setCityId(-1); }, "world city 0 has the id -1"},
         {"city field", [](eWorldBoard& w) { w.cityAt(1)->setMilitaryLevel(9); },
          "world city 1 military level 9 outside 1-6"},
+        // A rival city's team is its rival's plus one: no team beyond the
+        // last one the world holds.
+        {"team", [](eWorldBoard& w) { w.setPlayerTeam(3, INT_MAX); },
+         "world team 2147483647 outside -2-1000000"},
+        {"team -3", [](eWorldBoard& w) { w.setPlayerTeam(3, -3); },
+         "world team -3 outside -2-1000000"},
     };
     for(const auto& k : cases) {
         eWorldBoard world;
@@ -313,7 +319,7 @@ TEST(eWorldBoardTest, TheLargestValuesALoadAcceptsPlayThroughTheYear) {
     eWorldBoard saved;
     addWorldCities(saved, 3);
     for(const auto& c : saved.cities()) {
-        c->setArmyStrength(INT_MAX);
+        c->setArmyStrength(worldArmyStrengthMax());
         c->setYears(INT_MAX);
         c->setMilitaryLevel(6);
         c->setEconomicLevel(5);
@@ -352,7 +358,7 @@ TEST(eWorldBoardTest, TheLargestValuesALoadAcceptsPlayThroughTheYear) {
     }
     for(const auto& c : world.cities()) {
         EXPECT_EQ(c->years(), INT_MAX);
-        EXPECT_EQ(c->armyStrength(), INT_MAX);
+        EXPECT_EQ(c->armyStrength(), worldArmyStrengthMax());
         EXPECT_EQ(c->buys()[0].used.at(0), 0);
     }
 }

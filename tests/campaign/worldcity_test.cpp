@@ -413,7 +413,10 @@ TEST(eWorldCityTest, OutOfRangeValuesFailTheLoadNamingTheField) {
          [nan](eWorldCity& c) { c.setAttitude(nan, 2); }},
         {"world city 0 military level 0 outside 1-6", [](eWorldCity& c) { c.setMilitaryLevel(0); }},
         {"world city 0 military level 7 outside 1-6", [](eWorldCity& c) { c.setMilitaryLevel(7); }},
-        {"world city 0 army strength -1 below 0", [](eWorldCity& c) { c.setArmyStrength(-1); }},
+        {"world city 0 army strength -1 outside 0-88",
+         [](eWorldCity& c) { c.setArmyStrength(-1); }},
+        {"world city 0 army strength 2147483647 outside 0-88",
+         [](eWorldCity& c) { c.setArmyStrength(INT_MAX); }},
         {"world city 0 years -3 below 0", [](eWorldCity& c) { c.setYears(-3); }},
         {"world city 0 economic level 6 outside 1-5", [](eWorldCity& c) { c.setEconomicLevel(6); }},
         {"world city 0 economic level 0 outside 1-5", [](eWorldCity& c) { c.setEconomicLevel(0); }},
@@ -437,10 +440,10 @@ TEST(eWorldCityTest, OutOfRangeValuesFailTheLoadNamingTheField) {
         EXPECT_TRUE(src.failed()) << k.message;
         EXPECT_EQ(src.error(), k.message);
     }
-    // The largest values of the open ranges load.
+    // The largest values of the open ranges load, and the strongest army.
     const auto c = createWorldCity();
     c->setCityId(0);
-    c->setArmyStrength(INT_MAX);
+    c->setArmyStrength(worldArmyStrengthMax());
     c->setYears(INT_MAX);
     c->setTribute(eResourceType::wood, INT_MAX);
     c->received()[eResourceType::drachmas] = INT_MAX;

@@ -409,3 +409,38 @@ TEST_F(CartTest, CarterAndTrailerReadBackWithTheirReferences) {
         bad.handleFixups();
     }
 }
+
+// A cart not on the board makes no followers: they would stand nowhere and
+// be gone at once, leaving the next one to follow a freed leader.
+TEST_F(CartTest, ACartOffTheBoardMakesNoFollowers) {
+    struct eCase {
+        int support;
+        eRes good;
+        int count;
+        bool atlantean;
+    };
+    const eCase cases[] = {{1, eRes::wood, 4, false},
+                           {1, eRes::marble, 2, true},
+                           {8, eRes::chariot, 2, false},
+                           {2, eRes::food, 3, false}};
+    for(const eCase& k : cases) {
+        SCOPED_TRACE(k.support);
+        const auto c = makeCartTransporter(fBoard.get());
+        c->setCityId(0);
+        c->setBoardCityId(0);
+        c->setAtlantean(k.atlantean);
+        if(k.support != 1) c->setSupport(k.support);
+        c->setResource(k.good, k.count);
+        EXPECT_EQ(c->supportKind(), k.support);
+        EXPECT_EQ(c->ox(), nullptr);
+        EXPECT_EQ(c->trailer(), nullptr);
+        for(const auto& f : c->followers()) EXPECT_EQ(f.get(), nullptr);
+        EXPECT_EQ(c->resourceType(), k.good);
+        EXPECT_EQ(c->count(), k.count);
+        // Set again with support 1 directly, as a reader would.
+        c->setSupport(0);
+        c->setSupport(1);
+        EXPECT_EQ(c->ox(), nullptr);
+        EXPECT_EQ(c->trailer(), nullptr);
+    }
+}

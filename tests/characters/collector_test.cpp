@@ -436,10 +436,11 @@ TEST_F(eCollectorTest, QuarriedMarbleComesByCart) {
     const auto walk = std::dynamic_pointer_cast<eMoveToAction>(cart->action());
     ASSERT_TRUE(walk);
     EXPECT_EQ(walk->changeMask(), 5);
-    // The quarried tile was dug one level deeper, and the empty quarry
-    // refilled its deepest tile.
+    // The quarried tile was dug one level deeper. The empty quarry's
+    // deepest tile is not refilled: its neighbours are shallower, so it lies
+    // at the pit's wall.
     EXPECT_EQ(block->minedLevel(), 1);
-    EXPECT_EQ(block->resource(), 1);
+    EXPECT_EQ(block->resource(), 0);
 
     ASSERT_TRUE(runUntil([&] { return shop->rawCount() > 0; }));
     EXPECT_EQ(shop->rawCount(), 8);

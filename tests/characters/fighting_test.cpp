@@ -567,3 +567,53 @@ TEST_F(FightingTest, TimersFromADamagedSaveDoNotOverflow) {
     EXPECT_EQ(read->fightTick(100), 2);
     EXPECT_EQ(read->buildingSearchTime(), INT_MAX - 5000);
 }
+
+// A soldier's range and the range search's timer come back as play makes
+// them: a range beyond the tuning's largest would scan a square of that
+// size every half second, a timer below 0 would hold the search back.
+TEST_F(FightingTest, ADamagedRangeOrRangeSearchTimeFailsTheLoad) {
+    const auto thrower = fighter(44, 0, 5, 5);
+    std::vector<char> body(1 << 12);
+    eWriteStream dst(body.data(), body.size());
+    thrower->write(dst);
+    body.resize(dst.length());
+    // The soldier's body ends with its range and its banner's number.
+    const size_t range = body.size() - 8;
+    const auto load = [&](int32_t value) {
+        std::vector<char> bytes = body;
+        std::memcpy(bytes.data() + range, &value, sizeof value);
+        eReadStream src(bytes.data(), bytes.size());
+        auto c = createCharacter(static_cast<eCharacterType>(44), board.get());
+        c->read(src);
+        if(!src.failed()) src.handleFixups();
+        return std::make_pair(c, src.failed() ? src.error() : std::string());
+    };
+    for(const int32_t bad : {INT_MAX, -1, 21}) {
+        const auto [c, error] = load(bad);
+        EXPECT_NE(error.find("soldier range"), std::string::npos) << bad << ": " << error;
+        c->changeTile(nullptr);
+    }
+    // The largest range loads and fights an enemy at that distance.
+    thrower->changeTile(nullptr);
+    const auto [loaded, error] = load(20);
+    ASSERT_EQ(error, "");
+    auto* const fighting = dynamic_cast<eFightingCharacter*>(loaded.get());
+    ASSERT_NE(fighting, nullptr);
+    EXPECT_EQ(fighting->range(), 20);
+    const auto action = makeSelfRef<eSoldierAction>(loaded.get());
+    loaded->setAction(action);
+    const auto enemy = sturdyEnemy(5, 25);
+    EXPECT_EQ(action->fightTick(600), 1);
+
+    // The range search's timer, after the chase search's.
+    auto bytes = bytesOf(*action);
+    const int32_t negative = -1;
+    const size_t rangeSearch = bytes.size() - (1 + 1 + 4 + 4 + 4 + 1 + 4 + 4 + 4 + 4);
+    std::memcpy(bytes.data() + rangeSearch, &negative, sizeof negative);
+    eReadStream src(bytes.data(), bytes.size());
+    readCharacterAction(src, loaded.get());
+    ASSERT_TRUE(src.failed());
+    EXPECT_NE(src.error().find("fight range search time"), std::string::npos) << src.error();
+    loaded->changeTile(nullptr);
+    enemy->changeTile(nullptr);
+}

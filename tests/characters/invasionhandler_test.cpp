@@ -813,6 +813,15 @@ TEST_F(InvasionHandlerTest, RecordRoundTripsInStageZeroKeepingItsBoats) {
     const auto finish = src.readActionCallback(board.get());
     ASSERT_FALSE(src.failed()) << src.error();
     EXPECT_EQ(src.position(), buffer.size());
+    // Banners take back only soldiers that name them: in a board's load
+    // the soldiers' own records do; here they are handed over.
+    ASSERT_EQ(back->banners().size(), h->banners().size());
+    for(size_t i = 0; i < h->banners().size(); i++) {
+        const auto soldiers = h->banners()[i]->soldiers();
+        for(const auto& s : soldiers) {
+            if(s) s->setBanner(back->banners()[i].get());
+        }
+    }
     src.handleFixups();
 
     EXPECT_EQ(back->ioId(), 0);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -455,4 +456,58 @@ TEST_F(eShepherdTest, SavedTripRoundTripsAndNamesItsBuilding) {
     other->setAction(damaged);
     for(int i = 0; i < 3; i++) tick();
     EXPECT_EQ(other->tile(), nullptr) << "the failed trip takes the herder off the board";
+}
+
+// Groom counts come back as play makes them: a herder's below its trip's
+// limit plus one, an animal's below the most groomings it needs. At the
+// int's limit the next grooming would overflow.
+TEST_F(eShepherdTest, GroomCountsBeyondPlayFailTheLoad) {
+    const auto [walker, trip] = shepherd(26, 6);
+    fBoard->assignIoIds();
+    std::vector<char> tripBytes(1 << 16);
+    eWriteStream dst(tripBytes.data(), tripBytes.size());
+    writeCharacterAction(dst, trip);
+    tripBytes.resize(dst.length());
+    // groomCount, then the noAnimal byte, at the end.
+    const auto loadTrip = [&](int32_t count) {
+        std::vector<char> bytes = tripBytes;
+        std::memcpy(bytes.data() + bytes.size() - 5, &count, 4);
+        eReadStream src(bytes.data(), bytes.size());
+        auto a = readCharacterAction(src, walker);
+        if(!src.failed()) src.handleFixups();
+        return std::make_pair(a, src.failed() ? src.error() : std::string());
+    };
+    const int most = eNumbers::largest(eNumbers::shepherd_goatherd_max_groom_i) + 1;
+    for(const int32_t bad : {INT_MAX, -1, most + 1}) {
+        EXPECT_NE(loadTrip(bad).second.find("herder groom count"), std::string::npos) << bad;
+    }
+    // The largest count loads; the herder's next decision ends the round.
+    const auto [loaded, error] = loadTrip(most);
+    ASSERT_EQ(error, "");
+    walker->setAction(loaded);
+    for(int i = 0; i < 20; i++) tick();
+    const auto* const played = dynamic_cast<const eShepherdAction*>(walker->action().get());
+    if(played) {
+        EXPECT_LT(played->groomCount(), most);
+    }
+
+    const auto sheep = animal<eSheep>(30, 8);
+    std::vector<char> sheepBytes(1 << 16);
+    eWriteStream sheepDst(sheepBytes.data(), sheepBytes.size());
+    sheep->write(sheepDst);
+    sheepBytes.resize(sheepDst.length());
+    // groomCount, then the resource, at the end.
+    const auto loadSheep = [&](int32_t count) {
+        std::vector<char> bytes = sheepBytes;
+        std::memcpy(bytes.data() + bytes.size() - 8, &count, 4);
+        eReadStream src(bytes.data(), bytes.size());
+        const auto s = makeSelfRef<eSheep>(fBoard.get());
+        s->read(src);
+        const std::string e = src.failed() ? src.error() : std::string();
+        s->changeTile(nullptr);
+        return e;
+    };
+    EXPECT_NE(loadSheep(INT_MAX).find("animal groom count"), std::string::npos);
+    EXPECT_NE(loadSheep(-3).find("animal groom count"), std::string::npos);
+    EXPECT_EQ(loadSheep(eNumbers::sheep_max_groom_i - 1), "");
 }

@@ -627,6 +627,13 @@ TEST_F(SoldierBannerTest, SavedBodyInOrderAndALoadedBannerGetsANewId) {
 
     tile(10, 5)->setSoldierBanner(nullptr);
     const auto loaded = makeSelfRef<eSoldierBanner>(eSoldierBannerType::hoplite, board.get());
+    // A banner takes back only soldiers that name it: in a board's load the
+    // soldiers' own records do; here they are handed over.
+    const auto soldiers = soldiersOf(*b);
+    const auto places = b->places();
+    for(const auto& s : b->soldiers()) ASSERT_TRUE(s);
+    const auto saved = b->soldiers();
+    for(const auto& s : saved) s->setBanner(loaded.get());
     eReadStream src(buffer.data(), buffer.size());
     loaded->read(src);
     ASSERT_FALSE(src.failed()) << src.error();
@@ -635,8 +642,8 @@ TEST_F(SoldierBannerTest, SavedBodyInOrderAndALoadedBannerGetsANewId) {
     EXPECT_NE(loaded->id(), b->id());
     EXPECT_EQ(loaded->tile(), tile(10, 5));
     EXPECT_EQ(tile(10, 5)->soldierBanner(), loaded.get());
-    EXPECT_EQ(soldiersOf(*loaded), soldiersOf(*b));
-    EXPECT_EQ(loaded->places(), b->places());
+    EXPECT_EQ(soldiersOf(*loaded), soldiers);
+    EXPECT_EQ(loaded->places(), places);
     EXPECT_EQ(loaded->count(), 2);
     EXPECT_EQ(loaded->cityId(), 0);
     EXPECT_EQ(loaded->currentCityId(), 0);

@@ -336,6 +336,9 @@ TEST_F(SpriteRuleTest, RacingHorseHeadingPicksOneOfSixteenDirections) {
 
 TEST_F(SpriteRuleTest, GodsAppearFightAndActFromTheirSets) {
     auto& gods = eGameTextures::godTextures[kSpriteSize];
+    // The lists are filled here by hand: marked loaded, so that the gods'
+    // own loaders do not cut their sheets into them as well.
+    gods.aphroditeLoaded = gods.apolloLoaded = gods.dionysusLoaded = gods.hermesLoaded = true;
     for(auto* list : {&gods.aphroditeWalk, &gods.aphroditeFight, &gods.apolloWalk,
                       &gods.apolloFight, &gods.apolloAct, &gods.dionysusWalk,
                       &gods.dionysusFight, &gods.hermesWalk, &gods.hermesFight,

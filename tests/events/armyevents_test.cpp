@@ -185,11 +185,18 @@ TEST_F(ArmyEventTest, WithoutAnEntryPointTheBannersGoHomeAndTheMessageStillComes
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].code, eEvent::armyReturns);
     EXPECT_EQ(sent[0].tile, nullptr);
-    // Without the world city nothing happens at all.
+    // Without the world city the army comes home all the same, and the
+    // message names no city.
     sent.clear();
-    auto nowhere = event<eArmyReturnEvent>(0, forces, nullptr);
+    const auto lost = abroad(0, 4);
+    eEnlistedForces nowhereForces;
+    nowhereForces.banners = {lost};
+    auto nowhere = event<eArmyReturnEvent>(0, nowhereForces, nullptr);
     nowhere->trigger();
-    EXPECT_TRUE(sent.empty());
+    EXPECT_FALSE(lost->isAbroad());
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].code, eEvent::armyReturns);
+    EXPECT_EQ(sent[0].city, nullptr);
 }
 
 TEST_F(ArmyEventTest, ReinforcementsToACityThatChangedHandsTurnBack) {

@@ -325,9 +325,10 @@ TEST_F(EventSaveTest, TheWidestAcceptedValuesLoadPlayAndSaveAgain) {
     auto invasion = std::dynamic_pointer_cast<eInvasionEvent>(make(5));
     invasion->setCityRange(INT_MIN, INT_MAX);
     invasion->setPointRange(INT_MIN, INT_MAX);
-    // An army size is added to and multiplied: the reader takes counts
-    // within 0 and the event count ceiling only.
-    invasion->setCountRange(0, sMaxEventCount);
+    // An army size is added to and multiplied, and the fight makes that
+    // many soldiers: the reader takes counts within 0 and the largest an
+    // author can give.
+    invasion->setCountRange(0, sMaxEditorCount);
     invasion->setRepeats(INT_MAX);
     invasion->setPeriod(INT_MAX, INT_MAX);
     auto monsters = std::dynamic_pointer_cast<eMonsterInvasionEvent>(make(3));

@@ -8,6 +8,7 @@
 #include "events/eeventtrigger.h"
 #include "events/einvasionevent.h"
 #include "events/einvasionwarning.h"
+#include "events/eplayerconquestevent.h"
 #include "eventtestutil.h"
 
 // Triggers hang dated copies of their templates under their event; copies
@@ -157,6 +158,36 @@ TEST_F(EventTriggerTest, ACloneIsADeepCopySharingTheWorldCities) {
     EXPECT_NE(c->baseTrigger()->events()[0], tmpl);
     EXPECT_EQ(c->baseTrigger()->events()[0]->type(), 33);
     EXPECT_EQ(tmpl->parent(), nullptr);
+}
+
+// A copy's references to events resolve to the same events, before any
+// save has numbered them, and the events keep their numbers.
+TEST_F(EventTriggerTest, ACloneKeepsTheEventsItRefersTo) {
+    eBoardCity* const target = addCity(2, 2);
+    // Other events with the numbers a load or a copy left them.
+    std::vector<std::shared_ptr<eGameEvent>> others;
+    for(const int id : {-1, 0, 0, 1}) {
+        others.push_back(make(0));
+        others.back()->setIoId(id);
+    }
+    auto conquest = std::dynamic_pointer_cast<ePlayerConquestEvent>(make(14));
+    city->rootEvents().push_back(conquest);
+    conquest->setForcesAndCity(board->date(), eEnlistedForces{}, world.city(2));
+    auto* const invasion = dynamic_cast<eInvasionEvent*>(conquest->invasion());
+    ASSERT_TRUE(invasion);
+    ASSERT_EQ(invasion->armyEvent(), conquest.get());
+    ASSERT_EQ(target->rootEvents().size(), 1u);
+    invasion->setIoId(5);
+
+    const auto copy = std::dynamic_pointer_cast<eInvasionEvent>(invasion->clone());
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->armyEvent(), conquest.get());
+    EXPECT_EQ(copy->ioId(), 5);
+    EXPECT_EQ(invasion->ioId(), 5);
+    EXPECT_EQ(others[0]->ioId(), -1);
+    EXPECT_EQ(others[3]->ioId(), 1);
+    target->rootEvents().clear();
+    city->rootEvents().clear();
 }
 
 TEST_F(EventTriggerTest, AnEventTooBigToCopyGivesNoClone) {

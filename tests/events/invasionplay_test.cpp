@@ -391,6 +391,10 @@ TEST_F(InvasionPlayTest, DamagedInvasionValuesFailTheLoadNamingTheField) {
         {"army size", [](eInvasionEvent& e) { e.setCount(-1); }, "invasion army size"},
         {"army size maximum", [](eInvasionEvent& e) { e.setCountRange(8, 2000000); },
          "invasion army size"},
+        // The fight would make that many soldiers: more than an author can
+        // give is refused.
+        {"army size beyond the editor's", [](eInvasionEvent& e) { e.setCount(100000); },
+         "invasion army size"},
         {"requesting player", [](eInvasionEvent& e) { e.setRequestingPlayer(-2); },
          "invasion requesting player"},
     };
@@ -562,14 +566,28 @@ TEST_F(InvasionPlayTest, ARaidTakesItsGoodOnlyFromAWeakerCity) {
 TEST_F(InvasionPlayTest, ARaidOrConquestWithoutATargetStillComesHome) {
     for(const int type : {ePlayerConquestEvent::sType, ePlayerRaidEvent::sType}) {
         SCOPED_TRACE(type);
+        codes.clear();
         auto e = std::dynamic_pointer_cast<eArmyEventBase>(createGameEvent(0, type, 0, board.get()));
         eEnlistedForces forces;
-        forces.banners.push_back(banner(0, 5));
+        const auto away = banner(0, 5);
+        away->setAbroad(true);
+        away->setHome(false);
+        forces.banners.push_back(away);
         e->setForcesAndCity(board->date(), forces, nullptr);
-        e->trigger();
+        e->setDateAndRepeats(board->date(), 0, 1);
+        city->rootEvents().push_back(e);
+        // The event fires at the city's next check, and its army comes
+        // home "army_travel_time_i" days later.
+        for(int i = 0; i < 10 && e->subEvents().empty(); i++) board->incTime(400);
         ASSERT_EQ(e->subEvents().size(), 1u);
         EXPECT_EQ(e->subEvents()[0]->type(), eArmyReturnEvent::sType);
         EXPECT_TRUE(codes.empty());
+        const int ticks = (eNumbers::army_travel_time_i + 2) * eNumbers::day_length_i;
+        for(int t = 0; t < ticks && away->isAbroad(); t += 400) board->incTime(400);
+        EXPECT_FALSE(away->isAbroad());
+        ASSERT_EQ(count(eEvent::armyReturns), 1);
+        EXPECT_EQ(last(eEvent::armyReturns)->worldCity, nullptr);
+        std::erase(city->rootEvents(), e);
     }
 }
 

@@ -200,8 +200,9 @@ TEST_F(ResourceOfferTest, AFollowUpKeepsItsGoodsAndARootDrawsThem) {
 }
 
 TEST_F(ResourceOfferTest, AComputerPlayerTakesItIntoTheRoomiestCityLowestIdFirst) {
-    addCity(3, 2);
+    // City 4 comes onto the board first: on a tie the lower id still wins.
     addCity(4, 2);
+    addCity(3, 2);
     const auto w3 = warehouse(3, eResourceType::wheat, 20);
     const auto w4 = warehouse(4, eResourceType::wheat, 20);
     offer(eResourceType::wheat, 16, 11, 3)->trigger();
@@ -276,6 +277,8 @@ TEST_F(ResourceOfferTest, TheSavedFormRoundTripsAndDamagedValuesFailTheRead) {
         const char* field;
     };
     for(const eCase c : {eCase{values + 12, 0xff, "offer resource"},
+                         eCase{values + 16, 0xff, "offer resource choice"},
+                         eCase{values + 24, 0xff, "offer resource choice"},
                          eCase{values + 28, -1, "offer count"},
                          eCase{values + 32, 1000001, "offer count minimum"}}) {
         eEventBytes bad = saved;

@@ -144,6 +144,14 @@ TEST_F(WorldChangeTest, StatusChangesTheirTeamsAndMessages) {
     }
     EXPECT_TRUE(city->available().isAvailable(eBuildingType::commemorative, 7));
 
+    // The rival of a city of the last team a world holds gets a team of its
+    // own that a saved world can hold.
+    world.setPlayerTeam(1, eWorldBoard::sMaxTeam);
+    target(T::colony, R::ally);
+    becomes(1)->trigger();
+    EXPECT_EQ(world.playerTeam(3), eWorldBoard::sMaxTeam - 1);
+    world.setPlayerTeam(1, 1);
+
     const auto city = target(T::foreignCity, R::ally);
     const struct {
         int type;

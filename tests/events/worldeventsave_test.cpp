@@ -230,8 +230,8 @@ TEST_F(WorldEventSaveTest, TheWidestAcceptedValuesLoadAndPlay) {
     board->setEventHandler([&messages](eEvent e, eEventData&) { messages.push_back(e); });
     world.city(3)->setType(eWorldCityType::parentCity);
     world.city(3)->sells().push_back({eResourceType::wood, {}, INT_MAX});
-    world.city(3)->setArmyStrength(INT_MAX);
-    world.city(4)->setArmyStrength(INT_MAX);
+    world.city(3)->setArmyStrength(worldArmyStrengthMax());
+    world.city(4)->setArmyStrength(worldArmyStrengthMax());
     auto troops = add<eTroopsRequestEvent>(20);
     troops->setCity(world.city(3));
     troops->setAttackingCity(world.city(4));

@@ -244,6 +244,25 @@ void eSoakCity::layOut() {
         }
     }
     if(entry) createBanner(0, entry, b, 3);
+    // A board tiled by copies of the soak city's own board gives each copy
+    // its own entry point where the first copy has it: settlers come from
+    // one entry point at a fixed pace, and one stream for four times the
+    // houses and jobs would spread the few workers over every employer,
+    // starve the city and keep it from growing.
+    if(entry && b->width() % sBaseColumns == 0 && b->height() % sBaseRows == 0) {
+        int id = 1;
+        for(int i = 0; i < b->height() / sBaseRows; i++) {
+            for(int j = 0; j < b->width() / sBaseColumns; j++) {
+                if(i == 0 && j == 0) continue;
+                const int u = i * sBaseRows;
+                const int v = j * 2 * sBaseColumns;
+                eTile* const t = tileAtXY(b, entry->x() + (u + v) / 2, entry->y() + (u - v) / 2);
+                if(t && t->building() && t->building()->type() == eBuildingType::road) {
+                    createBanner(id++, t, b, 3);
+                }
+            }
+        }
+    }
     // A larger board repeats the soak city's own layout: it is tiled by
     // copies of the 100 x 200 board, and a block inside a copy takes the
     // kind of the block it copies. Only the first copy's palace block takes the palace, the

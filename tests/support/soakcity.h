@@ -23,7 +23,8 @@ class eBuilding;
 // entry point, on the road at the top of the board, fill them.
 //
 // The same generator fills any size at the same density: 100 x 200 is the
-// soak city, 200 x 400 the same city four times over.
+// soak city, 200 x 400 the same city four times over, each copy with its
+// own entry point so that the copies fill as the soak city does.
 class eSoakCity {
 public:
     struct eCounts {

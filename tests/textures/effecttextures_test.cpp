@@ -12,6 +12,7 @@
 #include "textures/epackreader.h"
 #include "textures/espriteloader.h"
 #include "textures/etexture.h"
+#include "textures/sheetchecks.h"
 
 namespace {
 
@@ -76,12 +77,6 @@ protected:
     eSoftwareCanvas mCanvas{200, 4};
 };
 
-std::vector<int> sizes(const std::vector<eTextureCollection>& set) {
-    std::vector<int> n;
-    for(const auto& c : set) n.push_back(c.size());
-    return n;
-}
-
 TEST_F(EffectTextures, EveryLoaderCutsItsSheetOnce) {
     using T = eEffectTextures;
     // A member's sprite counts, and the last sprite cut into it.
@@ -102,7 +97,7 @@ TEST_F(EffectTextures, EveryLoaderCutsItsSheetOnce) {
                        [m](const T& t) { return (t.*m).getTexture((t.*m).size() - 1); }};
     };
     auto set = [](std::vector<eTextureCollection> T::*m) {
-        return eMember{[m](const T& t) { return sizes(t.*m); },
+        return eMember{[m](const T& t) { return collectionSizes(t.*m); },
                        [m](const T& t) {
                            const eTextureCollection& c = (t.*m).back();
                            return c.getTexture(c.size() - 1);
@@ -307,7 +302,7 @@ TEST(SpriteLoader, MirrorsOfEmptyRowsAndOutOfRangeDirectionsStayEmpty) {
     testing::internal::CaptureStdout();
     loader.loadEightDirections(1, 1, 17, set);
     const std::string out = testing::internal::GetCapturedStdout();
-    ASSERT_EQ(sizes(set), std::vector<int>(8, 2));
+    ASSERT_EQ(collectionSizes(set), std::vector<int>(8, 2));
     // Frame 1 lies beyond the frame table; the mirrors of frame 0 past the
     // offset table are reported and left unlinked.
     EXPECT_NE(out.find("Sheet '30/dirs' image 5: offset row 4 outside the table of 4 rows\n"),

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -267,7 +268,14 @@ TEST(InterfaceTextures, LoadTakesThePicturesOfItsFolderOnce) {
     eInterfaceTextures ui(60, 30, canvas.renderer());
     testing::internal::CaptureStdout();
     ui.load();
-    const std::string out = testing::internal::GetCapturedStdout();
+    // The sheets' pages are missing too; only the pictures count here.
+    std::string out;
+    {
+        std::istringstream lines(testing::internal::GetCapturedStdout());
+        for(std::string line; std::getline(lines, line);) {
+            if(line.find("/Tesk_Data_Images/") != std::string::npos) out += line + "\n";
+        }
+    }
     EXPECT_TRUE(ui.loaded);
 
     struct eCase {

@@ -351,3 +351,9 @@ const eOffsetTableEntry* findOffsetTable(std::span<const eOffsetTableEntry> tabl
     }
     return nullptr;
 }
+
+std::vector<int> collectionSizes(const std::vector<eTextureCollection>& list) {
+    std::vector<int> n;
+    for(const auto& e : list) n.push_back(e.size());
+    return n;
+}

@@ -6,6 +6,7 @@
 
 #include "textures/epackdirectory.h"
 #include "textures/esheetlist.h"
+#include "textures/etexturecollection.h"
 
 // Checks of the generated frame and offset tables against the rules every
 // table follows, over the sheet list. Each returns one line per fault,
@@ -69,3 +70,6 @@ std::vector<int> offsetRowsRead(const eSheetListEntry& sheet);
 const eSheetListEntry* findSheet(std::span<const eSheetListEntry> sheets, std::string_view name);
 const eOffsetTableEntry* findOffsetTable(std::span<const eOffsetTableEntry> tables,
                                          std::string_view name);
+
+// The number of sprites in each collection of a list, in order.
+std::vector<int> collectionSizes(const std::vector<eTextureCollection>& list);

@@ -149,6 +149,20 @@ TEST_F(Buttons, ButtonsFromTexturesTakeTheirSizeFromTheNormalAndHoverLooks) {
     c->mouseReleaseEvent(mouseAt(0, 0, eMouseButton::left));
     EXPECT_EQ(seen, (std::vector<bool>{true, false}));
     EXPECT_FALSE(c->isChecked());
+
+    // A collection shorter than three (its sheet not loaded, or cut short)
+    // gives a button with only the looks it has.
+    for(int n = 0; n < 3; n++) {
+        eTextureCollection shorter(r);
+        for(int i = 0; i < n; i++) shorter.addTexture() = three.getTexture(i);
+        std::unique_ptr<eButton> s(eButton::createButtonFromTextures(shorter, &mWindow, nullptr));
+        EXPECT_EQ(s->texture(), n > 0 ? three.getTexture(0) : nullptr) << n;
+        EXPECT_EQ(s->hoverTexture(), n > 1 ? three.getTexture(1) : nullptr) << n;
+        EXPECT_EQ(s->pressedTexture(), nullptr) << n;
+        std::unique_ptr<eCheckableButton> sc(
+            eCheckableButton::createCheckableButtonFromTextures(shorter, &mWindow, nullptr));
+        EXPECT_EQ(sc->texture(), n > 0 ? three.getTexture(0) : nullptr) << n;
+    }
 }
 
 TEST_F(Buttons, BasicButtonsTakeTheirSetOfTheInterfaceSize) {

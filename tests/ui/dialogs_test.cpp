@@ -265,16 +265,11 @@ TEST_F(DialogsOnDisplay, FileDialogScreen) {
     saves.add("Athens", 10, 0, 0);
     saves.add("Athens.et", 10, 0, 0);
     saves.add("Sparta.et", 11, 0, 0);
-    SDL_Renderer* const r = mDisplay.renderer();
-    auto& ui = eGameTextures::interfaceTextures[1];
-    fillFramePieces(ui, r);
-    fillSolid(ui.acceptButton, r, 30, 20, 3, 0xff30a030u);
-    fillSolid(ui.cancelButton, r, 30, 20, 3, 0xffa03030u);
-    fillSolid(ui.scrollUpButton, r, 30, 20, 3, 0xff8080a0u);
-    fillSolid(ui.scrollDownButton, r, 30, 20, 3, 0xff8080a0u);
     eFileWidget dialog(&mDisplay.window());
     dialog.initialize("Load game", saves.folder(), {}, {});
     paintAndSave(dialog, "file_dialog", 400, 160);
+    // The accept and cancel buttons in their normal look, from the sheet.
+    EXPECT_EQ(panelingMarks(124, 131), (std::set<int>{124, 128}));
     ASSERT_EQ(dialog.rows().size(), 2u);
     EXPECT_GT(dialog.rows()[0]->height(), 0);
 }

@@ -205,3 +205,60 @@ TEST_F(FulfillDialog, TroopsRowsShowTheTroopsPictureAndDispatch) {
 }
 
 } // namespace
+
+namespace {
+
+// The dialog drawn from the small interface's sheets over the world screen:
+// the availability marks, resource and troops icons, framed rows and the
+// OK button each show their hidden marks.
+// The world is made first and goes last, after the window and its screens.
+class FulfillDialogOnDisplay : public eMessageWorld, public eOnDisplayTest {};
+
+TEST_F(FulfillDialogOnDisplay, RowsShowTheSheetsMarksAndIcons) {
+    eGameTextsFill texts;
+    texts.set(41, 2, "Requests of [city_name]").set(61, 187, "Troops");
+    world.city(0)->setName("Home");
+    world.city(1)->setName("Athens");
+    const auto store = warehouse(0, eResourceType::wheat, 10);
+    const int stock = city->resourceCount(eResourceType::wheat);
+    std::vector<std::shared_ptr<eReceiveRequestEvent>> requests;
+    for(const auto& [type, count] : {std::pair{eResourceType::wheat, stock + 1},
+                                     std::pair{eResourceType::drachmas, 1000}}) {
+        auto e = std::dynamic_pointer_cast<eReceiveRequestEvent>(createGameEvent(0, 8, 0, board.get()));
+        e->setRequest(type, count, world.city(1));
+        city->rootEvents().push_back(e);
+        e->trigger();
+        requests.push_back(e);
+    }
+    board->boardPlayer(1)->setTreasury(1500);
+    auto troops = std::dynamic_pointer_cast<eTroopsRequestEvent>(
+            createGameEvent(0, eTroopsRequestEvent::sType, 0, board.get()));
+    ASSERT_TRUE(troops);
+    troops->setCity(world.city(1));
+    board->boardPlayer(1)->troopsRequests().push_back(troops.get());
+
+    eMainWindow& window = mDisplay.window();
+    auto* const screen = new eWorldWidget(&window);
+    screen->resize(1280, 720);
+    window.setCurrentWidget(screen);
+    auto* const d = new eFulfillDialog(&window, nullptr, true, true);
+    d->initialize(board.get(), world.city(1));
+    screen->openDialog(d);
+    paintAndSave(*d, "fulfil_dialog", d->x(), d->y());
+
+    // Unavailable wheat (415) and available drachmas (419), the OK button
+    // (337) and the framed rows' borders.
+    EXPECT_EQ(panelingMarks(415, 422), (std::set<int>{415, 419}));
+    EXPECT_EQ(panelingMarks(337, 340), (std::set<int>{337}));
+    EXPECT_EQ(panelingMarks(348, 355).size(), 8u);
+    // Wheat (123), drachmas (184) and troops (183) from "interface_stor_bays".
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(mDisplay.renderer(), &w, &h);
+    const auto pixels = readTargetPixels(mDisplay.renderer(), nullptr, w, h);
+    EXPECT_EQ(marksInPicture(pixels.data(), w, h, "interface_stor_bays", interface_stor_baysFrames, 30, 117,
+                             117, 186),
+              (std::set<int>{123, 183, 184}));
+}
+
+} // namespace

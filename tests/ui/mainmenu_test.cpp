@@ -135,23 +135,19 @@ protected:
 };
 
 TEST_F(MainMenuOnDisplay, ScreenShowsTheButtonsOverThePicture) {
-    SDL_Renderer* const r = mDisplay.renderer();
     mTexts.set(1, 1, "Play").set(1, 3, "Load").set(287, 3, "Editor");
     mTexts.set(2, 0, "Settings").set(1, 5, "Quit");
-    eGameTextures::interfaceTextures[1].mainMenuPicture =
-        makeTestTexture(r, 1000, 700, [](int x, int y) {
-            return 0xff000000u | static_cast<uint32_t>((x / 4) % 256) << 8 |
-                   static_cast<uint32_t>((y / 3) % 256);
-        });
-    fillFramePieces(eGameTextures::interfaceTextures[1], r);
     mDisplay.window().setLeaderName("Leader");
     eMainMenu menu(&mDisplay.window());
     menu.resize(1280, 720);
     menu.initialize({}, {}, {}, {}, {}, {});
     paintAndSave(menu, "main_menu");
-    const auto pixels = readTargetPixels(r, nullptr, 1280, 720);
-    EXPECT_EQ(pixels[0], 0xff000000u);
-    EXPECT_NE(pixels[360 * 1280 + 200], 0xff000000u);
+    const auto pixels = readTargetPixels(mDisplay.renderer(), nullptr, 1280, 720);
+    // The background picture, centred at its size (640 x 480 at the small
+    // interface), and the framed buttons' eight border pieces.
+    EXPECT_NE(pixels[300 * 1280 + 640], 0xff000000u);
+    EXPECT_EQ(pixels[100 * 1280 + 300], 0xff000000u);
+    EXPECT_EQ(panelingMarks(348, 355).size(), 8u);
 }
 
 } // namespace

@@ -30,11 +30,6 @@ protected:
     void SetUp() override {
         eOnDisplayTest::SetUp();
         if(IsSkipped()) return;
-        SDL_Renderer* const r = mDisplay.renderer();
-        auto& ui = eGameTextures::interfaceTextures[1];
-        fillMenuTextures(ui, r);
-        ui.defeatPicture = makeTestTexture(r, 800, 600, [](int, int) { return 0xff501010u; });
-        fillSolid(ui.panelingButton407, r, 14, 14, 4, 0xffe0e0e0u);
         mTexts.set(42, 1, "Windowed").set(42, 2, "Full screen");
         mTexts.set(292, 0, "New").set(292, 1, "Delete").set(292, 2, "Choose");
         mTexts.set(292, 3, "Leaders").set(292, 4, "Back");
@@ -60,6 +55,9 @@ TEST_F(MenuScreensOnDisplay, SettingsMenuFillsTwoColumnsOfResolutions) {
     menu.resize(1280, 720);
     menu.initialize({}, {});
     paintAndSave(menu, "settings_menu");
+    // Framed buttons and the check box (checked: image 407) from the sheet.
+    EXPECT_EQ(panelingMarks(348, 355).size(), 8u);
+    EXPECT_EQ(panelingMarks(407, 410).count(407), 1u);
 
     eWidget* const inner = findWidgets<eFramedWidget>(&menu).at(0)->children().at(0);
     eWidget* const column2 = inner->children().at(1);
@@ -87,6 +85,7 @@ TEST_F(MenuScreensOnDisplay, RosterListsTheLeaders) {
     roster.resize(1280, 720);
     roster.initialize({}, {});
     paintAndSave(roster, "roster_of_leaders");
+    EXPECT_EQ(panelingMarks(348, 355).size(), 8u);
     auto* const area = findWidgets<eScrollWidgetComplete>(&roster).at(0);
     auto* const bion = findWithText<eButton>(area->scrollWidget()->content(), "Bion");
     ASSERT_NE(bion, nullptr);
@@ -136,8 +135,10 @@ TEST_F(MenuScreensOnDisplay, EpisodePageAndLostScreen) {
     lost.initialize({});
     paintAndSave(lost, "episode_lost");
     const auto pixels = readTargetPixels(mDisplay.renderer(), nullptr, 1280, 720);
-    // The defeat picture, centred at its own size.
-    EXPECT_EQ(pixels[70 * 1280 + 250], 0xff501010u);
+    // The defeat picture, centred at its own size, and its framed button.
+    EXPECT_NE(pixels[360 * 1280 + 640], 0xff000000u);
+    EXPECT_EQ(pixels[5 * 1280 + 5], 0xff000000u);
+    EXPECT_EQ(panelingMarks(348, 355).size(), 8u);
 }
 
 } // namespace

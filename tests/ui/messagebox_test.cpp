@@ -127,6 +127,42 @@ TEST_F(MessageBox, PlainMessageHasOkInTheCornerAndClosesOnEscapeOrRightClick) {
     }
 }
 
+// Shown over a screen, a closable box closes through its background (a
+// right press beside it, Escape over the background) the way its own
+// controls close it: its close action runs once, and the box goes.
+TEST_F(MessageBox, ClosingThroughTheBackgroundRunsTheBoxsCloseAction) {
+    for(const bool escape : {false, true}) {
+        SCOPED_TRACE(escape);
+        auto* const screen = new eWidget(&mWindow);
+        screen->resize(1280, 720);
+        mWindow.setCurrentWidget(screen);
+        mWindow.runDeferredCalls();
+        eMessageBox* const box = open(eEventData(0, 0), "Nothing to answer.");
+        ASSERT_TRUE(box->closable());
+        mRoot.removeWidget(box);
+        box->move(400, 300);
+        mWindow.showEventDialog(box, box->closable());
+        eWidget* const background = box->parent();
+        ASSERT_NE(background, screen);
+        EXPECT_EQ(background->parent(), screen);
+        // Outside the box, over the background.
+        if(escape) {
+            EXPECT_TRUE(eWidget::dispatchKeyPress(screen, keyAt(10, 10, escapeKey)));
+        } else {
+            eWidget::dispatchMousePress(screen, mouseAt(10, 10, eMouseButton::right));
+            eWidget::dispatchMouseRelease(screen, mouseAt(10, 10, eMouseButton::right));
+        }
+        EXPECT_EQ(mClosed, 1);
+        EXPECT_TRUE(box->deletePending());
+        EXPECT_TRUE(background->deletePending());
+        mWindow.runDeferredCalls();
+        EXPECT_TRUE(screen->children().empty());
+        mClosed = 0;
+    }
+    mWindow.setCurrentWidget(nullptr);
+    mWindow.runDeferredCalls();
+}
+
 TEST_F(MessageBox, AnyChoiceRemovesOkAndTheBoxWaitsForAnAnswer) {
     eEventData ed(0, 0);
     ed.boxKind = 1;
@@ -356,7 +392,6 @@ TEST_F(MessageBoxOnDisplay, GoodsRowKeepsFourDigitWidths) {
     eGameTextsFill texts;
     texts.set(44, 209, "Accept").set(44, 210, "Refuse").set(98, 0, "goods");
     eMainWindow& window = mDisplay.window();
-    fillFramePieces(eGameTextures::interfaceTextures[1], mDisplay.renderer());
     auto* const box = new eMessageBox(&window);
     eWidget root(&window);
     root.resize(1280, 720);

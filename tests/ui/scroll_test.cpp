@@ -219,7 +219,6 @@ TEST_F(Scrolling, ScrollingListGrowsWithItsRows) {
 class ScrollingOnDisplay : public eOnDisplayTest {};
 
 TEST_F(ScrollingOnDisplay, TextScrollerSwitchesToTheScrollViewForALongText) {
-    fillFramePieces(eGameTextures::interfaceTextures[1], mDisplay.renderer());
     eTextScroller scroller(&mDisplay.window());
     scroller.resize(300, 80);
     scroller.initialize();

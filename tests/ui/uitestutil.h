@@ -6,7 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "app/egamedirectory.h"
+#ifdef GAME_BUILD_DIR
+#include "support/screenmarks.h"
+#include "textures/tables/tables.h"
+#endif
 #include "support/sdltestutil.h"
+#include "support/tempprogramfolder.h"
 #include "support/texturetestutil.h"
 #include "textures/etexture.h"
 #include "textures/etexturecollection.h"
@@ -69,6 +77,19 @@ inline void fillSolid(eTextureCollection& c, SDL_Renderer* renderer, int w, int 
     }
 }
 
+#ifdef GAME_BUILD_DIR
+// Makes the interface container of an interface size again on renderer and
+// cuts it from the packs this build made; the program folder is folder's
+// again afterwards.
+inline void loadInterfaceFromPacks(int size, SDL_Renderer* renderer, const eTempProgramFolder& folder) {
+    eInterfaceTextures& ui = eGameTextures::interfaceTextures[static_cast<size_t>(size)];
+    ui = eInterfaceTextures(ui.tileWidth, ui.tileHeight, renderer);
+    setProgramFolderOverride(std::string(GAME_BUILD_DIR) + "/bin/");
+    ui.load();
+    setProgramFolderOverride(folder.bin());
+}
+#endif
+
 // What the menu screens draw with: the frame pieces, a gradient as the
 // menu and episode picture, and plain buttons (ok, proceed, cancel and
 // accept; the arrows and the small scroll arrows).
@@ -96,6 +117,10 @@ protected:
     void SetUp() override {
         if(!eTestDisplay::available()) GTEST_SKIP() << "no renderer under the dummy video driver";
         ASSERT_TRUE(mDisplay.ok());
+#ifdef GAME_BUILD_DIR
+        // The small interface's sprites, cut from the packs.
+        loadInterfaceFromPacks(1, mDisplay.renderer(), mDisplay.folder());
+#endif
     }
     // Clears the window to black, paints the widget's tree at (x, y) of the
     // window and saves what it shows as name.png in the build folder.
@@ -108,6 +133,18 @@ protected:
         w.paintTree(painter);
         saveScreenshot(r, name);
     }
+
+#ifdef GAME_BUILD_DIR
+    // The images from to to of "paneling" whose hidden marks show in the
+    // window (the small interface draws them unscaled).
+    std::set<int> panelingMarks(int from, int to) {
+        int w = 0;
+        int h = 0;
+        SDL_GetRendererOutputSize(mDisplay.renderer(), &w, &h);
+        const auto pixels = readTargetPixels(mDisplay.renderer(), nullptr, w, h);
+        return marksInPicture(pixels.data(), w, h, "paneling", panelingFrames, 30, 1, from, to);
+    }
+#endif
 
     eTestDisplay mDisplay;
     eTestTextureRegistry mRegistry;

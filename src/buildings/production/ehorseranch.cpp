@@ -72,7 +72,8 @@ void eHorseRanch::timeChanged(int ms) {
         eGameBoard* const board = getBoard();
         eWorldBoard* const world = board ? board->worldBoard() : nullptr;
         if(world && playerId() == world->activePlayerId()) {
-            board->yearlyStatistics()[eResourceType::horse].thisYear++;
+            int& year = board->yearlyStatistics()[eResourceType::horse].thisYear;
+            year = clampedAdd(year, 1);
         }
     }
 }

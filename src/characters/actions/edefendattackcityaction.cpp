@@ -302,10 +302,11 @@ void eDefendAttackCityAction::read(eReadStream& src) {
         mTarget = t;
     });
     src.readBool(mAttacking);
-    src.readInt(mChaseSearchTime);
-    src.readInt(mBoutTime);
-    src.readInt(mRangeSearchTime);
+    // The timers and the bout count only count up from 0.
+    src.readIntInRange(mChaseSearchTime, 0, INT32_MAX, "city fight chase search time");
+    src.readIntInRange(mBoutTime, 0, INT32_MAX, "city fight bout time");
+    src.readIntInRange(mRangeSearchTime, 0, INT32_MAX, "city fight range search time");
     src.readDouble(mAttackAngle);
-    src.readInt(mMissileTime);
-    src.readInt(mBouts);
+    src.readIntInRange(mMissileTime, 0, INT32_MAX, "city fight missile time");
+    src.readIntInRange(mBouts, 0, INT32_MAX, "city fight bouts");
 }

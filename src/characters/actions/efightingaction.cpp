@@ -374,11 +374,13 @@ void eFightingAction::write(eWriteStream& dst) const {
 void eFightingAction::read(eReadStream& src) {
     eComplexAction::read(src);
     src.readDouble(mAttackAngle);
-    src.readInt(mMissileTime);
-    src.readInt(mRangeSearchTime);
-    src.readInt(mBuildingSearchTime);
-    src.readInt(mChaseSearchTime);
-    src.readInt(mBoutTime);
+    // The timers count elapsed time up from 0: one below it would hold its
+    // search back for as long as it takes to climb out.
+    src.readIntInRange(mMissileTime, 0, INT32_MAX, "fight missile time");
+    src.readIntInRange(mRangeSearchTime, 0, INT32_MAX, "fight range search time");
+    src.readIntInRange(mBuildingSearchTime, 0, INT32_MAX, "fight building search time");
+    src.readIntInRange(mChaseSearchTime, 0, INT32_MAX, "fight chase search time");
+    src.readIntInRange(mBoutTime, 0, INT32_MAX, "fight bout time");
     src.readBool(mAttacking);
     const std::weak_ptr<eStdSelfRef> self = weakRef();
     src.readCharacterRef(board(), [this, self](eCharacter* t) {

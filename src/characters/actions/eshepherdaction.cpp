@@ -187,6 +187,9 @@ void eShepherdAction::read(eReadStream& src) {
             src, board(), self, "herder's building",
             [this](eShepherBuildingBase* b) { mBuilding = b; });
     src.readBool(mFinishOnReturn);
-    src.readInt(mGroomCount);
+    // The count of groomings since the herder left home, reset once it
+    // passes the tuning's limit.
+    const int most = eNumbers::largest(eNumbers::shepherd_goatherd_max_groom_i) + 1;
+    src.readIntInRange(mGroomCount, 0, most, "herder groom count");
     src.readBool(mNoAnimal);
 }

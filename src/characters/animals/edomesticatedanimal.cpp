@@ -1,4 +1,8 @@
 #include "characters/animals/edomesticatedanimal.h"
+
+#include <algorithm>
+
+#include "app/enumbers.h"
 #include "board/ereadstream.h"
 #include "board/ewritestream.h"
 
@@ -18,7 +22,11 @@ void eDomesticatedAnimal::write(eWriteStream& dst) const {
 
 void eDomesticatedAnimal::read(eReadStream& src) {
     eCharacter::read(src);
-    src.readInt(mGroomCount);
+    // Groomings until the next fleece or milk: below the tuning's largest
+    // number of groomings needed.
+    const int most = std::max(eNumbers::largest(eNumbers::sheep_max_groom_i),
+                              eNumbers::largest(eNumbers::goat_max_groom_i));
+    src.readIntInRange(mGroomCount, 0, most, "animal groom count");
     src.readInt(mResource);
     if(mResource != 0) resourceGrown();
     else resourceTaken();

@@ -140,7 +140,9 @@ void eCartTransporter::setSupport(int kind) {
     removeCartFollower(mTrailer);
     mOx = nullptr;
     mTrailer = nullptr;
-    if(kind != 1) return;
+    // A cart off the board makes no ox or trailer: with no tile to stand
+    // on they would be gone at once.
+    if(kind != 1 || !tile()) return;
     eGameBoard* const board = getBoard();
     eCharacter* leader = this;
     if(!atlantean()) {
@@ -150,7 +152,7 @@ void eCartTransporter::setSupport(int kind) {
         ox->setBoardCityId(cityId());
         mOx = ox.get();
         ox->setAction(makeSelfRef<eFollowAction>(this, ox.get()));
-        if(tile()) ox->changeTile(tile());
+        ox->changeTile(tile());
         leader = ox.get();
     }
     const auto trailer = makeTrailer(board);
@@ -163,7 +165,7 @@ void eCartTransporter::setSupport(int kind) {
     const auto follow = makeSelfRef<eFollowAction>(leader, trailer.get());
     if(atlantean()) follow->setDistance(2);
     trailer->setAction(follow);
-    if(tile()) trailer->changeTile(tile());
+    trailer->changeTile(tile());
 }
 
 void eCartTransporter::setCarried(eResourceType type, int count) {
@@ -191,6 +193,8 @@ void eCartTransporter::setResource(eResourceType type, int count) {
         removeCartFollower(mFollowers.back());
         mFollowers.pop_back();
     }
+    // Followers stand on the cart's tile: a cart off the board makes none.
+    if(!tile()) return;
     const int units = std::max(count, 0) - static_cast<int>(mFollowers.size()) / f;
     for(int i = 0; i < units; i++) addFollowerUnit();
 }

@@ -23,11 +23,12 @@ public:
     // Changes what follows it: the kind's sprites, and for kind 1 a new ox
     // (none for an Atlantean carter, whose trailer then follows it directly
     // at distance 2) and trailer; the old ox and trailer leave the board.
+    // A cart off the board (no tile) makes no followers.
     void setSupport(int kind);
     // Sets the load. A hand cart turns into an ox and trailer for wood,
     // marble, sculpture and black marble and back for any other good; an
     // agora buyer's file grows or shrinks to one porter or horse (a horse and
-    // a chariot for kind 8) per unit.
+    // a chariot for kind 8) per unit, while the cart stands on a tile.
     void setResource(eResourceType type, int count);
     // Adds up to the cart capacity of the good; refused (0) for a count of 0
     // or less or another good while loaded. A load already above the

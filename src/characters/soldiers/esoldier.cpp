@@ -1,5 +1,7 @@
 #include "characters/soldiers/esoldier.h"
 
+#include <algorithm>
+
 #include "app/enumbers.h"
 #include "board/eboardcity.h"
 #include "board/egameboard.h"
@@ -65,8 +67,14 @@ void eSoldier::write(eWriteStream& dst) const {
 
 void eSoldier::read(eReadStream& src) {
     eCharacter::read(src);
+    // A ranged soldier's range comes from the tuning: the fight step scans
+    // (2 x range + 1)^2 tiles.
+    const int maxRange = std::max({eNumbers::largest(eNumbers::rabble_range_i),
+                                   eNumbers::largest(eNumbers::spearthrower_range_i),
+                                   eNumbers::largest(eNumbers::archer_range_i)});
     int32_t r = 0;
-    src.readInt(r);
+    src.readIntInRange(r, 0, maxRange, "soldier range");
+    if(src.failed()) return;
     setRange(r);
     const std::weak_ptr<eStdSelfRef> self = weakRef();
     src.readSoldierBannerRef(getBoard(), [this, self](const std::shared_ptr<eSoldierBanner>& b) {

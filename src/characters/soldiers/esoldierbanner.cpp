@@ -364,10 +364,34 @@ void eSoldierBanner::write(eWriteStream& dst) const {
     dst.writeInt(mCount);
     dst.writeInt(mCityId);
     dst.writeInt(mCurrentCityId);
+    // The places in the soldiers' order (the map's own order follows the
+    // soldiers' addresses), then any of a soldier not in the list by its
+    // number.
     dst.writeInt(static_cast<int32_t>(mPlaces.size()));
-    for(const auto& [soldier, tile] : mPlaces) {
-        dst.writeTile(tile);
-        dst.writeCharacterRef(soldier);
+    std::vector<const eSoldier*> written;
+    written.reserve(mPlaces.size());
+    for(const auto& p : mSoldiers) {
+        const auto it = mPlaces.find(p.raw());
+        if(it == mPlaces.end()) continue;
+        if(std::find(written.begin(), written.end(), it->first) != written.end()) continue;
+        written.push_back(it->first);
+        dst.writeTile(it->second);
+        dst.writeCharacterRef(it->first);
+    }
+    if(written.size() < mPlaces.size()) {
+        std::vector<std::pair<eSoldier*, eTile*>> rest;
+        for(const auto& place : mPlaces) {
+            if(std::find(written.begin(), written.end(), place.first) == written.end()) {
+                rest.push_back(place);
+            }
+        }
+        std::sort(rest.begin(), rest.end(), [](const auto& a, const auto& b) {
+            return a.first->ioId() < b.first->ioId();
+        });
+        for(const auto& [soldier, tile] : rest) {
+            dst.writeTile(tile);
+            dst.writeCharacterRef(soldier);
+        }
     }
     dst.writeInt(static_cast<int32_t>(mSoldiers.size()));
     for(const auto& s : mSoldiers) dst.writeCharacterRef(s.get());
@@ -391,19 +415,40 @@ void eSoldierBanner::read(eReadStream& src) {
     mTile = tile;
     const std::weak_ptr<eStdSelfRef> self = weakRef();
     // A place is at least a present byte and a soldier's number.
+    // The soldiers and their places take only soldiers that name this
+    // banner, once each: a soldier of another banner would never leave
+    // this one's list. Soldiers name their banner in their own fix-ups,
+    // after the banners' (banners are read before characters), so the
+    // test runs in a fix-up queued by this one.
+    eReadStream* const stream = &src;
+    const auto ownSoldier = [this](eCharacter* c) -> eSoldier* {
+        auto* const s = dynamic_cast<eSoldier*>(c);
+        return s && s->banner() == this ? s : nullptr;
+    };
     const int32_t n = src.readCount(5);
     for(int32_t i = 0; i < n && !src.failed(); i++) {
         eTile* const place = src.readTile(board);
-        src.readCharacterRef(board, [this, self, place](eCharacter* c) {
-            if(self.expired()) return;
-            if(auto* const s = dynamic_cast<eSoldier*>(c)) mPlaces[s] = place;
+        src.readCharacterRef(board, [this, self, place, stream, ownSoldier](eCharacter* c) {
+            if(self.expired() || !c) return;
+            stream->addFixup([this, self, place, c, ownSoldier]() {
+                if(self.expired()) return;
+                if(eSoldier* const s = ownSoldier(c)) mPlaces.emplace(s, place);
+            });
         });
     }
     const int32_t m = src.readCount(4);
     for(int32_t i = 0; i < m && !src.failed(); i++) {
-        src.readCharacterRef(board, [this, self](eCharacter* c) {
-            if(self.expired()) return;
-            if(auto* const s = dynamic_cast<eSoldier*>(c)) mSoldiers.emplace_back(s);
+        src.readCharacterRef(board, [this, self, stream, ownSoldier](eCharacter* c) {
+            if(self.expired() || !c) return;
+            stream->addFixup([this, self, c, ownSoldier]() {
+                if(self.expired()) return;
+                eSoldier* const s = ownSoldier(c);
+                if(!s) return;
+                for(const auto& p : mSoldiers) {
+                    if(p.raw() == s) return;
+                }
+                mSoldiers.emplace_back(s);
+            });
         });
     }
     src.readBool(mReturning);

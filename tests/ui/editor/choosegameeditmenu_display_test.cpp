@@ -44,6 +44,8 @@ protected:
         if(IsSkipped()) return;
         SDL_Renderer* const r = mDisplay.renderer();
         auto& ui = eGameTextures::interfaceTextures[1];
+        // Plain test pictures in place of the sheets the display test cut.
+        ui = eInterfaceTextures(ui.tileWidth, ui.tileHeight, r);
         fillMenuTextures(ui, r);
         std::shared_ptr<eTexture>* const pictures[] = {
             &ui.loadingPicture01, &ui.loadingPicture02, &ui.loadingPicture03,

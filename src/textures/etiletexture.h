@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+class eBuildingTextures;
+class eGameBoard;
+class eTerrainTextures;
+class eTexture;
+class eTextureCollection;
+class eTile;
+
+// The ground sprite of one tile for one texture size and view rotation:
+// a terrain sprite chosen from the tile's terrain, its neighbours in the
+// view, its altitude, scrub and seed; the own tile sprite of a few
+// building types; a part of a piece anchored at another tile (drawSpan 0);
+// or an animation (an empty sprite with animation set). drawSpan and
+// animation are the tile's own fields: the caller clears the animation and
+// the piece anchor and position first. With elevation off altitudes are
+// ignored (no cliffs, no slopes). A collection too short for the entry a
+// rule names gives an empty sprite.
+std::shared_ptr<eTexture> getTileTexture(eTile* tile, eTerrainTextures& terrain, eBuildingTextures& buildings,
+                                         int sizeIndex, bool elevation, int& drawSpan,
+                                         eTextureCollection*& animation, int rotation);
+
+// The animation of an inland water tile: bit k of borders is set when
+// view neighbour nk is water at the water's border. The collection of
+// waterEdgeAnimations to run, or -1 for waterAnimation.
+int waterAnimationIndex(unsigned borders);
+// The fissure sprite: joined holds bit 0 for n0 (top-right), 1 for n2
+// (bottom-right), 2 for n4 (bottom-left), 3 for n6 (top-left).
+int fissureIndex(unsigned joined, int seed);
+
+// Chooses one tile's sprite in place: clears its animation, piece anchor
+// and position, then stores what getTileTexture gives and marks the
+// sprite current.
+void updateTileTexture(eTile* tile, eTerrainTextures& terrain, eBuildingTextures& buildings, int sizeIndex,
+                       bool elevation, int rotation);
+// The view's full recompute: every tile's span reset to 1 and its piece
+// anchor, position and animation cleared, then every sprite chosen in the
+// view order of the board's rotation, top of the screen first (a tile's
+// piece depends on the tiles above it).
+void updateTileTextures(eGameBoard& board, eTerrainTextures& terrain, eBuildingTextures& buildings,
+                        int sizeIndex, bool elevation);
