@@ -134,6 +134,7 @@ TEST_F(CharacterMakers, EveryKindDrawsFromItsSheets) {
         }
     }
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_GT(mChecked.size(), 8000u);
     EXPECT_EQ(mFaults, eFaults{});
 }
 
