@@ -1,9 +1,10 @@
 // The art generator's two costly steps: packing a large table and painting
-// and encoding a full page. The whole generator run is measured by hand
+// and encoding a full page; and copying every generated table. The whole generator run is measured by hand
 // (README), never in a test.
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "encode.h"
 #include "hash.h"
@@ -12,6 +13,7 @@
 #include "parser.h"
 #include "sheets.h"
 #include "sizes.h"
+#include "textures/esheetlist.h"
 
 using namespace artgen;
 
@@ -46,7 +48,8 @@ void paintAndEncodeFullPage(benchmark::State& state, const std::string& desc, in
     readPalette("colour ink #1E1E1E\ncolour vendor #E8C83C\ncolour grass #6FA048\ncolour scrub #8FA85A\n"
                 "colour forest #2E6B2E\ncolour water #3A6EA5\ncolour beach #D8C58A\ncolour rock #8A8A80\n"
                 "colour road #A08A6A\ncolour button #5A78A0\ncolour panel #C8B48C\ncolour frame #8C6E46\n"
-                "colour icon #D4AF37\n",
+                "colour icon #D4AF37\ncolour culture #9B6FC8\ncolour decoration #4FA860\ncolour storage #8B5A2B\n"
+                "colour marble #E0E0E0\nhues goods 33\n",
                 "palette.art", model);
     readDesc(desc, "full.art", model);
     const Sheet& sheet = model.sheets.front();
@@ -97,5 +100,53 @@ void BM_ArtPaintAndEncodeInterfacePage(benchmark::State& state) {
                            3);
 }
 BENCHMARK(BM_ArtPaintAndEncodeInterfacePage)->Unit(benchmark::kMillisecond);
+
+// Buildings of two and three tiles, statues, walls and parks, animation
+// frames and storage piles, at tile height 60.
+void BM_ArtPaintAndEncodeBuildingPage(benchmark::State& state) {
+    paintAndEncodeFullPage(state, "sheet full family building colour culture\n"
+                                  "  strip 40 house foot 2 size 118x80 vary 0x10\n"
+                                  "  strip 8 building foot 3 size 178x180\n"
+                                  "  strip 24 statue tiles 1 size 58x120\n"
+                                  "  strip 60 wall tiles 1 size 58x30\n"
+                                  "  strip 20 park foot 2 size 118x60\n"
+                                  "  strip 160 anim size 40x30\n"
+                                  "  strip 60 stones size 58x40\n",
+                           3);
+}
+BENCHMARK(BM_ArtPaintAndEncodeBuildingPage)->Unit(benchmark::kMillisecond);
+
+// Carts in eight directions with their loads, at tile height 60.
+void BM_ArtPaintAndEncodeCartPage(benchmark::State& state) {
+    paintAndEncodeFullPage(state, "sheet full family cart colour storage\n"
+                                  "  dir8 60 walk size 48x40 vary 4x4\n",
+                           3);
+}
+BENCHMARK(BM_ArtPaintAndEncodeCartPage)->Unit(benchmark::kMillisecond);
+
+// Every generated frame table (four heights) and offset table copied
+// through the sheet and offset table lists.
+void BM_CopyEveryGeneratedTable(benchmark::State& state) {
+    size_t rows = 0;
+    for(auto _ : state) {
+        rows = 0;
+        for(const eSheetListEntry& e : sheetList) {
+            if(!e.frames) continue;
+            for(const int h : {15, 30, 45, 60}) {
+                std::vector<eSpriteFrame> copy = e.frames->forHeight(h);
+                rows += copy.size();
+                benchmark::DoNotOptimize(copy.data());
+            }
+        }
+        for(const eOffsetTableEntry& t : offsetTableList) {
+            if(!t.table) continue;
+            std::vector<eSpriteOffset> copy = *t.table;
+            rows += copy.size();
+            benchmark::DoNotOptimize(copy.data());
+        }
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+}
+BENCHMARK(BM_CopyEveryGeneratedTable)->Unit(benchmark::kMillisecond);
 
 } // namespace

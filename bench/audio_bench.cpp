@@ -11,28 +11,9 @@
 #include "app/egamedirectory.h"
 #include "audio/emusic.h"
 #include "audio/esounds.h"
+#include "equietstdout.h"
 
 namespace {
-// Standard output goes to /dev/null while it lives.
-class eQuietStdout {
-public:
-    eQuietStdout() {
-        fflush(stdout);
-        mSaved = dup(STDOUT_FILENO);
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, STDOUT_FILENO);
-        close(null);
-    }
-    ~eQuietStdout() {
-        fflush(stdout);
-        dup2(mSaved, STDOUT_FILENO);
-        close(mSaved);
-    }
-
-private:
-    int mSaved = -1;
-};
-
 std::string missingGameFolder() {
     return (std::filesystem::temp_directory_path() /
             ("bench_no_game_" + std::to_string(getpid()))).string() + "/";

@@ -4,9 +4,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "equietstdout.h"
 #include "board/egameboard.h"
 #include "board/estdselfref.h"
 #include "campaign/ecampaign.h"
+#include "import/eimportclassiccampaign.h"
 #include "import/epakdecompressor.h"
 #include "import/epakmap.h"
 #include "import/qfile.h"
@@ -49,26 +51,6 @@ const ePakTempFile& tenMegabyteBlock() {
     return file;
 }
 
-// Standard output goes to /dev/null while it lives: the map reader prints
-// the prices it reads.
-class eQuietStdout {
-public:
-    eQuietStdout() {
-        std::fflush(stdout);
-        mSaved = dup(STDOUT_FILENO);
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, STDOUT_FILENO);
-        close(null);
-    }
-    ~eQuietStdout() {
-        std::fflush(stdout);
-        dup2(mSaved, STDOUT_FILENO);
-        close(mSaved);
-    }
-
-private:
-    int mSaved = -1;
-};
 }
 
 // The 10 MB of output four bytes at a time, as the 32-bit grids read it.
@@ -155,3 +137,25 @@ void BM_ReadMapFull(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReadMapFull)->Unit(benchmark::kMillisecond);
+
+// A whole adventure (version 2, atlantean): five maps of the full size,
+// ten parent episodes and four colonies, every slot with 150 events and
+// six goals, imported into a fresh campaign.
+void BM_ImportWholeAdventure(benchmark::State& state) {
+    const ePakTempFile file(fullPakAdventure(true, true, 5, 228, 150).bytes());
+    const eQuietStdout quiet;
+    for(auto _ : state) {
+        state.PauseTiming();
+        auto campaign = std::make_unique<eCampaign>();
+        state.ResumeTiming();
+        const bool ok = importClassicCampaign(*campaign, "Bench", file.path());
+        state.PauseTiming();
+        if(!ok || campaign->parentEpisodes.size() != 10) {
+            state.SkipWithError("adventure refused");
+            break;
+        }
+        campaign.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ImportWholeAdventure)->Unit(benchmark::kMillisecond);

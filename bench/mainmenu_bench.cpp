@@ -13,6 +13,7 @@
 #include "app/emainwindow.h"
 #include "textures/egametextures.h"
 #include "textures/egodtextures.h"
+#include "text/egametexts.h"
 #include "ui/eloadingwidget.h"
 #include "ui/emainmenu.h"
 #include "ui/epainter.h"
@@ -48,6 +49,12 @@ eMainWindow* benchMenuWindow() {
         std::error_code ec;
         fs::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", root / "Fonts" / "Tesk.ttf",
                       ec);
+        // The program's own texts, which the menu's closing step reads.
+        const fs::path data(GAME_DATA_DIR);
+        fs::create_directories(root / "Text");
+        for(const char* file : {"Tesk_Text.xml", "Tesk_MM.xml", "Text/language.txt"}) {
+            fs::copy_file(data / file, root / file, ec);
+        }
         setProgramFolderOverride((root / "bin").string() + "/");
         gameDataDirectory = root.string() + "/";
         auto* w = new eMainWindow();
@@ -147,7 +154,7 @@ BENCHMARK(BM_LoadingStep)
     ->Iterations(5);
 
 // What the menu loading screen does once every step ran: the menu music
-// lists, the button sound and the game texts.
+// lists, the button sound and the game texts (read again each time).
 void BM_MenuClosingStep(benchmark::State& state) {
     eMainWindow* window = benchMenuWindow();
     if(!window) return state.SkipWithError("no window: run under xvfb-run");
@@ -157,6 +164,7 @@ void BM_MenuClosingStep(benchmark::State& state) {
         eGameTextures::releaseTextures();
         eGameTextures::initialize(window->renderer());
         for(eLoadingStep& s : eGameTextures::menuLoadingSteps) s.done = true;
+        gameTextsLoaded = false;
         state.ResumeTiming();
         benchmark::DoNotOptimize(eMenuLoadingWidget::step(1, text));
     }

@@ -160,6 +160,18 @@ void eAvailableBuildings::allow(eBuildingType bt, int subKind) {
     if(bool* f = flagOf(bt)) *f = true;
 }
 
+void eAvailableBuildings::disallow(eBuildingType bt) {
+    if(int* s = stateOf(bt)) {
+        *s = 0;
+        return;
+    }
+    if(bool* f = flagOf(bt)) {
+        *f = false;
+        return;
+    }
+    if(ePyramidEntry* const e = pyramidEntryOf(bt)) e->state = 0;
+}
+
 void eAvailableBuildings::setBuilt(eBuildingType bt, int subKind) {
     const int type = static_cast<int>(bt);
     if(type == gCommemorativeType) {

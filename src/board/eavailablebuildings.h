@@ -39,6 +39,10 @@ public:
     // subKind: the commemorative kind for type 76, the god for type 77.
     bool isAvailable(eBuildingType type, int subKind = 0) const;
     void allow(eBuildingType type, int subKind = 0);
+    // A sanctuary or heroes' hall goes back to state 0, a switchable type
+    // loses its flag, a pyramid type that has an entry gets state 0; other
+    // types are left alone.
+    void disallow(eBuildingType type);
     void setBuilt(eBuildingType type, int subKind = 0);
 
     // Takes the pyramid entries, flags and sanctuary states of other,
@@ -62,6 +66,9 @@ public:
         const auto it = mPyramids.find(type);
         return it == mPyramids.end() ? nullptr : &it->second;
     }
+    // The pyramid entry of the type, made with state 0 and no entries when
+    // the record has none.
+    ePyramidEntry& pyramidEntry(eBuildingType type) { return mPyramids[type]; }
 
 private:
     bool flagSet(int i) const { return mFlags[i]; }

@@ -199,10 +199,9 @@ void eDate::read(eReadStream& src) {
                  std::to_string(daysInMonth(m)) + " of month " + std::to_string(m));
         return;
     }
-    if(y == 0) {
-        src.fail("date year 0 is not a calendar year");
-        return;
-    }
+    // Year 0 is no calendar year, but a campaign imported from a file that
+    // ends early starts in it and is saved so: the calendar steps from it
+    // to year 1.
     if(!src.checkRange(y, INT32_MIN + 1, INT32_MAX - 1, "date year")) return;
     day = d;
     month = m;

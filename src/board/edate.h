@@ -17,11 +17,12 @@ struct eDate {
 
     int32_t day = 1;     // 1 .. length of the month
     int32_t month = 0;   // 0-11
-    int32_t year = -1500; // negative before the era, never 0
+    int32_t year = -1500; // negative before the era, 0 only as read
 
-    // Saved years lie within INT32_MIN + 1 .. INT32_MAX - 1, year 0 left
-    // out; stepping the calendar stops at these ends, so play never makes
-    // a date the reader refuses.
+    // Saved years lie within INT32_MIN + 1 .. INT32_MAX - 1 (year 0, which
+    // play never makes, is read as it stands: an imported campaign may
+    // start there); stepping the calendar stops at these ends, so play
+    // never makes a date the reader refuses.
 
     // The year after / before y, skipping year 0; the ends above (and
     // years beyond them) follow themselves.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "board/etile.h"
 #include "board/ewritestream.h"
 #include "buildings/ebuilding.h"
+#include "buildings/markers/ebanner.h"
 #include "buildings/ebuildingreader.h"
 #include "campaign/eepisodegoal.h"
 #include "campaign/eworldboard.h"
@@ -216,6 +218,14 @@ bool eGameBoard::read(eReadStream& src) {
             t->read(src);
             if(src.failed()) return false;
         }
+    }
+    // Markers are made in tile order; each was saved with its place in the
+    // board's list as io id. Putting the lists back in that order keeps the
+    // numbering, and the next save's bytes, as they were.
+    const auto byIoId = [](const eBanner* a, const eBanner* b) { return a->ioId() < b->ioId(); };
+    std::stable_sort(mBanners.begin(), mBanners.end(), byIoId);
+    for(const auto& city : mCities) {
+        std::stable_sort(city->markers().begin(), city->markers().end(), byIoId);
     }
 
     // 6. Buildings. Each employer joining its city would share the

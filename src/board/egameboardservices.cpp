@@ -75,8 +75,8 @@ int eGameBoard::freeAnimalSlots(eCityId cityId, eBuildingType animalType) const 
     if(!city) return 0;
     eBuildingType home;
     switch(animalType) {
-    case eBuildingType::sheep: home = eBuildingType::dairy; break;
-    case eBuildingType::goat: home = eBuildingType::cardingShed; break;
+    case eBuildingType::goat: home = eBuildingType::dairy; break;
+    case eBuildingType::sheep: home = eBuildingType::cardingShed; break;
     case eBuildingType::cattle: home = eBuildingType::corral; break;
     default: return 0;
     }

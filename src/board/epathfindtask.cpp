@@ -51,6 +51,7 @@ void ePathFindTask::run(eThreadBoard& board) {
         eThreadTile* const end = mEndTile(board);
         finder = std::make_unique<eInlineKnownEndPathFinder<eWalkableTest>>(walkableTest, end);
     } else if(mEndTest) {
+        if(mAnyEndTest && !mAnyEndTest(board)) return;
         const eEndTest& endTest = mEndTest;
         // Every tile of a worker copy is a thread tile.
         const auto endTestOfTile = [&endTest](eTileBase* t) {

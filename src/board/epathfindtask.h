@@ -33,6 +33,9 @@ public:
     using eOnFound = std::function<void(std::vector<eOrientation>&)>;
     using eOnFailed = std::function<void()>;
     using eCost = ePathFinderBase::eTileCost;
+    // Whether any tile of the copy could pass the end test; false only when
+    // none can.
+    using eAnyEndTest = std::function<bool(eThreadBoard&)>;
 
     // Change mask 1023 unless lowered with setChangeMask. An empty cost
     // becomes avenueCost for a road-or-avenue predicate (effective kind 3)
@@ -52,6 +55,10 @@ public:
     // An object whose end makes the result pointless: once it is destroyed
     // finish calls neither handler.
     void setRequester(const std::weak_ptr<eStdSelfRef>& requester);
+    // A search by end test whose pre-test says that no tile passes fails
+    // at once, as the search itself would after walking every reachable
+    // tile.
+    void setAnyEndTest(const eAnyEndTest& test) { mAnyEndTest = test; }
 
     const SDL_Rect& bounds() const { return mBounds; }
     bool onlyOrthogonal() const { return mOnlyOrthogonal; }
@@ -68,6 +75,7 @@ private:
     eTileGetter mEndTile;
     std::shared_ptr<eWalkableObject> mWalkable;
     eEndTest mEndTest;
+    eAnyEndTest mAnyEndTest;
     eOnFound mOnFound;
     eOnFailed mOnFailed;
     bool mOnlyOrthogonal;

@@ -25,6 +25,9 @@ void eThreadBoard::initialize(int columns, int rows) {
     mMonumentChanges = 0;
     setGroupStamps(0);
     mSanctuaries.clear();
+    mGoodsTiles.clear();
+    mGoodsTileOf.clear();
+    mGoodsPlace.assign(static_cast<size_t>(mColumns) * static_cast<size_t>(mRows), -1);
     mTiles.clear();
     mTiles.reserve(static_cast<size_t>(mColumns) * static_cast<size_t>(mRows));
     for(int c = 0; c < mColumns; c++) {
@@ -110,7 +113,34 @@ void eThreadBoard::loadTile(const eTile* t) {
     eThreadTile* const tt = cellOf(t);
     if(!tt) return;
     tt->load(*t);
+    noteGoods(tt);
     mTilesCopied++;
+}
+
+void eThreadBoard::noteGoods(eThreadTile* tt) {
+    const size_t i = static_cast<size_t>(tt - mTiles.data());
+    int& place = mGoodsPlace[i];
+    const eThreadBuilding& record = tt->building();
+    if(record.holdsGoods()) {
+        if(place >= 0) {
+            mGoodsTiles[static_cast<size_t>(place)].record = &record;
+            return;
+        }
+        place = static_cast<int>(mGoodsTiles.size());
+        mGoodsTiles.push_back({&record, tt->x(), tt->y()});
+        mGoodsTileOf.push_back(tt);
+        return;
+    }
+    if(place < 0) return;
+    // The last entry takes the place of the one that goes.
+    const size_t p = static_cast<size_t>(place);
+    eThreadTile* const last = mGoodsTileOf.back();
+    mGoodsTiles[p] = mGoodsTiles.back();
+    mGoodsTileOf[p] = last;
+    mGoodsPlace[static_cast<size_t>(last - mTiles.data())] = place;
+    mGoodsTiles.pop_back();
+    mGoodsTileOf.pop_back();
+    place = -1;
 }
 
 void eThreadBoard::storeCityCounters(eBoardCity* city) {
@@ -138,7 +168,9 @@ void eThreadBoard::copyAll(const eGameBoard& board, eBoardCity* city, int stateC
         for(int r = 0; r < rows; r++) {
             const eTile* const t = board.tileAtCell(c, r);
             if(!t) continue;
-            dtile(c, r)->loadFull(*t);
+            eThreadTile* const tt = dtile(c, r);
+            tt->loadFull(*t);
+            noteGoods(tt);
             mTilesCopied++;
         }
     }
@@ -212,6 +244,7 @@ void eThreadBoard::refreshCity(eBoardCity* city, bool slopes) {
             eThreadTile* const tt = cellOf(t);
             if(!tt) continue;
             tt->load(*t);
+            noteGoods(tt);
             if(slopes) tt->loadSlopes(*t);
             mTilesCopied++;
         }

@@ -90,6 +90,20 @@ public:
     // refreshed; 0 for other bits.
     int groupStamp(int group) const;
 
+    // A tile whose building can hold goods (a storage or a kind with one
+    // slot): its record and position, kept together so that a scan of all
+    // of them stays in one small array.
+    struct eGoodsTile {
+        const eThreadBuilding* record;
+        int x;
+        int y;
+    };
+    // Every such tile of the copy, in no particular order: a search for
+    // goods that no tile holds fails without walking the roads. The tiles
+    // of one building are mostly next to each other. Tiles filled by hand
+    // (eThreadTile::editBuilding) are not listed.
+    const std::vector<eGoodsTile>& goodsTiles() const { return mGoodsTiles; }
+
     // Tiles refreshed into this copy since it was made (for tests and
     // measurements).
     int64_t tilesCopied() const { return mTilesCopied; }
@@ -102,6 +116,8 @@ private:
     // The thread tile at the live tile's cell, or null.
     eThreadTile* cellOf(const eTile* t);
     void loadTile(const eTile* t);
+    // Lists or unlists a tile just loaded in the goods tiles.
+    void noteGoods(eThreadTile* tt);
     void rebuildSanctuaries(eBoardCity* city);
     void storeCityCounters(eBoardCity* city);
     void setGroupStamps(int stamp);
@@ -135,6 +151,11 @@ private:
     int mRows = 0;
     std::vector<eThreadTile> mTiles; // [column * rows + row]
     std::vector<eThreadBuilding> mSanctuaries;
+    std::vector<eGoodsTile> mGoodsTiles;
+    // The tile of each entry of mGoodsTiles.
+    std::vector<eThreadTile*> mGoodsTileOf;
+    // Each tile's place in mGoodsTiles, -1 when not listed ([column * rows + row]).
+    std::vector<int> mGoodsPlace;
     int64_t mTilesCopied = 0;
     int64_t mLogPosition = -1;
     // How far each group (bit index of its mask bit) has read the log; at

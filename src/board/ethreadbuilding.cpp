@@ -67,6 +67,10 @@ int eThreadBuilding::slotCount() const {
     return isSingleSlotType(static_cast<int>(mType)) ? 1 : 0;
 }
 
+bool eThreadBuilding::holdsGoods() const {
+    return isStorageType(static_cast<int>(mType)) || slotCount() > 0;
+}
+
 eThreadBuilding::eSlot eThreadBuilding::slot(int i) const {
     if(i < 0 || i >= slotCount()) return {};
     if(mStorage) return mStorage->slots[i];

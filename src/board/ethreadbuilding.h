@@ -55,6 +55,9 @@ public:
     // Spaces in use: the storage's slot count, 1 for the kinds with one
     // slot, else 0.
     int slotCount() const;
+    // Whether goods can be fetched from or taken to it: a storage (35-37)
+    // or a kind with spaces.
+    bool holdsGoods() const;
     // A space (0 <= i < slotCount()); an empty slot otherwise.
     eSlot slot(int i) const;
     // Storages only (0 or empty otherwise).

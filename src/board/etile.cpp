@@ -286,7 +286,7 @@ int eTile::drawnAltitude() const {
     int a = mAltitude;
     if(buildingType() == eBuildingType::road) {
         if(const auto road = dynamic_cast<eRoad*>(mBuilding.get())) {
-            a += road->raise();
+            a += road->altitudeOffset();
         }
     }
     return a;

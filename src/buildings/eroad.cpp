@@ -313,7 +313,7 @@ void eRoad::read(eReadStream& src) {
             mCrossedPiece = b;
         }
     });
-    src.readBool(mExtraFlag);
+    src.readByte(mAltitudeOffset);
 }
 
 void eRoad::write(eWriteStream& dst) const {
@@ -322,5 +322,5 @@ void eRoad::write(eWriteStream& dst) const {
     dst.writeBuildingRef(mAgora.get());
     dst.writeBuildingRef(mCoveringGatehouse.get());
     dst.writeBuildingRef(mCrossedPiece.get());
-    dst.writeBool(mExtraFlag);
+    dst.writeByte(mAltitudeOffset);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -44,10 +45,12 @@ public:
     void setRoadblock(bool roadblock);
     bool roadblock() const { return mRoadblock; }
 
-    // The saved extra byte; the tile adds it to its drawn altitude.
-    bool extraFlag() const { return mExtraFlag; }
-    void setExtraFlag(bool flag) { mExtraFlag = flag; }
-    int raise() const { return mExtraFlag ? 1 : 0; }
+    // The saved extra byte: an altitude offset the tile adds to its drawn
+    // altitude.
+    int altitudeOffset() const { return mAltitudeOffset; }
+    void setAltitudeOffset(int offset) { mAltitudeOffset = static_cast<int8_t>(offset); }
+    // Lifts the road over a hippodrome crossing: offset 2.
+    void raise() { mAltitudeOffset = 2; }
 
     // The centre tile carries a road on water.
     bool onBridge() const;
@@ -64,7 +67,7 @@ private:
     eStdPointer<eBuilding> mAgora;
     eStdPointer<eBuilding> mCrossedPiece;
     bool mRoadblock = false;
-    bool mExtraFlag = false;
+    int8_t mAltitudeOffset = 0;
 };
 
 // The sprite number of the plain road table for the connections of the

@@ -144,7 +144,9 @@ public:
     // A deep copy through the saved form, made by the factory and read
     // back with the references resolved; none when the event's saved form
     // does not fit the copy buffer or its type makes no event.
-    std::shared_ptr<eGameEvent> clone() const;
+    std::shared_ptr<eGameEvent> clone() const { return clone(mBranch); }
+    // The same copy made for the given branch.
+    std::shared_ptr<eGameEvent> clone(int branch) const;
 
 private:
     const eCityId mCityId;

@@ -135,12 +135,12 @@ void readCityRootEvents(eBoardCity& city, eReadStream& src) {
     list.insert(list.end(), events.begin(), events.end());
 }
 
-std::shared_ptr<eGameEvent> eGameEvent::clone() const {
+std::shared_ptr<eGameEvent> eGameEvent::clone(int branch) const {
     // References to world cities are saved as io ids: number the cities
     // the way writing the world does, so that they resolve to the same
     // objects.
     if(const eWorldBoard* const world = worldBoard()) world->numberCities();
-    const auto result = createGameEvent(mCityId, mType, mBranch, mBoard);
+    const auto result = createGameEvent(mCityId, mType, branch, mBoard);
     if(!result) return nullptr;
     // References to events are their numbers too: the events are numbered
     // as a save numbers them for the copy, and keep their numbers after it.

@@ -5,11 +5,15 @@
 class eCampaign;
 
 // Fills a campaign fresh from its constructor with the older game's
-// adventure at path (its name taken from the file name); title is only
-// printed.
+// adventure at path: the parent board and its episodes, four colony boards
+// with their episodes, the world, each episode's buildings, resources,
+// sanctuaries, monuments, texts, events and goals, the campaign's texts,
+// start date and funds. The campaign's name is the file name without its
+// extension; title is only printed. Progress goes to standard output.
 //
-// Not yet available: the import of the older game's adventures comes with
-// the reader of their maps and episodes. Until then the campaign is left
-// as it was given.
-void importClassicCampaign(eCampaign& campaign, const std::string& title,
+// Nothing stops the import early: once a read runs past the end of the
+// file every later value reads as 0. Returns whether the file opened and
+// its parent map was read; false at once, with a message, when the name
+// the file gives is not a plain folder name.
+bool importClassicCampaign(eCampaign& campaign, const std::string& title,
                            const std::string& path);

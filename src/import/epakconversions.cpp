@@ -1,7 +1,12 @@
 #include "import/epakconversions.h"
 
 #include <array>
+#include <iterator>
 #include <cstdio>
+
+#include "buildings/ebuildingtype.h"
+#include "characters/gods/egodtype.h"
+#include "characters/monsters/emonstertype.h"
 
 eResourceType pakResourceType(int byte, bool version2) {
     using R = eResourceType;
@@ -90,4 +95,49 @@ eWorldCityRelationship pakRelationship(int id) {
     }
     std::printf("Invalid relationship id %i\n", id);
     return eWorldCityRelationship::ally;
+}
+
+eGodType pakGodType(int id, bool& valid) {
+    // By id: the older game's order of the gods.
+    static constexpr int gods[] = {13, 12, 6, 1, 3, 2, 0, 11, 4, 9, 7, 8, 10, 5};
+    valid = id >= 0 && id < static_cast<int>(std::size(gods));
+    if(valid) return static_cast<eGodType>(gods[id]);
+    std::printf("Invalid god id %i\n", id);
+    return eGodType::tesk;
+}
+
+eBuildingType pakPyramidType(int id) {
+    if(id >= 100 && id <= 107) return static_cast<eBuildingType>(127 + id - 100);
+    if(id == 108) return static_cast<eBuildingType>(148);
+    if(id == 109) return static_cast<eBuildingType>(162);
+    if(id >= 110 && id <= 114) return static_cast<eBuildingType>(176 + id - 110);
+    std::printf("Invalid pyramid type id %i\n", id);
+    return static_cast<eBuildingType>(127);
+}
+
+eMonsterType pakMonsterType(int byte, bool& valid) {
+    // By byte; -1 names no monster.
+    static constexpr int monsters[] = {8, 9, 1, 3, 12, 11, 0, -1, 15, 7, 13, 10, 14, 2, 6, 5};
+    valid = byte >= 0 && byte < static_cast<int>(std::size(monsters)) && monsters[byte] >= 0;
+    if(valid) return static_cast<eMonsterType>(monsters[byte]);
+    std::printf("Invalid monster id %i\n", byte);
+    return eMonsterType::hydra;
+}
+
+eResourceType pakCityResource(int byte, bool version2) {
+    using R = eResourceType;
+    static constexpr std::array<R::eValue, 14> version1 = {
+        R::none, R::urchin, R::fish, R::meat, R::cheese, R::carrots, R::onions,
+        R::wheat, R::wood, R::bronze, R::marble, R::grapes, R::olives, R::fleece};
+    static constexpr std::array<R::eValue, 18> version2Bytes = {
+        R::none, R::urchin, R::fish, R::meat, R::cheese, R::carrots, R::onions,
+        R::wheat, R::oranges, R::wood, R::bronze, R::marble, R::grapes, R::olives,
+        R::fleece, R::none, R::blackMarble, R::orichalc};
+    if(byte == 0) return R::none;
+    if(!version2 && byte > 0 && byte < static_cast<int>(version1.size())) return version1[byte];
+    if(version2 && byte > 0 && byte < static_cast<int>(version2Bytes.size()) && byte != 15) {
+        return version2Bytes[byte];
+    }
+    std::printf("Invalid city resource byte %i\n", byte);
+    return R::none;
 }

@@ -25,3 +25,22 @@ int pakNamePlace(int id);
 int pakMapId(int id);
 // 0 ally, 1 rival, 2 vassal; otherwise ally.
 eWorldCityRelationship pakRelationship(int id);
+
+enum class eGodType;
+enum class eMonsterType : int;
+enum class eBuildingType;
+
+// God ids 0-13 (valid set); any other id prints "Invalid god id %i\n",
+// clears valid and gives Tesk.
+eGodType pakGodType(int id, bool& valid);
+// Monument ids 100-114 to the monument building types; any other id prints
+// "Invalid pyramid type id %i\n" and gives 127.
+eBuildingType pakPyramidType(int id);
+// The independent monster's byte 0-15 but 7 (valid set); any other byte
+// prints "Invalid monster id %i\n" and clears valid.
+eMonsterType pakMonsterType(int byte, bool& valid);
+// The resource bytes of an episode's city resources: the goods up to fleece,
+// oranges in version 2, and black marble (16) and orichalc (17) in version
+// 2. Byte 0 gives none silently; any other byte prints "Invalid city
+// resource byte %i\n" and gives none.
+eResourceType pakCityResource(int byte, bool version2);

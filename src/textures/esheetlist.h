@@ -60,13 +60,15 @@ struct eSheetListEntry {
 
 // A run of rows of an offset table: the images of one sheet, or a range of
 // images no sheet holds yet, laid out in blocks (a strip when it has no
-// layout) of images width30 wide at tile height 30.
+// layout) of images width30 wide at tile height 30, or, where sizesOf names
+// a sheet, its first rows as wide as that sheet's stored rows.
 struct eOffsetRun {
     int32_t firstImage;
     int32_t rows;
     std::string_view sheet; // empty for a range without a sheet
     std::span<const eSheetBlock> blocks;
     int32_t width30;        // ranges without a sheet only
+    std::string_view sizesOf;
 };
 
 // Rows from..to of an offset table equal rows sourceFrom.. of table (its

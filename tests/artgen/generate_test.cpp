@@ -212,6 +212,53 @@ TEST(ArtGenerate, WritingLeavesUnchangedFilesAloneAndNoTemporaries) {
     EXPECT_EQ(readFile(table.string()), run.sources.at("walkers.cpp"));
 }
 
+TEST(ArtGenerate, PacksStreamedToFilesMatchTheRunInMemory) {
+    TempDir dir;
+    const Model model = readArt(kMini);
+    const std::string out = (dir.path / "out").string();
+    auto packBytes = [&](size_t p) {
+        const std::string bytes = readFile((fs::path(out) / kPackFiles[p]).string());
+        return std::vector<uint8_t>(bytes.begin(), bytes.end());
+    };
+    auto noTemporaries = [&]() {
+        for(const auto& e : fs::recursive_directory_iterator(dir.path)) EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+    };
+    const RunOutput run = generateToFiles(model, 3, out);
+    EXPECT_EQ(run.sources, miniRun().sources);
+    ASSERT_EQ(run.directory.size(), miniRun().directory.size());
+    for(size_t i = 0; i < run.directory.size(); ++i) {
+        EXPECT_EQ(run.directory[i].path, miniRun().directory[i].path);
+        EXPECT_EQ(run.directory[i].offset, miniRun().directory[i].offset) << run.directory[i].path;
+        EXPECT_EQ(run.directory[i].size, miniRun().directory[i].size) << run.directory[i].path;
+    }
+    for(size_t p = 0; p < 5; ++p) EXPECT_EQ(packBytes(p), miniRun().packs[p]) << p;
+    noTemporaries();
+
+    // Unchanged packs are left alone; a changed one is replaced.
+    const fs::path i30 = fs::path(out) / "i30.e";
+    const auto old = fs::last_write_time(i30) - std::chrono::hours(1);
+    fs::last_write_time(i30, old);
+    std::ofstream(fs::path(out) / "i45.e", std::ios::trunc) << "stale";
+    generateToFiles(model, 1, out);
+    EXPECT_EQ(fs::last_write_time(i30), old);
+    EXPECT_EQ(packBytes(3), miniRun().packs[3]);
+
+    // The cache takes the packs from the files.
+    const fs::path cache = dir.path / "cache";
+    storeInCache(cache.string(), "k", run);
+    ASSERT_TRUE(restoreFromCache(cache.string(), "k", (dir.path / "back").string()));
+    for(size_t p = 0; p < 5; ++p) {
+        const std::string bytes = readFile((dir.path / "back" / kPackFiles[p]).string());
+        EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.end()), miniRun().packs[p]) << p;
+    }
+
+    // A pack that cannot be put in place fails the run, leaving no temporary.
+    fs::remove(i30);
+    fs::create_directories(i30 / "in the way");
+    EXPECT_ANY_THROW(generateToFiles(model, 2, out));
+    noTemporaries();
+}
+
 TEST(ArtGenerate, TheCacheGivesBackOneRunWhole) {
     TempDir dir;
     const fs::path art = dir.path / "art";

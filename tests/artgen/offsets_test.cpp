@@ -120,6 +120,34 @@ TEST(ArtOffsets, FreeRangesEqualRunsAndBounds) {
                  ArtError);
 }
 
+// A free range sized as a sheet mirrors by that sheet's widths where the
+// sheet has stored rows, by its own size beyond; one value may stand for a
+// whole range with a step of 1.
+TEST(ArtOffsets, AFreeRangeSizedAsASheetMirrorsByItsWidths) {
+    const auto rows = offsetsOf("layout two\n"
+                                "  dir8 2\n"
+                                "sheet walker family walker offsets w\n"
+                                "  dir8 1 size 30x40 anchor const 10 20\n"
+                                "  dsize 0 = 31x40 33x40 35x40\n"
+                                "table w rows 25 last 0,0\n"
+                                "  free 9-24 layout two size 20x20 sizes-as walker anchor const 10 20\n"
+                                "  offset 19-20 every 1 = 3,4\n",
+                                "w");
+    // Frame 0 of the range: directions 4-6 by the sheet's widths 35, 33, 31.
+    EXPECT_EQ(rows[8 + 4], (Point{25, 20}));
+    EXPECT_EQ(rows[8 + 5], (Point{23, 20}));
+    EXPECT_EQ(rows[8 + 6], (Point{21, 20}));
+    // Frame 1 lies beyond the sheet: its own width 20.
+    EXPECT_EQ(rows[16 + 2], (Point{3, 4}));
+    EXPECT_EQ(rows[16 + 3], (Point{3, 4}));
+    EXPECT_EQ(rows[16 + 4], (Point{17, 4}));
+    EXPECT_EQ(rows[16 + 5], (Point{10, 20}));
+    EXPECT_THROW(offsetsOf("table w rows 4\n"
+                           "  free 1-4 size 20x20 sizes-as nobody anchor const 1 1\n",
+                           "w"),
+                 ArtError);
+}
+
 TEST(ArtOffsets, AnEqualRunMustSurviveTheMirrorRule) {
     // Rows 9-16 copy 1-8, but the copy's widths differ, so its mirrored
     // rows come out different.
@@ -130,4 +158,31 @@ TEST(ArtOffsets, AnEqualRunMustSurviveTheMirrorRule) {
                            "  same 9-16 as 1-8\n",
                            "w"),
                  ArtError);
+}
+
+TEST(ArtOffsets, AnEmptyRowThatMirrorsNothingIsGivenByAStatementOrReported) {
+    // The finish pattern: the third image of each group of four is not in
+    // the sheet; its row is no image's and no mirror's, so (0, 0) would be
+    // a value nobody chose.
+    const std::string sheet = "sheet walker family overlay first 3 offsets h\n"
+                              "  finish4 3 size 40x40 anchor const 30 70\n";
+    try {
+        offsetsOf(sheet + "table h rows 15 last 0,0\n  imageless 1-2\n", "h");
+        ADD_FAILURE() << "no error";
+    } catch(const ArtError& e) {
+        EXPECT_NE(std::string(e.what()).find("images 5-5 of h have no offset"), std::string::npos) << e.what();
+    }
+    const auto rows = offsetsOf(sheet + "  offset 5-13 every 4 = 76,74\n"
+                                        "table h rows 15 last 0,0\n"
+                                        "  free 1-2 size 10x10 anchor const 1 1\n",
+                                "h");
+    const std::vector<Point> expected = {{1, 1},   {1, 1},   {30, 70}, {30, 70}, {76, 74}, {30, 70}, {30, 70}, {30, 70},
+                                         {76, 74}, {30, 70}, {30, 70}, {30, 70}, {76, 74}, {30, 70}, {0, 0}};
+    EXPECT_EQ(rows, expected);
+    // One value per stepped image, or one for all.
+    EXPECT_EQ(offsetsOf(sheet + "  offset 5-13 every 4 = 1,2 3,4 5,6\n"
+                                "table h rows 15 last 0,0\n"
+                                "  imageless 1-2\n",
+                        "h")[8],
+              (Point{3, 4}));
 }

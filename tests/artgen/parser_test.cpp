@@ -38,6 +38,7 @@ table walkerOffsets rows 64 mirror reflect last 0,0
   free 33-48 layout walker16 size 40x56 anchor foot +1 +1
   imageless 53-55 56-60
   offset 61 = -253,-18421 ; offset 62-63 = 1,2 3,4
+  offset 41-47 every 3 = 5,6
 )", kFixturePacks, "peddler 60 20\n");
     const Sheet& p = *m.findSheet("peddler");
     EXPECT_EQ(p.family, "walker");
@@ -82,8 +83,10 @@ table walkerOffsets rows 64 mirror reflect last 0,0
     EXPECT_EQ(t.sames[1].table, "walkerOffsets");
     EXPECT_EQ(t.frees[0].layout, "walker16");
     EXPECT_EQ(t.imageless.size(), 2u);
-    ASSERT_EQ(t.literals.size(), 2u);
+    ASSERT_EQ(t.literals.size(), 3u);
     EXPECT_EQ(t.literals[0].values[0], (Point{-253, -18421}));
+    EXPECT_EQ(t.literals[2].step, 3);
+    EXPECT_EQ(t.literals[2].values.size(), 1u);
     EXPECT_EQ(m.findLayout("walker16")->blocks.size(), 2u);
 }
 
@@ -176,6 +179,10 @@ TEST(ArtParser, ErrorsNameTheFileAndLine) {
          "art/desc/t.art:3: image 1 of w is not a mirrored row"},
         {"offset values short of the range", "sheet walker family walker offsets w\n  offset 1-3 = 1,1 2,2\n",
          "art/desc/t.art:2: expected 3 offset rows, found 2"},
+        {"a stepped range that misses its end", "table w rows 9\n  offset 1-8 every 3 = 1,1\n",
+         "art/desc/t.art:2: the range does not end on a step of 3"},
+        {"stepped values neither one nor one per image", "table w rows 9\n  offset 1-7 every 3 = 1,1 2,2\n",
+         "art/desc/t.art:2: expected 3 offset rows or one for all, found 2"},
         {"same ranges of different length", "table w rows 9\n  same 1-3 as 4-5\n", "art/desc/t.art:2: 'same' ranges differ in length"},
         {"free with an unknown layout", "table w rows 9\n  free 1-8 layout nothing size 1x1 anchor centre\n",
          "art/desc/t.art:2: unknown layout 'nothing'"},

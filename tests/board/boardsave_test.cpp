@@ -369,6 +369,30 @@ TEST_F(eBoardSaveTest, BannersComeBackInTheirListsAndAbroad) {
     EXPECT_EQ(c->banners()[1]->type(), eSoldierBannerType::amazon);
 }
 
+TEST_F(eBoardSaveTest, MarkersMadeOutOfTileOrderKeepTheirListOrder) {
+    smallBoard();
+    // Made from the last column back: the tiles are written the other way.
+    // The third lies on the first marker's tile.
+    createBanner(7, tile(5, 1), board.get(), 3);
+    createBanner(8, tile(2, 4), board.get(), 4);
+    createBanner(9, tile(5, 1), board.get(), 11);
+    createBanner(1, tile(0, 0), board.get(), 13);
+    const eBytes first = writeBoard(*board);
+    const eLoaded back = loadBoard(&world, first);
+    ASSERT_TRUE(back.board) << back.error;
+    const auto& list = back.board->banners();
+    ASSERT_EQ(list.size(), 4u);
+    for(size_t i = 0; i < list.size(); i++) {
+        EXPECT_EQ(list[i]->id(), board->banners()[i]->id()) << i;
+        EXPECT_EQ(list[i]->ioId(), int(i));
+    }
+    const auto& markers = back.board->boardCity(0)->markers();
+    ASSERT_EQ(markers.size(), 4u);
+    EXPECT_EQ(markers[0]->id(), 7);
+    EXPECT_EQ(markers[3]->id(), 1);
+    EXPECT_TRUE(writeBoard(*back.board) == first) << "write, read, write: the same bytes";
+}
+
 // The gods attacking a city are not saved: a loaded city knows them again
 // from the gods that attack it, so that no second god is sent there.
 TEST_F(eBoardSaveTest, ACityKnowsTheGodsAttackingItAfterALoad) {

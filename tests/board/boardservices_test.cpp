@@ -129,19 +129,19 @@ TEST_F(eBoardServicesTest, TaxRatesByLevel) {
 
 TEST_F(eBoardServicesTest, BuildingQueries) {
     std::vector<std::shared_ptr<eBuilding>> made;
-    for(int i = 0; i < 2; i++) made.push_back(addBuilding(eBuildingType::cardingShed, 0));
+    for(int i = 0; i < 2; i++) made.push_back(addBuilding(eBuildingType::dairy, 0));
     for(int i = 0; i < 13; i++) made.push_back(addBuilding(eBuildingType::goat, 0));
-    made.push_back(addBuilding(eBuildingType::dairy, 0));
+    made.push_back(addBuilding(eBuildingType::cardingShed, 0));
     EXPECT_EQ(board->freeAnimalSlots(0, eBuildingType::goat), 3);
     EXPECT_EQ(board->freeAnimalSlots(0, eBuildingType::sheep), 8);
     EXPECT_EQ(board->freeAnimalSlots(0, eBuildingType::cattle), 0);
     EXPECT_EQ(board->freeAnimalSlots(0, eBuildingType::dairy), 0);
     EXPECT_TRUE(board->cityHasBuilding(0, eBuildingType::dairy));
     EXPECT_FALSE(board->cityHasBuilding(0, eBuildingType::corral));
-    eBuilding* const dairy = board->randomCityBuilding(0, [](eBuilding* b) {
-        return b->type() == eBuildingType::dairy;
+    eBuilding* const shed = board->randomCityBuilding(0, [](eBuilding* b) {
+        return b->type() == eBuildingType::cardingShed;
     });
-    EXPECT_EQ(dairy, made.back().get());
+    EXPECT_EQ(shed, made.back().get());
     EXPECT_EQ(board->randomCityBuilding(0, [](eBuilding*) { return false; }), nullptr);
 
     auto agora = std::make_shared<eCommonAgora>(0, board.get(), 0);

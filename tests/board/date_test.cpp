@@ -284,7 +284,7 @@ TEST(Calendar, DamagedSavedDatesFailTheLoadNamingTheField) {
         {1, INT32_MAX, 5, "month"}, {0, 3, 5, "day"},
         {31, 3, 5, "day"},          {29, 1, 5, "day"},
         {-60, 0, 5, "day"},         {INT32_MAX, 0, 5, "day"},
-        {1, 0, 0, "year"},          {1, 0, INT32_MAX, "year"},
+        {1, 0, 0, nullptr},         {1, 0, INT32_MAX, "year"},
         {1, 0, INT32_MIN, "year"},  {31, 11, INT32_MAX - 1, nullptr},
         {1, 0, INT32_MIN + 1, nullptr},
         {28, 1, -1, nullptr},       {30, 3, 1, nullptr},

@@ -359,8 +359,8 @@ TEST_F(eTileTest, BridgesAndRoads) {
     // The road's raise is added to the drawn altitude.
     dry->setAltitude(4);
     EXPECT_EQ(dry->drawnAltitude(), 4);
-    std::static_pointer_cast<eRoad>(r2)->setExtraFlag(true);
-    EXPECT_EQ(dry->drawnAltitude(), 5);
+    std::static_pointer_cast<eRoad>(r2)->raise();
+    EXPECT_EQ(dry->drawnAltitude(), 6);
 
     // A roadblock on the road marks its tile.
     std::static_pointer_cast<eRoad>(r2)->setRoadblock(true);

@@ -44,7 +44,7 @@ TEST(eBuildingTypeTableTest, RowsOfTheTable) {
         {2, "commonHouse", "eSmallHouse", 2, 2, false, 0, 28, 2},
         {9, "stadium", "eStadium", 10, 5, true, 45, 28, 80},
         {15, "museum", "eMuseum", 6, 6, false, 50, 28, 207},
-        {18, "sheep", "eAnimalBuilding", 1, 2, false, 0, 28, 39},
+        {18, "goat", "eAnimalBuilding", 1, 2, false, 0, 28, 39},
         {23, "orangeTree", "eResourceBuilding", 1, 1, false, 0, 28, 217},
         {33, "orangeTendersLodge", "eGrowersLodge", 2, 2, false, 12, 28, 214},
         {39, "commonAgora", "eCommonAgora", 3, 6, true, 0, 28, 63},

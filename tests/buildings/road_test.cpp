@@ -588,7 +588,7 @@ TEST_F(eRoadTest, RecordKeepsFlagsAndReferences) {
     r->setAgora(agora.get());
     r->setCoveringGatehouse(gate.get());
     r->setCrossedPiece(piece.get());
-    r->setExtraFlag(true);
+    r->raise();
     const auto bytes = buildingBytesOf(*r);
 
     // After the common record: roadblock, three io ids, the extra byte.
@@ -612,7 +612,7 @@ TEST_F(eRoadTest, RecordKeepsFlagsAndReferences) {
     EXPECT_EQ(copy->agora(), agora.get());
     EXPECT_EQ(copy->coveringGatehouse(), gate.get());
     EXPECT_EQ(copy->crossedPiece(), piece.get());
-    EXPECT_TRUE(copy->extraFlag());
+    EXPECT_EQ(copy->altitudeOffset(), 2);
     EXPECT_EQ(buildingBytesOf(*copy), bytes);
 
     // A link to a building that is gone is written as -1.

@@ -7,11 +7,13 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/enumbers.h"
 #include "board/epathfindtask.h"
 #include "board/ereadstream.h"
+#include "board/ethreadboard.h"
 #include "board/ethreadtile.h"
 #include "board/etile.h"
 #include "board/ewritestream.h"
@@ -624,6 +626,92 @@ TEST_F(eCartActionTest, ATargetGoneBeforeArrivalMeansASearchWithTheSameTask) {
     EXPECT_EQ(a->task().amount, 4);
     EXPECT_EQ(a->task().resource, eRes::wheat);
     ASSERT_TRUE(runUntil([&]() { return farStore->count(eRes::wheat) == 4; }));
+}
+
+// A worker copy lists the tiles of every building that holds goods, through
+// every change, and a cart's search fails at once exactly when no tile of
+// the copy would pass its tile test.
+TEST_F(eCartActionTest, ASearchFailsUnwalkedExactlyWhenNoTileOfTheCopyPasses) {
+    const auto f = farm(22, 2, 4);
+    auto marbleStore = warehouse(30, 2);
+    const auto wheatStore = warehouse(36, 2);
+    roads(20, 42, 5);
+    marbleStore->add(eRes::marble, 4);
+    marbleStore->setAcceptMask(eRes::marble);
+    wheatStore->setAcceptMask(eRes::wheat);
+    fBoard->waitForWorkers();
+    eThreadBoard copy;
+    copy.initialize(fBoard->width(), fBoard->height());
+    copy.copyAll(*fBoard, fCity, 1);
+
+    const auto check = [&](const char* when) {
+        SCOPED_TRACE(when);
+        using eEntry = std::tuple<int, int, const eThreadBuilding*>;
+        std::vector<eEntry> holding;
+        for(int c = 0; c < copy.columns(); c++) {
+            for(int r = 0; r < copy.rows(); r++) {
+                const eThreadTile* const t = copy.dtile(c, r);
+                if(t->building().holdsGoods()) holding.emplace_back(t->x(), t->y(), &t->building());
+            }
+        }
+        std::vector<eEntry> listed;
+        for(const auto& g : copy.goodsTiles()) listed.emplace_back(g.x, g.y, g.record);
+        EXPECT_GT(listed.size(), 0u);
+        std::sort(holding.begin(), holding.end());
+        std::sort(listed.begin(), listed.end());
+        EXPECT_EQ(listed, holding);
+        const std::vector<std::vector<eCartTask>> taskSets = {
+                {{0, eRes::wheat, 4}}, {{0, eRes::marble, 4}}, {{0, eRes::wood, 4}},
+                {{1, eRes::wheat, 4}}, {{1, eRes::marble, 4}}, {{1, eRes::wood, 4}},
+                {{0, eRes::wood, 4}, {1, eRes::marble, 2}}, {{0, eRes::food, 4}}};
+        const std::vector<SDL_Rect> homes = {f->tileRect(), wheatStore->tileRect(),
+                                             SDL_Rect{0, 0, 1, 1}};
+        for(const SDL_Rect& home : homes) {
+            for(const bool homeIsStorage : {false, true}) {
+                for(const auto& tasks : taskSets) {
+                    bool passes = false;
+                    for(int c = 0; c < copy.columns() && !passes; c++) {
+                        for(int r = 0; r < copy.rows() && !passes; r++) {
+                            eCartTransporterAction::eSearchResult result;
+                            passes = eCartTransporterAction::cartTargetTest(
+                                    copy.dtile(c, r), tasks, home, homeIsStorage, result);
+                        }
+                    }
+                    EXPECT_EQ(eCartTransporterAction::anyCartTarget(copy, tasks, home,
+                                                                    homeIsStorage),
+                              passes)
+                            << tasks.front().kind << " " << tasks.front().resource << " from "
+                            << home.x << "," << home.y;
+                }
+            }
+        }
+    };
+    check("first copy");
+    // The marble can be fetched from elsewhere; none is held outside its
+    // own store.
+    EXPECT_TRUE(eCartTransporterAction::anyCartTarget(copy, {{0, eRes::marble, 4}},
+                                                      f->tileRect(), false));
+    EXPECT_FALSE(eCartTransporterAction::anyCartTarget(copy, {{0, eRes::marble, 4}},
+                                                       marbleStore->tileRect(), true));
+    EXPECT_FALSE(eCartTransporterAction::anyCartTarget(copy, {{1, eRes::wood, 4}},
+                                                       f->tileRect(), false));
+
+    // A store goes, another comes, the farm's stock is carried off: the
+    // list follows each refresh.
+    marbleStore->erase();
+    marbleStore.reset();
+    const auto granary = put(makeSelfRef<eGranary>(fBoard.get(), 0), 30, 6);
+    f->setResourceCount(0);
+    copy.refresh(fCity, 1023, 2);
+    check("after the changes");
+    EXPECT_FALSE(eCartTransporterAction::anyCartTarget(copy, {{0, eRes::marble, 4}},
+                                                       f->tileRect(), false));
+    EXPECT_FALSE(eCartTransporterAction::anyCartTarget(copy, {{0, eRes::wheat, 4}},
+                                                       wheatStore->tileRect(), true));
+    // A copy made again from nothing lists the same tiles.
+    copy.initialize(fBoard->width(), fBoard->height());
+    copy.copyAll(*fBoard, fCity, 3);
+    check("a new copy");
 }
 
 TEST_F(eCartActionTest, FollowersCloseUpAtHome) {

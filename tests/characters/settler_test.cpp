@@ -14,7 +14,7 @@
 #include "characters/actions/esettleraction.h"
 #include "characters/citizens/esettler.h"
 #include "support/charactertestutil.h"
-#include "support/houseerasetestutil.h"
+#include "ui/game/eeraseselection.h"
 
 namespace {
 // Test coordinates (x, y) stand for board coordinates (x + kSettlerX, y).

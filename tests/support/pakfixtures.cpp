@@ -495,6 +495,277 @@ ePakBytes pakMapsFile(const std::vector<ePakBytes>& blocks, std::vector<int32_t>
     return out;
 }
 
+namespace {
+void putRange(ePakBytes& out, const std::array<uint16_t, 3>& r) {
+    for(const uint16_t v : r) pakPut16(out, v);
+}
+}
+
+ePakBytes pakEventRecord(const ePakEventSpec& e) {
+    ePakBytes out;
+    out.push_back(e.type);
+    out.push_back(e.delayMonths);
+    pakPutZeros(out, 2);
+    putRange(out, e.items);
+    pakPutZeros(out, 2);
+    putRange(out, e.amount);
+    pakPut16(out, e.quest);
+    putRange(out, e.years);
+    pakPutZeros(out, 2);
+    putRange(out, e.place);
+    pakPut16(out, e.followUp);
+    pakPutZeros(out, 2);
+    pakPut16(out, e.occurrence);
+    pakPut16(out, e.disabled);
+    pakPut16(out, e.warning);
+    pakPutZeros(out, 8);
+    pakPut16(out, e.selector);
+    putRange(out, e.targets);
+    pakPut16(out, e.aggressiveness);
+    pakPutZeros(out, 22);
+    pakPut16(out, static_cast<uint16_t>(e.effect));
+    pakPutZeros(out, 2);
+    putRange(out, e.secondPlace);
+    pakPut16(out, e.subtype);
+    pakPutZeros(out, 13);
+    pakPut16(out, e.attacker);
+    pakPutZeros(out, 8);
+    pakPut16(out, e.wave);
+    pakPutZeros(out, 3);
+    return out;
+}
+
+ePakBytes pakGoalRecord(const ePakGoalSpec& g) {
+    ePakBytes out;
+    pakPut16(out, g.id);
+    pakPutZeros(out, 2);
+    for(size_t i = 0; i < 4; i++) {
+        pakPut16(out, g.values[i]);
+        pakPutZeros(out, i == 3 ? 58 : 2);
+    }
+    return out;
+}
+
+ePakAdventureWriter::ePakAdventureWriter(bool version2, bool atlantean)
+    : mVersion2(version2), mBytes(sBaseSize, 0) {
+    if(version2) mBytes[39165] = 0xFF;
+    if(atlantean) mBytes[7788] = 1;
+}
+
+void ePakAdventureWriter::set8(size_t offset, uint8_t v) { mBytes.at(offset) = v; }
+
+void ePakAdventureWriter::set16(size_t offset, uint16_t v) {
+    set8(offset, static_cast<uint8_t>(v & 0xff));
+    set8(offset + 1, static_cast<uint8_t>(v >> 8));
+}
+
+void ePakAdventureWriter::setCampaignMessages(uint16_t id1, uint16_t id2) {
+    set16(35648, id1);
+    set16(35652, id2);
+}
+
+void ePakAdventureWriter::setBuildings(int slot, const std::array<uint8_t, 56>& values) {
+    size_t at = 8174 + 2032 * static_cast<size_t>(slot);
+    for(size_t i = 0; i < values.size(); i++) {
+        set8(at, values[i]);
+        at += i == 3 ? 4 : 2;
+    }
+}
+
+void ePakAdventureWriter::setMessages(int slot, uint16_t id1, uint16_t id2) {
+    const size_t at = 8752 + 2032 * static_cast<size_t>(slot);
+    set16(at, id1);
+    set16(at + 12, id2);
+}
+
+void ePakAdventureWriter::setCityResources(int slot, const std::vector<uint8_t>& bytes) {
+    const size_t at = 9100 + 2032 * static_cast<size_t>(slot);
+    for(size_t i = 0; i < bytes.size(); i++) set8(at + i, bytes[i]);
+}
+
+void ePakAdventureWriter::setSanctuaries(int slot, const std::array<uint8_t, 6>& bytes,
+                                         uint8_t max) {
+    const size_t at = sanctuaryBlock(slot);
+    for(size_t i = 0; i < bytes.size(); i++) set8(at + i, bytes[i]);
+    set8(at + 12, max);
+}
+
+void ePakAdventureWriter::setMonumentCount(int slot, uint8_t n) { set8(sanctuaryBlock(slot) + 16, n); }
+
+void ePakAdventureWriter::setMonument(int slot, int k, uint8_t id, uint8_t god,
+                                      uint8_t permission) {
+    const size_t at = sanctuaryBlock(slot) + 20 + 12 * static_cast<size_t>(k);
+    set8(at, id);
+    set8(at + 4, god);
+    set8(at + 8, permission);
+}
+
+void ePakAdventureWriter::setEventCount(int slot, uint8_t n) {
+    set8((mVersion2 ? 800361u : 799297u) + 4 * static_cast<size_t>(slot), n);
+}
+
+void ePakAdventureWriter::setEvents(int slot, const std::vector<ePakEventSpec>& events) {
+    setEventCount(slot, static_cast<uint8_t>(events.size()));
+    size_t at = eventTable(slot);
+    for(const auto& e : events) {
+        const ePakBytes record = pakEventRecord(e);
+        for(const uint8_t b : record) set8(at++, b);
+    }
+}
+
+size_t ePakAdventureWriter::goalCount(int slot) const {
+    if(slot >= 10) return (mVersion2 ? 836491u : 835423u) + 4 * static_cast<size_t>(slot - 10);
+    return (mVersion2 ? 838331u : 837263u) + 4 * static_cast<size_t>(slot);
+}
+
+size_t ePakAdventureWriter::goalTable(int slot) const {
+    if(slot >= 10) return (mVersion2 ? 836507u : 835439u) + 456 * static_cast<size_t>(slot - 10);
+    return (mVersion2 ? 838371u : 837303u) + 456 * static_cast<size_t>(slot);
+}
+
+void ePakAdventureWriter::setGoalCount(int slot, uint8_t n) { set8(goalCount(slot), n); }
+
+void ePakAdventureWriter::setGoals(int slot, const std::vector<ePakGoalSpec>& goals) {
+    setGoalCount(slot, static_cast<uint8_t>(goals.size()));
+    size_t at = goalTable(slot);
+    for(const auto& g : goals) {
+        const ePakBytes record = pakGoalRecord(g);
+        for(const uint8_t b : record) set8(at++, b);
+    }
+}
+
+ePakBytes ePakAdventureWriter::bytes() const {
+    std::vector<int32_t> offsets;
+    ePakBytes maps = pakMapsFile(mMaps, offsets, 0);
+    ePakBytes out = mBytes;
+    out.insert(out.end(), maps.begin(), maps.end());
+    return out;
+}
+
+ePakWorldWriter pakAdventureWorld() {
+    ePakWorldWriter world(false);
+    ePakCitySpec parent;
+    parent.type = 0;
+    parent.name = "Home";
+    parent.buys = {1, 7, 0, 0};
+    parent.limits[1] = 20;
+    parent.limits[7] = 30;
+    world.addCity(parent);
+    for(int c = 0; c < 4; c++) {
+        ePakCitySpec colony;
+        colony.type = 1;
+        colony.name = "Colony" + std::to_string(c);
+        colony.x = static_cast<uint16_t>(200 + 60 * c);
+        world.addCity(colony);
+    }
+    ePakCitySpec rival;
+    rival.name = "Rival";
+    rival.relationship = 1;
+    rival.sells = {8, 9, 0, 0};
+    world.addCity(rival);
+    world.setRoute(0, 5);
+    return world;
+}
+
+ePakEventSpec variedPakEvent(int index) {
+    ePakEventSpec e;
+    const int kinds[] = {15, 8, 23, 2, 3, 13, 21, 4, 26, 27, 1, 19, 25, 24, 28, 20, 16, 9};
+    e.type = static_cast<uint8_t>(kinds[index % 18]);
+    e.delayMonths = static_cast<uint8_t>(index % 7);
+    e.items = {static_cast<uint16_t>(1 + index % 13), 0xFFFF, static_cast<uint16_t>(7)};
+    e.amount = {0xFFFF, static_cast<uint16_t>(1 + index % 4), static_cast<uint16_t>(5 + index % 4)};
+    e.quest = static_cast<uint16_t>(index % 2);
+    e.years = {0xFFFF, static_cast<uint16_t>(index % 3), static_cast<uint16_t>(2 + index % 3)};
+    e.place = {0xFFFF, 1, 5};
+    e.secondPlace = {5, 0, 0};
+    e.occurrence = static_cast<uint16_t>(index % 3);
+    e.warning = static_cast<uint16_t>(1 + index % 3);
+    e.attacker = 5;
+    e.targets = {1, 2, 3};
+    e.aggressiveness = static_cast<uint16_t>(index % 4);
+    switch(e.type) {
+    case 4:  // a quest of god 8 with the slayer of opponent god 0's monster
+        e.subtype = static_cast<uint16_t>(index % 14);
+        e.selector = 0;
+        break;
+    case 26:  // the independent monster and opponent god 0's
+        e.subtype = static_cast<uint16_t>(index % 3);
+        e.items = {2, 0, 2};
+        break;
+    case 27:
+        e.items = {static_cast<uint16_t>(index % 14), 3, 0x10C};
+        break;
+    case 1: {
+        const int subtypes[] = {0, 1, 3, 2, 4, 5, 6, 7};
+        e.subtype = static_cast<uint16_t>(subtypes[index % 8]);
+        e.selector = static_cast<uint16_t>(index % 3);
+        e.effect = static_cast<int16_t>(index % 3);
+        break;
+    }
+    case 19: {
+        const int subtypes[] = {2, 3, 9, 10, 11, 13, 14, 16, 18, 24};
+        e.subtype = static_cast<uint16_t>(subtypes[index % 10]);
+        e.selector = static_cast<uint16_t>(index % 14);
+        break;
+    }
+    case 25: e.wave = static_cast<uint16_t>(index % 2); break;
+    default: break;
+    }
+    // Every fifth record follows up the next one.
+    if(index % 5 == 0) e.followUp = static_cast<uint16_t>(index + 1);
+    return e;
+}
+
+ePakAdventureWriter fullPakAdventure(bool version2, bool atlantean, int maps, int mapSize,
+                                     int eventsPerSlot, int parents) {
+    ePakAdventureWriter w(version2, atlantean);
+    w.setParentCount(static_cast<uint8_t>(parents));
+    w.setStartYear(-1200);
+    w.setDrachmas(4000);
+    w.setHeader(4);
+    w.setOpponentGod(0, 11);  // Hades
+    for(int k = 0; k < 3; k++) w.setFriendlyGod(k, static_cast<uint8_t>(3 + k));
+    w.setFriendlyGod(3, 99);
+    w.setMonster(5);  // Medusa
+    for(int slot = 0; slot < 14; slot++) {
+        if(slot < 10) w.setColonyFollows(slot, slot == 1 ? 1 : 0);
+        std::array<uint8_t, 56> buildings;
+        for(size_t i = 0; i < buildings.size(); i++) {
+            buildings[i] = static_cast<uint8_t>((i + static_cast<size_t>(slot)) % 3 == 0 ? 0 : 1);
+        }
+        w.setBuildings(slot, buildings);
+        w.setCityResources(slot, {1, 2, 7, 8, 9, 11, 12, 13, 0, 0});
+        w.setSanctuaries(slot, {1, 0, 1, 0, 0, 0}, static_cast<uint8_t>(2 + slot % 3));
+        if(atlantean) {
+            w.setMonumentCount(slot, 3);
+            w.setMonument(slot, 0, 101, 0, static_cast<uint8_t>(slot % 2 ? 64 + 1 : 0));
+            w.setMonument(slot, 1, 107, 4, 192 + 1);
+            w.setMonument(slot, 2, 112, 0, 200);
+        }
+        std::vector<ePakEventSpec> events;
+        for(int i = 0; i < eventsPerSlot; i++) events.push_back(variedPakEvent(i));
+        if(!events.empty()) events.back().followUp = 0;
+        w.setEvents(slot, events);
+        const uint16_t last = static_cast<uint16_t>(std::max(eventsPerSlot - 1, 0));
+        w.setGoals(slot, {{0, {1000, 0, 0, 0}},
+                          {1, {5000, 0, 0, 0}},
+                          {2, {12, 0, 4, 0}},
+                          {9, {12, 30, 0, 0}},
+                          {4, {last, 0, 0, 0}},
+                          {5, {last, 0, 0, 0}}});
+    }
+    if(maps > 0) {
+        ePakMapSpec first = variedPakMap(mapSize);
+        setPakWorld(first, pakAdventureWorld());
+        w.addMap(writePakMapBlock(first));
+        ePakMapSpec colony = variedPakMap(mapSize);
+        colony.first = false;
+        const ePakBytes block = writePakMapBlock(colony);
+        for(int m = 1; m < maps; m++) w.addMap(block);
+    }
+    return w;
+}
+
 ePakTempFile::ePakTempFile(const ePakBytes& bytes) : ePakTempFile(bytes.data(), bytes.size()) {}
 
 ePakTempFile::ePakTempFile(const uint8_t* data, size_t size) {

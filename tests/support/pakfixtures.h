@@ -180,6 +180,110 @@ ePakMapSpec variedPakMap(int size = 228);
 ePakBytes pakMapsFile(const std::vector<ePakBytes>& blocks, std::vector<int32_t>& offsets,
                       size_t prefix = 0);
 
+// One event record of an adventure's episode slot (124 bytes). Ranges are
+// fixed, minimum, maximum.
+struct ePakEventSpec {
+    uint8_t type = 0;
+    uint8_t delayMonths = 0;
+    std::array<uint16_t, 3> items{};
+    std::array<uint16_t, 3> amount{};
+    uint16_t quest = 0;
+    std::array<uint16_t, 3> years{};
+    std::array<uint16_t, 3> place{};
+    uint16_t followUp = 0;
+    uint16_t occurrence = 0;
+    uint16_t disabled = 0;
+    uint16_t warning = 0;
+    uint16_t selector = 0;
+    std::array<uint16_t, 3> targets{};
+    uint16_t aggressiveness = 0;
+    int16_t effect = 0;
+    std::array<uint16_t, 3> secondPlace{};
+    uint16_t subtype = 0;
+    uint16_t attacker = 0;
+    uint16_t wave = 0;
+};
+ePakBytes pakEventRecord(const ePakEventSpec& e);
+
+// One goal record (76 bytes): the goal id and values 1 to 4.
+struct ePakGoalSpec {
+    uint16_t id = 0;
+    std::array<uint16_t, 4> values{};
+};
+ePakBytes pakGoalRecord(const ePakGoalSpec& g);
+
+// A sparse adventure file: every table at its offset for the version, zeros
+// elsewhere, the map blocks behind "MAPS" tags after the last goal table.
+// Slots 0-9 are the parent episodes, 10-13 the colonies.
+class ePakAdventureWriter {
+public:
+    // Past the last goal table of either version.
+    static constexpr size_t sBaseSize = 843000;
+
+    ePakAdventureWriter(bool version2, bool atlantean);
+
+    bool version2() const { return mVersion2; }
+    void set8(size_t offset, uint8_t v);
+    void set16(size_t offset, uint16_t v);
+
+    void setParentCount(uint8_t n) { set8(8, n); }
+    void setColonyFollows(int p, uint8_t v) { set8(104 + 356 * static_cast<size_t>(p), v); }
+    void setStartYear(int16_t year) { set16(7140, static_cast<uint16_t>(year)); }
+    void setDrachmas(uint16_t d) { set16(7172, d); }
+    void setCampaignMessages(uint16_t id1, uint16_t id2);
+    void setOpponentGod(int k, uint8_t id) { set8(35736 + 4 * static_cast<size_t>(k), id); }
+    void setFriendlyGod(int k, uint8_t id) { set8(35784 + 4 * static_cast<size_t>(k), id); }
+    void setMonster(uint8_t id) { set8(35832, id); }
+    void setHeader(uint8_t b) { set8(mVersion2 ? 836249 : 835185, b); }
+
+    // The 56 values of a slot's building table (position 3 is four bytes).
+    void setBuildings(int slot, const std::array<uint8_t, 56>& values);
+    void setMessages(int slot, uint16_t id1, uint16_t id2);
+    // Up to 10 (12 in version 2) bytes.
+    void setCityResources(int slot, const std::vector<uint8_t>& bytes);
+    void setSanctuaries(int slot, const std::array<uint8_t, 6>& bytes, uint8_t max);
+    void setMonumentCount(int slot, uint8_t n);
+    void setMonument(int slot, int k, uint8_t id, uint8_t god, uint8_t permission);
+    // The count and the records.
+    void setEvents(int slot, const std::vector<ePakEventSpec>& events);
+    void setEventCount(int slot, uint8_t n);
+    void setGoals(int slot, const std::vector<ePakGoalSpec>& goals);
+    void setGoalCount(int slot, uint8_t n);
+
+    void addMap(const ePakBytes& block) { mMaps.push_back(block); }
+    // The file: the tables, then "MAPS" and each block.
+    ePakBytes bytes() const;
+
+    size_t sanctuaryBlock(int slot) const {
+        return 35944 + (mVersion2 ? 300u : 224u) * static_cast<size_t>(slot);
+    }
+    size_t eventTable(int slot) const {
+        return (mVersion2 ? 39938u : 38874u) + 18600u * static_cast<size_t>(slot);
+    }
+
+private:
+    size_t goalCount(int slot) const;
+    size_t goalTable(int slot) const;
+
+    bool mVersion2;
+    ePakBytes mBytes;
+    std::vector<ePakBytes> mMaps;
+};
+
+// A world of a parent city, four colonies and a rival, for adventures.
+ePakWorldWriter pakAdventureWorld();
+// Records of every kind the import makes, varied by index, each valid for
+// an adventure whose opponent god 0 and independent monster are set; some
+// follow up the next record.
+ePakEventSpec variedPakEvent(int index);
+// An adventure with every table filled: parents parent episodes (all
+// slots' tables are written), opponent god 0, friendly gods 0-2 and the
+// independent monster set, eventsPerSlot events and six goals in every
+// slot, the parent map (with pakAdventureWorld) and a colony map for each
+// colony of maps - 1.
+ePakAdventureWriter fullPakAdventure(bool version2, bool atlantean, int maps, int mapSize,
+                                     int eventsPerSlot, int parents = 10);
+
 // A file of the given bytes in the system's temporary folder, removed when
 // this goes.
 class ePakTempFile {

@@ -221,12 +221,16 @@ std::vector<eMirroredRow> mirroredRows(const eOffsetTableEntry& table, std::span
     for(const eOffsetRun& run : table.runs) {
         const eSheetListEntry* sheet = run.sheet.empty() ? nullptr : findSheet(sheets, run.sheet);
         const std::vector<eSpriteFrame>* t30 = sheet && sheet->frames ? &sheet->frames->forHeight(30) : nullptr;
+        // A range sized as a sheet: its rows as wide as that sheet's.
+        const eSheetListEntry* sizesOf = run.sizesOf.empty() ? nullptr : findSheet(sheets, run.sizesOf);
+        const std::vector<eSpriteFrame>* s30 = sizesOf && sizesOf->frames ? &sizesOf->frames->forHeight(30) : nullptr;
         const eBlockRows b = expectedBlockRows(run.blocks, run.rows);
         for(int r = 0; r < run.rows; ++r) {
             const int src = b.mirrorOf[static_cast<size_t>(r)];
             if(src < 0) continue;
             int width = run.width30;
             if(t30) width = src < static_cast<int>(t30->size()) ? (*t30)[static_cast<size_t>(src)].width : -1;
+            if(s30 && src < static_cast<int>(s30->size())) width = (*s30)[static_cast<size_t>(src)].width;
             rows.push_back({run.firstImage + r, run.firstImage + src, width});
         }
     }
@@ -332,6 +336,9 @@ std::vector<int> offsetRowsRead(const eSheetListEntry& sheet) {
     for(const eSheetCut& c : loaderCuts(sheet)) {
         for(int image = c.from; image <= c.to; ++image) {
             const size_t r = static_cast<size_t>(image - sheet.first);
+            // A boat sails in its odd positions only; the even ones and
+            // their mirrors are never cut.
+            if(c.kind == eSheetBlockKind::boat16 && (image - c.from) % 2 == 0) continue;
             if(blocks.stored[r] || blocks.mirrorOf[r] >= 0) rows.push_back(image - 1);
         }
     }

@@ -64,7 +64,7 @@ std::vector<eSheetCut> loaderCuts(const eSheetListEntry& sheet);
 
 // The offset rows (image - 1) the loaders of a sheet read: every image of
 // every cut, mirrored directions included (not the finish pattern's empty
-// rows).
+// rows, nor a boat's even positions).
 std::vector<int> offsetRowsRead(const eSheetListEntry& sheet);
 
 const eSheetListEntry* findSheet(std::span<const eSheetListEntry> sheets, std::string_view name);

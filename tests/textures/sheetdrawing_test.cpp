@@ -186,7 +186,7 @@ TEST_F(SheetDrawing, EveryDescribedSheetCutsByItsBlocksAtEveryHeight) {
         }
     }
     EXPECT_EQ(faults, eFaults{});
-    EXPECT_GE(sheets, 122);
+    EXPECT_GE(sheets, 268);
 }
 
 TEST_F(SheetDrawing, FigureLoadersFillTheirCollections) {

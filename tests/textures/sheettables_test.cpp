@@ -52,7 +52,7 @@ struct eFixture {
         offsets[7] = {10 - offsets[3].x, offsets[3].y};
         offsets[8] = {10 - offsets[2].x, offsets[2].y};
         offsets.shrink_to_fit();
-        runs.push_back({1, 12, "fixture", blocks, 0});
+        runs.push_back({1, 12, "fixture", blocks, 0, ""});
     }
     eSheetListEntry sheet() const {
         return {"fixture", false, true, 1, 12, blocks, "fixtureOffsets", &frames, pages, {}};
@@ -77,7 +77,7 @@ TEST(SheetTables, EveryDescribedSheetFollowsTheTableRulesAndItsPagesArePacked) {
         }
     }
     EXPECT_EQ(faults, eFaults{});
-    EXPECT_GE(described, 122);
+    EXPECT_GE(described, 268);
 }
 
 TEST(SheetTables, EveryOffsetTableFollowsItsMirrorRuleRunsAndLastRow) {
@@ -96,6 +96,12 @@ TEST(SheetTables, StatedRowsHold) {
     EXPECT_FALSE(specrows::frames.empty());
     EXPECT_FALSE(specrows::offsetBounds.empty());
     EXPECT_FALSE(specrows::differing.empty());
+    EXPECT_FALSE(specrows::placedBefore.empty());
+    EXPECT_FALSE(specrows::offsetEvery.empty());
+    EXPECT_FALSE(specrows::offsetBoundsSkip.empty());
+    EXPECT_FALSE(specrows::offsetXs.empty());
+    EXPECT_FALSE(specrows::offsetBySize.empty());
+    EXPECT_FALSE(specrows::longestRuns.empty());
 }
 
 TEST(SheetTables, TheChecksFindWhatBreaksARule) {

@@ -31,6 +31,14 @@ namespace {
 #define NEGATIVE_X(...)
 #define ZERO_Y(...)
 #define MIRRORED(...)
+#define PLACED_BEFORE(...)
+#define OFFSET_EVERY(...)
+#define OFFSET_X_EVERY(...)
+#define OFFSET_BOUNDS_SKIP(...)
+#define OFFSET_XS(...)
+#define OFFSET_X_BY_WIDTH(...)
+#define OFFSET_Y_BY_HEIGHT(...)
+#define LONGEST_RUN(...)
 
 #undef SHEET
 #define SHEET(name, first, rows, empty, p15, p30, p45, p60) {name, first, rows, empty, {p15, p30, p45, p60}},
@@ -177,6 +185,62 @@ const std::vector<ZeroY> kZeroYs = {
 const std::vector<Mirrored> kMirrored = {
 #include "textures/spec_rows.inc"
 };
+#undef MIRRORED
+#define MIRRORED(...)
+
+#undef PLACED_BEFORE
+#define PLACED_BEFORE(sheet, h, row, x, y) {sheet, h, row, x, y},
+const std::vector<PlacedBefore> kPlacedBefore = {
+#include "textures/spec_rows.inc"
+};
+#undef PLACED_BEFORE
+#define PLACED_BEFORE(...)
+
+#undef OFFSET_EVERY
+#undef OFFSET_X_EVERY
+#define OFFSET_EVERY(table, from, to, step, x, y) {table, from, to, step, false, {x, y}},
+#define OFFSET_X_EVERY(table, from, to, step, x) {table, from, to, step, true, {x, 0}},
+const std::vector<OffsetEvery> kOffsetEvery = {
+#include "textures/spec_rows.inc"
+};
+#undef OFFSET_EVERY
+#undef OFFSET_X_EVERY
+#define OFFSET_EVERY(...)
+#define OFFSET_X_EVERY(...)
+
+#undef OFFSET_BOUNDS_SKIP
+#define OFFSET_BOUNDS_SKIP(table, from, to, step, skip, x0, x1, y0, y1) {table, from, to, step, skip, x0, x1, y0, y1},
+const std::vector<OffsetBoundsSkip> kOffsetBoundsSkip = {
+#include "textures/spec_rows.inc"
+};
+#undef OFFSET_BOUNDS_SKIP
+#define OFFSET_BOUNDS_SKIP(...)
+
+#undef OFFSET_XS
+#define OFFSET_XS(table, first, xs) {table, first, xs},
+const std::vector<OffsetXs> kOffsetXs = {
+#include "textures/spec_rows.inc"
+};
+#undef OFFSET_XS
+#define OFFSET_XS(...)
+
+#undef OFFSET_X_BY_WIDTH
+#undef OFFSET_Y_BY_HEIGHT
+#define OFFSET_X_BY_WIDTH(sheet, delta) {sheet, true, delta},
+#define OFFSET_Y_BY_HEIGHT(sheet, delta) {sheet, false, delta},
+const std::vector<OffsetBySize> kOffsetBySize = {
+#include "textures/spec_rows.inc"
+};
+#undef OFFSET_X_BY_WIDTH
+#undef OFFSET_Y_BY_HEIGHT
+#define OFFSET_X_BY_WIDTH(...)
+#define OFFSET_Y_BY_HEIGHT(...)
+
+#undef LONGEST_RUN
+#define LONGEST_RUN(table, from, to, rows) {table, from, to, rows},
+const std::vector<LongestRun> kLongestRuns = {
+#include "textures/spec_rows.inc"
+};
 
 #undef SHEET
 #undef SHEET_OFFSETS
@@ -197,6 +261,14 @@ const std::vector<Mirrored> kMirrored = {
 #undef NEGATIVE_X
 #undef ZERO_Y
 #undef MIRRORED
+#undef PLACED_BEFORE
+#undef OFFSET_EVERY
+#undef OFFSET_X_EVERY
+#undef OFFSET_BOUNDS_SKIP
+#undef OFFSET_XS
+#undef OFFSET_X_BY_WIDTH
+#undef OFFSET_Y_BY_HEIGHT
+#undef LONGEST_RUN
 
 std::string describe(const eSpriteFrame& f) {
     return "{" + std::to_string(f.page) + ", " + std::to_string(f.x) + ", " + std::to_string(f.y) + ", " +
@@ -233,6 +305,12 @@ const std::span<const OnlyZero> onlyZeros{kOnlyZeros};
 const std::span<const NegativeX> negativeXs{kNegativeXs};
 const std::span<const ZeroY> zeroYs{kZeroYs};
 const std::span<const Mirrored> mirrored{kMirrored};
+const std::span<const PlacedBefore> placedBefore{kPlacedBefore};
+const std::span<const OffsetEvery> offsetEvery{kOffsetEvery};
+const std::span<const OffsetBoundsSkip> offsetBoundsSkip{kOffsetBoundsSkip};
+const std::span<const OffsetXs> offsetXs{kOffsetXs};
+const std::span<const OffsetBySize> offsetBySize{kOffsetBySize};
+const std::span<const LongestRun> longestRuns{kLongestRuns};
 
 std::vector<std::pair<int, int>> imageRanges(const std::string& text) {
     std::vector<std::pair<int, int>> ranges;
@@ -245,6 +323,20 @@ std::vector<std::pair<int, int>> imageRanges(const std::string& text) {
         ranges.emplace_back(a, dash == std::string::npos ? a : std::stoi(item.substr(dash + 1)));
     }
     return ranges;
+}
+
+std::vector<int> valueList(const std::string& text) {
+    std::vector<int> values;
+    std::istringstream in(text);
+    std::string item;
+    while(std::getline(in, item, ',')) {
+        if(item.empty()) continue;
+        const auto star = item.find('*');
+        const int v = std::stoi(item.substr(0, star));
+        const int n = star == std::string::npos ? 1 : std::stoi(item.substr(star + 1));
+        values.insert(values.end(), static_cast<size_t>(n), v);
+    }
+    return values;
 }
 
 std::vector<std::string> checkFrameRows(std::span<const eSheetListEntry> sheetList) {
@@ -366,6 +458,18 @@ std::vector<std::string> checkFrameRows(std::span<const eSheetListEntry> sheetLi
             }
         }
     }
+    for(const PlacedBefore& p : placedBefore) {
+        const auto* t = tableOf(p.sheet, p.height);
+        if(!t || p.row >= static_cast<int>(t->size())) continue;
+        const int page = (*t)[static_cast<size_t>(p.row)].page;
+        const bool found = std::any_of(t->begin(), t->begin() + p.row, [&](const eSpriteFrame& f) {
+            return f.page == page && f.x == p.x && f.y == p.y;
+        });
+        if(!found) {
+            faults.push_back(at(p.sheet, p.height) + ": no row before row " + std::to_string(p.row) + " at (" + std::to_string(p.x) +
+                             ", " + std::to_string(p.y) + ")");
+        }
+    }
     return faults;
 }
 
@@ -470,6 +574,73 @@ std::vector<std::string> checkOffsetRows(std::span<const eSheetListEntry> sheetL
         const eOffsetTableEntry* t = findOffsetTable(tableList, m.table);
         const size_t n = t ? mirroredRows(*t, sheetList).size() : 0;
         if(static_cast<int>(n) != m.rows) faults.push_back(std::string(m.table) + ": " + std::to_string(n) + " mirrored rows");
+    }
+    for(const OffsetEvery& e : offsetEvery) {
+        const auto* rows = rowsOf(e.table);
+        for(int i = e.from; rows && i <= e.to; i += e.step) {
+            const eSpriteOffset* v = row(*rows, i);
+            if(!v || v->x != e.value.x || (!e.xOnly && v->y != e.value.y)) {
+                faults.push_back(image(e.table, i) + ": not " + (e.xOnly ? "x " + std::to_string(e.value.x) : describe(e.value)));
+            }
+        }
+    }
+    for(const OffsetBoundsSkip& b : offsetBoundsSkip) {
+        const auto* rows = rowsOf(b.table);
+        if(!rows) continue;
+        int x0 = INT_MAX, x1 = INT_MIN, y0 = INT_MAX, y1 = INT_MIN;
+        for(int i = b.from; i <= b.to; ++i) {
+            const eSpriteOffset* v = row(*rows, i);
+            if(!v || (i - b.from) % b.step == b.skip) continue;
+            x0 = std::min(x0, v->x);
+            x1 = std::max(x1, v->x);
+            y0 = std::min(y0, v->y);
+            y1 = std::max(y1, v->y);
+        }
+        if(x0 != b.x0 || x1 != b.x1 || y0 != b.y0 || y1 != b.y1) {
+            faults.push_back(std::string(b.table) + " images " + std::to_string(b.from) + "-" + std::to_string(b.to) + ": x " +
+                             std::to_string(x0) + ".." + std::to_string(x1) + ", y " + std::to_string(y0) + ".." + std::to_string(y1));
+        }
+    }
+    for(const OffsetXs& o : offsetXs) {
+        const auto* rows = rowsOf(o.table);
+        const std::vector<int> xs = valueList(o.xs);
+        for(size_t k = 0; rows && k < xs.size(); ++k) {
+            const eSpriteOffset* v = row(*rows, o.first + static_cast<int>(k));
+            if(!v || v->x != xs[k]) faults.push_back(image(o.table, o.first + static_cast<int>(k)) + ": x not " + std::to_string(xs[k]));
+        }
+    }
+    for(const OffsetBySize& o : offsetBySize) {
+        const eSheetListEntry* s = findSheet(sheetList, o.sheet);
+        const auto* rows = s ? rowsOf(std::string(s->offsets).c_str()) : nullptr;
+        if(!s || !s->frames || !rows) {
+            faults.push_back(std::string(o.sheet) + ": no frame or offset table");
+            continue;
+        }
+        const auto& t30 = s->frames->forHeight(30);
+        for(int r = 0; r < static_cast<int>(t30.size()); ++r) {
+            const eSpriteFrame& f = t30[static_cast<size_t>(r)];
+            const eSpriteOffset* v = row(*rows, s->first + r);
+            if(f.page < 0) continue;
+            const int want = (o.x ? f.width : f.height) + o.delta;
+            if(!v || (o.x ? v->x : v->y) != want) {
+                faults.push_back(image(std::string(s->offsets).c_str(), s->first + r) + ": " + (o.x ? "x" : "y") + " not " +
+                                 std::to_string(want) + " from " + describe(f));
+            }
+        }
+    }
+    for(const LongestRun& l : longestRuns) {
+        const auto* rows = rowsOf(l.table);
+        int longest = 0;
+        for(int i = l.from, run = 0; rows && i <= l.to; ++i) {
+            const eSpriteOffset* v = row(*rows, i);
+            const eSpriteOffset* before = i > l.from ? row(*rows, i - 1) : nullptr;
+            run = v && before && v->x == before->x && v->y == before->y ? run + 1 : 1;
+            longest = std::max(longest, run);
+        }
+        if(longest != l.rows) {
+            faults.push_back(std::string(l.table) + " images " + std::to_string(l.from) + "-" + std::to_string(l.to) +
+                             ": the longest run of equal rows is " + std::to_string(longest));
+        }
     }
     return faults;
 }

@@ -103,6 +103,38 @@ struct Mirrored {
     const char* table;
     int rows;
 };
+struct PlacedBefore {
+    const char* sheet;
+    int height;
+    int row;
+    int x, y;
+};
+struct OffsetEvery {
+    const char* table;
+    int from, to, step;
+    bool xOnly;
+    eSpriteOffset value;
+};
+struct OffsetBoundsSkip {
+    const char* table;
+    int from, to, step, skip;
+    int x0, x1, y0, y1;
+};
+struct OffsetXs {
+    const char* table;
+    int first;
+    const char* xs;
+};
+struct OffsetBySize {
+    const char* sheet;
+    bool x; // x = width + delta, else y = height + delta (sizes at 30)
+    int delta;
+};
+struct LongestRun {
+    const char* table;
+    int from, to;
+    int rows;
+};
 
 extern const std::span<const Sheet> sheets;
 extern const std::span<const SheetOffsets> sheetOffsets;
@@ -122,9 +154,17 @@ extern const std::span<const OnlyZero> onlyZeros;
 extern const std::span<const NegativeX> negativeXs;
 extern const std::span<const ZeroY> zeroYs;
 extern const std::span<const Mirrored> mirrored;
+extern const std::span<const PlacedBefore> placedBefore;
+extern const std::span<const OffsetEvery> offsetEvery;
+extern const std::span<const OffsetBoundsSkip> offsetBoundsSkip;
+extern const std::span<const OffsetXs> offsetXs;
+extern const std::span<const OffsetBySize> offsetBySize;
+extern const std::span<const LongestRun> longestRuns;
 
 // "1-42,82-268,3180" as inclusive ranges; an empty text gives none.
 std::vector<std::pair<int, int>> imageRanges(const std::string& text);
+// "26,26,25,23*3" as the values it lists, "V*N" standing for N times V.
+std::vector<int> valueList(const std::string& text);
 
 // The checks of the frame-table rows and of the offset-table rows over
 // the given lists.

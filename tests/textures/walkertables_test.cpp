@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <cstdint>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -270,6 +272,8 @@ struct OffsetRow {
 const std::vector<OffsetRow> kOffsetRows = {
     {W, 1, 22, 44}, {W, 2, 31, 38}, {W, 3, 24, 44}, {W, 4, 15, 46}, {W, 5, 25, 44}, {W, 6, 26, 38}, {W, 7, 24, 44},
     {W, 8, 14, 48}, {W, 12432, 0, 0}, {W, 6722, -253, -18421}, {W, 6726, 253, -18421},
+    {W, 105, 12, 40}, {W, 209, 23, 34}, {W, 609, 12, 42}, {W, 7873, 10, 26}, {W, 8428, 20, 33}, {W, 9508, 16, 28},
+    {W, 10124, 14, 22}, {W, 10420, 60, 105},
     {X, 1, 23, 74}, {X, 79, 13, 45}, {X, 80, 16, 41}, {X, 81, 16, 43}, {X, 83, 13, 43}, {X, 84, 17, 41}, {X, 85, 15, 45},
     {X, 1021, 29, 52}, {X, 1023, 33, 52}, {X, 5564, 37, 52}, {X, 5566, 23, 52}, {X, 466, -1, 42}, {X, 8523, 23, 88},
     {X, 8538, 0, 0},
@@ -356,6 +360,211 @@ TEST(WalkerOffsets, BoatsMirrorEveryPosition) {
                 EXPECT_EQ(d.y, s.y) << boat << " image " << dst;
             }
         }
+    }
+}
+
+// The sheets numbered in a table, as (first image, last image).
+std::vector<std::pair<int, int>> sheetRuns(std::string_view table) {
+    std::vector<std::pair<int, int>> runs;
+    for(const SheetSpec& s : kSheets) {
+        if(s.offsets == table) runs.push_back({s.first, s.first + s.rows - 1});
+    }
+    return runs;
+}
+
+bool inRun(const std::vector<std::pair<int, int>>& runs, int image) {
+    return std::any_of(runs.begin(), runs.end(), [&](const auto& r) { return image >= r.first && image <= r.second; });
+}
+
+struct Bounds {
+    int x0 = INT32_MAX, x1 = INT32_MIN, y0 = INT32_MAX, y1 = INT32_MIN;
+    void add(const eSpriteOffset& o) {
+        x0 = std::min(x0, o.x);
+        x1 = std::max(x1, o.x);
+        y0 = std::min(y0, o.y);
+        y1 = std::max(y1, o.y);
+    }
+    std::string text() const {
+        return "x " + std::to_string(x0) + ".." + std::to_string(x1) + ", y " + std::to_string(y0) + ".." + std::to_string(y1);
+    }
+};
+
+// The rows the loaders of the sheets numbered in a table read.
+std::set<int> rowsRead(std::string_view table) {
+    std::set<int> read;
+    for(const eSheetListEntry& e : sheetList) {
+        if(e.offsets != table || !e.frames) continue;
+        for(const int row : offsetRowsRead(e)) read.insert(row);
+    }
+    return read;
+}
+
+TEST(WalkerOffsets, BoundsAndTheNegativeRows) {
+    const auto& w = offsetsOf(W);
+    Bounds all, inner;
+    for(size_t r = 0; r < w.size(); ++r) {
+        all.add(w[r]);
+        if(r != 6721 && r != 6725) inner.add(w[r]);
+    }
+    EXPECT_EQ(all.text(), "x -253..253, y -18421..130");
+    EXPECT_EQ(inner.text(), "x -52..105, y -1..130");
+    // 83 rows hold a negative value: where they lie.
+    const auto runs = sheetRuns(W);
+    int fireFighter = 0, boats = 0, urchin = 0, unsheeted = 0, others = 0;
+    for(int image = 1; image <= 12432; ++image) {
+        const eSpriteOffset& o = w[static_cast<size_t>(image - 1)];
+        if(o.x >= 0 && o.y >= 0) continue;
+        const bool lastTwoSinking = (image >= 6713 && image <= 6728) || (image >= 4977 && image <= 4992) ||
+                                    (image >= 10564 && image <= 10579);
+        if(image >= 809 && image <= 1128 && (image - 809) % 8 <= 1) {
+            ++fireFighter;
+        } else if(lastTwoSinking) {
+            ++boats;
+        } else if(image >= 9604 && image <= 9923) {
+            ++urchin;
+        } else if(!inRun(runs, image)) {
+            ++unsheeted;
+        } else {
+            ++others;
+            ADD_FAILURE() << "negative row at image " << image;
+        }
+    }
+    EXPECT_EQ(fireFighter, 38);
+    EXPECT_EQ(boats, 23);
+    EXPECT_EQ(urchin, 4);
+    EXPECT_EQ(unsheeted, 18);
+    EXPECT_EQ(others, 0);
+    // The goatherd fights in place: every fighting row (15, 42).
+    for(int image = 2585; image <= 2594; ++image) {
+        EXPECT_EQ(w[static_cast<size_t>(image - 1)].x, 15) << image;
+        EXPECT_EQ(w[static_cast<size_t>(image - 1)].y, 42) << image;
+    }
+    // The ox's unread frames follow the mirror rule too.
+    const auto& ox30 = entryOf("ox").frames->forHeight(30);
+    for(int image = 305; image <= 496; ++image) {
+        const int d = (image - 305) % 8;
+        if(d < 4 || d > 6) continue;
+        const int src = image - d + 6 - d;
+        const eSpriteOffset& s = w[static_cast<size_t>(src - 1)];
+        EXPECT_EQ(w[static_cast<size_t>(image - 1)].x, ox30[static_cast<size_t>(src - 209)].width - s.x) << "ox image " << image;
+        EXPECT_EQ(w[static_cast<size_t>(image - 1)].y, s.y) << "ox image " << image;
+    }
+}
+
+TEST(WalkerOffsets, TheTriremeBlockAgreesWithTheGreekExtraRowsIn111Rows) {
+    const auto& w = offsetsOf(W);
+    const auto& g = offsetsOf("greekSoldierOffsets");
+    int equal = 0;
+    for(int i = 0; i < 168; ++i) {
+        const eSpriteOffset& a = w[static_cast<size_t>(6568 + i)];
+        const eSpriteOffset& b = g[static_cast<size_t>(632 + i)];
+        if(a.x == b.x && a.y == b.y) ++equal;
+    }
+    EXPECT_EQ(equal, 111);
+    for(const int row : {6721, 6725}) {
+        const eSpriteOffset& a = w[static_cast<size_t>(row)];
+        const eSpriteOffset& b = g[static_cast<size_t>(row - 6568 + 632)];
+        EXPECT_EQ(a.x, b.x) << row;
+        EXPECT_NE(a.y, b.y) << row;
+    }
+}
+
+TEST(WalkerOffsets, RowsReadAndRowsNoLoaderReads) {
+    // Imageless frames are cut too: their rows count as read.
+    auto withImageless = [](std::set<int> read, std::initializer_list<std::pair<int, int>> imageless) {
+        for(const auto& [a, b] : imageless) {
+            for(int image = a; image <= b; ++image) read.insert(image - 1);
+        }
+        return read;
+    };
+    const std::set<int> w = withImageless(rowsRead(W), {{4985, 4992}, {6721, 6728}, {10564, 10579}});
+    EXPECT_EQ(w.size(), 10168u);
+    const std::set<int> x = rowsRead(X);
+    EXPECT_EQ(x.size(), 6064u);
+    // The expansion table's unread ranges, all kept.
+    const std::pair<int, int> unread[] = {{1, 78},       {407, 434},   {955, 1018},  {1043, 1090}, {1131, 1210},
+                                          {1707, 1718},  {1815, 2081}, {3546, 3673}, {4718, 5077}, {5182, 5373},
+                                          {6954, 7755},  {7796, 7875}, {7980, 8299}, {8524, 8538}};
+    int n = 0;
+    for(const auto& [a, b] : unread) {
+        for(int image = a; image <= b; ++image) {
+            EXPECT_EQ(x.count(image - 1), 0u) << "expansion image " << image;
+            ++n;
+        }
+    }
+    EXPECT_EQ(n, 2474);
+}
+
+TEST(WalkerOffsets, ExpansionBoundsAndTheCurator) {
+    const auto& x = offsetsOf(X);
+    Bounds all, read;
+    for(const auto& o : x) all.add(o);
+    EXPECT_EQ(all.text(), "x -54..141, y 0..141");
+    for(const int row : rowsRead(X)) {
+        read.add(x[static_cast<size_t>(row)]);
+        if(x[static_cast<size_t>(row)].x < 0) {
+            const int image = row + 1;
+            EXPECT_TRUE(image >= 466 && image <= 514 && (image - 466) % 8 == 0) << "negative read row at image " << image;
+        }
+    }
+    EXPECT_EQ(read.text(), "x -3..102, y 7..101");
+    EXPECT_EQ(x[8292].x, -54);
+
+    // The curator is cut with the astronomer's numbers: its mirrored rows
+    // follow the astronomer's widths, not its own.
+    const eSheetListEntry& curator = entryOf("curator");
+    EXPECT_EQ(curator.first, 79);
+    const auto& cw = curator.frames->forHeight(30);
+    const auto& aw = entryOf("astronomer").frames->forHeight(30);
+    int apart = 0;
+    for(int k = 0; k < 12; ++k) {
+        for(int d = 4; d <= 6; ++d) {
+            const int src = 8 * k + 6 - d;
+            const eSpriteOffset& s = x[static_cast<size_t>(78 + src)];
+            const eSpriteOffset& m = x[static_cast<size_t>(78 + 8 * k + d)];
+            EXPECT_EQ(m.x, aw[static_cast<size_t>(src)].width - s.x) << "image " << 79 + 8 * k + d;
+            if(m.x != cw[static_cast<size_t>(src)].width - s.x) ++apart;
+            // The unread walk set 3546-3641 mirrors by the curator's widths.
+            const eSpriteOffset& us = x[static_cast<size_t>(3545 + src)];
+            const eSpriteOffset& um = x[static_cast<size_t>(3545 + 8 * k + d)];
+            EXPECT_EQ(um.x, cw[static_cast<size_t>(src)].width - us.x) << "image " << 3546 + 8 * k + d;
+            EXPECT_EQ(um.y, us.y);
+        }
+    }
+    EXPECT_GT(apart, 0) << "the curator's widths are the astronomer's: nothing tells the two apart";
+}
+
+} // namespace
+namespace {
+
+// Every sheet of the packs is described: 352 with frame tables, holding
+// per height 53,885 rows, 37,069 of them images and 16,816 empty; the
+// eleven page-only sheets have pages and no tables.
+TEST(SheetTotals, NoStubIsLeftAndEveryHeightHoldsItsRowsAndImages) {
+    int withTables = 0;
+    int pageOnly = 0;
+    long rows[4] = {};
+    long images[4] = {};
+    for(const eSheetListEntry& e : sheetList) {
+        EXPECT_TRUE(e.described) << e.name << " is a stub";
+        if(!e.frames) {
+            ++pageOnly;
+            EXPECT_FALSE(e.pages.empty()) << e.name;
+            continue;
+        }
+        ++withTables;
+        for(int i = 0; i < 4; ++i) {
+            const auto& t = e.frames->forHeight(kHeights[i]);
+            rows[i] += static_cast<long>(t.size());
+            for(const auto& f : t) images[i] += f.page >= 0 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(withTables, 352);
+    EXPECT_EQ(pageOnly, 11);
+    for(int i = 0; i < 4; ++i) {
+        EXPECT_EQ(rows[i], 53885) << "at " << kHeights[i];
+        EXPECT_EQ(images[i], 37069) << "at " << kHeights[i];
+        EXPECT_EQ(rows[i] - images[i], 16816) << "at " << kHeights[i];
     }
 }
 

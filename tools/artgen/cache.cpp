@@ -25,6 +25,15 @@ void writeWhole(const fs::path& path, const void* data, size_t size) {
     if(!out) throw ArtError("cannot write " + path.string());
 }
 
+// A hard link to source at path when the file system allows, else a copy.
+// Nothing rewrites a pack or a source in place (each is renamed over), so a
+// link never shows a change made through its other name.
+void linkOrCopy(const fs::path& source, const fs::path& path) {
+    std::error_code ec;
+    fs::create_hard_link(source, path, ec);
+    if(ec) fs::copy_file(source, path, fs::copy_options::overwrite_existing);
+}
+
 // Replaces path by source unless both hold the same bytes: a hard link when
 // the file system allows, else a copy; through a temporary name either way.
 void placeFile(const fs::path& source, const fs::path& path) {
@@ -35,8 +44,7 @@ void placeFile(const fs::path& source, const fs::path& path) {
     fs::create_directories(path.parent_path());
     const fs::path temp = path.string() + ".tmp";
     fs::remove(temp, ec);
-    fs::create_hard_link(source, temp, ec);
-    if(ec) fs::copy_file(source, temp, fs::copy_options::overwrite_existing);
+    linkOrCopy(source, temp);
     fs::rename(temp, path);
 }
 
@@ -80,7 +88,11 @@ void storeInCache(const std::string& cacheDir, const std::string& key, const Run
         manifest += "src/" + name + "\n";
     }
     for(size_t p = 0; p < 5; ++p) {
-        writeWhole(temp / kPackFiles[p], output.packs[p].data(), output.packs[p].size());
+        if(output.packDir.empty()) {
+            writeWhole(temp / kPackFiles[p], output.packs[p].data(), output.packs[p].size());
+        } else {
+            linkOrCopy(fs::path(output.packDir) / kPackFiles[p], temp / kPackFiles[p]);
+        }
         manifest += std::string(kPackFiles[p]) + "\n";
     }
     writeWhole(temp / kManifest, manifest.data(), manifest.size());

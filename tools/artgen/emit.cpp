@@ -140,6 +140,7 @@ void offsetTableList(std::ostringstream& out, const Model& model) {
         std::string sheet;
         std::string blocks; // an array name
         int width;
+        std::string sizesOf;
     };
     std::ostringstream rows;
     for(const OffsetTable* t : tables) {
@@ -149,7 +150,7 @@ void offsetTableList(std::ostringstream& out, const Model& model) {
             // A sheet cutting another's image numbers reads that sheet's
             // rows: the run is the other sheet's.
             const bool shared = std::any_of(runs.begin(), runs.end(), [&](const Run& r) { return r.first == s.first && r.rows == s.rows(); });
-            if(!shared) runs.push_back({s.first, s.rows(), s.name, "sheetListBlocks_" + s.name, 0});
+            if(!shared) runs.push_back({s.first, s.rows(), s.name, "sheetListBlocks_" + s.name, 0, ""});
         }
         int n = 0;
         for(const FreeRange& f : t->frees) {
@@ -158,12 +159,13 @@ void offsetTableList(std::ostringstream& out, const Model& model) {
             const Layout* l = f.layout.empty() ? nullptr : model.findLayout(f.layout);
             const std::string array = "offsetRunBlocks_" + t->name + "_" + std::to_string(n++);
             out << "constexpr eSheetBlock " << array << "[] = {" << blockList(l ? l->blocks : strip) << "};\n";
-            runs.push_back({f.from, f.to - f.from + 1, "", array, f.size.w});
+            runs.push_back({f.from, f.to - f.from + 1, "", array, f.size.w, f.sizesAs});
         }
         std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.first < b.first; });
         out << "constexpr eOffsetRun offsetRuns_" << t->name << "[] = {\n";
         for(const Run& r : runs) {
-            out << "    {" << r.first << ", " << r.rows << ", " << quoted(r.sheet) << ", " << r.blocks << ", " << r.width << "},\n";
+            out << "    {" << r.first << ", " << r.rows << ", " << quoted(r.sheet) << ", " << r.blocks << ", " << r.width << ", "
+                << quoted(r.sizesOf) << "},\n";
         }
         out << "};\n";
         const std::string sames = t->sames.empty() ? "{}" : "offsetSames_" + t->name;

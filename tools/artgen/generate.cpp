@@ -1,10 +1,11 @@
 #include "generate.h"
 
 #include <algorithm>
-#include <atomic>
+#include <condition_variable>
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -75,62 +76,84 @@ void checkPackSize(int pack, int64_t bytes) {
     }
 }
 
-RunOutput generate(const Model& model, int jobs) {
-    const Built built = buildTables(model);
-    const std::vector<EntryPlan> entries = planEntries(model, built);
+namespace {
 
-    std::vector<std::vector<uint8_t>> bytes(entries.size());
-    std::atomic<size_t> next{0};
+// Paints and encodes the entries on `jobs` threads and hands each entry's
+// bytes to `take` in entry order, on whichever thread finished the oldest
+// one. No thread starts an entry more than eight per thread past the oldest
+// unfinished one: only a few encoded entries (well under a megabyte each)
+// wait at any time, and a slow page does not hold the other threads up.
+void renderInOrder(const std::vector<EntryPlan>& entries, const Model& model, const Built& built, int jobs,
+                   const std::function<void(size_t, const std::vector<uint8_t>&)>& take) {
+    const size_t n = entries.size();
+    const int workers = std::max(1, std::min<int>(jobs, static_cast<int>(n)));
+    const size_t window = 8 * static_cast<size_t>(workers);
+    std::vector<std::vector<uint8_t>> bytes(n);
+    std::vector<char> done(n, 0);
+    size_t next = 0;
+    size_t taken = 0;
     std::exception_ptr error;
-    std::mutex errorLock;
+    std::mutex lock;
+    std::condition_variable moved;
     auto work = [&]() {
+        std::unique_lock guard(lock);
         for(;;) {
-            const size_t i = next.fetch_add(1);
-            if(i >= entries.size()) return;
+            moved.wait(guard, [&] { return error || next >= n || next < taken + window; });
+            if(error || next >= n) return;
+            const size_t i = next++;
+            guard.unlock();
+            std::vector<uint8_t> made;
+            std::exception_ptr failed;
             try {
-                bytes[i] = renderEntry(entries[i], model, built);
+                made = renderEntry(entries[i], model, built);
             } catch(...) {
-                const std::lock_guard lock(errorLock);
-                if(!error) error = std::current_exception();
-                next = entries.size();
-                return;
+                failed = std::current_exception();
             }
+            guard.lock();
+            if(!failed) {
+                bytes[i] = std::move(made);
+                done[i] = 1;
+                try {
+                    while(!error && taken < n && done[taken]) {
+                        take(taken, bytes[taken]);
+                        std::vector<uint8_t>().swap(bytes[taken]);
+                        ++taken;
+                    }
+                } catch(...) {
+                    failed = std::current_exception();
+                }
+            }
+            if(failed && !error) error = failed;
+            moved.notify_all();
         }
     };
-    const int workers = std::max(1, std::min<int>(jobs, static_cast<int>(entries.size())));
     std::vector<std::thread> threads;
     for(int t = 1; t < workers; ++t) threads.emplace_back(work);
     work();
     for(auto& t : threads) t.join();
     if(error) std::rethrow_exception(error);
+}
 
+// One run, each pack's bytes handed to `write` in pack order.
+RunOutput runWith(const Model& model, int jobs, const std::function<void(int, const std::vector<uint8_t>&)>& write) {
+    const Built built = buildTables(model);
+    const std::vector<EntryPlan> entries = planEntries(model, built);
     RunOutput out;
     std::array<int64_t, 5> offset{};
     std::vector<PictureEntry> pictures;
-    for(size_t i = 0; i < entries.size(); ++i) {
+    renderInOrder(entries, model, built, jobs, [&](size_t i, const std::vector<uint8_t>& bytes) {
         const EntryPlan& e = entries[i];
         const auto p = static_cast<size_t>(e.pack);
-        const auto size = static_cast<int64_t>(bytes[i].size());
+        const auto size = static_cast<int64_t>(bytes.size());
         checkPackSize(e.pack, offset[p] + size);
         out.directory.push_back({e.path, e.pack, offset[p], size});
         offset[p] += size;
         if(e.kind == EntryPlan::Kind::picture) pictures.push_back({e.path, e.size});
-    }
-    for(size_t p = 0; p < 5; ++p) out.packs[p].reserve(static_cast<size_t>(offset[p]));
-    for(size_t i = 0; i < entries.size(); ++i) {
-        auto& pack = out.packs[static_cast<size_t>(entries[i].pack)];
-        pack.insert(pack.end(), bytes[i].begin(), bytes[i].end());
-        std::vector<uint8_t>().swap(bytes[i]);
-    }
+        write(e.pack, bytes);
+    });
     out.sources = emitSources(model, built, out.directory, pictures);
     return out;
 }
-
-std::string sourceDir(const std::string& outDir) {
-    return (std::filesystem::path(outDir) / "generated" / "src" / "textures" / "tables").string();
-}
-
-namespace {
 
 bool sameBytes(const std::filesystem::path& path, const void* data, size_t size) {
     std::error_code ec;
@@ -147,6 +170,78 @@ bool sameBytes(const std::filesystem::path& path, const void* data, size_t size)
     }
     return true;
 }
+
+// True when both files exist with the same bytes.
+bool sameFiles(const std::filesystem::path& a, const std::filesystem::path& b) {
+    std::error_code ec;
+    if(!std::filesystem::is_regular_file(b, ec)) return false;
+    const auto size = std::filesystem::file_size(a, ec);
+    if(ec || std::filesystem::file_size(b, ec) != size || ec) return false;
+    std::ifstream inA(a, std::ios::binary);
+    std::ifstream inB(b, std::ios::binary);
+    std::vector<char> bufA(1 << 20);
+    std::vector<char> bufB(1 << 20);
+    for(uintmax_t at = 0; at < size;) {
+        const auto n = static_cast<std::streamsize>(std::min<uintmax_t>(bufA.size(), size - at));
+        if(!inA.read(bufA.data(), n) || !inB.read(bufB.data(), n)) return false;
+        if(!std::equal(bufA.begin(), bufA.begin() + n, bufB.begin())) return false;
+        at += static_cast<uintmax_t>(n);
+    }
+    return true;
+}
+
+// The five packs written as they are made, each under a temporary name
+// until the run completes.
+class PackFiles {
+public:
+    explicit PackFiles(const std::filesystem::path& dir) : dir_(dir) {
+        std::filesystem::create_directories(dir_);
+        for(size_t p = 0; p < 5; ++p) {
+            files_[p].open(temp(p), std::ios::binary | std::ios::trunc);
+            if(!files_[p]) throw ArtError("cannot write " + temp(p).string());
+        }
+    }
+    ~PackFiles() {
+        if(committed_) return;
+        std::error_code ec;
+        for(size_t p = 0; p < 5; ++p) {
+            files_[p].close();
+            std::filesystem::remove(temp(p), ec);
+        }
+    }
+    PackFiles(const PackFiles&) = delete;
+    PackFiles& operator=(const PackFiles&) = delete;
+
+    void append(int pack, const std::vector<uint8_t>& bytes) {
+        const auto p = static_cast<size_t>(pack);
+        files_[p].write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        if(!files_[p]) throw ArtError("cannot write " + temp(p).string());
+    }
+
+    // Closes the packs and puts each in place unless it holds the same bytes.
+    void commit() {
+        for(size_t p = 0; p < 5; ++p) {
+            files_[p].close();
+            if(!files_[p]) throw ArtError("cannot write " + temp(p).string());
+        }
+        for(size_t p = 0; p < 5; ++p) {
+            const std::filesystem::path path = dir_ / kPackFiles[p];
+            if(sameFiles(temp(p), path)) {
+                std::filesystem::remove(temp(p));
+            } else {
+                std::filesystem::rename(temp(p), path);
+            }
+        }
+        committed_ = true;
+    }
+
+private:
+    std::filesystem::path temp(size_t p) const { return dir_ / (std::string(kPackFiles[p]) + ".tmp"); }
+
+    std::filesystem::path dir_;
+    std::array<std::ofstream, 5> files_;
+    bool committed_ = false;
+};
 
 void writeFile(const std::filesystem::path& path, const void* data, size_t size) {
     if(sameBytes(path, data, size)) return;
@@ -167,9 +262,32 @@ void writeFile(const std::filesystem::path& path, const void* data, size_t size)
 
 } // namespace
 
+RunOutput generate(const Model& model, int jobs) {
+    std::array<std::vector<uint8_t>, 5> packs;
+    RunOutput out = runWith(model, jobs, [&](int pack, const std::vector<uint8_t>& bytes) {
+        auto& to = packs[static_cast<size_t>(pack)];
+        to.insert(to.end(), bytes.begin(), bytes.end());
+    });
+    out.packs = std::move(packs);
+    return out;
+}
+
+RunOutput generateToFiles(const Model& model, int jobs, const std::string& outDir) {
+    PackFiles files(outDir);
+    RunOutput out = runWith(model, jobs, [&](int pack, const std::vector<uint8_t>& bytes) { files.append(pack, bytes); });
+    files.commit();
+    out.packDir = outDir;
+    return out;
+}
+
+std::string sourceDir(const std::string& outDir) {
+    return (std::filesystem::path(outDir) / "generated" / "src" / "textures" / "tables").string();
+}
+
 void writeOutput(const RunOutput& output, const std::string& outDir) {
     const std::filesystem::path src = sourceDir(outDir);
     for(const auto& [name, text] : output.sources) writeFile(src / name, text.data(), text.size());
+    if(!output.packDir.empty()) return;
     for(size_t p = 0; p < 5; ++p) {
         writeFile(std::filesystem::path(outDir) / kPackFiles[p], output.packs[p].data(), output.packs[p].size());
     }

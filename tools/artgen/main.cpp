@@ -248,7 +248,7 @@ int main(int argc, char** argv) {
         }
         if(!restored) {
             const Model model = readArt(art);
-            const RunOutput output = generate(model, jobs);
+            const RunOutput output = generateToFiles(model, jobs, out);
             writeOutput(output, out);
             if(!cacheDir.empty()) {
                 try {
@@ -258,7 +258,7 @@ int main(int argc, char** argv) {
                 }
             }
             int64_t total = 0;
-            for(const auto& p : output.packs) total += static_cast<int64_t>(p.size());
+            for(const auto& e : output.directory) total += e.size;
             const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
             std::cout << "artgen: " << output.directory.size() << " images, " << total << " bytes in the packs, "
                       << ms << " ms on " << jobs << " threads\n";

@@ -164,11 +164,13 @@ struct Within {
     SourcePos pos;
 };
 
-// Literal offset rows of images from..to; an empty value is "*", the row
-// the mirror rule gives.
+// Literal offset rows of images from..to, every `step`-th image from
+// `from` on; an empty value is "*", the row the mirror rule gives. With a
+// step, one value may stand for every image it names.
 struct OffsetLiteral {
     int from = 0;
     int to = 0;
+    int step = 1;
     std::vector<std::optional<Point>> values;
     SourcePos pos;
 };
@@ -217,6 +219,9 @@ struct FreeRange {
     int to = 0;
     std::string layout; // empty: a strip of single images
     Size size;
+    // A sheet whose stored rows' sizes the range's first rows take (the
+    // mirror rule then follows that sheet's widths); the others keep size.
+    std::string sizesAs;
     Anchor anchor;
     SourcePos pos;
 };

@@ -41,8 +41,9 @@ void claim(TableWork& w, int row, const SourcePos& pos) {
 // Rows of blocks placed from image `first` on, anchored on their sizes.
 // Anchors are clamped into within; the x of a mirror's source so far that
 // the mirror's x stays inside as well.
+// freeSizes: sizes of a free range's rows, instead of the rows' own.
 void placeRows(TableWork& w, const std::vector<RowInfo>& rows, const std::vector<Block>& blocks,
-               const std::optional<Anchor>& fallback, const std::optional<Size>& fixedSize, int first,
+               const std::optional<Anchor>& fallback, const std::vector<Size>* freeSizes, int first,
                const Within* within, const SourcePos& pos) {
     std::map<const Anchor*, size_t> spreadOf;
     std::vector<bool> source(rows.size(), false);
@@ -52,9 +53,13 @@ void placeRows(TableWork& w, const std::vector<RowInfo>& rows, const std::vector
     for(size_t r = 0; r < rows.size(); ++r) {
         const RowInfo& info = rows[r];
         const int row = first + static_cast<int>(r) - 1;
+        // An empty row that mirrors nothing has no image to anchor: it is
+        // left to a literal, imageless or free statement, and a row that
+        // none gives is reported.
+        if(!info.stored && info.mirrorOf < 0) continue;
         claim(w, row, pos);
         if(info.stored) {
-            const Size s = fixedSize ? *fixedSize : info.size30;
+            const Size s = freeSizes ? (*freeSizes)[r] : info.size30;
             w.width[static_cast<size_t>(row)] = s.w;
             const Block& b = blocks[static_cast<size_t>(info.block)];
             const std::optional<Anchor>& a = b.anchor ? b.anchor : fallback;
@@ -83,10 +88,8 @@ void placeRows(TableWork& w, const std::vector<RowInfo>& rows, const std::vector
                     w.spreads[it->second].rows.push_back(row);
                 }
             }
-        } else if(info.mirrorOf >= 0) {
-            w.mirrorOf[static_cast<size_t>(row)] = first + info.mirrorOf - 1;
         } else {
-            w.value[static_cast<size_t>(row)] = Point{0, 0}; // no image here
+            w.mirrorOf[static_cast<size_t>(row)] = first + info.mirrorOf - 1;
         }
     }
 }
@@ -192,7 +195,7 @@ std::map<std::string, std::vector<Point>> buildOffsetTables(const Model& model, 
         const bool sharesRows = std::any_of(built.sheets.begin(), built.sheets.end(), [&](const BuiltSheet& o) {
             return &o < &b && o.desc && o.desc->offsets == s.offsets && o.desc->first == s.first && o.rows.size() == b.rows.size();
         });
-        if(!sharesRows) placeRows(w, b.rows, s.blocks, s.anchor, std::nullopt, s.first, within, s.pos);
+        if(!sharesRows) placeRows(w, b.rows, s.blocks, s.anchor, nullptr, s.first, within, s.pos);
         std::vector<int>& read = readRows[s.name];
         for(size_t r = 0; r < b.rows.size(); ++r) {
             const RowInfo& info = b.rows[r];
@@ -217,7 +220,15 @@ std::map<std::string, std::vector<Point>> buildOffsetTables(const Model& model, 
                 fail(f.pos, "layout " + f.layout + " has " + std::to_string(rows.size()) + " rows, the range " +
                                 std::to_string(f.to - f.from + 1));
             }
-            placeRows(w, rows, *blocks, f.anchor, f.size, f.from, nullptr, f.pos);
+            std::vector<Size> sizes(rows.size(), f.size);
+            if(!f.sizesAs.empty()) {
+                const BuiltSheet* other = built.find(f.sizesAs);
+                if(!other || !other->desc) fail(f.pos, "unknown sheet '" + f.sizesAs + "'");
+                for(size_t r = 0; r < std::min(rows.size(), other->rows.size()); ++r) {
+                    if(other->rows[r].stored) sizes[r] = other->rows[r].size30;
+                }
+            }
+            placeRows(w, rows, *blocks, f.anchor, &sizes, f.from, nullptr, f.pos);
         }
         // Frames without images: (2, 10) in directions 0-3 and 7, and the
         // mirror rule with width 0 in directions 4-6. Inside a sheet the
@@ -241,10 +252,10 @@ std::map<std::string, std::vector<Point>> buildOffsetTables(const Model& model, 
 
     // Literal rows, from tables and from sheets.
     auto literal = [&](TableWork& w, const OffsetLiteral& o) {
-        for(int image = o.from; image <= o.to; ++image) {
+        for(int image = o.from; image <= o.to; image += o.step) {
             const int row = image - 1;
             if(row >= w.table->rows) fail(o.pos, rowText(row) + " is beyond the " + std::to_string(w.table->rows) + " rows of " + w.table->name);
-            const auto& v = o.values[static_cast<size_t>(image - o.from)];
+            const auto& v = o.values.size() == 1 ? o.values.front() : o.values[static_cast<size_t>((image - o.from) / o.step)];
             if(!v) {
                 if(w.mirrorOf[static_cast<size_t>(row)] < 0) fail(o.pos, rowText(row) + " of " + w.table->name + " is not a mirrored row: '*' needs one");
                 continue;

@@ -54,6 +54,10 @@ ImagePainter painterOf(const std::string& family) {
     if(family == "terrain") return paintTerrainImage;
     if(family == "interface") return paintInterfaceImage;
     if(family == "effect" || family == "missile") return paintEffectImage;
+    // Buildings, overlays and piles.
+    if(family == "building") return paintBuildingImage;
+    if(family == "overlay") return paintOverlayImage;
+    if(family == "piles") return paintStorageImage;
     if(family == "god" || family == "hero" || family == "monster" || family == "soldier" || family == "walker" ||
        family == "animal") {
         return paintFigureImage;
@@ -62,6 +66,62 @@ ImagePainter painterOf(const std::string& family) {
     if(family == "boat") return paintBoatImage;
     if(family == "horse") return paintHorseImage;
     return paintBoxImage;
+}
+
+Diamond diamondOf(int w, int h, int lift) {
+    const int dh = std::min(h, (w + 2) / 2);
+    const int y0 = h - dh - lift;
+    return {{w / 2, y0}, {w, y0 + dh / 2}, {w / 2, y0 + dh}, {0, y0 + dh / 2}};
+}
+
+void outlinePolygon(Canvas& c, const std::vector<Point>& p, Rgba colour) {
+    for(size_t i = 0; i < p.size(); ++i) {
+        const Point a = p[i];
+        const Point b = p[(i + 1) % p.size()];
+        c.line(a.x, a.y, b.x, b.y, colour);
+    }
+}
+
+void ground(Canvas& c, const Diamond& d, Rgba fill) {
+    c.fillPolygon(d.points(), fill);
+    outlinePolygon(c, d.points(), shade(fill, -35));
+}
+
+void raised(Canvas& c, const Diamond& low, int lift, Rgba top, Rgba face) {
+    const Diamond high = low.raisedBy(lift);
+    const std::vector<Point> left{high.left, high.bottom, low.bottom, low.left};
+    const std::vector<Point> right{high.bottom, high.right, low.right, low.bottom};
+    c.fillPolygon(left, shade(face, -25));
+    c.fillPolygon(right, shade(face, 15));
+    outlinePolygon(c, left, kInk);
+    outlinePolygon(c, right, kInk);
+    ground(c, high, top);
+}
+
+int roleNumber(const std::string& role, std::string* kind) {
+    size_t digits = role.size();
+    while(digits > 0 && std::isdigit(static_cast<unsigned char>(role[digits - 1]))) --digits;
+    if(kind) *kind = role.substr(0, digits);
+    if(digits == role.size() || role.size() - digits > 6) return -1;
+    return std::stoi(role.substr(digits));
+}
+
+Rgba goodColour(const ImageContext& im, Rgba fallback) {
+    const int good = roleNumber(im.block.role);
+    return good < 0 ? fallback : im.named(("goods" + std::to_string(good)).c_str(), fallback);
+}
+
+bool labelIn(Canvas& c, const ImageContext& im, int x, int y, int w, int h) {
+    const std::string label = imageLabel(im.sheet.name, im.image);
+    for(const auto font : {Canvas::Font::large5x7, Canvas::Font::small3x5}) {
+        const int tw = Canvas::textWidth(label, font, 1);
+        const int th = Canvas::textHeight(font, 1);
+        if(tw <= w && th <= h) {
+            c.text(x + (w - tw) / 2, y + (h - th) / 2, label, kInk, font, 1);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool paintBoxImage(Canvas& c, const ImageContext& image) {

@@ -11,6 +11,7 @@
 namespace artgen {
 
 inline constexpr Rgba kInk{0x1E, 0x1E, 0x1E, 255};
+inline constexpr Rgba kWhite{0xFF, 0xFF, 0xFF, 255};
 inline constexpr Rgba kGrey{0x9A, 0x9A, 0x9A, 255};
 inline constexpr Rgba kMagenta{0xE0, 0x20, 0xC0, 255};
 inline constexpr Rgba kPaper{0xD8, 0xD8, 0xD8, 255};
@@ -46,11 +47,13 @@ struct ImageContext {
 // whether the image wants the label (seamless pieces do not).
 using ImagePainter = bool (*)(Canvas& c, const ImageContext& image);
 
-// The painter of a family: terrain, interface, effects and missiles, and
-// the figures of gods, heroes, monsters and soldiers have their own
-// (paint_terrain.cpp, paint_interface.cpp, paint_effect.cpp,
-// paint_figure.cpp, which also draws walkers and animals), carts, boats
-// and horses (paint_vehicle.cpp); every other family is drawn as a box.
+// The painter of a family: terrain, interface, effects and missiles,
+// buildings, overlays and piles, the figures of gods, heroes, monsters,
+// soldiers, walkers and animals, and carts, boats and horses have their
+// own (paint_terrain.cpp, paint_interface.cpp, paint_effect.cpp,
+// paint_building.cpp, paint_overlay.cpp, paint_storage.cpp,
+// paint_figure.cpp, paint_vehicle.cpp); every other family is drawn as a
+// box in its colour.
 ImagePainter painterOf(const std::string& family);
 bool paintTerrainImage(Canvas& c, const ImageContext& image);
 bool paintCartImage(Canvas& c, const ImageContext& image);
@@ -58,9 +61,49 @@ bool paintBoatImage(Canvas& c, const ImageContext& image);
 bool paintHorseImage(Canvas& c, const ImageContext& image);
 bool paintInterfaceImage(Canvas& c, const ImageContext& image);
 bool paintEffectImage(Canvas& c, const ImageContext& image);
+bool paintBuildingImage(Canvas& c, const ImageContext& image);
+bool paintOverlayImage(Canvas& c, const ImageContext& image);
+bool paintStorageImage(Canvas& c, const ImageContext& image);
 // Draws its own ground contact: the shadow the figure stands on.
 bool paintFigureImage(Canvas& c, const ImageContext& image);
 bool paintBoxImage(Canvas& c, const ImageContext& image);
+
+// The ground diamond of an image: top, right, bottom and left corners.
+struct Diamond {
+    Point top, right, bottom, left;
+    Point centre() const { return {top.x, (top.y + bottom.y) / 2}; }
+    std::vector<Point> points() const { return {top, right, bottom, left}; }
+    // The point t percent of the way from a to b.
+    static Point along(Point a, Point b, int t) { return {a.x + (b.x - a.x) * t / 100, a.y + (b.y - a.y) * t / 100}; }
+    // The same diamond `lift` pixels higher.
+    Diamond raisedBy(int lift) const {
+        return {{top.x, top.y - lift}, {right.x, right.y - lift}, {bottom.x, bottom.y - lift}, {left.x, left.y - lift}};
+    }
+};
+
+// The diamond filling an image's width at its bottom, `lift` pixels up.
+Diamond diamondOf(int w, int h, int lift = 0);
+void outlinePolygon(Canvas& c, const std::vector<Point>& p, Rgba colour);
+// A diamond filled and outlined a shade darker.
+void ground(Canvas& c, const Diamond& d, Rgba fill);
+// A block standing `lift` pixels above its ground: left face 25 % darker,
+// right face 15 % lighter, top in its own colour.
+void raised(Canvas& c, const Diamond& low, int lift, Rgba top, Rgba face);
+
+// An animation frame drawn over a building: a chip whose filling sweeps
+// with frame / frames; with directions, a pointer the way direction faces.
+void paintChip(Canvas& c, const ImageContext& image, int frame, int frames, int direction, int directions);
+// Up to eight cubes of colour stacked on the image's ground, back to front.
+void paintCubes(Canvas& c, const ImageContext& image, int count, Rgba colour);
+// The trailing number of a role ("bay3": 3; -1 for none); kind, when
+// given, receives the role without it ("bay").
+int roleNumber(const std::string& role, std::string* kind = nullptr);
+// The colour of the good a role names by its trailing number (role
+// "bay3": palette colour "goods3"), or fallback.
+Rgba goodColour(const ImageContext& image, Rgba fallback);
+// The image's label written small or large where it fits in the box at
+// (x, y) of w x h; nothing where it does not. Whether it was written.
+bool labelIn(Canvas& c, const ImageContext& image, int x, int y, int w, int h);
 
 // Direction i of an n-direction set points (i + 1) * 360 / n degrees
 // clockwise from screen-up, with y halved: the point `length` away from

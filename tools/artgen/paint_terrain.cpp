@@ -12,34 +12,6 @@ namespace artgen {
 
 namespace {
 
-// The ground diamond of an image: top, right, bottom and left corners.
-struct Diamond {
-    Point top, right, bottom, left;
-    Point centre() const { return {top.x, (top.y + bottom.y) / 2}; }
-    std::vector<Point> points() const { return {top, right, bottom, left}; }
-    // The point t percent of the way from a to b.
-    static Point along(Point a, Point b, int t) { return {a.x + (b.x - a.x) * t / 100, a.y + (b.y - a.y) * t / 100}; }
-};
-
-Diamond diamondOf(int w, int h, int lift = 0) {
-    const int dh = std::min(h, (w + 2) / 2);
-    const int y0 = h - dh - lift;
-    return {{w / 2, y0}, {w, y0 + dh / 2}, {w / 2, y0 + dh}, {0, y0 + dh / 2}};
-}
-
-void outline(Canvas& c, const std::vector<Point>& p, Rgba colour) {
-    for(size_t i = 0; i < p.size(); ++i) {
-        const Point a = p[i];
-        const Point b = p[(i + 1) % p.size()];
-        c.line(a.x, a.y, b.x, b.y, colour);
-    }
-}
-
-void ground(Canvas& c, const Diamond& d, Rgba fill) {
-    c.fillPolygon(d.points(), fill);
-    outline(c, d.points(), shade(fill, -35));
-}
-
 void specks(Canvas& c, const Diamond& d, SplitMix64& rng, int count, Rgba colour, int size) {
     const int w = d.right.x - d.left.x;
     const int dh = d.bottom.y - d.top.y;
@@ -108,7 +80,7 @@ void tree(Canvas& c, const ImageContext& im, int x, int baseY, int height, Rgba 
     const int r = std::max(2, height / 3);
     const std::vector<Point> crown{{x, baseY - height}, {x + r, baseY - height / 3}, {x - r, baseY - height / 3}};
     c.fillPolygon(crown, leaves);
-    outline(c, crown, shade(leaves, -45));
+    outlinePolygon(c, crown, shade(leaves, -45));
 }
 
 void trees(Canvas& c, const ImageContext& im, const Diamond& d, SplitMix64& rng, int count, bool border) {
@@ -141,7 +113,7 @@ void rocks(Canvas& c, const ImageContext& im, const Diamond& d, SplitMix64& rng,
             const int rh = std::max(2, std::min(base - 1, tall * im.h / 100 + rng.range(0, std::max(1, dh / 8))));
             const std::vector<Point> lump{{x - rw, base}, {x - rw / 2, base - rh}, {x + rw / 3, base - rh - rh / 8}, {x + rw, base}};
             c.fillPolygon(lump, shade(stone, rng.range(-10, 10)));
-            outline(c, lump, shade(stone, -50));
+            outlinePolygon(c, lump, shade(stone, -50));
             if(ore.a) {
                 for(int k = 0; k < 3; ++k) {
                     c.fillRect(x + rng.range(-rw / 2, rw / 3), base - rng.range(1, std::max(1, rh - 1)), 2, 2, ore);
@@ -149,20 +121,6 @@ void rocks(Canvas& c, const ImageContext& im, const Diamond& d, SplitMix64& rng,
             }
         }
     }
-}
-
-// A block standing `lift` pixels above its ground: left face darker, right
-// face lighter, top in the ground's colour.
-void raised(Canvas& c, const Diamond& low, int lift, Rgba top, Rgba face) {
-    const Diamond high{{low.top.x, low.top.y - lift}, {low.right.x, low.right.y - lift}, {low.bottom.x, low.bottom.y - lift},
-                       {low.left.x, low.left.y - lift}};
-    const std::vector<Point> left{high.left, high.bottom, low.bottom, low.left};
-    const std::vector<Point> right{high.bottom, high.right, low.right, low.bottom};
-    c.fillPolygon(left, shade(face, -25));
-    c.fillPolygon(right, shade(face, 15));
-    outline(c, left, kInk);
-    outline(c, right, kInk);
-    ground(c, high, top);
 }
 
 void water(Canvas& c, const ImageContext& im, const Diamond& d, int frame) {
@@ -185,7 +143,7 @@ void edges(Canvas& c, const Diamond& d, uint8_t other, Rgba self, Rgba otherColo
     for(int k = 0; k < 8; ++k) {
         if(other & (1 << k)) shadeNeighbour(c, d, k, otherColour);
     }
-    outline(c, d.points(), shade(self, -35));
+    outlinePolygon(c, d.points(), shade(self, -35));
     printNumber(c, d, number);
 }
 
@@ -252,7 +210,7 @@ bool paintTerrainImage(Canvas& c, const ImageContext& im) {
             if(cell == 'B' || cell == 'b') shadeNeighbour(c, d, k, beach);
             if(cell == 'O') shadeNeighbour(c, d, k, grass);
         }
-        outline(c, d.points(), shade(sea, -35));
+        outlinePolygon(c, d.points(), shade(sea, -35));
         printNumber(c, d, index % 24);
     } else if(role == "beach") {
         ground(c, d, beach);
@@ -300,7 +258,7 @@ bool paintTerrainImage(Canvas& c, const ImageContext& im) {
         const std::vector<Point> top{{d.top.x, d.top.y - lift}, {d.right.x, d.right.y - lift / 2}, d.bottom, {d.left.x, d.left.y - lift / 2}};
         c.fillPolygon({d.left, d.bottom, d.right, top[1], top[0], top[3]}, shade(rock, -15));
         c.fillPolygon(top, grass);
-        outline(c, top, kInk);
+        outlinePolygon(c, top, kInk);
     } else if(role == "quarry" || role == "pit" || role == "deeppit") {
         ground(c, d, im.colour);
         if(role != "quarry") {
@@ -318,8 +276,8 @@ bool paintTerrainImage(Canvas& c, const ImageContext& im) {
     } else if(role == "overlay" || role == "marker") {
         const Rgba line = role == "marker" ? Rgba{0xFF, 0xE0, 0x30, 255} : Rgba{0xFF, 0xFF, 0xFF, 200};
         if(role == "overlay") c.fillPolygon(d.points(), withAlpha(im.colour, 90));
-        outline(c, d.points(), line);
-        outline(c, diamondOf(im.w, im.h - 1).points(), line);
+        outlinePolygon(c, d.points(), line);
+        outlinePolygon(c, diamondOf(im.w, im.h - 1).points(), line);
         printNumber(c, d, index);
     } else if(role == "fallback") {
         ground(c, d, kMagenta);

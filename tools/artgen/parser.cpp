@@ -552,7 +552,8 @@ bool readBlock(Reader& r, const std::string& kind, std::vector<Block>& blocks) {
     return false;
 }
 
-std::vector<std::optional<Point>> readOffsetValues(Reader& r, int n) {
+// The values of n rows; with oneForAll a single value may stand for all.
+std::vector<std::optional<Point>> readOffsetValues(Reader& r, int n, bool oneForAll) {
     std::vector<std::optional<Point>> values;
     while(!r.done()) {
         const std::string w = r.word("offset");
@@ -562,8 +563,10 @@ std::vector<std::optional<Point>> readOffsetValues(Reader& r, int n) {
             values.emplace_back(r.point(w));
         }
     }
+    if(oneForAll && values.size() == 1) return values;
     if(static_cast<int>(values.size()) != n) {
-        fail(r.pos(), "expected " + std::to_string(n) + " offset rows, found " + std::to_string(values.size()));
+        fail(r.pos(), "expected " + std::to_string(n) + " offset rows" + (oneForAll ? " or one for all" : "") + ", found " +
+                          std::to_string(values.size()));
     }
     return values;
 }
@@ -575,8 +578,14 @@ OffsetLiteral readOffset(Reader& r) {
     if(a < 1) fail(r.pos(), "image numbers start at 1");
     o.from = a;
     o.to = b;
+    // With a step (1 too), one value may stand for every image named.
+    const bool every = r.accept("every");
+    if(every) {
+        o.step = r.count("step", 1, 65535);
+        if((b - a) % o.step != 0) fail(r.pos(), "the range does not end on a step of " + std::to_string(o.step));
+    }
     r.expect("=");
-    o.values = readOffsetValues(r, b - a + 1);
+    o.values = readOffsetValues(r, (b - a) / o.step + 1, every);
     return o;
 }
 
@@ -798,6 +807,7 @@ void readDesc(const std::string& text, const std::string& file, Model& model) {
             if(r.accept("layout")) f.layout = r.word("layout name");
             r.expect("size");
             f.size = r.size(r.word("size"));
+            if(r.accept("sizes-as")) f.sizesAs = r.word("sheet name");
             r.expect("anchor");
             f.anchor = parseAnchor(r);
             r.end();

@@ -33,11 +33,16 @@
 //                              extremes every bound is reached; in a table,
 //                              over the rows read by all its sheets
 //   offset A[-B] = X,Y|* ...   literal offset rows; '*' = the mirror rule
+//   offset A-B every S = X,Y|* ...
+//                              every S-th image from A on: one value for all
+//                              or one per image
 //   table NAME rows N [mirror reflect|copy] [last X,Y]
 //   same A-B as [TABLE] C-D    equal runs of offset rows
-//   free A-B [layout L] size WxH anchor ...
+//   free A-B [layout L] size WxH [sizes-as SHEET] anchor ...
 //                              rows of images no sheet holds (without a
-//                              layout: single images)
+//                              layout: single images); with sizes-as, the
+//                              first rows take the sizes of SHEET's stored
+//                              rows
 //   imageless A-B ...          rows without an image: (0, 0)
 //   range A-B[,C-D...] x X0..X1 y Y0..Y1
 //                              the rows of those images span exactly these

@@ -53,7 +53,8 @@ public:
     std::vector<eCartTask> cartTasks() const override;
 
     int kind() const { return mKind; }
-    void setKind(int kind) { mKind = kind; }
+    // The kind modulo 8 (the remainder keeps the sign of kind).
+    void setKind(int kind) { mKind = kind % 8; }
     // The track the piece belongs to, or null.
     eHippodrome* hippodrome() const { return mHippodrome; }
     void setHippodrome(eHippodrome* h) { mHippodrome = h; }

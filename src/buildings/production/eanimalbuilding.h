@@ -5,7 +5,7 @@
 
 class eCharacter;
 
-// The 1 x 2 pen of one grazing animal (sheep 18, goat 19, cattle 20). It
+// The 1 x 2 pen of one grazing animal (goat 18, sheep 19, cattle 20). It
 // keeps the animal on the board while it stands.
 class eAnimalBuilding : public eBuilding {
 public:
@@ -17,8 +17,8 @@ public:
     // stays.
     void nextMonth() override;
     // The building's record, then the animal's io id (-1 for none). An
-    // animal that cannot live in the pen (a sheep pen holds a sheep, 8, a
-    // goat pen a goat, 9, a cattle pen cattle, 10-13) fails the load.
+    // animal that cannot live in the pen (a goat pen holds a goat, 9, a
+    // sheep pen a sheep, 8, a cattle pen cattle, 10-13) fails the load.
     void read(eReadStream& src) override;
     void write(eWriteStream& dst) const override;
 

@@ -6,6 +6,7 @@
 #include "board/eboardgeometry.h"
 #include "board/egameboard.h"
 #include "board/ereadstream.h"
+#include "board/ethreadboard.h"
 #include "board/ethreadtile.h"
 #include "board/etile.h"
 #include "board/ewalkableobject.h"
@@ -194,14 +195,24 @@ bool eCartTransporterAction::cartTargetTest(const eThreadTile* tile,
                                             const std::vector<eCartTask>& tasks,
                                             const SDL_Rect& homeRect, bool homeIsStorage,
                                             eSearchResult& result) {
-    if(!tile) return false;
-    const eThreadBuilding& b = tile->building();
-    if(b.type() == eBuildingType::noBuilding || tileInRect(tile, homeRect)) return false;
+    if(!tile || tileInRect(tile, homeRect)) return false;
+    const eCartTask* const task = cartTaskServed(tile->building(), tasks, homeIsStorage);
+    if(!task) return false;
+    result.task = *task;
+    result.x = tile->x();
+    result.y = tile->y();
+    return true;
+}
+
+const eCartTask* eCartTransporterAction::cartTaskServed(const eThreadBuilding& b,
+                                                        const std::vector<eCartTask>& tasks,
+                                                        bool homeIsStorage) {
+    if(b.type() == eBuildingType::noBuilding) return nullptr;
     const bool storage = cartStorageType(static_cast<int>(b.type()));
     const int slots = b.slotCount();
     // Roads and most buildings hold nothing a cart could serve: the search
     // meets them thousands of times.
-    if(!storage && slots == 0) return false;
+    if(!storage && slots == 0) return nullptr;
     for(const eCartTask& task : tasks) {
         int available = 0;
         if(task.kind == 0) {
@@ -223,12 +234,21 @@ bool eCartTransporterAction::cartTargetTest(const eThreadTile* tile,
             available = b.spaceFor(task.resource);
             if(available < 1) continue;
         }
-        if(std::min(task.amount, available) >= 1) {
-            result.task = task;
-            result.x = tile->x();
-            result.y = tile->y();
-            return true;
-        }
+        if(std::min(task.amount, available) >= 1) return &task;
+    }
+    return nullptr;
+}
+
+bool eCartTransporterAction::anyCartTarget(const eThreadBoard& board,
+                                           const std::vector<eCartTask>& tasks,
+                                           const SDL_Rect& homeRect, bool homeIsStorage) {
+    const eThreadBuilding* tested = nullptr;
+    for(const auto& g : board.goodsTiles()) {
+        // The tiles of one building give one answer: the home's tiles
+        // never pass, another building's all alike.
+        if(g.record == tested || rectContains(homeRect, g.x, g.y)) continue;
+        if(cartTaskServed(*g.record, tasks, homeIsStorage)) return true;
+        tested = g.record;
     }
     return false;
 }
@@ -270,6 +290,10 @@ void eCartTransporterAction::findTarget(const std::vector<eCartTask>& tasks) {
     const auto shared = std::make_shared<const std::vector<eCartTask>>(tasks);
     const SDL_Rect homeRect = home->tileRect();
     const bool homeIsStorage = cartStorageType(static_cast<int>(home->type()));
+    // A stalled cart's search would otherwise cover every road it reaches.
+    a->setAnyEndTest([shared, homeRect, homeIsStorage](eThreadBoard& board) {
+        return anyCartTarget(board, *shared, homeRect, homeIsStorage);
+    });
     a->start([shared, homeRect, homeIsStorage, result](eThreadTile* t) {
         return cartTargetTest(t, *shared, homeRect, homeIsStorage, *result);
     }, cartWalkable());

@@ -9,6 +9,8 @@
 
 class eCartTransporter;
 class eWalkableObject;
+class eThreadBoard;
+class eThreadBuilding;
 class eThreadTile;
 
 // The behaviour of a goods cart (action type id 4): it asks its home
@@ -70,6 +72,16 @@ public:
     static bool cartTargetTest(const eThreadTile* tile, const std::vector<eCartTask>& tasks,
                                const SDL_Rect& homeRect, bool homeIsStorage,
                                eSearchResult& result);
+    // The building part of that test: the first task the copied building
+    // serves, or null.
+    static const eCartTask* cartTaskServed(const eThreadBuilding& b,
+                                           const std::vector<eCartTask>& tasks,
+                                           bool homeIsStorage);
+    // Whether any tile of the copy passes that test: only tiles of buildings
+    // that hold goods can. A search that none passes fails without walking
+    // the roads.
+    static bool anyCartTarget(const eThreadBoard& board, const std::vector<eCartTask>& tasks,
+                              const SDL_Rect& homeRect, bool homeIsStorage);
 
     eBuildingWithResource* building() const { return mBuilding.get(); }
     void setBuilding(eBuildingWithResource* b) { mBuilding = b; }

@@ -100,6 +100,7 @@ void eMoveToAction::start(const eEndTest& endTest,
                                         onFailed, mOnlyOrthogonal, mMaxFindDistance,
                                         mCostFunction, endTileGetter, false);
     task->setChangeMask(mChangeMask);
+    task->setAnyEndTest(mAnyEndTest);
     if(b) {
         b->threadPool().queueTask(task);
     } else {

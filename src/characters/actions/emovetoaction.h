@@ -71,6 +71,8 @@ public:
     void setMaxWalkDistance(int d) { mMaxWalkDistance = d; }
     void setObsticleHandler(const std::shared_ptr<eObsticleHandler>& h) { mObsticleHandler = h; }
     void setCostFunction(const eCost& c) { mCostFunction = c; }
+    // The search's pre-test on the worker (ePathFindTask::setAnyEndTest).
+    void setAnyEndTest(const ePathFindTask::eAnyEndTest& t) { mAnyEndTest = t; }
     // Steps of the path being walked (after removeLastStep); 0 until found.
     int pathLength() const { return mPathLength; }
     // True from start until the search's result has been delivered.
@@ -93,6 +95,7 @@ private:
     int mPathLength = 0;
     std::shared_ptr<eObsticleHandler> mObsticleHandler;
     eCost mCostFunction;
+    ePathFindTask::eAnyEndTest mAnyEndTest;
     bool mSearching = false;
     bool mSearchLost = false;
 };

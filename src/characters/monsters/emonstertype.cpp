@@ -1,5 +1,7 @@
 #include "characters/monsters/emonstertype.h"
 
+#include <iterator>
+
 #include "characters/echaracter.h"
 #include "characters/echaracterfactory.h"
 #include "characters/gods/egodtype.h"
@@ -60,6 +62,19 @@ std::string monsterName(eMonsterType type) {
 eHeroType monsterSlayer(eMonsterType type) {
     const eMonsterRecord* const r = monsterRecord(type);
     return r ? r->slayer : eHeroType::jason;
+}
+
+eMonsterType godMonsterType(eGodType god) {
+    // By god number: Aphrodite to Tesk.
+    static constexpr eMonsterType monsters[] = {
+        eMonsterType::hector,   eMonsterType::scylla,     eMonsterType::dragon,
+        eMonsterType::calydonianBoar, eMonsterType::hydra, eMonsterType::chimera,
+        eMonsterType::medusa,   eMonsterType::maenads,    eMonsterType::cerberus,
+        eMonsterType::talos,    eMonsterType::sphinx,     eMonsterType::minotaur,
+        eMonsterType::kraken,   eMonsterType::cyclops};
+    const int g = static_cast<int>(god);
+    if(g < 0 || g >= static_cast<int>(std::size(monsters))) return eMonsterType::talos;
+    return monsters[g];
 }
 
 eMonsterType monsterTypeFromClassicId(int id) {

@@ -30,6 +30,7 @@ enum class eMonsterType : int {
 
 class eCharacter;
 class eGameBoard;
+enum class eGodType;
 
 // 95-111 give the monster (ok true); any other type gives the Calydonian
 // boar (ok false).
@@ -42,6 +43,8 @@ std::string monsterName(eMonsterType type);
 // The hero who fights the monster; Jason for the satyr and any value not
 // listed.
 eHeroType monsterSlayer(eMonsterType type);
+// The monster the god sends; Talos for a value outside 0-13.
+eMonsterType godMonsterType(eGodType god);
 // The monster an older game's file names by its id; Talos for 9 and for
 // every id not listed.
 eMonsterType monsterTypeFromClassicId(int id);

@@ -272,7 +272,12 @@ void eChooseGameEditMenu::openSelection(bool editor) {
     eMainWindow* const w = window();
     const auto campaign = std::make_shared<eCampaign>();
     if(mClassic) {
-        importClassicCampaign(*campaign, mTitle, mPath);
+        // An adventure whose file did not open or whose parent map could
+        // not be read has no board to edit or play.
+        if(!importClassicCampaign(*campaign, mTitle, mPath)) {
+            showFailure("This adventure could not be imported.");
+            return;
+        }
     } else if(!campaign->readPack(mName)) {
         // A damaged pack is not opened half read: the editor would save
         // the empty rest over it.

@@ -19,3 +19,19 @@ void eTerrainEditMenu::initialize(eGameWidget* view, eGameBoard* board) {
     // Not yet available: wire in here (tab column, the fourteen tool pages,
     // territory buttons, the checkable buttons beside the rotate button).
 }
+
+int eTerrainEditMenu::currentTool() const {
+    if(mTab == 1) return 1;
+    if(mTab == 4) return 8;
+    return mTool;
+}
+
+bool eTerrainEditMenu::singleTileTool() const {
+    if(mTab == 1 || mTab == 4) return false;
+    if(mTool < 1040 || mTool > 1058) return false;
+    return mTool != 1044 && mTool != 1045 && (mTool < 1055 || mTool > 1057);
+}
+
+int eTerrainEditMenu::brushKind() const { return singleTileTool() ? 1 : mBrushKind; }
+
+int eTerrainEditMenu::brushSize() const { return singleTileTool() ? 1 : mBrushSize; }

@@ -44,6 +44,14 @@ public:
     // Back to no tool, without running the mode action.
     void clearBuildMode() { mBuildMode = eBuildingMode::none; }
     int tradeCityIndex() const { return mTradeCityIndex; }
+    // The extra value the chosen build-list entry stored with its mode: the
+    // index of the world city a new trade post trades with.
+    int buildParameter() const { return mTradeCityIndex; }
+    // Chooses a tool as a build-list entry does, with its extra value.
+    void setBuildMode(eBuildingMode mode, int parameter = -1) {
+        mBuildMode = mode;
+        mTradeCityIndex = parameter;
+    }
     // The city-editor flag: availability no longer limits the build
     // buttons, popups and tabs.
     bool editor() const { return mEditor; }

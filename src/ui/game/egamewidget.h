@@ -12,7 +12,10 @@
 #include "board/ecityid.h"
 #include "board/eeventdata.h"
 #include "board/eplayercitytarget.h"
+#include "board/eorientation.h"
 #include "board/estdpointer.h"
+#include "board/eterrain.h"
+#include "board/eresourcetype.h"
 #include "ui/emainwidget.h"
 #include "ui/game/eviewmode.h"
 
@@ -240,6 +243,65 @@ public:
     // city's district being edited, in a list dialog.
     void openDistrictConditions();
 
+    // ---- build site tests and path tools (egamewidgetsites.cpp) ----
+    // The tile holds an empty agora stall (type 41) at its own centre and
+    // the stall's agora has no vendor of the mask.
+    bool isFreeAgoraSpace(int x, int y, eResourceType mask) const;
+    // The water tile (terrain exactly 4) reaches the viewed city's river
+    // entry over water within 1,000 steps.
+    bool isRiverConnected(int x, int y) const;
+    // The 2 x 2 shore site x..x + 1, y - 1..y and the direction it faces.
+    bool shoreSite2x2(int x, int y, int& orientation) const;
+    // The 3 x 3 shore site x - 1..x + 1, y - 1..y + 1 and its direction.
+    bool shoreSite3x3(int x, int y, int& orientation) const;
+    // A pier's shore site with room for its 4 x 4 trade post on land.
+    bool canBuildPier(int x, int y, int& orientation, eCityId cityId, int playerId,
+                      bool editor) const;
+    bool canBuildNextToRoad(eTile* tile, eCityId cityId, int playerId, bool editor) const;
+    // The road path from the hovered tile to the pressed one, the last step
+    // first; false without one within 100 steps.
+    bool findRoadPath(std::vector<eOrientation>& path) const;
+    // The six road tiles and twelve stall tiles of an agora whose road run
+    // starts at the tile; empty when the site fails.
+    void agoraSiteAt(std::vector<eTile*>& tiles, eTile* start, int orientation, eCityId cityId,
+                     int playerId) const;
+    // The agora site near the hovered tile, one or both stall bands.
+    void findAgoraSite(std::vector<eTile*>& tiles, eTile* hover, bool bothSides, int& orientation,
+                       eCityId cityId, int playerId) const;
+
+    // ---- preview variants and terrain tools (egamewidgettools.cpp) ----
+    int previewVariantIndex() const { return mPreviewTime / 150; }
+    // The variant shown now; -1 when no variant fits.
+    int currentPreviewVariant() const;
+    // The hippodrome piece kinds that join the pieces around the hovered
+    // 4 x 4 site.
+    void updateHippodromeVariants();
+    // The function the terrain editor's tool applies to each brushed tile;
+    // empty for the tools that change no tile.
+    std::function<void(eTile*)> terrainTool() const;
+
+    // ---- build action on release (egamewidgetbuild.cpp) ----
+    // Carries out the terrain tool or the build mode on the tiles of the
+    // drag; false when nothing was attempted.
+    bool handleBuildRelease();
+    // The drag's tiles, as the input handling records them.
+    void setPressTile(int x, int y) {
+        mPressX = x;
+        mPressY = y;
+    }
+    void setHoverTile(int x, int y) {
+        mHoverX = x;
+        mHoverY = y;
+    }
+    void setBrushTiles(const std::vector<eTile*>& tiles) { mBrushTiles = tiles; }
+    void setPreviewFlipped(bool flipped) { mPreviewFlipped = flipped; }
+    void setPreviewRotation(int rotation) { mPreviewRotation = rotation; }
+    void setPreviewTime(int time) { mPreviewTime = time; }
+    // The human player: the id every charge and ownership test uses.
+    int humanPlayer() const;
+    // How often a release played the place-building sound.
+    int placeSoundCount() const { return mPlaceSoundCount; }
+
     // ---- the frame (egamewidgetpaint.cpp) ----
     // Until the painter comes: the frame's upkeep (viewed city, counters,
     // tips) and an outline of each visible tile at its reference point,
@@ -409,4 +471,5 @@ private:
     eLabel* mCityNameLabel = nullptr;
     eLabel* mCityPriceLabel = nullptr;
     eFramedButton* mCityBuyButton = nullptr;
+    int mPlaceSoundCount = 0;
 };

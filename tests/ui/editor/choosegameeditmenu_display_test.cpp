@@ -9,9 +9,12 @@
 #include "app/egamedirectory.h"
 #include "app/emainloop.h"
 #include "board/egameboard.h"
+#include "board/etexthelpers.h"
 #include "board/ewritestream.h"
 #include "campaign/ecampaign.h"
+#include "campaign/eepisode.h"
 #include "support/gametextsfill.h"
+#include "support/pakfixtures.h"
 #include "support/playerinput.h"
 #include "ui/ebitmapwidget.h"
 #include "ui/edialogs.h"
@@ -20,6 +23,7 @@
 #include "ui/eepisodeintroductionwidget.h"
 #include "ui/eframedbutton.h"
 #include "ui/elineedit.h"
+#include "text/egametexts.h"
 #include "ui/emainmenu.h"
 #include "ui/escrollwidget.h"
 #include "../uitestutil.h"
@@ -398,3 +402,79 @@ TEST_F(ChooseGameEditMenuOnDisplay, DeleteNeverFollowsALinkOrTouchesAnAdventure)
 }
 
 } // namespace
+
+namespace {
+// An older game's adventure: one parent episode on a small map, its texts
+// from game messages.
+ePakBytes trialAdventure() {
+    ePakAdventureWriter w(false, false);
+    w.setParentCount(1);
+    w.setCampaignMessages(6001, 0);
+    w.setMessages(0, 6002, 0);
+    w.setHeader(5);
+    w.setGoals(0, {{0, {500, 0, 0, 0}}});
+    ePakMapSpec map = variedPakMap(24);
+    setPakWorld(map, pakAdventureWorld());
+    w.addMap(writePakMapBlock(map));
+    return w.bytes();
+}
+} // namespace
+
+TEST_F(ChooseGameEditMenuOnDisplay, AnOlderAdventureIsImportedPlayedOrEdited) {
+    gameMessages[6001] = {"Trial Title", "A trial of the import.", ""};
+    gameMessages[6002] = {"First Steps", "Build a city by the sea.", ""};
+    const ePakBytes bytes = trialAdventure();
+    folder().write("older/Adventures/Trial#.pak", std::string(bytes.begin(), bytes.end()));
+    // The list offers an adventure without a texts file when its name holds
+    // one of the older game's marks. One too short to hold a map is refused.
+    folder().write("older/Adventures/Zbroken#.pak", std::string(bytes.begin(), bytes.begin() + 50000));
+
+    const auto chooseAndProceed = [this](bool editor, const std::string& file) {
+        eChooseGameEditMenu* const menu = show(editor);
+        EXPECT_NE(menu, nullptr);
+        if(!menu) return menu;
+        for(eButtonBase* const b : entriesOf(menu)) {
+            mInput->click(listOf(menu), b);
+            if(fileNameOf(menu->path()) == file) break;
+        }
+        EXPECT_TRUE(menu->classic());
+        testing::internal::CaptureStdout();
+        mInput->click(findWidgets<eProceedButton>(menu).at(0));
+        testing::internal::GetCapturedStdout();
+        return menu;
+    };
+
+    // Play: the first episode's introduction under the campaign's title.
+    chooseAndProceed(false, "Trial#.pak");
+    auto* const intro = dynamic_cast<eEpisodeIntroductionWidget*>(window().currentWidget());
+    ASSERT_NE(intro, nullptr);
+    ASSERT_NE(window().campaign(), nullptr);
+    EXPECT_EQ(window().campaign()->name, "Trial#");
+    EXPECT_TRUE(window().campaign()->fromClassic);
+    EXPECT_EQ(window().campaign()->classicCampaignId, 9);
+    EXPECT_NE(findWithText<eLabel>(intro, "Trial Title"), nullptr);
+    EXPECT_EQ(window().campaign()->parentEpisodes.at(0)->introduction,
+              "Build a city by the sea.");
+    paintAndRead("campaign_chooser_adventure_introduction");
+
+    // Editor: the campaign's boards are flagged for the editor.
+    chooseAndProceed(true, "Trial#.pak");
+    auto* const editorMenu = dynamic_cast<eEditorMainMenu*>(window().currentWidget());
+    ASSERT_NE(editorMenu, nullptr);
+    const auto& edited = *editorMenu->campaign();
+    EXPECT_TRUE(edited.worldBoard.editorMode());
+    EXPECT_TRUE(edited.parentBoard->editorMode());
+    EXPECT_GT(edited.parentBoard->width(), 1);
+    for(const auto& b : edited.colonyBoards) EXPECT_TRUE(b->editorMode());
+
+    // The short file: a message, and the list stays.
+    for(const bool editor : {false, true}) {
+        eChooseGameEditMenu* const menu = chooseAndProceed(editor, "Zbroken#.pak");
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(current(), menu);
+        EXPECT_EQ(findWidgets<eMessageWidget>(menu).size(), 1u) << editor;
+        mInput->key(SDL_SCANCODE_ESCAPE);
+    }
+    gameMessages.erase(6001);
+    gameMessages.erase(6002);
+}

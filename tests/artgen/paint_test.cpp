@@ -1,0 +1,214 @@
+// The painters of buildings, overlays and piles, each on a one-sheet
+// fixture: what each must show is read back from the painted page.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "artgentestutil.h"
+#include "mark.h"
+#include "paint.h"
+#include "sheets.h"
+#include "sizes.h"
+
+using namespace artgen;
+
+namespace {
+
+const char* kPaintPalette = R"(colour ink #1E1E1E
+colour culture #9B6FC8
+colour religion #F0E6C8
+colour infrastructure #9A9A9A
+colour storage #8B5A2B
+colour civic #6A7FB0
+colour decoration #4FA860
+colour panel #C8B48C
+hues goods 4
+)";
+
+// One sheet "one" of the given description, laid out and painted at a
+// tile height: its page 0 and the row rectangles.
+struct PaintedSheet {
+    Model model;
+    Built built;
+    Image page;
+    const BuiltSheet* sheet = nullptr;
+    int hi = 0;
+
+    PaintedSheet(const std::string& desc, int tileHeight, const std::string& packs = "pages one\n") {
+        model = test::modelOf(desc, packs, "", kPaintPalette);
+        built = buildTables(model);
+        sheet = built.find("one");
+        hi = heightIndex(tileHeight);
+        const std::vector<Point>* offsets =
+            sheet->desc->offsets.empty() ? nullptr : &built.offsets.at(sheet->desc->offsets);
+        page = paintSheetPage(*sheet, hi, 0, sheet->pageSizes[static_cast<size_t>(hi)][0], model.palette, offsets);
+    }
+    const Placed& frame(int row) const { return sheet->frames[static_cast<size_t>(hi)][static_cast<size_t>(row)]; }
+    // A pixel of row `row` at (x, y) of its rectangle.
+    Rgba at(int row, int x, int y) const { return page.get(frame(row).x + x, frame(row).y + y); }
+    // Pixels of the row equal to colour.
+    int count(int row, Rgba colour) const {
+        const Placed& f = frame(row);
+        int n = 0;
+        for(int y = 0; y < f.h; ++y) {
+            for(int x = 0; x < f.w; ++x) n += page.get(f.x + x, f.y + y) == colour ? 1 : 0;
+        }
+        return n;
+    }
+    bool marked(int row) const {
+        const Placed& f = frame(row);
+        return hasMark(page.px.data(), page.w * 4, f.x, f.y, f.w, f.h, markValue(sheet->desc->first + row, "one"));
+    }
+};
+
+const Rgba kTransparent{0, 0, 0, 0};
+const Rgba kCulture{0x9B, 0x6F, 0xC8, 255};
+
+} // namespace
+
+TEST(ArtPaintBuildings, BoxesStandOnTheirFootprintWithTheRoofInTheirColour) {
+    // A two-tile house, a tall four-tile building, a statue, a wall piece
+    // and an animation frame.
+    const PaintedSheet s("sheet one family building colour culture first 5\n"
+                         "  strip 1 house foot 2 size 118x60\n"
+                         "  strip 1 building foot 4 size 238x200\n"
+                         "  strip 1 statue foot 2 size 118x200\n"
+                         "  strip 1 wall tiles 1 size 58x30\n"
+                         "  strip 4 anim size 40x30\n",
+                         30, "pages one 15=0 30=0 45=0 60=0-1\n");
+    for(int row = 0; row < 8; ++row) EXPECT_TRUE(s.marked(row)) << row;
+    for(const int row : {0, 1}) {
+        SCOPED_TRACE(row);
+        const Placed& f = s.frame(row);
+        // Outside the footprint's corners nothing is drawn.
+        EXPECT_EQ(s.at(row, 0, f.h - 1), kTransparent);
+        EXPECT_EQ(s.at(row, f.w - 1, f.h - 1), kTransparent);
+        // The footprint's bottom corner in the ground's shade of the colour.
+        EXPECT_EQ(s.at(row, f.w / 2 - 8, f.h - 6), shade(kCulture, -40));
+        // Walls: the left face a quarter darker than the stone, the right
+        // face lighter, each on its own side of the middle.
+        const Rgba left = shade({0xDC, 0xD2, 0xBE, 255}, -25);
+        const Rgba right = shade({0xDC, 0xD2, 0xBE, 255}, 15);
+        int leftPixels = 0, rightPixels = 0;
+        for(int y = 0; y < f.h; ++y) {
+            for(int x = 0; x < f.w; ++x) {
+                const Rgba p = s.at(row, x, y);
+                if(p == left) {
+                    ++leftPixels;
+                    EXPECT_LE(x, f.w / 2) << x << "," << y;
+                }
+                if(p == right) {
+                    ++rightPixels;
+                    EXPECT_GE(x, f.w / 2 - 1) << x << "," << y;
+                }
+            }
+        }
+        EXPECT_GT(leftPixels, f.w);
+        EXPECT_GT(rightPixels, f.w);
+    }
+    // The tall building's box reaches the top; its roof is the category colour.
+    EXPECT_GT(s.count(1, kCulture), 5000);
+    EXPECT_EQ(s.at(1, 118, 30), kCulture);
+    // The statue: a pillar up the middle, nothing at the sides above its base.
+    EXPECT_NE(s.at(2, 59, 100), kTransparent);
+    EXPECT_EQ(s.at(2, 5, 100), kTransparent);
+    // The wall piece lies flat: its diamond fills the middle of its edges.
+    EXPECT_NE(s.at(3, 2, 15), kTransparent);
+    EXPECT_EQ(s.at(3, 0, 0), kTransparent);
+    // Animation frames fill further as they run: frame k of 4 fills (k + 1) / 4.
+    int before = 0;
+    for(int row = 4; row < 8; ++row) {
+        const int filled = s.count(row, kCulture);
+        EXPECT_GT(filled, before) << row;
+        before = filled;
+    }
+    // The last frame is filled but for its label and mark.
+    EXPECT_GT(s.count(7, kCulture), 38 * 28 * 8 / 10);
+}
+
+TEST(ArtPaintOverlays, ChipsSweepWithTheirFrameAndDotTheirAnchor) {
+    // Two collections of three frames, and a set of eight directions.
+    const PaintedSheet s("sheet one family overlay colour culture first 2 offsets t\n"
+                         "  strip 3 anim size 60x40 anchor const 10 30\n"
+                         "  strip 3 anim size 60x40 anchor const 50 8\n"
+                         "  dir8 1 anim size 40x40 anchor const 20 20\n"
+                         "table t rows 20 mirror copy last 0,0\n"
+                         "  free 1 size 10x10 anchor const 1 1\n"
+                         "  free 16-19 size 10x10 anchor const 1 1\n",
+                         60);
+    const Rgba white{0xFF, 0xFF, 0xFF, 255};
+    for(const int row : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 13}) EXPECT_TRUE(s.marked(row)) << row;
+    // Frame k of three: filled to (k + 1) / 3 of the chip's inner width.
+    for(int k = 0; k < 3; ++k) {
+        int filled = 0;
+        for(int x = 1; x < 119; ++x) filled += s.at(k, x, 30) == kCulture ? 1 : 0;
+        EXPECT_NEAR(filled, 118 * (k + 1) / 3, 2) << k;
+    }
+    // The anchor dot at the offset scaled to the tile height: (10, 30) at
+    // 30 is (20, 60) at 60.
+    EXPECT_EQ(s.at(0, 20 + 3, 60), white);
+    EXPECT_EQ(s.at(3, 100 + 3, 16), white);
+    // Directions point their own way: direction 1 to the right, 3 down and
+    // 7 up, from the middle of an 80 x 80 chip.
+    auto whiteExtent = [&](int row, bool maxX, bool maxY) {
+        int best = maxX || maxY ? -1 : 1000;
+        for(int y = 0; y < 80; ++y) {
+            for(int x = 0; x < 80; ++x) {
+                if(!(s.at(row, x, y) == white)) continue;
+                const int v = maxX ? x : y;
+                best = maxX || maxY ? std::max(best, v) : std::min(best, v);
+            }
+        }
+        return best;
+    };
+    EXPECT_GT(whiteExtent(7, true, false), 50);
+    EXPECT_GT(whiteExtent(9, false, true), 47);
+    EXPECT_LT(whiteExtent(13, false, false), 33);
+}
+
+TEST(ArtPaintPiles, CubesInTheGoodsColourIndicatorsFlagsAndMarkers) {
+    const PaintedSheet s("sheet one family piles colour storage first 1\n"
+                         "  strip 4 bay2 size 58x36\n"
+                         "  strip 8 raw3 size 58x44\n"
+                         "  strip 1 enough size 18x18\n"
+                         "  strip 1 lacking size 18x18\n"
+                         "  strip 2 flag size 34x78\n"
+                         "  strip 3 column size 48x34\n"
+                         "  strip 1 marker size 34x20\n",
+                         30);
+    for(int row = 0; row < 20; ++row) EXPECT_TRUE(s.marked(row)) << row;
+    const Rgb* two = s.model.palette.find("goods2");
+    const Rgb* three = s.model.palette.find("goods3");
+    ASSERT_TRUE(two && three);
+    // Cube pixels of a good: tops, left and right faces.
+    auto cubes = [&](int row, const Rgb* good) {
+        const Rgba c = rgba(*good);
+        return s.count(row, shade(c, 30)) + s.count(row, shade(c, -25)) + s.count(row, shade(c, 15));
+    };
+    // Fill levels 1 to 4 of good 2: more cubes each level, none of good 3.
+    int before = 0;
+    for(int row = 0; row < 4; ++row) {
+        const int n = cubes(row, two);
+        EXPECT_GT(n, before) << row;
+        EXPECT_EQ(cubes(row, three), 0) << row;
+        before = n;
+    }
+    // Stock piles of good 3 grow by one cube an image, up to eight.
+    EXPECT_LT(cubes(4, three), cubes(7, three));
+    EXPECT_LT(cubes(7, three), cubes(11, three));
+    // Green when a house has enough, red when it lacks.
+    EXPECT_EQ(s.at(12, 9, 3), (Rgba{0x3C, 0xB4, 0x3C, 255}));
+    EXPECT_EQ(s.at(13, 9, 3), (Rgba{0xDC, 0x32, 0x32, 255}));
+    // The flag waves: its two frames differ.
+    bool differ = false;
+    for(int y = 0; y < 78 && !differ; ++y) {
+        for(int x = 0; x < 34; ++x) differ = differ || !(s.at(14, x, y) == s.at(15, x, y));
+    }
+    EXPECT_TRUE(differ);
+    // A column's top is wider at its cap than its segment is.
+    EXPECT_NE(s.at(16, 2, 11), kTransparent);
+    EXPECT_EQ(s.at(16, 2, 33), kTransparent);
+    EXPECT_NE(s.at(18, 1, 33), kTransparent);
+    // The marker symbol is a plate in the sheet's colour family.
+    EXPECT_NE(s.at(19, 17, 10), kTransparent);
+}

@@ -1,0 +1,227 @@
+// Buildings: the footprint diamond across the bottom of the picture and a
+// box standing on it, its left face a quarter darker, its right face
+// lighter, its roof in the colour of the building's category and its label
+// on the right face. Statues and columns stand as pillars; walls, bridges,
+// avenues, parks and tiles lie flat as marked diamonds; plants and crops
+// grow with their stage; stone piles and food heaps are cubes; frames
+// drawn over a building are chips like the overlays'.
+#include <algorithm>
+#include <string>
+
+#include "hash.h"
+#include "paint.h"
+
+namespace artgen {
+
+namespace {
+
+const Rgba kStone{0xDC, 0xD2, 0xBE, 255};
+const Rgba kSoil{0xA8, 0x9A, 0x7A, 255};
+const Rgba kLeaves{0x3E, 0x8A, 0x38, 255};
+const Rgba kTimber{0x6B, 0x4A, 0x2B, 255};
+
+bool isOneOf(const std::string& role, std::initializer_list<const char*> roles) {
+    return std::any_of(roles.begin(), roles.end(), [&](const char* r) { return role == r; });
+}
+
+Diamond insetOf(const Diamond& d, int percent) {
+    const Point m = d.centre();
+    return {Diamond::along(d.top, m, percent), Diamond::along(d.right, m, percent), Diamond::along(d.bottom, m, percent),
+            Diamond::along(d.left, m, percent)};
+}
+
+// The footprint, and a box on it as high as the picture leaves room for:
+// a picture no higher than its footprint gets a narrower, lower box.
+void box(Canvas& c, const ImageContext& im) {
+    const Diamond g = diamondOf(im.w, im.h);
+    const int dh = g.bottom.y - g.top.y;
+    ground(c, g, shade(im.colour, -40));
+    const int room = g.top.y;
+    const int inset = std::clamp((dh / 4 - room) * 200 / std::max(1, dh), 14, 40);
+    const Diamond f = insetOf(g, inset);
+    const int lift = f.top.y - 1;
+    if(lift < 2) {
+        ground(c, f, im.colour);
+        labelIn(c, im, f.left.x + 2, f.top.y + 1, f.right.x - f.left.x - 4, f.bottom.y - f.top.y - 2);
+        return;
+    }
+    raised(c, f, lift, im.colour, kStone);
+    // The label on the right face: a rectangle below the face's top edge
+    // at its left end and above its bottom edge at its right end (the edges
+    // fall by one pixel in two).
+    const int x0 = f.bottom.x + 2;
+    const int x1 = f.right.x - 2;
+    const int faceW = x1 - x0;
+    const int top = f.bottom.y - lift + 2;
+    const int bottom = f.bottom.y - 2 - faceW / 2;
+    if(labelIn(c, im, x0, top, faceW, bottom - top)) return;
+    // Else on the middle of the roof.
+    const Diamond roof = f.raisedBy(lift);
+    const int rw = (roof.right.x - roof.left.x) / 2;
+    const int rh = (roof.bottom.y - roof.top.y) / 2;
+    labelIn(c, im, roof.top.x - rw / 2, roof.centre().y - rh / 2, rw, rh);
+}
+
+// A flat piece across the picture's width: the diamond in its colour with
+// a pattern by role and the piece's place in its block.
+void flat(Canvas& c, const ImageContext& im) {
+    const std::string& role = im.block.role;
+    const Diamond d = diamondOf(im.w, im.h);
+    const int k = im.info.indexInBlock;
+    Rgba fill = im.colour;
+    if(role == "park") fill = im.named("decoration", {0x4F, 0xA8, 0x60, 255});
+    ground(c, d, fill);
+    const Rgba line = shade(fill, -30);
+    if(role == "park") {
+        // Bushes and a path.
+        SplitMix64 rng = seededBy(im.sheet.name, im.image);
+        c.line(d.left.x + 2, d.left.y, d.right.x - 2, d.right.y, shade(fill, 35));
+        const int bushes = std::max(2, (d.right.x - d.left.x) / std::max(6, im.scaled(14)));
+        for(int i = 0; i < bushes; ++i) {
+            const Point p = Diamond::along(Diamond::along(d.top, d.bottom, rng.range(25, 75)), i % 2 ? d.left : d.right,
+                                           rng.range(10, 55));
+            const int r = std::max(1, im.scaled(4));
+            c.fillEllipse(p.x, p.y - r / 2, r, std::max(1, r * 2 / 3), shade(kLeaves, rng.range(-15, 15)));
+        }
+    } else if(role == "wall") {
+        // Courses of stone; the piece's direction by the block position.
+        for(int t = 20; t < 100; t += 20) {
+            const bool alongLeft = k % 2 == 0;
+            const Point a = Diamond::along(alongLeft ? d.top : d.left, alongLeft ? d.left : d.bottom, t);
+            const Point b = Diamond::along(alongLeft ? d.right : d.top, alongLeft ? d.bottom : d.right, t);
+            c.line(a.x, a.y, b.x, b.y, line);
+        }
+    } else if(role == "bridge") {
+        // The deck with its two rails and posts rising above the back edges.
+        const int post = std::max(2, std::min(d.top.y, im.scaled(8)));
+        for(int t = 0; t <= 100; t += 25) {
+            const Point a = Diamond::along(d.left, d.top, t);
+            const Point b = Diamond::along(d.top, d.right, t);
+            c.line(a.x, a.y, a.x, a.y - post, kTimber);
+            c.line(b.x, b.y, b.x, b.y - post, kTimber);
+        }
+        c.line(d.left.x, d.left.y - post, d.top.x, d.top.y - post, kTimber);
+        c.line(d.top.x, d.top.y - post, d.right.x, d.right.y - post, kTimber);
+        const Point a = Diamond::along(d.left, d.top, 50);
+        const Point b = Diamond::along(d.bottom, d.right, 50);
+        c.line(a.x, a.y, b.x, b.y, line);
+    } else {
+        // Tiles, avenues, roadblocks: paving lines, turned every second piece,
+        // and an inner border.
+        const Diamond inner = insetOf(d, 20);
+        outlinePolygon(c, inner.points(), line);
+        for(int t = 25; t < 100; t += 25) {
+            const bool turn = k % 2 == 1;
+            const Point a = Diamond::along(turn ? inner.top : inner.left, turn ? inner.right : inner.top, t);
+            const Point b = Diamond::along(turn ? inner.left : inner.bottom, turn ? inner.bottom : inner.right, t);
+            c.line(a.x, a.y, b.x, b.y, shade(fill, 20));
+        }
+    }
+    // The label in the middle, or where it does not fit, the piece's number
+    // in its block.
+    const int lw = (d.right.x - d.left.x) / 2;
+    const int lh = (d.bottom.y - d.top.y) / 2;
+    if(labelIn(c, im, d.top.x - lw / 2, d.centre().y - lh / 2, lw, lh)) return;
+    const std::string number = std::to_string(k);
+    const int tw = Canvas::textWidth(number, Canvas::Font::small3x5, 1);
+    if(d.bottom.y - d.top.y >= 9 && tw + 4 < d.right.x - d.left.x) {
+        c.text(d.top.x - tw / 2, d.centre().y - 2, number, kInk, Canvas::Font::small3x5, 1);
+    }
+}
+
+// A pillar on its footprint: shaded shaft, capital; statues carry a head
+// that looks the way the statue faces (one of four).
+void pillar(Canvas& c, const ImageContext& im, bool statue) {
+    const Diamond d = diamondOf(im.w, im.h);
+    ground(c, d, shade(kStone, -25));
+    const Point base = d.centre();
+    const int pw = std::max(3, im.w / 4);
+    const int capital = std::max(1, im.h / 16);
+    const int top = std::max(1, im.h / 14) + (statue ? pw / 2 + capital : 0);
+    const int x0 = base.x - pw / 2;
+    c.fillRect(x0, top, pw / 2, base.y - top, shade(im.colour, -25));
+    c.fillRect(x0 + pw / 2, top, pw - pw / 2, base.y - top, shade(im.colour, 15));
+    c.outlineRect(x0, top, pw, base.y - top, kInk);
+    c.fillRect(x0 - pw / 4, top - capital, pw + pw / 2, capital, im.colour);
+    c.outlineRect(x0 - pw / 4, top - capital, pw + pw / 2, capital, kInk);
+    if(statue) {
+        const int r = std::max(1, pw / 3);
+        const Point head{base.x, top - capital - r};
+        c.fillEllipse(head.x, head.y, r, r, shade(im.colour, 30));
+        c.outlineEllipse(head.x, head.y, r, r, kInk);
+        // Facing: four views a quarter turn apart, the first to the top right.
+        const Point nose = directionPoint(2 * (im.info.indexInBlock % 4), 8, r + std::max(1, r / 2));
+        c.line(head.x, head.y, head.x + nose.x, head.y + nose.y, kInk);
+    }
+    labelIn(c, im, 0, base.y + 1, im.w, im.h - base.y - 1);
+}
+
+// A plant or a crop at growth stage k of its block (six stages).
+void growth(Canvas& c, const ImageContext& im, bool crop) {
+    const Diamond d = diamondOf(im.w, im.h);
+    ground(c, d, kSoil);
+    const int stage = im.info.indexInBlock;
+    const int grown = (stage + 1) * 100 / 6; // percent
+    const Point m = d.centre();
+    if(crop) {
+        // Rows of tufts, taller with the stage, in a colour by crop.
+        const Rgba leaf = shade(kLeaves, (im.info.block * 23) % 40 - 10);
+        const int tall = std::max(1, (d.bottom.y - d.top.y) * grown / 100 / 2 + 1);
+        const int thick = std::max(1, im.scaled(3));
+        for(int row = 1; row <= 3; ++row) {
+            const Point a = Diamond::along(d.left, d.top, row * 25);
+            const Point b = Diamond::along(d.bottom, d.right, row * 25);
+            for(int t = 10; t <= 90; t += 20) {
+                const Point p = Diamond::along(a, b, t);
+                c.fillRect(p.x - thick / 2, p.y - tall, thick, tall + 1, leaf);
+                if(stage >= 4) c.fillRect(p.x - thick / 2, p.y - tall, thick, thick, im.colour);
+            }
+        }
+        return;
+    }
+    // A trunk and a crown, both growing; fruit from stage 4.
+    const int height = std::max(2, (m.y - 1) * grown / 100);
+    c.fillRect(m.x - std::max(1, im.scaled(2)) / 2, m.y - height / 2, std::max(1, im.scaled(2)), height / 2 + 1, kTimber);
+    const int rx = std::max(1, (d.right.x - d.left.x) * grown / 300);
+    const int ry = std::max(1, height / 2);
+    c.fillEllipse(m.x, m.y - height / 2 - ry / 2, rx, ry, kLeaves);
+    c.outlineEllipse(m.x, m.y - height / 2 - ry / 2, rx, ry, shade(kLeaves, -45));
+    if(stage >= 4) {
+        for(int i = -1; i <= 1; ++i) c.fillRect(m.x + i * rx / 2, m.y - height / 2 - ry / 2, 2, 2, im.colour);
+    }
+}
+
+} // namespace
+
+bool paintBuildingImage(Canvas& c, const ImageContext& im) {
+    const std::string& role = im.block.role;
+    if(isOneOf(role, {"anim", "alt", "hero"})) {
+        paintChip(c, im, im.info.indexInBlock, std::max(1, im.block.count), -1, 0);
+        return true;
+    }
+    if(role == "plant" || role == "crop") {
+        growth(c, im, role == "crop");
+        return true;
+    }
+    if(role == "stones") {
+        // The largest pile first: eight blocks down to one.
+        paintCubes(c, im, std::max(1, 8 - im.info.indexInBlock), im.named("marble", {0xE0, 0xE0, 0xE0, 255}));
+        return true;
+    }
+    if(role.rfind("heap", 0) == 0) {
+        paintCubes(c, im, 6, goodColour(im, im.colour));
+        return true;
+    }
+    if(isOneOf(role, {"tile", "wall", "bridge", "avenue", "park"})) {
+        flat(c, im);
+        return false;
+    }
+    if(role == "statue" || role == "pillar") {
+        pillar(c, im, role == "statue");
+        return false;
+    }
+    box(c, im);
+    return false;
+}
+
+} // namespace artgen
