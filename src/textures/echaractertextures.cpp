@@ -700,6 +700,3 @@ void eCharacterTextures::loadSet(eCharacterSpriteSet set) {
     }
 }
 
-void eCharacterTextures::cutSheet(const char* sheet) const {
-    if(sheetLoadObserver) sheetLoadObserver(*this, sheet);
-}

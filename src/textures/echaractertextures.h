@@ -253,8 +253,9 @@ struct eBannerTextures {
 // The per-size container of the character sprites: one sprite set per
 // character kind, filled on demand by one loader per sheet (or group of
 // sheets). A loader sets its loaded flag the first time it runs and does
-// nothing afterwards. The pages and frame tables of the sheets come with the
-// sprite sheet catalogue; until then a loader only sets its flag. Copying a
+// nothing afterwards; it cuts its sheets of the container's tile height (the
+// frame tables of 30 for any height but 15, 45 and 60, the pages of the
+// folder named after the height) with their offset tables. Copying a
 // container shares its textures.
 class eCharacterTextures {
 public:
@@ -267,8 +268,8 @@ public:
     // Runs the loader that fills a set (the loader of its group of sheets).
     void loadSet(eCharacterSpriteSet set);
 
-    // Called with the container and the first sheet's name each time a
-    // loader passes its flag test, where the sheet is cut; a test seam.
+    // Called with the container and a sheet's name each time a loader that
+    // passed its flag test starts cutting that sheet; a test seam.
     static void (*sheetLoadObserver)(const eCharacterTextures&, const char* sheet);
 
     void loadPeddler();
@@ -665,8 +666,4 @@ public:
     eRacingHorseTextures hippodromeHorse2;
     eRacingHorseTextures hippodromeHorse3;
     eRacingHorseTextures hippodromeHorse4;
-
-private:
-    // Tells the observer that a sheet is cut now.
-    void cutSheet(const char* sheet) const;
 };

@@ -212,6 +212,10 @@ TEST_F(TowerTest, ArcherOverlayShootsTowardsTheTargetOrTurnsWhileIdle) {
     fillTextureList(c.archer.fight, 6);
     fillTextureList(c.archer.idle, 4);
     fillTextureList(c.koralithTowerArcher.idle, 4);
+    // No loader cuts real sheets over the sprites put in here, nor into the
+    // size left empty.
+    markCharacterSheetsLoaded(c);
+    markCharacterSheetsLoaded(textures.characters(2));
     const auto t = towerAt(5, 5);
 
     const int expected[8] = {5, 0, 3, 7, 4, 2, 6, 1};

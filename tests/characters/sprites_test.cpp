@@ -36,7 +36,11 @@ constexpr int kSpriteClock = 200;
 
 class SpriteRuleTest : public ::testing::Test {
 protected:
-    SpriteRuleTest() : fBoard(makeCharacterTestBoard(8, 8)) {}
+    // The tests put in the sprites they draw: no loader cuts sheets over
+    // them, in any size.
+    SpriteRuleTest() : fBoard(makeCharacterTestBoard(8, 8)) {
+        for(int size = 0; size < 4; size++) markCharacterSheetsLoaded(fRegistry.characters(size));
+    }
 
     eCharacterTextures& texs() { return fRegistry.characters(kSpriteSize); }
 

@@ -163,14 +163,58 @@ void fillTextureList(std::vector<eTextureCollection>& list, int frames, int coun
     }
 }
 
+void markCharacterSheetsLoaded(eCharacterTextures& t) {
+    for(bool* flag : {
+            &t.peddlerLoaded, &t.actorLoaded, &t.oxLoaded, &t.porterLoaded, &t.oxHandlerLoaded,
+            &t.trailerLoaded, &t.settlers1Loaded, &t.fireFighterLoaded, &t.watchmanLoaded, &t.goatherdLoaded,
+            &t.bronzeMinerLoaded, &t.orichalcMinerLoaded, &t.artisanLoaded, &t.foodVendorLoaded,
+            &t.fleeceVendorLoaded, &t.oilVendorLoaded, &t.wineVendorLoaded, &t.armsVendorLoaded,
+            &t.horseVendorLoaded, &t.fleecedSheepLoaded, &t.horseLoaded, &t.shepherdLoaded,
+            &t.marbleMinerLoaded, &t.silverMinerLoaded, &t.archerLoaded, &t.koralithTowerArcherLoaded,
+            &t.lumberjackLoaded, &t.taxCollectorLoaded, &t.transporterLoaded, &t.growerLoaded,
+            &t.orangeTenderLoaded, &t.traderLoaded, &t.waterDistributorLoaded, &t.rockThrowerLoaded,
+            &t.hopliteLoaded, &t.horsemanLoaded, &t.amazonSpearLoaded, &t.amazonArcherLoaded,
+            &t.trojanHopliteLoaded, &t.trojanSpearthrowerLoaded, &t.trojanHorsemanLoaded,
+            &t.centaurHorsemanLoaded, &t.centaurArcherLoaded, &t.persianHopliteLoaded,
+            &t.persianHorsemanLoaded, &t.persianArcherLoaded, &t.egyptianHopliteLoaded,
+            &t.egyptianChariotLoaded, &t.egyptianArcherLoaded, &t.mayanHopliteLoaded, &t.mayanArcherLoaded,
+            &t.oceanidHopliteLoaded, &t.oceanidSpearthrowerLoaded, &t.phoenicianHorsemanLoaded,
+            &t.phoenicianArcherLoaded, &t.atlanteanHopliteLoaded, &t.atlanteanChariotLoaded,
+            &t.atlanteanArcherLoaded, &t.aresWarriorLoaded, &t.healerLoaded, &t.cartLoaded,
+            &t.orichalcCartLoaded, &t.orangesCartLoaded, &t.blackMarbleTrailerLoaded, &t.boarLoaded,
+            &t.gymnastLoaded, &t.competitorLoaded, &t.goatLoaded, &t.wolfLoaded, &t.hunterLoaded,
+            &t.deerHunterLoaded, &t.philosopherLoaded, &t.urchinGathererLoaded, &t.fishingBoatLoaded,
+            &t.tradeBoatLoaded, &t.triremeLoaded, &t.triremeOverlayLoaded, &t.enemyBoatLoaded, &t.deerLoaded,
+            &t.greekHopliteLoaded, &t.greekHorsemanLoaded, &t.greekRockThrowerLoaded, &t.donkeyLoaded,
+            &t.disgruntledLoaded, &t.sickLoaded, &t.homelessLoaded, &t.calydonianBoarLoaded, &t.cerberusLoaded,
+            &t.chimeraLoaded, &t.cyclopsLoaded, &t.dragonLoaded, &t.echidnaLoaded, &t.harpieLoaded,
+            &t.hectorLoaded, &t.hydraLoaded, &t.krakenLoaded, &t.maenadsLoaded, &t.medusaLoaded,
+            &t.minotaurLoaded, &t.scyllaLoaded, &t.sphinxLoaded, &t.talosLoaded, &t.achillesLoaded,
+            &t.atalantaLoaded, &t.bellerophonLoaded, &t.heraclesLoaded, &t.jasonLoaded, &t.odysseusLoaded,
+            &t.perseusLoaded, &t.theseusLoaded, &t.scholarLoaded, &t.astronomerLoaded, &t.inventorLoaded,
+            &t.curatorLoaded, &t.hopliteKoralithLoaded, &t.archerKoralithLoaded, &t.chariotKoralithLoaded,
+            &t.cattle1Loaded, &t.bullLoaded, &t.butcherLoaded, &t.chariotVendorCharacterLoaded,
+            &t.chariotLoaded, &t.elephantLoaded, &t.satyrLoaded, &t.bannersLoaded, &t.eliteCitizenLoaded,
+            &t.hippodromeHorse1Loaded}) {
+        *flag = true;
+    }
+}
+
 void fillCharacterSet(eCharacterTextures& texs, eCharacterSpriteSet set, int frames) {
+    // No loader cuts over the test's sprites, before or after.
+    markCharacterSheetsLoaded(texs);
     for(int i = 0;; i++) {
         const eSpriteGroup g = texs.group(set, i);
-        // The container belongs to the test: its groups are filled in place.
+        // The container belongs to the test: its groups are emptied and
+        // filled in place.
         if(g.list) {
-            fillTextureList(const_cast<std::vector<eTextureCollection>&>(*g.list), frames);
+            auto& list = const_cast<std::vector<eTextureCollection>&>(*g.list);
+            list.clear();
+            fillTextureList(list, frames);
         } else if(g.collection) {
-            fillTextureCollection(const_cast<eTextureCollection&>(*g.collection), frames);
+            auto& coll = const_cast<eTextureCollection&>(*g.collection);
+            coll = eTextureCollection(coll.renderer());
+            fillTextureCollection(coll, frames);
         } else {
             return;
         }

@@ -41,8 +41,12 @@ void markEffectSheetsLoaded();
 void fillTextureList(std::vector<eTextureCollection>& list, int frames, int count = 8);
 // Appends frames new textures to a collection.
 void fillTextureCollection(eTextureCollection& coll, int frames);
-// Fills every group of a set: each list with 8 collections, each
-// collection (alone or in a list) with frames textures.
+// Sets every loaded flag of a character container, so that its loaders
+// cut nothing over the sprites a test put in.
+void markCharacterSheetsLoaded(eCharacterTextures& texs);
+// Fills every group of a set afresh: each list with 8 collections, each
+// collection (alone or in a list) with frames textures; every character
+// sheet of the container counts as loaded afterwards.
 void fillCharacterSet(eCharacterTextures& texs, eCharacterSpriteSet set, int frames);
 
 // A program folder whose packs hold the given pages (white images of the
