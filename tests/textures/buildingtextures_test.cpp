@@ -3,6 +3,7 @@
 // the storage step and the mirrored collections.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -105,19 +106,29 @@ void loadHousesCultureFarmsWorkshops(B& b) {
     }
 }
 
+// A building drawn as one picture at first followed by its overlay of the
+// pictures up to last.
+struct ePlain {
+    const char* sheet;
+    int first;
+    int last;
+    const eTex& t;
+    const eTextureCollection& c;
+};
+
+void expectPlain(eExpected& e, std::initializer_list<ePlain> plain) {
+    for(const ePlain& p : plain) {
+        e.tex(p.sheet, p.first, p.t);
+        e.coll(p.sheet, p.first + 1, p.last - p.first, p.c);
+    }
+}
+
 void expectHousesCultureFarmsWorkshops(const B& b, eExpected& e) {
     e.tex("commonHouse", 15, b.commonHouseVacant);
     e.list("commonHouse", 1, 7, 2, b.commonHouse);
     e.list("eliteHouse", 16, 6, 5, b.eliteHouse);
     e.coll("eliteHouse", 46, 4, b.eliteHouseOverlay);
-    struct ePlain {
-        const char* sheet;
-        int first;
-        int last;
-        const eTex& t;
-        const eTextureCollection& c;
-    };
-    const ePlain plain[] = {
+    expectPlain(e, {
         {"college", 1, 25, b.college, b.collegeOverlay},
         {"gymnasium", 26, 58, b.gymnasium, b.gymnasiumOverlay},
         {"dramaSchool", 59, 83, b.dramaSchool, b.dramaSchoolOverlay},
@@ -138,11 +149,7 @@ void expectHousesCultureFarmsWorkshops(const B& b, eExpected& e) {
         {"sculptureStudio", 86, 121, b.sculptureStudio, b.sculptureStudioOverlay},
         {"horseRanch", 5, 21, b.horseRanch, b.horseRanchOverlay},
         {"armory", 22, 40, b.armory, b.armoryOverlay},
-    };
-    for(const ePlain& p : plain) {
-        e.tex(p.sheet, p.first, p.t);
-        e.coll(p.sheet, p.first + 1, p.last - p.first, p.c);
-    }
+    });
     e.tex("theater", 109, b.theater);
     e.coll("theaterOverlay", 656, 24, b.theaterOverlay);
     e.tex("stadium", 110, b.stadium2);
@@ -444,14 +451,7 @@ void expectExpansion(const B& b, eExpected& e) {
     e.coll("chariotFactory", 16, 20, b.chariotFactoryOverlay);
     e.coll("chariotFactoryOverlay1", 3718, 24, b.chariotFactoryOverlay1);
     e.list("chariotFactoryHorses", 5374, 4, 46, b.chariotFactoryHorses);
-    struct ePlain {
-        const char* sheet;
-        int first;
-        int last;
-        const eTex& t;
-        const eTextureCollection& c;
-    };
-    const ePlain plain[] = {
+    expectPlain(e, {
         {"bibliotheke", 105, 140, b.bibliotheke, b.bibliothekeOverlay},
         {"observatory", 141, 161, b.observatory, b.observatoryOverlay},
         {"university", 1, 25, b.university, b.universityOverlay},
@@ -459,11 +459,7 @@ void expectExpansion(const B& b, eExpected& e) {
         {"inventorsWorkshop", 67, 104, b.inventorsWorkshop, b.inventorsWorkshopOverlay},
         {"museum", 162, 184, b.museum, b.museumOverlay},
         {"corral", 1, 48, b.corral, b.corralOverlay},
-    };
-    for(const ePlain& p : plain) {
-        e.tex(p.sheet, p.first, p.t);
-        e.coll(p.sheet, p.first + 1, p.last - p.first, p.c);
-    }
+    });
     e.list("corralCattleOverlay", 1815, 3, 21, b.corralCattle);
     e.coll("corralProcessingOverlay", 1878, 60, b.corralProcessing);
     e.list("hippodromeSpectators", 993, 4, 32, b.hippodromeSpectators);
@@ -690,14 +686,10 @@ TEST_F(BuildingSheets, MissingPagesSetTheFlagsAndLeavePageTexturesEmpty) {
 TEST_F(BuildingSheets, AnOtherHeightTakesTheTableOfThirty) {
     const eSheetListEntry* sheet = findSheet(sheetList, "avenue");
     ASSERT_NE(sheet, nullptr);
-    int w = 0;
-    int h = 0;
-    for(const eSheetPage& p : sheet->pages) {
-        if(p.tileHeight == 30 && p.page == 0) {
-            w = p.width;
-            h = p.height;
-        }
-    }
+    const eSheetPage* page30 = findSheetPage(*sheet, 30, 0);
+    ASSERT_NE(page30, nullptr);
+    const int w = page30->width;
+    const int h = page30->height;
     const eTestPages pages({{"20/avenue_0.png", w, h}});
     B b(40, 20, mCanvas.renderer());
     testing::internal::CaptureStdout();

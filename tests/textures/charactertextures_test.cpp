@@ -652,14 +652,10 @@ TEST_F(CharacterSheets, ATriremeAtSixtyReadsTwoPages) {
 TEST_F(CharacterSheets, AnOtherHeightTakesTheTablesOfThirty) {
     const eSheetListEntry* sheet = findSheet(sheetList, "peddler");
     ASSERT_NE(sheet, nullptr);
-    int w = 0;
-    int h = 0;
-    for(const eSheetPage& p : sheet->pages) {
-        if(p.tileHeight == 30 && p.page == 0) {
-            w = p.width;
-            h = p.height;
-        }
-    }
+    const eSheetPage* page30 = findSheetPage(*sheet, 30, 0);
+    ASSERT_NE(page30, nullptr);
+    const int w = page30->width;
+    const int h = page30->height;
     const eTestPages pages({{"20/peddler_0.png", w, h}});
     C c(40, 20, mCanvas.renderer());
     testing::internal::CaptureStdout();

@@ -191,14 +191,10 @@ TEST_F(GodSheets, MissingPagesAreAskedForOnce) {
 TEST_F(GodSheets, AnOtherHeightTakesTheTableOfThirty) {
     const eSheetListEntry* sheet = findSheet(sheetList, "hephaestus");
     ASSERT_NE(sheet, nullptr);
-    int w = 0;
-    int h = 0;
-    for(const eSheetPage& p : sheet->pages) {
-        if(p.tileHeight == 30 && p.page == 0) {
-            w = p.width;
-            h = p.height;
-        }
-    }
+    const eSheetPage* page30 = findSheetPage(*sheet, 30, 0);
+    ASSERT_NE(page30, nullptr);
+    const int w = page30->width;
+    const int h = page30->height;
     ASSERT_GT(w, 0);
     const eTestPages pages({{"20/hephaestus_0.png", w, h}});
     G gods(40, 20, mCanvas.renderer());

@@ -352,6 +352,13 @@ const eSheetListEntry* findSheet(std::span<const eSheetListEntry> sheets, std::s
     return nullptr;
 }
 
+const eSheetPage* findSheetPage(const eSheetListEntry& sheet, int tileHeight, int page) {
+    for(const eSheetPage& p : sheet.pages) {
+        if(p.tileHeight == tileHeight && p.page == page) return &p;
+    }
+    return nullptr;
+}
+
 const eOffsetTableEntry* findOffsetTable(std::span<const eOffsetTableEntry> tables, std::string_view name) {
     for(const eOffsetTableEntry& t : tables) {
         if(t.name == name) return &t;

@@ -68,6 +68,8 @@ std::vector<eSheetCut> loaderCuts(const eSheetListEntry& sheet);
 std::vector<int> offsetRowsRead(const eSheetListEntry& sheet);
 
 const eSheetListEntry* findSheet(std::span<const eSheetListEntry> sheets, std::string_view name);
+// The listed page of a sheet at a tile height, or null.
+const eSheetPage* findSheetPage(const eSheetListEntry& sheet, int tileHeight, int page);
 const eOffsetTableEntry* findOffsetTable(std::span<const eOffsetTableEntry> tables,
                                          std::string_view name);
 
