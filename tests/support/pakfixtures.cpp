@@ -397,6 +397,19 @@ void setPakWorld(ePakMapSpec& spec, const ePakWorldWriter& world) {
     spec.details = world.details();
 }
 
+namespace {
+// The parent city both fixture worlds start with: buying goods 1 and 7.
+ePakCitySpec pakHomeCity() {
+    ePakCitySpec parent;
+    parent.type = 0;
+    parent.name = "Home";
+    parent.buys = {1, 7, 0, 0};
+    parent.limits[1] = 20;
+    parent.limits[7] = 30;
+    return parent;
+}
+} // namespace
+
 ePakMapSpec variedPakMap(int size) {
     ePakMapSpec s;
     s.size = size;
@@ -451,13 +464,7 @@ ePakMapSpec variedPakMap(int size) {
         s.landslides[i] = near(i * 3 - 3, 2);
     }
     ePakWorldWriter world(false);
-    ePakCitySpec parent;
-    parent.type = 0;
-    parent.name = "Home";
-    parent.buys = {1, 7, 0, 0};
-    parent.limits[1] = 20;
-    parent.limits[7] = 30;
-    world.addCity(parent);
+    world.addCity(pakHomeCity());
     ePakCitySpec colony;
     colony.type = 1;
     colony.name = "Outpost";
@@ -644,13 +651,7 @@ ePakBytes ePakAdventureWriter::bytes() const {
 
 ePakWorldWriter pakAdventureWorld() {
     ePakWorldWriter world(false);
-    ePakCitySpec parent;
-    parent.type = 0;
-    parent.name = "Home";
-    parent.buys = {1, 7, 0, 0};
-    parent.limits[1] = 20;
-    parent.limits[7] = 30;
-    world.addCity(parent);
+    world.addCity(pakHomeCity());
     for(int c = 0; c < 4; c++) {
         ePakCitySpec colony;
         colony.type = 1;
