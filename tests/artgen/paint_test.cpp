@@ -236,17 +236,20 @@ ColourSpread spreadOf(const PaintedSheet& s, int row, Rgba colour) {
     return c;
 }
 
+// A sheet "one" of a family at 30 with the given blocks, anchored on its
+// feet in an offset table of its own.
+PaintedSheet vehicleSheet(const std::string& family, const std::string& colour, const std::string& blocks, int rows) {
+    return PaintedSheet("sheet one family " + family + " colour " + colour + " offsets w\n" + blocks +
+                            "  anchor foot +1 +1\ntable w rows " + std::to_string(rows + 1) + " last 0,0\n",
+                        30);
+}
+
 } // namespace
 
 TEST(ArtPaintVehicles, CartsCarryTheirCargosColourBoatsSinkHorsesFaceTheirDirection) {
     // A cart: empty, then two load levels of good 3 in its colour, the
     // fuller frame the higher load.
-    const PaintedSheet cart("sheet one family cart colour storage offsets w\n"
-                            "  flat8 empty size 40x30\n"
-                            "  dir8 2 load3 size 40x30\n"
-                            "  anchor foot +1 +1\n"
-                            "table w rows 25 last 0,0\n",
-                            30);
+    const PaintedSheet cart = vehicleSheet("cart", "storage", "  flat8 empty size 40x30\n  dir8 2 load3 size 40x30\n", 24);
     const Rgb* good = cart.model.palette.find("goods3");
     ASSERT_NE(good, nullptr);
     const Rgba three{static_cast<uint8_t>(good->r), static_cast<uint8_t>(good->g), static_cast<uint8_t>(good->b), 255};
@@ -261,11 +264,7 @@ TEST(ArtPaintVehicles, CartsCarryTheirCargosColourBoatsSinkHorsesFaceTheirDirect
     }
 
     // A boat sinking: its hull shrinks and goes down frame by frame.
-    const PaintedSheet boat("sheet one family boat colour culture offsets w\n"
-                            "  dir8 4 die size 60x60\n"
-                            "  anchor foot +1 +1\n"
-                            "table w rows 33 last 0,0\n",
-                            30);
+    const PaintedSheet boat = vehicleSheet("boat", "culture", "  dir8 4 die size 60x60\n", 32);
     for(const int d : {0, 3, 7}) {
         SCOPED_TRACE("direction " + std::to_string(d));
         const ColourSpread first = spreadOf(boat, d, kCulture);
@@ -278,11 +277,7 @@ TEST(ArtPaintVehicles, CartsCarryTheirCargosColourBoatsSinkHorsesFaceTheirDirect
     // A racing horse: direction j of sixteen faces (j + 1) x 22.5 degrees
     // clockwise from screen-up, so its head lies right of its ground
     // contact in directions 0-6, and 14 - j is j's mirror.
-    const PaintedSheet horse("sheet one family horse colour culture offsets w\n"
-                             "  dir16 1 race size 60x60\n"
-                             "  anchor foot +1 +1\n"
-                             "table w rows 17 last 0,0\n",
-                             30);
+    const PaintedSheet horse = vehicleSheet("horse", "culture", "  dir16 1 race size 60x60\n", 16);
     const Rgba head = shade(kCulture, -25);
     for(int j = 0; j <= 6; ++j) {
         SCOPED_TRACE("direction " + std::to_string(j));
