@@ -2,6 +2,7 @@
 // fixture: what each must show is read back from the painted page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "artgentestutil.h"
@@ -211,4 +212,79 @@ TEST(ArtPaintPiles, CubesInTheGoodsColourIndicatorsFlagsAndMarkers) {
     EXPECT_NE(s.at(18, 1, 33), kTransparent);
     // The marker symbol is a plate in the sheet's colour family.
     EXPECT_NE(s.at(19, 17, 10), kTransparent);
+}
+
+namespace {
+
+// Pixels of a row in a colour: how many, their topmost y and their mean x.
+struct ColourSpread {
+    int count = 0;
+    int top = 1 << 20;
+    int sumX = 0;
+};
+ColourSpread spreadOf(const PaintedSheet& s, int row, Rgba colour) {
+    ColourSpread c;
+    const Placed& f = s.frame(row);
+    for(int y = 0; y < f.h; ++y) {
+        for(int x = 0; x < f.w; ++x) {
+            if(!(s.at(row, x, y) == colour)) continue;
+            ++c.count;
+            c.top = std::min(c.top, y);
+            c.sumX += x;
+        }
+    }
+    return c;
+}
+
+// A sheet "one" of a family at 30 with the given blocks, anchored on its
+// feet in an offset table of its own.
+PaintedSheet vehicleSheet(const std::string& family, const std::string& colour, const std::string& blocks, int rows) {
+    return PaintedSheet("sheet one family " + family + " colour " + colour + " offsets w\n" + blocks +
+                            "  anchor foot +1 +1\ntable w rows " + std::to_string(rows + 1) + " last 0,0\n",
+                        30);
+}
+
+} // namespace
+
+TEST(ArtPaintVehicles, CartsCarryTheirCargosColourBoatsSinkHorsesFaceTheirDirection) {
+    // A cart: empty, then two load levels of good 3 in its colour, the
+    // fuller frame the higher load.
+    const PaintedSheet cart = vehicleSheet("cart", "storage", "  flat8 empty size 40x30\n  dir8 2 load3 size 40x30\n", 24);
+    const Rgb* good = cart.model.palette.find("goods3");
+    ASSERT_NE(good, nullptr);
+    const Rgba three{static_cast<uint8_t>(good->r), static_cast<uint8_t>(good->g), static_cast<uint8_t>(good->b), 255};
+    for(const int d : {0, 1, 2, 3, 7}) {
+        SCOPED_TRACE("direction " + std::to_string(d));
+        EXPECT_EQ(spreadOf(cart, d, three).count, 0);
+        const ColourSpread low = spreadOf(cart, 8 + d, three);
+        const ColourSpread high = spreadOf(cart, 16 + d, three);
+        EXPECT_GT(low.count, 0);
+        EXPECT_GT(high.count, 0);
+        EXPECT_LT(high.top, low.top);
+    }
+
+    // A boat sinking: its hull shrinks and goes down frame by frame.
+    const PaintedSheet boat = vehicleSheet("boat", "culture", "  dir8 4 die size 60x60\n", 32);
+    for(const int d : {0, 3, 7}) {
+        SCOPED_TRACE("direction " + std::to_string(d));
+        const ColourSpread first = spreadOf(boat, d, kCulture);
+        const ColourSpread last = spreadOf(boat, 24 + d, kCulture);
+        EXPECT_GT(first.count, 2 * last.count);
+        EXPECT_GT(last.count, 0);
+        EXPECT_GT(last.top, first.top);
+    }
+
+    // A racing horse: direction j of sixteen faces (j + 1) x 22.5 degrees
+    // clockwise from screen-up, so its head lies right of its ground
+    // contact in directions 0-6, and 14 - j is j's mirror.
+    const PaintedSheet horse = vehicleSheet("horse", "culture", "  dir16 1 race size 60x60\n", 16);
+    const Rgba head = shade(kCulture, -25);
+    for(int j = 0; j <= 6; ++j) {
+        SCOPED_TRACE("direction " + std::to_string(j));
+        const ColourSpread s = spreadOf(horse, j, head);
+        ASSERT_GT(s.count, 0);
+        EXPECT_GT(s.sumX, 31 * s.count);
+        const Point f = directionPoint(j, 16, 1024);
+        EXPECT_EQ(directionPoint(14 - j, 16, 1024), Point(-f.x, f.y));
+    }
 }

@@ -193,6 +193,17 @@ TEST(ArtParser, ErrorsNameTheFileAndLine) {
         {"pack list names a sheet twice", "", "art/packs.art:2: sheet ui is listed twice", "interface ui\npages ui\n"},
         {"pack list page out of range", "", "art/packs.art:1: page range '0-100' is outside 0 to 99", "pages x 15=0-100 30=0 45=0 60=0\n"},
         {"bad colour", "", "art/palette.art:1: bad colour '#12345G'", kFixturePacks, "", "colour ink #12345G\n"},
+        {"heights used short of a height", "sheet walker family walker\n  strip 1 size 1x1\n  used 1 2 3\n",
+         "art/desc/t.art:3: missing heights used"},
+        {"a height used beyond the page", "sheet walker family walker\n  strip 1 size 1x1\n  used 1 2 3 4/2049\n",
+         "art/desc/t.art:3: height used 2049 is outside 1 to 2048"},
+        {"rows on page 1 at no tile height", "sheet walker family walker\n  strip 1 size 1x1\n  page1 20 = 1 from 0\n",
+         "art/desc/t.art:3: tile height 20 is not 15, 30, 45 or 60"},
+        {"a median without its percent sign", "table w rows 9\n  median x 54 y 1\n", "art/desc/t.art:2: bad median '54' (P%)"},
+        {"a median outside a table", "sheet walker family walker\n  median x 54% y 1\n",
+         "art/desc/t.art:2: unknown statement 'median'"},
+        {"large images stated twice", "", "art/packs.art:2: 'large' is stated twice",
+         "large 1 2 3 4 tables 5 sheets 6\nlarge 1 2 3 4 tables 5 sheets 6\n"},
     };
     for(const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -8,7 +8,6 @@
 #include <array>
 #include <map>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -21,20 +20,6 @@ namespace figurerows {
 constexpr int kFigureHeights[4] = {15, 30, 45, 60};
 constexpr eSheetBlockKind E = eSheetBlockKind::dir8;
 constexpr eSheetBlockKind L = eSheetBlockKind::strip;
-
-// Least and greatest x and y of a set of offset rows.
-struct Bounds {
-    int x0 = 1 << 30;
-    int x1 = -(1 << 30);
-    int y0 = 1 << 30;
-    int y1 = -(1 << 30);
-    void add(const eSpriteOffset& o) {
-        x0 = std::min(x0, o.x);
-        x1 = std::max(x1, o.x);
-        y0 = std::min(y0, o.y);
-        y1 = std::max(y1, o.y);
-    }
-};
 
 // A sheet: first image, rows, empty rows, offset table, the number of pages
 // at 15, 30, 45 and 60 (pages 0 to n - 1) and the cuts of its loader.
@@ -76,7 +61,7 @@ struct OffsetRowSpec {
 struct OffsetTableSpec {
     std::string_view table;
     int rows;
-    Bounds read;
+    eOffsetBounds read;
 };
 
 #include "textures/spec_rows_figures.inc"
@@ -103,18 +88,6 @@ std::vector<const SheetSpec*> allSheets() {
     return out;
 }
 
-const eSheetListEntry& entryOf(std::string_view name) {
-    const eSheetListEntry* e = findSheet(sheetList, name);
-    if(!e || !e->frames) throw std::runtime_error("no described sheet " + std::string(name));
-    return *e;
-}
-
-const std::vector<eSpriteOffset>& offsetsOf(std::string_view table) {
-    const eOffsetTableEntry* t = findOffsetTable(offsetTableList, table);
-    if(!t || !t->table) throw std::runtime_error("no offset table " + std::string(table));
-    return *t->table;
-}
-
 // The sheets that read a table.
 std::vector<const SheetSpec*> sheetsOf(std::string_view table) {
     std::vector<const SheetSpec*> out;
@@ -124,10 +97,6 @@ std::vector<const SheetSpec*> sheetsOf(std::string_view table) {
     return out;
 }
 
-std::string frameText(const eSpriteFrame& f) {
-    return "{" + std::to_string(f.page) + ", " + std::to_string(f.x) + ", " + std::to_string(f.y) + ", " +
-           std::to_string(f.width) + ", " + std::to_string(f.height) + "}";
-}
 
 bool isEmpty(const eSpriteFrame& f) { return f.page == -1 && f.x == 0 && f.y == 0 && f.width == 0 && f.height == 0; }
 
@@ -175,19 +144,19 @@ TEST(FigureTables, SheetsHoldTheRowsTheirLoadersCut) {
 
 TEST(FigureTables, TellingRowsAndSizes) {
     for(const auto& r : kFigureFrameRows) {
-        const auto& t = entryOf(r.sheet).frames->forHeight(r.height);
+        const auto& t = describedSheet(r.sheet).frames->forHeight(r.height);
         ASSERT_LT(r.row, static_cast<int>(t.size())) << r.sheet;
         EXPECT_EQ(frameText(t[static_cast<size_t>(r.row)]), frameText(r.frame)) << r.sheet << " at " << r.height << " row " << r.row;
     }
     for(const auto& s : kFigureSizes) {
-        const eSpriteFrame& f = entryOf(s.sheet).frames->forHeight(s.tileHeight)[static_cast<size_t>(s.row)];
+        const eSpriteFrame& f = describedSheet(s.sheet).frames->forHeight(s.tileHeight)[static_cast<size_t>(s.row)];
         EXPECT_EQ(f.width, s.w) << s.sheet << " at " << s.tileHeight << " row " << s.row;
         if(s.h >= 0) {
             EXPECT_EQ(f.height, s.h) << s.sheet << " at " << s.tileHeight << " row " << s.row;
         }
     }
     for(const auto& [sheet, h, page, row] : kFirstRowOnPage) {
-        const auto& t = entryOf(sheet).frames->forHeight(h);
+        const auto& t = describedSheet(sheet).frames->forHeight(h);
         int first = -1;
         for(size_t r = 0; r < t.size() && first < 0; ++r) {
             if(t[r].page == page) first = static_cast<int>(r);
@@ -198,13 +167,13 @@ TEST(FigureTables, TellingRowsAndSizes) {
 
 TEST(FigureTables, GodImagesOutsideEveryCut) {
     for(const auto& [sheet, image] : kGodImagesNotInSheet) {
-        const eSheetListEntry& e = entryOf(sheet);
+        const eSheetListEntry& e = describedSheet(sheet);
         for(const int h : kFigureHeights) EXPECT_TRUE(isEmpty(e.frames->forHeight(h)[static_cast<size_t>(image - 1)])) << sheet << " " << h;
         for(const auto& c : loaderCuts(e)) EXPECT_TRUE(image < c.from || image > c.to) << sheet;
     }
     // Stored and never cut; the square ones are square at every height.
     for(const auto& s : kGodImagesNeverCut) {
-        const eSheetListEntry& e = entryOf(s.sheet);
+        const eSheetListEntry& e = describedSheet(s.sheet);
         const int image = s.row + 1;
         for(const auto& c : loaderCuts(e)) EXPECT_TRUE(image < c.from || image > c.to) << s.sheet;
         const eSpriteFrame& f = e.frames->forHeight(30)[static_cast<size_t>(s.row)];
@@ -219,13 +188,13 @@ TEST(FigureTables, GodImagesOutsideEveryCut) {
         }
     }
     // Only hephaestus keeps to page 0 at 45.
-    for(const auto& s : kGodSheets) EXPECT_EQ(pagesNamed(entryOf(s.name), 45).size() == 1, s.name == "hephaestus") << s.name;
+    for(const auto& s : kGodSheets) EXPECT_EQ(pagesNamed(describedSheet(s.name), 45).size() == 1, s.name == "hephaestus") << s.name;
 }
 
 TEST(FigureTables, SoldiersRowZeroLargestImagesAndOnePage) {
     for(const auto& [sheet, w0, h0, wMax, hMax] : kSoldierSizes) {
         SCOPED_TRACE(std::string(sheet));
-        const eSheetListEntry& e = entryOf(sheet);
+        const eSheetListEntry& e = describedSheet(sheet);
         const auto& t = e.frames->forHeight(30);
         EXPECT_EQ(frameText(t[0]), frameText({0, 0, 0, w0, h0}));
         int w = 0;
@@ -238,14 +207,14 @@ TEST(FigureTables, SoldiersRowZeroLargestImagesAndOnePage) {
         EXPECT_EQ(h, hMax);
     }
     for(const auto& s : kSoldierSheets) {
-        const eSheetListEntry& e = entryOf(s.name);
+        const eSheetListEntry& e = describedSheet(s.name);
         for(const int h : kFigureHeights) {
             const auto& t = e.frames->forHeight(h);
             EXPECT_GE(t.back().page, 0) << s.name << " ends on an empty row at " << h;
             EXPECT_EQ(pagesNamed(e, h), std::vector<int>{0}) << s.name << " at " << h;
         }
     }
-    const eSpriteFrame& archer15 = entryOf("amazonArcher").frames->forHeight(15)[0];
+    const eSpriteFrame& archer15 = describedSheet("amazonArcher").frames->forHeight(15)[0];
     EXPECT_EQ(frameText(archer15), frameText({0, 0, 0, 20, 28}));
 }
 
@@ -260,7 +229,7 @@ TEST(FigureTables, NoTwoTablesOfMonstersOrOfForeignSoldiersAreEqual) {
     for(const std::vector<std::string_view>* group : {&monsters, static_cast<const std::vector<std::string_view>*>(&soldiers)}) {
         std::vector<const std::vector<eSpriteFrame>*> tables;
         for(const auto name : *group) {
-            for(const int h : kFigureHeights) tables.push_back(&entryOf(name).frames->forHeight(h));
+            for(const int h : kFigureHeights) tables.push_back(&describedSheet(name).frames->forHeight(h));
         }
         for(size_t i = 0; i < tables.size(); ++i) {
             for(size_t j = i + 1; j < tables.size(); ++j) {
@@ -279,7 +248,7 @@ TEST(FigureOffsets, RowCountsAndTheRowsNoLoaderReads) {
     for(const auto& f : kFamilies) {
         for(const auto& t : *f.tables) {
             SCOPED_TRACE(std::string(t.table));
-            const auto& rows = offsetsOf(t.table);
+            const auto& rows = generatedOffsets(t.table);
             ASSERT_EQ(static_cast<int>(rows.size()), t.rows);
             EXPECT_EQ(rows.back().x, 0);
             EXPECT_EQ(rows.back().y, 0);
@@ -313,7 +282,7 @@ TEST(FigureOffsets, RowCountsAndTheRowsNoLoaderReads) {
         }
     }
     for(const auto& r : kFigureOffsetRows) {
-        const auto& rows = offsetsOf(r.table);
+        const auto& rows = generatedOffsets(r.table);
         ASSERT_LE(r.image, static_cast<int>(rows.size())) << r.table;
         const eSpriteOffset o = rows[static_cast<size_t>(r.image - 1)];
         EXPECT_EQ(std::make_pair(o.x, o.y), std::make_pair(r.x, r.y)) << r.table << " image " << r.image;
@@ -340,10 +309,10 @@ TEST(FigureOffsets, EveryMirroredRowFollowsTheMirrorRule) {
 TEST(FigureOffsets, RowsReadReachBothEndsOfTheirBounds) {
     for(const auto& f : kFamilies) {
         for(const auto& t : *f.tables) {
-            const auto& rows = offsetsOf(t.table);
-            Bounds b;
+            const auto& rows = generatedOffsets(t.table);
+            eOffsetBounds b;
             for(const SheetSpec* s : sheetsOf(t.table)) {
-                for(const int r : offsetRowsRead(entryOf(s->name))) b.add(rows[static_cast<size_t>(r)]);
+                for(const int r : offsetRowsRead(describedSheet(s->name))) b.add(rows[static_cast<size_t>(r)]);
             }
             EXPECT_EQ(std::make_tuple(b.x0, b.x1, b.y0, b.y1), std::make_tuple(t.read.x0, t.read.x1, t.read.y0, t.read.y1)) << t.table;
         }
@@ -354,8 +323,8 @@ TEST(FigureOffsets, RowsReadReachBothEndsOfTheirBounds) {
     int read = 0;
     int dx0 = 1000, dx1 = -1000, dy0 = 1000, dy1 = -1000;
     for(const auto& s : kGodSheets) {
-        const eSheetListEntry& e = entryOf(s.name);
-        const auto& rows = offsetsOf(s.offsets);
+        const eSheetListEntry& e = describedSheet(s.name);
+        const auto& rows = generatedOffsets(s.offsets);
         const auto& t30 = e.frames->forHeight(30);
         const eBlockRows blocks = expectedBlockRows(e.blocks, e.rows);
         for(const int r : offsetRowsRead(e)) {
@@ -381,10 +350,10 @@ TEST(FigureOffsets, NegativeXOnlyWhereTold) {
     std::map<std::string_view, std::vector<int>> expected(kNegativeXRows.begin(), kNegativeXRows.end());
     for(const auto& f : kFamilies) {
         for(const auto& t : *f.tables) {
-            const auto& rows = offsetsOf(t.table);
+            const auto& rows = generatedOffsets(t.table);
             std::set<int> negative;
             for(const SheetSpec* s : sheetsOf(t.table)) {
-                for(const int r : offsetRowsRead(entryOf(s->name))) {
+                for(const int r : offsetRowsRead(describedSheet(s->name))) {
                     if(rows[static_cast<size_t>(r)].x < 0) negative.insert(r);
                 }
             }
@@ -409,8 +378,8 @@ TEST(FigureOffsets, EqualRunsHaveEqualRowsAndSizes) {
     };
     const Run runs[] = {{"medusa", 408, 543, 272}, {"medusa", 0, 79, 272}, {"calydonianBoar", 264, 327, 200}};
     for(const auto& run : runs) {
-        const eSheetListEntry& e = entryOf(run.sheet);
-        const auto& rows = offsetsOf(e.offsets);
+        const eSheetListEntry& e = describedSheet(run.sheet);
+        const auto& rows = generatedOffsets(e.offsets);
         for(int r = run.from; r <= run.to; ++r) {
             const int s = run.source + r - run.from;
             EXPECT_EQ(std::make_pair(rows[static_cast<size_t>(r)].x, rows[static_cast<size_t>(r)].y),
@@ -425,8 +394,8 @@ TEST(FigureOffsets, EqualRunsHaveEqualRowsAndSizes) {
 }
 
 TEST(FigureOffsets, AtalantaDiesAndFightsOnOnePointPerDirection) {
-    const eSheetListEntry& e = entryOf("atalanta");
-    const auto& rows = offsetsOf("atalantaOffsets");
+    const eSheetListEntry& e = describedSheet("atalanta");
+    const auto& rows = generatedOffsets("atalantaOffsets");
     const auto& t30 = e.frames->forHeight(30);
     for(int image = 161; image <= 472; ++image) {
         const int d = (image - 1) % 8;

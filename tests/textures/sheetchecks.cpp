@@ -4,17 +4,13 @@
 #include <array>
 #include <map>
 #include <set>
+#include <stdexcept>
 
 #include "packer.h"
 
 namespace {
 
 constexpr int kHeights[4] = {15, 30, 45, 60};
-
-std::string text(const eSpriteFrame& f) {
-    return "{" + std::to_string(f.page) + ", " + std::to_string(f.x) + ", " + std::to_string(f.y) + ", " +
-           std::to_string(f.width) + ", " + std::to_string(f.height) + "}";
-}
 
 // A dimension at tile height h from its value at 30.
 int sizeAt(int at30, int h) {
@@ -107,7 +103,7 @@ std::vector<std::string> checkFrameTables(const eSheetListEntry& sheet) {
         std::map<int, std::vector<int>> onPage;
         for(int r = 0; r < sheet.rows; ++r) {
             const eSpriteFrame& f = table[static_cast<size_t>(r)];
-            const std::string row = " row " + std::to_string(r) + at + " " + text(f);
+            const std::string row = " row " + std::to_string(r) + at + " " + frameText(f);
             if(!expected.stored[static_cast<size_t>(r)]) {
                 if(f.page != -1 || f.x || f.y || f.width || f.height) fault("empty" + row);
                 continue;
@@ -137,7 +133,7 @@ std::vector<std::string> checkFrameTables(const eSheetListEntry& sheet) {
             for(size_t i = 0; i < rows.size(); ++i) {
                 const eSpriteFrame& a = table[static_cast<size_t>(rows[i])];
                 if(it != pages.end() && (a.x + a.width > it->second->width || a.y + a.height > it->second->height)) {
-                    fault("row " + std::to_string(rows[i]) + at + " " + text(a) + " lies outside its page of " +
+                    fault("row " + std::to_string(rows[i]) + at + " " + frameText(a) + " lies outside its page of " +
                           std::to_string(it->second->width) + "x" + std::to_string(it->second->height));
                 }
                 for(size_t j = i + 1; j < rows.size(); ++j) {
@@ -173,7 +169,7 @@ std::vector<std::string> checkFrameTables(const eSheetListEntry& sheet) {
                 const eSpriteFrame& f = table[static_cast<size_t>(r)];
                 if(f.page < 0) continue;
                 if(p.page != f.page || p.x != f.x || p.y != f.y) {
-                    fault("row " + std::to_string(r) + at + " " + text(f) + " packs to {" + std::to_string(p.page) + ", " +
+                    fault("row " + std::to_string(r) + at + " " + frameText(f) + " packs to {" + std::to_string(p.page) + ", " +
                           std::to_string(p.x) + ", " + std::to_string(p.y) + "}");
                     break;
                 }
@@ -350,6 +346,34 @@ const eSheetListEntry* findSheet(std::span<const eSheetListEntry> sheets, std::s
         if(s.name == name) return &s;
     }
     return nullptr;
+}
+
+const eSheetListEntry& describedSheet(std::string_view name) {
+    const eSheetListEntry* e = findSheet(sheetList, name);
+    if(!e || !e->frames) throw std::runtime_error("no described sheet " + std::string(name));
+    return *e;
+}
+
+const std::vector<eSpriteOffset>& generatedOffsets(std::string_view table) {
+    const eOffsetTableEntry* t = findOffsetTable(offsetTableList, table);
+    if(!t || !t->table) throw std::runtime_error("no offset table " + std::string(table));
+    return *t->table;
+}
+
+std::string frameText(const eSpriteFrame& f) {
+    return "{" + std::to_string(f.page) + ", " + std::to_string(f.x) + ", " + std::to_string(f.y) + ", " +
+           std::to_string(f.width) + ", " + std::to_string(f.height) + "}";
+}
+
+void eOffsetBounds::add(const eSpriteOffset& o) {
+    x0 = std::min(x0, o.x);
+    x1 = std::max(x1, o.x);
+    y0 = std::min(y0, o.y);
+    y1 = std::max(y1, o.y);
+}
+
+std::string eOffsetBounds::text() const {
+    return "x " + std::to_string(x0) + ".." + std::to_string(x1) + ", y " + std::to_string(y0) + ".." + std::to_string(y1);
 }
 
 const eSheetPage* findSheetPage(const eSheetListEntry& sheet, int tileHeight, int page) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <span>
 #include <string>
 #include <vector>
@@ -68,6 +69,25 @@ std::vector<eSheetCut> loaderCuts(const eSheetListEntry& sheet);
 std::vector<int> offsetRowsRead(const eSheetListEntry& sheet);
 
 const eSheetListEntry* findSheet(std::span<const eSheetListEntry> sheets, std::string_view name);
+// A described sheet of the generated sheet list, with its frame tables, and
+// a generated offset table's rows, by name; each throws std::runtime_error
+// naming what the lists lack.
+const eSheetListEntry& describedSheet(std::string_view name);
+const std::vector<eSpriteOffset>& generatedOffsets(std::string_view table);
+
+// "{page, x, y, width, height}".
+std::string frameText(const eSpriteFrame& f);
+
+// Least and greatest x and y of a set of offset rows.
+struct eOffsetBounds {
+    int x0 = INT_MAX;
+    int x1 = INT_MIN;
+    int y0 = INT_MAX;
+    int y1 = INT_MIN;
+    void add(const eSpriteOffset& o);
+    // "x X0..X1, y Y0..Y1".
+    std::string text() const;
+};
 // The listed page of a sheet at a tile height, or null.
 const eSheetPage* findSheetPage(const eSheetListEntry& sheet, int tileHeight, int page);
 const eOffsetTableEntry* findOffsetTable(std::span<const eOffsetTableEntry> tables,

@@ -2,7 +2,10 @@
 // follows and against the rows stated for them (spec_rows.inc).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "textures/epackdirectory.h"
@@ -86,6 +89,32 @@ TEST(SheetTables, EveryOffsetTableFollowsItsMirrorRuleRunsAndLastRow) {
     EXPECT_EQ(faults, eFaults{});
     EXPECT_NE(findOffsetTable(offsetTableList, "effectImageOffsets"), nullptr);
     EXPECT_NE(findOffsetTable(offsetTableList, "overlayImageOffsets"), nullptr);
+}
+
+// Every image a loader cuts lies within its sheet's frame tables, and every
+// offset row it reads within its offset table; the largest row read of the
+// four largest tables.
+TEST(SheetTables, EveryCutAndEveryOffsetRowReadLieInsideTheirTables) {
+    std::map<std::string_view, int> largest;
+    for(const eSheetListEntry& s : sheetList) {
+        if(!s.frames) continue;
+        for(const eSheetCut& c : loaderCuts(s)) {
+            for(const int h : {15, 30, 45, 60}) {
+                const int rows = static_cast<int>(s.frames->forHeight(h).size());
+                EXPECT_TRUE(c.from >= s.first && c.to < s.first + rows) << s.name << " cuts " << c.from << "-" << c.to << " at " << h;
+            }
+        }
+        if(s.offsets.empty()) continue;
+        const std::vector<eSpriteOffset>& table = generatedOffsets(s.offsets);
+        for(const int row : offsetRowsRead(s)) {
+            EXPECT_TRUE(row >= 0 && row < static_cast<int>(table.size())) << s.name << " reads row " << row << " of " << s.offsets;
+            largest[s.offsets] = std::max(largest[s.offsets], row);
+        }
+    }
+    EXPECT_EQ(largest["walkerImageOffsets"], 12430);
+    EXPECT_EQ(largest["expansionImageOffsets"], 8522);
+    EXPECT_EQ(largest["hippodromeImageOffsets"], 1411);
+    EXPECT_EQ(largest["overlayImageOffsets"], 3049);
 }
 
 TEST(SheetTables, StatedRowsHold) {

@@ -7,12 +7,10 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
-#include <cstdint>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "textures/esheetlist.h"
@@ -22,24 +20,7 @@ namespace {
 
 constexpr int kHeights[4] = {15, 30, 45, 60};
 
-const eSheetListEntry& entryOf(std::string_view name) {
-    const eSheetListEntry* e = findSheet(sheetList, name);
-    if(!e || !e->frames) throw std::runtime_error("no described sheet " + std::string(name));
-    return *e;
-}
-
-const std::vector<eSpriteOffset>& offsetsOf(std::string_view table) {
-    const eOffsetTableEntry* t = findOffsetTable(offsetTableList, table);
-    if(!t || !t->table) throw std::runtime_error("no offset table " + std::string(table));
-    return *t->table;
-}
-
 bool isEmpty(const eSpriteFrame& f) { return f.page == -1 && f.x == 0 && f.y == 0 && f.width == 0 && f.height == 0; }
-
-std::string text(const eSpriteFrame& f) {
-    return "{" + std::to_string(f.page) + ", " + std::to_string(f.x) + ", " + std::to_string(f.y) + ", " + std::to_string(f.width) +
-           ", " + std::to_string(f.height) + "}";
-}
 
 // A sheet: first image, rows, empty rows, offset table, and whether it
 // takes pages 0 and 1 at 60 (else page 0 at every height).
@@ -100,7 +81,7 @@ const std::vector<SheetSpec> kSheets = {
 TEST(WalkerTables, EverySheetHasItsRowsEmptyRowsAndPages) {
     ASSERT_EQ(kSheets.size(), 84u);
     for(const SheetSpec& s : kSheets) {
-        const eSheetListEntry& e = entryOf(s.name);
+        const eSheetListEntry& e = describedSheet(s.name);
         EXPECT_EQ(e.first, s.first) << s.name;
         EXPECT_EQ(e.offsets, s.offsets) << s.name;
         for(const int h : kHeights) {
@@ -145,35 +126,50 @@ const std::vector<FrameRow> kFrameRows = {
     {"elephant", 15, 0, {0, 0, 0, 40, 42}}, {"elephant", 45, 0, {0, 0, 0, 120, 125}}, {"elephant", 60, 0, {0, 0, 0, 160, 166}},
 };
 
-// Row 0 at 30 of the citizen, army and boat sheets.
+// Row 0 at 30 of the citizen, army, boat and horse sheets, and the largest
+// width and height of any of their rows at 30 (not told of the horses: -1).
 struct Row0 {
     std::string_view sheet;
     int w;
     int h;
+    int largestW = -1;
+    int largestH = -1;
 };
 const std::vector<Row0> kRow0At30 = {
-    {"disgruntled", 20, 35}, {"sick", 23, 35}, {"homeless", 24, 40}, {"eliteCitizen", 25, 32}, {"scholar", 21, 36},
-    {"astronomer", 28, 39}, {"inventor", 20, 43}, {"curator", 27, 37}, {"butcher", 21, 39}, {"chariotVendorCharacter", 27, 35},
-    {"orichalcMiner", 26, 38}, {"hopliteKoralith", 49, 54}, {"chariotKoralith", 81, 69}, {"archerKoralith", 46, 56},
-    {"koralithTowerArcher", 47, 56}, {"elephant", 80, 83}, {"chariot", 48, 35}, {"cattle1", 18, 21}, {"cattle2", 26, 26},
-    {"cattle3", 31, 34}, {"bull", 44, 37}, {"trireme", 103, 162}, {"enemyBoat", 110, 132}, {"triremeOverlay", 106, 107},
+    {"disgruntled", 20, 35, 33, 48}, {"sick", 23, 35, 40, 41}, {"homeless", 24, 40, 47, 45}, {"eliteCitizen", 25, 32, 39, 41},
+    {"scholar", 21, 36, 50, 44}, {"astronomer", 28, 39, 40, 44}, {"inventor", 20, 43, 41, 46}, {"curator", 27, 37, 30, 40},
+    {"butcher", 21, 39, 33, 43}, {"chariotVendorCharacter", 27, 35, 32, 45}, {"orichalcMiner", 26, 38, 38, 49},
+    {"hopliteKoralith", 49, 54, 66, 68}, {"chariotKoralith", 81, 69, 111, 85}, {"archerKoralith", 46, 56, 58, 71},
+    {"koralithTowerArcher", 47, 56, 58, 68}, {"elephant", 80, 83, 95, 92}, {"chariot", 48, 35, 48, 36},
+    {"cattle1", 18, 21, 25, 24}, {"cattle2", 26, 26, 37, 33}, {"cattle3", 31, 34, 47, 41}, {"bull", 44, 37, 65, 50},
+    {"trireme", 103, 162, 200, 172}, {"enemyBoat", 110, 132, 196, 146}, {"triremeOverlay", 106, 107, 164, 147},
     {"hippodromeHorse1", 61, 67}, {"hippodromeHorse2", 59, 72}, {"hippodromeHorse3", 61, 64}, {"hippodromeHorse4", 61, 69},
 };
 
 TEST(WalkerTables, TellingRows) {
     for(const FrameRow& r : kFrameRows) {
-        const auto& t = entryOf(r.sheet).frames->forHeight(r.height);
+        const auto& t = describedSheet(r.sheet).frames->forHeight(r.height);
         ASSERT_LT(r.row, static_cast<int>(t.size())) << r.sheet;
-        EXPECT_EQ(text(t[static_cast<size_t>(r.row)]), text(r.frame)) << r.sheet << " at " << r.height << " row " << r.row;
+        EXPECT_EQ(frameText(t[static_cast<size_t>(r.row)]), frameText(r.frame)) << r.sheet << " at " << r.height << " row " << r.row;
     }
     for(const Row0& r : kRow0At30) {
-        EXPECT_EQ(text(entryOf(r.sheet).frames->forHeight(30)[0]), text({0, 0, 0, r.w, r.h})) << r.sheet;
+        const auto& t = describedSheet(r.sheet).frames->forHeight(30);
+        EXPECT_EQ(frameText(t[0]), frameText({0, 0, 0, r.w, r.h})) << r.sheet;
+        if(r.largestW < 0) continue;
+        int w = 0;
+        int h = 0;
+        for(const auto& f : t) {
+            w = std::max(w, f.width);
+            h = std::max(h, f.height);
+        }
+        EXPECT_EQ(w, r.largestW) << r.sheet << ": largest width at 30";
+        EXPECT_EQ(h, r.largestH) << r.sheet << ": largest height at 30";
     }
     // The first row on page 1 of the trade boat at 60 is row 90.
-    const auto& trade = entryOf("tradeBoat").frames->forHeight(60);
+    const auto& trade = describedSheet("tradeBoat").frames->forHeight(60);
     for(int r = 0; r < 90; ++r) EXPECT_NE(trade[static_cast<size_t>(r)].page, 1) << "tradeBoat row " << r;
     // The curator: no image wider than 30 at 30.
-    for(const auto& f : entryOf("curator").frames->forHeight(30)) EXPECT_LE(f.width, 30);
+    for(const auto& f : describedSheet("curator").frames->forHeight(30)) EXPECT_LE(f.width, 30);
 }
 
 TEST(WalkerTables, NeverReadAndEmptyRowsKeepTheirPlaces) {
@@ -189,13 +185,13 @@ TEST(WalkerTables, NeverReadAndEmptyRowsKeepTheirPlaces) {
     };
     for(const int h : kHeights) {
         for(const Range& r : ranges) {
-            const auto& t = entryOf(r.sheet).frames->forHeight(h);
+            const auto& t = describedSheet(r.sheet).frames->forHeight(h);
             for(int row = r.from; row <= r.to; ++row) {
                 EXPECT_EQ(isEmpty(t[static_cast<size_t>(row)]), r.empty) << r.sheet << " at " << h << " row " << row;
             }
         }
         // The ox's 24 unread frames: stored but for the mirrored rows.
-        const auto& ox = entryOf("ox").frames->forHeight(h);
+        const auto& ox = describedSheet("ox").frames->forHeight(h);
         for(int row = 96; row < 288; ++row) {
             const int d = row % 8;
             EXPECT_EQ(isEmpty(ox[static_cast<size_t>(row)]), d >= 4 && d <= 6) << "ox at " << h << " row " << row;
@@ -203,14 +199,14 @@ TEST(WalkerTables, NeverReadAndEmptyRowsKeepTheirPlaces) {
         // Boats' sailing groups: rows 8-14 empty, the even ones below
         // stored, row 15 stored.
         for(const std::string_view boat : {"tradeBoat", "fishingBoat", "trireme", "enemyBoat"}) {
-            const auto& t = entryOf(boat).frames->forHeight(h);
+            const auto& t = describedSheet(boat).frames->forHeight(h);
             for(int row = 0; row < 64; ++row) {
                 const int j = row % 16;
                 EXPECT_EQ(isEmpty(t[static_cast<size_t>(row)]), j >= 8 && j <= 14) << boat << " at " << h << " row " << row;
             }
         }
         // The blackMarbleTrailer's nine empty rows.
-        const auto& bm = entryOf("blackMarbleTrailer").frames->forHeight(h);
+        const auto& bm = describedSheet("blackMarbleTrailer").frames->forHeight(h);
         for(int row = 0; row < 24; ++row) {
             const int d = row % 8;
             EXPECT_EQ(isEmpty(bm[static_cast<size_t>(row)]), d >= 4 && d <= 6) << "blackMarbleTrailer row " << row;
@@ -220,7 +216,7 @@ TEST(WalkerTables, NeverReadAndEmptyRowsKeepTheirPlaces) {
 
 TEST(WalkerTables, ChariotLineAndTablesEqualToTheAtlanteanSoldiers) {
     // The chariot's images side by side at y 0: x = 198k + 0, 48, 90, 137, 168.
-    const auto& c30 = entryOf("chariot").frames->forHeight(30);
+    const auto& c30 = describedSheet("chariot").frames->forHeight(30);
     const int xs[8] = {0, 48, 90, 137, 168, -1, -1, -1};
     const int ws[8] = {48, 42, 47, 31, 0, 0, 0, 30};
     const int hs[8] = {35, 27, 36, 36, 0, 0, 0, 36};
@@ -232,12 +228,12 @@ TEST(WalkerTables, ChariotLineAndTablesEqualToTheAtlanteanSoldiers) {
                 continue;
             }
             const int x = d == 7 ? 198 * k + 168 : 198 * k + xs[d];
-            EXPECT_EQ(text(f), text({0, x, 0, ws[d], hs[d]})) << "chariot row " << 8 * k + d;
+            EXPECT_EQ(frameText(f), frameText({0, x, 0, ws[d], hs[d]})) << "chariot row " << 8 * k + d;
         }
     }
     const int lineLength[4] = {500, 990, 1490, 1980};
     for(int hi = 0; hi < 4; ++hi) {
-        const auto& t = entryOf("chariot").frames->forHeight(kHeights[hi]);
+        const auto& t = describedSheet("chariot").frames->forHeight(kHeights[hi]);
         int end = 0;
         for(const auto& f : t) {
             if(f.page < 0) continue;
@@ -248,16 +244,16 @@ TEST(WalkerTables, ChariotLineAndTablesEqualToTheAtlanteanSoldiers) {
         EXPECT_EQ(end, lineLength[hi]) << "chariot at " << kHeights[hi];
     }
     for(const int h : kHeights) {
-        const auto& a = entryOf("hopliteKoralith").frames->forHeight(h);
-        const auto& b = entryOf("atlanteanHoplite").frames->forHeight(h);
-        const auto& c = entryOf("chariotKoralith").frames->forHeight(h);
-        const auto& d = entryOf("atlanteanChariot").frames->forHeight(h);
+        const auto& a = describedSheet("hopliteKoralith").frames->forHeight(h);
+        const auto& b = describedSheet("atlanteanHoplite").frames->forHeight(h);
+        const auto& c = describedSheet("chariotKoralith").frames->forHeight(h);
+        const auto& d = describedSheet("atlanteanChariot").frames->forHeight(h);
         ASSERT_EQ(a.size(), b.size());
         ASSERT_EQ(c.size(), d.size());
-        for(size_t r = 0; r < a.size(); ++r) EXPECT_EQ(text(a[r]), text(b[r])) << "hopliteKoralith at " << h << " row " << r;
-        for(size_t r = 0; r < c.size(); ++r) EXPECT_EQ(text(c[r]), text(d[r])) << "chariotKoralith at " << h << " row " << r;
-        const auto& rt = entryOf("rockThrower").frames->forHeight(30);
-        const auto& gr = entryOf("greekRockThrower").frames->forHeight(30);
+        for(size_t r = 0; r < a.size(); ++r) EXPECT_EQ(frameText(a[r]), frameText(b[r])) << "hopliteKoralith at " << h << " row " << r;
+        for(size_t r = 0; r < c.size(); ++r) EXPECT_EQ(frameText(c[r]), frameText(d[r])) << "chariotKoralith at " << h << " row " << r;
+        const auto& rt = describedSheet("rockThrower").frames->forHeight(30);
+        const auto& gr = describedSheet("greekRockThrower").frames->forHeight(30);
         for(size_t r = 0; r < rt.size(); ++r) EXPECT_EQ(rt[r].width, gr[r].width) << "rockThrower row " << r;
     }
 }
@@ -280,19 +276,19 @@ const std::vector<OffsetRow> kOffsetRows = {
 };
 
 TEST(WalkerOffsets, TellingRowsAndTheLastRow) {
-    EXPECT_EQ(offsetsOf(W).size(), 12432u);
-    EXPECT_EQ(offsetsOf(X).size(), 8538u);
+    EXPECT_EQ(generatedOffsets(W).size(), 12432u);
+    EXPECT_EQ(generatedOffsets(X).size(), 8538u);
     for(const OffsetRow& r : kOffsetRows) {
-        const eSpriteOffset& o = offsetsOf(r.table)[static_cast<size_t>(r.image - 1)];
+        const eSpriteOffset& o = generatedOffsets(r.table)[static_cast<size_t>(r.image - 1)];
         EXPECT_EQ(o.x, r.x) << r.table << " image " << r.image;
         EXPECT_EQ(o.y, r.y) << r.table << " image " << r.image;
     }
     // The last row is the only (0, 0); in the expansion table the only y 0.
     for(const std::string_view name : {W, X}) {
-        const auto& t = offsetsOf(name);
+        const auto& t = generatedOffsets(name);
         for(size_t r = 0; r + 1 < t.size(); ++r) EXPECT_FALSE(t[r].x == 0 && t[r].y == 0) << name << " image " << r + 1;
     }
-    const auto& x = offsetsOf(X);
+    const auto& x = generatedOffsets(X);
     for(size_t r = 0; r + 1 < x.size(); ++r) EXPECT_GE(x[r].y, 7) << "expansion image " << r + 1;
     // Every chariot group and the first horse's single images.
     const eSpriteOffset group[8] = {{15, 38}, {8, 31}, {15, 31}, {14, 28}, {32, 31}, {34, 31}, {33, 38}, {14, 42}};
@@ -307,7 +303,7 @@ TEST(WalkerOffsets, TellingRowsAndTheLastRow) {
 }
 
 TEST(WalkerOffsets, ImagelessFramesAndEqualRuns) {
-    const auto& w = offsetsOf(W);
+    const auto& w = generatedOffsets(W);
     for(const auto& [from, to] : {std::pair{4985, 4992}, {9492, 9499}, {10564, 10579}, {11036, 11043}, {6721, 6728}}) {
         for(int image = from; image <= to; ++image) {
             if(image == 6722 || image == 6726) continue;
@@ -317,8 +313,8 @@ TEST(WalkerOffsets, ImagelessFramesAndEqualRuns) {
         }
     }
     auto equalRun = [](std::string_view a, int fromA, std::string_view b, int fromB, int n) {
-        const auto& ta = offsetsOf(a);
-        const auto& tb = offsetsOf(b);
+        const auto& ta = generatedOffsets(a);
+        const auto& tb = generatedOffsets(b);
         for(int i = 0; i < n; ++i) {
             const eSpriteOffset& p = ta[static_cast<size_t>(fromA - 1 + i)];
             const eSpriteOffset& q = tb[static_cast<size_t>(fromB - 1 + i)];
@@ -331,7 +327,7 @@ TEST(WalkerOffsets, ImagelessFramesAndEqualRuns) {
     equalRun(X, 3742, "atlanteanOffsets", 489, 168);
     equalRun(X, 3910, "atlanteanOffsets", 1, 264);
     // The donkey's rows in the overlay table: literal first frame, bounds.
-    const auto& o = offsetsOf("overlayImageOffsets");
+    const auto& o = generatedOffsets("overlayImageOffsets");
     const eSpriteOffset first[8] = {{12, 34}, {14, 29}, {13, 28}, {13, 28}, {13, 28}, {14, 29}, {12, 34}, {13, 36}};
     for(int i = 0; i < 8; ++i) {
         EXPECT_EQ(o[static_cast<size_t>(528 + i)].x, first[i].x);
@@ -347,9 +343,9 @@ TEST(WalkerOffsets, ImagelessFramesAndEqualRuns) {
 // too, and rule 1 in every other group of the boats.
 TEST(WalkerOffsets, BoatsMirrorEveryPosition) {
     for(const std::string_view boat : {"tradeBoat", "fishingBoat", "trireme", "enemyBoat"}) {
-        const eSheetListEntry& e = entryOf(boat);
+        const eSheetListEntry& e = describedSheet(boat);
         const auto& t30 = e.frames->forHeight(30);
-        const auto& w = offsetsOf(W);
+        const auto& w = generatedOffsets(W);
         for(int k = 0; k < 4; ++k) {
             for(int j = 0; j <= 6; ++j) {
                 const int src = e.first + 16 * k + j;
@@ -376,19 +372,6 @@ bool inRun(const std::vector<std::pair<int, int>>& runs, int image) {
     return std::any_of(runs.begin(), runs.end(), [&](const auto& r) { return image >= r.first && image <= r.second; });
 }
 
-struct Bounds {
-    int x0 = INT32_MAX, x1 = INT32_MIN, y0 = INT32_MAX, y1 = INT32_MIN;
-    void add(const eSpriteOffset& o) {
-        x0 = std::min(x0, o.x);
-        x1 = std::max(x1, o.x);
-        y0 = std::min(y0, o.y);
-        y1 = std::max(y1, o.y);
-    }
-    std::string text() const {
-        return "x " + std::to_string(x0) + ".." + std::to_string(x1) + ", y " + std::to_string(y0) + ".." + std::to_string(y1);
-    }
-};
-
 // The rows the loaders of the sheets numbered in a table read.
 std::set<int> rowsRead(std::string_view table) {
     std::set<int> read;
@@ -400,8 +383,8 @@ std::set<int> rowsRead(std::string_view table) {
 }
 
 TEST(WalkerOffsets, BoundsAndTheNegativeRows) {
-    const auto& w = offsetsOf(W);
-    Bounds all, inner;
+    const auto& w = generatedOffsets(W);
+    eOffsetBounds all, inner;
     for(size_t r = 0; r < w.size(); ++r) {
         all.add(w[r]);
         if(r != 6721 && r != 6725) inner.add(w[r]);
@@ -440,7 +423,7 @@ TEST(WalkerOffsets, BoundsAndTheNegativeRows) {
         EXPECT_EQ(w[static_cast<size_t>(image - 1)].y, 42) << image;
     }
     // The ox's unread frames follow the mirror rule too.
-    const auto& ox30 = entryOf("ox").frames->forHeight(30);
+    const auto& ox30 = describedSheet("ox").frames->forHeight(30);
     for(int image = 305; image <= 496; ++image) {
         const int d = (image - 305) % 8;
         if(d < 4 || d > 6) continue;
@@ -451,9 +434,79 @@ TEST(WalkerOffsets, BoundsAndTheNegativeRows) {
     }
 }
 
+// The images no sheet holds keep the shapes of the sheets beside them:
+// the walker collection's ranges without a sheet, by their blocks (kind and
+// rows). 6401-6568 repeats 7705-7872 and 11036-11043 is an imageless frame.
+TEST(WalkerOffsets, UnsheetedRangesHaveTheirLayouts) {
+    using K = eSheetBlockKind;
+    using Blocks = std::vector<std::pair<K, int>>;
+    const Blocks walker104 = {{K::dir8, 96}, {K::strip, 8}};
+    const Blocks trailer(16, {K::flat8, 8});
+    const Blocks cart(38, {K::flat8, 8});
+    const std::vector<std::pair<int, Blocks>> expected = {
+        {2001, walker104},
+        {3055, trailer},
+        {3637, walker104},
+        {7577, {{K::dir8, 128}}},
+        {7705, {{K::boat16, 64}, {K::dir8, 96}, {K::flat8, 8}}},
+        {8105, {{K::dir8, 96}, {K::strip, 26}, {K::dir8, 96}, {K::strip, 9}, {K::dir8, 96}}},
+        {8732, cart},
+        {9036, cart},
+        // Its last dying frame (9492-9499) holds no image.
+        {9340, {{K::boat16, 64}, {K::dir8, 88}, {K::empty, 8}, {K::flat8, 8}}},
+    };
+    const eOffsetTableEntry* table = findOffsetTable(offsetTableList, W);
+    ASSERT_NE(table, nullptr);
+    std::vector<std::pair<int, Blocks>> got;
+    for(const eOffsetRun& r : table->runs) {
+        if(!r.sheet.empty()) continue;
+        Blocks blocks;
+        int rows = 0;
+        for(const eSheetBlock& b : r.blocks) {
+            EXPECT_EQ(b.firstRow, rows) << "run from image " << r.firstImage;
+            blocks.push_back({b.kind, b.rows});
+            rows += b.rows;
+        }
+        EXPECT_EQ(rows, r.rows) << "run from image " << r.firstImage;
+        got.push_back({r.firstImage, blocks});
+    }
+    EXPECT_EQ(got, expected);
+}
+
+// The expansion table's readers cut 598 frames in eight directions, 52 in
+// sixteen and 3 flat sets (the curator cuts the astronomer's images), and
+// every mirrored row of them follows the mirror rule.
+TEST(WalkerOffsets, ExpansionFramesTheReadersMirror) {
+    const auto& x = generatedOffsets(X);
+    std::set<int> dir8, dir16, flat;
+    for(const eSheetListEntry& e : sheetList) {
+        if(e.offsets != X || !e.frames) continue;
+        const auto& t30 = e.frames->forHeight(30);
+        for(const eSheetCut& c : loaderCuts(e)) {
+            const bool sixteen = c.kind == eSheetBlockKind::dir16;
+            if(c.kind != eSheetBlockKind::dir8 && c.kind != eSheetBlockKind::flat8 && !sixteen) continue;
+            const int group = sixteen ? 16 : 8;
+            for(int g = c.from; g + group - 1 <= c.to; g += group) {
+                (sixteen ? dir16 : c.kind == eSheetBlockKind::flat8 ? flat : dir8).insert(g);
+                if(e.name == "curator") continue;
+                for(int d = group / 2; d <= group - 2; ++d) {
+                    const int src = g + group - 2 - d;
+                    const eSpriteOffset& s = x[static_cast<size_t>(src - 1)];
+                    const eSpriteOffset& m = x[static_cast<size_t>(g + d - 1)];
+                    EXPECT_EQ(m.x, t30[static_cast<size_t>(src - e.first)].width - s.x) << e.name << " image " << g + d;
+                    EXPECT_EQ(m.y, s.y) << e.name << " image " << g + d;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(dir8.size(), 598u);
+    EXPECT_EQ(dir16.size(), 52u);
+    EXPECT_EQ(flat.size(), 3u);
+}
+
 TEST(WalkerOffsets, TheTriremeBlockAgreesWithTheGreekExtraRowsIn111Rows) {
-    const auto& w = offsetsOf(W);
-    const auto& g = offsetsOf("greekSoldierOffsets");
+    const auto& w = generatedOffsets(W);
+    const auto& g = generatedOffsets("greekSoldierOffsets");
     int equal = 0;
     for(int i = 0; i < 168; ++i) {
         const eSpriteOffset& a = w[static_cast<size_t>(6568 + i)];
@@ -496,8 +549,8 @@ TEST(WalkerOffsets, RowsReadAndRowsNoLoaderReads) {
 }
 
 TEST(WalkerOffsets, ExpansionBoundsAndTheCurator) {
-    const auto& x = offsetsOf(X);
-    Bounds all, read;
+    const auto& x = generatedOffsets(X);
+    eOffsetBounds all, read;
     for(const auto& o : x) all.add(o);
     EXPECT_EQ(all.text(), "x -54..141, y 0..141");
     for(const int row : rowsRead(X)) {
@@ -512,10 +565,10 @@ TEST(WalkerOffsets, ExpansionBoundsAndTheCurator) {
 
     // The curator is cut with the astronomer's numbers: its mirrored rows
     // follow the astronomer's widths, not its own.
-    const eSheetListEntry& curator = entryOf("curator");
+    const eSheetListEntry& curator = describedSheet("curator");
     EXPECT_EQ(curator.first, 79);
     const auto& cw = curator.frames->forHeight(30);
-    const auto& aw = entryOf("astronomer").frames->forHeight(30);
+    const auto& aw = describedSheet("astronomer").frames->forHeight(30);
     int apart = 0;
     for(int k = 0; k < 12; ++k) {
         for(int d = 4; d <= 6; ++d) {

@@ -4,6 +4,8 @@
 //   artgen --art DIR --out DIR [--jobs N] [--cache DIR --key-file F...] [--stamp F]
 //   artgen --art DIR --dump SHEET H          rows of one table
 //   artgen --art DIR --fit SHEET             scales that give packs.art's pages
+//   artgen --art DIR --report                shape figures nothing reads, beside
+//                                            those the descriptions state
 //   artgen --art DIR --contact SHEET H OUT [--rows A-B,C-D...]
 //                                            a PNG of the images, mirrors and anchors
 
@@ -24,6 +26,7 @@
 #include "generate.h"
 #include "paint.h"
 #include "parser.h"
+#include "report.h"
 #include "sizes.h"
 
 using namespace artgen;
@@ -32,7 +35,7 @@ namespace {
 
 int usage() {
     std::cerr << "usage: artgen --art DIR --out DIR [--jobs N] [--cache DIR] [--key-file F]... [--stamp F]\n"
-                 "       artgen --art DIR --dump SHEET H | --fit SHEET | --contact SHEET H OUT.png [--rows A-B,...]\n";
+                 "       artgen --art DIR --dump SHEET H | --fit SHEET | --report | --contact SHEET H OUT.png [--rows A-B,...]\n";
     return 2;
 }
 
@@ -222,6 +225,8 @@ int main(int argc, char** argv) {
             }
         } else if(a == "--fit") {
             aid = {a, value()};
+        } else if(a == "--report") {
+            aid = {a};
         } else {
             return usage();
         }
@@ -232,6 +237,10 @@ int main(int argc, char** argv) {
             const Model model = readArt(art);
             if(aid[0] == "--dump") return dump(model, aid[1], std::atoi(aid[2].c_str()));
             if(aid[0] == "--fit") return fit(model, aid[1]);
+            if(aid[0] == "--report") {
+                std::cout << formatReport(shapeReport(model, buildTables(model)));
+                return 0;
+            }
             return contact(model, aid[1], std::atoi(aid[2].c_str()), aid[3], rows);
         }
         const auto start = std::chrono::steady_clock::now();

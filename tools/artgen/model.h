@@ -63,9 +63,19 @@ struct Picture {
     SourcePos pos;
 };
 
+// Figures stated for the tables that nothing reads: reported beside the
+// generated ones, never enforced.
+struct StatedLarge {
+    std::array<int, 4> images{}; // large images at each tile height
+    int tables = 0;              // tables (sheet and height) holding one
+    int sheets = 0;
+    SourcePos pos;
+};
+
 struct PackList {
     std::vector<PackSheet> sheets;
     std::vector<Picture> pictures;
+    std::optional<StatedLarge> large;
     const PackSheet* find(const std::string& name) const;
 };
 
@@ -185,6 +195,18 @@ struct SizeCopy {
     SourcePos pos;
 };
 
+// Page height used at each tile height (largest y + height of a stored
+// row), one value per page from page 0 on; empty: not stated.
+using StatedUsed = std::array<std::vector<int>, 4>;
+
+// Rows on page 1 at a tile height, and the first of them.
+struct StatedPageOne {
+    int height = 0;
+    int rows = 0;
+    int first = 0;
+    SourcePos pos;
+};
+
 struct Sheet {
     std::string name;
     std::string family;
@@ -201,8 +223,19 @@ struct Sheet {
     std::vector<Pin> pins;
     std::vector<Expect> expects;
     std::vector<OffsetLiteral> offsetLiterals;
+    // Reported, not enforced.
+    StatedUsed used;
+    std::vector<StatedPageOne> pageOne;
     SourcePos pos;
     int rows() const;
+};
+
+// Medians over the stored images of a table's sheets: x / width at 30 (in
+// hundredths) and y - height.
+struct StatedMedian {
+    int xPercent = 0;
+    int yMinusH = 0;
+    SourcePos pos;
 };
 
 struct SameRun {
@@ -237,6 +270,7 @@ struct OffsetTable {
     std::vector<std::pair<int, int>> imageless;
     std::vector<Within> ranges;
     Within within; // over the rows read by every sheet of the table
+    std::optional<StatedMedian> median; // reported, not enforced
     SourcePos pos;
 };
 

@@ -46,8 +46,10 @@ bool paintCartImage(Canvas& c, const ImageContext& image) {
     const int size = std::max(3, std::min(image.w, image.h) / 2);
     const Point centre{at.x, at.y - size / 3};
     c.fillEllipse(at.x, at.y, std::max(1, size * 2 / 3), std::max(1, size / 5), Rgba{0, 0, 0, 90});
-    // Wheels under the bed, then the bed in wood and its load in the
-    // cart's colour: the fuller the frame, the higher the load.
+    // Wheels under the bed, then the bed in wood and its load outlined in
+    // its cargo's colour (role loadN: good N; a role the palette names:
+    // that colour; else the cart's): the fuller the frame, the higher the
+    // load.
     const Point across{-f.y * 2, f.x / 2};
     for(const int side : {-1, 1}) {
         c.fillEllipse(centre.x + across.x * side * size / 2048, centre.y + across.y * side * size / 2048 + size / 6,
@@ -58,7 +60,9 @@ bool paintCartImage(Canvas& c, const ImageContext& image) {
         const int frames = image.block.kind == BlockKind::dir8 ? std::max(1, image.block.count) : 1;
         const int level = image.block.kind == BlockKind::dir8 ? image.blockRow / 8 + 1 : 1 + image.blockRow / 8 % 3;
         const int lift = size * level / (frames + 1) / 2 + 1;
-        c.fillPolygon(hull({centre.x, centre.y - lift}, f, size / 2, size / 3, 0), image.colour);
+        const std::vector<Point> load = hull({centre.x, centre.y - lift}, f, size / 2, size / 3, 0);
+        c.fillPolygon(load, goodColour(image, image.named(image.block.role.c_str(), image.colour)));
+        outlinePolygon(c, load, kInk);
     }
     // The draught pole toward the facing.
     c.line(centre.x, centre.y, centre.x + f.x * size / 1024, centre.y + f.y * size / 1024, kInk);

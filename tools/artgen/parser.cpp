@@ -342,6 +342,17 @@ void readPacks(const std::string& text, const std::string& file, Model& model) {
             p.size30 = r.size(r.word("size"));
             r.end();
             model.packs.pictures.push_back(std::move(p));
+        } else if(kind == "large") {
+            if(model.packs.large) fail(r.pos(), "'large' is stated twice");
+            StatedLarge l;
+            l.pos = r.pos();
+            for(auto& n : l.images) n = r.count("large images", 0, 65535);
+            r.expect("tables");
+            l.tables = r.count("tables", 0, 65535);
+            r.expect("sheets");
+            l.sheets = r.count("sheets", 0, 65535);
+            r.end();
+            model.packs.large = l;
         } else {
             fail(r.pos(), "unknown statement '" + kind + "'");
         }
@@ -675,7 +686,7 @@ void readDesc(const std::string& text, const std::string& file, Model& model) {
         } else if(!sheet && !table && !layout) {
             static const char* const known[] = {"strip", "dir8", "flat8", "dir16", "boat16", "dir32", "finish4", "empty",
                                                 "dsize", "at", "sizes", "sizes-as", "scale", "pin", "expect", "anchor", "within",
-                                                "same", "free", "imageless", "range"};
+                                                "same", "free", "imageless", "range", "used", "page1", "median"};
             if(std::find(std::begin(known), std::end(known), kind) == std::end(known)) fail(r.pos(), "unknown statement '" + kind + "'");
             fail(r.pos(), "'" + kind + "' outside a sheet or table");
         } else if(sheet && kind == "dsize") {
@@ -758,6 +769,42 @@ void readDesc(const std::string& text, const std::string& file, Model& model) {
                 r.end();
                 sheet->expects.push_back(e);
             }
+        } else if(sheet && kind == "used") {
+            if(std::any_of(sheet->used.begin(), sheet->used.end(), [](const auto& v) { return !v.empty(); })) {
+                fail(r.pos(), "'used' is stated twice for " + sheet->name);
+            }
+            for(auto& pages : sheet->used) {
+                std::istringstream list(r.word("heights used"));
+                std::string item;
+                while(std::getline(list, item, '/')) pages.push_back(r.number(item, "height used"));
+                if(pages.empty()) fail(r.pos(), "missing height used");
+                for(const int v : pages) {
+                    if(v < 1 || v > kPageSide) fail(r.pos(), "height used " + std::to_string(v) + " is outside 1 to 2048");
+                }
+            }
+            r.end();
+        } else if(sheet && kind == "page1") {
+            StatedPageOne p;
+            p.pos = r.pos();
+            p.height = r.height(r.word("tile height"));
+            r.expect("=");
+            p.rows = r.count("rows", 1, 65535);
+            r.expect("from");
+            p.first = r.count("row", 0, 65535);
+            r.end();
+            sheet->pageOne.push_back(p);
+        } else if(table && kind == "median") {
+            StatedMedian m;
+            m.pos = r.pos();
+            r.expect("x");
+            std::string x = r.word("median of x / width");
+            if(x.empty() || x.back() != '%') fail(r.pos(), "bad median '" + x + "' (P%)");
+            x.pop_back();
+            m.xPercent = r.number(x, "median of x / width");
+            r.expect("y");
+            m.yMinusH = r.number("median of y - height");
+            r.end();
+            table->median = m;
         } else if((sheet || layout) && kind == "anchor") {
             const Anchor a = parseAnchor(r);
             r.end();

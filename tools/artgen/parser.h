@@ -49,6 +49,14 @@
 //                              bounds (checked once every row is made)
 //   layout NAME                blocks for free ranges
 //
+// Figures stated for shapes nothing reads, reported beside the generated
+// ones (artgen --report) and never enforced:
+//   used A B C D               a sheet's page height used at 15, 30, 45, 60;
+//                              A/B: page 0 and page 1
+//   page1 H = N from ROW       rows on page 1 at H, the first of them
+//   median x P% y N            a table's medians over its sheets' stored
+//                              images: x / width at 30, y - height
+//
 // EX, EY: sums of integer terms in w and h, such as w-40, h/2+1, 3*w/2.
 
 namespace artgen {
