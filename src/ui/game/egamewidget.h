@@ -75,8 +75,11 @@ struct eTip {
 // autosave), egamewidgetgeometry.cpp (offsets, zoom, direction, the tile
 // under a pixel, the visible tiles, the viewed city and its buy box),
 // egamewidgetmessages.cpp (message boxes, tips, questions, the pause label),
-// egamewidgeteditor.cpp (the scenario editor's buttons and district tools)
-// and egamewidgetpaint.cpp (the frame).
+// egamewidgeteditor.cpp (the scenario editor's buttons and district tools),
+// egamewidgetinput.cpp (keys, mouse, brush, selections and orders),
+// egamewidgetguides.cpp (patrol guide editing and the erase tints),
+// egamewidgetinfo.cpp (the info panels) and egamewidgetpaint.cpp (the
+// frame).
 class eGameWidget : public eMainWidget {
 public:
     // The members at their initial values; builds nothing else.
