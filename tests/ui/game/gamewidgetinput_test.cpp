@@ -159,6 +159,21 @@ TEST_F(GameViewInput, EscapeOpensTheMenuAndQuitLeavesForTheMainMenu) {
     EXPECT_EQ(mWindow.currentWidget(), current);
 }
 
+TEST_F(GameViewInput, EscapeWaitsForTheWorkersFirst) {
+    build(eBuildingMode::fountain, 30, 20);
+    road(32, 40, 20);
+    auto* const b = dynamic_cast<ePatrolBuildingBase*>(at(30, 20)->building().get());
+    ASSERT_NE(b, nullptr);
+    b->setPatrolGuides({{38, 20}});
+    // The guided path task waits in a paused pool.
+    mBoard->threadPool().setPaused(true);
+    mView->setSelectedObject(b);
+    EXPECT_TRUE(mView->guidePathThrough().empty());
+    key(SDL_SCANCODE_ESCAPE);
+    EXPECT_FALSE(mView->guidePathThrough().empty());
+    EXPECT_EQ(findWidgets<eGameMainMenu>(mView).size(), 1u);
+}
+
 TEST_F(GameViewInput, EscapeDoesNothingInTheEditor) {
     mBoard->setEditorMode(true);
     makeView();
