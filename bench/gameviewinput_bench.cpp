@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <memory>
 
 #include "app/emainwindow.h"
@@ -59,8 +59,17 @@ struct eInputBench {
     std::unique_ptr<eGameWidget> view;
 };
 
+// The thread's processor time in milliseconds: a move's own cost, without
+// the time the busy machine gives to others.
+double threadMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
 // A terrain-editor drag of 200 moves with a square brush of 6: the
-// slowest move of the drag (counter max_move_ms) and the whole drag.
+// slowest move of the drag (counter max_move_ms, processor time) and the
+// whole drag.
 void BM_TerrainBrushDrag(benchmark::State& state) {
     eInputBench b;
     b.view->terrainEditMenu()->show();
@@ -72,11 +81,9 @@ void BM_TerrainBrushDrag(benchmark::State& state) {
         b.view->mouseMoveEvent(eInputBench::mouse(300, 300, 0, 0));
         b.view->mousePressEvent(eInputBench::mouse(300, 300, eMouseButton::left, 1));
         for(int i = 0; i < 200; i++) {
-            const auto t0 = std::chrono::steady_clock::now();
+            const double t0 = threadMs();
             b.view->mouseMoveEvent(eInputBench::mouse(300 + 3 * i, 300 + (i % 40), 0, 1));
-            const std::chrono::duration<double, std::milli> d =
-                std::chrono::steady_clock::now() - t0;
-            slowest = std::max(slowest, d.count());
+            slowest = std::max(slowest, threadMs() - t0);
         }
         benchmark::DoNotOptimize(b.view->brushTiles().size());
         b.view->mouseReleaseEvent(eInputBench::mouse(900, 300, eMouseButton::right, 1));
