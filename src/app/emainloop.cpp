@@ -115,9 +115,31 @@ bool isCtrl(SDL_Scancode key) {
 } // namespace
 
 void eMainLoop::handleEvent(const SDL_Event& event) {
+    // The position comes with the event: a pushed or queued event lands
+    // where it happened, not where the pointer is now. Keys have none and
+    // take the pointer's.
     int mx = 0;
     int my = 0;
-    SDL_GetMouseState(&mx, &my);
+    switch(event.type) {
+    case SDL_MOUSEMOTION:
+        mx = event.motion.x;
+        my = event.motion.y;
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        mx = event.button.x;
+        my = event.button.y;
+        break;
+    case SDL_MOUSEWHEEL:
+        mx = event.wheel.mouseX;
+        my = event.wheel.mouseY;
+        break;
+    case SDL_KEYDOWN:
+        SDL_GetMouseState(&mx, &my);
+        break;
+    default:
+        break;
+    }
     const bool shift = mWindow.shiftCount() > 0;
     const bool ctrl = mWindow.ctrlCount() > 0;
     const auto fill = [&](eMouseEvent& r, int button) {

@@ -102,19 +102,22 @@ protected:
         }
         loop().runFrame();
     }
-    void push(Uint32 type, Uint8 button = SDL_BUTTON_LEFT) {
+    // A button event at (x, y): the event carries its own position.
+    void push(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
         SDL_Event e{};
         e.type = type;
         e.button.button = button;
         e.button.windowID = SDL_GetWindowID(mWindow().window());
+        e.button.x = x;
+        e.button.y = y;
         SDL_PushEvent(&e);
         loop().runFrame();
     }
     // A left click at a point of the window, as a player makes it.
     void clickAt(int x, int y) {
         moveTo(x, y);
-        push(SDL_MOUSEBUTTONDOWN);
-        push(SDL_MOUSEBUTTONUP);
+        push(SDL_MOUSEBUTTONDOWN, x, y);
+        push(SDL_MOUSEBUTTONUP, x, y);
     }
     // A left click on the middle of a widget of the current screen.
     void click(eWidget* w) {

@@ -180,6 +180,38 @@ TEST_F(MainLoop, ButtonsMapToCodesAndOnlyLeftMiddleRightCount) {
     EXPECT_EQ(mScreen->wheels[0].buttons, eMouseButton::middle);
 }
 
+TEST_F(MainLoop, MousePositionsComeFromTheEventRecords) {
+    // Wherever the pointer is now, a queued event lands where it happened.
+    SDL_Event down = buttonEvent(true, SDL_BUTTON_LEFT);
+    down.button.x = 123;
+    down.button.y = 45;
+    mLoop.handleEvent(down);
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = 300;
+    motion.motion.y = 200;
+    mLoop.handleEvent(motion);
+    SDL_Event up = buttonEvent(false, SDL_BUTTON_LEFT);
+    up.button.x = 310;
+    up.button.y = 205;
+    mLoop.handleEvent(up);
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = 1;
+    wheel.wheel.mouseX = 640;
+    wheel.wheel.mouseY = 360;
+    mLoop.handleEvent(wheel);
+    ASSERT_EQ(mScreen->presses.size(), 1u);
+    ASSERT_EQ(mScreen->moves.size(), 1u);
+    ASSERT_EQ(mScreen->releases.size(), 1u);
+    ASSERT_EQ(mScreen->wheels.size(), 1u);
+    EXPECT_EQ(std::make_pair(mScreen->presses[0].x, mScreen->presses[0].y), std::make_pair(123, 45));
+    EXPECT_EQ(std::make_pair(mScreen->moves[0].x, mScreen->moves[0].y), std::make_pair(300, 200));
+    EXPECT_EQ(std::make_pair(mScreen->releases[0].x, mScreen->releases[0].y),
+              std::make_pair(310, 205));
+    EXPECT_EQ(std::make_pair(mScreen->wheels[0].x, mScreen->wheels[0].y), std::make_pair(640, 360));
+}
+
 TEST_F(MainLoop, FramePacingAndRefreshOncePerFrame) {
     // Three refresh requests in one frame refresh the screen once.
     SDL_Event reset{};

@@ -65,9 +65,12 @@ public:
     // The overview page's advisor panel; null until the pages exist.
     eOverviewDataWidget* overviewDataWidget() const { return mOverviewDataWidget; }
 
-private:
+    // The open build list of a category; the view closes it on a press.
+    void setPopup(eWidget* popup) { mPopup = popup; }
     // Deletes the open popup after the frame.
     void closePopup();
+
+private:
 
     eGameBoard* mBoard = nullptr;
     eGameWidget* mGameWidget = nullptr;

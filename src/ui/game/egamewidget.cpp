@@ -354,9 +354,3 @@ void eGameWidget::openLoadDialog() {
 void eGameWidget::handleBoardEvent(eEvent, eEventData&) {
     // Not yet available: wire in here (the board-message switch).
 }
-
-void eGameWidget::setSelectedObject(ePatrolBuildingBase* building) {
-    mSelectedObject = building;
-    // Not yet available: wire in here (the guide panel, the view mode and
-    // the route previews).
-}

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -35,6 +36,11 @@ class eTerrainEditMenu;
 class eMiniMap;
 class ePatrolBuildingBase;
 class eEnlistedForces;
+class eBuilding;
+class eAgoraBase;
+class eCharacter;
+class eButton;
+class eInfoWidget;
 struct eMessageType;
 struct eReasonMessage;
 struct eGameViewSettings;
@@ -69,8 +75,11 @@ struct eTip {
 // autosave), egamewidgetgeometry.cpp (offsets, zoom, direction, the tile
 // under a pixel, the visible tiles, the viewed city and its buy box),
 // egamewidgetmessages.cpp (message boxes, tips, questions, the pause label),
-// egamewidgeteditor.cpp (the scenario editor's buttons and district tools)
-// and egamewidgetpaint.cpp (the frame).
+// egamewidgeteditor.cpp (the scenario editor's buttons and district tools),
+// egamewidgetinput.cpp (keys, mouse, brush, selections and orders),
+// egamewidgetguides.cpp (patrol guide editing and the erase tints),
+// egamewidgetinfo.cpp (the info panels) and egamewidgetpaint.cpp (the
+// frame).
 class eGameWidget : public eMainWidget {
 public:
     // The members at their initial values; builds nothing else.
@@ -133,9 +142,6 @@ public:
                                 std::vector<eResourceType>& resources);
     // The board-message switch. Not yet available: wire in here.
     void handleBoardEvent(eEvent event, eEventData& data);
-    // The patrol building whose guides are edited; null clears the
-    // selection. Not yet available: wire in here.
-    void setSelectedObject(ePatrolBuildingBase* building);
 
     // ---- view geometry, scrolling and zoom (egamewidgetgeometry.cpp) ----
     // Board tile coordinates of the tile under the view pixel, altitude
@@ -301,6 +307,58 @@ public:
     int humanPlayer() const;
     // How often a release played the place-building sound.
     int placeSoundCount() const { return mPlaceSoundCount; }
+
+    // ---- keyboard and mouse (egamewidgetinput.cpp) ----
+    // Every key is taken; nothing runs while dialogOpen is set.
+    bool keyPressEvent(const eKeyPressEvent& e) override;
+    bool mousePressEvent(const eMouseEvent& e) override;
+    bool mouseMoveEvent(const eMouseEvent& e) override;
+    // False for a release of another button than left or right while no
+    // dialog is open.
+    bool mouseReleaseEvent(const eMouseEvent& e) override;
+    bool mouseWheelEvent(const eMouseWheelEvent& e) override;
+    // Escape: the in-game main menu over the view (nothing while a message
+    // box shows or in the editor).
+    void openGameMainMenu();
+    // The menu's leave action: the main window drops the kept game view
+    // and world screen, then shows the main menu.
+    static void quitToMainMenu(eMainWindow* window);
+    // The tiles under the terrain brush around (x, y) for the brush kind
+    // and size: a diamond (1), a square (2), none for other kinds.
+    std::vector<eTile*> brushTilesAround(int x, int y, int kind, int size) const;
+    // The tiles of the viewed city inside the screen rectangle between
+    // the press pixel and the mouse pixel, storage columns outer.
+    std::vector<eTile*> tilesInDragRect() const;
+    // Opens the info panel of a building, or of the characters of a tile,
+    // over the view (egamewidgetinfo.cpp).
+    eInfoWidget* openBuildingInfo(eBuilding* building);
+    eInfoWidget* openCharacterInfo(std::vector<eCharacter*> characters);
+
+    // ---- patrol guides and erase tints (egamewidgetguides.cpp) ----
+    // Selects the patrol building whose guides are edited, with its panel;
+    // null ends the editing.
+    void setSelectedObject(ePatrolBuildingBase* building);
+    // The selected building while it lives (not erased in this tick).
+    ePatrolBuildingBase* liveSelectedObject() const;
+    // Asks for the building's guided routes; the previews follow when the
+    // worker hands them back. Empties the previews without a request.
+    void updateGuidePreview();
+    // The guided routes are in: the four previews from the building.
+    void rebuildGuidePaths();
+    // Appends the legs from the building's centre through the guides in
+    // order; false when a guide is gone or unreachable.
+    bool appendGuidePath(std::vector<eTile*>& out,
+                         const std::vector<std::pair<int, int>>& guides) const;
+    // The road path between two tiles, within a cost of 100.
+    bool guideLegPath(eTile* from, eTile* to, std::vector<eTile*>& out) const;
+    void toggleGuideDirections(eButton* button);
+    // What an erase drag (or the terrain brush) would take now.
+    bool isInEraseArea(int x, int y) const;
+    bool isRectInEraseArea(const SDL_Rect& rect) const;
+    bool isAgoraInEraseArea(eAgoraBase* agora) const;
+    bool isBuildingInEraseArea(eBuilding* building) const;
+    // A left click would select the building for guide editing.
+    bool isGuideCandidateHovered(eBuilding* building) const;
 
     // ---- the frame (egamewidgetpaint.cpp) ----
     // Until the painter comes: the frame's upkeep (viewed city, counters,
@@ -472,4 +530,8 @@ private:
     eLabel* mCityPriceLabel = nullptr;
     eFramedButton* mCityBuyButton = nullptr;
     int mPlaceSoundCount = 0;
+    // Input and guides: brushTiles as a set, and the guard that the
+    // guided path callbacks hold on the view.
+    std::unordered_set<eTile*> mBrushTileSet;
+    std::shared_ptr<bool> mAliveGuard = std::make_shared<bool>(true);
 };

@@ -34,9 +34,13 @@ SDL_Color standInTerrainColour(eTerrain terrain) {
 
 void eGameWidget::paintEvent(ePainter& painter) {
     if(mViewChanged) updateViewedCity();
+    // Guide editing ends with its building.
+    if(!liveSelectedObject() && (mViewMode == 1 || mGuidePanel)) setSelectedObject(nullptr);
     mFrameCount++;
     mPreviewTime++;
     expireTips();
+    // Finished path tasks go to those that asked (the guide previews too).
+    if(eGameBoard* const board = mBoard.get()) board->threadPool().handleFinished();
 
     // Not yet available: wire in here (the time driver, the tile painter
     // and the build tool's marks take the place of the stand-in below).
