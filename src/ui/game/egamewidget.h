@@ -35,6 +35,11 @@ class eTerrainEditMenu;
 class eMiniMap;
 class ePatrolBuildingBase;
 class eEnlistedForces;
+class eBuilding;
+class eCharacter;
+class eInfoWidget;
+class eCharacterInfoWidget;
+class eTradePost;
 struct eMessageType;
 struct eReasonMessage;
 struct eGameViewSettings;
@@ -311,6 +316,18 @@ public:
     // available: wire in here.
     void refreshTileTextures();
 
+    // ---- info panels (egamewidgetinfo.cpp) ----
+    // Builds, places (centred left of the game menu) and shows the panel
+    // of the building; its OK button closes it. Null when the building
+    // gets no panel. The caller stores it as the current panel.
+    eInfoWidget* openBuildingInfo(eBuilding* building);
+    // The same for the walkers of a tile, the front one shown.
+    eCharacterInfoWidget* openCharacterInfo(std::vector<eCharacter*> characters);
+    // Clears the current panel when it is this one, takes it from the view
+    // and deletes it after the frame.
+    void closeInfoWidget(eWidget* panel);
+    void setInfoWidget(eWidget* panel) { mInfoWidget = panel; }
+
     // ---- members ----
     int pressedButtons() const { return mPressedButtons; }
     bool editorMode() const { return mEditorMode; }
@@ -396,6 +413,14 @@ private:
     void followMiniMap(eMiniMap* miniMap);
     // The three mini-maps that exist.
     std::vector<eMiniMap*> miniMaps() const;
+    // The filled panel of the building by its class; null for a
+    // hippodrome piece without hippodrome.
+    eInfoWidget* createBuildingInfo(eBuilding* building);
+    // The panel's OK button closes it.
+    void installInfoClose(eInfoWidget* panel);
+    // Replaces the trade post's panel by that of the owner's previous or
+    // next trade post, wrapping around, and centres the view on it.
+    void stepTradePost(eTradePost* post, eWidget* panel, bool next);
     // Builds the city info box (hidden).
     void createCityInfoBox();
     // Builds the scenario editor's buttons and district panel.
