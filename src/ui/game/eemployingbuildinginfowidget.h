@@ -9,6 +9,7 @@ class eEmployingBuilding;
 class eEmployingBuildingInfoWidget : public eInfoWidget {
 public:
     using eInfoWidget::eInfoWidget;
+    using eInfoWidget::initialize;
 
     // Appends the employment frame (8p high) to the content; the title must
     // be there already.

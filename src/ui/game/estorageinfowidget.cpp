@@ -10,7 +10,7 @@
 namespace {
 
 // A column of the table: a plain widget with the default padding.
-eWidget* column(eWidget* owner) { return new eWidget(owner->window()); }
+eWidget* storageColumn(eWidget* owner) { return new eWidget(owner->window()); }
 
 void setSwitchStyle(eSwitchButton* s, int index) {
     s->setColourStyle(index == 0 || index == 3 ? 1 : 0);
@@ -55,11 +55,11 @@ void addStorageRows(eResourceStorageStack* stack, eStorageBuilding* building,
     const int h = storageSize(s, 23);
     const int switchColumnWidth = storageSize(s, 120);
 
-    eWidget* const counts = column(stack);
-    eWidget* const icons = column(stack);
-    eWidget* const names = column(stack);
-    eWidget* const switchColumn = column(stack);
-    eWidget* const spins = column(stack);
+    eWidget* const counts = storageColumn(stack);
+    eWidget* const icons = storageColumn(stack);
+    eWidget* const names = storageColumn(stack);
+    eWidget* const switchColumn = storageColumn(stack);
+    eWidget* const spins = storageColumn(stack);
     switchColumn->setWidth(switchColumnWidth);
 
     const bool editor = building->getBoard() && building->getBoard()->editorMode();

@@ -21,7 +21,7 @@ void setTradeSwitchStyle(eSwitchButton* s, int index) {
 }
 
 // A heading over a table, both in one widget without padding.
-eWidget* section(eWidget* central, const std::string& heading, eResourceStorageStack* stack) {
+eWidget* tradeSection(eWidget* central, const std::string& heading, eResourceStorageStack* stack) {
     auto* const sec = new eWidget(central->window());
     sec->setNoPadding();
     auto* const label = new eLabel(central->window());
@@ -216,7 +216,7 @@ void eTradePostInfoWidget::initialize(eTradePost* post, const std::function<void
             partner ? partner->sells() : std::vector<eResourceTrade>{};
         addTradeRows(stack, post, sells, post->buyMask(), mImportSwitches, mSpinBoxes, maxCounts,
                      gameText(130, 20), gameText(130, 12), apply, false);
-        section(central, gameText(130, 17), stack);
+        tradeSection(central, gameText(130, 17), stack);
     }
 
     std::vector<eResourceTrade> exports;
@@ -238,7 +238,7 @@ void eTradePostInfoWidget::initialize(eTradePost* post, const std::function<void
     auto* const exportStack = new eResourceStorageStack(window());
     addTradeRows(exportStack, post, exports, post->sellMask(), mExportSwitches, mSpinBoxes,
                  maxCounts, gameText(130, 21), gameText(130, 13), apply, ownCity);
-    section(central, gameText(130, 18), exportStack);
+    tradeSection(central, gameText(130, 18), exportStack);
     central->layoutVertically();
 
     if(step) {
