@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,7 @@ namespace {
 
 constexpr uint32_t kOk = 0xff40a040u;
 
-// A game view on the virtual display's window over a 40 x 40 board of the
+// A game view on the virtual display's window over an 80 x 80 board of the
 // player's city, driven through the main loop by SDL events; every panel
 // is opened by a right click on its tile and photographed.
 class InfoPanelsOnDisplay : public eOnDisplayTest {
@@ -49,6 +50,8 @@ protected:
         SDL_Renderer* const r = mDisplay.renderer();
         auto& ui = eGameTextures::interfaceTextures[1];
         fillFramePieces(ui, r);
+        // A plain OK button in place of the cut one, to find it on screen.
+        ui.okButton = eTextureCollection(r);
         fillSolid(ui.okButton, r, 30, 24, 3, kOk);
         fillSolid(ui.leftButton, r, 20, 20, 3, 0xffa0a040u);
         fillSolid(ui.rightButton, r, 20, 20, 3, 0xff4040a0u);
@@ -67,7 +70,7 @@ protected:
         mWorld.setCityPlayer(0, 0);
         mBoard = makeSelfRef<eGameBoard>(&mWorld);
         mBoard->threadPool().setHardwareConcurrency(2);
-        mBoard->resize(40, 40);
+        mBoard->resize(80, 80);
         mBoard->addBoardCity(0);
         mBoard->assignAllTilesToCity(0);
         mBoard->syncPlayers();
@@ -176,7 +179,8 @@ protected:
         SDL_RenderClear(r);
         ePainter painter(r);
         mView->paintTree(painter);
-        std::vector<uint32_t> px(1280 * 720);
+        std::vector<uint32_t>& px = mPixels;
+        px.assign(1280 * 720, 0);
         SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), 1280 * 4);
         saveScreenshot(r, name);
         SDL_RenderPresent(r);
@@ -186,6 +190,16 @@ protected:
         const int cx = ok.x + info->okButton()->width() / 2;
         const int cy = ok.y + info->okButton()->height() / 2;
         EXPECT_EQ(px[static_cast<size_t>(cy * 1280 + cx)], kOk) << name;
+    }
+    // The sprites of the first portrait sheet whose marks the last shot
+    // shows.
+    std::set<int> portraitMarks() {
+#ifdef GAME_BUILD_DIR
+        return marksInPicture(mPixels.data(), 1280, 720, "teskPortraits", teskPortraitsFrames, 30,
+                              1, 1, 121);
+#else
+        return {};
+#endif
     }
     void closePanel() {
         eWidget* const panel = mView->infoWidget();
@@ -202,6 +216,7 @@ protected:
     std::vector<std::shared_ptr<void>> mKeep;
     eGameWidget* mView = nullptr;
     std::unique_ptr<eMainLoop> mLoop;
+    std::vector<uint32_t> mPixels;
 };
 
 TEST_F(InfoPanelsOnDisplay, EachPanelOpensOnItsTileAndItsControlsAct) {
@@ -230,6 +245,10 @@ TEST_F(InfoPanelsOnDisplay, EachPanelOpensOnItsTileAndItsControlsAct) {
     click(people->portraitRow()->children()[2]);
     EXPECT_EQ(people->kindLabel()->text(), "64:60");
     shot("infopanel_2_walkers", people);
+    // The portraits of the tax collector, the watchman and the water
+    // carrier (pictures 7, 61 and 60: sprites 8, 62 and 61), the last also
+    // beside the texts.
+    EXPECT_EQ(portraitMarks(), (std::set<int>{8, 61, 62}));
     closePanel();
 
     // A granary: wheat fetched, then emptied, after which a cart's wheat
@@ -252,7 +271,7 @@ TEST_F(InfoPanelsOnDisplay, EachPanelOpensOnItsTileAndItsControlsAct) {
     // Two trade posts: the arrow steps to the other.
     eWorldCity* const partner = mWorld.cities()[1].get();
     const auto postA = place(makeSelfRef<eTradePost>(mBoard.get(), partner, 0, 0), 14, 4, 4);
-    const auto postB = place(makeSelfRef<eTradePost>(mBoard.get(), partner, 0, 0), 24, 12, 4);
+    const auto postB = place(makeSelfRef<eTradePost>(mBoard.get(), partner, 0, 0), 56, 4, 4);
     auto* const trade = dynamic_cast<eTradePostInfoWidget*>(rightClick(postA->centreTile()));
     ASSERT_NE(trade, nullptr);
     const int dx = mView->dx();
