@@ -21,6 +21,44 @@ void setSwitchStyle(eSwitchButton* s, int index) {
 
 int storageSize(double s, int base) { return static_cast<int>(base * s); }
 
+eLabel* storageTextCell(eWidget* owner, const std::string& text, int h) {
+    auto* const label = new eLabel(owner->window());
+    label->setSmallFontSize();
+    label->setText(text);
+    label->fitContent();
+    label->setHeight(h);
+    return label;
+}
+
+eLabel* storageIconCell(eWidget* owner, int resource, int h) {
+    int uiSize = 0;
+    int multiplier = 1;
+    owner->interfaceSizeIndices(uiSize, multiplier);
+    auto* const icon = new eLabel(owner->window());
+    icon->setTexture(eResourceType::icon(uiSize, resource));
+    icon->fitContent();
+    icon->setHeight(h);
+    return icon;
+}
+
+void addStorageColumns(eResourceStorageStack* stack, const std::vector<eWidget*>& columns,
+                       const std::vector<int>& baseWidths, bool padded) {
+    const double s = stack->interfaceScale();
+    for(size_t i = 0; i < columns.size(); i++) {
+        eWidget* const c = columns[i];
+        int y = 0;
+        for(eWidget* const child : c->children()) {
+            child->setY(y);
+            y += child->height();
+        }
+        c->resize(storageSize(s, baseWidths[i]), y + (padded ? 2 * c->padding() : 0));
+        stack->addWidget(c);
+    }
+    stack->stackHorizontally();
+    stack->setNoPadding();
+    stack->fitContent();
+}
+
 eSpinBox* storageSpinBox(eWidget* owner, int resource, int spaceCount,
                          const std::map<int, int>& maxCounts, const std::function<void()>& apply) {
     const double s = owner->interfaceScale();
@@ -49,9 +87,6 @@ void addStorageRows(eResourceStorageStack* stack, eStorageBuilding* building,
                     const std::map<int, int>& maxCounts, const std::function<void()>& apply) {
     eMainWindow* const window = stack->window();
     const double s = stack->interfaceScale();
-    int uiSize = 0;
-    int multiplier = 1;
-    stack->interfaceSizeIndices(uiSize, multiplier);
     const int h = storageSize(s, 23);
     const int switchColumnWidth = storageSize(s, 120);
 
@@ -65,16 +100,8 @@ void addStorageRows(eResourceStorageStack* stack, eStorageBuilding* building,
     const bool editor = building->getBoard() && building->getBoard()->editorMode();
     const eStdPointer<eStorageBuilding> weak(building);
     for(const int r : resources) {
-        auto* const count = new eLabel(window);
-        count->setSmallFontSize();
-        count->setText(std::to_string(building->count(r)));
-        count->fitContent();
-        count->setHeight(h);
-
-        auto* const icon = new eLabel(window);
-        icon->setTexture(eResourceType::icon(uiSize, r));
-        icon->fitContent();
-        icon->setHeight(h);
+        eLabel* const count = storageTextCell(stack, std::to_string(building->count(r)), h);
+        eLabel* const icon = storageIconCell(stack, r, h);
         icon->setVisible(building->count(r) > 0);
 
         eLabel* name = nullptr;
@@ -157,23 +184,10 @@ void addStorageRows(eResourceStorageStack* stack, eStorageBuilding* building,
         apply();
     });
 
-    const int n = static_cast<int>(resources.size());
-    const int widths[5] = {25, 40, 120, 160, 90};
-    eWidget* const columns[5] = {counts, icons, names, switchColumn, spins};
-    for(int i = 0; i < 5; i++) {
-        eWidget* const c = columns[i];
-        int y = 0;
-        for(eWidget* const child : c->children()) {
-            child->setY(y);
-            y += child->height();
-        }
-        const int rows = c == switchColumn ? n + 1 : n;
-        c->resize(storageSize(s, widths[i]), rows * h);
-        stack->addWidget(c);
-    }
-    stack->stackHorizontally();
-    stack->setNoPadding();
-    stack->fitContent();
+    // The switch column becomes its full width only now; its switches stay
+    // where they are.
+    addStorageColumns(stack, {counts, icons, names, switchColumn, spins}, {25, 40, 120, 160, 90},
+                      false);
 }
 
 void eStorageInfoWidget::initialize(eStorageBuilding* building) {

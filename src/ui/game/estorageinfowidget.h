@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "ui/game/eemployingbuildinginfowidget.h"
@@ -9,6 +10,7 @@
 class eStorageBuilding;
 class eSwitchButton;
 class eSpinBox;
+class eLabel;
 
 // The container of the resource tables of the storage and trade post
 // panels: a plain widget of columns.
@@ -55,3 +57,14 @@ eSpinBox* storageSpinBox(eWidget* owner, int resource, int spaceCount,
 
 // Column widths and the row height of the resource tables at scale s.
 int storageSize(double s, int base);
+// A cell of a resource table: a small-font label fitted to its text, h
+// high.
+eLabel* storageTextCell(eWidget* owner, const std::string& text, int h);
+// A cell with the resource's icon of the interface size, fitted, h high.
+eLabel* storageIconCell(eWidget* owner, int resource, int h);
+// Stacks each column's cells from y = 0 without gaps, sizes the columns
+// (the base widths at the stack's scale; the height of the cells, plus the
+// column's padding on both sides with padded) and sets them side by side
+// in the stack, fitted to them without padding.
+void addStorageColumns(eResourceStorageStack* stack, const std::vector<eWidget*>& columns,
+                       const std::vector<int>& baseWidths, bool padded);

@@ -51,7 +51,6 @@ void addTradeRows(eResourceStorageStack* stack, eTradePost* post,
     const int h = storageSize(s, 23);
     const int priceWidth = storageSize(s, 60);
     const int switchWidth = storageSize(s, 160);
-    const int widths[7] = {25, 40, 120, 60, 160, 90, 80};
     eWidget* columns[7];
     for(auto& c : columns) c = new eWidget(window);
     columns[3]->setWidth(priceWidth);
@@ -65,22 +64,9 @@ void addTradeRows(eResourceStorageStack* stack, eTradePost* post,
         // A good the post cannot store has no maximum to set.
         if((r & post->storableMask()) == 0 || eResourceType::fromMask(r).size() != 1) continue;
 
-        auto* const count = new eLabel(window);
-        count->setSmallFontSize();
-        count->setText(std::to_string(post->count(r)));
-        count->fitContent();
-        count->setHeight(h);
-
-        auto* const icon = new eLabel(window);
-        icon->setTexture(eResourceType::icon(uiSize, r));
-        icon->fitContent();
-        icon->setHeight(h);
-
-        auto* const name = new eLabel(window);
-        name->setSmallFontSize();
-        name->setText(eResourceType::name(r));
-        name->fitContent();
-        name->setHeight(h);
+        eLabel* const count = storageTextCell(stack, std::to_string(post->count(r)), h);
+        eLabel* const icon = storageIconCell(stack, r, h);
+        eLabel* const name = storageTextCell(stack, eResourceType::name(r), h);
 
         auto* const price = new eWidget(window);
         price->setNoPadding();
@@ -138,13 +124,11 @@ void addTradeRows(eResourceStorageStack* stack, eTradePost* post,
         *self = box;
         spinBoxes[r] = box;
 
-        auto* const amount = new eLabel(window);
-        amount->setSmallFontSize();
         const auto used = g.used.find(player);
-        amount->setText(std::to_string(used == g.used.end() ? 0 : used->second) + " " +
-                        gameText(44, 148) + " " + std::to_string(g.max));
-        amount->fitContent();
-        amount->setHeight(h);
+        eLabel* const amount = storageTextCell(
+            stack, std::to_string(used == g.used.end() ? 0 : used->second) + " " +
+                       gameText(44, 148) + " " + std::to_string(g.max),
+            h);
 
         eWidget* const cells[7] = {count, icon, name, price, sw, box, amount};
         for(int i = 0; i < 7; i++) columns[i]->addWidget(cells[i]);
@@ -161,19 +145,8 @@ void addTradeRows(eResourceStorageStack* stack, eTradePost* post,
         }
     }
 
-    for(int i = 0; i < 7; i++) {
-        eWidget* const c = columns[i];
-        int y = 0;
-        for(eWidget* const child : c->children()) {
-            child->setY(y);
-            y += child->height();
-        }
-        c->resize(storageSize(s, widths[i]), y + 2 * c->padding());
-        stack->addWidget(c);
-    }
-    stack->stackHorizontally();
-    stack->setNoPadding();
-    stack->fitContent();
+    addStorageColumns(stack, std::vector<eWidget*>(columns, columns + 7),
+                      {25, 40, 120, 60, 160, 90, 80}, true);
 }
 
 void eTradePostInfoWidget::initialize(eTradePost* post, const std::function<void(bool)>& step) {

@@ -22,6 +22,7 @@
 #include "characters/echaracter.h"
 #include "characters/echaracterfactory.h"
 #include "support/gametextsfill.h"
+#include "support/playerinput.h"
 #include "ui/ebutton.h"
 #include "ui/eframedbutton.h"
 #include "ui/evaluewidgets.h"
@@ -81,6 +82,7 @@ protected:
         mView->initialize();
         window().setCurrentWidget(mView);
         mLoop = std::make_unique<eMainLoop>(window());
+        mInput = std::make_unique<ePlayerInput>(window(), *mLoop);
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
         mLoop->runFrame();
     }
@@ -102,37 +104,9 @@ protected:
         return b;
     }
 
-    void moveTo(int x, int y) {
-        SDL_WarpMouseInWindow(window().window(), x, y);
-        for(int i = 0; i < 20; i++) {
-            SDL_PumpEvents();
-            int mx = -1;
-            int my = -1;
-            SDL_GetMouseState(&mx, &my);
-            if(mx == x && my == y) break;
-            SDL_Delay(5);
-        }
-        mLoop->runFrame();
-    }
-    void push(Uint32 type, Uint8 button, int x, int y) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.button = button;
-        e.button.x = x;
-        e.button.y = y;
-        e.button.windowID = SDL_GetWindowID(window().window());
-        SDL_PushEvent(&e);
-        mLoop->runFrame();
-    }
-    void clickAt(int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
-        moveTo(x, y);
-        push(SDL_MOUSEBUTTONDOWN, button, x, y);
-        push(SDL_MOUSEBUTTONUP, button, x, y);
-    }
     void click(eWidget* w) {
         ASSERT_NE(w, nullptr);
-        const SDL_Point p = positionIn(w, nullptr);
-        clickAt(p.x + w->width() / 2, p.y + w->height() / 2);
+        mInput->click(w);
     }
     // A pixel of the board area showing the tile.
     SDL_Point pixelOf(const eTile* tile) const {
@@ -154,7 +128,7 @@ protected:
         mView->viewTile(tile);
         mLoop->runFrame();
         const SDL_Point p = pixelOf(tile);
-        clickAt(p.x, p.y, SDL_BUTTON_RIGHT);
+        mInput->click(p.x, p.y, SDL_BUTTON_RIGHT);
         if(!mView->infoWidget()) {
             int tx = 0;
             int ty = 0;
@@ -216,6 +190,7 @@ protected:
     std::vector<std::shared_ptr<void>> mKeep;
     eGameWidget* mView = nullptr;
     std::unique_ptr<eMainLoop> mLoop;
+    std::unique_ptr<ePlayerInput> mInput;
     std::vector<uint32_t> mPixels;
 };
 
