@@ -75,7 +75,8 @@ eWidget* barColumn(eWidget* owner, const std::string& text, int value, eFramedBu
     return col;
 }
 
-void attackCity(const eStdPointer<eSanctuary>& weak, const eActionArea& area, eCityId target,
+// Sends the god against the city and, with an area, says the answer there.
+void attackCity(const eStdPointer<eSanctuary>& weak, const eActionArea* area, eCityId target,
                 int godIndex) {
     eSanctuary* const s = weak.get();
     if(!s) return;
@@ -86,7 +87,7 @@ void attackCity(const eStdPointer<eSanctuary>& weak, const eActionArea& area, eC
         index = sanctuaryRefusedAttackText(s->helpAttackReadiness());
         style = 2;
     }
-    area.say(style, gameText(157, godIndex) + " " + gameText(59, index));
+    if(area) area->say(style, gameText(157, godIndex) + " " + gameText(59, index));
 }
 
 }  // namespace
@@ -257,21 +258,27 @@ void eSanctuaryInfoWidget::initialize(eMonument* monument) {
                                      sanctuaryAttackBarValue(sanctuary->helpAttackReadiness()),
                                      attack));
         eGameWidget* const view = gameWidget();
-        attack->setPressAction([weak, area, c, enemies, board, view, this]() {
+        // The button's action holds the token; the city choice, which may
+        // outlive the panel, speaks only while the token lives.
+        const auto token = std::make_shared<char>(0);
+        attack->setPressAction([weak, area, c, enemies, board, view, token, this]() {
             if(!weak.get()) return;
             if(enemies.size() == 1) {
-                attackCity(weak, area, enemies.front(), c);
+                attackCity(weak, &area, enemies.front(), c);
                 return;
             }
             auto* const dialog = new eChooseCityDialog(window());
             dialog->setFilter([enemies](const std::shared_ptr<eWorldCity>& city) {
                 return std::find(enemies.begin(), enemies.end(), city->cityId()) != enemies.end();
             });
-            dialog->initialize(board ? board->worldBoard() : nullptr,
-                               [weak, area, c](const std::shared_ptr<eWorldCity>& city) {
-                                   if(city) attackCity(weak, area, city->cityId(), c);
-                               },
-                               false);
+            const std::weak_ptr<char> panelAlive = token;
+            dialog->initialize(
+                board ? board->worldBoard() : nullptr,
+                [weak, area, c, panelAlive](const std::shared_ptr<eWorldCity>& city) {
+                    if(!city) return;
+                    attackCity(weak, panelAlive.expired() ? nullptr : &area, city->cityId(), c);
+                },
+                false);
             if(view) {
                 view->openDialog(dialog);
             } else {

@@ -172,6 +172,18 @@ TEST_F(SanctuaryInfo, OneEnemyIsAttackedAtOnceTwoOpenTheCityChoice) {
     EXPECT_NE(findWithText<eFramedButton>(dialogs[0], "Corinth"), nullptr);
     EXPECT_NE(findWithText<eFramedButton>(dialogs[0], "Delos"), nullptr);
     EXPECT_EQ(findWithText<eFramedButton>(dialogs[0], "Athens"), nullptr);
+    // The choice is answered on the panel.
+    clickLeft(findWithText<eFramedButton>(dialogs[0], "Delos"));
+    EXPECT_EQ(message()->text().rfind("Hera 59:", 0), 0u);
+    mWindow.runDeferredCalls();
+    // A choice made after the panel has gone sends the god all the same
+    // and says nothing.
+    clickLeft(button(t(156, 27)));
+    const auto later = findWidgets<eChooseCityDialog>(mView);
+    ASSERT_EQ(later.size(), 1u);
+    mPanel.reset();
+    clickLeft(findWithText<eFramedButton>(later[0], "Corinth"));
+    mWindow.runDeferredCalls();
 }
 
 TEST_F(SanctuaryInfo, ASanctuaryWithoutPlayerIsNeverReady) {
