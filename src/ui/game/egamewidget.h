@@ -41,6 +41,8 @@ class eAgoraBase;
 class eCharacter;
 class eButton;
 class eInfoWidget;
+class eCharacterInfoWidget;
+class eTradePost;
 struct eMessageType;
 struct eReasonMessage;
 struct eGameViewSettings;
@@ -329,10 +331,6 @@ public:
     // The tiles of the viewed city inside the screen rectangle between
     // the press pixel and the mouse pixel, storage columns outer.
     std::vector<eTile*> tilesInDragRect() const;
-    // Opens the info panel of a building, or of the characters of a tile,
-    // over the view (egamewidgetinfo.cpp).
-    eInfoWidget* openBuildingInfo(eBuilding* building);
-    eInfoWidget* openCharacterInfo(std::vector<eCharacter*> characters);
 
     // ---- patrol guides and erase tints (egamewidgetguides.cpp) ----
     // Selects the patrol building whose guides are edited, with its panel;
@@ -368,6 +366,18 @@ public:
     // Recomputes every tile's cached sprite for the current zoom. Not yet
     // available: wire in here.
     void refreshTileTextures();
+
+    // ---- info panels (egamewidgetinfo.cpp) ----
+    // Builds, places (centred left of the game menu) and shows the panel
+    // of the building; its OK button closes it. Null when the building
+    // gets no panel. The caller stores it as the current panel.
+    eInfoWidget* openBuildingInfo(eBuilding* building);
+    // The same for the walkers of a tile, the front one shown.
+    eCharacterInfoWidget* openCharacterInfo(std::vector<eCharacter*> characters);
+    // Clears the current panel when it is this one, takes it from the view
+    // and deletes it after the frame.
+    void closeInfoWidget(eWidget* panel);
+    void setInfoWidget(eWidget* panel) { mInfoWidget = panel; }
 
     // ---- members ----
     int pressedButtons() const { return mPressedButtons; }
@@ -454,6 +464,14 @@ private:
     void followMiniMap(eMiniMap* miniMap);
     // The three mini-maps that exist.
     std::vector<eMiniMap*> miniMaps() const;
+    // The filled panel of the building by its class; null for a
+    // hippodrome piece without hippodrome.
+    eInfoWidget* createBuildingInfo(eBuilding* building);
+    // The panel's OK button closes it.
+    void installInfoClose(eInfoWidget* panel);
+    // Replaces the trade post's panel by that of the owner's previous or
+    // next trade post, wrapping around, and centres the view on it.
+    void stepTradePost(eTradePost* post, eWidget* panel, bool next);
     // Builds the city info box (hidden).
     void createCityInfoBox();
     // Builds the scenario editor's buttons and district panel.

@@ -27,6 +27,7 @@
 #include "ui/game/egamemainmenu.h"
 #include "ui/game/egamemenu.h"
 #include "ui/game/egamewidget.h"
+#include "ui/game/echaracterinfowidget.h"
 #include "ui/game/einfowidget.h"
 #include "ui/game/eworldwidget.h"
 
@@ -176,8 +177,7 @@ bool eGameWidget::mousePressEvent(const eMouseEvent& e) {
         // mode, keep the selection for the release's order, end the guide
         // editing, else open the panel of what is on the tile.
         if(mInfoWidget) {
-            mInfoWidget->deleteLater();
-            mInfoWidget = nullptr;
+            closeInfoWidget(mInfoWidget);
             return true;
         }
         if(mGameMenu && mGameMenu->buildMode() != eBuildingMode::none) {

@@ -13,6 +13,7 @@
 #include "textures/etexturecollection.h"
 #include "ui/ebutton.h"
 #include "ui/eframedwidget.h"
+#include "ui/editor/eterraineditmenu.h"
 #include "ui/game/eanimatedtexture.h"
 #include "../widgetsearch.h"
 

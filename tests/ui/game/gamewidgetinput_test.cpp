@@ -6,6 +6,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "app/egameviewsettings.h"
 #include "audio/esounds.h"
 #include "buildings/agoras/eagoraspace.h"
 #include "buildings/markers/ebanner.h"
