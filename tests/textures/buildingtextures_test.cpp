@@ -5,6 +5,8 @@
 
 #include <initializer_list>
 #include <map>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -656,6 +658,12 @@ TEST_F(BuildingSheets, MissingPagesSetTheFlagsAndLeavePageTexturesEmpty) {
     loadExpansion(b);
     const std::string first = testing::internal::GetCapturedStdout();
     EXPECT_NE(first.find("Could not find '30/pier2_0.png' image"), std::string::npos);
+    // Each loader run reads each page once: every missing page is reported
+    // once.
+    std::vector<std::string> lines;
+    std::istringstream in(first);
+    for(std::string line; std::getline(in, line);) lines.push_back(line);
+    EXPECT_EQ(std::set<std::string>(lines.begin(), lines.end()).size(), lines.size()) << first;
     EXPECT_EQ(b.pier2, nullptr);
     EXPECT_EQ(b.tradingPost, nullptr);
     EXPECT_EQ(b.warehouse, nullptr);
