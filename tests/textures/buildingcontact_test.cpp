@@ -5,14 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "mark.h"
 #include "buildings/everybuildingtestutil.h"
+#include "support/pixelpng.h"
 #include "support/sdltestutil.h"
 #include "textures/buildingtypesprites.h"
 #include "textures/charactermarks.h"
@@ -101,10 +100,6 @@ TEST_F(BuildingSpritesOnDisplay, EveryTypeAtThirtyCarriesItsMarks) {
     }
     EXPECT_GT(placed.size(), 100u);
 
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels.data()), width, height, 32,
-                                                        width * 4, SDL_PIXELFORMAT_ARGB8888);
-    const std::string path = (std::filesystem::path(GAME_TEST_OUTPUT_DIR) / "building_contact_30.png").string();
-    EXPECT_EQ(IMG_SavePNG(s, path.c_str()), 0);
-    SDL_FreeSurface(s);
+    EXPECT_TRUE(savePixelsAsPng(pixels, width, height, "building_contact_30"));
     SDL_DestroyTexture(target);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/egamedirectory.h"
+#include "buildings/storage/ewarehouse.h"
 #include "support/sdltestutil.h"
 #include "support/texturetestutil.h"
 #include "textures/ebuildingtextures.h"
@@ -563,6 +564,9 @@ TEST_F(BuildingSheets, EverySpriteIsItsSheetsImage) {
                   b.palaceTiles.getTexture(1)->y() * 10000 + b.palaceTiles.getTexture(1)->x());
         // The stack rule's examples: 7 units of wine is sprite 3 (image 65),
         // 1 unit sprite 0 (image 62); the top for 13 is bannerTop3.
+        EXPECT_EQ(storageSpaceSprite(b, eResourceType::wine, 7), b.wineStorage.getTexture(3));
+        EXPECT_EQ(storageSpaceSprite(b, eResourceType::wine, 1), b.wineStorage.getTexture(0));
+        EXPECT_EQ(storageSpaceSprite(b, eResourceType::wine, 0), b.emptyStorage);
         EXPECT_EQ(b.bannerTop(13), b.bannerTop3);
         EXPECT_EQ(b.bannerTop(-1), b.bannerTop9);
         EXPECT_EQ(b.bannerTop(-10), b.bannerTop0);
