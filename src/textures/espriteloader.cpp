@@ -184,6 +184,13 @@ std::shared_ptr<eTexture>& eSpriteLoader::page(int page) {
 }
 
 void eSpriteLoader::loadPage(int page) {
+    // Bound to no renderer there is nothing to make a texture with: the
+    // sprites keep their rectangles and offsets and draw nothing, as with a
+    // missing page, without decoding an image that cannot be used.
+    if(!mRenderer) {
+        mPages[page] = nullptr;
+        return;
+    }
     const std::string path = mFolder + "/" + mSheetName + "_" + std::to_string(page) + ".png";
     mPages[page] = loadPackedImage(mRenderer, path);
 }

@@ -15,7 +15,8 @@ class eTexture;
 // makes one on the stack, cuts what it needs and drops it; the sprites keep
 // their pages alive. Each page image is read from the packs at most once
 // per loader ("<tile height>/<sheet>_<page>.png"), also when it is missing,
-// so a missing page is reported once.
+// so a missing page is reported once. A loader bound to no renderer reads
+// no page at all: its sprites are cut as from missing pages, silently.
 //
 // Image numbers are those of the sheet's numbering: the frame row of image
 // n is n - first, its offset row n - 1. Every row is checked as it is taken:

@@ -5,10 +5,13 @@
 
 #include <initializer_list>
 #include <map>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/egamedirectory.h"
+#include "buildings/storage/ewarehouse.h"
 #include "support/sdltestutil.h"
 #include "support/texturetestutil.h"
 #include "textures/ebuildingtextures.h"
@@ -561,6 +564,9 @@ TEST_F(BuildingSheets, EverySpriteIsItsSheetsImage) {
                   b.palaceTiles.getTexture(1)->y() * 10000 + b.palaceTiles.getTexture(1)->x());
         // The stack rule's examples: 7 units of wine is sprite 3 (image 65),
         // 1 unit sprite 0 (image 62); the top for 13 is bannerTop3.
+        EXPECT_EQ(storageSpaceSprite(b, eResourceType::wine, 7), b.wineStorage.getTexture(3));
+        EXPECT_EQ(storageSpaceSprite(b, eResourceType::wine, 1), b.wineStorage.getTexture(0));
+        EXPECT_EQ(storageSpaceSprite(b, eResourceType::wine, 0), b.emptyStorage);
         EXPECT_EQ(b.bannerTop(13), b.bannerTop3);
         EXPECT_EQ(b.bannerTop(-1), b.bannerTop9);
         EXPECT_EQ(b.bannerTop(-10), b.bannerTop0);
@@ -656,6 +662,12 @@ TEST_F(BuildingSheets, MissingPagesSetTheFlagsAndLeavePageTexturesEmpty) {
     loadExpansion(b);
     const std::string first = testing::internal::GetCapturedStdout();
     EXPECT_NE(first.find("Could not find '30/pier2_0.png' image"), std::string::npos);
+    // Each loader run reads each page once: every missing page is reported
+    // once.
+    std::vector<std::string> lines;
+    std::istringstream in(first);
+    for(std::string line; std::getline(in, line);) lines.push_back(line);
+    EXPECT_EQ(std::set<std::string>(lines.begin(), lines.end()).size(), lines.size()) << first;
     EXPECT_EQ(b.pier2, nullptr);
     EXPECT_EQ(b.tradingPost, nullptr);
     EXPECT_EQ(b.warehouse, nullptr);

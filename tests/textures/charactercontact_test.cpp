@@ -5,15 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "app/egamedirectory.h"
+#include "support/pixelpng.h"
 #include "support/sdltestutil.h"
 #include "textures/charactermarks.h"
 #include "textures/echaractertextures.h"
@@ -139,10 +138,6 @@ TEST_F(CharacterSpritesOnDisplay, EverySetInEveryDirectionCarriesItsMarks) {
     }
     EXPECT_GT(checked, 800);
 
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels.data()), width, height, 32,
-                                                        width * 4, SDL_PIXELFORMAT_ARGB8888);
-    const std::string path = (std::filesystem::path(GAME_TEST_OUTPUT_DIR) / "character_contact_30.png").string();
-    EXPECT_EQ(IMG_SavePNG(s, path.c_str()), 0);
-    SDL_FreeSurface(s);
+    EXPECT_TRUE(savePixelsAsPng(pixels, width, height, "character_contact_30"));
     SDL_DestroyTexture(target);
 }

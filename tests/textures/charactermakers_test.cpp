@@ -36,17 +36,21 @@ namespace {
 
 using eFaults = std::vector<std::string>;
 
-// The four character containers of the registry bound to a canvas, every
-// size enabled, the packs of the build as the program folder.
-class CharacterMakers : public testing::Test {
+// The character containers of the registry bound to a canvas, the case's
+// texture size the only one enabled, the packs of the build as the program
+// folder. A case checks every kind and then every variant, so each sheet of
+// its size is cut once; each size is a case of its own, so that the test
+// shards take the sizes side by side and a process holds one size's pages.
+class CharacterMakers : public testing::TestWithParam<int> {
 protected:
     void SetUp() override {
         setProgramFolderOverride(std::string(GAME_BUILD_DIR) + "/bin/");
         mSettings = currentSettings;
-        currentSettings.tinyTextures = true;
-        currentSettings.smallTextures = true;
-        currentSettings.mediumTextures = true;
-        currentSettings.largeTextures = true;
+        mSize = GetParam();
+        currentSettings.tinyTextures = mSize == 0;
+        currentSettings.smallTextures = mSize == 1;
+        currentSettings.mediumTextures = mSize == 2;
+        currentSettings.largeTextures = mSize == 3;
         static constexpr int kSizes[4][2] = {{30, 15}, {60, 30}, {90, 45}, {120, 60}};
         for(const auto& s : kSizes) {
             eGameTextures::characterTextures.emplace_back(s[0], s[1], mCanvas.renderer());
@@ -88,31 +92,35 @@ protected:
         if(!fault.empty()) mFaults.push_back(where + ": " + fault);
     }
 
-    // Every action type in every direction and size; the sprites the rules
-    // pick are checked, and the action types that gave one are returned.
+    // Every action type in every direction at the case's size; the sprites
+    // the rules pick are checked, and the action types that gave one are
+    // returned.
     std::set<int> checkCharacter(eCharacter& c, const std::vector<const char*>& sheets, const std::string& name) {
         std::set<int> drawn;
         for(int a = 0; a <= 22; a++) {
             c.setActionType(static_cast<eCharacterActionType>(a));
             for(int d = 0; d < 8; d++) {
                 c.setOrientation(d);
-                for(int size = 0; size < 4; size++) {
-                    const std::string where =
-                        name + " action " + std::to_string(a) + " direction " + std::to_string(d) + " size " +
-                        std::to_string(size);
-                    if(const auto t = c.texture(size)) {
-                        drawn.insert(a);
-                        checkSprite(t, sheets, where);
-                    }
-                    if(const auto o = c.overlay(size).texture) checkSprite(o, sheets, where + " overlay");
+                const int size = mSize;
+                const std::string where =
+                    name + " action " + std::to_string(a) + " direction " + std::to_string(d) + " size " +
+                    std::to_string(size);
+                if(const auto t = c.texture(size)) {
+                    drawn.insert(a);
+                    checkSprite(t, sheets, where);
                 }
+                if(const auto o = c.overlay(size).texture) checkSprite(o, sheets, where + " overlay");
             }
         }
         return drawn;
     }
 
+    void checkEveryKind();
+    void checkEveryVariant();
+
     eSoftwareCanvas mCanvas{2048, 2048};
     eSettings mSettings;
+    int mSize = 0;
     std::shared_ptr<eGameBoard> mBoard;
     std::set<const eTexture*> mChecked;
     eFaults mFaults;
@@ -122,7 +130,7 @@ protected:
 
 // Every kind but the gods: walking and dying draw for all (standing for
 // all that stand), and every sprite drawn is its sheets'.
-TEST_F(CharacterMakers, EveryKindDrawsFromItsSheets) {
+void CharacterMakers::checkEveryKind() {
     testing::internal::CaptureStdout();
     for(const auto& [type, sheets] : characterKindSheets()) {
         const auto c = createCharacter(static_cast<eCharacterType>(type), mBoard.get());
@@ -134,14 +142,14 @@ TEST_F(CharacterMakers, EveryKindDrawsFromItsSheets) {
         }
     }
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-    EXPECT_GT(mChecked.size(), 8000u);
+    EXPECT_GT(mChecked.size(), 1500u);
     EXPECT_EQ(mFaults, eFaults{});
 }
 
 // The variants: both settler and sheep sets, both amazons, the transporter
 // kinds with the elephant, both growers, the deer hunter, both tower
 // archers, every load of the trailer, and the racing horses.
-TEST_F(CharacterMakers, EveryVariantDrawsFromItsSheets) {
+void CharacterMakers::checkEveryVariant() {
     testing::internal::CaptureStdout();
     auto make = [&](int type) { return createCharacter(static_cast<eCharacterType>(type), mBoard.get()); };
     auto check = [&](eCharacter& c, const std::string& name) {
@@ -215,9 +223,9 @@ TEST_F(CharacterMakers, EveryVariantDrawsFromItsSheets) {
             const auto horse = makeSelfRef<eRacingHorse>(
                     mBoard.get(), lane,
                     std::vector<eMissile::ePoint>{{5., 5., 0.}, {5. + 4. * std::cos(a), 5. + 4. * std::sin(a), 0.}});
-            for(int size = 0; size < 4; size++) {
-                const auto t = horse->texture(size);
-                ASSERT_NE(t, nullptr) << lane << " " << k;
+            const auto t = horse->texture(mSize);
+            EXPECT_NE(t, nullptr) << lane << " " << k;
+            if(t) {
                 checkSprite(t, {"hippodromeHorse1", "hippodromeHorse2", "hippodromeHorse3", "hippodromeHorse4"},
                             "racing horse " + std::to_string(lane));
             }
@@ -226,3 +234,12 @@ TEST_F(CharacterMakers, EveryVariantDrawsFromItsSheets) {
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(mFaults, eFaults{});
 }
+
+// Every kind, then every variant, in each size.
+TEST_P(CharacterMakers, EveryKindAndVariantDrawsFromItsSheets) {
+    checkEveryKind();
+    mChecked.clear();
+    checkEveryVariant();
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySize, CharacterMakers, testing::Values(0, 1, 2, 3));

@@ -45,7 +45,9 @@ protected:
     }
 
     eTestPages pages{std::vector<eTestPages::ePage>{}};
-    TT terrain{120, 60, nullptr};
+    // A renderer (never reached: every page is missing), so that the
+    // loaders read their pages and report each missing one.
+    TT terrain{120, 60, terrainRenderer()};
     std::string baseMessages;
     std::string onDemandMessages;
 };

@@ -15,10 +15,14 @@
 #include "buildings/sanctuaries/egodsanctuaries.h"
 #include "buildings/sanctuaries/esanctuarywithwarriors.h"
 #include "characters/gods/egod.h"
+#include "textures/egametextures.h"
 
 eSanctuary::eSanctuary(eGameBoard* board, eBuildingType type, int width, int height,
                        int maxEmployees, eCityId cityId)
     : eMonument(board, type, width, height, maxEmployees, cityId) {
+    // Its parts draw from the sanctuary sheets and the god's statues.
+    eGameTextures::loadSanctuary();
+    loadSanctuaryTextures(godType());
     if(!board || !board->alive()) return;
     if(eBoardCity* const city = board->boardCity(cityId)) city->sanctuaries().push_back(this);
 }
