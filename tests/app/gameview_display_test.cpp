@@ -71,6 +71,10 @@ protected:
         fillSolid(ui.proceedButton, r, 30, 24, 3, 0xff40a040u);
         fillSolid(ui.okButton, r, 30, 24, 3, 0xff40a040u);
         fillSolid(ui.rotateButton, r, 60, 20, 32, 0xffc0c0c0u);
+        // The goals and world-map buttons beside it: the row is as high as
+        // the world-map button.
+        fillSolid(ui.gameMenuButton037, r, 20, 20, 4, 0xffa0a0a0u);
+        fillSolid(ui.gameMenuButton041, r, 20, 20, 4, 0xffa0a0a0u);
         // The side menus' pictures: a strip along the right edge.
         ui.gameMenuBackground = makeTestTexture(r, 186, 720, [](int x, int y) {
             return (x + y) % 16 < 8 ? 0xff5a4030u : 0xff4a3426u;
