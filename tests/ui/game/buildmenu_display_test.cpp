@@ -22,6 +22,7 @@
 #include "ui/game/ebuildmenu.h"
 #include "ui/game/egamemenu.h"
 #include "ui/game/egamewidget.h"
+#include "ui/displaydriver.h"
 #include "ui/uitestutil.h"
 #include "ui/widgetsearch.h"
 #include "ui/widgettestutil.h"
@@ -70,49 +71,11 @@ protected:
     eMainWindow& mWindow() { return mDisplay.window(); }
     eMainLoop& loop() { return *mLoopHolder; }
 
-    void moveTo(int x, int y) {
-        SDL_WarpMouseInWindow(mWindow().window(), x, y);
-        for(int i = 0; i < 20; i++) {
-            SDL_PumpEvents();
-            int mx = -1;
-            int my = -1;
-            SDL_GetMouseState(&mx, &my);
-            if(mx == x && my == y) break;
-            SDL_Delay(5);
-        }
-        loop().runFrame();
-    }
-    void push(Uint32 type) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.windowID = SDL_GetWindowID(mWindow().window());
-        SDL_PushEvent(&e);
-        loop().runFrame();
-    }
-    SDL_Point middle(eWidget* w) {
-        const SDL_Point p = positionIn(w, nullptr);
-        return {p.x + w->width() / 2, p.y + w->height() / 2};
-    }
-    void hover(eWidget* w) {
-        const SDL_Point p = middle(w);
-        moveTo(p.x, p.y);
-    }
-    void click(eWidget* w) {
-        hover(w);
-        push(SDL_MOUSEBUTTONDOWN);
-        push(SDL_MOUSEBUTTONUP);
-    }
-    eGameWidget* waitForGameView() {
-        for(int i = 0; i < 60; i++) {
-            if(auto* const view = dynamic_cast<eGameWidget*>(mWindow().currentWidget())) {
-                loop().runFrame();
-                return view;
-            }
-            loop().runFrame();
-        }
-        return nullptr;
-    }
+    eDisplayDriver driver() { return eDisplayDriver(mWindow(), loop()); }
+    void moveTo(int x, int y) { driver().moveTo(x, y); }
+    void hover(eWidget* w) { driver().hover(w); }
+    void click(eWidget* w) { driver().click(w); }
+    eGameWidget* waitForGameView() { return driver().waitForGameView(); }
     // The screen painted again, saved as name; the images from..to of the
     // sheet whose marks it shows.
     std::set<int> shot(const std::string& name, const char* sheet, const eFrameTables& tables,
