@@ -26,6 +26,7 @@
 #include "ui/evaluewidgets.h"
 #include "ui/game/egamemenu.h"
 #include "ui/game/egamewidget.h"
+#include "ui/displaydriver.h"
 #include "ui/uitestutil.h"
 #include "ui/widgetsearch.h"
 #include "ui/widgettestutil.h"
@@ -71,6 +72,10 @@ protected:
         fillSolid(ui.proceedButton, r, 30, 24, 3, 0xff40a040u);
         fillSolid(ui.okButton, r, 30, 24, 3, 0xff40a040u);
         fillSolid(ui.rotateButton, r, 60, 20, 32, 0xffc0c0c0u);
+        // The goals and world-map buttons beside it: the row is as high as
+        // the world-map button.
+        fillSolid(ui.gameMenuButton037, r, 20, 20, 4, 0xffa0a0a0u);
+        fillSolid(ui.gameMenuButton041, r, 20, 20, 4, 0xffa0a0a0u);
         // The side menus' pictures: a strip along the right edge.
         ui.gameMenuBackground = makeTestTexture(r, 186, 720, [](int x, int y) {
             return (x + y) % 16 < 8 ? 0xff5a4030u : 0xff4a3426u;
@@ -89,41 +94,15 @@ protected:
     eMainWindow& mWindow() { return mDisplay.window(); }
     eMainLoop& loop() { return *mLoopHolder; }
 
-    // Moves the pointer to (x, y) of the window and lets a frame see it.
-    void moveTo(int x, int y) {
-        SDL_WarpMouseInWindow(mWindow().window(), x, y);
-        for(int i = 0; i < 20; i++) {
-            SDL_PumpEvents();
-            int mx = -1;
-            int my = -1;
-            SDL_GetMouseState(&mx, &my);
-            if(mx == x && my == y) break;
-            SDL_Delay(5);
-        }
-        loop().runFrame();
-    }
-    // A button event at (x, y): the event carries its own position.
+    eDisplayDriver driver() { return eDisplayDriver(mWindow(), loop()); }
+    void moveTo(int x, int y) { driver().moveTo(x, y); }
     void push(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.button = button;
-        e.button.windowID = SDL_GetWindowID(mWindow().window());
-        e.button.x = x;
-        e.button.y = y;
-        SDL_PushEvent(&e);
-        loop().runFrame();
+        driver().push(type, x, y, button);
     }
-    // A left click at a point of the window, as a player makes it.
-    void clickAt(int x, int y) {
-        moveTo(x, y);
-        push(SDL_MOUSEBUTTONDOWN, x, y);
-        push(SDL_MOUSEBUTTONUP, x, y);
-    }
-    // A left click on the middle of a widget of the current screen.
+    void clickAt(int x, int y) { driver().clickAt(x, y); }
     void click(eWidget* w) {
         ASSERT_NE(w, nullptr);
-        const SDL_Point p = positionIn(w, nullptr);
-        clickAt(p.x + w->width() / 2, p.y + w->height() / 2);
+        driver().click(w);
     }
     void typeKey(SDL_Scancode key) {
         SDL_Event e{};
@@ -134,18 +113,7 @@ protected:
         SDL_PushEvent(&e);
         loop().runFrame();
     }
-    // Frames until the game view is the current screen (the loading
-    // screen in between); null when it does not come.
-    eGameWidget* waitForGameView() {
-        for(int i = 0; i < 60; i++) {
-            if(auto* const view = dynamic_cast<eGameWidget*>(mWindow().currentWidget())) {
-                loop().runFrame();
-                return view;
-            }
-            loop().runFrame();
-        }
-        return nullptr;
-    }
+    eGameWidget* waitForGameView() { return driver().waitForGameView(); }
     // What the window shows now: painted again and read back, then saved
     // under the name (not without one).
     std::vector<uint32_t> shot(const std::string& name = "") {

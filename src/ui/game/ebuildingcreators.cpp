@@ -97,7 +97,7 @@ eBuildingCreator hippodromePieceCreator(eGameWidget& view, int kind) {
     eGameWidget* const v = &view;
     return [v, kind]() -> std::shared_ptr<eBuilding> {
         const auto piece = makeSelfRef<eHippodromePiece>(v->board(), v->viewedCity());
-        piece->setKind(kind);
+        piece->setKind(kind % 8);
         return piece;
     };
 }
@@ -105,12 +105,20 @@ eBuildingCreator hippodromePieceCreator(eGameWidget& view, int kind) {
 eBuildingCreator godMonumentTileCreator(eGameWidget& view,
                                         const std::shared_ptr<eGodMonument>* monument) {
     eGameWidget* const v = &view;
-    return [v, monument]() -> std::shared_ptr<eBuilding> {
-        const auto tile = makeSelfRef<eGodMonumentTile>(v->board(), v->viewedCity());
-        tile->setMonument(monument->get());
-        (*monument)->addTile(tile.get());
-        return tile;
+    (void)monument;
+    // The tile is linked to its monument only once the board has placed it
+    // (linkGodMonumentTile): the board may still drop it after this call.
+    return [v]() -> std::shared_ptr<eBuilding> {
+        return makeSelfRef<eGodMonumentTile>(v->board(), v->viewedCity());
     };
+}
+
+void linkGodMonumentTile(eGameBoard& board, int x, int y, eGodMonument& monument) {
+    eTile* const t = tileAtXY(&board, x, y);
+    if(!t) return;
+    if(auto* const tile = dynamic_cast<eGodMonumentTile*>(t->building().get())) {
+        monument.addTile(tile);
+    }
 }
 
 eBuildingCreator buildingCreator(eGameWidget& view, eBuildingMode mode) {
@@ -170,7 +178,7 @@ eBuildingCreator buildingCreator(eGameWidget& view, eBuildingMode mode) {
     case 105:
         return [v]() -> std::shared_ptr<eBuilding> {
             const auto park = makeSelfRef<eWaterPark>(v->board(), v->viewedCity());
-            park->setKind(v->previewVariantIndex() % 8);
+            park->setKind((v->previewTime() / 150) % 8);
             return park;
         };
     case 106: return makeForView<eBirdBath>(view);

@@ -27,9 +27,13 @@ eBuildingCreator tradePostCreator(eGameWidget& view, const std::shared_ptr<eWorl
 eBuildingCreator commemorativeCreator(eGameWidget& view, int kind);
 eBuildingCreator herosHallCreator(eGameWidget& view, eBuildingType hallType);
 eBuildingCreator hippodromePieceCreator(eGameWidget& view, int kind);
-// A monument tile linked to the monument *monument points at.
+// A monument tile of the monument *monument points at; the placer links
+// it with linkGodMonumentTile once the board has placed it.
 eBuildingCreator godMonumentTileCreator(eGameWidget& view,
                                         const std::shared_ptr<eGodMonument>* monument);
+// Links the monument tile standing on (x, y) to the monument both ways;
+// nothing when no monument tile stands there.
+void linkGodMonumentTile(eGameBoard& board, int x, int y, eGodMonument& monument);
 
 // The tile action of the orchards (modes 9-11), walls (37), parks (72) and
 // columns (73-75): a one-tile building on each tile it is given; walls

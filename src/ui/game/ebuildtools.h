@@ -60,9 +60,11 @@ struct ePalaceRing {
 // function, calls it for each tile that passed.
 bool forEachPalaceRingTile(const ePalaceRing& ring, const std::function<void(int, int)>& fn);
 // A palace tile for the ring tile (x, y), a corner at the ends of the
-// ring's closed side, owned by the ring's palace.
+// ring's closed side; not yet linked to the ring's palace.
 std::shared_ptr<eBuilding> makePalaceTile(const ePalaceRing& ring, int x, int y);
-// Places the palace tile of (x, y) through the board.
+// Places the palace tile of (x, y) through the board and, once placed,
+// links it to the ring's palace; a refused tile leaves the palace's list
+// as it was.
 void placePalaceTile(const ePalaceRing& ring, int x, int y);
 
 // A road of the viewed city across the hippodrome piece on the tile.

@@ -29,6 +29,7 @@
 #include "ui/game/earmymenu.h"
 #include "ui/game/eenlistforcesdialog.h"
 #include "ui/evaluewidgets.h"
+#include "ui/game/eeventwidget.h"
 #include "ui/game/egamemenu.h"
 #include "ui/game/eminimap.h"
 #include "ui/game/eoverviewdatawidget.h"
@@ -126,8 +127,9 @@ void eGameWidget::initialize() {
     addWidget(mGameMenu);
     mGameMenu->align(eAlignment::right | eAlignment::top);
     mGameMenu->setGameWidget(this);
-    // Not yet available: wire in here (the event list's go-to-tile action:
-    // viewTile with a tile that is not null).
+    mGameMenu->eventList()->setTileCallback([this](eTile* tile) {
+        if(tile) viewTile(tile);
+    });
     mGameMenu->setModeAction([this]() { setSelectedObject(nullptr); });
     eMiniMap* const menuMap = mGameMenu->miniMap();
     menuMap->setChangeAction([this, menuMap]() { followMiniMap(menuMap); });

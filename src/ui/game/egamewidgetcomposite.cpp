@@ -236,7 +236,7 @@ eReleaseEnd releaseWharf(eBuildRelease& r) {
 // names none.
 std::shared_ptr<eWorldCity> tradeCity(const eBuildRelease& r) {
     eWorldBoard* const world = r.board.worldBoard();
-    const int i = releaseMenu(r) ? releaseMenu(r)->buildParameter() : -1;
+    const int i = releaseMenu(r) ? releaseMenu(r)->tradeCityIndex() : -1;
     if(!world || i < 0 || i >= static_cast<int>(world->cities().size())) return nullptr;
     return world->cityAt(i);
 }
@@ -476,7 +476,9 @@ eReleaseEnd releaseGodMonument(eBuildRelease& r) {
         const auto tiles = godMonumentTileCreator(r.view, &m);
         for(int x = hx - 1; x <= hx + 2; x++) {
             for(int y = hy - 2; y <= hy + 1; y++) {
-                if(placeableAt(r, x, y, 1, 1)) placeReleaseAt(r, x, y, 1, 1, tiles);
+                if(placeableAt(r, x, y, 1, 1) && placeReleaseAt(r, x, y, 1, 1, tiles)) {
+                    linkGodMonumentTile(r.board, x, y, *m);
+                }
             }
         }
         r.board.buildingBuilt(city, eBuildingType::godMonument, god);

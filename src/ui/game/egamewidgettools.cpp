@@ -162,17 +162,21 @@ std::shared_ptr<eBuilding> makePalaceTile(const ePalaceRing& r, int x, int y) {
         corner = r.view->previewFlipped() ? (x == r.xEnd - 1 && y == r.y0)
                                           : (x == r.x0 && y == r.yEnd - 1);
     }
-    const auto t = makeSelfRef<ePalaceTile>(r.view->board(), corner ? 1 : 0, r.cityId);
-    t->setPalace(r.palace.get());
-    r.palace->addTile(t.get());
-    return t;
+    // Linked to the palace by the placer, once the board has placed it.
+    return makeSelfRef<ePalaceTile>(r.view->board(), corner ? 1 : 0, r.cityId);
 }
 
 void placePalaceTile(const ePalaceRing& r, int x, int y) {
     eGameBoard* const board = r.view->board();
-    if(!board || !tileAtXY(board, x, y)) return;
-    board->placeBuilding(x, y, x, y, [&r, x, y]() { return makePalaceTile(r, x, y); },
-                         r.playerId, r.cityId, r.view->editorMode(), false, false, 0);
+    eTile* const t = board ? tileAtXY(board, x, y) : nullptr;
+    if(!t) return;
+    if(!board->placeBuilding(x, y, x, y, [&r, x, y]() { return makePalaceTile(r, x, y); },
+                             r.playerId, r.cityId, r.view->editorMode(), false, false, 0)) {
+        return;
+    }
+    if(auto* const tile = dynamic_cast<ePalaceTile*>(t->building().get())) {
+        if(r.palace) r.palace->addTile(tile);
+    }
 }
 
 std::shared_ptr<eRoad> placeCrossingRoad(eGameWidget& view, eHippodromePiece* piece,
