@@ -351,10 +351,6 @@ void eGameWidget::openLoadDialog() {
     openFileDialog(gameText(1, 3), [w](const std::string& path) { return w && w->loadGame(path); });
 }
 
-void eGameWidget::handleBoardEvent(eEvent, eEventData&) {
-    // Not yet available: wire in here (the board-message switch).
-}
-
 void eGameWidget::setSelectedObject(ePatrolBuildingBase* building) {
     mSelectedObject = building;
     // Not yet available: wire in here (the guide panel, the view mode and

@@ -131,8 +131,12 @@ public:
                                 std::vector<eHeroType>& heroTypes,
                                 std::function<void(eEnlistedForces&, eResourceType)>& action,
                                 std::vector<eResourceType>& resources);
-    // The board-message switch. Not yet available: wire in here.
+    // The board's message callback (egamewidgetmessages.cpp): for the
+    // human player only, the message's sound, its box (queued while one is
+    // open, urgent ones first) or view jump, and its event-list entry.
     void handleBoardEvent(eEvent event, eEventData& data);
+    // How many board messages went to the event list.
+    int listedEvents() const { return mListedEvents; }
     // The patrol building whose guides are edited; null clears the
     // selection. Not yet available: wire in here.
     void setSelectedObject(ePatrolBuildingBase* building);
@@ -472,4 +476,5 @@ private:
     eLabel* mCityPriceLabel = nullptr;
     eFramedButton* mCityBuyButton = nullptr;
     int mPlaceSoundCount = 0;
+    int mListedEvents = 0;
 };
