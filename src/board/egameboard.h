@@ -287,9 +287,6 @@ public:
 
     std::vector<std::shared_ptr<eObject>>& pendingDeletes() { return mPendingDeletes; }
     bool alive() const { return mAlive; }
-    // Cleared by the game view while it draws (so that buildings made and
-    // dropped then register nowhere) and by the destructor.
-    void setAlive(bool alive) { mAlive = alive; }
     // How many of the board's buildings are on fire: kept by the buildings
     // as they catch fire, are put out, are read or go.
     int burningBuildings() const { return mBurningBuildings; }

@@ -116,8 +116,6 @@ public:
     int ioId() const { return mIoId; }
     void setIoId(int id) { mIoId = id; }
     int seed() const { return mSeed; }
-    // The build preview draws its buildings with seed 0.
-    void setSeed(int seed) { mSeed = seed; }
     int districtId() const { return mDistrictId; }
     void setDistrictId(int id) { mDistrictId = id; }
     bool atlantean() const { return mAtlantean; }

@@ -22,9 +22,6 @@ public:
     int spriteIndex(int rotation) const;
 
     bool archers() const { return mArchers; }
-    // Cleared for a wall that only shows where one would go: it takes no
-    // archers with it.
-    void setArchers(bool archers) { mArchers = archers; }
 
 private:
     bool mArchers = true;

@@ -4,6 +4,7 @@
 #include "ui/game/ebuildpreview.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include "board/eboardcity.h"
@@ -44,6 +45,8 @@
 #include "campaign/eaibuild.h"
 #include "campaign/eworldboard.h"
 #include "campaign/eworldcity.h"
+#include "textures/ebuildingtextures.h"
+#include "textures/egametextures.h"
 #include "textures/etexturecollection.h"
 #include "ui/game/ebuildingcreators.h"
 #include "ui/game/egamemenu.h"
@@ -192,10 +195,9 @@ void buildPreview(eGameWidget& view, eBuildingMode buildMode, int hx, int hy,
             add(hx, hy, makeSelfRef<eTower>(board, city));
             return;
         }
-        // A temporary wall takes no archers with it.
-        const auto wall = makeSelfRef<eWall>(board, city);
-        wall->setArchers(false);
-        add(hx, hy, wall);
+        // With the registration off a temporary wall takes no archers with
+        // it when it goes.
+        add(hx, hy, makeSelfRef<eWall>(board, city));
         return;
     }
     case 39: {
@@ -365,7 +367,6 @@ std::vector<ePreviewDraw> previewDraws(eGameWidget& view, std::vector<ePreviewIt
     for(ePreviewItem& item : items) {
         if(!item.building || !item.renderer) continue;
         eBuilding& b = *item.building;
-        b.setSeed(0);
         b.setCentreTile(hovered);
         if(hovered && b.underTiles().empty()) b.addUnderTile(hovered);
         const int w = item.renderer->width();
@@ -466,8 +467,6 @@ void paintHoverPreview(eGameWidget& view, int sizeIndex, int a,
     const int hx = view.hoverX();
     const int hy = view.hoverY();
     if(!tileAtXY(board, hx, hy)) return;
-    const bool registering = board->alive();
-    board->setAlive(false);
     if(menu->isVisible()) {
         std::vector<ePreviewItem> items;
         ePlacementTest test;
@@ -500,7 +499,6 @@ void paintHoverPreview(eGameWidget& view, int sizeIndex, int a,
             }
         }
     }
-    board->setAlive(registering);
 }
 
 eCrossingPreview crossingPreview(eGameBoard& board, int hx, int hy, int rotation) {
@@ -534,4 +532,137 @@ eCrossingPreview crossingPreview(eGameBoard& board, int hx, int hy, int rotation
 std::shared_ptr<eTexture> previewEntry(const eTextureCollection& collection, int index) {
     if(index < 0 || index >= collection.size()) return nullptr;
     return collection.getTexture(index);
+}
+
+eDragMarks dragMarks(eGameWidget& view, eBuildingMode buildMode, bool dragging, int sizeIndex,
+                     const std::shared_ptr<eTexture>& tileMark, const eDrawPointFunction& drawPoint) {
+    eDragMarks marks;
+    eGameBoard* const board = view.board();
+    if(!board) return marks;
+    const int mode = static_cast<int>(buildMode);
+    const eCityId city = view.viewedCity();
+    const int player = board->activePlayerId();
+    const bool editor = view.editorMode();
+    const int hx = view.hoverX();
+    const int hy = view.hoverY();
+    const int minX = std::min(hx, view.pressX());
+    const int maxX = std::max(hx, view.pressX());
+    const int minY = std::min(hy, view.pressY());
+    const int maxY = std::max(hy, view.pressY());
+    const auto mark = [&](int x, int y, int a, const std::shared_ptr<eTexture>& texture, bool valid,
+                          bool plain) {
+        ePreviewDraw d;
+        d.texture = texture;
+        d.valid = valid;
+        d.plain = plain;
+        if(drawPoint) drawPoint(x, y, 1, 1, a, d.x, d.y);
+        marks.draws.push_back(d);
+    };
+    const auto free = [board](int x, int y) {
+        const eTile* const t = tileAtXY(board, x, y);
+        return t && !t->building() ? t : nullptr;
+    };
+    const bool animals = mode == 15 || mode == 17 || mode == 18;
+
+    if(!dragging) {
+        if(!animals) return marks;
+        marks.shown = true;
+        const eTile* const t = tileAtXY(board, hx, hy);
+        if(!t) return marks;
+        const int room = board->freeAnimalSlots(city, buildingTypeOfMode(buildMode));
+        const bool valid = room >= 1 && board->canBuildAt(hx, hy, 1, 2, editor, city, player, true, true);
+        mark(hx, hy, t->halfAltitude(), tileMark, valid, false);
+        mark(hx, hy + 1, t->halfAltitude(), tileMark, valid, false);
+        return marks;
+    }
+    marks.counted = true;
+
+    if(mode >= 9 && mode <= 11) {
+        marks.shown = true;
+        std::shared_ptr<eTexture> tree;
+        if(const eBuildingTextures* const bt = buildingTexturesOfSize(sizeIndex)) {
+            const eTextureCollection& c = mode == 9 ? bt->vine : mode == 10 ? bt->oliveTree
+                                                                            : bt->orangeTree;
+            tree = previewEntry(c, 0);
+        }
+        for(int x = minX; x <= maxX; x++) {
+            for(int y = minY; y <= maxY; y++) {
+                const eTile* const t = free(x, y);
+                if(!t || t->terrain() != eTerrain::fertile) continue;
+                mark(x, y, t->halfAltitude(), tree, true, false);
+                marks.a++;
+            }
+        }
+        return marks;
+    }
+    if(animals) {
+        marks.shown = true;
+        const int room = board->freeAnimalSlots(city, buildingTypeOfMode(buildMode));
+        int k = 1;
+        for(int x = minX; x <= maxX; x++) {
+            for(int y = minY; y <= maxY; y++) {
+                const eTile* const t1 = free(x, y);
+                const eTile* const t2 = free(x, y + 1);
+                if(!t1 || !t2) continue;
+                if(t1->terrain() != eTerrain::fertile && t2->terrain() != eTerrain::fertile) continue;
+                const bool valid = k <= room;
+                mark(x, y, t1->halfAltitude(), tileMark, valid, false);
+                mark(x, y + 1, t1->halfAltitude(), tileMark, valid, false);
+                k++;
+                y++;
+            }
+        }
+        marks.a = k - 1;
+        return marks;
+    }
+    if(mode == 37 || mode == 72 || mode == 76) {
+        marks.shown = true;
+        marks.b = 0;
+        for(int x = minX; x <= maxX; x++) {
+            for(int y = minY; y <= maxY; y++) {
+                eTile* const t = tileAtXY(board, x, y);
+                if(!t || t->building()) continue;
+                if(!(static_cast<int>(t->terrain()) & static_cast<int>(eTerrain::buildable))) continue;
+                if(mode == 76 && !board->canBuildNextToRoad(t, city, player, editor)) continue;
+                mark(x, y, t->halfAltitude(), tileMark, true, true);
+                marks.a = std::max(marks.a, std::abs(hx - x) + 1);
+                marks.b = std::max(marks.b, std::abs(hy - y) + 1);
+            }
+        }
+        return marks;
+    }
+    if(mode == 4) {
+        marks.shown = true;
+        std::vector<std::pair<int, int>> taken;
+        std::vector<int> xs;
+        std::vector<int> ys;
+        const auto overlaps = [&](int x, int y) {
+            for(const auto& [tx, ty] : taken) {
+                if(std::abs(tx - x) < 2 && std::abs(ty - y) < 2) return true;
+            }
+            return false;
+        };
+        for(int x = minX; x <= maxX; x++) {
+            for(int y = minY - 1; y <= maxY; y++) {
+                if(overlaps(x, y)) continue;
+                const eTile* const t = tileAtXY(board, x, y);
+                if(!t || !board->canBuildRect(x, x + 2, y, y + 2, editor, city, player, false, false, 0)) {
+                    continue;
+                }
+                taken.emplace_back(x, y);
+                const int a = t->halfAltitude();
+                for(const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+                    mark(x + dx, y + dy, a, tileMark, true, true);
+                    xs.push_back(x + dx);
+                    ys.push_back(y + dy);
+                }
+            }
+        }
+        std::sort(xs.begin(), xs.end());
+        std::sort(ys.begin(), ys.end());
+        marks.a = static_cast<int>(std::unique(xs.begin(), xs.end()) - xs.begin()) / 2;
+        marks.b = static_cast<int>(std::unique(ys.begin(), ys.end()) - ys.begin()) / 2;
+        return marks;
+    }
+    return marks;
 }

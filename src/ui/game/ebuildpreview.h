@@ -65,16 +65,17 @@ using eDrawPointFunction = std::function<void(int x, int y, int width, int heigh
                                               double& px, double& py)>;
 // The sprites of the items for the size index, in order: each piece's
 // texture then its overlays, all tinted by the verdict. Each building gets
-// seed 0 and the hovered tile as its only tile and centre tile; square
-// pieces get the anchor correction of the view rotation.
+// the hovered tile as its only tile and centre tile; square pieces get the
+// anchor correction of the view rotation.
 std::vector<ePreviewDraw> previewDraws(eGameWidget& view, std::vector<ePreviewItem>& items,
                                        bool valid, int sizeIndex, int rotation, int a,
                                        const eDrawPointFunction& drawPoint);
 
-// The hover preview of the frame: with the board's building registration
-// off while the temporary buildings live, the pieces of the hovered tile
-// (when the game menu is visible) or the tile marks of a sanctuary or
-// pyramid site, each sprite handed to draw. a is the hovered tile's half
+// The hover preview of the frame: the pieces of the hovered tile (when the
+// game menu is visible) or the tile marks of a sanctuary or pyramid site,
+// each sprite handed to draw. The frame calls it while the board's
+// building registration is off, so that the temporary buildings register
+// nowhere. a is the hovered tile's half
 // altitude; tileMark the terrain's tile mark sprite.
 void paintHoverPreview(eGameWidget& view, int sizeIndex, int a,
                        const std::shared_ptr<eTexture>& tileMark,
@@ -122,3 +123,23 @@ std::shared_ptr<eTexture> previewEntry(const eTextureCollection& collection, int
 // The bridge tool's sprite on one of its route tiles: entry 11 of the
 // bridge collection along y, entry 10 along x.
 inline int bridgePreviewEntry(bool alongY) { return alongY ? 11 : 10; }
+
+// The marks a drag (or, for the animals, a hover) of the build tool shows
+// on the board and the counter beside the cursor: one number (b below 0)
+// or two. shown is false for the modes without such marks.
+struct eDragMarks {
+    bool shown = false;
+    std::vector<ePreviewDraw> draws;
+    // The counter: shown while dragging; b below 0 for one number.
+    bool counted = false;
+    int a = 0;
+    int b = -1;
+};
+// Modes 9-11 (a green tree on each free fertile tile), 15, 17 and 18 (two
+// marks per animal, red past the city's room for them), 37, 72 and 76
+// (marks on the free buildable tiles, the counter the farthest extent from
+// the hovered tile) and 4 (the houses the drag would fit): while dragging;
+// the animals also while hovering (one animal, valid with room and a
+// fertile 1 x 2 site).
+eDragMarks dragMarks(eGameWidget& view, eBuildingMode mode, bool dragging, int sizeIndex,
+                     const std::shared_ptr<eTexture>& tileMark, const eDrawPointFunction& drawPoint);

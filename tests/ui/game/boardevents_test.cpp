@@ -258,6 +258,8 @@ std::vector<eExpected> expectedTable() {
         const std::string s = foreign[i];
         t[static_cast<size_t>(303 + i)] = plain(s + "_title", s + "_initial_announcement");
     }
+    // The store gives the rebellion's end the text of the quelled rebellion.
+    t[314].text = "rebellion_quelled_tribute_resumed_initial_announcement";
     const char* trade[] = {"trade_shuts_down_title", "trade_shuts_down_initial_announcement",
                            "trade_opens_up_title", "trade_opens_up_initial_announcement"};
     t[324] = plain(trade[0], trade[1], true);
@@ -283,7 +285,7 @@ protected:
         mSavedDirectory = gameDataDirectory;
         gameDataDirectory = mFolder.root() + "older/";
         writePhraseFile();
-        makeBoard(40, 80);
+        makeBoard(100, 200);
         mWorld.setCityPlayer(1, 1);
         mBoard->addBoardCity(1);
         makeView();
@@ -442,7 +444,8 @@ TEST_F(BoardEvents, GodCourtingCyclesAndMissingRecordsKeepTheCounter) {
             EXPECT_EQ(mRecorder.fSounds.back().set, mSounds.god(4).set(sets[visit]));
         }
     }
-    EXPECT_EQ(mView->listedEvents(), 5);
+    // The opener and the five visits.
+    EXPECT_EQ(mView->listedEvents(), 6);
     EXPECT_EQ(eventMessages.gods[4].wooingIndex, 0);
 
     // A god, hero, monster or quest without a record: nothing, but the
@@ -461,7 +464,7 @@ TEST_F(BoardEvents, GodCourtingCyclesAndMissingRecordsKeepTheCounter) {
     mView->handleBoardEvent(eEvent::godQuest, quest);
     EXPECT_EQ(queue.size(), queued);
     EXPECT_EQ(mRecorder.fSounds.size(), sounds);
-    EXPECT_EQ(mView->listedEvents(), 8);
+    EXPECT_EQ(mView->listedEvents(), 9);
     EXPECT_EQ(eventMessages.gods[4].wooingIndex, 0);
 }
 
@@ -509,9 +512,11 @@ TEST_F(BoardEvents, PlaceholdersFilledHere) {
 TEST_F(BoardEvents, ViewJumpsAndTradeResumption) {
     // 43 and 44 move the view to the tile without a box; a null tile
     // leaves it.
-    eTile* const far = tileAtXY(mBoard.get(), 30, 20);
+    eTile* const far = tileAtXY(mBoard.get(), 150, 10);
     ASSERT_NE(far, nullptr);
-    mView->viewTile(tileAtXY(mBoard.get(), 5, 5));
+    mView->viewTile(far);
+    const std::pair<int, int> there{mView->dx(), mView->dy()};
+    mView->viewTile(tileAtXY(mBoard.get(), 20, 5));
     const int dx = mView->dx();
     const int dy = mView->dy();
     eEventData none = data();
@@ -521,7 +526,8 @@ TEST_F(BoardEvents, ViewJumpsAndTradeResumption) {
     eEventData jump = data();
     jump.tile = far;
     mView->handleBoardEvent(eEvent::godAttackView, jump);
-    EXPECT_NE(std::make_pair(mView->dx(), mView->dy()), std::make_pair(dx, dy));
+    EXPECT_NE(there, std::make_pair(dx, dy));
+    EXPECT_EQ(std::make_pair(mView->dx(), mView->dy()), there);
     EXPECT_EQ(mView->messageBox(), nullptr);
     EXPECT_EQ(mView->listedEvents(), 2);
 

@@ -162,3 +162,67 @@ TEST_F(TopBar, DateEditorMonthsClampTheDayOnlyWhenChosen) {
 }
 
 } // namespace
+
+namespace {
+
+// The bar and the date editor drawn with the small interface's sprites.
+class TopBarOnDisplay : public eOnDisplayTest {};
+
+TEST_F(TopBarOnDisplay, BarAndDateEditorScreens) {
+    eGameTextsFill texts;
+    for(int i = 0; i < 12; i++) texts.set(160, i, "Month" + std::to_string(i));
+    eWorldBoard world;
+    auto city = std::make_shared<eWorldCity>(0);
+    city->setName("Athens");
+    world.addCity(city);
+    world.setActivePlayerId(0);
+    world.setCityPlayer(0, 0);
+    auto board = makeSelfRef<eGameBoard>(&world);
+    board->threadPool().setHardwareConcurrency(2);
+    board->resize(100, 200);
+    board->addBoardCity(0);
+    board->assignAllTilesToCity(0);
+    board->syncPlayers();
+    board->boardPlayer(0)->setTreasury(4321);
+
+    eMainWindow& window = mDisplay.window();
+    auto* const view = new eGameWidget(&window);
+    view->setBoard(board.get());
+    view->resize(1280, 720);
+    view->initialize();
+    window.setCurrentWidget(view);
+    view->viewTile(tileAtXY(board.get(), 40, 20));
+    view->updateViewedCity();
+
+    paintAndSave(*view->topBar(), "top_bar");
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(mDisplay.renderer(), &w, &h);
+    auto pixels = readTargetPixels(mDisplay.renderer(), nullptr, w, h);
+    // The background (image 1 of "interfaceNewParts") and the money and
+    // population icons (185, 186 of "interface_stor_bays").
+    EXPECT_EQ(marksInPicture(pixels.data(), w, h, "interfaceNewParts", interfaceNewPartsFrames, 30, 1, 1, 1),
+              (std::set<int>{1}));
+    EXPECT_EQ(marksInPicture(pixels.data(), w, h, "interface_stor_bays", interface_stor_baysFrames, 30,
+                             117, 183, 186),
+              (std::set<int>{185, 186}));
+    EXPECT_EQ(view->topBar()->moneyBox()->textLabel()->text(), "4321");
+    EXPECT_EQ(view->topBar()->cityLabel()->text(), "Athens");
+
+    // In the editor the date opens its editor over the view.
+    board->setEditorMode(true);
+    paintAndSave(*view->topBar(), "top_bar_editor");
+    ASSERT_TRUE(view->topBar()->dateButton()->isEnabled());
+    clickLeft(view->topBar()->dateButton());
+    const auto editors = findWidgets<eDateWidget>(view);
+    ASSERT_EQ(editors.size(), 1u);
+    paintAndSave(*view, "date_editor");
+    EXPECT_EQ(panelingMarks(337, 337), (std::set<int>{337}));
+    editors[0]->chooseMonth(3);
+    clickLeft(findWidgets<eOkButton>(editors[0]).at(0));
+    EXPECT_EQ(board->date().month, 3);
+    window.setCurrentWidget(nullptr);
+    window.runDeferredCalls();
+}
+
+} // namespace
