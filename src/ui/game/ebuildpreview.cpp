@@ -336,6 +336,31 @@ void buildPreview(eGameWidget& view, eBuildingMode buildMode, int hx, int hy,
     }
 }
 
+void anchorCorrection(int w, int h, int rotation, double& px, double& py) {
+    if(w != h) return;
+    const bool small = w == 2 || w == 4;
+    switch(rotation & 3) {
+    case 1:
+        if(small) py += 1;
+        else if(w == 6) px -= 1;
+        break;
+    case 2:
+        if(small) {
+            px -= 1;
+            py += 1;
+        } else if(w == 6) {
+            px -= 1;
+            py -= 1;
+        }
+        break;
+    case 3:
+        if(small) px -= 1;
+        else if(w == 6) py -= 1;
+        break;
+    default: break;
+    }
+}
+
 bool previewVerdict(std::vector<ePreviewItem>& items, const ePlacementTest& test) {
     bool valid = true;
     for(ePreviewItem& item : items) {
@@ -374,29 +399,7 @@ std::vector<ePreviewDraw> previewDraws(eGameWidget& view, std::vector<ePreviewIt
         double px = 0;
         double py = 0;
         if(drawPoint) drawPoint(item.x, item.y, w, h, a, px, py);
-        if(w == h) {
-            const bool small = w == 2 || w == 4;
-            switch(rotation & 3) {
-            case 1:
-                if(small) py += 1;
-                else if(w == 6) px -= 1;
-                break;
-            case 2:
-                if(small) {
-                    px -= 1;
-                    py += 1;
-                } else if(w == 6) {
-                    px -= 1;
-                    py -= 1;
-                }
-                break;
-            case 3:
-                if(small) px -= 1;
-                else if(w == 6) py -= 1;
-                break;
-            default: break;
-            }
-        }
+        anchorCorrection(w, h, rotation, px, py);
         if(auto texture = item.renderer->getTexture(sizeIndex)) {
             draws.push_back({px, py, std::move(texture), true, valid});
         }
@@ -633,36 +636,114 @@ eDragMarks dragMarks(eGameWidget& view, eBuildingMode buildMode, bool dragging, 
     }
     if(mode == 4) {
         marks.shown = true;
-        std::vector<std::pair<int, int>> taken;
-        std::vector<int> xs;
-        std::vector<int> ys;
-        const auto overlaps = [&](int x, int y) {
-            for(const auto& [tx, ty] : taken) {
-                if(std::abs(tx - x) < 2 && std::abs(ty - y) < 2) return true;
-            }
-            return false;
+        // The tiles the sites taken so far cover, over the drag's area
+        // widened by the row above and the column and row beyond it.
+        const int gx = minX;
+        const int gy = minY - 1;
+        const int gw = maxX - minX + 2;
+        const int gh = maxY - minY + 3;
+        std::vector<char> covered(static_cast<size_t>(gw) * static_cast<size_t>(gh), 0);
+        std::vector<char> columns(static_cast<size_t>(gw), 0);
+        std::vector<char> rows(static_cast<size_t>(gh), 0);
+        const auto cell = [&](int x, int y) -> char& {
+            return covered[static_cast<size_t>(y - gy) * static_cast<size_t>(gw) +
+                           static_cast<size_t>(x - gx)];
         };
         for(int x = minX; x <= maxX; x++) {
             for(int y = minY - 1; y <= maxY; y++) {
-                if(overlaps(x, y)) continue;
+                if(cell(x, y) || cell(x + 1, y) || cell(x, y + 1) || cell(x + 1, y + 1)) continue;
                 const eTile* const t = tileAtXY(board, x, y);
                 if(!t || !board->canBuildRect(x, x + 2, y, y + 2, editor, city, player, false, false, 0)) {
                     continue;
                 }
-                taken.emplace_back(x, y);
                 const int a = t->halfAltitude();
                 for(const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+                    cell(x + dx, y + dy) = 1;
+                    columns[static_cast<size_t>(x + dx - gx)] = 1;
+                    rows[static_cast<size_t>(y + dy - gy)] = 1;
                     mark(x + dx, y + dy, a, tileMark, true, true);
-                    xs.push_back(x + dx);
-                    ys.push_back(y + dy);
                 }
             }
         }
-        std::sort(xs.begin(), xs.end());
-        std::sort(ys.begin(), ys.end());
-        marks.a = static_cast<int>(std::unique(xs.begin(), xs.end()) - xs.begin()) / 2;
-        marks.b = static_cast<int>(std::unique(ys.begin(), ys.end()) - ys.begin()) / 2;
+        marks.a = static_cast<int>(std::count(columns.begin(), columns.end(), 1)) / 2;
+        marks.b = static_cast<int>(std::count(rows.begin(), rows.end(), 1)) / 2;
         return marks;
+    }
+    return marks;
+}
+
+namespace {
+
+// Which listed tiles of an agora site get a two-by-two stall: the first of
+// its two entries.
+bool twoByTwoStall(bool grand, int d, int i, int count) {
+    if(grand) {
+        if(d == 0) return i == 13 || i == 15 || i == 17 || i == 25 || i == 27 || i == 29;
+        if(d == 2) return i == 6 || i == 8 || i == 10 || i == 30 || i == 32 || i == 34;
+        return false;
+    }
+    switch(d) {
+    case 0: return i == 7 || i == 9 || i == 11;
+    case 1: return i >= 13 && i < count && (i - 13) % 2 == 0;
+    case 2: return i >= 12 && i < count && (i - 12) % 2 == 0;
+    case 3: return i == 6 || i == 8 || i == 10;
+    default: return false;
+    }
+}
+
+} // namespace
+
+eDragMarks agoraMarks(eGameWidget& view, eBuildingMode buildMode, int rotation,
+                      const std::shared_ptr<eTexture>& tileMark,
+                      const std::shared_ptr<eTexture>& strip, const eTextureCollection* oneTile,
+                      const eTextureCollection* twoByTwo, const eDrawPointFunction& drawPoint) {
+    eDragMarks marks;
+    eGameBoard* const board = view.board();
+    const int mode = static_cast<int>(buildMode);
+    if(!board || (mode != 56 && mode != 57)) return marks;
+    marks.shown = true;
+    const bool grand = mode == 57;
+    const int hx = view.hoverX();
+    const int hy = view.hoverY();
+    eTile* const hover = tileAtXY(board, hx, hy);
+    std::vector<eTile*> site;
+    int d = 0;
+    view.findAgoraSite(site, hover, grand, d, view.viewedCity(), board->activePlayerId());
+    const auto put = [&](int x, int y, int w, int a, const std::shared_ptr<eTexture>& texture,
+                         bool valid) {
+        ePreviewDraw draw;
+        draw.texture = texture;
+        draw.valid = valid;
+        if(drawPoint) drawPoint(x, y, w, w, a, draw.x, draw.y);
+        marks.draws.push_back(draw);
+    };
+    if(site.empty()) {
+        const int a = hover ? hover->halfAltitude() : 0;
+        const int half = grand ? 2 : 1;
+        for(int x = hx - half; x <= hx + half; x++) {
+            for(int y = hy - 3; y <= hy + 2; y++) put(x, y, 1, a, tileMark, false);
+        }
+        const int column = grand ? hx : hx - 1;
+        for(int y = hy - 3; y <= hy + 2; y++) put(column, y, 1, a, strip, false);
+        return marks;
+    }
+    const int count = static_cast<int>(site.size());
+    for(int i = 0; i < count; i++) {
+        const eTile* const t = site[static_cast<size_t>(i)];
+        if(!t) continue;
+        if(i <= 5) {
+            if(oneTile && !oneTile->empty()) {
+                put(t->x(), t->y(), 1, t->halfAltitude(),
+                    previewEntry(*oneTile, t->seed() % oneTile->size()), true);
+            }
+        } else if(twoByTwoStall(grand, d, i, count)) {
+            if(twoByTwo && !twoByTwo->empty()) {
+                put(t->x(), t->y(), 2, t->halfAltitude(),
+                    previewEntry(*twoByTwo, t->seed() % twoByTwo->size()), true);
+                ePreviewDraw& last = marks.draws.back();
+                anchorCorrection(2, 2, rotation, last.x, last.y);
+            }
+        }
     }
     return marks;
 }

@@ -63,6 +63,10 @@ struct ePreviewDraw {
 // (x, y) at half altitude a.
 using eDrawPointFunction = std::function<void(int x, int y, int width, int height, int a,
                                               double& px, double& py)>;
+// The correction of a square piece's drawing point by view rotation:
+// sizes 2 and 4 move by (0, 1), (-1, 1) and (-1, 0) at rotations 1 to 3,
+// size 6 by (-1, 0), (-1, -1) and (0, -1).
+void anchorCorrection(int w, int h, int rotation, double& px, double& py);
 // The sprites of the items for the size index, in order: each piece's
 // texture then its overlays, all tinted by the verdict. Each building gets
 // the hovered tile as its only tile and centre tile; square pieces get the
@@ -143,3 +147,14 @@ struct eDragMarks {
 // fertile 1 x 2 site).
 eDragMarks dragMarks(eGameWidget& view, eBuildingMode mode, bool dragging, int sizeIndex,
                      const std::shared_ptr<eTexture>& tileMark, const eDrawPointFunction& drawPoint);
+
+// Modes 56 (common agora) and 57 (grand agora): along the road at the
+// hovered tile, the site's stalls in green by the table of the agora and
+// its direction (one-tile stalls from oneTile, two-by-two stalls from
+// twoByTwo, each by its tile's seed); without a site, red marks over the
+// agora's block (3 x 6 or 5 x 6) and a red column of strip sprites through
+// it. shown is false for other modes.
+eDragMarks agoraMarks(eGameWidget& view, eBuildingMode mode, int rotation,
+                      const std::shared_ptr<eTexture>& tileMark,
+                      const std::shared_ptr<eTexture>& strip, const eTextureCollection* oneTile,
+                      const eTextureCollection* twoByTwo, const eDrawPointFunction& drawPoint);

@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "board/eboardgeometry.h"
+#include "board/egameboard.h"
 #include "board/eorientation.h"
 #include "board/etile.h"
 
@@ -39,10 +40,13 @@ std::function<void(eTile*)> makeScrubAreaTool(const std::vector<eTile*>* selecti
             *filled = true;
             if(selection) set->insert(selection->begin(), selection->end());
         }
+        eGameBoard* const board = tile->board();
+        const int x = tile->x();
+        const int y = tile->y();
         int depth = 100;
         for(int k = 1; k < 100 && depth == 100; k++) {
             iterateCircle(k, [&](int& dx, int& dy) {
-                const eTile* const t = tile->tileRel(dx, dy);
+                const eTile* const t = tileAtXY(board, x + dx, y + dy);
                 if(!t || !set->count(t)) depth = k;
             });
         }

@@ -21,6 +21,7 @@
 #include "buildings/services/epalace.h"
 #include "buildings/services/epalacerenderer.h"
 #include "campaign/eaibuild.h"
+#include "textures/etexturecollection.h"
 #include "ui/game/ebuildpreview.h"
 #include "ui/game/ebuildtools.h"
 #include "ui/game/egamemenu.h"
@@ -465,6 +466,73 @@ TEST_F(BuildPreview, DragMarksAndTheirCounters) {
     m = marks(4, 40, 20, 43, 23);
     EXPECT_EQ(m.draws.size(), 6u * 4);
     EXPECT_EQ(std::make_pair(m.a, m.b), std::make_pair(2, 3));
+}
+
+TEST_F(BuildPreview, AnchorCorrectionByRotationAndSize) {
+    struct eCase {
+        int size;
+        int rotation;
+        double dx;
+        double dy;
+    };
+    const eCase cases[] = {{2, 0, 0, 0},  {2, 1, 0, 1},  {4, 2, -1, 1}, {2, 3, -1, 0},
+                           {6, 1, -1, 0}, {6, 2, -1, -1}, {6, 3, 0, -1}, {3, 2, 0, 0},
+                           {5, 1, 0, 0},  {6, 0, 0, 0}};
+    for(const eCase& c : cases) {
+        double x = 10;
+        double y = 20;
+        anchorCorrection(c.size, c.size, c.rotation, x, y);
+        EXPECT_EQ(x, 10 + c.dx) << c.size << "/" << c.rotation;
+        EXPECT_EQ(y, 20 + c.dy) << c.size << "/" << c.rotation;
+    }
+    // Pieces that are not square stay.
+    double x = 1;
+    double y = 1;
+    anchorCorrection(5, 10, 2, x, y);
+    EXPECT_EQ(std::make_pair(x, y), std::make_pair(1.0, 1.0));
+}
+
+TEST_F(BuildPreview, AgoraSitesAndTheirStalls) {
+    const auto point = [](int x, int y, int, int, int, double& px, double& py) {
+        px = x;
+        py = y;
+    };
+    eTextureCollection one;
+    eTextureCollection two;
+    for(int i = 0; i < 3; i++) one.addTexture();
+    two.addTexture();
+    const auto marks = [&](int mode, int x, int y) {
+        mView->setHoverTile(x, y);
+        return agoraMarks(*mView, static_cast<eBuildingMode>(mode), 0, nullptr, nullptr, &one, &two,
+                          point);
+    };
+    // No road: a red block of 3 x 6 (5 x 6) marks and a red strip column.
+    for(const auto& [mode, width, column] : {std::tuple{56, 3, 39}, std::tuple{57, 5, 40}}) {
+        const eDragMarks m = marks(mode, 40, 20);
+        EXPECT_TRUE(m.shown);
+        ASSERT_EQ(static_cast<int>(m.draws.size()), width * 6 + 6) << mode;
+        for(const ePreviewDraw& d : m.draws) EXPECT_FALSE(d.valid);
+        for(size_t i = static_cast<size_t>(width * 6); i < m.draws.size(); i++) {
+            EXPECT_EQ(m.draws[i].x, column);
+            EXPECT_EQ(m.draws[i].y, 17 + static_cast<int>(i) - width * 6);
+        }
+    }
+    EXPECT_FALSE(marks(4, 40, 20).shown);
+    // Along a road: six one-tile stalls and the two-by-two stalls, green.
+    for(int y = 30; y <= 35; y++) {
+        ASSERT_TRUE(mBoard->placeBuildingAt(49, y, 1, 1, 0, 0, true, [this]() {
+            return std::shared_ptr<eBuilding>(newRoad(*mBoard, 0));
+        }, false, true));
+    }
+    const eDragMarks m = marks(56, 50, 32);
+    ASSERT_GT(m.draws.size(), 6u);
+    EXPECT_EQ(m.draws.size(), 9u);
+    for(const ePreviewDraw& d : m.draws) EXPECT_TRUE(d.valid);
+    // Empty collections draw nothing.
+    const eTextureCollection none;
+    mView->setHoverTile(50, 32);
+    EXPECT_TRUE(agoraMarks(*mView, static_cast<eBuildingMode>(56), 0, nullptr, nullptr, &none, &none,
+                           point).draws.empty());
 }
 
 } // namespace
