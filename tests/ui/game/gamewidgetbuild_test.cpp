@@ -122,6 +122,14 @@ protected:
             return std::shared_ptr<eBuilding>(newRoad(*mBoard, 0));
         }, false, true));
     }
+    // A common agora along the road x = 29, y 20-25; null when none stands.
+    eAgoraBase* commonAgora() {
+        for(int y = 20; y <= 25; y++) road(29, y);
+        click(30, 22);
+        if(!release(56)) return nullptr;
+        const auto r = dynamic_cast<eRoad*>(at(29, 22)->building().get());
+        return r ? dynamic_cast<eAgoraBase*>(r->agora()) : nullptr;
+    }
     template <typename T>
     void place(int x, int y, int size) {
         ASSERT_TRUE(mBoard->placeBuildingAt(x, y, size, size, 0, 0, true, [this]() {
@@ -748,11 +756,7 @@ TEST_F(eBuildToolsTest, EraseQuestionsAndTheirAnswers) {
 
     // An agora holding a vendor, reached through its road: (5, 16)/(5, 17);
     // refusing leaves it standing, uncharged.
-    for(int y = 20; y <= 25; y++) road(29, y);
-    click(30, 22);
-    ASSERT_TRUE(release(56));
-    const auto agora =
-        dynamic_cast<eAgoraBase*>(dynamic_cast<eRoad*>(at(29, 22)->building().get())->agora());
+    eAgoraBase* const agora = commonAgora();
     ASSERT_TRUE(agora);
     const eTile* const space = agora->spaces().at(0)->centreTile();
     ASSERT_TRUE(placeTestVendor<eFoodVendor>(*mBoard, space->x(), space->y(),
@@ -964,11 +968,7 @@ namespace {
 // ---- vendors ----
 
 TEST_F(eBuildToolsTest, VendorsGoIntoEmptySpacesByTheirCentreTiles) {
-    for(int y = 20; y <= 25; y++) road(29, y);
-    click(30, 22);
-    ASSERT_TRUE(release(56));
-    const auto agora =
-        dynamic_cast<eAgoraBase*>(dynamic_cast<eRoad*>(at(29, 22)->building().get())->agora());
+    eAgoraBase* const agora = commonAgora();
     ASSERT_TRUE(agora);
     const eTile* const first = agora->spaces().at(0)->centreTile();
     const eTile* const second = agora->spaces().at(1)->centreTile();
@@ -1002,11 +1002,7 @@ TEST_F(eBuildToolsTest, VendorsGoIntoEmptySpacesByTheirCentreTiles) {
 }
 
 TEST_F(eBuildToolsTest, VendorToolsReleaseWithTheirSoundAndFreeInTheEditor) {
-    for(int y = 20; y <= 25; y++) road(29, y);
-    click(30, 22);
-    ASSERT_TRUE(release(56));
-    const auto agora =
-        dynamic_cast<eAgoraBase*>(dynamic_cast<eRoad*>(at(29, 22)->building().get())->agora());
+    eAgoraBase* const agora = commonAgora();
     ASSERT_TRUE(agora);
     const int sounds = mView->placeSoundCount();
     const int modes[] = {58, 59};
