@@ -98,9 +98,10 @@ void eTopBarWidget::initialize() {
 }
 
 void eTopBarWidget::refreshTexts() {
-    const eWorldBoard* const world = mBoard->worldBoard();
+    eGameBoard* const board = liveBoard();
+    const eWorldBoard* const world = board->worldBoard();
     const int c = mGameWidget ? mGameWidget->viewedCity() : -1;
-    const int human = mBoard->activePlayerId();
+    const int human = board->activePlayerId();
 
     std::string name = "-";
     if(world && c >= 0 && c < static_cast<int>(world->cities().size())) {
@@ -111,16 +112,16 @@ void eTopBarWidget::refreshTexts() {
         mCityLabel->fitContent();
     }
 
-    const eBoardCity* const city = mBoard->boardCity(c);
+    const eBoardCity* const city = board->boardCity(c);
     const std::string population = city ? std::to_string(city->population()) : "-";
     if(mPopulationBox->textLabel()->text() != population) mPopulationBox->setText(population);
 
-    const eBoardPlayer* const player = mBoard->boardPlayer(human);
+    const eBoardPlayer* const player = board->boardPlayer(human);
     const std::string money = player ? std::to_string(player->treasury()) : "0";
     if(mMoneyBox->textLabel()->text() != money) mMoneyBox->setText(money);
 
-    mDateButton->setText(mBoard->date().toString());
-    mDateButton->setEnabled(mBoard->editorMode());
+    mDateButton->setText(board->date().toString());
+    mDateButton->setEnabled(board->editorMode());
 }
 
 std::vector<std::pair<int, bool>> eTopBarWidget::backgroundCopies(int barWidth, int textureWidth) {
@@ -135,8 +136,14 @@ std::vector<std::pair<int, bool>> eTopBarWidget::backgroundCopies(int barWidth, 
     return copies;
 }
 
+eGameBoard* eTopBarWidget::liveBoard() const {
+    // The game view holds its board weakly: a board gone counts as none.
+    if(mGameWidget) return mGameWidget->board() == mBoard ? mBoard : nullptr;
+    return mBoard;
+}
+
 void eTopBarWidget::paintEvent(ePainter& painter) {
-    if(!mBoard) {
+    if(!liveBoard()) {
         if(mDateButton) mDateButton->setEnabled(false);
         return;
     }
@@ -155,10 +162,11 @@ void eTopBarWidget::paintEvent(ePainter& painter) {
 
 void eTopBarWidget::openDateEditor() {
     eMainWindow* const w = window();
-    if(!mBoard || !w) return;
+    eGameBoard* const board = liveBoard();
+    if(!board || !w) return;
     auto* const editor = new eDateWidget(w);
     editor->initialize([this](const eDate& d) { setBoardDate(d); });
-    editor->setDate(mBoard->date());
+    editor->setDate(board->date());
     w->showEventDialog(editor, true);
     if(eWidget* const parent = editor->parent()) {
         editor->move((parent->width() - editor->width()) / 2,
@@ -167,7 +175,8 @@ void eTopBarWidget::openDateEditor() {
 }
 
 void eTopBarWidget::setBoardDate(const eDate& date) {
-    if(!mBoard) return;
-    mBoard->setDate(date);
+    eGameBoard* const board = liveBoard();
+    if(!board) return;
+    board->setDate(date);
     if(mDateButton) mDateButton->setText(date.toString());
 }

@@ -72,6 +72,9 @@ public:
 private:
     // The texts from the board.
     void refreshTexts();
+    // The board while it lives: the game view's board when the bar has a
+    // view (null once that board is gone).
+    eGameBoard* liveBoard() const;
 
     eGameBoard* mBoard = nullptr;
     eGameWidget* mGameWidget = nullptr;
