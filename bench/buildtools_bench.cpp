@@ -13,6 +13,8 @@
 #include "campaign/eworldboard.h"
 #include "campaign/eworldcity.h"
 #include "ui/game/ebuildpaths.h"
+#include "ui/game/ebuildpreview.h"
+#include "ui/game/escrubbrushes.h"
 #include "ui/game/egamemenu.h"
 #include "ui/game/egamewidget.h"
 
@@ -152,5 +154,54 @@ void BM_HandleBuildRelease(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_HandleBuildRelease)->Arg(4)->Arg(1)->Arg(37)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void drawPoint(int x, int y, int, int, int, double& px, double& py) {
+    px = x;
+    py = y;
+}
+
+// ---- the build preview ----
+
+// One frame's palace preview: 22 palace tiles and two halves made,
+// tested, turned into sprites and dropped.
+void BM_PalacePreviewFrame(benchmark::State& state) {
+    eBuildBench& b = bench();
+    b.view->setHoverTile(205, 105);
+    for(auto _ : state) {
+        std::vector<ePreviewItem> items;
+        ePlacementTest test;
+        buildPreview(*b.view, eBuildingMode::palace, 205, 105, items, test);
+        const bool valid = previewVerdict(items, test);
+        benchmark::DoNotOptimize(previewDraws(*b.view, items, valid, 1, 0, 0, drawPoint));
+        dropPreview(items);
+    }
+}
+BENCHMARK(BM_PalacePreviewFrame)->Unit(benchmark::kMicrosecond);
+
+// The marks of a 100 x 100 common-house drag.
+void BM_HouseDragMarks100(benchmark::State& state) {
+    eBuildBench& b = bench();
+    b.view->setPressTile(150, 50);
+    b.view->setHoverTile(249, 149);
+    for(auto _ : state) {
+        benchmark::DoNotOptimize(
+            dragMarks(*b.view, eBuildingMode::commonHousing, true, 1, nullptr, drawPoint));
+    }
+}
+BENCHMARK(BM_HouseDragMarks100)->Unit(benchmark::kMillisecond);
+
+// "Scrub area" over a 60 x 60 selection.
+void BM_ScrubArea60(benchmark::State& state) {
+    eBuildBench& b = bench();
+    std::vector<eTile*> selection;
+    for(int x = 170; x < 230; x++) {
+        for(int y = 70; y < 130; y++) selection.push_back(tileAtXY(b.board.get(), x, y));
+    }
+    for(auto _ : state) {
+        const auto tool = makeScrubAreaTool(&selection);
+        for(eTile* const t : selection) tool(t);
+    }
+}
+BENCHMARK(BM_ScrubArea60)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -264,7 +264,7 @@ public:
     eMessageType tradeOpensUp;
     eMessageType wageChangeIncrease;
     eMessageType wageChangeDecrease;
-    eMessageType roadRomeBlocked;
+    eMessageType tradeRoadBlocked;
 
     bool loaded = false;
     // Set when the loader found no phrase file: that has been reported once,

@@ -276,7 +276,7 @@ bool loadEventMessages() {
     loadNamedMessages(s, {{&E::tradeShutsDown, "trade_shuts_down"},
                           {&E::tradeOpensUp, "trade_opens_up"}});
     loadChangeMessages(s.wageChangeIncrease, s.wageChangeDecrease, "wage_change");
-    E::loadMessageType(s.roadRomeBlocked, "road_rome_blocked_title",
+    E::loadMessageType(s.tradeRoadBlocked, "road_rome_blocked_title",
                        "road_rome_blocked_initial_announcement");
     return true;
 }

@@ -230,6 +230,11 @@ TEST_F(eSettlerTest, ErasedHouseResidentsMoveToAnotherHouse) {
     const auto* const a = dynamic_cast<eSettlerAction*>(walker->action().get());
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->people(), 6);
+    // One callback ends the walker whether the action finishes, fails or
+    // is dropped while it runs.
+    EXPECT_TRUE(a->finishAction());
+    EXPECT_EQ(a->failAction(), a->finishAction());
+    EXPECT_EQ(a->deleteAction(), a->finishAction());
     EXPECT_EQ(city->houseCounter(), 0);
     board->clearPendingDeletes();
     EXPECT_EQ(city->population(), 0);
@@ -245,6 +250,7 @@ TEST_F(eSettlerTest, ErasedHouseResidentsWithNowhereToGoLeaveByTheBorder) {
     const auto walker = eraseSelectedBuilding(erased);
     ASSERT_TRUE(walker);
     board->clearPendingDeletes();
+    // Handing over to the walk to the border does not end the walker.
     eTile* const last = runUntilGone(*walker);
     ASSERT_NE(last, nullptr);
     EXPECT_TRUE(isCityBorderTile(last));

@@ -48,7 +48,7 @@ TEST_F(EventMessagesLoad, MissingFileIsReportedOnceAndLeavesEveryFieldEmpty) {
     EXPECT_EQ(mOut, "File missing " + gameDataDirectory + "Model/Tesk eventmsg.txt\n");
     EXPECT_EQ(eventMessages.population100.title, "");
     EXPECT_EQ(eventMessages.gods[13].quest2.fulfilledReason, "");
-    EXPECT_EQ(eventMessages.roadRomeBlocked.condensedText, "");
+    EXPECT_EQ(eventMessages.tradeRoadBlocked.condensedText, "");
 }
 
 TEST_F(EventMessagesLoad, FileWithoutTheKeysReportsEveryLookUpInFillOrder) {
@@ -105,7 +105,7 @@ TEST_F(EventMessagesLoad, FileWithoutTheKeysReportsEveryLookUpInFillOrder) {
     EXPECT_EQ(mOut.find("PHRASE_CONDENSED_population_100_title"), std::string::npos);
     EXPECT_EQ(mOut.find("PHRASE_CONDENSED_home_games_begin_title"), std::string::npos);
     EXPECT_EQ(eventMessages.population100.title, "");
-    EXPECT_EQ(eventMessages.roadRomeBlocked.text, "");
+    EXPECT_EQ(eventMessages.tradeRoadBlocked.text, "");
 
     // A second call does nothing.
     writeFile("PHRASE_population_100_title \"Town\"\n");
@@ -294,7 +294,7 @@ TEST_F(EventMessagesLoad, PhraseFileFillsTheRecords) {
         {"tributePaidGranted", m.tributePaidGranted, "Tribute", "Granted", "", ""},
         {"giftGranted", m.gift.granted, "Gift", "Thanks", "", ""},
         {"heraWooing", m.gods[10].wooing, "Hera woos", "", "", ""},
-        {"roadRomeBlocked", m.roadRomeBlocked, "Blocked", "", "", ""},
+        {"tradeRoadBlocked", m.tradeRoadBlocked, "Blocked", "", "", ""},
     };
     for(const eCase& c : cases) {
         EXPECT_EQ(c.message.title, c.title) << c.name;

@@ -120,7 +120,10 @@ void eSettlerAction::leaveCity() {
         if(eCharacter* const w = who.get()) w->changeTile(nullptr);
     });
     // The move takes this action's place; the character's tick keeps this
-    // action alive until the decision returns.
+    // action alive until the decision returns. Handing over is no end of
+    // the walker: its delete callback, which would take it off the board,
+    // is dropped first; the walk to the border takes it off at the end.
+    setDeleteAction(nullptr);
     c->setAction(move);
     c->setActionType(eCharacterActionType::walk);
     move->start([](eThreadTile* t) { return isCityBorderTile(t); },

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "board/ecityid.h"
+#include "board/eresourcetype.h"
 #include "buildings/ebuildingmode.h"
 
 class eGameBoard;
@@ -78,7 +79,11 @@ struct eEraseCopy;
 // each one erased, unless the view edits a scenario.
 void eraseConfirmed(eGameWidget& view, int playerId, int cost, const eEraseCopy& copy);
 
-// The vendor of the agora stall at (x, y) selling the mask. Not yet
-// available: wire in here (build modes 58-64).
+// The vendor tool: a vendor of class T (one of the seven vendors) for the
+// city into the empty agora space whose centre tile is (x, y), unless the
+// space's agora is not the city's or already has a vendor of the resource;
+// charged to the human player outside the editor. True when placed.
 template <typename T>
-bool placeAgoraVendor(eGameWidget& view, int x, int y, int mask, eCityId cityId);
+bool placeAgoraVendor(eGameBoard& board, int x, int y, eResourceType resource, eCityId city);
+// The vendor tool of build mode 58-64 with its vendor and resource.
+bool placeAgoraVendorOfMode(eGameBoard& board, eBuildingMode mode, int x, int y, eCityId city);

@@ -103,9 +103,7 @@ std::shared_ptr<eCharacter> eraseSelectedBuilding(eBuilding* b) {
         action->setPeople(house->people());
         action->setFailAction(done);
         action->setFinishAction(done);
-        // Not the delete action as well: a settler with no house to go to
-        // hands over to a walk to the border, which drops the settler
-        // action while it runs; the walk takes the walker off the board.
+        action->setDeleteAction(done);
         homeless->setAction(action);
         walker = homeless;
     }

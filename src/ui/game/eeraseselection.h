@@ -27,6 +27,7 @@ int eraseBuildingSets(eEraseSelection& sel, bool all);
 // 3) leave it first as one homeless walker (no city of its own, its board
 // city the city of the house's centre tile) on the house's centre tile,
 // carried by a settler action with every resident and one callback that
-// takes the walker off the board when the action finishes or fails.
+// takes the walker off the board when the action finishes, fails or is
+// deleted while it runs.
 // Returns that walker, or null when none was sent.
 std::shared_ptr<eCharacter> eraseSelectedBuilding(eBuilding* b);

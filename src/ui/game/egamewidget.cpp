@@ -352,7 +352,3 @@ void eGameWidget::openLoadDialog() {
     eMainWindow* const w = window();
     openFileDialog(gameText(1, 3), [w](const std::string& path) { return w && w->loadGame(path); });
 }
-
-void eGameWidget::handleBoardEvent(eEvent, eEventData&) {
-    // Not yet available: wire in here (the board-message switch).
-}

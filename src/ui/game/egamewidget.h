@@ -142,8 +142,12 @@ public:
                                 std::vector<eHeroType>& heroTypes,
                                 std::function<void(eEnlistedForces&, eResourceType)>& action,
                                 std::vector<eResourceType>& resources);
-    // The board-message switch. Not yet available: wire in here.
+    // The board's message callback (egamewidgetmessages.cpp): for the
+    // human player only, the message's sound, its box (queued while one is
+    // open, urgent ones first) or view jump, and its event-list entry.
     void handleBoardEvent(eEvent event, eEventData& data);
+    // How many board messages went to the event list.
+    int listedEvents() const { return mListedEvents; }
 
     // ---- view geometry, scrolling and zoom (egamewidgetgeometry.cpp) ----
     // Board tile coordinates of the tile under the view pixel, altitude
@@ -552,4 +556,5 @@ private:
     // guided path callbacks hold on the view.
     std::unordered_set<eTile*> mBrushTileSet;
     std::shared_ptr<bool> mAliveGuard = std::make_shared<bool>(true);
+    int mListedEvents = 0;
 };

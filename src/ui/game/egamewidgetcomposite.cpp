@@ -614,7 +614,8 @@ eReleaseEnd handleCompositeRelease(eBuildRelease& r) {
     default: break;
     }
     if(mode >= 58 && mode <= 64) {
-        // Not yet available: wire in here (the agora vendors).
+        r.placed = placeAgoraVendorOfMode(r.board, r.mode, r.view.hoverX(), r.view.hoverY(),
+                                          r.view.viewedCity());
         return eReleaseEnd::closing;
     }
     if(mode >= 77 && mode <= 85) return releaseCommemorative(r);

@@ -5,6 +5,9 @@
 #include <algorithm>
 
 #include "app/emainwindow.h"
+#include "audio/esounds.h"
+#include "board/eevent.h"
+#include "board/etexthelpers.h"
 #include "board/eboardcity.h"
 #include "board/egameboard.h"
 #include "campaign/eworldboard.h"
@@ -15,7 +18,56 @@
 #include "ui/eflatbutton.h"
 #include "ui/eframedlabel.h"
 #include "ui/emessagebox.h"
+#include "ui/game/eboardeventplan.h"
+#include "ui/game/egamemenu.h"
 #include "ui/game/egamewidget.h"
+
+namespace {
+
+void playBoardEventSound(const eBoardEventPlan& plan, const eEventData& data) {
+    using eSound = eBoardEventPlan::eSound;
+    switch(plan.sound) {
+    case eSound::none: return;
+    case eSound::fire: eSounds::playFamily(eSoundFamily::fire); return;
+    case eSound::collapse: eSounds::playFamily(eSoundFamily::collapse); return;
+    case eSound::godVoice: eSounds::playGodSound(data.god, static_cast<eGodSound>(plan.soundSet)); return;
+    case eSound::heroVoice: {
+        const int h = static_cast<int>(data.hero);
+        if(eSounds::sInstance && h >= 0 && h < eSounds::sHeroCount) {
+            eSounds::sInstance->hero(h).voice().playRandom();
+        }
+        return;
+    }
+    case eSound::monsterVoice: eSounds::playMonsterVoice(data.monster); return;
+    }
+}
+
+// Hands the message to the game menu's event list, once the menu has one.
+template <typename eMenu>
+void addToEventList(eMenu* menu, eEvent code, eEventData& data) {
+    if constexpr(requires { menu->addEvent(code, data); }) {
+        if(menu) menu->addEvent(code, data);
+    } else {
+        (void)menu;
+        (void)code;
+        (void)data;
+    }
+}
+
+} // namespace
+
+void eGameWidget::handleBoardEvent(eEvent code, eEventData& data) {
+    if(!concernsPlayer(data.targetKind, data.cityId, data.playerId)) return;
+    const eBoardEventPlan plan = boardEventPlan(code, data);
+    if(!plan.soundAfter) playBoardEventSound(plan, data);
+    if(plan.shown) showMessage(data, plan.message, plan.urgent);
+    if(plan.viewTile && data.tile) viewTile(data.tile);
+    if(plan.soundAfter) playBoardEventSound(plan, data);
+    if(plan.listed) {
+        mListedEvents++;
+        addToEventList(mGameMenu, code, data);
+    }
+}
 
 bool eGameWidget::concernsPlayer(int kind, eCityId cityId, int playerId) const {
     const eGameBoard* const board = mBoard.get();
@@ -83,10 +135,8 @@ void eGameWidget::showMessage(eEventData& record, const eMessageType& message, b
 void eGameWidget::showReasonMessage(eEventData& record, const eReasonMessage& message,
                                     bool first) {
     eMessageType copy = message.message;
-    const std::string& reason = record.reason.empty() ? message.noReason : record.reason;
-    static const std::string placeholder = "[reason_phrase]";
-    const size_t at = copy.text.find(placeholder);
-    if(at != std::string::npos) copy.text.replace(at, placeholder.size(), reason);
+    replaceFirst(copy.text, "[reason_phrase]",
+                 record.reason.empty() ? message.noReason : record.reason);
     showMessage(record, copy, first);
 }
 

@@ -23,6 +23,7 @@
 #include "ui/game/ebuildpaths.h"
 #include "ui/game/ebuildtools.h"
 #include "ui/game/egamewidget.h"
+#include "ui/game/escrubbrushes.h"
 
 // ---- markers ----
 
@@ -301,12 +302,10 @@ std::function<void(eTile*)> eGameWidget::terrainTool() const {
     };
     switch(tool) {
     case 1025: return {};
-    case 1026:
-    case 1027:
-    case 1028:
-    case 1029:
-        // Not yet available: wire in here (the scrub brushes).
-        return {};
+    case 1026: return addScrub;
+    case 1027: return makeScrubAreaTool(&mBrushTiles);
+    case 1028: return removeScrub;
+    case 1029: return softenScrub;
     case 1030: return [](eTile* t) { t->setRainforest(true); };
     case 1031: return [](eTile* t) { t->setRainforest(false); };
     case 1032: return step(1);

@@ -32,6 +32,8 @@
 #include "buildings/sanctuaries/esanctuary.h"
 #include "ui/game/ebuildtools.h"
 #include "ui/game/eeraseselection.h"
+#include "ui/game/escrubbrushes.h"
+#include "buildings/agoras/evendor.h"
 #include "ui/game/egamemenu.h"
 
 namespace {
@@ -119,6 +121,14 @@ protected:
         ASSERT_TRUE(mBoard->placeBuildingAt(x, y, 1, 1, 0, 0, true, [this]() {
             return std::shared_ptr<eBuilding>(newRoad(*mBoard, 0));
         }, false, true));
+    }
+    // A common agora along the road x = 29, y 20-25; null when none stands.
+    eAgoraBase* commonAgora() {
+        for(int y = 20; y <= 25; y++) road(29, y);
+        click(30, 22);
+        if(!release(56)) return nullptr;
+        const auto r = dynamic_cast<eRoad*>(at(29, 22)->building().get());
+        return r ? dynamic_cast<eAgoraBase*>(r->agora()) : nullptr;
     }
     template <typename T>
     void place(int x, int y, int size) {
@@ -713,6 +723,7 @@ TEST_F(eBuildToolsTest, ErasedHouseSendsItsResidentsOff) {
     EXPECT_EQ(a->people(), 5);
     EXPECT_TRUE(a->finishAction());
     EXPECT_EQ(a->finishAction(), a->failAction());
+    EXPECT_EQ(a->finishAction(), a->deleteAction());
     int walkers = 0;
     for(int x = 38; x <= 43; x++) {
         for(int y = 17; y <= 22; y++) walkers += static_cast<int>(at(x, y)->characters().size());
@@ -745,11 +756,7 @@ TEST_F(eBuildToolsTest, EraseQuestionsAndTheirAnswers) {
 
     // An agora holding a vendor, reached through its road: (5, 16)/(5, 17);
     // refusing leaves it standing, uncharged.
-    for(int y = 20; y <= 25; y++) road(29, y);
-    click(30, 22);
-    ASSERT_TRUE(release(56));
-    const auto agora =
-        dynamic_cast<eAgoraBase*>(dynamic_cast<eRoad*>(at(29, 22)->building().get())->agora());
+    eAgoraBase* const agora = commonAgora();
     ASSERT_TRUE(agora);
     const eTile* const space = agora->spaces().at(0)->centreTile();
     ASSERT_TRUE(placeTestVendor<eFoodVendor>(*mBoard, space->x(), space->y(),
@@ -955,3 +962,166 @@ TEST_F(eBuildToolsTest, HippodromeCrossingOnceAndRaised) {
     EXPECT_EQ(typeAt(31, 10), 191);
 }
 }  // namespace
+
+namespace {
+
+// ---- vendors ----
+
+TEST_F(eBuildToolsTest, VendorsGoIntoEmptySpacesByTheirCentreTiles) {
+    eAgoraBase* const agora = commonAgora();
+    ASSERT_TRUE(agora);
+    const eTile* const first = agora->spaces().at(0)->centreTile();
+    const eTile* const second = agora->spaces().at(1)->centreTile();
+    const eDifficulty difficulty = mBoard->playerDifficulty(0);
+    const int food = buildingCost(difficulty, static_cast<eBuildingType>(42));
+    const int fleece = buildingCost(difficulty, static_cast<eBuildingType>(43));
+    // Another tile of the space, a tile without a space: nothing, no charge.
+    player()->setTreasury(10);
+    EXPECT_FALSE(placeAgoraVendor<eFoodVendor>(*mBoard, first->x() + 1, first->y(),
+                                               eResourceType::food, 0));
+    EXPECT_FALSE(placeAgoraVendor<eFoodVendor>(*mBoard, 60, 20, eResourceType::food, 0));
+    EXPECT_FALSE(placeAgoraVendor<eFoodVendor>(*mBoard, -5, 500, eResourceType::food, 0));
+    EXPECT_EQ(treasury(), 10);
+    // The centre tile: the vendor, charged as construction, below zero too.
+    EXPECT_TRUE(placeAgoraVendor<eFoodVendor>(*mBoard, first->x(), first->y(), eResourceType::food, 0));
+    EXPECT_EQ(treasury(), 10 - food);
+    EXPECT_EQ(typeAt(first->x(), first->y()), 42);
+    const auto vendor = dynamic_cast<eVendor*>(at(first->x(), first->y())->building().get());
+    ASSERT_TRUE(vendor);
+    EXPECT_EQ(vendor->agora(), agora);
+    EXPECT_EQ(agora->spaces().at(0).get(), vendor);
+    // Again there: the tile holds the vendor now. A second food vendor
+    // elsewhere is refused, a fleece vendor taken.
+    EXPECT_FALSE(placeAgoraVendor<eFoodVendor>(*mBoard, first->x(), first->y(), eResourceType::food, 0));
+    EXPECT_FALSE(placeAgoraVendor<eFoodVendor>(*mBoard, second->x(), second->y(), eResourceType::food, 0));
+    EXPECT_EQ(treasury(), 10 - food);
+    // Another city's vendor is not put into this city's agora.
+    EXPECT_FALSE(placeAgoraVendor<eFleeceVendor>(*mBoard, second->x(), second->y(), eResourceType::fleece, 1));
+    EXPECT_TRUE(placeAgoraVendor<eFleeceVendor>(*mBoard, second->x(), second->y(), eResourceType::fleece, 0));
+    EXPECT_EQ(treasury(), 10 - food - fleece);
+}
+
+TEST_F(eBuildToolsTest, VendorToolsReleaseWithTheirSoundAndFreeInTheEditor) {
+    eAgoraBase* const agora = commonAgora();
+    ASSERT_TRUE(agora);
+    const int sounds = mView->placeSoundCount();
+    const int modes[] = {58, 59};
+    const int types[] = {42, 43};
+    for(int i = 0; i < 2; i++) {
+        const eTile* const t = agora->spaces().at(static_cast<size_t>(i))->centreTile();
+        click(t->x(), t->y());
+        release(modes[i]);
+        EXPECT_EQ(typeAt(t->x(), t->y()), types[i]) << modes[i];
+        EXPECT_EQ(mView->placeSoundCount(), sounds + i + 1);
+    }
+    // A refused release plays nothing.
+    const eTile* const used = agora->spaces().at(0)->centreTile();
+    click(used->x(), used->y());
+    release(64);
+    EXPECT_EQ(mView->placeSoundCount(), sounds + 2);
+    // The editor charges nothing.
+    editor();
+    const eTile* const t = agora->spaces().at(2)->centreTile();
+    const int before = treasury();
+    EXPECT_TRUE(placeAgoraVendor<eHorseVendor>(*mBoard, t->x(), t->y(), eResourceType::horse, 0));
+    EXPECT_EQ(typeAt(t->x(), t->y()), 47);
+    EXPECT_EQ(treasury(), before);
+}
+
+// ---- scrub ----
+
+TEST_F(eBuildToolsTest, ScrubAddRemoveAndSoften) {
+    eTerrainEditMenu* const menu = mView->terrainEditMenu();
+    menu->setVisible(true);
+    click(30, 20);
+    at(30, 20)->setScrub(0.95);
+    menu->setTool(1026);
+    mView->handleBuildRelease();
+    EXPECT_EQ(at(30, 20)->scrub(), 1.f);
+    at(30, 20)->setScrub(0.05);
+    menu->setTool(1028);
+    mView->handleBuildRelease();
+    EXPECT_EQ(at(30, 20)->scrub(), 0.f);
+    at(30, 20)->setScrub(0.3);
+    mView->handleBuildRelease();
+    EXPECT_FLOAT_EQ(at(30, 20)->scrub(), 0.2f);
+
+    // Softening divides by the neighbours found plus one: a tile at the
+    // board's edge with three neighbours divides by 4.
+    eTile* edge = nullptr;
+    for(int x = 0; x < 10 && !edge; x++) {
+        for(int y = 0; y <= x && !edge; y++) {
+            eTile* const t = at(x, y);
+            if(t && t->neighbours().size() == 3) edge = t;
+        }
+    }
+    ASSERT_NE(edge, nullptr);
+    edge->setScrub(0.4);
+    for(const auto& n : edge->neighbours()) n.second->setScrub(0.2);
+    softenScrub(edge);
+    EXPECT_FLOAT_EQ(edge->scrub(), 1.0f / 4);
+
+    // Along a release, a neighbour changed first counts with its new value.
+    for(int x = 40; x <= 42; x++) {
+        for(int y = 18; y <= 22; y++) at(x, y)->setScrub(0);
+    }
+    at(40, 20)->setScrub(0.9);
+    drag(40, 20, 41, 20);
+    menu->setTool(1029);
+    mView->handleBuildRelease();
+    EXPECT_FLOAT_EQ(at(40, 20)->scrub(), 0.1f);
+    EXPECT_FLOAT_EQ(at(41, 20)->scrub(), 0.1f / 9);
+}
+
+TEST_F(eBuildToolsTest, ScrubAreaGrowsWithDepthInTheSelection) {
+    // One tile: every point of the first circle lies outside.
+    at(30, 20)->setScrub(0.2);
+    std::vector<eTile*> one{at(30, 20)};
+    makeScrubAreaTool(&one)(at(30, 20));
+    EXPECT_FLOAT_EQ(at(30, 20)->scrub(), 0.25f);
+
+    // A 5 x 5 square through the view's brush: rings of 0.05, 0.1, 0.15.
+    std::vector<eTile*> square;
+    for(int x = 40; x < 45; x++) {
+        for(int y = 20; y < 25; y++) {
+            at(x, y)->setScrub(0);
+            square.push_back(at(x, y));
+        }
+    }
+    mView->terrainEditMenu()->setVisible(true);
+    mView->terrainEditMenu()->setTool(1027);
+    mView->terrainEditMenu()->setBrush(1, 1);
+    mView->setBrushTiles(square);
+    click(42, 22);
+    mView->handleBuildRelease();
+    for(int x = 40; x < 45; x++) {
+        for(int y = 20; y < 25; y++) {
+            const int ring = std::min({x - 40, 44 - x, y - 20, 24 - y});
+            EXPECT_FLOAT_EQ(at(x, y)->scrub(), 0.05f * (ring + 1)) << x << "," << y;
+        }
+    }
+}
+
+TEST(ScrubArea, NoCircleReachingOutTheSelectionGivesFullScrub) {
+    // Tiles where 0 <= x - y < 400 and x + y < 600: every point within 99
+    // of (297, 99) lies on the board.
+    eWorldBoard world;
+    const auto board = makeSelfRef<eGameBoard>(&world);
+    board->resize(200, 600);
+    std::vector<eTile*> all;
+    board->forEachTileInView([&](eTile* t) { all.push_back(t); });
+    eTile* const centre = tileAtXY(board.get(), 297, 99);
+    ASSERT_NE(centre, nullptr);
+    ASSERT_NE(tileAtXY(board.get(), 297 + 99, 99), nullptr);
+    ASSERT_NE(tileAtXY(board.get(), 297 - 99, 99 + 99), nullptr);
+    const auto tool = makeScrubAreaTool(&all);
+    tool(centre);
+    EXPECT_EQ(centre->scrub(), 1.f);
+    // Off the board counts as outside: a tile on the edge gets 0.05.
+    eTile* const edge = tileAtXY(board.get(), 0, 0);
+    ASSERT_NE(edge, nullptr);
+    tool(edge);
+    EXPECT_FLOAT_EQ(edge->scrub(), 0.05f);
+}
+
+} // namespace
