@@ -11,6 +11,7 @@
 #include "board/egameboard.h"
 #include "board/estdselfref.h"
 #include "board/etile.h"
+#include "buildings/eroad.h"
 #include "campaign/eaibuild.h"
 #include "campaign/eworldboard.h"
 #include "campaign/eworldcity.h"

@@ -80,7 +80,9 @@ TEST_F(GameViewPaintOnDisplay, TheBoardIsPaintedTileByTileInEveryRotation) {
         EXPECT_GT(dots, 3) << rotation;
         EXPECT_GT(black, 3) << rotation;
         // A city tile is not darkened.
-        if(onBoardArea(landAt, 40)) EXPECT_NE(pixel(px, landAt), 0xff000000u) << rotation;
+        if(onBoardArea(landAt, 40)) {
+            EXPECT_NE(pixel(px, landAt), 0xff000000u) << rotation;
+        }
 
         turn();
     }

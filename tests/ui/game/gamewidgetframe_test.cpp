@@ -8,6 +8,7 @@
 #include "board/estdselfref.h"
 #include "buildings/ebuilding.h"
 #include "ui/eepisodelostwidget.h"
+#include "ui/editor/eterraineditmenu.h"
 #include "ui/game/earmymenu.h"
 #include "ui/game/eframeboardsteps.h"
 #include "ui/game/egamemenu.h"
@@ -73,7 +74,7 @@ TEST_F(GameViewFrame, TheClockRunsItsRoundsUnlessSomethingStopsTime) {
          [](eGameWidget& v) { v.showTip(ePlayerCityTarget(0, -1), "Build roads"); }, "SHFTD"},
         {"message box", 4,
          [](eGameWidget& v) {
-             eEventData data;
+             eEventData data(2, -1, 0);
              eMessageType message;
              message.title = "News";
              message.text = "Text";
@@ -155,7 +156,7 @@ TEST_F(GameViewFrame, TheBookkeepingPauseRegistersNothingAndEndsWithItsScope) {
 }
 
 TEST_F(GameViewFrame, TheMouseOnAWindowEdgeScrolls35PixelsAndAMissingMouseNever) {
-    makeBoard(60, 120);
+    makeBoard(60, 300);
     makeView();
     mView->togglePause();
     mView->setDx(-600);
@@ -177,7 +178,7 @@ TEST_F(GameViewFrame, TheMouseOnAWindowEdgeScrolls35PixelsAndAMissingMouseNever)
 }
 
 TEST_F(GameViewFrame, AnEarthquakeShakesTheOffsetsByItsOwnDraws) {
-    makeBoard(60, 120);
+    makeBoard(100, 300);
     makeView();
     mView->togglePause();
     mView->setDx(-600);
@@ -220,23 +221,23 @@ TEST_F(GameViewFrame, TheArmyMenuTakesTheSideAndGivesItBack) {
 }
 
 TEST_F(GameViewFrame, MovingOntoAnUnownedCityShowsItsBoxAndBackHidesIt) {
-    makeBoard(40, 80);
+    makeBoard(80, 400);
     // City 1 on the board has no owner: the lower half of the rows.
     mBoard->addBoardCity(1);
-    for(int c = 0; c < 40; c++) {
-        for(int r = 40; r < 80; r++) mBoard->tileAtCell(c, r)->setCityId(1);
+    for(int c = 0; c < 80; c++) {
+        for(int r = 200; r < 400; r++) mBoard->tileAtCell(c, r)->setCityId(1);
     }
     makeView();
     mView->togglePause();
-    mView->viewTile(mBoard->tileAtCell(20, 10));
+    mView->viewTile(mBoard->tileAtCell(40, 100));
     frame();
     EXPECT_EQ(mView->viewedCity(), 0);
     EXPECT_FALSE(mView->cityInfoBox()->isVisible());
-    mView->viewTile(mBoard->tileAtCell(20, 70));
+    mView->viewTile(mBoard->tileAtCell(40, 300));
     frame();
     EXPECT_EQ(mView->viewedCity(), 1);
     EXPECT_TRUE(mView->cityInfoBox()->isVisible());
-    mView->viewTile(mBoard->tileAtCell(20, 10));
+    mView->viewTile(mBoard->tileAtCell(40, 100));
     frame();
     EXPECT_FALSE(mView->cityInfoBox()->isVisible());
 }
@@ -245,7 +246,8 @@ TEST_F(GameViewFrame, ADragOnOneTileHoldsNoTiles) {
     makeBoard(40, 80);
     makeView();
     mView->setDx(-300);
-    mView->setDy(-300);
+    mView->setDy(-100);
+    frame();
     mView->setLeftDrag(true, true, 400, 300);
     mView->setMousePosition(402, 301);
     EXPECT_TRUE(mView->tilesInDragRect().empty());
@@ -270,7 +272,8 @@ TEST_F(GameViewFrame, TileDrawPointsShiftSquareAnchorsAndAltitude) {
     for(const Case& c : cases) {
         double x = 0;
         double y = 0;
-        EXPECT_DOUBLE_EQ(mView->tileDrawPoint(0, 0, x, y, c.w, c.h, c.alt), x);
+        const double returned = mView->tileDrawPoint(0, 0, x, y, c.w, c.h, c.alt);
+        EXPECT_DOUBLE_EQ(returned, x);
         EXPECT_DOUBLE_EQ(x, c.x) << c.w << "x" << c.h;
         EXPECT_DOUBLE_EQ(y, c.y) << c.w << "x" << c.h;
     }

@@ -48,11 +48,12 @@ protected:
         mContext.view = mView;
         mContext.terrain = &terrain();
         mContext.buildings = &buildings();
-        mContext.tilePainter = &mTiles;
+        mTiles = std::make_unique<eTilePainter>(mPainter, mView->zoom(), mView->tileW(), mView->tileH());
+        mContext.tilePainter = mTiles.get();
         mContext.painter = &mPainter;
         mContext.terrainChanged = true;
         mBoard->clearTerrainChanged();
-        mTiles.setLog(&mLog);
+        mTiles->setLog(&mLog);
         mView->setPaintContext(&mContext);
     }
     void TearDown() override { mView->setPaintContext(nullptr); }
@@ -89,7 +90,7 @@ protected:
     }
 
     ePainter mPainter{nullptr};
-    eTilePainter mTiles{mPainter, 1, 60, 30};
+    std::unique_ptr<eTilePainter> mTiles;
     eTilePaintLog mLog;
     eTilePaintContext mContext;
     bool mEditorBoard = false;
@@ -105,14 +106,14 @@ protected:
 };
 
 TEST_F(GameViewTiles, ASquarePieceIsDrawnInStripsByItsFiveFrontTiles) {
-    // A 3 x 3 piece anchored at (5, 10) covering x 5-7, y 10-12.
-    eTile* const anchor = at(5, 10);
+    // A 3 x 3 piece anchored at (10, 0) covering x 10-12, y 0-2.
+    eTile* const anchor = at(10, 0);
     const auto piece = sprite();
     anchor->setTexture(piece);
     anchor->setDrawMode(3);
     for(int o = 0; o < 3; o++) {
         for(int v = 0; v < 3; v++) {
-            eTile* const t = at(5 + o, 10 + v);
+            eTile* const t = at(10 + o, v);
             if(t == anchor) continue;
             t->setDrawMode(0);
             t->setAnchor(anchor, o, v);
@@ -120,22 +121,23 @@ TEST_F(GameViewTiles, ASquarePieceIsDrawnInStripsByItsFiveFrontTiles) {
     }
     anchor->setDrawMode(3);
     // The middle tile only draws its border dots.
-    at(6, 11)->setCityBorder(eOrientation::top, true);
+    at(11, 1)->setCityBorder(eOrientation::top, true);
     struct Strip {
         int o, v;
         bool draws;
         int k;
-        int width;
+        bool full;  // a whole tile wide, else half
     };
     const Strip strips[] = {
-        {0, 0, false, 0, 0}, {1, 0, false, 0, 0}, {1, 1, false, 0, 0}, {0, 1, false, 0, 0},
-        {2, 0, true, 0, 30}, {2, 1, true, 0, 30}, {0, 2, true, 1, 30}, {1, 2, true, 1, 30},
-        {2, 2, true, 1, 60},
+        {0, 0, false, 0, false}, {1, 0, false, 0, false}, {1, 1, false, 0, false},
+        {0, 1, false, 0, false}, {2, 0, true, 0, false},  {2, 1, true, 0, false},
+        {0, 2, true, 1, false},  {1, 2, true, 1, false},  {2, 2, true, 1, true},
     };
+    const int W = mView->tileW();
     for(const Strip& s : strips) {
         mLog.clear();
-        const int x = 5 + s.o;
-        const int y = 10 + s.v;
+        const int x = 10 + s.o;
+        const int y = s.v;
         mView->paintTerrain(at(x, y));
         const auto clips = ops(eKind::clip);
         EXPECT_EQ(drawsOf(piece.get()), s.draws ? 1 : 0) << s.o << " " << s.v;
@@ -144,29 +146,29 @@ TEST_F(GameViewTiles, ASquarePieceIsDrawnInStripsByItsFiveFrontTiles) {
             continue;
         }
         ASSERT_EQ(clips.size(), 1u);
-        EXPECT_EQ(clips[0].x, ((x - y - s.k) * 60) / 2);
-        EXPECT_EQ(clips[0].w, s.width);
+        EXPECT_EQ(clips[0].x, ((x - y - s.k) * W) / 2);
+        EXPECT_EQ(clips[0].w, s.full ? W : W / 2);
         EXPECT_EQ(ops(eKind::clearClip).size(), 1u);
         // Drawn from the piece's anchor point, whatever the tile.
         const auto draw = ops(eKind::draw);
         ASSERT_EQ(draw.size(), 1u);
-        EXPECT_DOUBLE_EQ(draw[0].tx, 6.5);
-        EXPECT_DOUBLE_EQ(draw[0].ty, 14.5);
+        EXPECT_DOUBLE_EQ(draw[0].tx, 11.5);
+        EXPECT_DOUBLE_EQ(draw[0].ty, 4.5);
     }
     mLog.clear();
-    mView->paintTerrain(at(6, 11));
+    mView->paintTerrain(at(11, 1));
     EXPECT_EQ(ops(eKind::fill).size(), 1u);
 }
 
 TEST_F(GameViewTiles, AParkPieceIsDrawnOnceUnclippedAndItsOtherTilesDrawNothing) {
-    eTile* const anchor = at(5, 10);
+    eTile* const anchor = at(10, 0);
     const auto piece = sprite();
     anchor->setTexture(piece);
     anchor->setBuilding(makeSelfRef<eBuilding>(mBoard.get(), eBuildingType::park, 2, 2, 0));
     anchor->setDirty(false);
     for(int o = 0; o < 2; o++) {
         for(int v = 0; v < 2; v++) {
-            eTile* const t = at(5 + o, 10 + v);
+            eTile* const t = at(10 + o, v);
             t->setDrawMode(0);
             t->setAnchor(anchor, o, v);
             t->setCityBorder(eOrientation::top, true);
@@ -178,7 +180,7 @@ TEST_F(GameViewTiles, AParkPieceIsDrawnOnceUnclippedAndItsOtherTilesDrawNothing)
         for(int v = 0; v < 2; v++) {
             if(o == 0 && v == 0) continue;
             mLog.clear();
-            mView->paintTerrain(at(5 + o, 10 + v));
+            mView->paintTerrain(at(10 + o, v));
             const bool drawer = o == 0 && v == 1;
             EXPECT_EQ(drawsOf(piece.get()), drawer ? 1 : 0) << o << " " << v;
             EXPECT_TRUE(ops(eKind::clip).empty());
@@ -189,8 +191,8 @@ TEST_F(GameViewTiles, AParkPieceIsDrawnOnceUnclippedAndItsOtherTilesDrawNothing)
 
 TEST_F(GameViewTiles, FogDarkensUnownedTilesByTheirDistanceOnly) {
     mContext.fogActive = true;
-    eTile* const own = at(4, 8);
-    eTile* const wild = at(6, 8);
+    eTile* const own = at(10, 0);
+    eTile* const wild = at(12, 0);
     wild->setCityId(-1);
     for(int d = 0; d <= 8; d++) {
         wild->setTerritoryDistance(d);
@@ -210,7 +212,7 @@ TEST_F(GameViewTiles, FogDarkensUnownedTilesByTheirDistanceOnly) {
 }
 
 TEST_F(GameViewTiles, LavaStandsOnPlainLandAndIsRedWhileAFlowRuns) {
-    eTile* const t = at(4, 8);
+    eTile* const t = at(10, 0);
     t->setTerrain(static_cast<eTerrain>(0x8000));
     t->setDirty(false);
     t->setSeed(3);
@@ -232,7 +234,7 @@ TEST_F(GameViewTiles, LavaStandsOnPlainLandAndIsRedWhileAFlowRuns) {
 }
 
 TEST_F(GameViewTiles, FishFollowTheBoardTimeAndWaterThePaints) {
-    eTile* const t = at(4, 8);
+    eTile* const t = at(10, 0);
     t->setFish(true);
     eTextureCollection water;
     for(int i = 0; i < 3; i++) water.addTexture() = sprite();
@@ -278,8 +280,8 @@ TEST_F(GameViewTiles, FishFollowTheBoardTimeAndWaterThePaints) {
 
 TEST_F(GameViewTiles, TheAestheticsViewShowsMarkersInPlaceOfCityGround) {
     mBoard->heatMap().reset(0, 0, mBoard->width(), mBoard->height());
-    eTile* const land = at(4, 8);
-    eTile* const water = at(6, 8);
+    eTile* const land = at(10, 0);
+    eTile* const water = at(12, 0);
     water->setTerrain(eTerrain::water);
     water->setDirty(false);
     for(eTile* t : {land, water}) {
@@ -301,15 +303,15 @@ TEST_F(GameViewTiles, TheAestheticsViewShowsMarkersInPlaceOfCityGround) {
 TEST_F(GameViewEditorTiles, EditorTintsByPlayerAndTheEraseMarkWins) {
     mBoard->setEditorPlayer(0);
     ASSERT_TRUE(mView->editorMode());
-    eTile* const mine = at(4, 8);
-    eTile* const theirs = at(8, 8);
+    eTile* const mine = at(10, 0);
+    eTile* const theirs = at(14, 0);
     auto own = makeSelfRef<eBuilding>(mBoard.get(), eBuildingType::road, 1, 1, 0);
-    own->setTileRect({4, 8, 1, 1});
+    own->setTileRect({10, 0, 1, 1});
     mine->setBuilding(own);
     mine->setDirty(false);
     mWorld.setCityPlayer(1, 1);
     auto other = makeSelfRef<eBuilding>(mBoard.get(), eBuildingType::road, 1, 1, 1);
-    other->setTileRect({8, 8, 1, 1});
+    other->setTileRect({14, 0, 1, 1});
     theirs->setBuilding(other);
     theirs->setDirty(false);
     mContext.terrainChanged = true;
@@ -329,7 +331,7 @@ TEST_F(GameViewEditorTiles, EditorTintsByPlayerAndTheEraseMarkWins) {
     EXPECT_EQ(c->g, 200);
     // Under the erase tool's hover the erase tint wins.
     mView->gameMenu()->setBuildMode(eBuildingMode::erase);
-    mView->setHoverTile(8, 8);
+    mView->setHoverTile(14, 0);
     mLog.clear();
     mView->paintTerrain(theirs);
     c = tintOf(theirs->texture().get());
@@ -341,7 +343,7 @@ TEST_F(GameViewEditorTiles, EditorTintsByPlayerAndTheEraseMarkWins) {
 }
 
 TEST_F(GameViewTiles, BorderDotsMarkTheTopCornerAndTheTwoUpperEdgesInEachRotation) {
-    eTile* const t = at(6, 12);
+    eTile* const t = at(12, 2);
     t->setAltitude(4);
     for(int r = 0; r < 4; r++) {
         mContext.rotation = r;
@@ -363,7 +365,7 @@ TEST_F(GameViewTiles, BorderDotsMarkTheTopCornerAndTheTwoUpperEdgesInEachRotatio
             ASSERT_EQ(fills.size(), 1u) << r << " " << d.k;
             EXPECT_DOUBLE_EQ(fills[0].tx, d.x) << r << " " << d.k;
             EXPECT_DOUBLE_EQ(fills[0].ty, d.y) << r << " " << d.k;
-            EXPECT_EQ(fills[0].w, 6);
+            EXPECT_EQ(fills[0].w, mView->tileW() / 10);
             EXPECT_EQ(fills[0].colour.r, 255);
         }
         // The other five directions draw no dot on this tile.
@@ -378,9 +380,9 @@ TEST_F(GameViewTiles, BorderDotsMarkTheTopCornerAndTheTwoUpperEdgesInEachRotatio
 }
 
 TEST_F(GameViewTiles, ARoadDragOfFourTilesReadsFourByOne) {
-    mView->setHoverTile(4, 8);
+    mView->setHoverTile(10, 0);
     mView->setMousePosition(300, 200);
-    for(int x = 4; x < 8; x++) mView->paintRouteTile(at(x, 8));
+    for(int x = 10; x < 14; x++) mView->paintRouteTile(at(x, 0));
     EXPECT_EQ(ops(eKind::draw).size(), 4u);
     mView->paintPairCounter(mContext.routeCounterA, mContext.routeCounterB);
     const auto texts = ops(eKind::text);
@@ -403,16 +405,17 @@ TEST_F(GameViewTiles, CharacterPassesDrawTheTilesBehindInStrips) {
         bool blockTile;  // a standing building on the painted tile
         std::vector<Pass> passes;
     };
-    // Tile (6, 12) in rotation 0: L = (5, 12), R = (6, 11), top = (5, 11),
-    // the far tile (3, 9); strips split at x = (6 - 12 - 1) * 60 / 2.
-    const int split = ((6 - 12 - 1) * 60) / 2;
+    // Tile (12, 2) in rotation 0: L = (11, 2), R = (12, 1), top = (11, 1),
+    // the far tile (9, -1); strips split at x = (12 - 2 - 1) * W / 2.
+    const int W = mView->tileW();
+    const int split = ((12 - 2 - 1) * W) / 2;
     const Case cases[] = {
-        {"all flat", 6, 12, false, {{3, 9, true, -1, 0}, {5, 11, false, -1, 0}}},
-        {"a building in front of L and R", 6, 12, true,
-         {{3, 9, true, -1, 0},
-          {5, 11, false, -1, 0},
-          {5, 12, false, split, 10000},
-          {6, 11, false, split - 10000, 60 + 10000}}},
+        {"all flat", 12, 2, false, {{9, -1, true, -1, 0}, {11, 1, false, -1, 0}}},
+        {"a building in front of L and R", 12, 2, true,
+         {{9, -1, true, -1, 0},
+          {11, 1, false, -1, 0},
+          {11, 2, false, split, 10000},
+          {12, 1, false, split - 10000, W + 10000}}},
     };
     for(const Case& c : cases) {
         eTile* const t = at(c.x, c.y);
