@@ -199,10 +199,13 @@ void eGameWidget::paintEvent(ePainter& painter) {
     context.buildMode = mGameMenu ? mGameMenu->buildMode() : eBuildingMode::none;
     context.editMenuVisible = mTerrainEditMenu && mTerrainEditMenu->isVisible();
 
-    context.terrainChanged = board->terrainChanged();
+    // A turned view needs every sprite again too: edges, pieces and their
+    // anchors depend on the direction.
+    context.terrainChanged = board->terrainChanged() || board->directionChanged();
     if(context.terrainChanged) {
         refreshTileTextures();
         board->clearTerrainChanged();
+        board->setDirectionChanged(false);
     }
     context.fogActive = !context.editMenuVisible && board->fogOfWar();
     if(context.buildMode == eBuildingMode::bridge) {

@@ -95,7 +95,7 @@ protected:
                                 false, true);
     }
 
-    // The view as the main window builds it, current and paused.
+    // The view as the main window builds it, current, at zoom 1 and paused.
     eGameWidget* showView() {
         eMainWindow& w = mDisplay.window();
         mView = new eGameWidget(&w);
@@ -103,6 +103,7 @@ protected:
         mView->resize(kWidth, kHeight);
         mView->initialize();
         w.setCurrentWidget(mView);
+        mView->setZoom(1);
         mView->togglePause();
         mLoop->runFrame();
         return mView;

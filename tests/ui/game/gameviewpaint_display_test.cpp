@@ -7,15 +7,16 @@ namespace {
 class GameViewPaintOnDisplay : public eGameViewOnDisplayTest {};
 
 TEST_F(GameViewPaintOnDisplay, TheBoardIsPaintedTileByTileInEveryRotation) {
-    // 16 columns x 40 rows: Athens on the left of the upper rows, Sparta
-    // on their right, the lower rows nobody's (dark with distance under
-    // the fog); a lake with fish and a rocky patch in Athens, a road
-    // across Sparta.
-    eGameBoard& board = makeBoard(16, 40);
+    // 16 columns x 36 rows (the whole board on screen in every direction):
+    // Athens on the left of the upper rows, Sparta on their right, the
+    // lower rows nobody's (dark with distance under the fog, black from row
+    // 31 on); a lake with fish and a rocky patch in Athens, a road across
+    // Sparta.
+    eGameBoard& board = makeBoard(16, 36);
     for(int c = 0; c < board.width(); c++) {
         for(int r = 0; r < board.height(); r++) {
             eTile* const t = board.tileAtCell(c, r);
-            t->setCityId(r < 24 ? (c < 8 ? 0 : 1) : -1);
+            t->setCityId(r < 16 ? (c < 8 ? 0 : 1) : -1);
         }
     }
     const auto at = [&](int x, int y) { return tileAtXY(&board, x, y); };
@@ -37,6 +38,7 @@ TEST_F(GameViewPaintOnDisplay, TheBoardIsPaintedTileByTileInEveryRotation) {
     ASSERT_EQ(land->cityId(), 0);
     board.markTerrainChanged();
     showView();
+    ASSERT_EQ(mView->tileW(), 60);
     mView->setViewFraction(0.5, 0.5);
 
     for(int rotation = 0; rotation < 4; rotation++) {
@@ -61,28 +63,33 @@ TEST_F(GameViewPaintOnDisplay, TheBoardIsPaintedTileByTileInEveryRotation) {
         }
 
         // A white dot at the top corner of a tile whose upper neighbour
-        // belongs to another city; a black tile far from every city.
+        // belongs to another city.
         int dots = 0;
-        int black = 0;
         const eOrientation top = static_cast<eOrientation>(7 - 2 * rotation);
         for(int c = 0; c < board.width(); c++) {
             for(int r = 0; r < board.height(); r++) {
                 const eTile* const t = board.tileAtCell(c, r);
-                if(t->cityBorder(top) && onBoardArea(tileTop(t), 10)) {
-                    const SDL_Point p = tileTop(t);
-                    dots += pixel(px, {p.x, p.y}) == 0xffffffffu && pixel(px, {p.x - 2, p.y - 2}) == 0xffffffffu;
-                }
-                if(t->cityId() == -1 && t->territoryDistance() == 8 && onBoardArea(tileCentre(t), 10)) {
-                    black += pixel(px, tileCentre(t)) == 0xff000000u;
-                }
+                const SDL_Point p = tileTop(t);
+                if(!t->cityBorder(top) || !onBoardArea(p, 10)) continue;
+                dots += pixel(px, p) == 0xffffffffu && pixel(px, {p.x - 2, p.y - 2}) == 0xffffffffu;
             }
         }
         EXPECT_GT(dots, 3) << rotation;
-        EXPECT_GT(black, 3) << rotation;
         // A city tile is not darkened.
         if(onBoardArea(landAt, 40)) {
             EXPECT_NE(pixel(px, landAt), 0xff000000u) << rotation;
         }
+
+        // Nobody's tiles eight tiles from every city are black.
+        int black = 0;
+        for(int c = 0; c < board.width(); c++) {
+            for(int r = 0; r < board.height(); r++) {
+                const eTile* const t = board.tileAtCell(c, r);
+                if(t->cityId() != -1 || t->territoryDistance() != 8 || !onBoardArea(tileCentre(t), 10)) continue;
+                black += pixel(px, tileCentre(t)) == 0xff000000u;
+            }
+        }
+        EXPECT_GT(black, 3) << rotation;
 
         turn();
     }
