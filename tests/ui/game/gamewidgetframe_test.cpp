@@ -7,6 +7,7 @@
 #include "board/erandom.h"
 #include "board/estdselfref.h"
 #include "buildings/ebuilding.h"
+#include "buildings/services/etaxoffice.h"
 #include "ui/eepisodelostwidget.h"
 #include "ui/editor/eterraineditmenu.h"
 #include "ui/game/earmymenu.h"
@@ -255,6 +256,56 @@ TEST_F(GameViewFrame, ADragOnOneTileHoldsNoTiles) {
     const auto tiles = mView->tilesInDragRect();
     EXPECT_FALSE(tiles.empty());
     for(const eTile* t : tiles) EXPECT_EQ(t->cityId(), mView->viewedCity());
+}
+
+TEST_F(GameViewFrame, TheEditedRouteIsAClosedBlackLineAndTheSelectionAGreenFrame) {
+    makeBoard(40, 80);
+    makeView();
+    mView->togglePause();
+    ASSERT_TRUE(mBoard->placeBuildingAt(20, 0, 2, 2, 0, 0, true, [this]() {
+        return std::shared_ptr<eBuilding>(makeSelfRef<eTaxOffice>(mBoard.get(), 0));
+    }));
+    auto* const office = dynamic_cast<eTaxOffice*>(mBoard->buildingAt(20, 0));
+    ASSERT_NE(office, nullptr);
+    office->setPatrolGuides({{24, 0}, {24, 4}});
+    // The first frame finds the viewed city, which ends any selection.
+    frame();
+    mView->setSelectedObject(office);
+    ASSERT_EQ(mView->selectedObject(), office);
+    ASSERT_NE(office->centreTile(), nullptr);
+    mView->setLeftDrag(true, true, 100, 120);
+    mView->setMousePosition(200, 150);
+    eTilePaintLog log;
+    mView->setPaintLog(&log);
+    frame();
+    mView->setPaintLog(nullptr);
+    std::vector<eTilePaintOp> lines;
+    std::vector<eTilePaintOp> frames;
+    for(const auto& op : log) {
+        if(op.kind == eTilePaintOp::eKind::polyline) lines.push_back(op);
+        if(op.kind == eTilePaintOp::eKind::frame) frames.push_back(op);
+    }
+    ASSERT_EQ(lines.size(), 1u);
+    const auto& points = lines[0].points;
+    ASSERT_EQ(points.size(), 4u);
+    EXPECT_EQ(points.front().x, points.back().x);
+    EXPECT_EQ(points.front().y, points.back().y);
+    const eTile* const home = office->centreTile();
+    const int W = mView->tileW();
+    const int H = mView->tileH();
+    EXPECT_EQ(points.front().x, ((home->x() - home->y()) * W) / 2);
+    EXPECT_EQ(points[1].x, ((24 - 0) * W) / 2);
+    EXPECT_EQ(points[2].y, ((24 + 4) * H) / 2);
+    EXPECT_EQ(lines[0].colour.r, 0);
+    EXPECT_EQ(lines[0].colour.a, 255);
+    // The drag rectangle: once, above the tiles, in board pixels.
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0].x, 100 - mView->dx());
+    EXPECT_EQ(frames[0].y, 120 - mView->dy());
+    EXPECT_EQ(frames[0].w, 100);
+    EXPECT_EQ(frames[0].h, 30);
+    EXPECT_EQ(frames[0].colour.g, 255);
+    mView->setSelectedObject(nullptr);
 }
 
 TEST_F(GameViewFrame, TileDrawPointsShiftSquareAnchorsAndAltitude) {
