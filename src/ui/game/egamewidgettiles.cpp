@@ -51,6 +51,13 @@ std::shared_ptr<eTexture> tileFrame(const eTile& tile, int time) {
     return tile.texture();
 }
 
+// The tile's coordinates in the frame's view direction.
+void viewCoordinatesOf(const eTile& tile, const eTilePaintContext& ctx, int& vx, int& vy) {
+    vx = tile.x();
+    vy = tile.y();
+    toViewCoordinates(vx, vy, ctx.rotation, ctx.width, ctx.height);
+}
+
 bool listHolds(const std::vector<eTile*>& list, const eTile* tile) {
     return std::find(list.begin(), list.end(), tile) != list.end();
 }
@@ -147,9 +154,9 @@ void eGameWidget::paintTile(eTile* tile) {
     eTilePainter& tp = *ctx->tilePainter;
     const int r = ctx->rotation;
 
-    int vx = tile->x();
-    int vy = tile->y();
-    toViewCoordinates(vx, vy, r, ctx->width, ctx->height);
+    int vx = 0;
+    int vy = 0;
+    viewCoordinatesOf(*tile, *ctx, vx, vy);
     const int h = mShowElevation ? tile->altitude() / 2 : 0;
     ctx->tile = tile;
     ctx->vx = vx;
@@ -321,9 +328,9 @@ void eGameWidget::paintTerrain(eTile* tile) {
     if(!ctx || !tile || !board) return;
     eTilePainter& tp = *ctx->tilePainter;
     const int r = ctx->rotation;
-    int vx = tile->x();
-    int vy = tile->y();
-    toViewCoordinates(vx, vy, r, ctx->width, ctx->height);
+    int vx = 0;
+    int vy = 0;
+    viewCoordinatesOf(*tile, *ctx, vx, vy);
     // The dots follow the altitude whether or not it is shown.
     const int a = tile->altitude() / 2;
     const int h = mShowElevation ? a : 0;
@@ -441,9 +448,9 @@ void eGameWidget::paintTerrain(eTile* tile) {
 void eGameWidget::paintRouteTile(eTile* tile) {
     eTilePaintContext* const ctx = mPaintContext;
     if(!ctx || !tile) return;
-    int vx = tile->x();
-    int vy = tile->y();
-    toViewCoordinates(vx, vy, ctx->rotation, ctx->width, ctx->height);
+    int vx = 0;
+    int vy = 0;
+    viewCoordinatesOf(*tile, *ctx, vx, vy);
     const int a = tile->altitude() / 2;
     ctx->tilePainter->drawAt(vx + 0.5 - a, vy + 1.5 - a, ctx->terrain->tileMarker, 0x20);
     ctx->routeCounterA = std::max(ctx->routeCounterA, std::abs(mHoverX - tile->x()) + 1);

@@ -23,6 +23,23 @@ eTilePainter::eTilePainter(ePainter& painter, int sizeIndex, int tileWidth, int 
 
 SDL_Renderer* eTilePainter::renderer() const { return mPainter->renderer(); }
 
+void eTilePainter::note(eTilePaintOp::eKind kind, double tx, double ty, int x, int y, int w, int h,
+                        int flags, const eTexture* texture, SDL_Color colour) {
+    if(!mLog) return;
+    eTilePaintOp op;
+    op.kind = kind;
+    op.tx = tx;
+    op.ty = ty;
+    op.x = x;
+    op.y = y;
+    op.w = w;
+    op.h = h;
+    op.flags = flags;
+    op.texture = texture;
+    op.colour = colour;
+    record(op);
+}
+
 void eTilePainter::pixelOf(double x, double y, const eTexture* texture, int& px, int& py) const {
     // The offsets times H are integers, divided by 30 in double precision.
     const int ox = texture ? texture->offsetX() * mTileHeight : 0;
@@ -36,17 +53,7 @@ void eTilePainter::drawAt(double x, double y, const std::shared_ptr<eTexture>& t
     int px = 0;
     int py = 0;
     pixelOf(x, y, texture.get(), px, py);
-    if(mLog) {
-        eTilePaintOp op;
-        op.kind = eTilePaintOp::eKind::draw;
-        op.tx = x;
-        op.ty = y;
-        op.x = px;
-        op.y = py;
-        op.flags = flags;
-        op.texture = texture.get();
-        record(op);
-    }
+    note(eTilePaintOp::eKind::draw, x, y, px, py, 0, 0, flags, texture.get());
     if(renderer()) mPainter->drawTexture(px, py, texture, static_cast<eAlignment>(flags));
 }
 
@@ -55,30 +62,13 @@ void eTilePainter::drawAtCorner(double x, double y, const std::shared_ptr<eTextu
     int px = 0;
     int py = 0;
     pixelOf(x, y, texture.get(), px, py);
-    if(mLog) {
-        eTilePaintOp op;
-        op.kind = eTilePaintOp::eKind::drawCorner;
-        op.tx = x;
-        op.ty = y;
-        op.x = px;
-        op.y = py;
-        op.texture = texture.get();
-        record(op);
-    }
+    note(eTilePaintOp::eKind::drawCorner, x, y, px, py, 0, 0, 0, texture.get());
     if(renderer()) texture->render(renderer(), mPainter->x() + px, mPainter->y() + py, false);
 }
 
 void eTilePainter::renderRaw(const std::shared_ptr<eTexture>& texture, int x, int y, bool flip) {
     if(!texture) return;
-    if(mLog) {
-        eTilePaintOp op;
-        op.kind = eTilePaintOp::eKind::raw;
-        op.x = x;
-        op.y = y;
-        op.flags = flip ? 1 : 0;
-        op.texture = texture.get();
-        record(op);
-    }
+    note(eTilePaintOp::eKind::raw, 0, 0, x, y, 0, 0, flip ? 1 : 0, texture.get());
     if(renderer()) texture->render(renderer(), x, y, flip);
 }
 
@@ -117,18 +107,7 @@ int eTilePainter::fillRectAt(double x, double y, int width, int height, const SD
     int py = 0;
     pixelOf(x, y, nullptr, px, py);
     const SDL_Rect rect{mPainter->x() + px - width / 2, mPainter->y() + py - height / 2, width, height};
-    if(mLog) {
-        eTilePaintOp op;
-        op.kind = eTilePaintOp::eKind::fill;
-        op.tx = x;
-        op.ty = y;
-        op.x = px;
-        op.y = py;
-        op.w = width;
-        op.h = height;
-        op.colour = colour;
-        record(op);
-    }
+    note(eTilePaintOp::eKind::fill, x, y, px, py, width, height, 0, nullptr, colour);
     SDL_Renderer* const r = renderer();
     if(!r) return 0;
     SDL_SetRenderDrawColor(r, colour.r, colour.g, colour.b, colour.a);
@@ -147,17 +126,7 @@ void eTilePainter::drawColumn(int segments, double x, double y, const eColumnTex
 }
 
 void eTilePainter::drawFrame(const SDL_Rect& rect, const SDL_Color& colour, int t) {
-    if(mLog) {
-        eTilePaintOp op;
-        op.kind = eTilePaintOp::eKind::frame;
-        op.x = rect.x;
-        op.y = rect.y;
-        op.w = rect.w;
-        op.h = rect.h;
-        op.flags = t;
-        op.colour = colour;
-        record(op);
-    }
+    note(eTilePaintOp::eKind::frame, 0, 0, rect.x, rect.y, rect.w, rect.h, t, nullptr, colour);
     if(renderer()) mPainter->drawFrame(rect, colour, t);
 }
 
@@ -176,47 +145,25 @@ void eTilePainter::drawText(int x, int y, const std::string& text, int flags) {
 
 void eTilePainter::clipStrip(int x, int width) {
     const SDL_Rect rect{mPainter->x() + x, -10000, width, 20000};
-    if(mLog) {
-        eTilePaintOp op;
-        op.kind = eTilePaintOp::eKind::clip;
-        op.x = rect.x;
-        op.y = rect.y;
-        op.w = rect.w;
-        op.h = rect.h;
-        record(op);
-    }
+    note(eTilePaintOp::eKind::clip, 0, 0, rect.x, rect.y, rect.w, rect.h, 0, nullptr);
     if(renderer()) SDL_RenderSetClipRect(renderer(), &rect);
 }
 
 void eTilePainter::clearClip() {
-    if(mLog) {
-        eTilePaintOp op;
-        op.kind = eTilePaintOp::eKind::clearClip;
-        record(op);
-    }
+    note(eTilePaintOp::eKind::clearClip, 0, 0, 0, 0, 0, 0, 0, nullptr);
     if(renderer()) SDL_RenderSetClipRect(renderer(), nullptr);
 }
 
 void eTilePainter::tint(const std::shared_ptr<eTexture>& texture, int r, int g, int b) {
     if(!texture) return;
-    if(mLog) {
-        eTilePaintOp op;
-        op.kind = eTilePaintOp::eKind::tint;
-        op.texture = texture.get();
-        op.colour = {static_cast<Uint8>(r), static_cast<Uint8>(g), static_cast<Uint8>(b), 255};
-        record(op);
-    }
+    note(eTilePaintOp::eKind::tint, 0, 0, 0, 0, 0, 0, 0, texture.get(),
+         {static_cast<Uint8>(r), static_cast<Uint8>(g), static_cast<Uint8>(b), 255});
     texture->setColorMod(r, g, b);
 }
 
 void eTilePainter::clearTint(const std::shared_ptr<eTexture>& texture) {
     if(!texture) return;
-    if(mLog) {
-        eTilePaintOp op;
-        op.kind = eTilePaintOp::eKind::clearTint;
-        op.texture = texture.get();
-        record(op);
-    }
+    note(eTilePaintOp::eKind::clearTint, 0, 0, 0, 0, 0, 0, 0, texture.get());
     texture->clearColorMod();
 }
 

@@ -105,13 +105,7 @@ public:
 
     // Notes a character pass of the tile pass in the log (draws nothing).
     void noteCharacterPass(int x, int y, bool big) {
-        if(!mLog) return;
-        eTilePaintOp op;
-        op.kind = eTilePaintOp::eKind::characterPass;
-        op.x = x;
-        op.y = y;
-        op.flags = big ? 1 : 0;
-        record(op);
+        note(eTilePaintOp::eKind::characterPass, 0, 0, x, y, 0, 0, big ? 1 : 0, nullptr);
     }
     // A text in the painter's font, ePainter::drawText (board pixels).
     void drawText(int x, int y, const std::string& text, int flags);
@@ -128,6 +122,10 @@ private:
     void record(const eTilePaintOp& op) {
         if(mLog) mLog->push_back(op);
     }
+    // Records an operation of a kind with its point, size, flags, texture
+    // and colour (nothing without a log).
+    void note(eTilePaintOp::eKind kind, double tx, double ty, int x, int y, int w, int h, int flags,
+              const eTexture* texture, SDL_Color colour = {0, 0, 0, 0});
 
     ePainter* mPainter;
     int mSizeIndex;

@@ -26,6 +26,7 @@
 #include "campaign/eworldboard.h"
 #include "campaign/eworldcity.h"
 #include "support/gametextsfill.h"
+#include "support/playerinput.h"
 #include "textures/ebuildingtextures.h"
 #include "textures/eterraintextures.h"
 #include "ui/evaluewidgets.h"
@@ -67,6 +68,7 @@ protected:
         mWorld.setCityPlayer(0, 0);
         mWorld.setCityPlayer(1, 0);
         mLoop = std::make_unique<eMainLoop>(mDisplay.window());
+        mInput = std::make_unique<ePlayerInput>(mDisplay.window(), *mLoop);
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     }
     void TearDown() override {
@@ -109,32 +111,11 @@ protected:
         return mView;
     }
 
-    // A left click at a window point, as a player makes it.
-    void clickAt(int x, int y) {
-        SDL_WarpMouseInWindow(mDisplay.window().window(), x, y);
-        for(int i = 0; i < 20; i++) {
-            SDL_PumpEvents();
-            int mx = -1;
-            int my = -1;
-            SDL_GetMouseState(&mx, &my);
-            if(mx == x && my == y) break;
-            SDL_Delay(5);
-        }
-        mLoop->runFrame();
-        for(const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event e{};
-            e.type = type;
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.windowID = SDL_GetWindowID(mDisplay.window().window());
-            SDL_PushEvent(&e);
-            mLoop->runFrame();
-        }
-    }
     // Turns the view once with the rotate button's right third.
     void turn() {
         eRotateButton* const rotate = mView->gameMenu()->rotateButton();
         const SDL_Point p = positionIn(rotate, nullptr);
-        clickAt(p.x + rotate->width() - 3, p.y + rotate->height() / 2);
+        mInput->click(p.x + rotate->width() - 3, p.y + rotate->height() / 2);
     }
 
     // The window painted afresh over a magenta background (so that black
@@ -196,4 +177,5 @@ protected:
     std::shared_ptr<eGameBoard> mBoard;
     eGameWidget* mView = nullptr;
     std::unique_ptr<eMainLoop> mLoop;
+    std::unique_ptr<ePlayerInput> mInput;
 };
