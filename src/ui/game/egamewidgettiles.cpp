@@ -427,11 +427,13 @@ void eGameWidget::paintTerrain(eTile* tile) {
             tint(c, c, c);
         }
 
+        // The tint acts on the texture's page from here on; lava stands on
+        // plain land.
+        if(tint.set) tp.tint(texture, tint.r, tint.g, tint.b);
         if(terrain == 0x8000) {
             const eTextureCollection& land = ctx->terrain->plainLand;
             if(const auto* const base = frameOf(land, tile->seed())) tp.drawAt(px, py, *base, 0x20);
         }
-        if(tint.set) tp.tint(texture, tint.r, tint.g, tint.b);
         tp.drawAt(px, py, texture, 0x20);
         if(clipped) tp.clearClip();
         if(tint.set) tp.clearTint(texture);
