@@ -213,8 +213,7 @@ void eGameWidget::paintTile(eTile* tile) {
     if(ctx->editMenuVisible) paintEditorMarkers();
 
     // The fire of a finished sanctuary's altar tile.
-    if(t == 111) {
-        const auto* const temple = static_cast<const eTempleTileBuilding*>(b);
+    if(const auto* const temple = t == 111 ? dynamic_cast<const eTempleTileBuilding*>(b) : nullptr) {
         const eMonument* const monument = temple->monument();
         if(temple->tileKind() >= 10 && monument && monument->progress() >= 100) {
             if(const auto* const f = frameOf(ctx->buildings->sanctuaryFire, mFrameCount / 4)) {

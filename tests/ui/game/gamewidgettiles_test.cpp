@@ -9,6 +9,7 @@
 #include "board/eboardgeometry.h"
 #include "board/estdselfref.h"
 #include "buildings/ebuilding.h"
+#include "buildings/sanctuaries/etempletilebuilding.h"
 #include "textures/ebuildingtextures.h"
 #include "textures/eterraintextures.h"
 #include "ui/game/egamemenu.h"
@@ -276,6 +277,20 @@ TEST_F(GameViewTiles, FishFollowTheBoardTimeAndWaterThePaints) {
     EXPECT_EQ(ops(eKind::draw).size(), 1u);
     buildings().fish = fish;
     t->setAnimatedCollection(nullptr);
+}
+
+TEST_F(GameViewTiles, AnAltarTileWithoutItsSanctuaryDrawsNoFire) {
+    eTextureCollection& fire = buildings().sanctuaryFire;
+    for(int i = 0; i < 2; i++) fire.addTexture() = sprite();
+    eTile* const t = at(10, 0);
+    t->setBuilding(makeSelfRef<eTempleTileBuilding>(10, mBoard.get(), 0));
+    t->setDirty(false);
+    mView->paintTile(t);
+    for(int i = 0; i < fire.size(); i++) EXPECT_EQ(drawsOf(fire.getTexture(i).get()), 0);
+    // Its ground is drawn: nothing is built on the piece yet.
+    EXPECT_EQ(drawsOf(t->texture().get()), 1);
+    t->setBuilding(nullptr);
+    fire = eTextureCollection();
 }
 
 TEST_F(GameViewTiles, TheAestheticsViewShowsMarkersInPlaceOfCityGround) {
