@@ -42,7 +42,7 @@ eBookkeepingPause::~eBookkeepingPause() { mBoard.setAlive(true); }
 namespace {
 // The registry's container of a size, or null when it has none.
 template <typename T>
-T* sizedTextures(std::vector<T>& list, int size) {
+T* frameSizedTextures(std::vector<T>& list, int size) {
     if(size < 0 || size >= static_cast<int>(list.size())) return nullptr;
     return &list[static_cast<size_t>(size)];
 }
@@ -100,8 +100,8 @@ void eGameWidget::showArmyMenu(bool show) {
 
 void eGameWidget::refreshTileTextures() {
     eGameBoard* const board = mBoard.get();
-    eTerrainTextures* const terrain = sizedTextures(eGameTextures::terrainTextures, mZoom);
-    eBuildingTextures* const buildings = sizedTextures(eGameTextures::buildingTextures, mZoom);
+    eTerrainTextures* const terrain = frameSizedTextures(eGameTextures::terrainTextures, mZoom);
+    eBuildingTextures* const buildings = frameSizedTextures(eGameTextures::buildingTextures, mZoom);
     if(!board || !terrain || !buildings) return;
     // Every tile is reset before the first sprite is chosen: a piece's
     // anchor writes the tiles it covers.
@@ -188,10 +188,10 @@ void eGameWidget::paintEvent(ePainter& painter) {
     context.width = board->width();
     context.height = board->height();
     context.view = this;
-    context.terrain = sizedTextures(eGameTextures::terrainTextures, mZoom);
-    context.buildings = sizedTextures(eGameTextures::buildingTextures, mZoom);
-    context.characters = sizedTextures(eGameTextures::characterTextures, mZoom);
-    context.effects = sizedTextures(eGameTextures::effectTextures, mZoom);
+    context.terrain = frameSizedTextures(eGameTextures::terrainTextures, mZoom);
+    context.buildings = frameSizedTextures(eGameTextures::buildingTextures, mZoom);
+    context.characters = frameSizedTextures(eGameTextures::characterTextures, mZoom);
+    context.effects = frameSizedTextures(eGameTextures::effectTextures, mZoom);
     context.tilePainter = &tilePainter;
     context.painter = &painter;
     const auto digits = mDigitTextures.find(mZoom);

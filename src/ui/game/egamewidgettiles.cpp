@@ -30,12 +30,12 @@
 #include "ui/game/eviewmode.h"
 
 namespace {
-bool flatType(int t) { return isPassableBuildingType(static_cast<eBuildingType>(t)); }
+bool tilePassFlatType(int t) { return isPassableBuildingType(static_cast<eBuildingType>(t)); }
 
-bool flatTile(const eTile* t) { return !t || flatType(static_cast<int>(t->buildingType())); }
+bool tilePassFlatTile(const eTile* t) { return !t || tilePassFlatType(static_cast<int>(t->buildingType())); }
 
 // Entry i of a collection modulo its size; null for an empty one.
-const std::shared_ptr<eTexture>* frameOf(const eTextureCollection& c, long long i) {
+const std::shared_ptr<eTexture>* tilePassFrame(const eTextureCollection& c, long long i) {
     if(c.empty()) return nullptr;
     const int n = c.size();
     return &c.getTexture(static_cast<int>(((i % n) + n) % n));
@@ -43,33 +43,33 @@ const std::shared_ptr<eTexture>* frameOf(const eTextureCollection& c, long long 
 
 // A tile's current sprite: its animation's frame for the time, else its
 // own texture; null for an empty animation.
-std::shared_ptr<eTexture> tileFrame(const eTile& tile, int time) {
+std::shared_ptr<eTexture> tilePassSprite(const eTile& tile, int time) {
     if(const eTextureCollection* const anim = tile.animatedCollection()) {
-        const auto* const f = frameOf(*anim, time / 20);
+        const auto* const f = tilePassFrame(*anim, time / 20);
         return f ? *f : nullptr;
     }
     return tile.texture();
 }
 
 // The tile's coordinates in the frame's view direction.
-void viewCoordinatesOf(const eTile& tile, const eTilePaintContext& ctx, int& vx, int& vy) {
+void tilePassViewCoordinates(const eTile& tile, const eTilePaintContext& ctx, int& vx, int& vy) {
     vx = tile.x();
     vy = tile.y();
     toViewCoordinates(vx, vy, ctx.rotation, ctx.width, ctx.height);
 }
 
-bool listHolds(const std::vector<eTile*>& list, const eTile* tile) {
+bool tilePassListHolds(const std::vector<eTile*>& list, const eTile* tile) {
     return std::find(list.begin(), list.end(), tile) != list.end();
 }
 
 // The appeal cell of a tile, or null when the map does not cover it.
-const eHeatMap::eCell* appealCell(const eGameBoard& board, const eTile& tile) {
+const eHeatMap::eCell* tilePassAppealCell(const eGameBoard& board, const eTile& tile) {
     const eHeatMap& map = board.heatMap();
     if(!map.contains(tile.column(), tile.row())) return nullptr;
     return &map.cell(tile.column(), tile.row());
 }
 
-struct eTint {
+struct eTilePassTint {
     bool set = false;
     int r = 255;
     int g = 255;
@@ -122,7 +122,7 @@ bool lowerNeighboursFlat(int rotation, const eTile* tile) {
         lowerRight = tile->bottomRight();
         break;
     }
-    return flatTile(lowerLeft) && flatTile(lowerRight);
+    return tilePassFlatTile(lowerLeft) && tilePassFlatTile(lowerRight);
 }
 
 bool nearLowerEdge(int rotation, const eTile* tile, int width, int height) {
@@ -156,7 +156,7 @@ void eGameWidget::paintTile(eTile* tile) {
 
     int vx = 0;
     int vy = 0;
-    viewCoordinatesOf(*tile, *ctx, vx, vy);
+    tilePassViewCoordinates(*tile, *ctx, vx, vy);
     const int h = mShowElevation ? tile->altitude() / 2 : 0;
     ctx->tile = tile;
     ctx->vx = vx;
@@ -173,12 +173,12 @@ void eGameWidget::paintTile(eTile* tile) {
     // Ground: not under a standing building, except a sanctuary piece
     // (not of a pyramid) on which nothing is built yet.
     bool ground = true;
-    if(b && !flatType(t)) {
+    if(b && !tilePassFlatType(t)) {
         const auto* const piece = dynamic_cast<const eSanctBuilding*>(b);
         ground = piece && !(t >= 127 && t <= 190) && piece->stagesDone() <= 0;
     }
     if(ground && mViewMode == 23 && !b && !appealKeepsTerrain(terrain) && !tile->elevationEdge()) {
-        const eHeatMap::eCell* const cell = appealCell(*board, *tile);
+        const eHeatMap::eCell* const cell = tilePassAppealCell(*board, *tile);
         if(cell && cell->set && !cell->outside) ground = false;
     }
     if(ground) paintTerrain(tile);
@@ -186,7 +186,7 @@ void eGameWidget::paintTile(eTile* tile) {
     paintPenMarker();
 
     // The footprints of the buildings while a patrol route is edited.
-    if(mViewMode == 1 && mSelectedObject.get() && b && !flatType(t)) {
+    if(mViewMode == 1 && mSelectedObject.get() && b && !tilePassFlatType(t)) {
         if(isEditedPatrolBuilding(b)) {
             tp.drawAt(rx, ry, ctx->terrain->tileMarker2, 0x20);
         } else {
@@ -198,12 +198,12 @@ void eGameWidget::paintTile(eTile* tile) {
     paintAppealMarker();
 
     if(tile->fish()) {
-        if(const auto* const f = frameOf(ctx->buildings->fish, mElapsedTime / 30)) {
+        if(const auto* const f = tilePassFrame(ctx->buildings->fish, mElapsedTime / 30)) {
             tp.drawAt(rx + 1, ry, *f, 0x22);
         }
     }
     if(tile->urchin()) {
-        if(const auto* const f = frameOf(ctx->buildings->urchin, mElapsedTime / 30)) {
+        if(const auto* const f = tilePassFrame(ctx->buildings->urchin, mElapsedTime / 30)) {
             tp.drawAt(rx + 0.5, ry - 0.5, *f, 0x40);
         }
     }
@@ -216,7 +216,7 @@ void eGameWidget::paintTile(eTile* tile) {
     if(const auto* const temple = t == 111 ? dynamic_cast<const eTempleTileBuilding*>(b) : nullptr) {
         const eMonument* const monument = temple->monument();
         if(temple->tileKind() >= 10 && monument && monument->progress() >= 100) {
-            if(const auto* const f = frameOf(ctx->buildings->sanctuaryFire, mFrameCount / 4)) {
+            if(const auto* const f = tilePassFrame(ctx->buildings->sanctuaryFire, mFrameCount / 4)) {
                 tp.drawAt(rx + 0.5, ry - 0.5, *f, 0x40);
             }
         }
@@ -303,7 +303,7 @@ void eGameWidget::paintAppealMarker() {
     eBuilding* const b = tile->building().get();
     if(b && buildingShownInViewMode(mViewMode, b)) return;
     const int t = b ? static_cast<int>(b->type()) : -1;
-    const eHeatMap::eCell* const cell = appealCell(*board, *tile);
+    const eHeatMap::eCell* const cell = tilePassAppealCell(*board, *tile);
     const bool cellInside = cell && cell->set && !cell->outside;
     if(!cellInside && !b) return;
     const double v = cell ? cell->heat : 0.0;
@@ -329,7 +329,7 @@ void eGameWidget::paintTerrain(eTile* tile) {
     const int r = ctx->rotation;
     int vx = 0;
     int vy = 0;
-    viewCoordinatesOf(*tile, *ctx, vx, vy);
+    tilePassViewCoordinates(*tile, *ctx, vx, vy);
     // The dots follow the altitude whether or not it is shown.
     const int a = tile->altitude() / 2;
     const int h = mShowElevation ? a : 0;
@@ -354,7 +354,7 @@ void eGameWidget::paintTerrain(eTile* tile) {
     std::shared_ptr<eTexture> texture;
     bool clipped = false;
     if(state == 1) {
-        texture = tileFrame(*tile, mFrameCount);
+        texture = tilePassSprite(*tile, mFrameCount);
     } else if(state == 0) {
         if(const eTile* const m = tile->anchorTile()) {
             const int n = m->drawMode();
@@ -367,7 +367,7 @@ void eGameWidget::paintTerrain(eTile* tile) {
             if(park || o == n - 1 || v == n - 1) {
                 px += (n - 1) * 0.5 - o;
                 py += (n - 1) * 1.5 - v;
-                texture = tileFrame(*m, mFrameCount);
+                texture = tilePassSprite(*m, mFrameCount);
                 if(!park && texture) {
                     const int k = v == n - 1 ? 1 : 0;
                     const int w = o == n - 1 && v == n - 1 ? mTileW : mTileW / 2;
@@ -379,8 +379,8 @@ void eGameWidget::paintTerrain(eTile* tile) {
     }
 
     if(texture) {
-        eTint tint;
-        if(ctx->editMenuVisible && (listHolds(mBrushTiles, tile) || listHolds(mBrushHoverTiles, tile))) {
+        eTilePassTint tint;
+        if(ctx->editMenuVisible && (tilePassListHolds(mBrushTiles, tile) || tilePassListHolds(mBrushHoverTiles, tile))) {
             tint(255, 175, 175);
         }
         bool patrolTinted = false;
@@ -390,9 +390,9 @@ void eGameWidget::paintTerrain(eTile* tile) {
         } else {
             if(mSelectedObject.get() && (!mGuidePathForward.empty() || !mGuidePathBack.empty())) {
                 patrolTinted = true;
-                if(listHolds(mGuidePathForward, tile) || listHolds(mGuidePathBack, tile)) {
+                if(tilePassListHolds(mGuidePathForward, tile) || tilePassListHolds(mGuidePathBack, tile)) {
                     tint(175, 255, 175);
-                } else if(listHolds(mGuidePathThrough, tile) || listHolds(mGuidePathReverse, tile)) {
+                } else if(tilePassListHolds(mGuidePathThrough, tile) || tilePassListHolds(mGuidePathReverse, tile)) {
                     tint(255, 175, 175);
                 }
             } else {
@@ -431,7 +431,7 @@ void eGameWidget::paintTerrain(eTile* tile) {
         if(tint.set) tp.tint(texture, tint.r, tint.g, tint.b);
         if(terrain == 0x8000) {
             const eTextureCollection& land = ctx->terrain->plainLand;
-            if(const auto* const base = frameOf(land, tile->seed())) tp.drawAt(px, py, *base, 0x20);
+            if(const auto* const base = tilePassFrame(land, tile->seed())) tp.drawAt(px, py, *base, 0x20);
         }
         tp.drawAt(px, py, texture, 0x20);
         if(clipped) tp.clearClip();
@@ -451,7 +451,7 @@ void eGameWidget::paintRouteTile(eTile* tile) {
     if(!ctx || !tile) return;
     int vx = 0;
     int vy = 0;
-    viewCoordinatesOf(*tile, *ctx, vx, vy);
+    tilePassViewCoordinates(*tile, *ctx, vx, vy);
     const int a = tile->altitude() / 2;
     ctx->tilePainter->drawAt(vx + 0.5 - a, vy + 1.5 - a, ctx->terrain->tileMarker, 0x20);
     ctx->routeCounterA = std::max(ctx->routeCounterA, std::abs(mHoverX - tile->x()) + 1);

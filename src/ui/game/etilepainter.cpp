@@ -12,7 +12,7 @@
 #include "ui/epainter.h"
 
 namespace {
-int roundToInt(double v) { return static_cast<int>(std::round(v)); }
+int tilePainterRound(double v) { return static_cast<int>(std::round(v)); }
 } // namespace
 
 eTilePainter::eTilePainter(ePainter& painter, int sizeIndex, int tileWidth, int tileHeight)
@@ -44,8 +44,8 @@ void eTilePainter::pixelOf(double x, double y, const eTexture* texture, int& px,
     // The offsets times H are integers, divided by 30 in double precision.
     const int ox = texture ? texture->offsetX() * mTileHeight : 0;
     const int oy = texture ? texture->offsetY() * mTileHeight : 0;
-    px = roundToInt((x - y) * 0.5 * mTileWidth - ox / 30.0);
-    py = roundToInt((x + y) * 0.5 * mTileHeight - oy / 30.0);
+    px = tilePainterRound((x - y) * 0.5 * mTileWidth - ox / 30.0);
+    py = tilePainterRound((x + y) * 0.5 * mTileHeight - oy / 30.0);
 }
 
 void eTilePainter::drawAt(double x, double y, const std::shared_ptr<eTexture>& texture, int flags) {
@@ -86,8 +86,8 @@ void eTilePainter::drawPolyline(const std::vector<SDL_Point>& points, const SDL_
     const int ox = mPainter->x();
     const int oy = mPainter->y();
     for(const SDL_Point& p : points) {
-        mPolyline.push_back({roundToInt((p.x - p.y) * 0.5 * mTileWidth) + ox,
-                             roundToInt((p.x + p.y) * 0.5 * mTileHeight) + oy});
+        mPolyline.push_back({tilePainterRound((p.x - p.y) * 0.5 * mTileWidth) + ox,
+                             tilePainterRound((p.x + p.y) * 0.5 * mTileHeight) + oy});
     }
     if(mLog) {
         eTilePaintOp op;
