@@ -48,7 +48,7 @@ TEST_F(GameViewPaintOnDisplay, TheBoardIsPaintedTileByTileInEveryRotation) {
         // Plain land and the road at their tiles, by their sprites' marks.
         const SDL_Point landAt = tileCentre(land);
         if(onBoardArea(landAt, 40)) {
-            const auto marks = marksNear(px, landAt, 40, 25, "teskLand1", teskLand1Frames, 1, 1, 400);
+            const auto marks = marksNear(px, landAt, 40, 25, "teskLand1", teskLand1Frames, 1, 1, 163);
             EXPECT_FALSE(marks.empty()) << rotation;
         }
         const SDL_Point roadAt = tileCentre(roadTile);
