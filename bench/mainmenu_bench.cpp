@@ -9,6 +9,7 @@
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 
+#include "ebenchwindow.h"
 #include "app/egamedirectory.h"
 #include "app/emainwindow.h"
 #include "textures/egametextures.h"
@@ -19,52 +20,6 @@
 #include "ui/epainter.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-// The runtime folder, removed when the benchmarks end.
-fs::path gMenuRoot;
-
-// The main window at 1920 x 1080 on a runtime folder holding the packs this
-// build made and the interface font (run under a virtual X server); null
-// when no window opens.
-eMainWindow* benchMenuWindow() {
-    static eMainWindow* const window = []() -> eMainWindow* {
-        if(SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
-        TTF_Init();
-        IMG_Init(IMG_INIT_PNG);
-        gMenuRoot = fs::temp_directory_path() / ("bench_menu_" + std::to_string(getpid()));
-        std::atexit([]() {
-            std::error_code ec;
-            fs::remove_all(gMenuRoot, ec);
-        });
-        const fs::path& root = gMenuRoot;
-        fs::create_directories(root / "bin");
-        fs::create_directories(root / "Fonts");
-        fs::create_directories(root / "DATA");
-        for(const char* pack : {"interface.e", "i15.e", "i30.e", "i45.e", "i60.e"}) {
-            std::error_code ec;
-            fs::create_symlink(fs::path(GAME_PACK_DIR) / pack, root / pack, ec);
-        }
-        std::error_code ec;
-        fs::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", root / "Fonts" / "Tesk.ttf",
-                      ec);
-        // The program's own texts, which the menu's closing step reads.
-        const fs::path data(GAME_DATA_DIR);
-        fs::create_directories(root / "Text");
-        for(const char* file : {"Tesk_Text.xml", "Tesk_MM.xml", "Text/language.txt"}) {
-            fs::copy_file(data / file, root / file, ec);
-        }
-        setProgramFolderOverride((root / "bin").string() + "/");
-        gameDataDirectory = root.string() + "/";
-        auto* w = new eMainWindow();
-        eSettings settings;
-        settings.resolution = eResolution(1920, 1080);
-        if(!w->initMainWindow(settings)) return nullptr;
-        return w;
-    }();
-    return window;
-}
 
 // The start-up loading of the window's interface size, step by step as the
 // loading screen runs it; false when the registry cannot be set up.
@@ -95,7 +50,7 @@ void paintFrame(eMainWindow& window, eWidget* screen) {
 
 // One frame of the 1920 x 1080 main menu: clear, paint, present.
 void BM_MainMenuPaint1920x1080(benchmark::State& state) {
-    eMainWindow* window = benchMenuWindow();
+    eMainWindow* window = benchWindow();
     if(!window) return state.SkipWithError("no window: run under xvfb-run");
     if(!loadMenu(*window)) return state.SkipWithError("no packs");
     std::unique_ptr<eMainMenu> menu(makeMainMenu(*window));
@@ -110,7 +65,7 @@ BENCHMARK(BM_MainMenuPaint1920x1080)->Unit(benchmark::kMillisecond);
 // the interface textures (cutting the seventeen interface sheets and reading
 // the pictures), the menu built and painted.
 void BM_MenuLoadingToMainMenu(benchmark::State& state) {
-    eMainWindow* window = benchMenuWindow();
+    eMainWindow* window = benchWindow();
     if(!window) return state.SkipWithError("no window: run under xvfb-run");
     const bool large = state.range(0) == 3;
     window->applyResolution(large ? eResolution(2560, 1440) : eResolution(1280, 720));
@@ -130,7 +85,7 @@ BENCHMARK(BM_MenuLoadingToMainMenu)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecon
 // One loading step of a size on a fresh registry, as a loading screen runs
 // it: kind 0 the interface step, 1 the terrain step, 2 the building step.
 void BM_LoadingStep(benchmark::State& state) {
-    eMainWindow* window = benchMenuWindow();
+    eMainWindow* window = benchWindow();
     if(!window) return state.SkipWithError("no window: run under xvfb-run");
     const int kind = static_cast<int>(state.range(0));
     const size_t size = static_cast<size_t>(state.range(1));
@@ -156,7 +111,7 @@ BENCHMARK(BM_LoadingStep)
 // What the menu loading screen does once every step ran: the menu music
 // lists, the button sound and the game texts (read again each time).
 void BM_MenuClosingStep(benchmark::State& state) {
-    eMainWindow* window = benchMenuWindow();
+    eMainWindow* window = benchWindow();
     if(!window) return state.SkipWithError("no window: run under xvfb-run");
     std::string text;
     for(auto _ : state) {
@@ -175,7 +130,7 @@ BENCHMARK(BM_MenuClosingStep)->Unit(benchmark::kMillisecond)->Iterations(5);
 // The hitch when a god first comes: cutting the "tesk" sheet (the largest
 // god sheet, up to six pages) into a fresh god container of a size.
 void BM_CutTeskSheet(benchmark::State& state) {
-    eMainWindow* window = benchMenuWindow();
+    eMainWindow* window = benchWindow();
     if(!window) return state.SkipWithError("no window: run under xvfb-run");
     const int h = 15 * (static_cast<int>(state.range(0)) + 1);
     for(auto _ : state) {

@@ -287,6 +287,13 @@ public:
 
     std::vector<std::shared_ptr<eObject>>& pendingDeletes() { return mPendingDeletes; }
     bool alive() const { return mAlive; }
+    // Cleared by the game view while it draws (so that buildings made and
+    // dropped then register nowhere) and by the destructor.
+    void setAlive(bool alive) { mAlive = alive; }
+    // The player whose buildings the scenario editor edits; -1 until the
+    // editor's player choice sets it; not saved.
+    int editorPlayer() const { return mEditorPlayer; }
+    void setEditorPlayer(int playerId) { mEditorPlayer = playerId; }
     // How many of the board's buildings are on fire: kept by the buildings
     // as they catch fire, are put out, are read or go.
     int burningBuildings() const { return mBurningBuildings; }
@@ -783,6 +790,7 @@ private:
     eTileBlocks mTileBlocks; // the storage of mTiles' tiles
     std::vector<std::shared_ptr<eObject>> mPendingDeletes;
     bool mAlive = true;
+    int mEditorPlayer = -1;
     int mBurningBuildings = 0;
     std::vector<std::shared_ptr<eBuilding>> mHeldUntilFixupsEnd;
     std::unordered_set<const eBuilding*> mDelisted;

@@ -16,6 +16,10 @@
 #include "campaign/ecampaign.h"
 #include "campaign/eepisode.h"
 #include "support/gametextsfill.h"
+#include "support/screenmarks.h"
+#include "app/egamedirectory.h"
+#include "textures/eterraintextures.h"
+#include "textures/tables/tables.h"
 #include "ui/ebutton.h"
 #include "ui/eepisodeintroductionwidget.h"
 #include "ui/efilewidget.h"
@@ -33,9 +37,13 @@
 
 namespace {
 
-// The stand-in frame's outline colours of water and forest.
-constexpr uint32_t kWater = 0xff2878e6u;
-constexpr uint32_t kForest = 0xff3ca028u;
+// Water is the only blue ground of the generated terrain sprites.
+bool isWater(uint32_t p) {
+    const int r = static_cast<int>(p >> 16 & 0xff);
+    const int g = static_cast<int>(p >> 8 & 0xff);
+    const int b = static_cast<int>(p & 0xff);
+    return b > 110 && b > r + 40 && b > g + 10;
+}
 
 // A campaign whose parent board has a lake, a forest and a hill on
 // ordinary ground.
@@ -46,6 +54,8 @@ std::shared_ptr<eCampaign> sampleCampaign() {
     campaign->parentEpisodes[0]->introduction = "Found a city by the lake.";
     eGameBoard& board = *campaign->parentBoard;
     board.resize(60, 120);
+    // No tile belongs to a city: under the fog every tile would be black.
+    board.setFogOfWar(false);
     for(int c = 0; c < board.width(); c++) {
         for(int r = 0; r < board.height(); r++) {
             eTile* const t = board.tileAtCell(c, r);
@@ -81,6 +91,15 @@ protected:
             return (x + y) % 16 < 8 ? 0xff5a4030u : 0xff4a3426u;
         });
         ui.armyMenuBackground = ui.gameMenuBackground;
+        // The terrain sprites of the zooms the test shows, cut from the
+        // packs this build made.
+        setProgramFolderOverride(std::string(GAME_PACK_DIR) + "/bin/");
+        for(int size = 0; size < 3; size++) {
+            auto& terrain = eGameTextures::terrainTextures[static_cast<size_t>(size)];
+            terrain = eTerrainTextures(terrain.tileWidth, terrain.tileHeight, r);
+            terrain.load();
+        }
+        setProgramFolderOverride(mDisplay.folder().bin());
         mTexts.set(1, 1, "Play").set(1, 3, "Load a game").set(1, 4, "Save the game");
         mTexts.set(62, 5, "Begin").set(13, 2, "Paused");
         mWindow().setLeaderName("Kyra");
@@ -129,15 +148,14 @@ protected:
         mWindow().runDeferredCalls();
         return px;
     }
-    // The pixels of a colour left of the game menu, and their mean position.
-    static int count(const std::vector<uint32_t>& px, uint32_t colour, SDL_Point* mean = nullptr,
-                     int areaWidth = 1280) {
+    // The water pixels left of the game menu, and their mean position.
+    static int countWater(const std::vector<uint32_t>& px, int areaWidth, SDL_Point* mean = nullptr) {
         int n = 0;
         long sx = 0;
         long sy = 0;
         for(int y = 0; y < 720; y++) {
             for(int x = 0; x < areaWidth; x++) {
-                if(px[static_cast<size_t>(y * 1280 + x)] != colour) continue;
+                if(!isWater(px[static_cast<size_t>(y * 1280 + x)])) continue;
                 n++;
                 sx += x;
                 sy += y;
@@ -147,14 +165,21 @@ protected:
         return n;
     }
 
-    // The leftmost column holding a pixel of the colour; -1 without one.
-    static int leftmost(const std::vector<uint32_t>& px, uint32_t colour, int areaWidth) {
+    // The leftmost column holding a water pixel; -1 without one.
+    static int leftmostWater(const std::vector<uint32_t>& px, int areaWidth) {
         for(int x = 0; x < areaWidth; x++) {
             for(int y = 0; y < 720; y++) {
-                if(px[static_cast<size_t>(y * 1280 + x)] == colour) return x;
+                if(isWater(px[static_cast<size_t>(y * 1280 + x)])) return x;
             }
         }
         return -1;
+    }
+
+    // Forest sprites show somewhere, by their hidden marks (the picture
+    // drawn at the zoom of tile height h).
+    static bool forestShown(const std::vector<uint32_t>& px, int h) {
+        return !marksInPicture(px.data(), 1280, 720, "teskLand1", teskLand1Frames, h, 1, 74, 105).empty() ||
+               !marksInPicture(px.data(), 1280, 720, "teskTrees", teskTreesFrames, h, 1, 1, 96).empty();
     }
 
     eGameTextsFill mTexts;
@@ -177,8 +202,8 @@ TEST_F(GameViewOnDisplay, ANewEpisodeAndASavedGameOpenTheBoardWhichScrollsZoomsA
     EXPECT_TRUE(view->paused());
     auto px = shot("gameview_2_new_episode");
     const int area = view->areaWidth();
-    EXPECT_GT(count(px, kWater, nullptr, area), 200);
-    EXPECT_GT(count(px, kForest, nullptr, area), 200);
+    EXPECT_GT(countWater(px, area), 200);
+    EXPECT_TRUE(forestShown(px, view->tileH()));
 
     // Saved from the view's save dialog under a typed name.
     view->openSaveDialog();
@@ -221,26 +246,26 @@ TEST_F(GameViewOnDisplay, ANewEpisodeAndASavedGameOpenTheBoardWhichScrollsZoomsA
     EXPECT_NE(mWindow().campaign(), campaign);
     EXPECT_EQ(view->board(), mWindow().campaign()->parentBoard.get());
     px = shot("gameview_5_loaded");
-    EXPECT_GT(count(px, kWater, nullptr, area), 200);
-    const int shore0 = leftmost(px, kWater, area);
+    EXPECT_GT(countWater(px, area), 200);
+    const int shore0 = leftmostWater(px, area);
 
     // Scrolled, the lake's shore moves left by the scroll; zoomed in, the
     // lake grows.
     view->setDx(view->dx() - 150);
     loop().runFrame();
     px = shot("gameview_6_scrolled");
-    EXPECT_GT(count(px, kWater, nullptr, area), 200);
-    EXPECT_EQ(leftmost(px, kWater, area), shore0 - 150);
+    EXPECT_GT(countWater(px, area), 200);
+    EXPECT_EQ(leftmostWater(px, area), shore0 - 150);
     view->setZoom(2);
     loop().runFrame();
     EXPECT_EQ(view->tileW(), 90);
     px = shot("gameview_7_zoomed");
-    EXPECT_GT(count(px, kWater, nullptr, area), 200);
+    EXPECT_GT(countWater(px, area), 200);
 
     // Turned by the rotate button's right third: the lake lies elsewhere.
     view->setZoom(0);
     SDL_Point lake0{0, 0};
-    count(shot(), kWater, &lake0, area);
+    countWater(shot(), area, &lake0);
     eRotateButton* const rotate = view->gameMenu()->rotateButton();
     ASSERT_NE(rotate, nullptr);
     const SDL_Point p = positionIn(rotate, nullptr);
@@ -249,9 +274,9 @@ TEST_F(GameViewOnDisplay, ANewEpisodeAndASavedGameOpenTheBoardWhichScrollsZoomsA
     EXPECT_EQ(rotate->orientation(), 1);
     px = shot("gameview_8_turned");
     SDL_Point lake1{0, 0};
-    EXPECT_GT(count(px, kWater, &lake1, area), 200);
+    EXPECT_GT(countWater(px, area, &lake1), 200);
     EXPECT_GT(std::abs(lake1.x - lake0.x) + std::abs(lake1.y - lake0.y), 50);
-    EXPECT_GT(count(px, kForest, nullptr, area), 200);
+    EXPECT_TRUE(forestShown(px, view->tileH()));
 }
 
 TEST_F(GameViewOnDisplay, DigitsAreRenderedAtTenToFortyPoints) {

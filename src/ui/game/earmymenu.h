@@ -18,8 +18,14 @@ public:
 
     eGameBoard* board() const { return mBoard; }
     eMiniMap* miniMap() const { return mMiniMap; }
+    // True shows the first order panel (a selected banner is at home) and
+    // hides the second; false the reverse. The panels are not yet
+    // available: the choice is kept for them.
+    void showSelectedPanel(bool first) { mFirstPanelShown = first; }
+    bool firstPanelShown() const { return mFirstPanelShown; }
 
 private:
     eGameBoard* mBoard = nullptr;
     eMiniMap* mMiniMap = nullptr;
+    bool mFirstPanelShown = false;
 };

@@ -43,6 +43,12 @@ class eButton;
 class eInfoWidget;
 class eCharacterInfoWidget;
 class eTradePost;
+class eTerrainTextures;
+class eBuildingTextures;
+class eFrameBoardSteps;
+struct eTilePaintContext;
+struct eTilePaintOp;
+using eTilePaintLog = std::vector<eTilePaintOp>;
 struct eMessageType;
 struct eReasonMessage;
 struct eGameViewSettings;
@@ -80,8 +86,10 @@ struct eTip {
 // egamewidgeteditor.cpp (the scenario editor's buttons and district tools),
 // egamewidgetinput.cpp (keys, mouse, brush, selections and orders),
 // egamewidgetguides.cpp (patrol guide editing and the erase tints),
-// egamewidgetinfo.cpp (the info panels) and egamewidgetpaint.cpp (the
-// frame).
+// egamewidgetinfo.cpp (the info panels), egamewidgetpaint.cpp (the frame
+// and the board's clock), egamewidgettiles.cpp (the tile pass: ground,
+// markers, layers of a tile) and egamewidgetobjectpaint.cpp (buildings,
+// characters and what else stands on a tile).
 class eGameWidget : public eMainWidget {
 public:
     // The members at their initial values; builds nothing else.
@@ -362,14 +370,78 @@ public:
     // A left click would select the building for guide editing.
     bool isGuideCandidateHovered(eBuilding* building) const;
 
-    // ---- the frame (egamewidgetpaint.cpp) ----
-    // Until the painter comes: the frame's upkeep (viewed city, counters,
-    // tips) and an outline of each visible tile at its reference point,
-    // coloured by its terrain. No board time passes here.
+    // ---- the frame and its clock (egamewidgetpaint.cpp) ----
+    // One frame: the viewed city, the earthquake shake, the side menu, the
+    // counters and tips, the board's time, edge scrolling, then every
+    // visible tile back to front, the deferred sprites, the patrol route
+    // and the build tool's marks.
     void paintEvent(ePainter& painter) override;
-    // Recomputes every tile's cached sprite for the current zoom. Not yet
-    // available: wire in here.
+    // The board's time of one frame: rounds of the board steps (five at the
+    // top speed); false when the episode is lost (the lost-episode screen
+    // is then current).
+    bool driveTime(eFrameBoardSteps& steps);
+    // Nothing stops time: no pause, dialog, message box or info panel, at
+    // most the five standing children besides the tips, not the editor.
+    bool timeMayRun() const;
+    // The army menu in place of the game or terrain menu, or back.
+    void showArmyMenu(bool show);
+    // Recomputes every tile's cached sprite for the current zoom, every
+    // tile reset first.
     void refreshTileTextures();
+    void updateTileTexture(eTile& tile, eTerrainTextures& terrain, eBuildingTextures& buildings);
+    // The drawing point of a width x height sprite standing on board tile
+    // (tx, ty) of half altitude altitude; writes x and y, returns x.
+    double tileDrawPoint(int tx, int ty, double& x, double& y, int width, int height,
+                         int altitude) const;
+    // The tests' seam: every board draw of the next frames is recorded.
+    void setPaintLog(eTilePaintLog* log) { mPaintLog = log; }
+    // The board steps the frame's clock runs (null: the board's own); the
+    // benchmarks time them.
+    void setFrameSteps(eFrameBoardSteps* steps) { mFrameSteps = steps; }
+    // The overlay view the advisors' view buttons choose.
+    void setViewMode(eViewMode mode) { mViewMode = mode; }
+    // The pointer as the input handling records it (the tests' seam).
+    void setMousePosition(int x, int y) {
+        mMouseX = x;
+        mMouseY = y;
+    }
+    void setLeftDrag(bool pressed, bool moved, int pressPixelX, int pressPixelY) {
+        mLeftPressed = pressed;
+        mMovedSincePress = moved;
+        mPressPixelX = pressPixelX;
+        mPressPixelY = pressPixelY;
+    }
+
+    // ---- tile painting (egamewidgettiles.cpp) ----
+    // The frame's context while a frame paints (null otherwise); tests set
+    // their own to paint single tiles.
+    eTilePaintContext* paintContext() const { return mPaintContext; }
+    void setPaintContext(eTilePaintContext* context) { mPaintContext = context; }
+    // Every layer of one tile, in order.
+    void paintTile(eTile* tile);
+    // The ground sprite and the city border dots of one tile.
+    void paintTerrain(eTile* tile);
+    void paintPenMarker();
+    void paintAppealMarker();
+    // The build tool's route tile mark and counters.
+    void paintRouteTile(eTile* tile);
+    void paintPairCounter(int a, int b);
+    void paintCounter(int n);
+    // The text p pixels right of and below the mouse.
+    void paintCounterText(const std::string& text);
+    // The building is the patrol building being edited, or a stall of it.
+    bool isEditedPatrolBuilding(const eBuilding* building) const;
+
+    // ---- what stands on the tiles (egamewidgetobjectpaint.cpp) ----
+    // Called by the tile pass; not yet available: fill in here.
+    void paintBuilding(eTile* tile);
+    void paintCharacters(eTile* tile, bool big, bool onHippodrome);
+    void paintHippodromeCharacters();
+    void paintMissiles();
+    void paintDisasterMissiles(eTile* tile);
+    void paintSoldierBanner();
+    void paintPatrolGuides();
+    void paintEditorMarkers();
 
     // ---- info panels (egamewidgetinfo.cpp) ----
     // Builds, places (centred left of the game menu) and shows the panel
@@ -557,4 +629,8 @@ private:
     std::unordered_set<eTile*> mBrushTileSet;
     std::shared_ptr<bool> mAliveGuard = std::make_shared<bool>(true);
     int mListedEvents = 0;
+    // The frame's painting.
+    eTilePaintContext* mPaintContext = nullptr;
+    eTilePaintLog* mPaintLog = nullptr;
+    eFrameBoardSteps* mFrameSteps = nullptr;
 };

@@ -80,6 +80,8 @@ protected:
         mView->setBoard(mBoard.get());
         mView->resize(1280, 720);
         mView->initialize();
+        // The walkers here have no actions: no board time passes.
+        mView->togglePause();
         window().setCurrentWidget(mView);
         mLoop = std::make_unique<eMainLoop>(window());
         mInput = std::make_unique<ePlayerInput>(window(), *mLoop);
@@ -121,27 +123,12 @@ protected:
         ADD_FAILURE() << "the tile is not in view";
         return {0, 0};
     }
-    // A right click on the tile. Where the view's right press does not
-    // open panels yet, the click's tile is handed to the view's panel
-    // openers as that press does: its walkers, else its building.
+    // A right click on the tile, as a player makes it.
     eWidget* rightClick(eTile* tile) {
         mView->viewTile(tile);
         mLoop->runFrame();
         const SDL_Point p = pixelOf(tile);
         mInput->click(p.x, p.y, SDL_BUTTON_RIGHT);
-        if(!mView->infoWidget()) {
-            int tx = 0;
-            int ty = 0;
-            mView->pixelToTile(p.x, p.y, tx, ty);
-            eTile* const t = tileAtXY(mBoard.get(), tx, ty);
-            std::vector<eCharacter*> chars;
-            for(const auto& c : t->characters()) chars.push_back(c.get());
-            if(!chars.empty()) {
-                mView->setInfoWidget(mView->openCharacterInfo(chars));
-            } else {
-                mView->setInfoWidget(mView->openBuildingInfo(t->building().get()));
-            }
-        }
         mLoop->runFrame();
         return mView->infoWidget();
     }

@@ -1,0 +1,207 @@
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <new>
+
+#include "ebenchwindow.h"
+#include "app/egameviewsettings.h"
+#include "board/egameboard.h"
+#include "board/estdselfref.h"
+#include "board/etile.h"
+#include "buildings/eroad.h"
+#include "campaign/eaibuild.h"
+#include "campaign/eworldboard.h"
+#include "campaign/eworldcity.h"
+#include "characters/echaractertype.h"
+#include "textures/ebuildingtextures.h"
+#include "textures/egametextures.h"
+#include "textures/eterraintextures.h"
+#include "ui/epainter.h"
+#include "ui/game/eframeboardsteps.h"
+#include "ui/game/egamewidget.h"
+#include "ui/game/eviewmode.h"
+
+// Every allocation of the program is counted: the frame's tile pass must
+// not allocate per tile.
+namespace {
+std::atomic<long> gAllocations{0};
+}
+
+void* operator new(std::size_t n) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if(void* const p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using eClock = std::chrono::steady_clock;
+
+double msSince(eClock::time_point start) {
+    return std::chrono::duration<double, std::milli>(eClock::now() - start).count();
+}
+
+// The board's steps, each timed.
+class eTimedSteps final : public eFrameBoardSteps {
+public:
+    explicit eTimedSteps(eGameBoard& board) : mSteps(board) {}
+
+    void incStateCounter() override { mSteps.incStateCounter(); }
+    void scheduleHeatMapTasks() override { timed(heatMaps, [this] { mSteps.scheduleHeatMapTasks(); }); }
+    void finishTasks() override { timed(finish, [this] { mSteps.finishTasks(); }); }
+    bool episodeLost() const override { return mSteps.episodeLost(); }
+    void incTime(int by) override { timed(tick, [this, by] { mSteps.incTime(by); }); }
+    void clearPendingDeletes() override { timed(deletes, [this] { mSteps.clearPendingDeletes(); }); }
+    void waitForWorkers() override { timed(wait, [this] { mSteps.waitForWorkers(); }); }
+
+    double total() const { return heatMaps + finish + tick + deletes + wait; }
+
+    double heatMaps = 0;
+    double finish = 0;
+    double tick = 0;
+    double deletes = 0;
+    double wait = 0;
+
+private:
+    template <typename F>
+    void timed(double& sum, F&& f) {
+        const auto start = eClock::now();
+        f();
+        sum += msSince(start);
+    }
+
+    eBoardFrameSteps mSteps;
+};
+
+// Steps that do nothing: the view's own work alone.
+class eIdleSteps final : public eFrameBoardSteps {
+public:
+    void incStateCounter() override {}
+    void scheduleHeatMapTasks() override {}
+    void finishTasks() override {}
+    bool episodeLost() const override { return false; }
+    void incTime(int) override {}
+    void clearPendingDeletes() override {}
+    void waitForWorkers() override {}
+};
+
+// One frame of the game view at 1920 x 1080 and the top speed over a 200 x
+// 400 board of one city (a river, a road every tenth row, fog around the
+// city's edge), drawn with the terrain sprites cut from this build's packs.
+// Counters: per frame, the five board steps, the view's own work (the same
+// frame without a renderer and with idle steps), the rasteriser (the rest)
+// and the allocations of the view's own work per visible tile.
+void BM_GameViewFrame(benchmark::State& state) {
+    eMainWindow* const window = benchWindow();
+    if(!window) return state.SkipWithError("no window: run under xvfb-run");
+    if(!eGameTextures::initialize(window->renderer())) return state.SkipWithError("no registry");
+    eWorldBoard world;
+    world.addCity(std::make_shared<eWorldCity>(0));
+    world.setActivePlayerId(0);
+    world.setCityPlayer(0, 0);
+    auto board = makeSelfRef<eGameBoard>(&world);
+    board->resize(200, 400);
+    board->addBoardCity(0);
+    for(int c = 0; c < 200; c++) {
+        for(int r = 0; r < 400; r++) {
+            eTile* const t = board->tileAtCell(c, r);
+            t->setCityId(c < 190 ? 0 : -1);
+            if(c >= 90 && c < 94) t->setTerrain(eTerrain::water);
+        }
+    }
+    board->syncPlayers();
+    board->updateCityTiles();
+    board->setFogOfWar(true);
+    for(int x = 100; x < 300; x++) {
+        for(int y = -150; y < 150; y += 10) {
+            eTile* const t = tileAtXY(board.get(), x, y);
+            if(!t || t->terrain() != eTerrain::dry) continue;
+            board->placeBuildingAt(x, y, 1, 1, 0, 0, true,
+                                   [&]() { return std::shared_ptr<eBuilding>(newRoad(*board, 0)); }, false, true);
+        }
+    }
+    auto view = std::make_unique<eGameWidget>(window);
+    view->setBoard(board.get());
+    view->resize(1920, 1080);
+    view->initialize();
+    const int zoom = view->zoom();
+    eGameTextures::terrainTextures[static_cast<size_t>(zoom)].load();
+    eGameTextures::buildingTextures[static_cast<size_t>(zoom)].loadStorage();
+    board->markTerrainChanged();
+    eGameViewSettings settings = view->viewSettings();
+    settings.speedIndex = view->maxSpeedIndex();
+    settings.timeStep = view->speeds()[static_cast<size_t>(settings.speedIndex)];
+    view->restoreViewSettings(settings);
+    view->viewTile(board->tileAtCell(100, 200));
+    int tiles = 0;
+    view->forEachVisibleTile([&tiles](eTile*) { tiles++; });
+
+    SDL_Renderer* const r = window->renderer();
+    eTimedSteps steps(*board);
+    eIdleSteps idle;
+    double frameMs = 0;
+    double viewMs = 0;
+    long allocations = 0;
+    for(auto _ : state) {
+        view->setFrameSteps(&steps);
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+        const auto start = eClock::now();
+        ePainter painter(r);
+        view->paintTree(painter);
+        SDL_RenderPresent(r);
+        frameMs += msSince(start);
+        window->runDeferredCalls();
+
+        state.PauseTiming();
+        view->setFrameSteps(&idle);
+        const long before = gAllocations.load();
+        const auto viewStart = eClock::now();
+        ePainter none(nullptr);
+        view->paintEvent(none);
+        viewMs += msSince(viewStart);
+        allocations += gAllocations.load() - before;
+        state.ResumeTiming();
+    }
+    view->setFrameSteps(nullptr);
+    const double n = static_cast<double>(state.iterations());
+    state.counters["frame_ms"] = frameMs / n;
+    state.counters["heatmaps_ms"] = steps.heatMaps / n;
+    state.counters["finish_ms"] = steps.finish / n;
+    state.counters["tick_ms"] = steps.tick / n;
+    state.counters["deletes_ms"] = steps.deletes / n;
+    state.counters["wait_ms"] = steps.wait / n;
+    state.counters["view_ms"] = viewMs / n;
+    state.counters["raster_ms"] = frameMs / n - steps.total() / n - viewMs / n;
+    state.counters["tiles"] = tiles;
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / n;
+    state.counters["allocs_per_tile"] = static_cast<double>(allocations) / n / std::max(tiles, 1);
+    view.reset();
+    window->runDeferredCalls();
+    board.reset();
+    eGameTextures::releaseTextures();
+}
+BENCHMARK(BM_GameViewFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The view-mode filters over every view, for a building and a character.
+void BM_ViewModeFilters(benchmark::State& state) {
+    eGameBoard board(nullptr);
+    auto house = makeSelfRef<eBuilding>(&board, eBuildingType::commonHouse, 1, 1, 0);
+    int mode = 0;
+    int shown = 0;
+    for(auto _ : state) {
+        shown += buildingShownInViewMode(mode, house.get());
+        shown += characterShownInViewMode(mode, static_cast<eCharacterType>(mode + 20));
+        mode = (mode + 1) % 27;
+    }
+    benchmark::DoNotOptimize(shown);
+    state.SetItemsProcessed(state.iterations() * 2);
+}
+BENCHMARK(BM_ViewModeFilters);
+
+} // namespace

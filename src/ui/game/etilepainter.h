@@ -1,0 +1,147 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <SDL2/SDL_pixels.h>
+#include <SDL2/SDL_rect.h>
+
+struct SDL_Renderer;
+class ePainter;
+class eTexture;
+class eBuilding;
+class eTerrainTextures;
+struct eColumnTextures;
+
+// A sprite drawn after the tile pass: its drawing point in tiles and the
+// texture, kept alive until it is drawn.
+struct eQueuedTileDraw {
+    double x;
+    double y;
+    std::shared_ptr<eTexture> texture;
+};
+
+// One operation of the board's painting, as the recording seam keeps it.
+// Positions of draws and fills are pixels relative to the painter origin,
+// clips are window pixels.
+struct eTilePaintOp {
+    enum class eKind {
+        draw, drawCorner, fill, polyline, frame, text, clip, clearClip, tint, clearTint, raw,
+        // A character pass of the tile pass over board tile (x, y); flags 1
+        // for the large characters.
+        characterPass
+    };
+    eKind kind = eKind::draw;
+    // The drawing point in tiles (draws, fills), 0 otherwise.
+    double tx = 0;
+    double ty = 0;
+    // The pixel point of a draw or fill, or the clip rectangle's corner.
+    int x = 0;
+    int y = 0;
+    // The clip rectangle's or fill's size.
+    int w = 0;
+    int h = 0;
+    int flags = 0;
+    const eTexture* texture = nullptr;
+    SDL_Color colour{0, 0, 0, 0};
+    // The pixels of a polyline, relative to the painter origin.
+    std::vector<SDL_Point> points;
+    // A text's string.
+    std::string text;
+};
+using eTilePaintLog = std::vector<eTilePaintOp>;
+
+// Draws the board's pictures in the isometric convention: a tile is a
+// diamond of W x H pixels, positions are in tiles, and a sprite's draw
+// offset was authored for the 30-pixel tile height. A drawing point (x, y)
+// lies at X = round((x - y) W / 2 - offX H / 30), Y = round((x + y) H / 2 -
+// offY H / 30) from the painter origin (the board's origin on screen).
+//
+// Every draw, clip and tint of the board goes through it; with a log set
+// each is also recorded there (the tests' seam). Lives for one paint.
+class eTilePainter {
+public:
+    eTilePainter(ePainter& painter, int sizeIndex, int tileWidth, int tileHeight);
+
+    int sizeIndex() const { return mSizeIndex; }
+    int tileWidth() const { return mTileWidth; }
+    int tileHeight() const { return mTileHeight; }
+    ePainter& painter() const { return *mPainter; }
+    SDL_Renderer* renderer() const;
+
+    // Records every operation into the log from now on (null stops).
+    void setLog(eTilePaintLog* log) { mLog = log; }
+
+    // The pixel of a drawing point with a texture's draw offsets (zero
+    // offsets without one).
+    void pixelOf(double x, double y, const eTexture* texture, int& px, int& py) const;
+
+    // The texture aligned to the point by ePainter::drawTexture's flags
+    // (1 right edge, 4 centred, 0x20 bottom edge; other bits nothing).
+    // Nothing for a null texture.
+    void drawAt(double x, double y, const std::shared_ptr<eTexture>& texture, int flags);
+    // The texture's top-left corner on the point, rendered unscaled.
+    void drawAtCorner(double x, double y, const std::shared_ptr<eTexture>& texture);
+    // A texture rendered at a window pixel, bypassing the convention (the
+    // characters' own placement).
+    void renderRaw(const std::shared_ptr<eTexture>& texture, int x, int y, bool flip);
+    // Deferred until flushQueue, drawn by its top-left corner.
+    void queue(double x, double y, const std::shared_ptr<eTexture>& texture);
+    void flushQueue();
+    const std::vector<eQueuedTileDraw>& queued() const { return mQueue; }
+    // Integer tile points joined by lines in list order; the draw colour
+    // stays set.
+    void drawPolyline(const std::vector<SDL_Point>& points, const SDL_Color& colour);
+    // A rectangle centred on the point (integer halves); the renderer's
+    // result.
+    int fillRectAt(double x, double y, int width, int height, const SDL_Color& colour);
+    // The base at (x + 1, y), the segments climbing 0.33 tile each from
+    // 0.75, the top above the last; all centred and standing on the point.
+    void drawColumn(int segments, double x, double y, const eColumnTextures& textures);
+
+    // A rectangle outline (board pixels) of thickness t, ePainter::drawFrame.
+    void drawFrame(const SDL_Rect& rect, const SDL_Color& colour, int t);
+
+    // Notes a character pass of the tile pass in the log (draws nothing).
+    void noteCharacterPass(int x, int y, bool big) {
+        note(eTilePaintOp::eKind::characterPass, 0, 0, x, y, 0, 0, big ? 1 : 0, nullptr);
+    }
+    // A text in the painter's font, ePainter::drawText (board pixels).
+    void drawText(int x, int y, const std::string& text, int flags);
+
+    // The renderer's clip as a vertical strip from x (board pixels, the
+    // painter origin added here) of the width, 20000 pixels high.
+    void clipStrip(int x, int width);
+    void clearClip();
+    // A tint of the texture's page until clearTint.
+    void tint(const std::shared_ptr<eTexture>& texture, int r, int g, int b);
+    void clearTint(const std::shared_ptr<eTexture>& texture);
+
+private:
+    void record(const eTilePaintOp& op) {
+        if(mLog) mLog->push_back(op);
+    }
+    // Records an operation of a kind with its point, size, flags, texture
+    // and colour (nothing without a log).
+    void note(eTilePaintOp::eKind kind, double tx, double ty, int x, int y, int w, int h, int flags,
+              const eTexture* texture, SDL_Color colour = {0, 0, 0, 0});
+
+    ePainter* mPainter;
+    int mSizeIndex;
+    int mTileWidth;
+    int mTileHeight;
+    std::vector<eQueuedTileDraw> mQueue;
+    std::vector<SDL_Point> mPolyline;
+    eTilePaintLog* mLog = nullptr;
+};
+
+// The footprint border piece that marks the view tile (tx, ty) as a tile
+// of the building: piece 0 for one tile, else by the tile's place on the
+// building's turned rectangle (corners 2, 4, 6, 8; edges 3, 5, 7, 9; inner
+// 1), from the house collection for houses and the general one otherwise.
+std::shared_ptr<eTexture> tileBorderPiece(int tx, int ty, const eBuilding& building,
+                                          const eTerrainTextures& textures, int rotation,
+                                          int boardWidth, int boardHeight);
+// The piece index alone, for a building rectangle already turned.
+int tileBorderPieceIndex(int tx, int ty, const SDL_Rect& viewRect);

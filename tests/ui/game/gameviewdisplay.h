@@ -1,0 +1,181 @@
+#pragma once
+
+// A game view on a small board, drawn on the virtual display with the
+// terrain and building sprites cut from this build's packs (zoom 1, tiles
+// of 60 x 30), driven through the main loop; for the display tests of the
+// game view's painting.
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <SDL2/SDL.h>
+
+#include "app/egamedirectory.h"
+#include "app/emainloop.h"
+#include "app/emainwindow.h"
+#include "board/eboardcity.h"
+#include "board/eboardgeometry.h"
+#include "board/egameboard.h"
+#include "board/estdselfref.h"
+#include "board/etile.h"
+#include "buildings/eroad.h"
+#include "campaign/eaibuild.h"
+#include "campaign/eworldboard.h"
+#include "campaign/eworldcity.h"
+#include "support/gametextsfill.h"
+#include "support/playerinput.h"
+#include "textures/ebuildingtextures.h"
+#include "textures/eterraintextures.h"
+#include "ui/evaluewidgets.h"
+#include "ui/game/egamemenu.h"
+#include "ui/game/egamewidget.h"
+#include "../uitestutil.h"
+#include "../widgetsearch.h"
+#include "../widgettestutil.h"
+
+class eGameViewOnDisplayTest : public eOnDisplayTest {
+protected:
+    static constexpr int kWidth = 1280;
+    static constexpr int kHeight = 720;
+
+    void SetUp() override {
+        eOnDisplayTest::SetUp();
+        if(IsSkipped()) return;
+        SDL_Renderer* const r = mDisplay.renderer();
+        auto& ui = eGameTextures::interfaceTextures[1];
+        fillSolid(ui.rotateButton, r, 60, 20, 32, 0xffc0c0c0u);
+        ui.gameMenuBackground = makeTestTexture(r, 186, 720, [](int x, int y) {
+            return (x + y) % 16 < 8 ? 0xff5a4030u : 0xff4a3426u;
+        });
+        ui.armyMenuBackground = ui.gameMenuBackground;
+        // The board's sprites of zoom 1, cut from the packs.
+        setProgramFolderOverride(std::string(GAME_BUILD_DIR) + "/bin/");
+        eGameTextures::terrainTextures[1] = eTerrainTextures(60, 30, r);
+        eGameTextures::terrainTextures[1].load();
+        eGameTextures::buildingTextures[1] = eBuildingTextures(60, 30, r);
+        eGameTextures::buildingTextures[1].loadStorage();
+        setProgramFolderOverride(mDisplay.folder().bin());
+
+        for(int i = 0; i < 2; i++) {
+            auto city = std::make_shared<eWorldCity>(i);
+            city->setName(i == 0 ? "Athens" : "Sparta");
+            mWorld.addCity(city);
+        }
+        mWorld.setActivePlayerId(0);
+        mWorld.setCityPlayer(0, 0);
+        mWorld.setCityPlayer(1, 0);
+        mLoop = std::make_unique<eMainLoop>(mDisplay.window());
+        mInput = std::make_unique<ePlayerInput>(mDisplay.window(), *mLoop);
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+    void TearDown() override {
+        if(!eTestDisplay::available()) return;
+        mDisplay.window().setCurrentWidget(nullptr);
+        mDisplay.window().runDeferredCalls();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+
+    // A board of columns x rows dry tiles, both cities on it (no tile
+    // theirs yet); the tiles' cities are given with city() and territory().
+    eGameBoard& makeBoard(int columns, int rows) {
+        mBoard = makeSelfRef<eGameBoard>(&mWorld);
+        mBoard->threadPool().setHardwareConcurrency(2);
+        mBoard->resize(columns, rows);
+        mBoard->addBoardCity(0);
+        mBoard->addBoardCity(1);
+        mBoard->syncPlayers();
+        return *mBoard;
+    }
+    // The cities' borders and distances after the tiles' cities are set.
+    void territory() { mBoard->updateCityTiles(); }
+    void road(int x, int y, eCityId city) {
+        mBoard->placeBuildingAt(x, y, 1, 1, city, 0, true,
+                                [this, city]() { return std::shared_ptr<eBuilding>(newRoad(*mBoard, city)); },
+                                false, true);
+    }
+
+    // The view as the main window builds it, current, at zoom 1 and paused.
+    eGameWidget* showView() {
+        eMainWindow& w = mDisplay.window();
+        mView = new eGameWidget(&w);
+        mView->setBoard(mBoard.get());
+        mView->resize(kWidth, kHeight);
+        mView->initialize();
+        w.setCurrentWidget(mView);
+        mView->setZoom(1);
+        mView->togglePause();
+        mLoop->runFrame();
+        return mView;
+    }
+
+    // Turns the view once with the rotate button's right third.
+    void turn() {
+        eRotateButton* const rotate = mView->gameMenu()->rotateButton();
+        const SDL_Point p = positionIn(rotate, nullptr);
+        mInput->click(p.x + rotate->width() - 3, p.y + rotate->height() / 2);
+    }
+
+    // The window painted afresh over a magenta background (so that black
+    // is drawn, not left), read back and saved under the name.
+    std::vector<uint32_t> shot(const std::string& name) {
+        SDL_Renderer* const r = mDisplay.renderer();
+        SDL_SetRenderDrawColor(r, 255, 0, 255, 255);
+        SDL_RenderClear(r);
+        ePainter painter(r);
+        mDisplay.window().currentWidget()->paintTree(painter);
+        std::vector<uint32_t> px(static_cast<size_t>(kWidth) * kHeight);
+        SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), kWidth * 4);
+        saveScreenshot(r, name);
+        SDL_RenderPresent(r);
+        mDisplay.window().runDeferredCalls();
+        return px;
+    }
+
+    // The window pixel of the middle of a tile of altitude 0.
+    SDL_Point tileCentre(const eTile* tile) const {
+        int vx = tile->x();
+        int vy = tile->y();
+        toViewCoordinates(vx, vy, mBoard->rotation(), mBoard->width(), mBoard->height());
+        return {mView->dx() + (vx - vy) * 30, mView->dy() + (vx + vy) * 15 + 15};
+    }
+    // The window pixel of a tile's top corner.
+    SDL_Point tileTop(const eTile* tile) const {
+        const SDL_Point c = tileCentre(tile);
+        return {c.x, c.y - 15};
+    }
+    bool onBoardArea(SDL_Point p, int margin) const {
+        return p.x >= margin && p.x < mView->areaWidth() - margin && p.y >= margin + mView->topBarHeight() &&
+               p.y < kHeight - margin;
+    }
+
+    // The images from to to of a sheet whose hidden marks show within the
+    // box of half sizes (hw, hh) around a window point.
+    static std::set<int> marksNear(const std::vector<uint32_t>& px, SDL_Point at, int hw, int hh,
+                                   std::string_view sheet, const eFrameTables& tables, int first, int from,
+                                   int to) {
+        const int x0 = std::max(0, at.x - hw);
+        const int y0 = std::max(0, at.y - hh);
+        const int x1 = std::min(kWidth, at.x + hw);
+        const int y1 = std::min(kHeight, at.y + hh);
+        if(x1 <= x0 || y1 <= y0) return {};
+        std::vector<uint32_t> box;
+        for(int y = y0; y < y1; y++) {
+            for(int x = x0; x < x1; x++) box.push_back(px[static_cast<size_t>(y) * kWidth + x]);
+        }
+        return marksInPicture(box.data(), x1 - x0, y1 - y0, sheet, tables, 30, first, from, to);
+    }
+    static uint32_t pixel(const std::vector<uint32_t>& px, SDL_Point p) {
+        return px[static_cast<size_t>(p.y) * kWidth + p.x] | 0xff000000u;
+    }
+
+    eGameTextsFill mTexts;
+    eWidgetPointersReset mReset;
+    eWorldBoard mWorld;
+    std::shared_ptr<eGameBoard> mBoard;
+    eGameWidget* mView = nullptr;
+    std::unique_ptr<eMainLoop> mLoop;
+    std::unique_ptr<ePlayerInput> mInput;
+};

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "board/egameboard.h"
+#include "board/estdselfref.h"
+#include "buildings/ebuilding.h"
+#include "textures/ecolumntextures.h"
+#include "textures/eterraintextures.h"
+#include "textures/etexture.h"
+#include "ui/epainter.h"
+#include "ui/game/etilepainter.h"
+
+namespace {
+
+std::shared_ptr<eTexture> offsetTexture(int ox, int oy) {
+    auto t = std::make_shared<eTexture>();
+    t->setOffset(ox, oy);
+    return t;
+}
+
+// A painter without a renderer whose every operation is recorded.
+struct eRecordingPainter {
+    explicit eRecordingPainter(int size = 1, int w = 60, int h = 30) : tiles(painter, size, w, h) {
+        tiles.setLog(&log);
+    }
+    ePainter painter{nullptr};
+    eTilePainter tiles;
+    eTilePaintLog log;
+};
+
+TEST(TilePainter, DrawingPointsTurnIntoPixelsWithTheOffsetsScaledByTheTileHeight) {
+    struct Case {
+        int w, h;
+        double x, y;
+        int ox, oy;
+        int px, py;
+    };
+    const Case cases[] = {
+        // Tile (0, 0)'s drawing point at 60 x 30.
+        {60, 30, 0.5, 1.5, 0, 0, -30, 30},
+        // Altitude 2 lifts it 60 pixels, not sideways.
+        {60, 30, -1.5, -0.5, 0, 0, -30, -30},
+        // Offsets (7, 11) at H 45 shift by 10.5 and 16.5 before rounding
+        // (halves away from zero).
+        {90, 45, 0, 0, 7, 11, -11, -17},
+        {90, 45, 1, 0, 7, 11, 35, 6},
+        {30, 15, 0.5, 1.5, 0, 0, -15, 15},
+    };
+    for(const Case& c : cases) {
+        eRecordingPainter p(1, c.w, c.h);
+        p.tiles.drawAt(c.x, c.y, offsetTexture(c.ox, c.oy), 0x20);
+        ASSERT_EQ(p.log.size(), 1u);
+        EXPECT_EQ(p.log[0].x, c.px) << c.x << " " << c.y << " " << c.ox;
+        EXPECT_EQ(p.log[0].y, c.py) << c.x << " " << c.y << " " << c.oy;
+        EXPECT_EQ(p.log[0].flags, 0x20);
+    }
+    eRecordingPainter p;
+    p.tiles.drawAt(0, 0, nullptr, 0x20);
+    p.tiles.drawAtCorner(0, 0, nullptr);
+    EXPECT_TRUE(p.log.empty());
+}
+
+TEST(TilePainter, ColumnsClimbAThirdOfATilePerSegment) {
+    const eColumnTextures set{offsetTexture(0, 0), offsetTexture(0, 0), offsetTexture(0, 0)};
+    for(const int segments : {0, 3}) {
+        eRecordingPainter p;
+        p.tiles.drawColumn(segments, 2, 5, set);
+        ASSERT_EQ(p.log.size(), static_cast<size_t>(segments + 2));
+        EXPECT_EQ(p.log.front().texture, set.base.get());
+        EXPECT_DOUBLE_EQ(p.log.front().tx, 3);
+        EXPECT_DOUBLE_EQ(p.log.front().ty, 5);
+        const eTilePaintOp& top = p.log.back();
+        EXPECT_EQ(top.texture, set.top.get());
+        const double c = segments == 0 ? 0.75 : 1.74;
+        EXPECT_NEAR(top.tx, 2 + 1 - c, 1e-9);
+        EXPECT_NEAR(top.ty, 5 - c, 1e-9);
+        for(const auto& op : p.log) EXPECT_EQ(op.flags, 4 | 0x20);
+    }
+}
+
+TEST(TilePainter, TheQueueDrawsByTheTopLeftCornerInQueueOrderAndEmpties) {
+    eRecordingPainter p;
+    p.tiles.flushQueue();
+    EXPECT_TRUE(p.log.empty());
+    const auto a = offsetTexture(0, 0);
+    const auto b = offsetTexture(3, 0);
+    p.tiles.queue(2, 1, a);
+    p.tiles.queue(0, 0, b);
+    p.tiles.queue(1, 1, a);
+    EXPECT_TRUE(p.log.empty());
+    p.tiles.flushQueue();
+    ASSERT_EQ(p.log.size(), 3u);
+    EXPECT_EQ(p.log[0].texture, a.get());
+    EXPECT_EQ(p.log[1].texture, b.get());
+    EXPECT_EQ(p.log[1].x, -3);
+    for(const auto& op : p.log) EXPECT_EQ(op.kind, eTilePaintOp::eKind::drawCorner);
+    EXPECT_TRUE(p.tiles.queued().empty());
+}
+
+TEST(TilePainter, PolylinesFillsAndClipsUseThePainterOrigin) {
+    eRecordingPainter p;
+    p.painter.translate(100, 50);
+    p.tiles.drawPolyline({{0, 0}, {2, 1}, {0, 0}}, {0, 0, 0, 255});
+    ASSERT_EQ(p.log.size(), 1u);
+    EXPECT_EQ(p.log[0].points.size(), 3u);
+    EXPECT_EQ(p.log[0].points[1].x, 30);
+    EXPECT_EQ(p.log[0].points[1].y, 45);
+    p.tiles.fillRectAt(1, 0, 6, 6, {255, 255, 255, 255});
+    EXPECT_EQ(p.log[1].x, 30);
+    EXPECT_EQ(p.log[1].y, 15);
+    // Clips are window pixels.
+    p.tiles.clipStrip(-30, 60);
+    EXPECT_EQ(p.log[2].kind, eTilePaintOp::eKind::clip);
+    EXPECT_EQ(p.log[2].x, 70);
+    EXPECT_EQ(p.log[2].w, 60);
+    EXPECT_EQ(p.log[2].y, -10000);
+    EXPECT_EQ(p.log[2].h, 20000);
+}
+
+TEST(TilePainter, BorderPiecesFollowTheTilesPlaceOnTheFootprint) {
+    eGameBoard board(nullptr);
+    board.resize(10, 20);
+    eTerrainTextures terrain(60, 30, nullptr);
+    for(int i = 0; i < 10; i++) {
+        terrain.overlays4.addTexture() = offsetTexture(i, 0);
+        terrain.overlays5.addTexture() = offsetTexture(i, 1);
+    }
+    auto one = makeSelfRef<eBuilding>(&board, eBuildingType::timberMill, 1, 1, 0);
+    one->setTileRect({4, 4, 1, 1});
+    EXPECT_EQ(tileBorderPiece(4, 4, *one, terrain, 0, 10, 20), terrain.overlays5.getTexture(0));
+    auto house = makeSelfRef<eBuilding>(&board, eBuildingType::commonHouse, 2, 2, 0);
+    house->setTileRect({4, 4, 2, 2});
+    const int expected[2][2] = {{2, 8}, {4, 6}};
+    for(int dx = 0; dx < 2; dx++) {
+        for(int dy = 0; dy < 2; dy++) {
+            EXPECT_EQ(tileBorderPiece(4 + dx, 4 + dy, *house, terrain, 0, 10, 20),
+                      terrain.overlays4.getTexture(expected[dx][dy]));
+        }
+    }
+    // A 3 x 3 footprint: the edges and the middle.
+    const SDL_Rect r{0, 0, 3, 3};
+    EXPECT_EQ(tileBorderPieceIndex(1, 0, r), 3);
+    EXPECT_EQ(tileBorderPieceIndex(2, 1, r), 5);
+    EXPECT_EQ(tileBorderPieceIndex(1, 2, r), 7);
+    EXPECT_EQ(tileBorderPieceIndex(0, 1, r), 9);
+    EXPECT_EQ(tileBorderPieceIndex(1, 1, r), 1);
+}
+
+} // namespace
