@@ -62,7 +62,7 @@ private:
 
 // The pixels within 12 on each channel of the generated terrain sprites'
 // grass, scrub, forest, water or beach colour.
-[[maybe_unused]] int terrainPixels(const std::vector<uint32_t>& pixels) {
+int terrainPixels(const std::vector<uint32_t>& pixels) {
     const uint32_t colours[] = {0x6FA048, 0x8FA85A, 0x2E6B2E, 0x3A6EA5, 0xD8C58A};
     const auto near = [](uint32_t a, uint32_t b) {
         for(int shift = 0; shift <= 16; shift += 8) {
@@ -227,10 +227,8 @@ TEST_F(NewPlayerOnDisplay, PlaysTheSampleCampaignFromTheMainMenu) {
     EXPECT_TRUE(mDisplay.folder().exists("Save/Kyra/autosave replay.et"));
     input.frames(3);
     const std::vector<uint32_t> game = screenshot("new_player_4_game_view");
-    // Not yet available: the game view paints nothing so far. Once it
-    // draws the board, its picture must show the board's terrain sprites:
-    //   EXPECT_GT(terrainPixels(game), 1280 * 720 / 4);
-    (void)game;
+    // The board's ground sprites fill much of the picture.
+    EXPECT_GT(terrainPixels(game), 1280 * 720 / 4);
 }
 
 } // namespace

@@ -92,15 +92,15 @@ protected:
         mWindow().runDeferredCalls();
         return marksInPicture(px.data(), 1280, 720, sheet, tables, 30, 1, from, to);
     }
-    // Builds at the tile under a pixel of the board: the view's release of
-    // the press and hover tiles there.
+    // A left click at a pixel of the board, as a player makes it; true
+    // when a building stands on the tile under it afterwards.
     bool buildAt(eGameWidget* view, int px, int py) {
+        driver().clickAt(px, py);
         int x = 0;
         int y = 0;
         view->pixelToTile(px, py, x, y);
-        view->setPressTile(x, y);
-        view->setHoverTile(x, y);
-        return view->handleBuildRelease();
+        const eTile* const tile = tileAtXY(view->board(), x, y);
+        return tile && tile->building();
     }
 
     eGameTextsFill mTexts;

@@ -1,5 +1,6 @@
 #include "gamewidgettestutil.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,9 @@ TEST_F(GameViewFrame, TheClockRunsItsRoundsUnlessSomethingStopsTime) {
         std::string calls;
     };
     const auto nothing = [](eGameWidget&) {};
+    // A panel held as the view's info panel but not its child: only the
+    // panel rule can stop time.
+    std::unique_ptr<eWidget> loosePanel;
     const Case cases[] = {
         {"top speed", 5, nothing, times("SHFTDW", 5)},
         {"speed 4", 4, nothing, "SHFTD"},
@@ -80,6 +84,12 @@ TEST_F(GameViewFrame, TheClockRunsItsRoundsUnlessSomethingStopsTime) {
              message.title = "News";
              message.text = "Text";
              v.showMessage(data, message, false);
+         },
+         "SHFD"},
+        {"info panel", 4,
+         [this, &loosePanel](eGameWidget& v) {
+             loosePanel = std::make_unique<eWidget>(&mWindow);
+             v.setInfoWidget(loosePanel.get());
          },
          "SHFD"},
     };
