@@ -42,18 +42,6 @@ void playBoardEventSound(const eBoardEventPlan& plan, const eEventData& data) {
     }
 }
 
-// Hands the message to the game menu's event list, once the menu has one.
-template <typename eMenu>
-void addToEventList(eMenu* menu, eEvent code, eEventData& data) {
-    if constexpr(requires { menu->addEvent(code, data); }) {
-        if(menu) menu->addEvent(code, data);
-    } else {
-        (void)menu;
-        (void)code;
-        (void)data;
-    }
-}
-
 } // namespace
 
 void eGameWidget::handleBoardEvent(eEvent code, eEventData& data) {
@@ -65,7 +53,7 @@ void eGameWidget::handleBoardEvent(eEvent code, eEventData& data) {
     if(plan.soundAfter) playBoardEventSound(plan, data);
     if(plan.listed) {
         mListedEvents++;
-        addToEventList(mGameMenu, code, data);
+        if(mGameMenu) mGameMenu->addEvent(code, data);
     }
 }
 

@@ -29,16 +29,9 @@
 
 namespace {
 
-// Whether the board's building registration can be switched off, as the
-// frame does while the preview's buildings live (it comes with the frame).
-template <typename B>
-constexpr bool canSwitchRegistration = requires(B& b) { b.setAlive(false); };
-template <typename B>
-void setRegistration(B& board, bool on) {
-    if constexpr(canSwitchRegistration<B>) board.setAlive(on);
-    else (void)on;
-}
-constexpr bool kRegistrationOff = canSwitchRegistration<eGameBoard>;
+// The board's building registration off, as the frame has it while the
+// preview's buildings live, or on again.
+void setRegistration(eGameBoard& board, bool on) { board.setAlive(on); }
 
 class BuildPreview : public eGameViewTest {
 protected:
@@ -167,9 +160,7 @@ TEST_F(BuildPreview, PalaceTilesCornersHalvesAndTheOnePalace) {
         mBoard->setRotation(rotation);
         // Green on free ground once the preview's palace registers nowhere.
         const bool valid = preview(70, 40, 20);
-        if(kRegistrationOff) {
-            EXPECT_TRUE(valid);
-        }
+        EXPECT_TRUE(valid);
         ASSERT_EQ(mItems.size(), 24u);
         int corners = 0;
         for(size_t i = 0; i < 22; i++) {
