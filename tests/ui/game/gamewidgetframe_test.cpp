@@ -11,6 +11,10 @@
 #include "buildings/services/etaxoffice.h"
 #include "ui/eepisodelostwidget.h"
 #include "ui/editor/eterraineditmenu.h"
+#include "textures/egametextures.h"
+#include "textures/etexture.h"
+#include "textures/eterraintextures.h"
+#include "ui/game/ebuildpreview.h"
 #include "ui/game/earmymenu.h"
 #include "ui/game/eframeboardsteps.h"
 #include "ui/game/egamemenu.h"
@@ -316,6 +320,62 @@ TEST_F(GameViewFrame, TheEditedRouteIsAClosedBlackLineAndTheSelectionAGreenFrame
     EXPECT_EQ(frames[0].h, 30);
     EXPECT_EQ(frames[0].colour.g, 255);
     mView->setSelectedObject(nullptr);
+}
+
+TEST_F(GameViewFrame, ASanctuarySiteIsMarkedPlainWhenFreeAndRedBesideABuilding) {
+    makeBoard(40, 80);
+    makeView();
+    mView->togglePause();
+    frame();
+    const auto sanctuary = static_cast<eBuildingMode>(139);
+    int x0 = 0;
+    int y0 = 0;
+    int w = 0;
+    int h = 0;
+    ASSERT_TRUE(monumentSite(sanctuary, false, 30, 10, x0, y0, w, h));
+    mView->gameMenu()->setBuildMode(sanctuary, 0);
+    // A stand-in for the terrain's tile mark, which the frame draws the
+    // site with.
+    auto& sizes = eGameTextures::terrainTextures;
+    ASSERT_LT(static_cast<size_t>(mView->zoom()), sizes.size());
+    std::shared_ptr<eTexture>& slot = sizes[static_cast<size_t>(mView->zoom())].tileMarker;
+    const std::shared_ptr<eTexture> saved = slot;
+    const auto tileMark = std::make_shared<eTexture>();
+    slot = tileMark;
+    mView->setHoverTile(30, 10);
+    // The site's tile marks drawn last in the frame, and their tints.
+    const auto marks = [&](int& draws, int& tints, bool& allRed) {
+        eTilePaintLog log;
+        mView->setPaintLog(&log);
+        frame();
+        mView->setPaintLog(nullptr);
+        const eTexture* const mark = tileMark.get();
+        draws = 0;
+        tints = 0;
+        allRed = true;
+        for(const auto& op : log) {
+            if(op.texture != mark) continue;
+            if(op.kind == eTilePaintOp::eKind::draw) draws++;
+            if(op.kind == eTilePaintOp::eKind::tint) {
+                tints++;
+                allRed = allRed && op.colour.r == 255 && op.colour.g == 0 && op.colour.b == 0;
+            }
+        }
+    };
+    int draws = 0;
+    int tints = 0;
+    bool allRed = false;
+    marks(draws, tints, allRed);
+    EXPECT_GE(draws, w * h);
+    EXPECT_EQ(tints, 0);
+    ASSERT_TRUE(mBoard->placeBuildingAt(x0 + 1, y0 + 1, 2, 2, 0, 0, true, [this]() {
+        return std::shared_ptr<eBuilding>(makeSelfRef<eTaxOffice>(mBoard.get(), 0));
+    }));
+    marks(draws, tints, allRed);
+    EXPECT_GE(draws, w * h - 4);
+    EXPECT_EQ(tints, w * h - 4);
+    EXPECT_TRUE(allRed);
+    slot = saved;
 }
 
 TEST_F(GameViewFrame, TileDrawPointsShiftSquareAnchorsAndAltitude) {
