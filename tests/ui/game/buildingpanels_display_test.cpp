@@ -5,12 +5,12 @@
 #include "buildings/agoras/evendor.h"
 #include "buildings/culture/ehippodrome.h"
 #include "buildings/culture/ehippodromepiece.h"
-#include "buildings/ebuildingwithresource.h"
 #include "buildings/military/eheroshall.h"
 #include "buildings/military/etriremewharf.h"
 #include "characters/heroes/eherotype.h"
-#include "characters/soldiers/esoldierbanner.h"
 #include "gameviewdisplay.h"
+#include "support/herorequirementstestutil.h"
+#include "tilerightclick.h"
 #include "ui/eframedbutton.h"
 #include "ui/evaluewidgets.h"
 #include "ui/game/eagorainfowidget.h"
@@ -20,19 +20,6 @@
 #include "ui/game/etriremewharfinfowidget.h"
 
 namespace {
-
-// A horse ranch as the hero's requirements count it: so many horses.
-class eDisplayRanch : public eBuildingWithResource {
-public:
-    eDisplayRanch(eGameBoard* board, eCityId city, int horses)
-        : eBuildingWithResource(board, eBuildingType::horseRanch, 3, 3, city), mHorses(horses) {}
-    int count(eResourceType mask) const override {
-        return mask == eResourceType::horse ? mHorses : 0;
-    }
-
-private:
-    int mHorses;
-};
 
 // A board of the player's city on the virtual display, the game view
 // paused over it; each panel is opened by a right click on its building's
@@ -61,28 +48,8 @@ protected:
         return b;
     }
 
-    // A pixel of the board area that shows the tile.
-    SDL_Point pixelOf(const eTile* tile) const {
-        for(int y = 40; y < kHeight - 20; y += 2) {
-            for(int x = 0; x < mView->areaWidth(); x += 2) {
-                int tx = 0;
-                int ty = 0;
-                mView->pixelToTile(x, y, tx, ty);
-                if(tx == tile->x() && ty == tile->y()) return {x, y};
-            }
-        }
-        ADD_FAILURE() << "the tile is not in view";
-        return {0, 0};
-    }
-    // A player's right click on the tile; the panel it opened.
-    eWidget* rightClick(eTile* tile) {
-        mView->viewTile(tile);
-        mLoop->runFrame();
-        const SDL_Point p = pixelOf(tile);
-        mInput->click(p.x, p.y, SDL_BUTTON_RIGHT);
-        mLoop->runFrame();
-        return mView->infoWidget();
-    }
+    // A right click on the tile, as a player makes it.
+    eWidget* rightClick(eTile* tile) { return rightClickTile(mView, *mLoop, *mInput, tile); }
     static SDL_Rect rectOf(const eWidget* w) {
         const SDL_Point p = positionIn(w, nullptr);
         return {p.x, p.y, w->width(), w->height()};
@@ -198,16 +165,8 @@ TEST_F(BuildingPanelsOnDisplay, AWharfThenItsSwitch) {
 
 TEST_F(BuildingPanelsOnDisplay, AHallWithEveryRequirementMetThenTheCall) {
     const auto hall = place(makeSelfRef<eHerosHall>(mBoard.get(), eHeroType::jason, 0), 24, 12, 4);
-    eBoardCity* const city = mBoard->boardCity(0);
-    city->stock() = {{eResourceType::wheat, 64}, {eResourceType::wine, 16}};
     std::vector<std::shared_ptr<void>> keep;
-    for(int i = 0; i < 2; i++) {
-        auto b = makeSelfRef<eSoldierBanner>(eSoldierBannerType::horseman, mBoard.get());
-        b->setCityId(0);
-        city->registerBanner(b);
-        keep.push_back(b);
-    }
-    keep.push_back(makeSelfRef<eDisplayRanch>(mBoard.get(), 0, 8));
+    meetJasonsRequirements(*mBoard, *mBoard->boardCity(0), keep);
     showView();
 
     auto* const panel = dynamic_cast<eHerosHallInfoWidget*>(rightClick(hall->centreTile()));

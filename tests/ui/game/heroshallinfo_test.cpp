@@ -3,30 +3,16 @@
 #include "app/enumbers.h"
 #include "board/eboardcity.h"
 #include "buildings/ebuildingtype.h"
-#include "buildings/ebuildingwithresource.h"
 #include "buildings/military/eheroshall.h"
 #include "characters/heroes/eherotype.h"
-#include "characters/soldiers/esoldierbanner.h"
 #include "gamemenutestutil.h"
 #include "infopaneltestutil.h"
+#include "support/herorequirementstestutil.h"
 #include "textures/egametextures.h"
 #include "ui/eframedbutton.h"
 #include "ui/game/eheroshallinfowidget.h"
 
 namespace {
-
-// A horse ranch as the requirements count it: so many horses.
-class eHallInfoRanch : public eBuildingWithResource {
-public:
-    eHallInfoRanch(eGameBoard* board, eCityId city, int horses)
-        : eBuildingWithResource(board, eBuildingType::horseRanch, 3, 3, city), mHorses(horses) {}
-    int count(eResourceType mask) const override {
-        return mask == eResourceType::horse ? mHorses : 0;
-    }
-
-private:
-    int mHorses;
-};
 
 // Jason's hall (2 horsemen banners, 8 horses, 64 food, 16 wine) placed in
 // city 0, with the met and unmet marks as pictures of 12 x 12 and 14 x 14.
@@ -48,16 +34,7 @@ protected:
     ~HerosHallInfo() override {
         if(mUi) mUi->panelingButton407 = eTextureCollection(nullptr);
     }
-    void meetAll() {
-        mCity->stock() = {{eResourceType::wheat, 64}, {eResourceType::wine, 16}};
-        for(int i = 0; i < 2; i++) {
-            auto b = makeSelfRef<eSoldierBanner>(eSoldierBannerType::horseman, mBoard.get());
-            b->setCityId(0);
-            mCity->registerBanner(b);
-            mKeep.push_back(b);
-        }
-        mKeep.push_back(makeSelfRef<eHallInfoRanch>(mBoard.get(), 0, 8));
-    }
+    void meetAll() { meetJasonsRequirements(*mBoard, *mCity, mKeep); }
     eHerosHallInfoWidget* open() {
         mPanel = std::make_unique<eHerosHallInfoWidget>(&mWindow, mView, false, false);
         mPanel->initialize(mHall.get());
