@@ -22,21 +22,10 @@
 #include "characters/soldiers/esoldierbanner.h"
 #include "support/charactertestutil.h"
 #include "support/gametextsfill.h"
+#include "support/herorequirementstestutil.h"
 #include "support/texturetestutil.h"
 
 namespace {
-// A horse ranch of any city, as the requirements see it: so many horses.
-class eHallTestRanch : public eBuildingWithResource {
-public:
-    eHallTestRanch(eGameBoard* board, eCityId city, int horses)
-        : eBuildingWithResource(board, eBuildingType::horseRanch, 3, 3, city),
-          fHorses(horses) {}
-    int count(eResourceType mask) const override {
-        return mask == eResourceType::horse ? fHorses : 0;
-    }
-    int fHorses;
-};
-
 // A hall of city 0 on the tiles (20, 3) to (23, 6) with a road beside it.
 class HerosHallTest : public eBuildingFixture {
 protected:
@@ -128,17 +117,8 @@ TEST_F(HerosHallTest, RequirementsAreMeasuredEveryTenSecondsAndAnnouncedOnce) {
     eGameTextsFill texts;
     texts.set(19, 236, "Jason comes").set(19, 242, "Summon him");
     const auto hall = hallOf(eHeroType::jason);
-    // Jason: 2 horsemen banners, 8 horses, 64 food, 16 wine.
-    std::vector<std::shared_ptr<eSoldierBanner>> banners;
-    for(int i = 0; i < 2; i++) {
-        auto b = makeSelfRef<eSoldierBanner>(eSoldierBannerType::horseman, board.get());
-        b->setCityId(0);
-        city->registerBanner(b);
-        banners.push_back(b);
-    }
-    const auto ranch = makeSelfRef<eHallTestRanch>(board.get(), 0, 8);
-    city->stock() = {{eResourceType::wheat, 40}, {eResourceType::fish, 24},
-                     {eResourceType::wine, 16}};
+    std::vector<std::shared_ptr<void>> keep;
+    meetJasonsRequirements(*board, *city, keep);
 
     hallRun(*hall, 5000, 2);
     EXPECT_EQ(hall->requirementsTime(), 10000);

@@ -32,6 +32,7 @@
 #include "ui/game/esanctuaryinfowidget.h"
 #include "ui/game/estorageinfowidget.h"
 #include "ui/game/etradepostinfowidget.h"
+#include "tilerightclick.h"
 #include "../uitestutil.h"
 #include "../widgetsearch.h"
 #include "../widgettestutil.h"
@@ -110,28 +111,8 @@ protected:
         ASSERT_NE(w, nullptr);
         mInput->click(w);
     }
-    // A pixel of the board area showing the tile.
-    SDL_Point pixelOf(const eTile* tile) const {
-        for(int y = 40; y < 700; y += 2) {
-            for(int x = 0; x < mView->areaWidth(); x += 2) {
-                int tx = 0;
-                int ty = 0;
-                mView->pixelToTile(x, y, tx, ty);
-                if(tx == tile->x() && ty == tile->y()) return {x, y};
-            }
-        }
-        ADD_FAILURE() << "the tile is not in view";
-        return {0, 0};
-    }
     // A right click on the tile, as a player makes it.
-    eWidget* rightClick(eTile* tile) {
-        mView->viewTile(tile);
-        mLoop->runFrame();
-        const SDL_Point p = pixelOf(tile);
-        mInput->click(p.x, p.y, SDL_BUTTON_RIGHT);
-        mLoop->runFrame();
-        return mView->infoWidget();
-    }
+    eWidget* rightClick(eTile* tile) { return rightClickTile(mView, *mLoop, *mInput, tile); }
     // Paints the window, saves it and checks that the panel's OK button is
     // drawn where it stands.
     void shot(const std::string& name, eWidget* panel) {
