@@ -31,9 +31,9 @@
 
 namespace {
 
-constexpr uint32_t kOk = 0xff40a040u;
-constexpr uint32_t kWhite = 0xffffffffu;
-constexpr uint32_t kGold = 0xffffcf00u;
+constexpr uint32_t kDialogOk = 0xff40a040u;
+constexpr uint32_t kTextWhite = 0xffffffffu;
+constexpr uint32_t kTextGold = 0xffffcf00u;
 
 class AdvisorsOnDisplay : public eGameViewOnDisplayTest {
 protected:
@@ -44,7 +44,7 @@ protected:
         auto& ui = eGameTextures::interfaceTextures[1];
         // A plain OK button, to be found on screen.
         ui.okButton = eTextureCollection(r);
-        fillSolid(ui.okButton, r, 30, 24, 3, kOk);
+        fillSolid(ui.okButton, r, 30, 24, 3, kDialogOk);
         for(const int g : {50, 51, 60}) {
             for(int i = 0; i < 100; i++) mTexts.set(g, i, std::to_string(g) + ":" + std::to_string(i));
         }
@@ -142,12 +142,12 @@ TEST_F(AdvisorsOnDisplay, TheAdministrationAndEmploymentTabsOpenFinancesAndWorkf
     EXPECT_FALSE(mView->timeMayRun());
     px = shot("advisors_2_finances");
     eWidget* const ok = finances[0]->okButton();
-    EXPECT_EQ(pixel(px, centreOf(ok)), kOk);
+    EXPECT_EQ(pixel(px, centreOf(ok)), kDialogOk);
     const auto& rows = finances[0]->centralWidget()->children().at(0)->children();
     auto* const balance = dynamic_cast<eLabel*>(rows.at(19)->children().at(2));
     ASSERT_NE(balance, nullptr);
     EXPECT_EQ(balance->text(), "-300");
-    EXPECT_GT(countIn(px, balance, kWhite), 10);
+    EXPECT_GT(countIn(px, balance, kTextWhite), 10);
     // OK closes it; the dialog's background goes at the next paint.
     mInput->click(ok);
     mLoop->runFrame();
@@ -168,7 +168,7 @@ TEST_F(AdvisorsOnDisplay, TheAdministrationAndEmploymentTabsOpenFinancesAndWorkf
     EXPECT_EQ(farmWorkers->text(), "210");
     const auto before = shot("advisors_4_workforce");
     // Fewer workers than jobs: gold numbers.
-    EXPECT_GT(countIn(before, farmWorkers, kGold), 5);
+    EXPECT_GT(countIn(before, farmWorkers, kTextGold), 5);
 
     // A priority arrow: the farms' sector up, the numbers new at once.
     const auto ups = findWidgets<eSmallUpButton>(panel);
@@ -187,15 +187,15 @@ TEST_F(AdvisorsOnDisplay, TheAdministrationAndEmploymentTabsOpenFinancesAndWorkf
         if(b->text() == eResourceType::name(eResourceType::wood)) wood = b;
     }
     ASSERT_NE(wood, nullptr);
-    EXPECT_GT(countIn(px, wood, kWhite), 5);
-    EXPECT_EQ(countIn(px, wood, kGold), 0);
+    EXPECT_GT(countIn(px, wood, kTextWhite), 5);
+    EXPECT_EQ(countIn(px, wood, kTextGold), 0);
     mInput->click(wood);
     EXPECT_EQ(wood->text(), eResourceType::name(eResourceType::wood) + "*");
     EXPECT_TRUE(mill->shutDown());
     EXPECT_EQ(panel->jobsLabels().at(1)->text(), "0");
     px = shot("advisors_6_halted");
-    EXPECT_GT(countIn(px, wood, kGold), 5);
-    EXPECT_EQ(countIn(px, wood, kWhite), 0);
+    EXPECT_GT(countIn(px, wood, kTextGold), 5);
+    EXPECT_EQ(countIn(px, wood, kTextWhite), 0);
 }
 
 TEST_F(AdvisorsOnDisplay, ManyGoodsContinueInColumnsThatNeverOutgrowTheFrame) {
@@ -235,7 +235,7 @@ TEST_F(AdvisorsOnDisplay, ManyGoodsContinueInColumnsThatNeverOutgrowTheFrame) {
 }
 
 // A city of player 0 over a 40 x 80 board, as a saved game would hold it.
-std::shared_ptr<eCampaign> smallCity() {
+std::shared_ptr<eCampaign> homeCampaign() {
     auto campaign = std::make_shared<eCampaign>();
     campaign->create("Small");
     campaign->title = "Small";
@@ -258,7 +258,7 @@ TEST_F(AdvisorsOnDisplay, EscapeSavesUnderATypedNameAndLoadsItToPlayOn) {
     w.setLeaderName("Kyra");
     eDisplayDriver driver(w, *mLoop);
     // The game as the main menu's load dialog opens it: a kept view.
-    w.setCampaign(smallCity());
+    w.setCampaign(homeCampaign());
     ASSERT_TRUE(w.saveGame(w.saveDirectory() + "start.et"));
     ASSERT_TRUE(w.loadGame(w.saveDirectory() + "start.et"));
     mView = driver.waitForGameView();
@@ -280,7 +280,7 @@ TEST_F(AdvisorsOnDisplay, EscapeSavesUnderATypedNameAndLoadsItToPlayOn) {
     EXPECT_EQ(menu->height(), 360);
     auto px = shot("ingamemenu_1_menu");
     ASSERT_EQ(menu->buttons().size(), 4u);
-    for(const eFramedButton* b : menu->buttons()) EXPECT_GT(countIn(px, b, kWhite), 10) << b->text();
+    for(const eFramedButton* b : menu->buttons()) EXPECT_GT(countIn(px, b, kTextWhite), 10) << b->text();
 
     // Save under a typed name into the leader's folder.
     mInput->click(menu->buttons()[1]);
