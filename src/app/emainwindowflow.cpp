@@ -82,6 +82,7 @@ void eMainWindow::showMainMenu() {
 
 void eMainWindow::openLoadGameDialog(eWidget* menu) {
     auto* const dialog = new eFileWidget(this);
+    dialog->setFailureMessage(languageText("load_failed"));
     dialog->initialize(
         gameText(1, 3), saveDirectory(),
         [this](const std::string& path) { return loadGame(path); },

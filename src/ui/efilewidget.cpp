@@ -69,7 +69,11 @@ void eFileWidget::initialize(const std::string& title, const std::string& folder
         // A name that would leave the folder or name no file keeps the
         // dialog open.
         if(!acceptAction || !isSavedGameName(fileName())) return;
-        if(acceptAction(filePath()) && cancelAction) cancelAction();
+        if(acceptAction(filePath())) {
+            if(cancelAction) cancelAction();
+            return;
+        }
+        showFailure();
     });
 
     mCancelButton = new eCancelButton(window());
@@ -132,6 +136,24 @@ void eFileWidget::initialize(const std::string& title, const std::string& folder
     mNameEdit->setWidth(w - 2 * p);
     nameBox->resize(w, editHeight);
     sKeyboardGrabber = mNameEdit;
+}
+
+void eFileWidget::showFailure() {
+    if(!mMessageLabel) {
+        mMessageLabel = new eLabel(window());
+        mMessageLabel->setSmallFontSize();
+        mMessageLabel->setColourStyle(2);
+        mMessageLabel->setNoPadding();
+        addWidget(mMessageLabel);
+    }
+    mMessageLabel->setWrapWidth(width() / 2);
+    mMessageLabel->setText(mFailureMessage);
+    mMessageLabel->fitContent();
+    mMessageLabel->show();
+    // Between the two buttons, level with their middle.
+    const int middle = mAcceptButton->y() + mAcceptButton->height() / 2;
+    mMessageLabel->move((width() - mMessageLabel->width()) / 2,
+                        middle - mMessageLabel->height() / 2);
 }
 
 bool isSavedGameName(const std::string& name) {

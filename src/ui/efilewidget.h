@@ -33,7 +33,8 @@ bool isSavedGameName(const std::string& name);
 // newest first (a click puts the name into the line), accept and cancel.
 // Accept hands folder + name + ".et" to the accept action and, when that
 // answers true, runs the cancel action, which owners use to close the
-// dialog; a name that isSavedGameName refuses does nothing.
+// dialog; when it answers false the dialog stays and shows the failure
+// message. A name that isSavedGameName refuses does nothing.
 class eFileWidget : public eFramedWidget {
 public:
     explicit eFileWidget(eMainWindow* window) : eFramedWidget(window) { setType(0); }
@@ -42,6 +43,8 @@ public:
     void initialize(const std::string& title, const std::string& folder,
                     std::function<bool(const std::string&)> acceptAction,
                     std::function<void()> cancelAction);
+    // The line shown between the buttons when the accept action fails.
+    void setFailureMessage(const std::string& text) { mFailureMessage = text; }
     // The name line's text.
     std::string fileName() const;
     // folder + the name line's text + ".et".
@@ -51,15 +54,22 @@ public:
     eAcceptButton* acceptButton() const { return mAcceptButton; }
     eCancelButton* cancelButton() const { return mCancelButton; }
     eLineEdit* nameEdit() const { return mNameEdit; }
+    // Hidden until an accept fails.
+    eLabel* messageLabel() const { return mMessageLabel; }
     const std::string& folder() const { return mFolder; }
     // The rows of the list, top to bottom.
     const std::vector<eWidget*>& rows() const { return mRows; }
 
 private:
+    // The failure message between the buttons.
+    void showFailure();
+
     eLabel* mTitleLabel = nullptr;
     eAcceptButton* mAcceptButton = nullptr;
     eCancelButton* mCancelButton = nullptr;
     eLineEdit* mNameEdit = nullptr;
+    eLabel* mMessageLabel = nullptr;
+    std::string mFailureMessage;
     std::string mFolder;
     std::vector<eWidget*> mRows;
 };

@@ -18,6 +18,11 @@ public:
 class eEmploymentDataWidget : public eDataWidget {
 public:
     using eDataWidget::eDataWidget;
+    // The frame with the more-info button shown (eadvisormoreinfo.cpp).
+    void initialize() override;
+    // The workforce allocation of the viewed city over the game view;
+    // nothing for -1 or -2.
+    void openMoreInfo() override;
     // The wage level the panel shows.
     int shownWageLevel() const { return mShownWageLevel; }
 
@@ -38,6 +43,11 @@ public:
 class eAdminDataWidget : public eDataWidget {
 public:
     using eDataWidget::eDataWidget;
+    // The frame with the more-info button shown (eadvisormoreinfo.cpp).
+    void initialize() override;
+    // The finances of the viewed city over the game view; nothing for -1
+    // or -2.
+    void openMoreInfo() override;
     // The tax level the panel shows.
     int shownTaxLevel() const { return mShownTaxLevel; }
 

@@ -329,10 +329,11 @@ void eGameWidget::showEpisodeIntroduction() {
     if(w) w->showEventDialog(screen, true);
 }
 
-void eGameWidget::openFileDialog(const std::string& title,
+void eGameWidget::openFileDialog(const std::string& title, const std::string& failure,
                                  const std::function<bool(const std::string&)>& accept) {
     eMainWindow* const w = window();
     auto* const dialog = new eFileWidget(w);
+    dialog->setFailureMessage(failure);
     dialog->initialize(title, w ? w->saveDirectory() : std::string(), accept,
                        [this, dialog]() {
                            removeWidget(dialog);
@@ -345,10 +346,10 @@ void eGameWidget::openFileDialog(const std::string& title,
 
 void eGameWidget::openSaveDialog() {
     eMainWindow* const w = window();
-    openFileDialog(gameText(1, 4), [w](const std::string& path) { return w && w->saveGame(path); });
+    openFileDialog(gameText(1, 4), languageText("save_failed"), [w](const std::string& path) { return w && w->saveGame(path); });
 }
 
 void eGameWidget::openLoadDialog() {
     eMainWindow* const w = window();
-    openFileDialog(gameText(1, 3), [w](const std::string& path) { return w && w->loadGame(path); });
+    openFileDialog(gameText(1, 3), languageText("load_failed"), [w](const std::string& path) { return w && w->loadGame(path); });
 }

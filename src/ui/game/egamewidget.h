@@ -533,8 +533,9 @@ private:
     // The current episode's introduction or victory screen of the view's
     // size, placed over the board area.
     void addEpisodeScreen(eWidget* screen);
-    // The saved-game dialog of the in-game menu with its accept call.
-    void openFileDialog(const std::string& title,
+    // The saved-game dialog of the in-game menu with its accept call; a
+    // false answer keeps it open with the failure message.
+    void openFileDialog(const std::string& title, const std::string& failure,
                         const std::function<bool(const std::string&)>& accept);
     // The mini-map action: the view follows the mini-map's centre.
     void followMiniMap(eMiniMap* miniMap);

@@ -121,11 +121,12 @@ void eGameWidget::openGameMainMenu() {
 
 void eGameWidget::quitToMainMenu(eMainWindow* window) {
     if(!window) return;
-    eGameWidget* const view = window->gameWidget();
-    if(!view) return;
-    view->setBoard(nullptr);
-    view->deleteLater();
-    window->setGameWidget(nullptr);
+    // Without a kept view (or world screen) the main menu still comes.
+    if(eGameWidget* const view = window->gameWidget()) {
+        view->setBoard(nullptr);
+        view->deleteLater();
+        window->setGameWidget(nullptr);
+    }
     if(eWorldWidget* const world = window->worldWidget()) {
         world->deleteLater();
         window->setWorldWidget(nullptr);

@@ -206,15 +206,17 @@ TEST_F(eGameMenuLayoutTest, PiecesStandWhereTheInterfaceSizePutsThem) {
         EXPECT_EQ(g->sideCheck()->y(), 239 * k);
         EXPECT_EQ(g->leftToggle()->parent()->x(), 26 * k);
         EXPECT_EQ(g->leftToggle()->parent()->y(), 0);
-        // Pages at (24m, 12m): the panel 65m x 119m under the title, the
-        // grid or the mini-map at 150m.
+        // Pages at (24m, 12m): the panel 65m x 119m under the title (its
+        // frame adds the spacer and the body's spacing, 3g), the grid or
+        // the mini-map at 150m.
         ASSERT_EQ(g->pages().size(), 12u);
         for(size_t i = 0; i < 12; i++) {
             const eMenuPage& p = g->pages()[i];
             EXPECT_EQ(p.widget->x(), 24 * k);
             EXPECT_EQ(p.widget->y(), 12 * k);
             EXPECT_EQ(p.panel->width(), 65 * k);
-            EXPECT_EQ(p.panel->height(), 119 * k);
+            const int g = static_cast<int>(3 * p.panel->interfaceScale());
+            EXPECT_EQ(p.panel->height(), 119 * k + 3 * g);
             EXPECT_EQ(p.panel->y(), p.widget->children()[0]->height());
             EXPECT_EQ(p.widget->children().back()->y(), 150 * k);
         }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "app/egameviewsettings.h"
 #include "app/esavedgame.h"
@@ -20,6 +21,7 @@
 #include "ui/elineedit.h"
 #include "ui/game/earmymenu.h"
 #include "ui/game/eenlistforcesdialog.h"
+#include "ui/game/egamemainmenu.h"
 #include "ui/game/egamemenu.h"
 #include "ui/game/eminimap.h"
 #include "ui/game/etopbarwidget.h"
@@ -413,6 +415,81 @@ TEST_F(GameViewCampaign, SaveAndLoadDialogsTakeOnlyABareName) {
     EXPECT_TRUE(dialogs[0]->deletePending());
     EXPECT_NE(mWindow.currentWidget(), mView);
     mWindow.runDeferredCalls();
+}
+
+TEST_F(GameViewCampaign, AFailedSaveOrLoadKeepsTheDialogOpenWithAMessage) {
+    const auto savedLanguage = languageTexts;
+    languageTexts["save_failed"] = "not saved";
+    languageTexts["load_failed"] = "not loaded";
+    namespace fs = std::filesystem;
+    // The leader's folder is a file: nothing can be written into it.
+    std::string folder = mWindow.saveDirectory();
+    folder.pop_back();
+    fs::create_directories(fs::path(folder).parent_path());
+    { std::ofstream(folder) << "in the way"; }
+    mView->openSaveDialog();
+    eFileWidget* const save = findWidgets<eFileWidget>(mView).at(0);
+    EXPECT_EQ(save->messageLabel(), nullptr);
+    save->nameEdit()->setText("game");
+    clickLeft(save->acceptButton());
+    EXPECT_FALSE(save->deletePending());
+    ASSERT_NE(save->messageLabel(), nullptr);
+    EXPECT_EQ(save->messageLabel()->text(), "not saved");
+    EXPECT_TRUE(save->messageLabel()->isVisible());
+    clickLeft(save->cancelButton());
+    mWindow.runDeferredCalls();
+
+    // A damaged file is not loaded: the dialog and the game stay.
+    fs::remove(folder);
+    fs::create_directories(folder);
+    { std::ofstream(mWindow.saveDirectory() + "damaged.et") << "not a saved game"; }
+    mView->openLoadDialog();
+    eFileWidget* const load = findWidgets<eFileWidget>(mView).at(0);
+    load->nameEdit()->setText("damaged");
+    clickLeft(load->acceptButton());
+    EXPECT_FALSE(load->deletePending());
+    ASSERT_NE(load->messageLabel(), nullptr);
+    EXPECT_EQ(load->messageLabel()->text(), "not loaded");
+    EXPECT_EQ(mWindow.currentWidget(), mView);
+    EXPECT_EQ(mWindow.campaign(), mCampaign);
+    languageTexts = savedLanguage;
+}
+
+TEST_F(GameViewCampaign, TheMenusSaveTakesOnlyABareNameAndCancelKeepsTheMenu) {
+    namespace fs = std::filesystem;
+    eKeyPressEvent escape;
+    escape.key = SDL_SCANCODE_ESCAPE;
+    mView->keyPressEvent(escape);
+    eGameMainMenu* const menu = findWidgets<eGameMainMenu>(mView).at(0);
+    clickLeft(menu->buttons().at(1));
+    eFileWidget* const save = findWidgets<eFileWidget>(mView).at(0);
+    EXPECT_EQ(save->folder(), mWindow.saveDirectory());
+    // Names that would leave the leader's folder write nothing anywhere.
+    for(const char* bad : {"../x", "a/b"}) {
+        save->nameEdit()->setText(bad);
+        clickLeft(save->acceptButton());
+        EXPECT_FALSE(save->deletePending()) << bad;
+    }
+    std::vector<std::string> written;
+    for(const auto& entry : fs::recursive_directory_iterator(mFolder.root())) {
+        const std::string name = entry.path().filename().string();
+        if(name == "x.et" || name == "b.et" || name.find(".tmp") != std::string::npos) {
+            written.push_back(entry.path().string());
+        }
+    }
+    EXPECT_EQ(written, std::vector<std::string>{});
+    // Cancel closes the file dialog; the menu stays open beneath it.
+    clickLeft(save->cancelButton());
+    mWindow.runDeferredCalls();
+    EXPECT_TRUE(findWidgets<eFileWidget>(mView).empty());
+    ASSERT_EQ(findWidgets<eGameMainMenu>(mView).size(), 1u);
+    // A bare name is saved in the leader's folder.
+    clickLeft(menu->buttons().at(1));
+    eFileWidget* const again = findWidgets<eFileWidget>(mView).at(0);
+    again->nameEdit()->setText("x");
+    clickLeft(again->acceptButton());
+    EXPECT_TRUE(again->deletePending());
+    EXPECT_TRUE(fs::exists(mWindow.saveDirectory() + "x.et"));
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "support/agorapalacetestutil.h"
 #include "support/audiorecorder.h"
 #include "ui/editor/eterraineditmenu.h"
+#include "ui/eframedbutton.h"
 #include "ui/emainmenu.h"
 #include "ui/game/egamemainmenu.h"
 #include "ui/game/einfowidget.h"
@@ -118,6 +119,8 @@ TEST_F(GameViewInput, EscapeOpensTheMenuAndQuitLeavesForTheMainMenu) {
     EXPECT_TRUE(findWidgets<eGameMainMenu>(mView).empty());
 
     // Without it: 320 x 360, centred, closable with a right click.
+    mTexts.set(1, 4, "Save").set(1, 3, "Load").set(1, 5, "Leave");
+    languageTexts["resume_game"] = "Resume";
     makeView();
     key(SDL_SCANCODE_ESCAPE);
     auto menus = findWidgets<eGameMainMenu>(mView);
@@ -129,6 +132,22 @@ TEST_F(GameViewInput, EscapeOpensTheMenuAndQuitLeavesForTheMainMenu) {
     EXPECT_EQ(menu->y(), 180);
     ASSERT_TRUE(menu->resumeAction() && menu->saveAction() && menu->loadAction() &&
                 menu->quitAction());
+    // Four framed buttons without underline, centred, with equal gaps of
+    // (height - buttons) / 5 above, between and below them.
+    ASSERT_EQ(menu->buttons().size(), 4u);
+    const std::string texts[4] = {"Resume", "Save", "Load", "Leave"};
+    int sum = 0;
+    for(const eFramedButton* b : menu->buttons()) sum += b->height();
+    const int gap = (360 - sum) / 5;
+    int y = gap;
+    for(size_t i = 0; i < 4; i++) {
+        const eFramedButton* const b = menu->buttons()[i];
+        EXPECT_EQ(b->text(), texts[i]) << i;
+        EXPECT_FALSE(b->underlineOnHover()) << i;
+        EXPECT_EQ(b->x(), (320 - b->width()) / 2) << i;
+        EXPECT_EQ(b->y(), y) << i;
+        y += b->height() + gap;
+    }
     eWidget::dispatchMousePress(mView, mouseAt(10, 10, eMouseButton::right));
     eWidget::dispatchMouseRelease(mView, mouseAt(10, 10, eMouseButton::right));
     mWindow.runDeferredCalls();
@@ -154,10 +173,15 @@ TEST_F(GameViewInput, EscapeOpensTheMenuAndQuitLeavesForTheMainMenu) {
     EXPECT_TRUE(mView->deletePending());
     mWindow.runDeferredCalls();
     mView = nullptr;
-    // Without a kept view quit does nothing at all.
-    eWidget* const current = mWindow.currentWidget();
-    eGameWidget::quitToMainMenu(&mWindow);
-    EXPECT_EQ(mWindow.currentWidget(), current);
+    // Without a kept view (a view that is current but not kept) quit still
+    // leaves for a new main menu.
+    makeView();
+    ASSERT_EQ(mWindow.gameWidget(), nullptr);
+    key(SDL_SCANCODE_ESCAPE);
+    findWidgets<eGameMainMenu>(mView).at(0)->quitAction()();
+    EXPECT_NE(dynamic_cast<eMainMenu*>(mWindow.currentWidget()), nullptr);
+    mWindow.runDeferredCalls();
+    mView = nullptr;
 }
 
 TEST_F(GameViewInput, EscapeWaitsForTheWorkersFirst) {
