@@ -207,8 +207,7 @@ void eGameWidget::paintTile(eTile* tile) {
             tp.drawAt(rx + 0.5, ry - 0.5, *f, 0x40);
         }
     }
-    // Not yet available: wire in here (the bridge tool's preview over
-    // ctx->bridgeTiles in build mode 71).
+    if(ctx->buildMode == eBuildingMode::bridge) paintBridgePreview(tile);
     if(mSelectedObject.get()) paintPatrolGuides();
     if(ctx->editMenuVisible) paintEditorMarkers();
 
@@ -256,8 +255,7 @@ void eGameWidget::paintTile(eTile* tile) {
 
     paintSoldierBanner();
     paintBuilding(tile);
-    // Not yet available: wire in here (the hippodrome crossing preview in
-    // build mode 194).
+    if(static_cast<int>(ctx->buildMode) == 194) paintHippodromeCrossingPreview(tile);
     paintHippodromeCharacters();
     paintMissiles();
 
