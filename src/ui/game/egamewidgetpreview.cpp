@@ -69,12 +69,7 @@ void eGameWidget::paintHippodromeCrossingPreview(eTile* tile) {
     if(!preview.piece) return;
     // The pieces stand at this tile's half altitude.
     const int h = mShowElevation ? tile->altitude() / 2 : 0;
-    ctx->tile = tile;
-    ctx->vx = vx;
-    ctx->vy = vy;
-    ctx->h = h;
-    ctx->rx = vx + 0.5 - h;
-    ctx->ry = vy + 1.5 - h;
+    ctx->setTile(tile, vx, vy, h);
     for(const auto& t : preview.tiles) {
         paintCrossingPiece(t.x, t.y, previewEntry(ctx->buildings->hippodrome, t.entry), preview.found);
     }

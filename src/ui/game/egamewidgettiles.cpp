@@ -158,12 +158,7 @@ void eGameWidget::paintTile(eTile* tile) {
     int vy = 0;
     tilePassViewCoordinates(*tile, *ctx, vx, vy);
     const int h = mShowElevation ? tile->altitude() / 2 : 0;
-    ctx->tile = tile;
-    ctx->vx = vx;
-    ctx->vy = vy;
-    ctx->h = h;
-    ctx->rx = vx + 0.5 - h;
-    ctx->ry = vy + 1.5 - h;
+    ctx->setTile(tile, vx, vy, h);
     const double rx = ctx->rx;
     const double ry = ctx->ry;
     eBuilding* const b = tile->building().get();
@@ -269,12 +264,7 @@ void eGameWidget::paintTile(eTile* tile) {
         }
     }
     // Later painters may have moved on to other tiles.
-    ctx->tile = tile;
-    ctx->vx = vx;
-    ctx->vy = vy;
-    ctx->h = h;
-    ctx->rx = rx;
-    ctx->ry = ry;
+    ctx->setTile(tile, vx, vy, h);
 }
 
 void eGameWidget::paintPenMarker() {
