@@ -21,7 +21,6 @@
 #include "ui/epainter.h"
 #include "ui/game/earmymenu.h"
 #include "ui/game/ebuildpaths.h"
-#include "ui/game/ebuildpreview.h"
 #include "ui/game/eframeboardsteps.h"
 #include "ui/game/egamemenu.h"
 #include "ui/game/egamewidget.h"
