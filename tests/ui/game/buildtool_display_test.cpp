@@ -68,12 +68,12 @@ protected:
         }
         return n;
     }
-    // The images of the frames and buttons of "paneling" shown inside the
+    // The images 60-340 of "paneling" (buttons among them) shown inside the
     // widget's rectangle.
     static std::set<int> panelingIn(const std::vector<uint32_t>& px, const eWidget* w) {
         const SDL_Point p = positionIn(w, nullptr);
         const SDL_Point c{p.x + w->width() / 2, p.y + w->height() / 2};
-        return marksNear(px, c, w->width() / 2, w->height() / 2, "paneling", panelingFrames, 1, 1, 440);
+        return marksNear(px, c, w->width() / 2, w->height() / 2, "paneling", panelingFrames, 1, 60, 340);
     }
     // The title of the message box on show.
     std::string boxTitle() const {
