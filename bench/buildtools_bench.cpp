@@ -15,6 +15,7 @@
 #include "ui/game/ebuildpaths.h"
 #include "ui/game/ebuildpreview.h"
 #include "ui/game/escrubbrushes.h"
+#include "ui/game/eframeboardsteps.h"
 #include "ui/game/egamemenu.h"
 #include "ui/game/egamewidget.h"
 
@@ -163,16 +164,21 @@ void drawPoint(int x, int y, int, int, int, double& px, double& py) {
 // ---- the build preview ----
 
 // One frame's palace preview: 22 palace tiles and two halves made,
-// tested, turned into sprites and dropped.
+// tested, turned into sprites and dropped, with the board's registration
+// off as in the frame; on free ground between the roads (green).
 void BM_PalacePreviewFrame(benchmark::State& state) {
     eBuildBench& b = bench();
-    b.view->setHoverTile(205, 105);
+    b.view->setHoverTile(213, 104);
     for(auto _ : state) {
+        const eBookkeepingPause pause(*b.board);
         std::vector<ePreviewItem> items;
         ePlacementTest test;
-        buildPreview(*b.view, eBuildingMode::palace, 205, 105, items, test);
+        buildPreview(*b.view, eBuildingMode::palace, 213, 104, items, test);
         const bool valid = previewVerdict(items, test);
-        benchmark::DoNotOptimize(previewDraws(*b.view, items, valid, 1, 0, 0, drawPoint));
+        const auto draws = previewDraws(*b.view, items, valid, 1, 0, 0, drawPoint);
+        benchmark::DoNotOptimize(draws);
+        state.counters["pieces"] = static_cast<double>(items.size());
+        state.counters["valid"] = valid;
         dropPreview(items);
     }
 }

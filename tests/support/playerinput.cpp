@@ -75,6 +75,18 @@ void ePlayerInput::click(int x, int y, uint8_t button) {
     pressAndRelease(e, SDL_MOUSEBUTTONUP, e.button.state);
 }
 
+void ePlayerInput::button(int x, int y, bool down, uint8_t button) {
+    SDL_Event e{};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.windowID = SDL_GetWindowID(mWindow.window());
+    e.button.button = button;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.button.x = x;
+    e.button.y = y;
+    push(e);
+    mLoop.runFrame();
+}
+
 void ePlayerInput::click(const eWidget* widget, uint8_t button) {
     const SDL_Point p = centreOf(widget);
     click(p.x, p.y, button);

@@ -23,6 +23,9 @@ public:
     // Moves the pointer there, then presses and releases the button, each
     // in a frame of its own.
     void click(int x, int y, uint8_t button = SDL_BUTTON_LEFT);
+    // A button pressed (down) or released at (x, y) without moving the
+    // pointer, in a frame of its own: with moveTo between them, a drag.
+    void button(int x, int y, bool down, uint8_t button = SDL_BUTTON_LEFT);
     // Clicks the middle of a widget of the current screen's tree.
     void click(const eWidget* widget, uint8_t button = SDL_BUTTON_LEFT);
     // Clicks a widget of a scroll area's content, where the viewport shows

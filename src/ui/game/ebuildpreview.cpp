@@ -669,6 +669,8 @@ eDragMarks dragMarks(eGameWidget& view, eBuildingMode buildMode, bool dragging, 
         marks.b = static_cast<int>(std::count(rows.begin(), rows.end(), 1)) / 2;
         return marks;
     }
+    // The other tools show no drag marks and no counter.
+    marks.counted = false;
     return marks;
 }
 
@@ -720,11 +722,16 @@ eDragMarks agoraMarks(eGameWidget& view, eBuildingMode buildMode, int rotation,
     if(site.empty()) {
         const int a = hover ? hover->halfAltitude() : 0;
         const int half = grand ? 2 : 1;
+        const auto onBoard = [board](int x, int y) { return tileAtXY(board, x, y) != nullptr; };
         for(int x = hx - half; x <= hx + half; x++) {
-            for(int y = hy - 3; y <= hy + 2; y++) put(x, y, 1, a, tileMark, false);
+            for(int y = hy - 3; y <= hy + 2; y++) {
+                if(onBoard(x, y)) put(x, y, 1, a, tileMark, false);
+            }
         }
         const int column = grand ? hx : hx - 1;
-        for(int y = hy - 3; y <= hy + 2; y++) put(column, y, 1, a, strip, false);
+        for(int y = hy - 3; y <= hy + 2; y++) {
+            if(onBoard(column, y)) put(column, y, 1, a, strip, false);
+        }
         return marks;
     }
     const int count = static_cast<int>(site.size());

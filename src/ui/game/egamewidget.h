@@ -432,6 +432,21 @@ public:
     // The building is the patrol building being edited, or a stall of it.
     bool isEditedPatrolBuilding(const eBuilding* building) const;
 
+    // ---- the build tool on the board (egamewidgetpreview.cpp) ----
+    // The bridge tool's sprite on a tile of the frame's bridge route, green
+    // when the bridge can be built, else red.
+    void paintBridgePreview(eTile* tile);
+    // The hippodrome crossing over the hovered straight piece, drawn once
+    // by the piece's front corner tile; red next to a crossing of it.
+    void paintHippodromeCrossingPreview(eTile* tile);
+    // One crossing piece on board tile (x, y) at the painting tile's half
+    // altitude.
+    void paintCrossingPiece(int x, int y, const std::shared_ptr<eTexture>& texture, bool red);
+    // Over the finished board: the road or column route of a drag, the red
+    // bridge where none can be built, the drag and hover marks with their
+    // counters, the agora site and the hover preview, green or red.
+    void paintBuildTool(eTilePaintContext& context);
+
     // ---- what stands on the tiles (egamewidgetobjectpaint.cpp) ----
     // Called by the tile pass; not yet available: fill in here.
     void paintBuilding(eTile* tile);

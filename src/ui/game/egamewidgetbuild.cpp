@@ -122,28 +122,6 @@ void supplyTips(const eBuildRelease& r, int mode) {
     }
 }
 
-// A path tool's walk: from the hovered tile, the directions from the last
-// to the first; a missing tile ends it, the final tile gets one too.
-void walkBuildPath(eTile* t, const std::vector<eOrientation>& path,
-              const std::function<void(eTile*)>& fn) {
-    for(auto it = path.rbegin(); it != path.rend(); ++it) {
-        if(!t) return;
-        fn(t);
-        t = t->neighbour(*it);
-    }
-    if(t) fn(t);
-}
-
-// A bridge tile must be free and belong to the viewed city of the player
-// (water is what it crosses).
-bool bridgeTileOk(const eBuildRelease& r, const eTile* t) {
-    if(!t || t->building()) return false;
-    if(t->cityId() != r.view.viewedCity()) return false;
-    if(r.view.editorMode()) return true;
-    eWorldBoard* const world = r.board.worldBoard();
-    return world && world->cityPlayer(t->cityId()) == r.player;
-}
-
 } // namespace
 
 bool eGameWidget::handleBuildRelease() {
@@ -231,7 +209,9 @@ bool eGameWidget::handleBuildRelease() {
                 }
                 const bool ok = !span.empty() &&
                                 std::all_of(span.begin(), span.end(),
-                                            [&](const eTile* t) { return bridgeTileOk(r, t); });
+                                            [&](const eTile* t) {
+                                                return bridgeTileAllowed(*this, t, r.player);
+                                            });
                 if(ok) {
                     for(eTile* const t : span) {
                         const auto road = newRoad(*board, city);

@@ -21,7 +21,6 @@
 #include "ui/epainter.h"
 #include "ui/game/earmymenu.h"
 #include "ui/game/ebuildpaths.h"
-#include "ui/game/ebuildpreview.h"
 #include "ui/game/eframeboardsteps.h"
 #include "ui/game/egamemenu.h"
 #include "ui/game/egamewidget.h"
@@ -215,6 +214,11 @@ void eGameWidget::paintEvent(ePainter& painter) {
                                                        context.bridgeAlongY) ||
                                         findBridgeSpan(*this, hover, static_cast<eTerrain>(2048),
                                                        context.bridgeTiles, context.bridgeAlongY));
+        // The release lays it only on the player's own free tiles.
+        const int player = humanPlayer();
+        for(const eTile* const t : context.bridgeTiles) {
+            if(!bridgeTileAllowed(*this, t, player)) context.bridgeValid = false;
+        }
     }
 
     // Without the sprites of the zoom (a registry not yet loaded) the
@@ -255,35 +259,8 @@ void eGameWidget::paintEvent(ePainter& painter) {
         }
     }
 
-    // Last the build tool's drag marks and the preview of what a release
-    // would build, green where the site is free, red where not; the
-    // preview's temporary buildings come and go inside the bookkeeping
-    // pause. Not yet available: wire in here (the agora marks).
-    if(context.terrain && context.buildings && context.buildMode != eBuildingMode::none) {
-        const eDrawPointFunction drawPoint = [this](int x, int y, int w, int h, int a, double& px,
-                                                    double& py) { tileDrawPoint(x, y, px, py, w, h, a); };
-        const auto draw = [&tilePainter](const ePreviewDraw& d) {
-            if(!d.plain) {
-                if(d.valid) tilePainter.tint(d.texture, 0, 255, 0);
-                else tilePainter.tint(d.texture, 255, 0, 0);
-            }
-            if(d.alignBottom) tilePainter.drawAt(d.x, d.y, d.texture, 0x20);
-            else tilePainter.drawAtCorner(d.x, d.y, d.texture);
-            if(!d.plain) tilePainter.clearTint(d.texture);
-        };
-        const auto& mark = context.terrain->tileMarker;
-        const eDragMarks marks = dragMarks(*this, context.buildMode, mLeftPressed && mMovedSincePress,
-                                           mZoom, mark, drawPoint);
-        for(const ePreviewDraw& d : marks.draws) draw(d);
-        if(marks.counted) {
-            mPaintContext = &context;
-            if(marks.b < 0) paintCounter(marks.a);
-            else paintPairCounter(marks.a, marks.b);
-            mPaintContext = nullptr;
-        }
-        if(!marks.shown) {
-            const eTile* const hover = tileAtXY(board, mHoverX, mHoverY);
-            paintHoverPreview(*this, mZoom, hover ? hover->halfAltitude() : 0, mark, drawPoint, draw);
-        }
-    }
+    // Last the build tool's marks and the preview of what a release would
+    // build; the preview's temporary buildings come and go inside the
+    // bookkeeping pause.
+    paintBuildTool(context);
 }

@@ -12,6 +12,7 @@
 #include "buildings/agoras/eagoraspace.h"
 #include "buildings/eroad.h"
 #include "buildings/markers/ebanner.h"
+#include "campaign/eworldboard.h"
 #include "ui/game/ebuildpaths.h"
 #include "ui/game/egamewidget.h"
 
@@ -215,6 +216,25 @@ bool findBridgeSpan(const eGameWidget& view, eTile* p, eTerrain t, std::vector<e
     }
     if(!ok) tiles.clear();
     return ok;
+}
+
+void walkBuildPath(eTile* t, const std::vector<eOrientation>& path,
+                   const std::function<void(eTile*)>& fn) {
+    for(auto it = path.rbegin(); it != path.rend(); ++it) {
+        if(!t) return;
+        fn(t);
+        t = t->neighbour(*it);
+    }
+    if(t) fn(t);
+}
+
+bool bridgeTileAllowed(const eGameWidget& view, const eTile* t, int player) {
+    if(!t || t->building()) return false;
+    if(t->cityId() != view.viewedCity()) return false;
+    if(view.editorMode()) return true;
+    const eGameBoard* const board = view.board();
+    const eWorldBoard* const world = board ? board->worldBoard() : nullptr;
+    return world && world->cityPlayer(t->cityId()) == player;
 }
 
 bool isFreeRoad(eTile* tile) {

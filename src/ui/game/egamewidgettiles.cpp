@@ -158,12 +158,7 @@ void eGameWidget::paintTile(eTile* tile) {
     int vy = 0;
     tilePassViewCoordinates(*tile, *ctx, vx, vy);
     const int h = mShowElevation ? tile->altitude() / 2 : 0;
-    ctx->tile = tile;
-    ctx->vx = vx;
-    ctx->vy = vy;
-    ctx->h = h;
-    ctx->rx = vx + 0.5 - h;
-    ctx->ry = vy + 1.5 - h;
+    ctx->setTile(tile, vx, vy, h);
     const double rx = ctx->rx;
     const double ry = ctx->ry;
     eBuilding* const b = tile->building().get();
@@ -207,8 +202,7 @@ void eGameWidget::paintTile(eTile* tile) {
             tp.drawAt(rx + 0.5, ry - 0.5, *f, 0x40);
         }
     }
-    // Not yet available: wire in here (the bridge tool's preview over
-    // ctx->bridgeTiles in build mode 71).
+    if(ctx->buildMode == eBuildingMode::bridge) paintBridgePreview(tile);
     if(mSelectedObject.get()) paintPatrolGuides();
     if(ctx->editMenuVisible) paintEditorMarkers();
 
@@ -256,8 +250,7 @@ void eGameWidget::paintTile(eTile* tile) {
 
     paintSoldierBanner();
     paintBuilding(tile);
-    // Not yet available: wire in here (the hippodrome crossing preview in
-    // build mode 194).
+    if(static_cast<int>(ctx->buildMode) == 194) paintHippodromeCrossingPreview(tile);
     paintHippodromeCharacters();
     paintMissiles();
 
@@ -271,12 +264,7 @@ void eGameWidget::paintTile(eTile* tile) {
         }
     }
     // Later painters may have moved on to other tiles.
-    ctx->tile = tile;
-    ctx->vx = vx;
-    ctx->vy = vy;
-    ctx->h = h;
-    ctx->rx = rx;
-    ctx->ry = ry;
+    ctx->setTile(tile, vx, vy, h);
 }
 
 void eGameWidget::paintPenMarker() {

@@ -52,6 +52,16 @@ struct eTilePaintContext {
     double rx = 0;
     double ry = 0;
     int h = 0;
+    // Makes the tile the one being painted, at view coordinates (vx, vy)
+    // and half altitude h.
+    void setTile(eTile* t, int x, int y, int altitude) {
+        tile = t;
+        vx = x;
+        vy = y;
+        h = altitude;
+        rx = x + 0.5 - altitude;
+        ry = y + 1.5 - altitude;
+    }
 
     // The build tool's route counters of this frame.
     int routeCounterA = 0;

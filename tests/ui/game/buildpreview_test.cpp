@@ -20,6 +20,8 @@
 #include "buildings/production/ehorseranchenclosure.h"
 #include "buildings/services/epalace.h"
 #include "buildings/services/epalacerenderer.h"
+#include "buildings/storage/epier.h"
+#include "buildings/storage/etradepost.h"
 #include "campaign/eaibuild.h"
 #include "textures/etexturecollection.h"
 #include "ui/game/ebuildpreview.h"
@@ -153,6 +155,57 @@ TEST_F(BuildPreview, RanchEnclosureOffsetAndItsPlaceInTheList) {
             EXPECT_EQ(mItems[1 - e].x, 40);
         }
     }
+}
+
+TEST_F(BuildPreview, PierPostOffsetByShoreAndItsPlaceInTheList) {
+    // For each orientation the shore test gives at (40, 20), the water
+    // side and the sea trade post's offset from the pier.
+    struct eShore {
+        int o;
+        bool (*water)(int x, int y);
+        int dx;
+        int dy;
+    };
+    const eShore shores[] = {
+        {0, [](int, int y) { return y <= 19; }, 0, 3},
+        {1, [](int x, int) { return x >= 41; }, -3, 0},
+        {2, [](int, int y) { return y >= 20; }, 0, -3},
+        {3, [](int x, int) { return x <= 40; }, 3, 0},
+    };
+    // (view rotation, orientation) pairs that draw the post first.
+    const bool front[4][4] = {{false, true, true, false},
+                              {true, true, false, false},
+                              {true, false, false, true},
+                              {false, false, true, true}};
+    for(const eShore& s : shores) {
+        for(int x = 30; x <= 50; x++) {
+            for(int y = 10; y <= 30; y++) {
+                at(x, y)->setTerrain(s.water(x, y) ? eTerrain::water : eTerrain::dry);
+            }
+        }
+        int o = -1;
+        ASSERT_TRUE(mView->shoreSite2x2(40, 20, o));
+        ASSERT_EQ(o, s.o);
+        for(int view = 0; view < 4; view++) {
+            SCOPED_TRACE(std::to_string(view) + "/" + std::to_string(s.o));
+            mBoard->setRotation(view);
+            mView->gameMenu()->setBuildMode(eBuildingMode::pier, 1);
+            drop();
+            mView->setHoverTile(40, 20);
+            setRegistration(*mBoard, false);
+            buildPreview(*mView, eBuildingMode::pier, 40, 20, mItems, mTest);
+            setRegistration(*mBoard, true);
+            ASSERT_EQ(mItems.size(), 2u);
+            const size_t p = front[view][s.o] ? 0 : 1;
+            const auto* const post = dynamic_cast<eTradePost*>(mItems[p].building.get());
+            ASSERT_NE(post, nullptr);
+            EXPECT_NE(dynamic_cast<ePier*>(mItems[1 - p].building.get()), nullptr);
+            EXPECT_EQ(mItems[p].x, 40 + s.dx);
+            EXPECT_EQ(mItems[p].y, 20 + s.dy);
+            EXPECT_EQ(std::make_pair(mItems[1 - p].x, mItems[1 - p].y), std::make_pair(40, 20));
+        }
+    }
+    mBoard->setRotation(0);
 }
 
 TEST_F(BuildPreview, PalaceTilesCornersHalvesAndTheOnePalace) {
@@ -440,8 +493,11 @@ TEST_F(BuildPreview, DragMarksAndTheirCounters) {
     m = marks(17, 40, 20, 40, 20, false);
     ASSERT_EQ(m.draws.size(), 2u);
     EXPECT_FALSE(m.draws[0].valid);
-    // Other tools show no hover marks.
+    // Other tools show no hover marks, and a drag of a tool without drag
+    // marks no counter.
     EXPECT_FALSE(marks(37, 40, 20, 40, 20, false).shown);
+    m = marks(70, 40, 20, 44, 22);
+    EXPECT_FALSE(m.shown || m.counted);
 
     // Olive trees on the free fertile tiles only.
     at(41, 21)->setTerrain(eTerrain::dry);

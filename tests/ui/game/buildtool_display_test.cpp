@@ -1,0 +1,217 @@
+// The build tool and the board's messages on the virtual display, driven
+// by the pointer and buttons through the main loop: the palace preview
+// green on free ground and red once the city has one, an erase drag over
+// the palace with its question, and a fire's message box with an urgent
+// message waiting behind it.
+#include <gtest/gtest.h>
+
+#include "board/eboardplayer.h"
+#include "board/eeventdata.h"
+#include "board/eevent.h"
+#include "text/eeventmessages.h"
+#include "ui/ebutton.h"
+#include "ui/edialogs.h"
+#include "ui/elabel.h"
+#include "ui/emessagebox.h"
+#include "gameviewdisplay.h"
+
+namespace {
+
+class BuildToolOnDisplay : public eGameViewOnDisplayTest {
+protected:
+    void SetUp() override {
+        eGameViewOnDisplayTest::SetUp();
+        if(IsSkipped()) return;
+        // The palace's sprites of zoom 1, cut from the packs.
+        setProgramFolderOverride(std::string(GAME_BUILD_DIR) + "/bin/");
+        eGameTextures::buildingTextures[1].loadPalace();
+        setProgramFolderOverride(mDisplay.folder().bin());
+        mSavedMessages = eventMessages;
+
+        eGameBoard& board = makeBoard(40, 80);
+        for(int c = 0; c < board.width(); c++) {
+            for(int r = 0; r < board.height(); r++) board.tileAtCell(c, r)->setCityId(0);
+        }
+        territory();
+        board.boardPlayer(0)->setTreasury(100000);
+        showView();
+        mView->viewTile(at(kX, kY));
+        mLoop->runFrame();
+    }
+    void TearDown() override {
+        eventMessages = mSavedMessages;
+        eGameViewOnDisplayTest::TearDown();
+    }
+
+    eTile* at(int x, int y) const { return tileAtXY(mBoard.get(), x, y); }
+    // Points the pointer at the middle of the tile.
+    void hover(int x, int y) {
+        const SDL_Point p = tileCentre(at(x, y));
+        mInput->moveTo(p.x, p.y);
+        ASSERT_EQ(std::make_pair(mView->hoverX(), mView->hoverY()), std::make_pair(x, y));
+    }
+
+    // The pixels in a box of half sizes (hw, hh) around a point that the
+    // green (0, 255, 0) or the red (255, 0, 0) tint leaves: one colour
+    // channel only.
+    static int tinted(const std::vector<uint32_t>& px, SDL_Point at, int hw, int hh, bool green) {
+        int n = 0;
+        for(int y = std::max(0, at.y - hh); y < std::min(kHeight, at.y + hh); y++) {
+            for(int x = std::max(0, at.x - hw); x < std::min(kWidth, at.x + hw); x++) {
+                const uint32_t p = px[static_cast<size_t>(y) * kWidth + static_cast<size_t>(x)];
+                const int r = (p >> 16) & 0xff;
+                const int g = (p >> 8) & 0xff;
+                const int b = p & 0xff;
+                if(b != 0) continue;
+                if(green ? (r == 0 && g > 20) : (g == 0 && r > 20)) n++;
+            }
+        }
+        return n;
+    }
+    // The images 60-340 of "paneling" (buttons among them) shown inside the
+    // widget's rectangle.
+    static std::set<int> panelingIn(const std::vector<uint32_t>& px, const eWidget* w) {
+        const SDL_Point p = positionIn(w, nullptr);
+        const SDL_Point c{p.x + w->width() / 2, p.y + w->height() / 2};
+        return marksNear(px, c, w->width() / 2, w->height() / 2, "paneling", panelingFrames, 1, 60, 340);
+    }
+    // The title of the message box on show.
+    std::string boxTitle() const {
+        eMessageBox* const box = mView->messageBox();
+        if(!box) return "";
+        for(eLabel* const l : findWidgets<eLabel>(box)) {
+            if(!l->text().empty()) return l->text();
+        }
+        return "";
+    }
+
+    static constexpr int kX = 30;
+    static constexpr int kY = 0;
+    eEventMessages mSavedMessages;
+};
+
+TEST_F(BuildToolOnDisplay, ThePalaceShowsGreenOnFreeGroundAndRedOnceBuilt) {
+    hover(kX, kY);
+    const SDL_Point at0 = tileCentre(at(kX, kY));
+    auto px = shot("buildtool_no_tool");
+    EXPECT_LT(tinted(px, at0, 200, 150, true), 20);
+    EXPECT_LT(tinted(px, at0, 200, 150, false), 20);
+
+    mView->gameMenu()->setBuildMode(eBuildingMode::palace, 0);
+    mInput->frames(1);
+    px = shot("buildtool_palace_green");
+    EXPECT_GT(tinted(px, at0, 200, 150, true), 1000);
+    EXPECT_LT(tinted(px, at0, 200, 150, false), 20);
+
+    // A click builds it; the next site is red, palace tiles and all.
+    mInput->click(at0.x, at0.y);
+    ASSERT_TRUE(mBoard->cityHasPalace(0));
+    mView->gameMenu()->setBuildMode(eBuildingMode::palace, 0);
+    const int farX = kX - 4;
+    const int farY = kY + 4;
+    hover(farX, farY);
+    const SDL_Point at1 = tileCentre(at(farX, farY));
+    ASSERT_TRUE(onBoardArea(at1, 150));
+    px = shot("buildtool_palace_red");
+    EXPECT_GT(tinted(px, at1, 200, 150, false), 1000);
+    EXPECT_LT(tinted(px, at1, 200, 150, true), 20);
+}
+
+TEST_F(BuildToolOnDisplay, AnEraseDragOverThePalaceAsksBeforeItGoes) {
+    mView->gameMenu()->setBuildMode(eBuildingMode::palace, 0);
+    mView->setHoverTile(kX, kY);
+    mView->setPressTile(kX, kY);
+    ASSERT_TRUE(mView->handleBuildRelease());
+    ASSERT_TRUE(mBoard->cityHasPalace(0));
+    mView->gameMenu()->setBuildMode(eBuildingMode::erase, 0);
+    mTexts.set(5, 104, "The palace").set(5, 105, "Erase the palace?");
+
+    // A free tile inside the drag and one outside it; the drag runs from
+    // (kX - 4, kY - 4) over the palace to (kX + 7, kY + 3).
+    const SDL_Point inside = tileCentre(at(kX - 3, kY - 4));
+    const SDL_Point outside = tileCentre(at(kX - 6, kY));
+    const SDL_Point from = tileCentre(at(kX - 4, kY - 4));
+    const SDL_Point to = tileCentre(at(kX + 7, kY + 3));
+    mInput->moveTo(from.x, from.y);
+    mInput->moveTo(from.x + 1, from.y);
+    const auto before = shot("buildtool_erase_before");
+    mInput->button(from.x, from.y, true);
+    mInput->moveTo(to.x, to.y);
+    ASSERT_EQ(std::make_pair(mView->hoverX(), mView->hoverY()), std::make_pair(kX + 7, kY + 3));
+    const auto dragging = shot("buildtool_erase_drag");
+    // The erase mark (255, 175, 175) dims green and blue inside the drag
+    // only.
+    const auto channels = [](uint32_t p) {
+        return std::make_tuple((p >> 16) & 0xff, (p >> 8) & 0xff, p & 0xff);
+    };
+    const auto [r0, g0, b0] = channels(pixel(before, inside));
+    const auto [r1, g1, b1] = channels(pixel(dragging, inside));
+    EXPECT_NEAR(static_cast<double>(r1), r0, 2);
+    EXPECT_NEAR(static_cast<double>(g1), g0 * 175.0 / 255, 3);
+    EXPECT_NEAR(static_cast<double>(b1), b0 * 175.0 / 255, 3);
+    EXPECT_EQ(pixel(dragging, outside), pixel(before, outside));
+
+    // The release asks first; the palace stands until the answer.
+    mInput->button(to.x, to.y, false);
+    const auto questions = findWidgets<eQuestionWidget>(mView);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_TRUE(mView->dialogOpen());
+    EXPECT_TRUE(mBoard->cityHasPalace(0));
+    const auto asking = shot("buildtool_erase_question");
+    // Its accept and cancel buttons (images 124 and 128).
+    const std::set<int> marks = panelingIn(asking, questions[0]);
+    EXPECT_TRUE(marks.count(124));
+    EXPECT_TRUE(marks.count(128));
+    EXPECT_FALSE(panelingIn(dragging, questions[0]).count(124));
+    mInput->click(findWidgets<eAcceptButton>(questions[0]).at(0));
+    mInput->frames(1);
+    EXPECT_FALSE(mBoard->cityHasPalace(0));
+    EXPECT_FALSE(mView->dialogOpen());
+    EXPECT_EQ(at(kX, kY)->building(), nullptr);
+}
+
+TEST_F(BuildToolOnDisplay, AFireBoxAndTheUrgentMessageQueuedAheadOfTheRest) {
+    const auto set = [](eMessageType& m, const char* title, const char* text) {
+        m.title = title;
+        m.text = text;
+    };
+    set(eventMessages.fire, "Fire in the city", "A building burns.");
+    set(eventMessages.collapsedBuilding, "A collapse", "A building fell.");
+    set(eventMessages.plague, "Plague", "The plague has come.");
+    const auto before = shot("message_none");
+    eEventData fire(0, -1);
+    fire.tile = at(kX, kY);
+    mView->handleBoardEvent(eEvent::fire, fire);
+    eEventData collapse(0, -1);
+    mView->handleBoardEvent(eEvent::collapse, collapse);
+    eEventData plague(0, -1);
+    mView->handleBoardEvent(eEvent::plague, plague);
+    ASSERT_NE(mView->messageBox(), nullptr);
+    EXPECT_EQ(boxTitle(), "Fire in the city");
+    ASSERT_EQ(mView->messageQueue().size(), 2u);
+    EXPECT_EQ(mView->messageQueue().front().title, "Plague");
+    mInput->frames(1);
+
+    auto px = shot("message_fire_box");
+    eMessageBox* box = mView->messageBox();
+    // The go-to button (image 64) and the OK button (337).
+    std::set<int> marks = panelingIn(px, box);
+    EXPECT_TRUE(marks.count(64));
+    EXPECT_TRUE(marks.count(337));
+    EXPECT_FALSE(panelingIn(before, box).count(337));
+
+    // A right press closes it: the urgent message is next.
+    const SDL_Point p = ePlayerInput::centreOf(box);
+    mInput->click(p.x, p.y, SDL_BUTTON_RIGHT);
+    mInput->frames(1);
+    ASSERT_NE(mView->messageBox(), nullptr);
+    EXPECT_EQ(boxTitle(), "Plague");
+    px = shot("message_urgent_box");
+    // Without a tile, no go-to button.
+    marks = panelingIn(px, mView->messageBox());
+    EXPECT_TRUE(marks.count(337));
+    EXPECT_FALSE(marks.count(64));
+    EXPECT_EQ(mView->messageQueue().size(), 1u);
+}
+
+} // namespace
