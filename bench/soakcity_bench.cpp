@@ -52,6 +52,8 @@ void BM_SoakCityStep(benchmark::State& state) {
     state.counters["population"] = city.city().population();
     board.waitForWorkers();
 }
-BENCHMARK(BM_SoakCityStep)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->MinTime(10.);
+// The same number of steps at both sizes, so that both cities play the
+// same game time while measured.
+BENCHMARK(BM_SoakCityStep)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(4000);
 
 }

@@ -52,7 +52,8 @@ TEST(SoakCity, TwentyYearsKeepGoodsPeopleAndLinksTrue) {
 namespace {
 
 // A larger board repeats the soak city's layout: every copy of the 100 x
-// 200 board holds the same blocks, and the city has one palace only.
+// 200 board holds the same blocks and nothing more, and the city has one
+// palace only.
 TEST(SoakCityLayout, LargerBoardRepeatsTheCity) {
     eSoakCity::eCounts one;
     {
@@ -66,7 +67,8 @@ TEST(SoakCityLayout, LargerBoardRepeatsTheCity) {
         int once;
         int fourTimes;
     };
-    const eKind kinds[] = {{"elite houses", one.eliteHouses, four.eliteHouses},
+    const eKind kinds[] = {{"common houses", one.commonHouses, four.commonHouses},
+                           {"elite houses", one.eliteHouses, four.eliteHouses},
                            {"farms", one.farms, four.farms},
                            {"workshops", one.workshops, four.workshops},
                            {"stores", one.stores, four.stores},
@@ -77,11 +79,11 @@ TEST(SoakCityLayout, LargerBoardRepeatsTheCity) {
                            {"walls", one.walls, four.walls}};
     for(const eKind& k : kinds) {
         EXPECT_GT(k.once, 0) << k.name;
-        // The blocks across the seams between copies add to the four.
-        EXPECT_GE(k.fourTimes, 4 * k.once) << k.name;
+        // The blocks across the seams between copies and the other copies'
+        // palace blocks stay empty: the same city, four times over.
+        EXPECT_EQ(k.fourTimes, 4 * k.once) << k.name;
     }
-    // The other copies' palace blocks hold houses.
-    EXPECT_GT(four.commonHouses, 4 * one.commonHouses);
+    EXPECT_EQ(four.buildings(), 4 * one.buildings() - 3);
     int palaces = 0;
     for(eBuilding* const b : city.board().buildings()) {
         palaces += b->type() == eBuildingType::palace;

@@ -265,9 +265,12 @@ void eSoakCity::layOut() {
     }
     // A larger board repeats the soak city's own layout: it is tiled by
     // copies of the 100 x 200 board, and a block inside a copy takes the
-    // kind of the block it copies. Only the first copy's palace block takes the palace, the
-    // others take houses; blocks across the seams between copies, and any
-    // board that is no such tiling, take the pattern in order.
+    // kind of the block it copies. Only the first copy's palace block takes
+    // the palace (a city has one), the others stay empty, as do the blocks
+    // across the seams between copies: the larger city holds the soak
+    // city's buildings four times over and nothing more. Any board that is
+    // no such tiling takes the pattern in order.
+    const bool tiled = b->width() % sBaseColumns == 0 && b->height() % sBaseRows == 0;
     const auto base = baseLayout();
     bool palacePlaced = false;
     for(const eBlock& block : wholeBlocks(b->width(), b->height())) {
@@ -286,6 +289,7 @@ void eSoakCity::layOut() {
             }
         }
         if(kind == -2) {
+            if(tiled) continue;
             kind = sPattern[mBlock % sPatternLength];
             mBlock++;
         }
@@ -293,9 +297,8 @@ void eSoakCity::layOut() {
             if(!palacePlaced) {
                 putPalace(block.x0, block.y0);
                 palacePlaced = true;
-                continue;
             }
-            kind = houses;
+            continue;
         }
         fillBlock(kind, block.x0, block.y0);
     }
