@@ -35,8 +35,13 @@ void* operator new(std::size_t n) {
     if(void* const p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
+// The replaced operator new allocates with malloc, so free is the matching
+// release; GCC cannot see that through the replacement and warns.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 
