@@ -29,7 +29,9 @@
 #include "ui/game/etilepaintcontext.h"
 #include "ui/game/etilepainter.h"
 
-namespace {
+// A named namespace: the unity build puts this file beside others with
+// helpers of the same names.
+namespace objectpainttest {
 
 using eKind = eTilePaintOp::eKind;
 using eTex = std::shared_ptr<eTexture>;
@@ -977,4 +979,4 @@ TEST_F(GameViewObjects, PatrolGuidesAreNumberedFromOneAndRedOffTheRoutes) {
     mView->setSelectedObject(nullptr);
 }
 
-} // namespace
+} // namespace objectpainttest
