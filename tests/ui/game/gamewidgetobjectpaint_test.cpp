@@ -62,7 +62,7 @@ public:
     eSpriteCharacter(eGameBoard* board, int type) : eCharacter(board, type) {}
     std::shared_ptr<eTexture> texture(int) const override { return sprite; }
     eOverlay overlay(int) const override { return extra; }
-    eTex sprite = ::sprite();
+    eTex sprite = objectpainttest::sprite();
     eOverlay extra;
 };
 
@@ -72,7 +72,7 @@ public:
     eSpriteMissile(eGameBoard* board, eMissileType type, double x, double y, double z)
         : eMissile(board, type, {{x, y, z}}) {}
     std::shared_ptr<eTexture> texture(int) const override { return sprite; }
-    eTex sprite = ::sprite();
+    eTex sprite = objectpainttest::sprite();
 };
 
 // A view on a board of 20 x 40 tiles whose painters are called one tile at
