@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <random>
+#include <set>
+#include <vector>
 
 #include "ebenchwindow.h"
 #include "app/egameviewsettings.h"
@@ -12,6 +15,11 @@
 #include "board/estdselfref.h"
 #include "board/etile.h"
 #include "buildings/eroad.h"
+#include "buildings/houses/esmallhouse.h"
+#include "characters/actions/ewaitaction.h"
+#include "characters/echaracter.h"
+#include "characters/echaracteractiontype.h"
+#include "characters/echaracterfactory.h"
 #include "campaign/eaibuild.h"
 #include "campaign/eworldboard.h"
 #include "campaign/eworldcity.h"
@@ -35,13 +43,17 @@ void* operator new(std::size_t n) {
     if(void* const p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
-// The replaced operator new allocates with malloc, so free is the matching
-// release; GCC cannot see that through the replacement and warns.
+// The replaced operators pair malloc with free; the compiler, seeing them
+// inlined next to library allocations, would warn of a mismatch.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
 
 namespace {
 
@@ -97,7 +109,9 @@ public:
 
 // One frame of the game view at 1920 x 1080 and the top speed over a 200 x
 // 400 board of one city (a river, a road every tenth row, fog around the
-// city's edge), drawn with the terrain sprites cut from this build's packs.
+// city's edge, 1,500 common houses between the roads and 2,000 walkers on
+// them, placed by a seeded generator), drawn with the sprites cut from this
+// build's packs at the zoom of the argument.
 // Counters: per frame, the five board steps, the view's own work (the same
 // frame without a renderer and with idle steps), the rasteriser (the rest)
 // and the allocations of the view's own work per visible tile.
@@ -130,13 +144,55 @@ void BM_GameViewFrame(benchmark::State& state) {
                                    [&]() { return std::shared_ptr<eBuilding>(newRoad(*board, 0)); }, false, true);
         }
     }
+    // Houses spread over the city in pairs of rows between the roads, then
+    // walkers standing on the roads at seeded places inside their tiles.
+    int houses = 0;
+    for(int y = -148; y < 150 && houses < 1500; y += 10) {
+        for(int row = 0; row < 2 && houses < 1500; row++) {
+            for(int x = 100 + 3 * row; x < 300 && houses < 1500; x += 6) {
+                eTile* const t = tileAtXY(board.get(), x, y + 3 * row);
+                if(!t || t->terrain() != eTerrain::dry) continue;
+                eSmallHouse* house = nullptr;
+                const bool placed = board->placeBuildingAt(x, y + 3 * row, 2, 2, 0, 0, true, [&]() {
+                    auto h = makeSelfRef<eSmallHouse>(board.get(), 0);
+                    house = h.get();
+                    return std::shared_ptr<eBuilding>(h);
+                });
+                if(!placed || !house) continue;
+                house->setPeople(8);
+                houses++;
+            }
+        }
+    }
+    eGameTextures::loadCharacterSheet(eCharacterSpriteSet::healer);
+    std::mt19937 random(7);
+    std::vector<std::shared_ptr<eCharacter>> walkers;
+    std::uniform_int_distribution<int> roadX(100, 299);
+    std::uniform_int_distribution<int> roadY(-15, 14);
+    std::uniform_real_distribution<double> inside(0.05, 0.95);
+    while(walkers.size() < 2000) {
+        eTile* const t = tileAtXY(board.get(), roadX(random), 10 * roadY(random));
+        if(!t || t->buildingType() != eBuildingType::road) continue;
+        auto c = createCharacter(eCharacterType::healer, board.get());
+        c->changeTile(t);
+        c->setX(inside(random));
+        c->setY(inside(random));
+        c->setActionType(eCharacterActionType::walk);
+        auto wait = makeSelfRef<eWaitAction>(c.get());
+        wait->setTime(1 << 30);
+        c->setAction(wait);
+        walkers.push_back(c);
+    }
+
     auto view = std::make_unique<eGameWidget>(window);
     view->setBoard(board.get());
     view->resize(1920, 1080);
     view->initialize();
+    view->setZoom(static_cast<int>(state.range(0)));
     const int zoom = view->zoom();
     eGameTextures::terrainTextures[static_cast<size_t>(zoom)].load();
     eGameTextures::buildingTextures[static_cast<size_t>(zoom)].loadStorage();
+    eGameTextures::buildingTextures[static_cast<size_t>(zoom)].loadCommonHouse();
     board->markTerrainChanged();
     eGameViewSettings settings = view->viewSettings();
     settings.speedIndex = view->maxSpeedIndex();
@@ -144,7 +200,13 @@ void BM_GameViewFrame(benchmark::State& state) {
     view->restoreViewSettings(settings);
     view->viewTile(board->tileAtCell(100, 200));
     int tiles = 0;
-    view->forEachVisibleTile([&tiles](eTile*) { tiles++; });
+    int walkersInView = 0;
+    std::set<const eBuilding*> housesInView;
+    view->forEachVisibleTile([&](eTile* t) {
+        tiles++;
+        walkersInView += static_cast<int>(t->characters().size());
+        if(t->buildingType() == eBuildingType::commonHouse) housesInView.insert(t->building().get());
+    });
 
     SDL_Renderer* const r = window->renderer();
     eTimedSteps steps(*board);
@@ -184,14 +246,20 @@ void BM_GameViewFrame(benchmark::State& state) {
     state.counters["view_ms"] = viewMs / n;
     state.counters["raster_ms"] = frameMs / n - steps.total() / n - viewMs / n;
     state.counters["tiles"] = tiles;
+    state.counters["buildings"] = houses;
+    state.counters["walkers"] = static_cast<double>(walkers.size());
+    state.counters["houses_in_view"] = static_cast<double>(housesInView.size());
+    state.counters["walkers_in_view"] = walkersInView;
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / n;
     state.counters["allocs_per_tile"] = static_cast<double>(allocations) / n / std::max(tiles, 1);
     view.reset();
     window->runDeferredCalls();
+    for(const auto& c : walkers) c->changeTile(nullptr);
+    walkers.clear();
     board.reset();
     eGameTextures::releaseTextures();
 }
-BENCHMARK(BM_GameViewFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_GameViewFrame)->Unit(benchmark::kMillisecond)->Iterations(20)->Arg(1)->Arg(0);
 
 // The view-mode filters over every view, for a building and a character.
 void BM_ViewModeFilters(benchmark::State& state) {

@@ -100,6 +100,8 @@ public:
 
     bool atlantean() const { return mAtlantean; }
     void setAtlantean(bool a) { mAtlantean = a; }
+    // The city's banners carry the second set of tops: Atlantean cities.
+    bool alternativeBanner() const { return mAtlantean; }
     bool armyCalledOut() const { return mArmyCalledOut; }
     void setArmyCalledOut(bool c) { mArmyCalledOut = c; }
 

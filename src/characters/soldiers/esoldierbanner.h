@@ -47,6 +47,10 @@ public:
     int abroadIndex() const { return mAbroadIndex; }
     void setAbroadIndex(int i) { mAbroadIndex = i; }
     bool isSelected() const { return mSelected; }
+    // The flag the banner shows: its id (the picture is chosen modulo the
+    // number of flags); it waves while the company is out.
+    int flagIndex() const { return mId; }
+    bool animated() const { return !mHome; }
     void setSelected(bool s) { mSelected = s; }
     eTile* tile() const { return mTile; }
     int count() const { return mCount; }

@@ -88,8 +88,9 @@ struct eTip {
 // egamewidgetguides.cpp (patrol guide editing and the erase tints),
 // egamewidgetinfo.cpp (the info panels), egamewidgetpaint.cpp (the frame
 // and the board's clock), egamewidgettiles.cpp (the tile pass: ground,
-// markers, layers of a tile) and egamewidgetobjectpaint.cpp (buildings,
-// characters and what else stands on a tile).
+// markers, layers of a tile), egamewidgetbuildingpaint.cpp (buildings)
+// and egamewidgetcharacterpaint.cpp (characters, missiles, banners,
+// guides and markers).
 class eGameWidget : public eMainWidget {
 public:
     // The members at their initial values; builds nothing else.
@@ -447,16 +448,34 @@ public:
     // counters, the agora site and the hover preview, green or red.
     void paintBuildTool(eTilePaintContext& context);
 
-    // ---- what stands on the tiles (egamewidgetobjectpaint.cpp) ----
-    // Called by the tile pass; not yet available: fill in here.
+    // ---- what stands on the tiles (egamewidgetbuildingpaint.cpp,
+    // egamewidgetcharacterpaint.cpp), called by the tile pass ----
+    // The building piece of a tile: hidden by the view, its footprint;
+    // flat, its fire and blessing; else the strip of its sprite and
+    // overlays that the tile's column holds, and on the front corner the
+    // plague, fire, blessing and the advisor view's column or supplies.
     void paintBuilding(eTile* tile);
+    // The blessed or cursed animation of the building at a point.
+    void paintBlessing(const eBuilding& building, double x, double y);
+    // The fire of one burning tile, at the painting tile's half altitude h.
+    void paintFire(eTile* tile, int h);
+    // The advisor view's column or queued supply icons at the draw point.
+    void paintViewModeColumn(const eBuilding& building, double rx, double ry);
+    // The characters of the tile that are large (big) or not, raw at their
+    // sub-tile place; onHippodrome those on a hippodrome's road.
     void paintCharacters(eTile* tile, bool big, bool onHippodrome);
+    // On a hippodrome piece's front corner, its track's characters.
     void paintHippodromeCharacters();
+    // The current tile's missiles other than waves, lava, dust and horses.
     void paintMissiles();
+    // The waves, lava and dust of the tile.
     void paintDisasterMissiles(eTile* tile);
     void paintSoldierBanner();
+    // The guide flag of the edited patrol building on the current tile.
     void paintPatrolGuides();
     void paintEditorMarkers();
+    // Digit n modulo 10 over the current tile's flag.
+    void paintDigit(int n);
 
     // ---- info panels (egamewidgetinfo.cpp) ----
     // Builds, places (centred left of the game menu) and shows the panel
