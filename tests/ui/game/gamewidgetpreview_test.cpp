@@ -199,7 +199,10 @@ TEST_F(GameViewBuildTool, TheCrossingIsDrawnOnceAcrossTheHoveredRowGreenOrRed) {
             }
             if(e < 0) continue;
             if(op.kind == eKind::tint) tint[op.texture] = op.colour;
+            if(op.kind == eKind::clearTint) tint.erase(op.texture);
             if(op.kind != eKind::draw) continue;
+            // Untinted draws of these entries are the piece itself.
+            if(!tint.count(op.texture)) continue;
             EXPECT_EQ(op.flags, 0x24);
             allGreen = allGreen && green(tint[op.texture]);
             allRed = allRed && red(tint[op.texture]);
