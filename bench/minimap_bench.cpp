@@ -53,7 +53,7 @@ struct eMiniMapBenchBoard {
             for(int r = 0; r < 400; r++) {
                 eTile* const t = board->tileAtCell(c, r);
                 t->setCityId(c < 190 ? 0 : -1);
-                t->setScrub(((c * 7 + r * 3) % 10) / 10.0);
+                t->setScrub(((c / 10 + r / 20) % 10) / 10.0);
                 if(c >= 90 && c < 94) t->setTerrain(eTerrain::water);
                 else if((c + r) % 37 == 0) t->setTerrain(eTerrain::forest);
             }
@@ -122,8 +122,13 @@ void BM_MiniMap(benchmark::State& state) {
         SDL_RenderFlush(r);
         return msSince(start);
     };
-    const auto setRenderer = [&map](bool on) {
-        if(on) map.setFillRects({});
+    long rects = 0;
+    const auto setRenderer = [&map, &rects](bool on) {
+        if(on) map.setFillRects([&rects](SDL_Renderer* renderer, const SDL_Color& c, const std::vector<SDL_Rect>& list) {
+            rects += static_cast<long>(list.size());
+            SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRects(renderer, list.data(), static_cast<int>(list.size()));
+        });
         else map.setFillRects([](SDL_Renderer*, const SDL_Color&, const std::vector<SDL_Rect>&) {});
     };
     double full = 0;
@@ -133,6 +138,7 @@ void BM_MiniMap(benchmark::State& state) {
     double ownFrames = 0;
     double ownFrameMax = 0;
     int fills = 0;
+    long fullRects = 0;
     int frameCount = 0;
     for(auto _ : state) {
         for(const bool on : {true, false}) {
@@ -140,7 +146,11 @@ void BM_MiniMap(benchmark::State& state) {
             map.scheduleFullRedraw();
             const double ms = paint();
             (on ? full : ownFull) += ms;
-            if(on) fills = map.lastFillCalls();
+            if(on) {
+                fills = map.lastFillCalls();
+                fullRects = rects;
+            }
+            rects = 0;
         }
         for(const bool on : {true, false}) {
             setRenderer(on);
@@ -166,6 +176,10 @@ void BM_MiniMap(benchmark::State& state) {
     state.counters["own_full_ms"] = ownFull / n;
     state.counters["raster_full_ms"] = (full - ownFull) / n;
     state.counters["fill_calls"] = fills;
+    state.counters["full_rects"] = static_cast<double>(fullRects);
+    SDL_RendererInfo info;
+    SDL_GetRendererInfo(r, &info);
+    state.SetLabel(info.name);
     state.counters["frame_ms"] = frames / std::max(frameCount, 1);
     state.counters["frame_max_ms"] = frameMax;
     state.counters["own_frame_ms"] = ownFrames / std::max(frameCount, 1);

@@ -156,6 +156,18 @@ private:
     // Queues the part of the tile's square at view cell (c, r) that it owns,
     // when its colour differs from the record's.
     void queueTile(eMiniMapCache& cache, const eTile& tile, int c, int r, bool fog);
+    // A run of blocks down one block column, in one colour.
+    struct eColumnRun {
+        uint32_t colour = 0;
+        int x = 0;
+        int y = 0;
+        int h = 0;
+    };
+    // Queues blocks (x, y) to (x, y + h - 1), joined to the open run of
+    // that column's parity when they continue it.
+    void queueColumn(uint32_t colour, int x, int y, int h);
+    void flushRun(eColumnRun& run);
+    // Queues a rectangle of blocks.
     void queueRect(uint32_t colour, int x, int y, int w, int h);
     // Sends the queued rectangles, one call per colour; empties the queues.
     void flushFills(SDL_Renderer* renderer);
@@ -186,5 +198,6 @@ private:
     std::vector<std::pair<uint32_t, std::vector<SDL_Rect>>> mFills;
     std::unordered_map<uint32_t, size_t> mFillIndex;
     size_t mLastFill = 0;
+    eColumnRun mRuns[2];
     int mLastFillCalls = 0;
 };

@@ -195,28 +195,38 @@ void eMiniMap::queueTile(eMiniMapCache& cache, const eTile& tile, int c, int r, 
     // In blocks of half a tile: the square covers blocks (2c + odd, r) to
     // (2c + odd + 1, r + 1). A whole-map drawing in view order (columns,
     // then rows) leaves each block to the last square over it; a block is
-    // the tile's unless that later square's tile exists.
-    const int x = 2 * c;
+    // the tile's unless that later square's tile exists. Block column 2c
+    // goes to the even rows, two blocks each; block column 2c + 1 to every
+    // row, one block each: runs down those columns are joined.
+    const bool below = !drawnAt(c, r + 1);
     if(r % 2 == 0) {
-        if(!drawnAt(c, r + 1)) {
-            queueRect(colour, x, r, 2, 2);
-        } else {
-            queueRect(colour, x, r, 2, 1);
-            queueRect(colour, x, r + 1, 1, 1);
-        }
+        queueColumn(colour, 2 * c, r, 2);
+        queueColumn(colour, 2 * c + 1, r, below ? 2 : 1);
         return;
     }
-    const bool below = !drawnAt(c, r + 1);
+    queueColumn(colour, 2 * c + 1, r, below ? 2 : 1);
+    // The next block column belongs to the next column's even rows; only
+    // where they are missing (at the map's edges) is it this tile's.
     const bool aboveRight = !drawnAt(c + 1, r - 1);
     const bool belowRight = !drawnAt(c + 1, r + 1);
-    if(below && aboveRight && belowRight) {
-        queueRect(colour, x + 1, r, 2, 2);
+    if(aboveRight || belowRight) {
+        queueRect(colour, 2 * c + 2, aboveRight ? r : r + 1, 1, aboveRight && belowRight ? 2 : 1);
+    }
+}
+
+void eMiniMap::queueColumn(uint32_t colour, int x, int y, int h) {
+    eColumnRun& run = mRuns[x % 2];
+    if(run.h > 0 && run.colour == colour && run.x == x && run.y + run.h == y) {
+        run.h += h;
         return;
     }
-    queueRect(colour, x + 1, r, aboveRight ? 2 : 1, 1);
-    if(below && belowRight) queueRect(colour, x + 1, r + 1, 2, 1);
-    else if(below) queueRect(colour, x + 1, r + 1, 1, 1);
-    else if(belowRight) queueRect(colour, x + 2, r + 1, 1, 1);
+    flushRun(run);
+    run = {colour, x, y, h};
+}
+
+void eMiniMap::flushRun(eColumnRun& run) {
+    if(run.h > 0) queueRect(run.colour, run.x, run.y, 1, run.h);
+    run.h = 0;
 }
 
 void eMiniMap::queueRect(uint32_t colour, int x, int y, int w, int h) {
@@ -233,6 +243,7 @@ void eMiniMap::queueRect(uint32_t colour, int x, int y, int w, int h) {
 }
 
 void eMiniMap::flushFills(SDL_Renderer* renderer) {
+    for(eColumnRun& run : mRuns) flushRun(run);
     mLastFillCalls = 0;
     for(auto& [colour, rects] : mFills) {
         if(rects.empty()) continue;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -314,9 +315,15 @@ TEST_F(MiniMap, AChangedTileIsDrawnWhereTileAtViewShowsIt) {
                     paint();
                     ASSERT_EQ(fills.size(), 1u) << c << "," << r;
                     EXPECT_EQ(fills[0].first.r, 255);
-                    const SDL_Rect& first = fills[0].second.front();
-                    EXPECT_EQ(first.x, 2 * c + r % 2) << c << "," << r;
-                    EXPECT_EQ(first.y, r) << c << "," << r;
+                    // The square's top left block is the tile's own.
+                    int left = 1 << 20;
+                    int top = 1 << 20;
+                    for(const SDL_Rect& rect : fills[0].second) {
+                        left = std::min(left, rect.x);
+                        top = std::min(top, rect.y);
+                    }
+                    EXPECT_EQ(left, 2 * c + r % 2) << c << "," << r;
+                    EXPECT_EQ(top, r) << c << "," << r;
                     tile->setTerrain(eTerrain::dry);
                     mMap->addChangedTiles({tile});
                     paint();
