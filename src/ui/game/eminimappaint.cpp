@@ -96,9 +96,10 @@ void eMiniMap::paintEvent(ePainter& painter) {
     const int y0 = painter.y();
     {
         eRendererState state(renderer);
-        SDL_Rect clip{x0, y0, w, h};
+        const SDL_Rect area{x0, y0, w, h};
+        SDL_Rect clip = area;
         // Inside a clipped parent the parent's clip holds too.
-        if(state.clipped() && !SDL_IntersectRect(&clip, &state.clip(), &clip)) clip = {x0, y0, 0, 0};
+        if(state.clipped() && !SDL_IntersectRect(&area, &state.clip(), &clip)) clip = {x0, y0, 0, 0};
         SDL_RenderSetClipRect(renderer, &clip);
         if(clip.w > 0 && clip.h > 0) {
             cache.texture->render(renderer, x0 + w / 2 + mOffsetX - mCenterX,
