@@ -62,6 +62,24 @@ bool eTexture::load(SDL_Renderer* renderer, SDL_Surface* surface) {
     return true;
 }
 
+bool eTexture::createTarget(SDL_Renderer* renderer, int width, int height) {
+    if(mTex) SDL_DestroyTexture(mTex);
+    mTex = nullptr;
+    mWidth = 0;
+    mHeight = 0;
+    if(!renderer || width <= 0 || height <= 0) return false;
+    mTex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET,
+                             width, height);
+    if(!mTex) {
+        printf("Unable to create a render target! SDL Error: %s\n", SDL_GetError());
+        return false;
+    }
+    SDL_SetTextureBlendMode(mTex, SDL_BLENDMODE_BLEND);
+    mWidth = width;
+    mHeight = height;
+    return true;
+}
+
 void textStyleColours(int style, SDL_Color& text, SDL_Color& shadow) {
     switch(style) {
     case 1: text = {0, 0, 33, 255}; shadow = {140, 210, 247, 255}; return;

@@ -59,6 +59,11 @@ public:
     // a message, when rendering fails; the texture then draws nothing.
     bool loadText(SDL_Renderer* renderer, const std::string& text, int style,
                   TTF_Font* font, int wrapWidth, eAlignment alignment);
+    // Makes the texture a root holding a new render target of width x
+    // height, RGBA8888, drawn with alpha blending, its pixels undefined.
+    // False, after a message, when the renderer refuses it; the texture
+    // then holds nothing.
+    bool createTarget(SDL_Renderer* renderer, int width, int height);
 
     // Draws the texture unscaled with its top-left corner at (x, y),
     // mirrored when flip is set and always when it is a mirror.
