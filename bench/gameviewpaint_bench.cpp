@@ -9,6 +9,7 @@
 #include <set>
 #include <vector>
 
+#include "emssince.h"
 #include "ebenchwindow.h"
 #include "app/egameviewsettings.h"
 #include "board/egameboard.h"
@@ -56,12 +57,6 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 #endif
 
 namespace {
-
-using eClock = std::chrono::steady_clock;
-
-double msSince(eClock::time_point start) {
-    return std::chrono::duration<double, std::milli>(eClock::now() - start).count();
-}
 
 // The board's steps, each timed.
 class eTimedSteps final : public eFrameBoardSteps {

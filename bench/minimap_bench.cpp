@@ -7,6 +7,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "emssince.h"
 #include "ebenchwindow.h"
 #include "board/egameboard.h"
 #include "board/estdselfref.h"
@@ -21,12 +22,6 @@
 #include "ui/game/eminimap.h"
 
 namespace {
-
-using eClock = std::chrono::steady_clock;
-
-double msSince(eClock::time_point start) {
-    return std::chrono::duration<double, std::milli>(eClock::now() - start).count();
-}
 
 class eBenchWalker final : public eCharacter {
 public:
