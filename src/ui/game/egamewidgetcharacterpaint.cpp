@@ -52,24 +52,6 @@ double characterAltitude(const eTile* tile, bool shown) {
     return e;
 }
 
-// The tile's lower-left and lower-right edge neighbours on screen.
-eTile* lowerLeftLink(int rotation, const eTile* tile) {
-    switch(rotation) {
-    case 1: return tile->bottomRight();
-    case 2: return tile->topRight();
-    case 3: return tile->topLeft();
-    default: return tile->bottomLeft();
-    }
-}
-eTile* lowerRightLink(int rotation, const eTile* tile) {
-    switch(rotation) {
-    case 1: return tile->topRight();
-    case 2: return tile->topLeft();
-    case 3: return tile->bottomLeft();
-    default: return tile->bottomRight();
-    }
-}
-
 // The character's own place inside the tile turned to the view axes.
 void viewSubTile(int rotation, double dx, double dy, double& ox, double& oy) {
     switch(rotation) {

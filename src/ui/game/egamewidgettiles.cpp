@@ -101,6 +101,24 @@ eTile* upperRightLink(int rotation, const eTile* tile) {
     }
 }
 
+eTile* lowerLeftLink(int rotation, const eTile* tile) {
+    switch(rotation) {
+    case 1: return tile->bottomRight();
+    case 2: return tile->topRight();
+    case 3: return tile->topLeft();
+    default: return tile->bottomLeft();
+    }
+}
+
+eTile* lowerRightLink(int rotation, const eTile* tile) {
+    switch(rotation) {
+    case 1: return tile->topRight();
+    case 2: return tile->topLeft();
+    case 3: return tile->bottomLeft();
+    default: return tile->bottomRight();
+    }
+}
+
 bool lowerNeighboursFlat(int rotation, const eTile* tile) {
     eTile* lowerLeft = nullptr;
     eTile* lowerRight = nullptr;

@@ -71,9 +71,11 @@ struct eTilePaintContext {
 // Both tiles below the tile on screen are missing or carry a flat
 // building (or none) in the view rotation.
 bool lowerNeighboursFlat(int rotation, const eTile* tile);
-// The tile's upper-left and upper-right edge neighbours on screen.
+// The tile's upper-left, upper-right, lower-left and lower-right edge neighbours on screen.
 eTile* upperLeftLink(int rotation, const eTile* tile);
 eTile* upperRightLink(int rotation, const eTile* tile);
+eTile* lowerLeftLink(int rotation, const eTile* tile);
+eTile* lowerRightLink(int rotation, const eTile* tile);
 // The tile lies in the last rows (or columns) of the view, next to the
 // screen's lower edge, where no tile in front draws its characters.
 bool nearLowerEdge(int rotation, const eTile* tile, int width, int height);
