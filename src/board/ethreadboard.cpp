@@ -117,6 +117,12 @@ void eThreadBoard::loadTile(const eTile* t) {
     mTilesCopied++;
 }
 
+void eThreadBoard::loadChanges(const eTile* t, eThreadTile* tt, uint8_t changes) {
+    tt->load(*t, changes);
+    if(changes & eTileChangeLog::buildingChange) noteGoods(tt);
+    mTilesCopied++;
+}
+
 void eThreadBoard::noteGoods(eThreadTile* tt) {
     const size_t i = static_cast<size_t>(tt - mTiles.data());
     int& place = mGoodsPlace[i];
@@ -256,12 +262,39 @@ void eThreadBoard::refreshCity(eBoardCity* city, bool slopes) {
         }
     }
     const eCityId id = city->id();
-    for(int64_t p = mLogPosition; p < changes.end(); p++) {
-        const eTile* const t = changes.at(p);
+    const int64_t end = changes.end();
+    // Entries name their tiles' cells in a grid of the log's row count.
+    const bool cells = changes.rows() == mRows;
+    const size_t count = mTiles.size();
+    // The live tiles and their copies lie all over memory: both are asked
+    // for a few entries ahead, so that their loads overlap.
+    constexpr int64_t ahead = 8;
+    const auto prefetch = [&](int64_t p) {
+        const eTileChangeLog::eEntry& e = changes.at(p);
+        if(!e.changes) return;
+        __builtin_prefetch(e.tile);
+        if(e.changes & eTileChangeLog::charactersChange) {
+            __builtin_prefetch(&e.tile->characters());
+        }
+        if(e.changes & eTileChangeLog::buildingChange) __builtin_prefetch(&e.tile->building());
+        if(cells && e.cell < count) {
+            const char* const tt = reinterpret_cast<const char*>(&mTiles[e.cell]);
+            __builtin_prefetch(tt, 1);
+            __builtin_prefetch(tt + sizeof(eThreadTile) - 1, 1);
+        }
+    };
+    for(int64_t p = mLogPosition; p < std::min(end, mLogPosition + ahead); p++) prefetch(p);
+    for(int64_t p = mLogPosition; p < end; p++) {
+        if(p + ahead < end) prefetch(p + ahead);
         // A tile listed again later in the range is taken once, at its
-        // last entry: the copy reads its current state either way.
-        if(!t || t->changeLogPosition() > p || t->cityId() != id) continue;
-        loadTile(t);
+        // last entry, with the parts of both: the copy reads its current
+        // state either way.
+        const eTileChangeLog::eEntry& e = changes.at(p);
+        if(!e.changes) continue;
+        const eTile* const t = e.tile;
+        if(!t || t->cityId() != id) continue;
+        eThreadTile* const tt = cells && e.cell < count ? &mTiles[e.cell] : cellOf(t);
+        if(tt) loadChanges(t, tt, e.changes);
     }
 }
 
@@ -318,8 +351,9 @@ void eThreadBoard::refreshGroups(eBoardCity* city, int groups) {
     }
     const eCityId id = city->id();
     for(int64_t p = start; p < end; p++) {
-        const eTile* const t = changes.at(p);
-        if(!t || t->changeLogPosition() > p) continue;
+        const eTileChangeLog::eEntry& e = changes.at(p);
+        const eTile* const t = e.tile;
+        if(!t || !e.changes) continue;
         const int in = groupsOf(t, id, logGroups);
         if(!in) continue;
         // Taken when one of its groups has not read this entry yet.
@@ -327,6 +361,8 @@ void eThreadBoard::refreshGroups(eBoardCity* city, int groups) {
         for(int g = in; g && !behind; g &= g - 1) {
             behind = mGroupPositions[groupIndex(g & -g)] <= p;
         }
+        // The whole tile: it may have joined the group since the group's
+        // last refresh, with other parts changed before.
         if(behind) loadTile(t);
     }
     for(const int g : sListGroups) {
