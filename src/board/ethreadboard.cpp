@@ -262,39 +262,13 @@ void eThreadBoard::refreshCity(eBoardCity* city, bool slopes) {
         }
     }
     const eCityId id = city->id();
-    const int64_t end = changes.end();
-    // Entries name their tiles' cells in a grid of the log's row count.
-    const bool cells = changes.rows() == mRows;
-    const size_t count = mTiles.size();
-    // The live tiles and their copies lie all over memory: both are asked
-    // for a few entries ahead, so that their loads overlap.
-    constexpr int64_t ahead = 8;
-    const auto prefetch = [&](int64_t p) {
-        const eTileChangeLog::eEntry& e = changes.at(p);
-        if(!e.changes) return;
-        __builtin_prefetch(e.tile);
-        if(e.changes & eTileChangeLog::charactersChange) {
-            __builtin_prefetch(&e.tile->characters());
-        }
-        if(e.changes & eTileChangeLog::buildingChange) __builtin_prefetch(&e.tile->building());
-        if(cells && e.cell < count) {
-            const char* const tt = reinterpret_cast<const char*>(&mTiles[e.cell]);
-            __builtin_prefetch(tt, 1);
-            __builtin_prefetch(tt + sizeof(eThreadTile) - 1, 1);
-        }
-    };
-    for(int64_t p = mLogPosition; p < std::min(end, mLogPosition + ahead); p++) prefetch(p);
-    for(int64_t p = mLogPosition; p < end; p++) {
-        if(p + ahead < end) prefetch(p + ahead);
+    for(int64_t p = mLogPosition; p < changes.end(); p++) {
         // A tile listed again later in the range is taken once, at its
         // last entry, with the parts of both: the copy reads its current
         // state either way.
         const eTileChangeLog::eEntry& e = changes.at(p);
-        if(!e.changes) continue;
-        const eTile* const t = e.tile;
-        if(!t || t->cityId() != id) continue;
-        eThreadTile* const tt = cells && e.cell < count ? &mTiles[e.cell] : cellOf(t);
-        if(tt) loadChanges(t, tt, e.changes);
+        if(!e.changes || !e.tile || e.tile->cityId() != id) continue;
+        if(eThreadTile* const tt = cellOf(e.tile)) loadChanges(e.tile, tt, e.changes);
     }
 }
 

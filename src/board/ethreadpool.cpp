@@ -30,7 +30,6 @@ void eThreadPool::initialize(int columns, int rows) {
     rows = std::max(rows, 0);
     mColumns = columns;
     mRows = rows;
-    mTileChanges.setRows(rows);
     if(mThreads.empty()) {
         const unsigned hw = mHardwareConcurrency ? mHardwareConcurrency
                                                  : std::thread::hardware_concurrency();

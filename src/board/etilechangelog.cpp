@@ -16,6 +16,5 @@ void eTileChangeLog::add(eTile* tile, uint8_t changes) {
         last.changes = 0;
     }
     tile->setChangeLogPosition(end());
-    const int64_t cell = int64_t(tile->column()) * mRows + tile->row();
-    mEntries.push_back({tile, static_cast<uint32_t>(cell), changes});
+    mEntries.push_back({tile, changes});
 }

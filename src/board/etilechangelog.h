@@ -38,19 +38,11 @@ public:
 
     struct eEntry {
         eTile* tile = nullptr;
-        // The tile's grid cell, column * rows + row for the rows given to
-        // setRows: a copy of that many rows finds its own tile without
-        // reading the live one.
-        uint32_t cell = 0;
         // eChange bits; 0 for an entry taken over by a later one.
         uint8_t changes = 0;
     };
 
     void add(eTile* tile, uint8_t changes);
-
-    // The grid's row count, by which entries name their cells.
-    void setRows(int rows) { mRows = rows; }
-    int rows() const { return mRows; }
 
     // The first position still listed and the position after the last.
     int64_t begin() const { return mBegin; }
@@ -91,7 +83,6 @@ private:
     // Entries before mFirst are dropped; mEntries[mFirst] is at mBegin.
     size_t mFirst = 0;
     int64_t mBegin = 0;
-    int mRows = 0;
     // The end of the log when a copy last read it.
     mutable int64_t mRead = 0;
 };
