@@ -117,6 +117,12 @@ void eThreadBoard::loadTile(const eTile* t) {
     mTilesCopied++;
 }
 
+void eThreadBoard::loadChanges(const eTile* t, eThreadTile* tt, uint8_t changes) {
+    tt->load(*t, changes);
+    if(changes & eTileChangeLog::buildingChange) noteGoods(tt);
+    mTilesCopied++;
+}
+
 void eThreadBoard::noteGoods(eThreadTile* tt) {
     const size_t i = static_cast<size_t>(tt - mTiles.data());
     int& place = mGoodsPlace[i];
@@ -257,11 +263,12 @@ void eThreadBoard::refreshCity(eBoardCity* city, bool slopes) {
     }
     const eCityId id = city->id();
     for(int64_t p = mLogPosition; p < changes.end(); p++) {
-        const eTile* const t = changes.at(p);
         // A tile listed again later in the range is taken once, at its
-        // last entry: the copy reads its current state either way.
-        if(!t || t->changeLogPosition() > p || t->cityId() != id) continue;
-        loadTile(t);
+        // last entry, with the parts of both: the copy reads its current
+        // state either way.
+        const eTileChangeLog::eEntry& e = changes.at(p);
+        if(!e.changes || !e.tile || e.tile->cityId() != id) continue;
+        if(eThreadTile* const tt = cellOf(e.tile)) loadChanges(e.tile, tt, e.changes);
     }
 }
 
@@ -318,8 +325,9 @@ void eThreadBoard::refreshGroups(eBoardCity* city, int groups) {
     }
     const eCityId id = city->id();
     for(int64_t p = start; p < end; p++) {
-        const eTile* const t = changes.at(p);
-        if(!t || t->changeLogPosition() > p) continue;
+        const eTileChangeLog::eEntry& e = changes.at(p);
+        const eTile* const t = e.tile;
+        if(!t || !e.changes) continue;
         const int in = groupsOf(t, id, logGroups);
         if(!in) continue;
         // Taken when one of its groups has not read this entry yet.
@@ -327,6 +335,8 @@ void eThreadBoard::refreshGroups(eBoardCity* city, int groups) {
         for(int g = in; g && !behind; g &= g - 1) {
             behind = mGroupPositions[groupIndex(g & -g)] <= p;
         }
+        // The whole tile: it may have joined the group since the group's
+        // last refresh, with other parts changed before.
         if(behind) loadTile(t);
     }
     for(const int g : sListGroups) {

@@ -115,7 +115,10 @@ private:
     void link();
     // The thread tile at the live tile's cell, or null.
     eThreadTile* cellOf(const eTile* t);
+    // The whole tile.
     void loadTile(const eTile* t);
+    // The parts of the tile named by the changes (eTileChangeLog::eChange).
+    void loadChanges(const eTile* t, eThreadTile* tt, uint8_t changes);
     // Lists or unlists a tile just loaded in the goods tiles.
     void noteGoods(eThreadTile* tt);
     void rebuildSanctuaries(eBoardCity* city);

@@ -6,7 +6,7 @@
 // tile predicates read. Loading from a live character takes its type,
 // action type, both city ids, busy flag and hit points; the rest keeps the
 // defaults. Copying one thread character copies every field.
-class eThreadCharacter : public eCharacterBase {
+class eThreadCharacter final : public eCharacterBase {
 public:
     eThreadCharacter() : eCharacterBase(0) {}
     explicit eThreadCharacter(const eCharacterBase& src) : eCharacterBase(src.type()) {

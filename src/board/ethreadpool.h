@@ -101,10 +101,11 @@ public:
     // Tiles the main thread has copied into the workers' copies so far.
     int64_t tilesCopied() const;
 
-    // A board tile's copied state changed: the copies take it again at
-    // their next refresh (main thread).
-    void tileChanged(eTile* tile) {
-        if(mTrackTileChanges) mTileChanges.add(tile);
+    // A part of a board tile's copied state changed (eTileChangeLog::eChange
+    // bits): the copies take that part again at their next refresh (main
+    // thread).
+    void tileChanged(eTile* tile, uint8_t changes) {
+        if(mTrackTileChanges) mTileChanges.add(tile, changes);
     }
     // False while the board deletes tiles (see beginTileRemoval).
     bool tracksTileChanges() const { return mTrackTileChanges; }

@@ -44,22 +44,28 @@ void eThreadTile::loadSlopes(const eTile& src) {
     setElevationEdge(src.elevationEdge());
 }
 
-void eThreadTile::load(const eTile& src) {
-    setBusy(src.busy());
-    setResource(std::clamp(src.resource(), 0, 100));
-    setTerrain(src.terrain());
+void eThreadTile::load(const eTile& src, uint8_t changes) {
+    if(changes & eTileChangeLog::groundChange) {
+        setBusy(src.busy());
+        setResource(std::clamp(src.resource(), 0, 100));
+        setTerrain(src.terrain());
+    }
+    if(changes & eTileChangeLog::charactersChange) {
+        // The characters are loaded over the copies the tile holds
+        // already: most tiles listed again hold as many characters as
+        // before.
+        size_t n = 0;
+        for(const auto& c : src.characters()) {
+            if(!c) continue;
+            if(n < mCharacters.size()) mCharacters[n].load(*c);
+            else mCharacters.emplace_back(*c);
+            n++;
+        }
+        if(n < mCharacters.size()) mCharacters.resize(n);
+    }
+    if(!(changes & eTileChangeLog::buildingChange)) return;
     const auto& b = src.building();
     mOnFire = b && b->isOnFire();
-    // The characters are loaded over the copies the tile holds already:
-    // most tiles listed again hold as many characters as before.
-    size_t n = 0;
-    for(const auto& c : src.characters()) {
-        if(!c) continue;
-        if(n < mCharacters.size()) mCharacters[n].load(*c);
-        else mCharacters.emplace_back(*c);
-        n++;
-    }
-    if(n < mCharacters.size()) mCharacters.resize(n);
     if(b) {
         // Most tiles listed again keep their building's record.
         const auto& record = b->copyRecord();

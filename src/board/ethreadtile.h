@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "board/etilebase.h"
+#include "board/etilechangelog.h"
 #include "board/ethreadbuilding.h"
 #include "board/ethreadcharacter.h"
 
@@ -36,9 +37,11 @@ public:
     // urchin, city, slope flags), then the refresh below (main thread).
     void loadFull(const eTile& src);
     // The fields that change during play: busy, resource (clamped to
-    // 0..100), terrain, the on-fire flag, the characters in order and the
-    // building's record (main thread).
-    void load(const eTile& src);
+    // 0..100) and terrain (groundChange), the on-fire flag and the
+    // building's record (buildingChange), the characters in order
+    // (charactersChange); only the parts named by the changes
+    // (eTileChangeLog::eChange bits). Main thread.
+    void load(const eTile& src, uint8_t changes = eTileChangeLog::allChanges);
     // The slope flags, which change only with altitudes.
     void loadSlopes(const eTile& src);
 

@@ -64,11 +64,11 @@ void eTile::setTerrain(eTerrain terrain) {
     const bool changed = terrain != this->terrain();
     eTileBase::setTerrain(terrain);
     mDirty = true;
-    if(changed) copiesChanged();
+    if(changed) copiesChanged(eTileChangeLog::groundChange);
 }
 
-void eTile::copiesChanged() {
-    if(mBoard) mBoard->threadPool().tileChanged(this);
+void eTile::copiesChanged(uint8_t changes) {
+    if(mBoard) mBoard->threadPool().tileChanged(this, changes);
 }
 
 void eTile::setMinedLevel(int level) {
@@ -380,7 +380,7 @@ void eTile::setBuilding(const std::shared_ptr<eBuilding>& building) {
     mBuilding = building;
     mBuildingType = building ? building->type() : eBuildingType::noBuilding;
     mDirty = true;
-    copiesChanged();
+    copiesChanged(eTileChangeLog::buildingChange);
     // The workers' copies of the tile's city take the tile again at their
     // next task: an erased building leaves its tiles long before it is
     // deleted and unregistered.

@@ -8,6 +8,7 @@
 
 #include "board/estdpointer.h"
 #include "board/etilebase.h"
+#include "board/etilechangelog.h"
 
 class eGameBoard;
 class eTexture;
@@ -162,8 +163,9 @@ public:
     int64_t changeLogPosition() const { return mChangeLogPosition; }
     void setChangeLogPosition(int64_t position) { mChangeLogPosition = position; }
     // Tells the workers' copies to take the tile again at their next
-    // refresh: what stands on it or its building's state changed.
-    void copiesChanged();
+    // refresh: what stands on it or its building's state changed. The
+    // changes name the parts that changed (eTileChangeLog::eChange bits).
+    void copiesChanged(uint8_t changes = eTileChangeLog::allChanges);
 
     bool dirty() const { return mDirty; }
     void setDirty(bool dirty) { mDirty = dirty; }
@@ -206,7 +208,7 @@ public:
     }
 
 protected:
-    void copiedStateChanged() override { copiesChanged(); }
+    void copiedStateChanged() override { copiesChanged(eTileChangeLog::groundChange); }
 
 private:
     // The fields the passes over every tile of a load and a save read or

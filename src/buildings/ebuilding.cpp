@@ -114,7 +114,7 @@ void eBuilding::copiesChanged() {
     eGameBoard* const board = getBoard();
     // Not while the board deletes its tiles: they may be gone already.
     if(!board || !board->threadPool().tracksTileChanges()) return;
-    for(eTile* const t : mUnderTiles) t->copiesChanged();
+    for(eTile* const t : mUnderTiles) t->copiesChanged(eTileChangeLog::buildingChange);
 }
 
 void eBuilding::erase() {

@@ -56,18 +56,18 @@ void eCharacter::placeOnTile(eTile* tile, bool front) {
     if(!self) return;
     if(mTile) {
         eraseFirst(mTile->characters(), self);
-        mTile->copiesChanged();
+        mTile->copiesChanged(eTileChangeLog::charactersChange);
     }
     mTile = tile;
     if(!tile) return;
-    tile->copiesChanged();
+    tile->copiesChanged(eTileChangeLog::charactersChange);
     auto& list = tile->characters();
     if(front) list.insert(list.begin(), self);
     else list.push_back(self);
 }
 
 void eCharacter::copiedStateChanged() {
-    if(mTile) mTile->copiesChanged();
+    if(mTile) mTile->copiesChanged(eTileChangeLog::charactersChange);
 }
 
 void eCharacter::changeTile(eTile* tile, bool front) {
