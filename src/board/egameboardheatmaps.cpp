@@ -36,16 +36,16 @@ int boardHeatRange() {
 
 // More separate changed areas than this before the next rating: the whole
 // map is rated instead.
-constexpr size_t sMaxAreas = 8;
+constexpr size_t sMaxHeatAreas = 8;
 // A changed rectangle beyond this (a damaged footprint) rates the whole map.
-constexpr int sFar = 1 << 20;
+constexpr int sFarHeatArea = 1 << 20;
 
-bool touches(const SDL_Rect& a, const SDL_Rect& b, int gap) {
+bool heatAreasMeet(const SDL_Rect& a, const SDL_Rect& b, int gap) {
     return a.x - gap <= b.x + b.w && b.x <= a.x + a.w + gap &&
            a.y - gap <= b.y + b.h && b.y <= a.y + a.h + gap;
 }
 
-SDL_Rect united(const SDL_Rect& a, const SDL_Rect& b) {
+SDL_Rect heatAreasUnited(const SDL_Rect& a, const SDL_Rect& b) {
     const int x0 = std::min(a.x, b.x);
     const int y0 = std::min(a.y, b.y);
     const int x1 = std::max(a.x + a.w, b.x + b.w);
@@ -90,6 +90,18 @@ struct eGridBox {
     }
 };
 
+// The board's map takes a task's cell at the tile: the heat, and a set flag
+// for a cell that was reached and lies inside the city.
+void copyHeatCell(const eHeatMap& from, eHeatMap& to, const eTile& t) {
+    const int col = t.column();
+    const int row = t.row();
+    if(!from.contains(col, row) || !to.contains(col, row)) return;
+    const eHeatMap::eCell& cell = from.cell(col, row);
+    eHeatMap::eCell& dst = to.cell(col, row);
+    dst.heat = cell.heat;
+    dst.set = cell.set && !cell.outside;
+}
+
 // Queues the rating of a city's whole map.
 void queueWholeHeatMap(eGameBoard& board, const eBoardCity& city) {
     const eCityId id = city.id();
@@ -98,15 +110,7 @@ void queueWholeHeatMap(eGameBoard& board, const eBoardCity& city) {
         const eBoardCity* const c = board.boardCity(id);
         if(!c) return;
         eHeatMap& dst = board.heatMap();
-        for(eTile* const t : c->tiles()) {
-            const int col = t->column();
-            const int row = t->row();
-            if(!map.contains(col, row) || !dst.contains(col, row)) continue;
-            const auto& from = map.cell(col, row);
-            auto& to = dst.cell(col, row);
-            to.heat = from.heat;
-            to.set = from.set && !from.outside;
-        }
+        for(const eTile* const t : c->tiles()) copyHeatCell(map, dst, *t);
     };
     board.threadPool().queueTask(new eHeatMapTask(id, city.bounds(), boardHeatGetter, onDone));
 }
@@ -162,14 +166,7 @@ void queueHeatMapPart(eGameBoard& board, const eBoardCity& city, const eHeatMapP
         for(int x = reach.x; x < reach.x + reach.w; x++) {
             for(int y = reach.y; y < reach.y + reach.h; y++) {
                 const eTile* const t = tileAtXY(&board, x, y);
-                if(!t || t->cityId() != id) continue;
-                const int col = t->column();
-                const int row = t->row();
-                if(!map.contains(col, row) || !dst.contains(col, row)) continue;
-                const auto& from = map.cell(col, row);
-                auto& to = dst.cell(col, row);
-                to.heat = from.heat;
-                to.set = from.set && !from.outside;
+                if(t && t->cityId() == id) copyHeatCell(map, dst, *t);
             }
         }
     };
@@ -191,8 +188,8 @@ void eGameBoard::markHeatMapsDirty(eCityId cityId, const SDL_Rect& area) {
     if(area.w <= 0 || area.h <= 0) return;
     eHeatMapDirt& dirt = mHeatMapDirt[cityId];
     if(dirt.whole) return;
-    if(area.w > sFar || area.h > sFar || area.x < -sFar || area.x > sFar || area.y < -sFar ||
-       area.y > sFar) {
+    const auto far = [](int v) { return v < -sFarHeatArea || v > sFarHeatArea; };
+    if(far(area.x) || far(area.y) || far(area.w) || far(area.h)) {
         markHeatMapsDirty(cityId);
         return;
     }
@@ -202,15 +199,15 @@ void eGameBoard::markHeatMapsDirty(eCityId cityId, const SDL_Rect& area) {
     for(bool again = true; again;) {
         again = false;
         for(auto it = dirt.areas.begin(); it != dirt.areas.end(); ++it) {
-            if(!touches(*it, merged, gap)) continue;
-            merged = united(merged, *it);
+            if(!heatAreasMeet(*it, merged, gap)) continue;
+            merged = heatAreasUnited(merged, *it);
             dirt.areas.erase(it);
             again = true;
             break;
         }
     }
     dirt.areas.push_back(merged);
-    if(dirt.areas.size() > sMaxAreas) markHeatMapsDirty(cityId);
+    if(dirt.areas.size() > sMaxHeatAreas) markHeatMapsDirty(cityId);
 }
 
 void eGameBoard::heatMapTileChanged(const eTile* tile) {
