@@ -8,7 +8,6 @@
 #include "board/eboardcity.h"
 #include "board/eboardgeometry.h"
 #include "board/eboardplayer.h"
-#include "board/eheatmaptask.h"
 #include "board/eintmath.h"
 #include "board/eplannedaction.h"
 #include "board/erandom.h"
@@ -17,7 +16,6 @@
 #include "board/evectorhelpers.h"
 #include "buildings/agoras/eagorabase.h"
 #include "buildings/ebuilding.h"
-#include "buildings/eheatgetters.h"
 #include "buildings/culture/ehippodrome.h"
 #include "buildings/pyramids/epyramid.h"
 #include "campaign/eepisodegoal.h"
@@ -30,11 +28,6 @@
 #include "events/egameevent.h"
 
 namespace {
-// Rating of a building type for the board's own heat map: the buildings'
-// appeal.
-eHeat boardHeatGetter(eBuildingType type) {
-    return appealHeatGetter(type);
-}
 
 // The neighbour offsets of a region walk, in their fixed order.
 const int gRegionOffsets[9][2] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 0},
@@ -124,6 +117,7 @@ void eGameBoard::resizeGrid(int columns, int rows) {
     mWidth = columns;
     mHeight = rows;
     mHeatMap.reset(0, 0, columns, rows);
+    mHeatMapsSeen.clear();
     linkTileNeighbours();
     mTerrainChanged = true;
     for(const auto& city : mCities) city->clearTiles();
@@ -162,6 +156,7 @@ void eGameBoard::resizeKeepingTiles(int columns, int rows) {
     mWidth = columns;
     mHeight = rows;
     mHeatMap.reset(0, 0, columns, rows);
+    mHeatMapsSeen.clear();
     linkTileNeighbours();
     mTerrainChanged = true;
     updateCityTiles();
@@ -424,38 +419,6 @@ void eGameBoard::forEachCellInView(const F& func) const {
 
 void eGameBoard::forEachTileInView(const std::function<void(eTile*)>& func) const {
     forEachCellInView([&](int column, int row) { func(mTiles[column][row]); });
-}
-
-void eGameBoard::markHeatMapsDirty(eCityId cityId) {
-    if(mEditorMode) return;
-    mHeatMapsDirty[cityId] = true;
-}
-
-void eGameBoard::scheduleHeatMapTasks() {
-    std::vector<eCityId> dirty;
-    for(const auto& [id, set] : mHeatMapsDirty) {
-        if(set) dirty.push_back(id);
-    }
-    for(const eCityId id : dirty) {
-        mHeatMapsDirty.erase(id);
-        eBoardCity* const city = boardCity(id);
-        if(!city) continue;
-        const auto onDone = [this, id](eHeatMap& map) {
-            // The city may have gone since the task was queued.
-            eBoardCity* const c = boardCity(id);
-            if(!c) return;
-            for(eTile* const t : c->tiles()) {
-                const int col = t->column();
-                const int row = t->row();
-                if(!map.contains(col, row) || !mHeatMap.contains(col, row)) continue;
-                const auto& src = map.cell(col, row);
-                auto& dst = mHeatMap.cell(col, row);
-                dst.heat = src.heat;
-                dst.set = src.set && !src.outside;
-            }
-        };
-        mThreadPool.queueTask(new eHeatMapTask(id, city->bounds(), boardHeatGetter, onDone));
-    }
 }
 
 void eGameBoard::waitForWorkers() {

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include <SDL_rect.h>
+
 #include "board/ecityid.h"
 #include "board/edate.h"
 #include "board/eevent.h"
@@ -163,8 +165,17 @@ public:
     void forEachTileInView(const std::function<void(eTile*)>& func) const;
 
     // Heat maps and workers.
-    // Nothing in editor mode.
+    // Nothing in editor mode. The whole city's map is rated again.
     void markHeatMapsDirty(eCityId cityId);
+    // The buildings on a rectangle of board coordinates (x, y, width,
+    // height) changed: the next task rates only the cells their heat
+    // reaches, unless the whole map is due anyway. An empty rectangle only
+    // marks the city (a building not yet on its tiles: they mark their
+    // area when it is placed).
+    void markHeatMapsDirty(eCityId cityId, const SDL_Rect& area);
+    // A tile's building changed: marks its place for every city whose map
+    // the change may reach.
+    void heatMapTileChanged(const eTile* tile);
     void scheduleHeatMapTasks();
     void waitForWorkers();
 
@@ -813,6 +824,21 @@ private:
     std::vector<eTileRegion> mSecondMineRegions;
     int mCityUpdateTime = 10000;
     std::map<eCityId, bool> mHeatMapsDirty;
+    // What a dirty city's next heat-map task must rate: the whole map, or
+    // the board rectangles whose buildings changed.
+    struct eHeatMapDirt {
+        bool whole = false;
+        std::vector<SDL_Rect> areas;
+    };
+    std::map<eCityId, eHeatMapDirt> mHeatMapDirt;
+    // What a city's last heat-map task saw: a change of its tiles or its
+    // monuments since then needs the whole map rated again.
+    struct eHeatMapSeen {
+        SDL_Rect bounds{0, 0, 0, 0};
+        size_t tiles = 0;
+        int monumentChanges = 0;
+    };
+    std::map<eCityId, eHeatMapSeen> mHeatMapsSeen;
     eHeatMap mHeatMap;
     eAction mAvailableBuildingsChanged;
     eAction mTradePostsChanged;

@@ -386,6 +386,7 @@ void eTile::setBuilding(const std::shared_ptr<eBuilding>& building) {
     // deleted and unregistered.
     if(mBoard) {
         if(eBoardCity* const city = mBoard->boardCity(cityId())) city->tileBuildingChanged(was, mBuildingType);
+        mBoard->heatMapTileChanged(this);
     }
 }
 

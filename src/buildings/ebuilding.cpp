@@ -45,7 +45,8 @@ eBuilding::eBuilding(eGameBoard* board, eBuildingType type, int width, int heigh
     if(!isUntickedBuildingType(type)) board->tickedBuildings().push_back(this);
     if(city) {
         city->registerBuilding(this);
-        board->markHeatMapsDirty(cityId);
+        // Not on its tiles yet: they mark their place when it is placed.
+        board->markHeatMapsDirty(cityId, SDL_Rect{0, 0, 0, 0});
     }
 }
 
@@ -58,7 +59,7 @@ eBuilding::~eBuilding() {
     eraseFirst(board->tickedBuildings(), this);
     if(eBoardCity* const city = board->boardCity(mCityId)) {
         city->unregisterBuilding(this);
-        board->markHeatMapsDirty(mCityId);
+        board->markHeatMapsDirty(mCityId, mTileRect);
     }
 }
 

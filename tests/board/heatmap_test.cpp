@@ -15,9 +15,11 @@
 #include "board/etile.h"
 #include "buildings/ebuilding.h"
 #include "buildings/emonument.h"
+#include "buildings/eheatgetters.h"
 #include "buildings/eroad.h"
 #include "buildings/sanctuaries/esanctbuilding.h"
 #include "pooltestutil.h"
+#include "support/soakcity.h"
 
 namespace {
 
@@ -333,6 +335,113 @@ TEST_F(HeatMapTaskTest, ASanctuaryUnderConstructionRadiatesNothing) {
     EXPECT_TRUE(copy.sanctuaries().empty());
     EXPECT_EQ(copy.seenMonumentChanges(), city->monumentChanges());
     city->sanctuaries().clear();
+}
+
+// After a change of buildings the board rates only the cells the change
+// reaches, and they must hold what a rating of the whole city gives them:
+// the same sums, bit for bit, from the same buildings in the same order.
+class BoardHeatMapTest : public ::testing::Test {
+protected:
+    BoardHeatMapTest() : soak(60, 120, 3, 2), board(soak.board()), city(soak.city()) {
+        // The first rating takes the whole city.
+        schedule();
+    }
+
+    // Queues the dirty cities' tasks, keeps their areas and delivers them.
+    std::vector<SDL_Rect> schedule() {
+        board.clearPendingDeletes();
+        board.incStateCounter();
+        board.threadPool().setPaused(true);
+        board.scheduleHeatMapTasks();
+        std::vector<SDL_Rect> areas;
+        for(const auto& q : board.threadPool().queuedTasks()) {
+            if(const auto* const t = dynamic_cast<const eHeatMapTask*>(q.get())) {
+                areas.push_back(t->area());
+            }
+        }
+        board.waitForWorkers();
+        return areas;
+    }
+
+    // Every tile of the city whose cell differs from a rating of the whole
+    // city now.
+    int cellsUnlikeTheWholeRating() {
+        eHeatMap whole;
+        board.incStateCounter();
+        board.threadPool().queueTask(new eHeatMapTask(city.id(), city.bounds(), appealHeatGetter,
+                                                      [&whole](eHeatMap& m) { whole = m; }));
+        board.waitForWorkers();
+        int unlike = 0;
+        for(const eTile* const t : city.tiles()) {
+            const auto& want = whole.cell(t->column(), t->row());
+            const auto& got = board.heatMap().cell(t->column(), t->row());
+            if(got.heat != want.heat || got.set != (want.set && !want.outside)) unlike++;
+        }
+        return unlike;
+    }
+
+    // The buildings of the city other than roads, in list order.
+    std::vector<eBuilding*> standing() const {
+        std::vector<eBuilding*> list;
+        for(eBuilding* const b : city.buildings()) {
+            if(!b->deleted() && b->type() != eBuildingType::road) list.push_back(b);
+        }
+        return list;
+    }
+
+    eSoakCity soak;
+    eGameBoard& board;
+    eBoardCity& city;
+};
+
+TEST_F(BoardHeatMapTest, CollapsesRateOnlyTheCellsTheyReach) {
+    ASSERT_EQ(cellsUnlikeTheWholeRating(), 0);
+    const int64_t cityCells = int64_t{city.bounds().w} * city.bounds().h;
+    // One building, then two far apart, then two side by side, of every
+    // kind the generated city has (houses, agoras with vendors, the
+    // palace, stores, services, walls): each leaves ruins that burn.
+    for(int round = 0; round < 12; round++) {
+        SCOPED_TRACE(round);
+        const auto list = standing();
+        ASSERT_GT(list.size(), 10u);
+        const size_t at = (round * 37) % list.size();
+        const int count = 1 + round % 3;
+        std::vector<eBuilding*> fall{list[at]};
+        if(count >= 2) fall.push_back(list[(at + list.size() / 2) % list.size()]);
+        if(count >= 3) fall.push_back(list[(at + 1) % list.size()]);
+        for(eBuilding* const b : fall) b->collapse();
+        const auto areas = schedule();
+        ASSERT_FALSE(areas.empty());
+        for(const SDL_Rect& a : areas) {
+            EXPECT_LT(4 * int64_t{a.w} * a.h, cityCells) << "a task over " << a.w << " x " << a.h;
+        }
+        EXPECT_EQ(cellsUnlikeTheWholeRating(), 0);
+    }
+    // The city played on meanwhile: fires, collapses and new houses.
+    for(int i = 0; i < 600; i++) soak.step(50, true);
+    EXPECT_EQ(cellsUnlikeTheWholeRating(), 0);
+}
+
+TEST_F(BoardHeatMapTest, ChangesOfTheWholeCityRateTheWholeCity) {
+    const SDL_Rect bounds = city.bounds();
+    const auto rated = [&](const std::vector<SDL_Rect>& areas) {
+        return areas.size() == 1u && SDL_RectEquals(&areas[0], &bounds);
+    };
+    // Asked for by name.
+    board.markHeatMapsDirty(city.id());
+    EXPECT_TRUE(rated(schedule()));
+    // A completed stage of a monument changes the sanctuaries' heat
+    // everywhere.
+    standing().front()->collapse();
+    city.incMonumentChanges();
+    EXPECT_TRUE(rated(schedule()));
+    // Many changes all over the city.
+    const auto list = standing();
+    for(size_t i = 0; i < list.size(); i += list.size() / 12) list[i]->collapse();
+    EXPECT_TRUE(rated(schedule()));
+    EXPECT_EQ(cellsUnlikeTheWholeRating(), 0);
+    // Nothing changed: no task.
+    EXPECT_TRUE(schedule().empty());
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "board/egameboard.h"
 #include "board/egoodsledger.h"
 #include "board/etile.h"
+#include "buildings/houses/ehousebase.h"
 #include "buildings/markers/espawner.h"
 #include "support/boardinvariants.h"
 #include "support/soakcity.h"
@@ -97,8 +98,39 @@ TEST(SoakCityLayout, LargerBoardRepeatsTheCity) {
         if(s->type() == 3) entries.emplace_back(s->tile()->x(), s->tile()->y());
     }
     std::sort(entries.begin(), entries.end());
-    const std::vector<std::pair<int, int>> copies = {{0, 0}, {100, -100}, {100, 100}, {200, 0}};
+    ASSERT_EQ(entries.size(), 4u);
+    // A copy (i, j) lies 200 i rows and 100 j columns from the first.
+    const auto [x0, y0] = entries.front();
+    const std::vector<std::pair<int, int>> copies = {
+            {x0, y0}, {x0 + 100, y0 - 100}, {x0 + 100, y0 + 100}, {x0 + 200, y0}};
     EXPECT_EQ(entries, copies);
+}
+
+// The copy (0 to 3, row of copies first) of a tile of the 200 x 400 board.
+int copyOf(const eTile* t) {
+    return (t->row() / 200) * 2 + t->column() / 100;
+}
+
+// Settlers take the nearest free house. Each copy's entry point must lie
+// where its nearest houses are its own: one on a seam between copies (as
+// at the corner of each copy's board) sends its settlers into the
+// neighbouring copies, and the first copy then fills twice as fast as the
+// last.
+TEST(SoakCity, EachCopyFillsFromItsOwnEntryPoint) {
+    eSoakCity city(200, 400, 1, 2);
+    for(int i = 0; i < 90 * 1000 / 50; i++) city.step(50, true);
+    int people[4] = {};
+    for(eBuilding* const b : city.city().houses()) {
+        const auto* const h = dynamic_cast<const eHouseBase*>(b);
+        if(h && b->centreTile()) people[copyOf(b->centreTile())] += h->people();
+    }
+    // No copy takes more than a third of the newcomers.
+    const int all = people[0] + people[1] + people[2] + people[3];
+    ASSERT_GT(all, 0);
+    for(int i = 0; i < 4; i++) {
+        EXPECT_GT(people[i] * 5, all) << "copy " << i << " of " << all << " people";
+        EXPECT_LT(people[i] * 3, all) << "copy " << i << " of " << all << " people";
+    }
 }
 
 }

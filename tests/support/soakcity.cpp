@@ -226,9 +226,12 @@ void eSoakCity::setTerrain(int x0, int y0, int x1, int y1, int terrain) {
 
 void eSoakCity::layOut() {
     eGameBoard* const b = mBoard.get();
+    const bool tiled = b->width() % sBaseColumns == 0 && b->height() % sBaseRows == 0;
+    const auto base = baseLayout();
     eTile* entry = nullptr;
-    // Roads first, row by row from the top: the first road tile met takes
-    // the entry point.
+    // Roads first, row by row from the top: on a board that is no tiling
+    // of the soak city's own board the first road tile met takes the entry
+    // point.
     for(int r = 0; r < b->height(); r++) {
         for(int c = 0; c < b->width(); c++) {
             eTile* const t = b->tileAtCell(c, r);
@@ -240,7 +243,20 @@ void eSoakCity::layOut() {
                 return makeSelfRef<eRoad>(b, sCity);
             }, sPlayer, sCity);
             mCounts.roads++;
-            if(!entry) entry = t;
+            if(!entry && !tiled) entry = t;
+        }
+    }
+    // On the soak city's own board and its tilings the entry point is the
+    // road crossing at the palace block's top corner, in the middle of the
+    // board: settlers take the nearest free house, and an entry point on
+    // the board's edge would put the entry points of the copies of a tiled
+    // board on the seams, where the settlers of one copy fill the houses
+    // of its neighbours.
+    if(tiled) {
+        for(const auto& [corner, kind] : base) {
+            if(kind != sPalaceBlock) continue;
+            eTile* const t = tileAtXY(b, corner.first, corner.second);
+            if(t && t->building() && t->building()->type() == eBuildingType::road) entry = t;
         }
     }
     if(entry) createBanner(0, entry, b, 3);
@@ -249,7 +265,7 @@ void eSoakCity::layOut() {
     // one entry point at a fixed pace, and one stream for four times the
     // houses and jobs would spread the few workers over every employer,
     // starve the city and keep it from growing.
-    if(entry && b->width() % sBaseColumns == 0 && b->height() % sBaseRows == 0) {
+    if(entry && tiled) {
         int id = 1;
         for(int i = 0; i < b->height() / sBaseRows; i++) {
             for(int j = 0; j < b->width() / sBaseColumns; j++) {
@@ -270,8 +286,6 @@ void eSoakCity::layOut() {
     // across the seams between copies: the larger city holds the soak
     // city's buildings four times over and nothing more. Any board that is
     // no such tiling takes the pattern in order.
-    const bool tiled = b->width() % sBaseColumns == 0 && b->height() % sBaseRows == 0;
-    const auto base = baseLayout();
     bool palacePlaced = false;
     for(const eBlock& block : wholeBlocks(b->width(), b->height())) {
         int kind = -2;

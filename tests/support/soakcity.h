@@ -20,7 +20,8 @@ class eBuilding;
 // palace and a stretch of wall with towers. Everything is placed through
 // the board's placement operations (agoras, vendors and the palace as the
 // build tool makes them); the houses stay empty until settlers from the
-// entry point, on the road at the top of the board, fill them.
+// entry point, on the road by the palace in the middle of the board (the
+// first road tile on other boards), fill them.
 //
 // The same generator fills any size at the same density: 100 x 200 is the
 // soak city, 200 x 400 the same city four times over, each copy with its
