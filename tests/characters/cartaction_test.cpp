@@ -611,6 +611,61 @@ TEST_F(eCartActionTest, AStalledCartSearchesAgainOnlyAfterAChangeThatMayGiveItWo
     EXPECT_EQ(f->cart()->count(), 0);
 }
 
+// Only a change within the reach of a stalled cart's search wakes it, and
+// only one that could make a building serve it: more of a good a store
+// already held does not.
+TEST_F(eCartActionTest, AStalledCartWakesOnlyForWorkWithinItsReach) {
+    const auto home = put(makeSelfRef<eCartTestHome>(fBoard.get(), 3, 3), 22, 2);
+    home->fTasks = {{0, eRes::wheat, 4}};
+    home->fRoom = 8;
+    roads(20, 42, 5);
+    // A store off the road holds wheat: the search meets it nowhere.
+    const auto offRoad = warehouse(36, 9, false);
+    offRoad->add(eRes::wheat, 4);
+    const auto [cart, a] = cartOf(*home, 1);
+    ASSERT_NE(a, nullptr);
+    cart->setResourceMask(eRes::allCarried);
+    cart->setMaxFindDistance(12);
+    ASSERT_TRUE(runUntil([&]() { return a->noTarget(); }));
+    const auto searches = [&](int n) {
+        int found = 0;
+        for(int i = 0; i < n; i++) {
+            tick();
+            if(a->noTarget()) found++;
+        }
+        return found;
+    };
+    EXPECT_EQ(searches(60), 0);
+    offRoad->add(eRes::wheat, 4);
+    EXPECT_EQ(searches(60), 0);
+    // A store far beyond the cart's reach comes and fills.
+    const auto far = warehouse(40, 30, false);
+    far->add(eRes::wheat, 4);
+    far->setAcceptMask(eRes::wheat);
+    EXPECT_EQ(searches(60), 0);
+    // A store on the road within reach: the cart looks once, finds it
+    // empty and waits; its first wheat sends the cart there.
+    const auto near = warehouse(27, 6, false);
+    EXPECT_EQ(searches(25), 1);
+    EXPECT_EQ(searches(60), 0);
+    near->add(eRes::wheat, 2);
+    ASSERT_TRUE(runUntil([&]() { return home->fAdded[eRes::wheat] == 2; }));
+    EXPECT_EQ(near->count(eRes::wheat), 0);
+}
+
+// A cart that found no way to a store finds it once a road is laid to it.
+TEST_F(eCartActionTest, AStalledCartFindsAStoreANewRoadLeadsTo) {
+    const auto f = farm(22, 2, 4);
+    roads(20, 30, 5);
+    const auto store = warehouse(36, 9);
+    ASSERT_TRUE(runUntil([&]() { return f->cart() && f->cart()->count() == 4; }));
+    auto* const a = dynamic_cast<eCartTransporterAction*>(f->cart()->action().get());
+    ASSERT_TRUE(runUntil([&]() { return a->noTarget(); }));
+    roads(31, 40, 5);
+    roadsDown(37, 6, 8);
+    ASSERT_TRUE(runUntil([&]() { return store->count(eRes::wheat) == 4; }));
+}
+
 TEST_F(eCartActionTest, ATargetGoneBeforeArrivalMeansASearchWithTheSameTask) {
     const auto f = farm(22, 2, 4);
     auto nearStore = warehouse(27, 6);

@@ -1,6 +1,8 @@
 #include "characters/actions/ecarttransporteraction.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 #include "board/eboardcity.h"
 #include "board/eboardgeometry.h"
@@ -139,11 +141,28 @@ bool eCartTransporterAction::decide() {
     return true;
 }
 
+SDL_Rect eCartTransporterAction::searchReach() const {
+    const eBuildingWithResource* const home = mBuilding.get();
+    const eCartTransporter* const c = cart();
+    if(!home || !c) return {0, 0, 0, 0};
+    // A search starts inside the home or beside it, where the cart waits,
+    // and meets no tile farther than its distance in columns or rows.
+    const SDL_Rect r = gridRectOf(home->tileRect());
+    const int64_t margin = std::clamp<int64_t>(int64_t(c->maxFindDistance()) + 3, 0, INT_MAX / 4);
+    const auto narrow = [](int64_t v) {
+        return static_cast<int>(std::clamp<int64_t>(v, INT_MIN / 2, INT_MAX / 2));
+    };
+    const int left = narrow(r.x - margin);
+    const int top = narrow(r.y - margin);
+    return {left, top, narrow(int64_t(r.x) + r.w + margin) - left,
+            narrow(int64_t(r.y) + r.h + margin) - top};
+}
+
 int64_t eCartTransporterAction::workSignal(const std::vector<eCartTask>& tasks) const {
     const eBuildingWithResource* const home = mBuilding.get();
     const eGameBoard* const b = board();
     const eBoardCity* const city = home && b ? b->boardCity(home->cityId()) : nullptr;
-    return city ? city->cartWorkSignal(tasks) : -1;
+    return city ? city->cartWorkSignal(tasks, searchReach()) : -1;
 }
 
 void eCartTransporterAction::searchFromHome(const std::vector<eCartTask>& tasks) {
@@ -283,9 +302,10 @@ void eCartTransporterAction::findTarget(const std::vector<eCartTask>& tasks) {
     a->setMaxFindDistance(c->maxFindDistance());
 
     // What the worker's copy will show was current when the search was
-    // queued: the signal is taken now.
+    // queued: the signal is taken now. Only a search from home, within the
+    // reach the signal covers, may keep the cart waiting when it fails.
     mSearchTasks = tasks;
-    mSearchSignal = workSignal(tasks);
+    mSearchSignal = insideHome() || mWaitingOutside ? workSignal(tasks) : -1;
     // The test runs on a worker: it holds copies of everything it reads.
     const auto shared = std::make_shared<const std::vector<eCartTask>>(tasks);
     const SDL_Rect homeRect = home->tileRect();

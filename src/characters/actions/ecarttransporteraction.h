@@ -104,9 +104,12 @@ private:
     void closeUpFollowers();
     // A search from home: none when the last one, for the same tasks,
     // found nothing and nothing has happened since that could change that
-    // (eBoardCity::cartWorkSignal); the cart then waits another second.
+    // within its reach (eBoardCity::cartWorkSignal); the cart then waits
+    // another second.
     void searchFromHome(const std::vector<eCartTask>& tasks);
-    // The city's signal for the tasks; -1 without a city.
+    // The grid rectangle (columns and rows) a search from home may meet.
+    SDL_Rect searchReach() const;
+    // The city's signal for the tasks within that reach; -1 without a city.
     int64_t workSignal(const std::vector<eCartTask>& tasks) const;
 
     eStdPointer<eBuildingWithResource> mBuilding;
