@@ -165,6 +165,7 @@ void eBoardCity::registerBuilding(eBuilding* b) {
     mBuildingChanges++;
     const int t = static_cast<int>(b->type());
     if(!excludedFromBuildings(t)) mBuildings.push_back(b);
+    if(eThreadBuilding::holdsGoodsType(b->type())) mGoodsBuildings.push_back(b);
     if(t == 1) {
         mRoadChanges++;
     } else if(t >= 18 && t <= 20) {
@@ -205,6 +206,7 @@ template <typename Erase>
 bool eBoardCity::eraseFromLists(const Erase& erase) {
     erase(mAllBuildings);
     erase(mProducers);
+    erase(mGoodsBuildings);
     erase(mHouses);
     erase(mDecorations);
     erase(mBuildings);

@@ -179,6 +179,9 @@ public:
     const std::vector<eEmployingBuilding*>& employers() const { return mEmployers; }
     const std::vector<eBuilding*>& allBuildings() const { return mAllBuildings; }
     const std::vector<eBuilding*>& producers() const { return mProducers; }
+    // The buildings whose worker copies hold goods (stores and the kinds
+    // with one space), in the order they came.
+    const std::vector<eBuilding*>& goodsBuildings() const { return mGoodsBuildings; }
     const std::vector<eBuilding*>& houses() const { return mHouses; }
     const std::vector<eBuilding*>& decorations() const { return mDecorations; }
     const std::vector<eBuilding*>& commemoratives() const { return mCommemoratives; }
@@ -539,6 +542,7 @@ private:
     std::vector<eEmployingBuilding*> mEmployers;
     std::vector<eBuilding*> mAllBuildings;
     std::vector<eBuilding*> mProducers;
+    std::vector<eBuilding*> mGoodsBuildings;
     std::vector<eBuilding*> mHouses;
     std::vector<eBuilding*> mDecorations;
     std::vector<eBuilding*> mCommemoratives;

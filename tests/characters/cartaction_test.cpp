@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -258,10 +260,18 @@ TEST_F(eCartActionTest, IdleStoreCartsStayInsideAndPlanEveryTick) {
         const auto* const a = dynamic_cast<eCartTransporterAction*>(c->action().get());
         EXPECT_EQ(a->currentAction(), nullptr);
     }
-    // Work appears: the next decision searches.
+    // Work appears: the next decision searches (with no other store, it
+    // finds nothing at once) ...
     w->setEmptyMask(eRes::wood);
     w->add(eRes::wood, 3);
+    const auto* const a1 = dynamic_cast<eCartTransporterAction*>(w->cart1()->action().get());
     w->cart1()->incTime(50);
+    EXPECT_TRUE(a1->noTarget());
+    // ... and with a store that takes wood, the workers search.
+    warehouse(30, 6);
+    const auto* const a2 = dynamic_cast<eCartTransporterAction*>(w->cart2()->action().get());
+    w->cart2()->incTime(50);
+    EXPECT_FALSE(a2->noTarget());
     EXPECT_EQ(fBoard->threadPool().queuedTaskCount(), 1);
     fBoard->threadPool().setPaused(false);
 }
@@ -487,14 +497,15 @@ TEST_F(eCartActionTest, LeftoversGoToReturnedGoodsWhenTheHomeMayHoldThem) {
     EXPECT_EQ(w->returnedGoods()[0].count, 3);
     EXPECT_EQ(cart->count(), 0);
     EXPECT_EQ(fBoard->threadPool().queuedTaskCount(), 0);
-    // A granary cannot hold wood: the cart goes out to be rid of it.
+    // A granary cannot hold wood: the cart searches for a store to be rid
+    // of it (the only one is full, so it finds none at once).
     const auto g = put(makeSelfRef<eGranary>(fBoard.get(), 0), 26, 1);
     auto [other, b] = cartOf(*g, 3);
     other->setResource(eRes::wood, 2);
     other->incTime(50);
     EXPECT_TRUE(g->returnedGoods().empty());
     EXPECT_EQ(other->count(), 2);
-    EXPECT_EQ(fBoard->threadPool().queuedTaskCount(), 1);
+    EXPECT_TRUE(b->noTarget());
     fBoard->threadPool().setPaused(false);
 }
 
@@ -620,12 +631,12 @@ TEST_F(eCartActionTest, AStalledCartWakesOnlyForWorkWithinItsReach) {
     home->fRoom = 8;
     roads(20, 42, 5);
     // A store off the road holds wheat: the search meets it nowhere.
-    const auto offRoad = warehouse(36, 9, false);
+    const auto offRoad = warehouse(33, 8, false);
     offRoad->add(eRes::wheat, 4);
     const auto [cart, a] = cartOf(*home, 1);
     ASSERT_NE(a, nullptr);
     cart->setResourceMask(eRes::allCarried);
-    cart->setMaxFindDistance(12);
+    cart->setMaxFindDistance(16);
     ASSERT_TRUE(runUntil([&]() { return a->noTarget(); }));
     const auto searches = [&](int n) {
         int found = 0;
@@ -664,6 +675,78 @@ TEST_F(eCartActionTest, AStalledCartFindsAStoreANewRoadLeadsTo) {
     roads(31, 40, 5);
     roadsDown(37, 6, 8);
     ASSERT_TRUE(runUntil([&]() { return store->count(eRes::wheat) == 4; }));
+}
+
+// A search that no building within its reach could serve fails without a
+// task for the workers; one that may succeed goes to them.
+TEST_F(eCartActionTest, ASearchNoBuildingInReachCouldServeIsNotQueued) {
+    const auto home = put(makeSelfRef<eCartTestHome>(fBoard.get(), 3, 3), 22, 2);
+    home->fTasks = {{0, eRes::wheat, 4}};
+    home->fRoom = 8;
+    roads(20, 42, 5);
+    const auto far = warehouse(40, 30, false);
+    far->add(eRes::wheat, 4);
+    const auto offRoad = warehouse(33, 8, false);
+    const auto [cart, a] = cartOf(*home, 1);
+    cart->setResourceMask(eRes::allCarried);
+    cart->setMaxFindDistance(16);
+    fBoard->threadPool().setPaused(true);
+    cart->incTime(50);
+    EXPECT_EQ(fBoard->threadPool().queuedTaskCount(), 0);
+    EXPECT_TRUE(a->noTarget());
+    EXPECT_EQ(a->currentAction(), nullptr);
+    // The next step decides as after a failed search: a wait at home.
+    cart->incTime(50);
+    EXPECT_NE(dynamic_cast<eWaitAction*>(a->currentAction().get()), nullptr);
+    // Wheat within reach, though off the road: the workers search.
+    offRoad->add(eRes::wheat, 4);
+    ASSERT_TRUE([&]() {
+        for(int i = 0; i < 40 && fBoard->threadPool().queuedTaskCount() == 0; i++) cart->incTime(50);
+        return fBoard->threadPool().queuedTaskCount() == 1;
+    }());
+    fBoard->threadPool().setPaused(false);
+    fBoard->waitForWorkers();
+    EXPECT_TRUE(a->noTarget());
+}
+
+// The check before a search never refuses a store the search would reach:
+// the search meets no tile farther than its distance limit in columns or
+// rows, nor one farther along the way, so the shortest limit at which the
+// cart finds the store is the larger of the two.
+TEST_F(eCartActionTest, TheCheckBeforeASearchKeepsEveryStoreWithinItsDistance) {
+    const auto home = put(makeSelfRef<eCartTestHome>(fBoard.get(), 3, 3), 22, 2);
+    home->fTasks = {{0, eRes::wheat, 4}};
+    home->fRoom = 8;
+    roads(20, 42, 5);
+    const auto store = warehouse(36, 6, false);
+    store->add(eRes::wheat, 4);
+    int first = -1;
+    for(int d = 1; d <= 40 && first < 0; d++) {
+        const auto [cart, a] = cartOf(*home, 1);
+        cart->setResourceMask(eRes::allCarried);
+        cart->setMaxFindDistance(d);
+        cart->incTime(50);
+        fBoard->waitForWorkers();
+        if(a->target() == store.get()) {
+            first = d;
+            const auto* const move = dynamic_cast<eMoveToAction*>(a->currentAction().get());
+            ASSERT_NE(move, nullptr);
+            // The way ends beside the store; the store's tile is one more.
+            const int way = move->pathLength() + 1;
+            int grid = INT_MAX;
+            const eTile* const start = cart->tile();
+            for(eTile* const t : store->underTiles()) {
+                grid = std::min(grid, std::max(std::abs(t->column() - start->column()),
+                                               std::abs(t->row() - start->row())));
+            }
+            EXPECT_EQ(d, std::max(way - 1, grid));
+        } else {
+            EXPECT_TRUE(a->noTarget()) << d;
+        }
+        cart->changeTile(nullptr);
+        fBoard->clearPendingDeletes();
+    }
+    EXPECT_GT(first, 5);
 }
 
 TEST_F(eCartActionTest, ATargetGoneBeforeArrivalMeansASearchWithTheSameTask) {

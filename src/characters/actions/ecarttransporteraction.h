@@ -100,6 +100,13 @@ private:
     bool insideHome() const;
     // The found callback of a search, on the main thread before the walk.
     void searchFound(const eSearchResult& result);
+    // The search found nothing: the cart has no target, and from home it
+    // keeps the tasks and the signal of the search.
+    void searchFailed();
+    // Whether a building of the city that a search from the cart's tile
+    // could meet passes the tile test now; false means the search would
+    // find nothing.
+    bool mayFindTarget(const std::vector<eCartTask>& tasks) const;
     // Tells every follower to close up to the cart.
     void closeUpFollowers();
     // A search from home: none when the last one, for the same tasks,
