@@ -145,6 +145,16 @@ protected:
         return {c, c ? dynamic_cast<eCartTransporterAction*>(c->action().get()) : nullptr};
     }
 
+    // The searches of the cart's action that found nothing in n steps.
+    int failedSearches(const eCartTransporterAction& a, int n) {
+        int found = 0;
+        for(int i = 0; i < n; i++) {
+            tick();
+            if(a.noTarget()) found++;
+        }
+        return found;
+    }
+
     ePathFindTask* queuedSearch() {
         const auto queued = fBoard->threadPool().queuedTasks();
         return queued.empty() ? nullptr : dynamic_cast<ePathFindTask*>(queued.back().task);
@@ -584,14 +594,7 @@ TEST_F(eCartActionTest, AStalledCartSearchesAgainOnlyAfterAChangeThatMayGiveItWo
     ASSERT_TRUE(runUntil([&]() { return f->cart() && f->cart()->count() == 4; }));
     auto* const a = dynamic_cast<eCartTransporterAction*>(f->cart()->action().get());
     ASSERT_TRUE(runUntil([&]() { return a->noTarget(); }));
-    const auto searches = [&](int n) {
-        int found = 0;
-        for(int i = 0; i < n; i++) {
-            tick();
-            if(a->noTarget()) found++;
-        }
-        return found;
-    };
+    const auto searches = [&](int n) { return failedSearches(*a, n); };
     // Goods that do not make room elsewhere and the store's own wheat-free
     // deliveries leave the cart waiting.
     EXPECT_EQ(searches(60), 0);
@@ -638,14 +641,7 @@ TEST_F(eCartActionTest, AStalledCartWakesOnlyForWorkWithinItsReach) {
     cart->setResourceMask(eRes::allCarried);
     cart->setMaxFindDistance(16);
     ASSERT_TRUE(runUntil([&]() { return a->noTarget(); }));
-    const auto searches = [&](int n) {
-        int found = 0;
-        for(int i = 0; i < n; i++) {
-            tick();
-            if(a->noTarget()) found++;
-        }
-        return found;
-    };
+    const auto searches = [&](int n) { return failedSearches(*a, n); };
     EXPECT_EQ(searches(60), 0);
     offRoad->add(eRes::wheat, 4);
     EXPECT_EQ(searches(60), 0);
