@@ -83,7 +83,8 @@ void BM_CityTickAfterBuildingChange(benchmark::State& state) {
     b.city->markers().push_back(exit.get());
     b.city->incTime(1);
     for(auto _ : state) {
-        b.city->tileBuildingChanged(eBuildingType::noBuilding, eBuildingType::road);
+        b.city->tileBuildingChanged(tileAtXY(b.board.get(), 0, 0), eBuildingType::noBuilding,
+                                    eBuildingType::road);
         b.city->incTime(1);
     }
 }

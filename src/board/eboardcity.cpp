@@ -7,11 +7,13 @@
 #include <unordered_set>
 
 #include "app/enumbers.h"
+#include "board/eboardgeometry.h"
 #include "board/eboardplayer.h"
 #include "board/egameboard.h"
 #include "board/eplague.h"
 #include "board/erandom.h"
 #include "board/ethreadboard.h"
+#include "board/ethreadbuilding.h"
 #include "board/etile.h"
 #include "board/evectorhelpers.h"
 #include "buildings/markers/ebanner.h"
@@ -79,6 +81,8 @@ eBoardCity::~eBoardCity() {
 
 void eBoardCity::clearTiles() {
     mTiles.clear();
+    // The city's ground changes: every stalled cart looks again.
+    mCartWork.changedEverywhere();
     mBounds = {0, 0, 0, 0};
 }
 
@@ -146,12 +150,6 @@ void eBoardCity::removeTradePost(eTradePost* p) {
     eraseFirst(mTradePosts, p);
 }
 
-namespace {
-// Bare ground, houses and ruins are neither crossed nor served by carts:
-// a tile changing between them cannot give a cart that found nothing work.
-bool cartsIgnore(int type) { return type == -1 || type == 2 || type == 3 || type == 123; }
-}
-
 int eBoardCity::copyGroupOf(int t) {
     if(t == 2 || t == 3) return eThreadBoard::housesGroup;
     if(t >= 21 && t <= 23) return eThreadBoard::resourceBuildingsGroup;
@@ -166,8 +164,8 @@ void eBoardCity::registerBuilding(eBuilding* b) {
     mAllBuildings.push_back(b);
     mBuildingChanges++;
     const int t = static_cast<int>(b->type());
-    if(!cartsIgnore(t)) mCartBuildingChanges++;
     if(!excludedFromBuildings(t)) mBuildings.push_back(b);
+    if(eThreadBuilding::holdsGoodsType(b->type())) mGoodsBuildings.push_back(b);
     if(t == 1) {
         mRoadChanges++;
     } else if(t >= 18 && t <= 20) {
@@ -202,13 +200,13 @@ void eBoardCity::noteUnregistered(const eBuilding* b) {
     }
     if(static_cast<int>(b->type()) == 1) mRoadChanges++;
     mBuildingChanges++;
-    if(!cartsIgnore(static_cast<int>(b->type()))) mCartBuildingChanges++;
 }
 
 template <typename Erase>
 bool eBoardCity::eraseFromLists(const Erase& erase) {
     erase(mAllBuildings);
     erase(mProducers);
+    erase(mGoodsBuildings);
     erase(mHouses);
     erase(mDecorations);
     erase(mBuildings);
@@ -422,55 +420,49 @@ void eBoardCity::changeTreasury(int amount, int category) {
     p->addDrachmas(amount, category);
 }
 
-namespace {
-void bumpEachGood(std::array<int64_t, 32>& changes, eResourceType goods) {
-    auto bits = static_cast<uint32_t>(goods.value());
-    while(bits) {
-        changes[static_cast<size_t>(std::countr_zero(bits))]++;
-        bits &= bits - 1;
+eCartWorkMap& eBoardCity::cartWork() {
+    const int columns = mBoard ? mBoard->width() : 0;
+    const int rows = mBoard ? mBoard->height() : 0;
+    if(mCartWork.columns() != columns || mCartWork.rows() != rows) {
+        mCartWork.resize(columns, rows);
     }
+    return mCartWork;
 }
 
-int64_t sumEachGood(const std::array<int64_t, 32>& changes, uint32_t bits) {
-    int64_t sum = 0;
-    while(bits) {
-        sum += changes[static_cast<size_t>(std::countr_zero(bits))];
-        bits &= bits - 1;
-    }
-    return sum;
+void eBoardCity::goodsChanged(const SDL_Rect& where, eResourceType more, eResourceType room,
+                              bool anyRoom) {
+    cartWork().goodsChanged(gridRectOf(where), static_cast<uint32_t>(more.value()),
+                            static_cast<uint32_t>(room.value()), anyRoom);
 }
 
+void eBoardCity::storeRulesChanged(const SDL_Rect& where) {
+    cartWork().buildingChanged(gridRectOf(where));
 }
 
-void eBoardCity::goodsChanged(eResourceType more, eResourceType room, bool anyRoom) {
-    bumpEachGood(mGoodsChanges, more);
-    bumpEachGood(mRoomChanges, room);
-    if(anyRoom) mStoreSpaceChanges++;
-}
-
-void eBoardCity::tileBuildingChanged(eBuildingType was, eBuildingType now) {
+void eBoardCity::tileBuildingChanged(const eTile* tile, eBuildingType was, eBuildingType now) {
+    (void)was;
     mBuildingChanges++;
-    if(!cartsIgnore(static_cast<int>(was)) || !cartsIgnore(static_cast<int>(now))) {
-        mCartBuildingChanges++;
+    // Carts cross roads and avenues and serve buildings that hold goods:
+    // only their coming may give a stalled cart work. A building that goes
+    // takes targets and ways away.
+    if(!tile) return;
+    if(now != eBuildingType::road && now != eBuildingType::avenue &&
+       !eThreadBuilding::holdsGoodsType(now)) {
+        return;
     }
+    cartWork().buildingChanged({tile->column(), tile->row(), 1, 1});
 }
 
-int64_t eBoardCity::cartWorkSignal(const std::vector<eCartTask>& tasks) const {
-    int64_t signal = mCartBuildingChanges + mStoreRuleChanges;
+int64_t eBoardCity::cartWorkSignal(const std::vector<eCartTask>& tasks,
+                                   const SDL_Rect& reach) const {
     uint32_t fetched = 0;
     uint32_t delivered = 0;
-    bool delivers = false;
     for(const eCartTask& t : tasks) {
-        if(t.kind == 0) {
-            fetched |= static_cast<uint32_t>(t.resource.value());
-        } else {
-            delivered |= static_cast<uint32_t>(t.resource.value());
-            delivers = true;
-        }
+        const auto bits = static_cast<uint32_t>(t.resource.value());
+        if(t.kind == 0) fetched |= bits;
+        else delivered |= bits;
     }
-    signal += sumEachGood(mGoodsChanges, fetched);
-    if(delivers) signal += mStoreSpaceChanges + sumEachGood(mRoomChanges, delivered);
-    return signal;
+    return mCartWork.signal(reach, fetched, delivered);
 }
 
 int eBoardCity::takeResource(eResourceType type, int n) {

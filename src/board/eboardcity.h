@@ -11,6 +11,7 @@
 #include <SDL_rect.h>
 
 #include "board/eavailablebuildings.h"
+#include "board/ecartworkmap.h"
 #include "board/ecityid.h"
 #include "board/edate.h"
 #include "board/eemploymentsectors.h"
@@ -178,6 +179,9 @@ public:
     const std::vector<eEmployingBuilding*>& employers() const { return mEmployers; }
     const std::vector<eBuilding*>& allBuildings() const { return mAllBuildings; }
     const std::vector<eBuilding*>& producers() const { return mProducers; }
+    // The buildings whose worker copies hold goods (stores and the kinds
+    // with one space), in the order they came.
+    const std::vector<eBuilding*>& goodsBuildings() const { return mGoodsBuildings; }
     const std::vector<eBuilding*>& houses() const { return mHouses; }
     const std::vector<eBuilding*>& decorations() const { return mDecorations; }
     const std::vector<eBuilding*>& commemoratives() const { return mCommemoratives; }
@@ -350,23 +354,27 @@ public:
     int forestTileChanges() const { return mForestTileChanges; }
     int altitudeChanges() const { return mAltitudeChanges; }
     int monumentChanges() const { return mMonumentChanges; }
-    // A tile's building changed from `was` to `now`.
-    void tileBuildingChanged(eBuildingType was, eBuildingType now);
-    // What the city's stores and producers hold changed in a way that may
-    // give work to a cart whose search found nothing: they hold more of the
-    // goods `more`, and a store has more room for the goods `room` (for any
-    // goods when `anyRoom`, a space that emptied or changed its good). Less
-    // stock or less room cannot turn a failed search into a found one, so
-    // only growth is told. A cart searches again for the same tasks only
-    // once such a change may give it work.
-    void goodsChanged(eResourceType more, eResourceType room, bool anyRoom = false);
+    // The building on a tile changed from `was` to `now`.
+    void tileBuildingChanged(const eTile* tile, eBuildingType was, eBuildingType now);
+    // What the stores and producers at the board rectangle `where` hold
+    // changed in a way that may give work to a cart whose search found
+    // nothing: they hold some of the goods `more` where they held none, and
+    // a store has more room for the goods `room` (for any goods when
+    // `anyRoom`, a space that emptied or changed its good). Less stock or
+    // less room, or more of goods already held, cannot turn a failed search
+    // into a found one, so only such growth is told. A cart searches again
+    // for the same tasks only once such a change within its reach may give
+    // it work.
+    void goodsChanged(const SDL_Rect& where, eResourceType more, eResourceType room,
+                      bool anyRoom = false);
     // A store's accepted, get or empty goods or its limits changed.
-    void storeRulesChanged() { mStoreRuleChanges++; }
-    // Grows with every change that may let a search for the tasks succeed
-    // where it failed before: buildings other than houses and ruins, the
-    // store rules, more of the goods the tasks fetch and, for tasks that
-    // deliver, more room in stores for their goods.
-    int64_t cartWorkSignal(const std::vector<eCartTask>& tasks) const;
+    void storeRulesChanged(const SDL_Rect& where);
+    // Grows with every change within the grid rectangle `reach` (columns
+    // and rows) that may let a search for the tasks succeed where it failed
+    // before: buildings that hold goods and roads that came, the store
+    // rules, goods the tasks fetch where there were none and, for tasks
+    // that deliver, more room in stores for their goods.
+    int64_t cartWorkSignal(const std::vector<eCartTask>& tasks, const SDL_Rect& reach) const;
     // Sets the resource-tile flag and raises its counter.
     void incResourceTileChanges() {
         mResourceTilesChanged = true;
@@ -475,6 +483,7 @@ public:
     void endLoadStaffingDeferral();
 
 private:
+    eCartWorkMap& cartWork();
     // What unregisterBuilding does besides leaving the lists.
     void noteUnregistered(const eBuilding* b);
     // Applies erase(list) to every building list; true when it took the
@@ -533,6 +542,7 @@ private:
     std::vector<eEmployingBuilding*> mEmployers;
     std::vector<eBuilding*> mAllBuildings;
     std::vector<eBuilding*> mProducers;
+    std::vector<eBuilding*> mGoodsBuildings;
     std::vector<eBuilding*> mHouses;
     std::vector<eBuilding*> mDecorations;
     std::vector<eBuilding*> mCommemoratives;
@@ -604,11 +614,9 @@ private:
     int mStatsTimer = 10000;
     int mRoadChanges = 0;
     int mBuildingChanges = 0;
-    int64_t mCartBuildingChanges = 0;
-    std::array<int64_t, 32> mGoodsChanges{};
-    std::array<int64_t, 32> mRoomChanges{};
-    int64_t mStoreSpaceChanges = 0;
-    int64_t mStoreRuleChanges = 0;
+    // Laid over the board's grid at the first change it is told; cartWork
+    // lays it anew when the board's size changed.
+    eCartWorkMap mCartWork;
     int mResourceTileChanges = 0;
     int mForestTileChanges = 0;
     int mAltitudeChanges = 0;

@@ -1,5 +1,6 @@
 #include "board/eboardgeometry.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -30,6 +31,33 @@ void gridToBoard(int column, int row, int& x, int& y) {
 void boardToGrid(int x, int y, int& column, int& row) {
     const int64_t r = static_cast<int64_t>(x) + y;
     geometryNarrow(r / 2 - y, r, column, row);
+}
+
+SDL_Rect gridRectOf(const SDL_Rect& r) {
+    // Row and column grow or shrink steadily with x and y: the corners hold
+    // the extremes.
+    const int64_t x1 = int64_t(r.x) + std::max(r.w, 1) - 1;
+    const int64_t y1 = int64_t(r.y) + std::max(r.h, 1) - 1;
+    int64_t c0 = INT64_MAX;
+    int64_t c1 = INT64_MIN;
+    int64_t r0 = INT64_MAX;
+    int64_t r1 = INT64_MIN;
+    for(const int64_t x : {int64_t(r.x), x1}) {
+        for(const int64_t y : {int64_t(r.y), y1}) {
+            const int64_t row = x + y;
+            const int64_t column = row / 2 - y;
+            c0 = std::min(c0, column);
+            c1 = std::max(c1, column);
+            r0 = std::min(r0, row);
+            r1 = std::max(r1, row);
+        }
+    }
+    const auto narrow = [](int64_t v) {
+        return static_cast<int>(std::clamp<int64_t>(v, INT_MIN / 2, INT_MAX / 2));
+    };
+    const int left = narrow(c0 - 1);
+    const int top = narrow(r0 - 1);
+    return {left, top, narrow(c1 + 1) - left + 1, narrow(r1 + 1) - top + 1};
 }
 
 bool tileInRect(const eTileBase* tile, const SDL_Rect& rect) {

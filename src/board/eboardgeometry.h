@@ -16,6 +16,10 @@ class eTileBase;
 // zero.
 void gridToBoard(int column, int row, int& x, int& y);
 void boardToGrid(int x, int y, int& column, int& row);
+// The columns and rows (x, y, w, h of the grid) that hold every tile of a
+// rectangle of board coordinates, with a cell to spare on each side for
+// the truncating divisions.
+SDL_Rect gridRectOf(const SDL_Rect& boardRect);
 
 // The tile lies inside the rectangle of board coordinates; false for none.
 bool tileInRect(const eTileBase* tile, const SDL_Rect& rect);

@@ -71,6 +71,11 @@ bool eThreadBuilding::holdsGoods() const {
     return isStorageType(static_cast<int>(mType)) || slotCount() > 0;
 }
 
+bool eThreadBuilding::holdsGoodsType(eBuildingType type) {
+    const int t = static_cast<int>(type);
+    return isStorageType(t) || isSingleSlotType(t);
+}
+
 eThreadBuilding::eSlot eThreadBuilding::slot(int i) const {
     if(i < 0 || i >= slotCount()) return {};
     if(mStorage) return mStorage->slots[i];

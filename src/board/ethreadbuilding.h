@@ -58,6 +58,8 @@ public:
     // Whether goods can be fetched from or taken to it: a storage (35-37)
     // or a kind with spaces.
     bool holdsGoods() const;
+    // Whether a building of the type holds goods in its copy.
+    static bool holdsGoodsType(eBuildingType type);
     // A space (0 <= i < slotCount()); an empty slot otherwise.
     eSlot slot(int i) const;
     // Storages only (0 or empty otherwise).

@@ -385,7 +385,9 @@ void eTile::setBuilding(const std::shared_ptr<eBuilding>& building) {
     // next task: an erased building leaves its tiles long before it is
     // deleted and unregistered.
     if(mBoard) {
-        if(eBoardCity* const city = mBoard->boardCity(cityId())) city->tileBuildingChanged(was, mBuildingType);
+        if(eBoardCity* const city = mBoard->boardCity(cityId())) {
+            city->tileBuildingChanged(this, was, mBuildingType);
+        }
         mBoard->heatMapTileChanged(this);
     }
 }

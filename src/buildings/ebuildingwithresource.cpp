@@ -54,14 +54,14 @@ void eBuildingWithResource::tellGoodsChanged(eResourceType more, eResourceType r
                                              bool anyRoom) const {
     eGameBoard* const board = getBoard();
     if(eBoardCity* const city = board ? board->boardCity(cityId()) : nullptr) {
-        city->goodsChanged(more, room, anyRoom);
+        city->goodsChanged(tileRect(), more, room, anyRoom);
     }
 }
 
 void eBuildingWithResource::tellStoreRulesChanged() const {
     eGameBoard* const board = getBoard();
     if(eBoardCity* const city = board ? board->boardCity(cityId()) : nullptr) {
-        city->storeRulesChanged();
+        city->storeRulesChanged(tileRect());
     }
 }
 

@@ -59,9 +59,10 @@ public:
     const std::vector<eReturnedGood>& returnedGoods() const { return mReturnedGoods; }
 
 protected:
-    // Tells the building's city that it holds more of the goods `more` and
-    // has more room for the goods `room` (any goods when `anyRoom`), or that
-    // the rules of what a store takes changed; see eBoardCity::goodsChanged.
+    // Tells the building's city that it holds some of the goods `more`
+    // where it held none and has more room for the goods `room` (any goods
+    // when `anyRoom`), or that the rules of what a store takes changed; see
+    // eBoardCity::goodsChanged.
     void tellGoodsChanged(eResourceType more, eResourceType room, bool anyRoom = false) const;
     void tellStoreRulesChanged() const;
 

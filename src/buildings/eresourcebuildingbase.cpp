@@ -73,11 +73,12 @@ int eResourceBuildingBase::take(eResourceType mask, int n) {
 
 void eResourceBuildingBase::setResourceCount(int c) {
     if(c == mCount) return;
-    const bool more = c > mCount;
+    const bool first = mCount <= 0 && c > 0;
     mCount = c;
     copiesChanged();
-    // Only a growing stock may give a cart that found nothing work.
-    if(more) tellGoodsChanged(mResourceType, eResourceType::none);
+    // Only goods where there were none may give a cart that found nothing
+    // work.
+    if(first) tellGoodsChanged(mResourceType, eResourceType::none);
 }
 
 int eResourceBuildingBase::count(eResourceType mask) const {

@@ -63,6 +63,33 @@ TEST(BoardGeometry, GridAndBoardCoordinates) {
     }
 }
 
+// The grid rectangle of a board rectangle holds the column and row of every
+// tile in it, for rectangles on either side of the origin and of odd and
+// even sizes, and stays in range for a rectangle at the int range's end.
+TEST(BoardGeometry, GridRectangleHoldsEveryTileOfABoardRectangle) {
+    const SDL_Rect cases[] = {{0, 0, 1, 1},  {5, -1, 3, 3},  {-4, -7, 2, 5},
+                              {20, 3, 4, 4}, {-3, 0, 1, 1},  {7, 8, 5, 2},
+                              {0, 0, 0, 0}};
+    for(const SDL_Rect& r : cases) {
+        const SDL_Rect g = gridRectOf(r);
+        for(int x = r.x; x < r.x + std::max(r.w, 1); x++) {
+            for(int y = r.y; y < r.y + std::max(r.h, 1); y++) {
+                int column, row;
+                boardToGrid(x, y, column, row);
+                EXPECT_TRUE(column >= g.x && column < g.x + g.w && row >= g.y && row < g.y + g.h)
+                        << x << "," << y << " in " << r.x << "," << r.y << " " << r.w << "x"
+                        << r.h;
+            }
+        }
+        // No more than a cell to spare on each side.
+        EXPECT_LE(g.w, r.w + r.h + 3);
+        EXPECT_LE(g.h, r.w + r.h + 3);
+    }
+    const SDL_Rect far = gridRectOf({INT_MAX - 2, INT_MAX - 2, 3, 3});
+    EXPECT_GT(far.w, 0);
+    EXPECT_GT(far.h, 0);
+}
+
 TEST(BoardGeometry, PositionsWhoseSumLeavesTheIntRangeNameNoTile) {
     // Positions from damaged saves: x + y and row / 2 - y are summed wide,
     // and a place beyond the int range is on no board.

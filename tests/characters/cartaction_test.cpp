@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -143,6 +145,16 @@ protected:
         return {c, c ? dynamic_cast<eCartTransporterAction*>(c->action().get()) : nullptr};
     }
 
+    // The searches of the cart's action that found nothing in n steps.
+    int failedSearches(const eCartTransporterAction& a, int n) {
+        int found = 0;
+        for(int i = 0; i < n; i++) {
+            tick();
+            if(a.noTarget()) found++;
+        }
+        return found;
+    }
+
     ePathFindTask* queuedSearch() {
         const auto queued = fBoard->threadPool().queuedTasks();
         return queued.empty() ? nullptr : dynamic_cast<ePathFindTask*>(queued.back().task);
@@ -258,10 +270,18 @@ TEST_F(eCartActionTest, IdleStoreCartsStayInsideAndPlanEveryTick) {
         const auto* const a = dynamic_cast<eCartTransporterAction*>(c->action().get());
         EXPECT_EQ(a->currentAction(), nullptr);
     }
-    // Work appears: the next decision searches.
+    // Work appears: the next decision searches (with no other store, it
+    // finds nothing at once) ...
     w->setEmptyMask(eRes::wood);
     w->add(eRes::wood, 3);
+    const auto* const a1 = dynamic_cast<eCartTransporterAction*>(w->cart1()->action().get());
     w->cart1()->incTime(50);
+    EXPECT_TRUE(a1->noTarget());
+    // ... and with a store that takes wood, the workers search.
+    warehouse(30, 6);
+    const auto* const a2 = dynamic_cast<eCartTransporterAction*>(w->cart2()->action().get());
+    w->cart2()->incTime(50);
+    EXPECT_FALSE(a2->noTarget());
     EXPECT_EQ(fBoard->threadPool().queuedTaskCount(), 1);
     fBoard->threadPool().setPaused(false);
 }
@@ -487,14 +507,15 @@ TEST_F(eCartActionTest, LeftoversGoToReturnedGoodsWhenTheHomeMayHoldThem) {
     EXPECT_EQ(w->returnedGoods()[0].count, 3);
     EXPECT_EQ(cart->count(), 0);
     EXPECT_EQ(fBoard->threadPool().queuedTaskCount(), 0);
-    // A granary cannot hold wood: the cart goes out to be rid of it.
+    // A granary cannot hold wood: the cart searches for a store to be rid
+    // of it (the only one is full, so it finds none at once).
     const auto g = put(makeSelfRef<eGranary>(fBoard.get(), 0), 26, 1);
     auto [other, b] = cartOf(*g, 3);
     other->setResource(eRes::wood, 2);
     other->incTime(50);
     EXPECT_TRUE(g->returnedGoods().empty());
     EXPECT_EQ(other->count(), 2);
-    EXPECT_EQ(fBoard->threadPool().queuedTaskCount(), 1);
+    EXPECT_TRUE(b->noTarget());
     fBoard->threadPool().setPaused(false);
 }
 
@@ -573,14 +594,7 @@ TEST_F(eCartActionTest, AStalledCartSearchesAgainOnlyAfterAChangeThatMayGiveItWo
     ASSERT_TRUE(runUntil([&]() { return f->cart() && f->cart()->count() == 4; }));
     auto* const a = dynamic_cast<eCartTransporterAction*>(f->cart()->action().get());
     ASSERT_TRUE(runUntil([&]() { return a->noTarget(); }));
-    const auto searches = [&](int n) {
-        int found = 0;
-        for(int i = 0; i < n; i++) {
-            tick();
-            if(a->noTarget()) found++;
-        }
-        return found;
-    };
+    const auto searches = [&](int n) { return failedSearches(*a, n); };
     // Goods that do not make room elsewhere and the store's own wheat-free
     // deliveries leave the cart waiting.
     EXPECT_EQ(searches(60), 0);
@@ -609,6 +623,126 @@ TEST_F(eCartActionTest, AStalledCartSearchesAgainOnlyAfterAChangeThatMayGiveItWo
     store->setAcceptMask(eRes::marble | eRes::wheat);
     EXPECT_TRUE(runUntil([&]() { return store->count(eRes::wheat) == 7; }));
     EXPECT_EQ(f->cart()->count(), 0);
+}
+
+// Only a change within the reach of a stalled cart's search wakes it, and
+// only one that could make a building serve it: more of a good a store
+// already held does not.
+TEST_F(eCartActionTest, AStalledCartWakesOnlyForWorkWithinItsReach) {
+    const auto home = put(makeSelfRef<eCartTestHome>(fBoard.get(), 3, 3), 22, 2);
+    home->fTasks = {{0, eRes::wheat, 4}};
+    home->fRoom = 8;
+    roads(20, 42, 5);
+    // A store off the road holds wheat: the search meets it nowhere.
+    const auto offRoad = warehouse(33, 8, false);
+    offRoad->add(eRes::wheat, 4);
+    const auto [cart, a] = cartOf(*home, 1);
+    ASSERT_NE(a, nullptr);
+    cart->setResourceMask(eRes::allCarried);
+    cart->setMaxFindDistance(16);
+    ASSERT_TRUE(runUntil([&]() { return a->noTarget(); }));
+    const auto searches = [&](int n) { return failedSearches(*a, n); };
+    EXPECT_EQ(searches(60), 0);
+    offRoad->add(eRes::wheat, 4);
+    EXPECT_EQ(searches(60), 0);
+    // A store far beyond the cart's reach comes and fills.
+    const auto far = warehouse(40, 30, false);
+    far->add(eRes::wheat, 4);
+    far->setAcceptMask(eRes::wheat);
+    EXPECT_EQ(searches(60), 0);
+    // A store on the road within reach: the cart looks once, finds it
+    // empty and waits; its first wheat sends the cart there.
+    const auto near = warehouse(27, 6, false);
+    EXPECT_EQ(searches(25), 1);
+    EXPECT_EQ(searches(60), 0);
+    near->add(eRes::wheat, 2);
+    ASSERT_TRUE(runUntil([&]() { return home->fAdded[eRes::wheat] == 2; }));
+    EXPECT_EQ(near->count(eRes::wheat), 0);
+}
+
+// A cart that found no way to a store finds it once a road is laid to it.
+TEST_F(eCartActionTest, AStalledCartFindsAStoreANewRoadLeadsTo) {
+    const auto f = farm(22, 2, 4);
+    roads(20, 30, 5);
+    const auto store = warehouse(36, 9);
+    ASSERT_TRUE(runUntil([&]() { return f->cart() && f->cart()->count() == 4; }));
+    auto* const a = dynamic_cast<eCartTransporterAction*>(f->cart()->action().get());
+    ASSERT_TRUE(runUntil([&]() { return a->noTarget(); }));
+    roads(31, 40, 5);
+    roadsDown(37, 6, 8);
+    ASSERT_TRUE(runUntil([&]() { return store->count(eRes::wheat) == 4; }));
+}
+
+// A search that no building within its reach could serve fails without a
+// task for the workers; one that may succeed goes to them.
+TEST_F(eCartActionTest, ASearchNoBuildingInReachCouldServeIsNotQueued) {
+    const auto home = put(makeSelfRef<eCartTestHome>(fBoard.get(), 3, 3), 22, 2);
+    home->fTasks = {{0, eRes::wheat, 4}};
+    home->fRoom = 8;
+    roads(20, 42, 5);
+    const auto far = warehouse(40, 30, false);
+    far->add(eRes::wheat, 4);
+    const auto offRoad = warehouse(33, 8, false);
+    const auto [cart, a] = cartOf(*home, 1);
+    cart->setResourceMask(eRes::allCarried);
+    cart->setMaxFindDistance(16);
+    fBoard->threadPool().setPaused(true);
+    cart->incTime(50);
+    EXPECT_EQ(fBoard->threadPool().queuedTaskCount(), 0);
+    EXPECT_TRUE(a->noTarget());
+    EXPECT_EQ(a->currentAction(), nullptr);
+    // The next step decides as after a failed search: a wait at home.
+    cart->incTime(50);
+    EXPECT_NE(dynamic_cast<eWaitAction*>(a->currentAction().get()), nullptr);
+    // Wheat within reach, though off the road: the workers search.
+    offRoad->add(eRes::wheat, 4);
+    ASSERT_TRUE([&]() {
+        for(int i = 0; i < 40 && fBoard->threadPool().queuedTaskCount() == 0; i++) cart->incTime(50);
+        return fBoard->threadPool().queuedTaskCount() == 1;
+    }());
+    fBoard->threadPool().setPaused(false);
+    fBoard->waitForWorkers();
+    EXPECT_TRUE(a->noTarget());
+}
+
+// The check before a search never refuses a store the search would reach:
+// the search meets no tile farther than its distance limit in columns or
+// rows, nor one farther along the way, so the shortest limit at which the
+// cart finds the store is the larger of the two.
+TEST_F(eCartActionTest, TheCheckBeforeASearchKeepsEveryStoreWithinItsDistance) {
+    const auto home = put(makeSelfRef<eCartTestHome>(fBoard.get(), 3, 3), 22, 2);
+    home->fTasks = {{0, eRes::wheat, 4}};
+    home->fRoom = 8;
+    roads(20, 42, 5);
+    const auto store = warehouse(36, 6, false);
+    store->add(eRes::wheat, 4);
+    int first = -1;
+    for(int d = 1; d <= 40 && first < 0; d++) {
+        const auto [cart, a] = cartOf(*home, 1);
+        cart->setResourceMask(eRes::allCarried);
+        cart->setMaxFindDistance(d);
+        cart->incTime(50);
+        fBoard->waitForWorkers();
+        if(a->target() == store.get()) {
+            first = d;
+            const auto* const move = dynamic_cast<eMoveToAction*>(a->currentAction().get());
+            ASSERT_NE(move, nullptr);
+            // The way ends beside the store; the store's tile is one more.
+            const int way = move->pathLength() + 1;
+            int grid = INT_MAX;
+            const eTile* const start = cart->tile();
+            for(eTile* const t : store->underTiles()) {
+                grid = std::min(grid, std::max(std::abs(t->column() - start->column()),
+                                               std::abs(t->row() - start->row())));
+            }
+            EXPECT_EQ(d, std::max(way - 1, grid));
+        } else {
+            EXPECT_TRUE(a->noTarget()) << d;
+        }
+        cart->changeTile(nullptr);
+        fBoard->clearPendingDeletes();
+    }
+    EXPECT_GT(first, 5);
 }
 
 TEST_F(eCartActionTest, ATargetGoneBeforeArrivalMeansASearchWithTheSameTask) {

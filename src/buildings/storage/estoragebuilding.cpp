@@ -88,8 +88,9 @@ int eStorageBuilding::addIgnoringAccepted(eResourceType type, int n) {
     }
     if(placed > 0) {
         copiesChanged();
-        // More of the good, and only less room.
-        tellGoodsChanged(type, eResourceType::none);
+        // Some of the good where there was none; else nothing a cart could
+        // not find before, and only less room.
+        if(stored == 0) tellGoodsChanged(type, eResourceType::none);
     }
     return placed;
 }

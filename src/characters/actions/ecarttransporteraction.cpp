@@ -1,6 +1,8 @@
 #include "characters/actions/ecarttransporteraction.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 #include "board/eboardcity.h"
 #include "board/eboardgeometry.h"
@@ -139,11 +141,28 @@ bool eCartTransporterAction::decide() {
     return true;
 }
 
+SDL_Rect eCartTransporterAction::searchReach() const {
+    const eBuildingWithResource* const home = mBuilding.get();
+    const eCartTransporter* const c = cart();
+    if(!home || !c) return {0, 0, 0, 0};
+    // A search starts inside the home or beside it, where the cart waits,
+    // and meets no tile farther than its distance in columns or rows.
+    const SDL_Rect r = gridRectOf(home->tileRect());
+    const int64_t margin = std::clamp<int64_t>(int64_t(c->maxFindDistance()) + 3, 0, INT_MAX / 4);
+    const auto narrow = [](int64_t v) {
+        return static_cast<int>(std::clamp<int64_t>(v, INT_MIN / 2, INT_MAX / 2));
+    };
+    const int left = narrow(r.x - margin);
+    const int top = narrow(r.y - margin);
+    return {left, top, narrow(int64_t(r.x) + r.w + margin) - left,
+            narrow(int64_t(r.y) + r.h + margin) - top};
+}
+
 int64_t eCartTransporterAction::workSignal(const std::vector<eCartTask>& tasks) const {
     const eBuildingWithResource* const home = mBuilding.get();
     const eGameBoard* const b = board();
     const eBoardCity* const city = home && b ? b->boardCity(home->cityId()) : nullptr;
-    return city ? city->cartWorkSignal(tasks) : -1;
+    return city ? city->cartWorkSignal(tasks, searchReach()) : -1;
 }
 
 void eCartTransporterAction::searchFromHome(const std::vector<eCartTask>& tasks) {
@@ -253,11 +272,56 @@ bool eCartTransporterAction::anyCartTarget(const eThreadBoard& board,
     return false;
 }
 
+bool eCartTransporterAction::mayFindTarget(const std::vector<eCartTask>& tasks) const {
+    const eCartTransporter* const c = cart();
+    const eBuildingWithResource* const home = mBuilding.get();
+    const eGameBoard* const b = board();
+    const eTile* const t = c ? c->tile() : nullptr;
+    const eBoardCity* const city = t && b ? b->boardCity(c->boardCityId()) : nullptr;
+    // Without a start the search itself tells.
+    if(!city || !home) return true;
+    // The search meets no tile farther than its distance in columns or rows
+    // from the start.
+    const int64_t d = int64_t(c->maxFindDistance()) + 1;
+    const int64_t c0 = t->column() - d;
+    const int64_t c1 = t->column() + d;
+    const int64_t r0 = t->row() - d;
+    const int64_t r1 = t->row() + d;
+    const bool homeIsStorage = cartStorageType(static_cast<int>(home->type()));
+    for(const eBuilding* const g : city->goodsBuildings()) {
+        if(g == home) continue;
+        const SDL_Rect r = gridRectOf(g->tileRect());
+        if(r.x > c1 || int64_t(r.x) + r.w <= c0 || r.y > r1 || int64_t(r.y) + r.h <= r0) continue;
+        // The record a worker copy of its tiles holds.
+        if(cartTaskServed(*g->copyRecord(), tasks, homeIsStorage)) return true;
+    }
+    return false;
+}
+
+void eCartTransporterAction::searchFailed() {
+    mNoTarget = true;
+    mFailedTasks = mSearchTasks;
+    mFailedSignal = mSearchSignal;
+}
+
 void eCartTransporterAction::findTarget(const std::vector<eCartTask>& tasks) {
     eCartTransporter* const c = cart();
     eBuildingWithResource* const home = mBuilding.get();
     eGameBoard* const b = board();
     if(tasks.empty() || !c || !home || !b) return;
+
+    // What the worker's copy will show was current when the search was
+    // queued: the signal is taken now. Only a search from home, within the
+    // reach the signal covers, may keep the cart waiting when it fails.
+    mSearchTasks = tasks;
+    mSearchSignal = insideHome() || mWaitingOutside ? workSignal(tasks) : -1;
+    if(!mayFindTarget(tasks)) {
+        // No building the search could meet serves a task: it fails without
+        // a search, and the cart decides at its next step as when a failed
+        // search's answer comes.
+        searchFailed();
+        return;
+    }
 
     const auto result = std::make_shared<eSearchResult>();
     const auto finish = std::make_shared<eCTA_findTargetFinish>(*b, this);
@@ -272,20 +336,12 @@ void eCartTransporterAction::findTarget(const std::vector<eCartTask>& tasks) {
     });
     a->setFindFailAction([self]() {
         const auto s = self.lock();
-        if(!s) return;
-        auto* const action = static_cast<eCartTransporterAction*>(s.get());
-        action->mNoTarget = true;
-        action->mFailedTasks = action->mSearchTasks;
-        action->mFailedSignal = action->mSearchSignal;
+        if(s) static_cast<eCartTransporterAction*>(s.get())->searchFailed();
     });
     // The found tile belongs to a building: the cart stops beside it.
     a->setRemoveLastStep(true);
     a->setMaxFindDistance(c->maxFindDistance());
 
-    // What the worker's copy will show was current when the search was
-    // queued: the signal is taken now.
-    mSearchTasks = tasks;
-    mSearchSignal = workSignal(tasks);
     // The test runs on a worker: it holds copies of everything it reads.
     const auto shared = std::make_shared<const std::vector<eCartTask>>(tasks);
     const SDL_Rect homeRect = home->tileRect();

@@ -100,13 +100,23 @@ private:
     bool insideHome() const;
     // The found callback of a search, on the main thread before the walk.
     void searchFound(const eSearchResult& result);
+    // The search found nothing: the cart has no target, and from home it
+    // keeps the tasks and the signal of the search.
+    void searchFailed();
+    // Whether a building of the city that a search from the cart's tile
+    // could meet passes the tile test now; false means the search would
+    // find nothing.
+    bool mayFindTarget(const std::vector<eCartTask>& tasks) const;
     // Tells every follower to close up to the cart.
     void closeUpFollowers();
     // A search from home: none when the last one, for the same tasks,
     // found nothing and nothing has happened since that could change that
-    // (eBoardCity::cartWorkSignal); the cart then waits another second.
+    // within its reach (eBoardCity::cartWorkSignal); the cart then waits
+    // another second.
     void searchFromHome(const std::vector<eCartTask>& tasks);
-    // The city's signal for the tasks; -1 without a city.
+    // The grid rectangle (columns and rows) a search from home may meet.
+    SDL_Rect searchReach() const;
+    // The city's signal for the tasks within that reach; -1 without a city.
     int64_t workSignal(const std::vector<eCartTask>& tasks) const;
 
     eStdPointer<eBuildingWithResource> mBuilding;
