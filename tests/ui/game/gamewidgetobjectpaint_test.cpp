@@ -1,4 +1,4 @@
-#include "gamewidgettestutil.h"
+#include "tilepasstestutil.h"
 
 #include <array>
 #include <cmath>
@@ -77,7 +77,7 @@ public:
 
 // A view on a board of 20 x 40 tiles whose painters are called one tile at
 // a time through a context of its own, every draw recorded.
-class GameViewObjects : public eGameViewTest {
+class GameViewObjects : public eTilePassTest {
 protected:
     void SetUp() override {
         makeBoard(20, 40);
@@ -91,36 +91,15 @@ protected:
             t->setTexture(sprite());
             t->setDirty(false);
         });
-        mContext.rotation = 0;
-        mContext.width = mBoard->width();
-        mContext.height = mBoard->height();
-        mContext.view = mView;
-        mContext.terrain = &terrain();
-        mContext.buildings = &buildings();
         mContext.characters = &characters();
         mContext.effects = &effects();
         mContext.digits = &mDigits;
         for(int i = 0; i < 10; i++) mDigits.push_back(sprite());
-        mTiles = std::make_unique<eTilePainter>(mPainter, mView->zoom(), mView->tileW(), mView->tileH());
-        mContext.tilePainter = mTiles.get();
-        mContext.painter = &mPainter;
-        mContext.terrainChanged = true;
-        mBoard->clearTerrainChanged();
-        mTiles->setLog(&mLog);
-        mView->setPaintContext(&mContext);
+        bindContext();
     }
-    void TearDown() override { mView->setPaintContext(nullptr); }
 
-    eTerrainTextures& terrain() { return eGameTextures::terrainTextures[1]; }
-    eBuildingTextures& buildings() { return eGameTextures::buildingTextures[1]; }
     eCharacterTextures& characters() { return eGameTextures::characterTextures[1]; }
     eEffectTextures& effects() { return eGameTextures::effectTextures[1]; }
-    void forEachTile(const std::function<void(eTile*)>& f) {
-        for(int c = 0; c < mBoard->width(); c++) {
-            for(int r = 0; r < mBoard->height(); r++) f(mBoard->tileAtCell(c, r));
-        }
-    }
-    eTile* at(int x, int y) { return tileAtXY(mBoard.get(), x, y); }
     int W() const { return mView->tileW(); }
     int H() const { return mView->tileH(); }
 
@@ -191,12 +170,7 @@ protected:
         return c;
     }
 
-    ePainter mPainter{nullptr};
-    std::unique_ptr<eTilePainter> mTiles;
-    eTilePaintLog mLog;
-    eTilePaintContext mContext;
     std::vector<eTex> mDigits;
-    bool mEditorBoard = false;
 };
 
 bool sameColour(const std::optional<SDL_Color>& c, int r, int g, int b) {

@@ -1,4 +1,4 @@
-#include "gamewidgettestutil.h"
+#include "tilepasstestutil.h"
 
 #include <cmath>
 #include <functional>
@@ -24,7 +24,7 @@ std::shared_ptr<eTexture> sprite() { return std::make_shared<eTexture>(); }
 
 // A view on a board of 20 x 40 tiles whose tile pass is driven one tile at
 // a time through a context of its own, every draw recorded.
-class GameViewTiles : public eGameViewTest {
+class GameViewTiles : public eTilePassTest {
 protected:
     void SetUp() override {
         makeBoard(20, 40);
@@ -43,30 +43,9 @@ protected:
             t->setTexture(sprite());
             t->setDirty(false);
         });
-        mContext.rotation = 0;
-        mContext.width = mBoard->width();
-        mContext.height = mBoard->height();
-        mContext.view = mView;
-        mContext.terrain = &terrain();
-        mContext.buildings = &buildings();
-        mTiles = std::make_unique<eTilePainter>(mPainter, mView->zoom(), mView->tileW(), mView->tileH());
-        mContext.tilePainter = mTiles.get();
-        mContext.painter = &mPainter;
-        mContext.terrainChanged = true;
-        mBoard->clearTerrainChanged();
-        mTiles->setLog(&mLog);
-        mView->setPaintContext(&mContext);
+        bindContext();
     }
-    void TearDown() override { mView->setPaintContext(nullptr); }
 
-    eTerrainTextures& terrain() { return eGameTextures::terrainTextures[1]; }
-    eBuildingTextures& buildings() { return eGameTextures::buildingTextures[1]; }
-    void forEachTile(const std::function<void(eTile*)>& f) {
-        for(int c = 0; c < mBoard->width(); c++) {
-            for(int r = 0; r < mBoard->height(); r++) f(mBoard->tileAtCell(c, r));
-        }
-    }
-    eTile* at(int x, int y) { return tileAtXY(mBoard.get(), x, y); }
 
     // The recorded operations of a kind.
     std::vector<eTilePaintOp> ops(eKind kind) const {
@@ -90,11 +69,6 @@ protected:
         return n;
     }
 
-    ePainter mPainter{nullptr};
-    std::unique_ptr<eTilePainter> mTiles;
-    eTilePaintLog mLog;
-    eTilePaintContext mContext;
-    bool mEditorBoard = false;
 };
 
 // The same on a board of the scenario editor.
