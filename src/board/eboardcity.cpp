@@ -20,6 +20,7 @@
 #include "buildings/eemployingbuilding.h"
 #include "buildings/houses/esmallhouse.h"
 #include "buildings/culture/ehippodrome.h"
+#include "characters/actions/ecarttransporteraction.h"
 #include "characters/soldiers/einvasionhandler.h"
 #include "buildings/markers/espawner.h"
 #include "buildings/storage/estoragebuilding.h"
@@ -495,11 +496,7 @@ int64_t eBoardCity::cartWorkSignal(const std::vector<eCartTask>& tasks,
                                    const SDL_Rect& reach) const {
     uint32_t fetched = 0;
     uint32_t delivered = 0;
-    for(const eCartTask& t : tasks) {
-        const auto bits = static_cast<uint32_t>(t.resource.value());
-        if(t.kind == 0) fetched |= bits;
-        else delivered |= bits;
-    }
+    eCartTransporterAction::taskGoods(tasks, fetched, delivered);
     return mCartWork.signal(reach, fetched, delivered);
 }
 

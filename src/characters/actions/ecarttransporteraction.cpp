@@ -293,11 +293,7 @@ bool eCartTransporterAction::mayFindTarget(const std::vector<eCartTask>& tasks) 
     // Only buildings that hold or may take a task's goods are read.
     uint32_t fetched = 0;
     uint32_t delivered = 0;
-    for(const eCartTask& task : tasks) {
-        const auto bits = static_cast<uint32_t>(task.resource.value());
-        if(task.kind == 0) fetched |= bits;
-        else delivered |= bits;
-    }
+    taskGoods(tasks, fetched, delivered);
     return city->anyGoodsBuilding(fetched, delivered, [&](const eBuilding* g) {
         if(g == home) return false;
         if(!everywhere) {
@@ -309,6 +305,17 @@ bool eCartTransporterAction::mayFindTarget(const std::vector<eCartTask>& tasks) 
         // The record a worker copy of its tiles holds.
         return cartTaskServed(*g->copyRecord(), tasks, homeIsStorage) != nullptr;
     });
+}
+
+void eCartTransporterAction::taskGoods(const std::vector<eCartTask>& tasks, uint32_t& fetched,
+                                       uint32_t& delivered) {
+    fetched = 0;
+    delivered = 0;
+    for(const eCartTask& t : tasks) {
+        const auto bits = static_cast<uint32_t>(t.resource.value());
+        if(t.kind == 0) fetched |= bits;
+        else delivered |= bits;
+    }
 }
 
 void eCartTransporterAction::searchFailed() {
