@@ -20,6 +20,7 @@
 #include "buildings/eemployingbuilding.h"
 #include "buildings/houses/esmallhouse.h"
 #include "buildings/culture/ehippodrome.h"
+#include "characters/actions/ecarttransporteraction.h"
 #include "characters/soldiers/einvasionhandler.h"
 #include "buildings/markers/espawner.h"
 #include "buildings/storage/estoragebuilding.h"
@@ -161,11 +162,22 @@ int eBoardCity::copyGroupOf(int t) {
 void eBoardCity::registerBuilding(eBuilding* b) {
     if(!b) return;
     b->setDistrictId(mCurrentDistrict);
-    mAllBuildings.push_back(b);
+    mAllBuildings.add(b);
     mBuildingChanges++;
     const int t = static_cast<int>(b->type());
-    if(!excludedFromBuildings(t)) mBuildings.push_back(b);
-    if(eThreadBuilding::holdsGoodsType(b->type())) mGoodsBuildings.push_back(b);
+    if(!excludedFromBuildings(t)) mBuildings.add(b);
+    if(eThreadBuilding::holdsGoodsType(b->type())) {
+        mGoodsBuildings.push_back(b);
+        int entry = static_cast<int>(mGoodsEntries.size());
+        if(mFreeGoodsEntries.empty()) {
+            mGoodsEntries.emplace_back();
+        } else {
+            entry = mFreeGoodsEntries.back();
+            mFreeGoodsEntries.pop_back();
+        }
+        mGoodsEntries[static_cast<size_t>(entry)] = eGoodsEntry{b};
+        b->setGoodsEntry(entry);
+    }
     if(t == 1) {
         mRoadChanges++;
     } else if(t >= 18 && t <= 20) {
@@ -185,7 +197,7 @@ void eBoardCity::registerBuilding(eBuilding* b) {
     if(t == 76 || t == 77) mCommemoratives.push_back(b);
 }
 
-void eBoardCity::noteUnregistered(const eBuilding* b) {
+void eBoardCity::noteUnregistered(eBuilding* b) {
     const int district = b->districtId();
     if(mBoard && !mBoard->editorMode() && district != -1) {
         // A district the plan does not hold queues nothing.
@@ -200,16 +212,40 @@ void eBoardCity::noteUnregistered(const eBuilding* b) {
     }
     if(static_cast<int>(b->type()) == 1) mRoadChanges++;
     mBuildingChanges++;
+    const int entry = b->goodsEntry();
+    if(entry >= 0 && static_cast<size_t>(entry) < mGoodsEntries.size() &&
+       mGoodsEntries[static_cast<size_t>(entry)].building == b) {
+        mGoodsEntries[static_cast<size_t>(entry)] = eGoodsEntry{};
+        mFreeGoodsEntries.push_back(entry);
+        b->setGoodsEntry(-1);
+    }
+}
+
+void eBoardCity::goodsRecordChanged(const eBuilding* b) {
+    const int entry = b ? b->goodsEntry() : -1;
+    if(entry < 0 || static_cast<size_t>(entry) >= mGoodsEntries.size()) return;
+    eGoodsEntry& e = mGoodsEntries[static_cast<size_t>(entry)];
+    if(e.building == b) e.known = false;
+}
+
+void eBoardCity::summariseGoods(eGoodsEntry& e) {
+    const eThreadBuilding& r = *e.building->copyRecord();
+    uint32_t held = 0;
+    for(int i = 0; i < r.slotCount(); i++) {
+        const auto s = r.slot(i);
+        if(s.count > 0) held |= static_cast<uint32_t>(s.type.value());
+    }
+    e.fetched = held;
+    e.delivered = static_cast<uint32_t>(r.acceptedMask()) & ~static_cast<uint32_t>(r.emptyMask());
+    e.known = true;
 }
 
 template <typename Erase>
 bool eBoardCity::eraseFromLists(const Erase& erase) {
-    erase(mAllBuildings);
     erase(mProducers);
     erase(mGoodsBuildings);
     erase(mHouses);
     erase(mDecorations);
-    erase(mBuildings);
     erase(mCommemoratives);
     erase(mResourceBuildings);
     erase(mTempleParts);
@@ -225,6 +261,8 @@ bool eBoardCity::eraseFromLists(const Erase& erase) {
 bool eBoardCity::unregisterBuilding(eBuilding* b) {
     if(!b) return false;
     noteUnregistered(b);
+    mAllBuildings.remove(b);
+    mBuildings.remove(b);
     eraseFromLists([b](auto& list) { return eraseFirst(list, b); });
     if(static_cast<int>(b->type()) == 191) rebuildHippodromes();
     return true;
@@ -239,15 +277,16 @@ void eBoardCity::unregisterBuildings(const std::vector<eBuilding*>& buildings) {
         if(static_cast<int>(b->type()) == 191) hippodrome = true;
     }
     if(gone.empty()) return;
-    eraseFromLists([&gone](auto& list) {
-        return std::erase_if(list, [&gone](const auto& b) { return gone.count(b) > 0; }) > 0;
-    });
+    const auto isGone = [&gone](const auto& b) { return gone.count(b) > 0; };
+    std::erase_if(mAllBuildings.list(), isGone);
+    std::erase_if(mBuildings.list(), isGone);
+    eraseFromLists([&isGone](auto& list) { return std::erase_if(list, isGone) > 0; });
     if(hippodrome) rebuildHippodromes();
 }
 
 std::vector<eBuilding*> eBoardCity::buildingsMatching(const eBuildingPredicate& pred) const {
     std::vector<eBuilding*> result;
-    for(eBuilding* const b : mBuildings) {
+    for(eBuilding* const b : mBuildings.list()) {
         if(pred(b)) result.push_back(b);
     }
     return result;
@@ -258,7 +297,7 @@ std::vector<eBuilding*> eBoardCity::buildingsOfType(eBuildingType type) const {
 }
 
 int eBoardCity::countBuildingsMatching(eBuildingType type) const {
-    return static_cast<int>(std::count_if(mBuildings.begin(), mBuildings.end(),
+    return static_cast<int>(std::count_if(mBuildings.list().begin(), mBuildings.list().end(),
                                           [type](eBuilding* b) { return b->type() == type; }));
 }
 
@@ -457,11 +496,7 @@ int64_t eBoardCity::cartWorkSignal(const std::vector<eCartTask>& tasks,
                                    const SDL_Rect& reach) const {
     uint32_t fetched = 0;
     uint32_t delivered = 0;
-    for(const eCartTask& t : tasks) {
-        const auto bits = static_cast<uint32_t>(t.resource.value());
-        if(t.kind == 0) fetched |= bits;
-        else delivered |= bits;
-    }
+    eCartTransporterAction::taskGoods(tasks, fetched, delivered);
     return mCartWork.signal(reach, fetched, delivered);
 }
 

@@ -15,6 +15,7 @@
 #include "board/ecityid.h"
 #include "board/edate.h"
 #include "board/eemploymentsectors.h"
+#include "board/eholedlist.h"
 #include "board/egoodsledger.h"
 #include "board/eintmath.h"
 #include "board/eresourcetype.h"
@@ -70,6 +71,15 @@ struct eCartTask;
 
 // The state of one city on a board: its registries, statistics, events and
 // plans.
+// The numbers a city's lists of all buildings and of buildings keep in
+// their members.
+struct eCityAllListKey {
+    uint64_t& operator()(eBuilding* b) const { return b->cityAllListKey(); }
+};
+struct eCityListKey {
+    uint64_t& operator()(eBuilding* b) const { return b->cityListKey(); }
+};
+
 class eBoardCity {
 public:
     using eBuildingPredicate = std::function<bool(eBuilding*)>;
@@ -175,13 +185,23 @@ public:
     void removeTradePost(eTradePost* p);
 
     // Registries kept by building registration.
-    const std::vector<eBuilding*>& buildings() const { return mBuildings; }
+    const std::vector<eBuilding*>& buildings() const { return mBuildings.list(); }
     const std::vector<eEmployingBuilding*>& employers() const { return mEmployers; }
-    const std::vector<eBuilding*>& allBuildings() const { return mAllBuildings; }
+    const std::vector<eBuilding*>& allBuildings() const { return mAllBuildings.list(); }
     const std::vector<eBuilding*>& producers() const { return mProducers; }
     // The buildings whose worker copies hold goods (stores and the kinds
     // with one space), in the order they came.
     const std::vector<eBuilding*>& goodsBuildings() const { return mGoodsBuildings; }
+    // Whether `test` passes for a goods building whose worker-copy record
+    // may give goods of the mask `fetched` or take goods of the mask
+    // `delivered` (a test of goods names each good it checks). Buildings
+    // whose record can do neither are passed over without being read: the
+    // city keeps, per goods building, the goods its record holds and may
+    // take, made again after the record changes. In no set order.
+    template <typename Test>
+    bool anyGoodsBuilding(uint32_t fetched, uint32_t delivered, const Test& test) const;
+    // The building's worker-copy record is made anew.
+    void goodsRecordChanged(const eBuilding* b);
     const std::vector<eBuilding*>& houses() const { return mHouses; }
     const std::vector<eBuilding*>& decorations() const { return mDecorations; }
     const std::vector<eBuilding*>& commemoratives() const { return mCommemoratives; }
@@ -485,7 +505,7 @@ public:
 private:
     eCartWorkMap& cartWork();
     // What unregisterBuilding does besides leaving the lists.
-    void noteUnregistered(const eBuilding* b);
+    void noteUnregistered(eBuilding* b);
     // Applies erase(list) to every building list; true when it took the
     // building from the animal buildings.
     template <typename Erase>
@@ -538,11 +558,22 @@ private:
     std::vector<eBuilding*> mHerosHalls;
     std::vector<eStorageBuilding*> mStorages;
     std::vector<eTradePost*> mTradePosts;
-    std::vector<eBuilding*> mBuildings;
+    // Long lists (roads included) that buildings leave all the time.
+    eHoledList<eBuilding, eCityListKey> mBuildings;
     std::vector<eEmployingBuilding*> mEmployers;
-    std::vector<eBuilding*> mAllBuildings;
+    eHoledList<eBuilding, eCityAllListKey> mAllBuildings;
     std::vector<eBuilding*> mProducers;
     std::vector<eBuilding*> mGoodsBuildings;
+    struct eGoodsEntry {
+        eBuilding* building = nullptr; // null: a free entry
+        uint32_t fetched = 0;          // goods its record holds
+        uint32_t delivered = 0;        // goods it may take
+        bool known = false;            // the masks follow its current record
+    };
+    // Summarises the entry's record.
+    static void summariseGoods(eGoodsEntry& e);
+    mutable std::vector<eGoodsEntry> mGoodsEntries;
+    std::vector<int> mFreeGoodsEntries;
     std::vector<eBuilding*> mHouses;
     std::vector<eBuilding*> mDecorations;
     std::vector<eBuilding*> mCommemoratives;
@@ -655,3 +686,14 @@ std::function<bool(int& dx, int& dy)> defenderEnemySearch(eGameBoard* board, int
 // The goods ledger of the city on a live board; null without the city or
 // while the board is torn down (nothing is booked then).
 eGoodsLedger* goodsLedgerOf(const eGameBoard* board, eCityId cityId);
+
+template <typename Test>
+bool eBoardCity::anyGoodsBuilding(uint32_t fetched, uint32_t delivered, const Test& test) const {
+    for(eGoodsEntry& e : mGoodsEntries) {
+        if(!e.building) continue;
+        if(!e.known) summariseGoods(e);
+        if(!(e.fetched & fetched) && !(e.delivered & delivered)) continue;
+        if(test(e.building)) return true;
+    }
+    return false;
+}

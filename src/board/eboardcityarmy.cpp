@@ -68,7 +68,7 @@ void eBoardCity::recomputeArmyCapacity() {
     mHoplites = 0;
     mHorsemen = 0;
     if(!palace()) return;
-    for(eBuilding* const b : mBuildings) {
+    for(eBuilding* const b : mBuildings.list()) {
         if(b->type() == eBuildingType::commonHouse) {
             const auto* const h = dynamic_cast<const eHouseBase*>(b);
             if(!h || h->level() <= 1) continue;

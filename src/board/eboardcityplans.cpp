@@ -85,7 +85,7 @@ void eBoardCity::rebuildPlanFromBuildings() {
     auto& districts = mPlan.districts();
     districts.clear();
     mPlan.pending().clear();
-    for(eBuilding* const b : mAllBuildings) {
+    for(eBuilding* const b : mAllBuildings.list()) {
         // A building registered while no district was current, or with a
         // district number no plan holds, has no district to be recorded in.
         const int d = b->districtId();
@@ -128,7 +128,7 @@ bool eBoardCity::currentDistrictReady() const {
         }
         case eType::districtPopulation: {
             int sum = 0;
-            for(eBuilding* const b : mBuildings) {
+            for(eBuilding* const b : mBuildings.list()) {
                 if(sum >= c.value) break;
                 if(b->districtId() != i) continue;
                 if(const auto house = dynamic_cast<const eHouseBase*>(b)) sum += house->people();
@@ -223,7 +223,7 @@ void eBoardCity::rebuildHippodromes() {
         h->stopRace();
         mHippodromes.erase(mHippodromes.begin() + static_cast<std::ptrdiff_t>(i));
     }
-    const auto buildings = mBuildings;
+    const auto buildings = mBuildings.list();
     for(eBuilding* const b : buildings) {
         if(b->type() != eBuildingType::hippodromePiece) continue;
         const auto piece = dynamic_cast<eHippodromePiece*>(b);

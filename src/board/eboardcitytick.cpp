@@ -203,7 +203,7 @@ void eBoardCity::updateHouseStatistics() {
     int64_t r = 0, ra = 0, rb = 0, rc = 0, rf = 0;
     int64_t rs = 0, rp = 0, sa = 0, sb = 0;
     int64_t v = 0;
-    for(eBuilding* const b : mBuildings) {
+    for(eBuilding* const b : mBuildings.list()) {
         v += b->maintenance();
         const auto* const house = dynamic_cast<const eHouseBase*>(b);
         if(!house) continue;
@@ -235,7 +235,7 @@ void eBoardCity::updateHouseStatistics() {
         mSmallHouseFlagShare = tickRound(100. * rp / rsd);
         mHouseAverageA = tickRound(sa / rsd);
         mHouseAverageB = tickRound(sb / rsd);
-        mMaintenanceAverage = tickRound(static_cast<double>(v) / mBuildings.size());
+        mMaintenanceAverage = tickRound(static_cast<double>(v) / mBuildings.list().size());
     } else {
         mSmallHouseFlagShare = 0;
         mHouseAverageA = mHouseAverageB = mMaintenanceAverage = 100;
@@ -297,7 +297,7 @@ void eBoardCity::nextMonth() {
     if(today < mConquestDate) return;
     if(mHoplites + mHorsemen <= 20) return;
     int missingArms = 0;
-    for(eBuilding* const b : mBuildings) {
+    for(eBuilding* const b : mBuildings.list()) {
         if(const auto* const e = dynamic_cast<const eEliteHousing*>(b)) {
             missingArms += 4 - e->arms();
         }

@@ -20,6 +20,7 @@
 #include "buildings/pyramids/epyramid.h"
 #include "campaign/eepisodegoal.h"
 #include "campaign/eworldcity.h"
+#include "characters/actions/echaracteraction.h"
 #include "characters/echaracter.h"
 #include "characters/emissile.h"
 #include "characters/soldiers/esoldierbanner.h"
@@ -162,13 +163,17 @@ void eGameBoard::resizeKeepingTiles(int columns, int rows) {
     updateCityTiles();
 }
 
+uint64_t& eActionListKey::operator()(eCharacterAction* a) const { return a->boardListKey(); }
+uint64_t& eBuildingListKey::operator()(eBuilding* b) const { return b->boardListKey(); }
+uint64_t& eTickedListKey::operator()(eBuilding* b) const { return b->tickedListKey(); }
+
 void eGameBoard::clear() {
     // Agoras and the buildings in their spaces hold one another: the links
     // go before anything is released, while every listed building lives.
     // Releasing may free buildings of the list (a space only its agora
     // held), so the agoras are collected first and held meanwhile.
     std::vector<std::shared_ptr<eAgoraBase>> agoras;
-    for(eBuilding* const b : mBuildings) {
+    for(eBuilding* const b : buildings()) {
         if(const auto agora = dynamic_cast<eAgoraBase*>(b)) {
             agoras.push_back(agora->ref<eAgoraBase>());
         }
@@ -176,7 +181,7 @@ void eGameBoard::clear() {
     // A pyramid keeps itself alive until it is erased: it lets go here,
     // collected while every listed building lives.
     std::vector<std::shared_ptr<ePyramid>> pyramids;
-    for(eBuilding* const b : mBuildings) {
+    for(eBuilding* const b : buildings()) {
         if(const auto pyramid = dynamic_cast<ePyramid*>(b)) {
             pyramids.push_back(pyramid->ref<ePyramid>());
         }
@@ -326,8 +331,8 @@ void eGameBoard::releaseHeldBuildings() {
         if(b.use_count() == 1 && goneSet.insert(b.get()).second) gone.push_back(b.get());
     }
     const auto listed = [&goneSet](const eBuilding* b) { return goneSet.count(b) > 0; };
-    std::erase_if(mBuildings, listed);
-    std::erase_if(mTickedBuildings, listed);
+    std::erase_if(buildings(), listed);
+    std::erase_if(tickedBuildings(), listed);
     std::map<eCityId, std::vector<eBuilding*>> byCity;
     for(eBuilding* const b : gone) byCity[b->cityId()].push_back(b);
     for(const auto& [cityId, list] : byCity) {
@@ -1294,7 +1299,7 @@ void numberActionTree(eCharacterAction* a, int& next) {
 // creates actions in file order, so a board read back numbers its actions
 // exactly as before.
 void eGameBoard::numberActionsInWriteOrder() {
-    for(eCharacterAction* const a : mCharacterActions) {
+    for(eCharacterAction* const a : characterActions()) {
         if(a) a->setIoId(-1);
     }
     int next = 0;
@@ -1303,7 +1308,7 @@ void eGameBoard::numberActionsInWriteOrder() {
         numberActionTree(c->action().get(), next);
         for(const auto& s : c->savedActions()) numberActionTree(s.action.get(), next);
     }
-    for(eCharacterAction* const a : mCharacterActions) {
+    for(eCharacterAction* const a : characterActions()) {
         if(a && a->ioId() == -1) a->setIoId(next++);
     }
 }
@@ -1327,7 +1332,7 @@ void eGameBoard::numberEventsInWriteOrder() {
 }
 
 void eGameBoard::assignIoIds() {
-    numberByIndex(mBuildings);
+    numberByIndex(buildings());
     numberByIndex(mCharacters);
     numberActionsInWriteOrder();
     numberByIndex(mBanners);

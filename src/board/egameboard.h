@@ -14,6 +14,7 @@
 #include "board/edate.h"
 #include "board/eevent.h"
 #include "board/eheatmap.h"
+#include "board/eholedlist.h"
 #include "board/eorientation.h"
 #include "board/eresourcetype.h"
 #include "board/estdselfref.h"
@@ -67,6 +68,18 @@ using eTileRegion = std::vector<eTile*>;
 // The simulation root of one map: the grid of tiles, the cities and players
 // on it, the calendar, the worker pool, the registries of every object on
 // the map and the callbacks through which it reports to the game view.
+// The numbers the board's lists of actions, buildings and ticked buildings
+// keep in their members.
+struct eActionListKey {
+    uint64_t& operator()(eCharacterAction* a) const;
+};
+struct eBuildingListKey {
+    uint64_t& operator()(eBuilding* b) const;
+};
+struct eTickedListKey {
+    uint64_t& operator()(eBuilding* b) const;
+};
+
 class eGameBoard : public eStdSelfRef {
 public:
     // Callback types installed by the game view.
@@ -314,9 +327,21 @@ public:
     std::vector<eArmyEventBase*>& armyEvents() { return mArmyEvents; }
     double wageMultiplier() const { return mWageMultiplier; }
     void setWageMultiplier(double m) { mWageMultiplier = m; }
-    std::vector<eCharacterAction*>& characterActions() { return mCharacterActions; }
-    std::vector<eBuilding*>& tickedBuildings() { return mTickedBuildings; }
-    std::vector<eBuilding*>& buildings() { return mBuildings; }
+    std::vector<eCharacterAction*>& characterActions() { return mCharacterActions.list(); }
+    std::vector<eBuilding*>& tickedBuildings() { return mTickedBuildings.list(); }
+    std::vector<eBuilding*>& buildings() { return mBuildings.list(); }
+    // An action or a building joins or leaves those lists (in constant time:
+    // the lists are long and their members come and go all the time).
+    void listCharacterAction(eCharacterAction* a) { mCharacterActions.add(a); }
+    void unlistCharacterAction(eCharacterAction* a) { mCharacterActions.remove(a); }
+    void listBuilding(eBuilding* b, bool ticked) {
+        mBuildings.add(b);
+        if(ticked) mTickedBuildings.add(b);
+    }
+    void unlistBuilding(eBuilding* b) {
+        mBuildings.remove(b);
+        mTickedBuildings.remove(b);
+    }
     std::vector<eSpawner*>& spawners() { return mSpawners; }
     std::vector<eBanner*>& banners() { return mBanners; }
     std::vector<eInvasionEvent*>& invasionEvents() { return mInvasionEvents; }
@@ -807,9 +832,9 @@ private:
     std::unordered_set<const eBuilding*> mDelisted;
     std::vector<eArmyEventBase*> mArmyEvents;
     double mWageMultiplier = 1.;
-    std::vector<eCharacterAction*> mCharacterActions;
-    std::vector<eBuilding*> mTickedBuildings;
-    std::vector<eBuilding*> mBuildings;
+    eHoledList<eCharacterAction, eActionListKey> mCharacterActions;
+    eHoledList<eBuilding, eTickedListKey> mTickedBuildings;
+    eHoledList<eBuilding, eBuildingListKey> mBuildings;
     std::vector<eSpawner*> mSpawners;
     std::vector<eBanner*> mBanners;
     std::vector<eInvasionEvent*> mInvasionEvents;

@@ -48,7 +48,7 @@ eDate goalsDeadline(const eDate& start, int d, int m, int y) {
 void eGameBoard::startEpisode(const eEpisode& episode,
                               const std::shared_ptr<eWorldCity>& colony) {
     // 1. A fresh map gets its wild animals at once.
-    if(mTickedBuildings.empty()) {
+    if(mTickedBuildings.size() == 0) {
         const auto spawners = mSpawners;
         for(eSpawner* const s : spawners) {
             const int kind = s->type();

@@ -85,8 +85,9 @@ void eGameBoard::write(eWriteStream& dst) {
     for(const auto& column : mTiles) {
         for(const eTile* const t : column) t->write(dst);
     }
-    dst.writeInt(static_cast<int32_t>(mBuildings.size()));
-    for(const eBuilding* const b : mBuildings) {
+    const auto& buildings = mBuildings.list();
+    dst.writeInt(static_cast<int32_t>(buildings.size()));
+    for(const eBuilding* const b : buildings) {
         dst.writeInt(b->type());
         b->writeRecord(dst);
     }

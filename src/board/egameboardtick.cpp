@@ -275,7 +275,7 @@ void eGameBoard::tickSoldiers(int by) {
 
 void eGameBoard::tickBuildings(int by, bool monthChanged) {
     // With their monthly update.
-    const auto buildings = mTickedBuildings;
+    const auto buildings = mTickedBuildings.list();
     for(eBuilding* const b : buildings) {
         b->incTime(by);
         if(monthChanged) b->nextMonth();

@@ -10,7 +10,6 @@
 #include "board/ereadstream.h"
 #include "board/ethreadbuilding.h"
 #include "board/etile.h"
-#include "board/evectorhelpers.h"
 #include "board/ewritestream.h"
 #include "buildings/houses/ehousebase.h"
 #include "campaign/eworldboard.h"
@@ -41,8 +40,7 @@ eBuilding::eBuilding(eGameBoard* board, eBuildingType type, int width, int heigh
     eBoardCity* const city = board->boardCity(cityId);
     if(city) mAtlantean = city->atlantean();
     if(!board->alive()) return;
-    board->buildings().push_back(this);
-    if(!isUntickedBuildingType(type)) board->tickedBuildings().push_back(this);
+    board->listBuilding(this, !isUntickedBuildingType(type));
     if(city) {
         city->registerBuilding(this);
         // Not on its tiles yet: they mark their place when it is placed.
@@ -55,8 +53,7 @@ eBuilding::~eBuilding() {
     if(!board || !board->alive()) return;
     if(mOnFire) board->burningChanged(-1);
     if(board->delisted(this)) return;
-    eraseFirst(board->buildings(), this);
-    eraseFirst(board->tickedBuildings(), this);
+    board->unlistBuilding(this);
     if(eBoardCity* const city = board->boardCity(mCityId)) {
         city->unregisterBuilding(this);
         board->markHeatMapsDirty(mCityId, mTileRect);
@@ -113,6 +110,9 @@ const std::shared_ptr<const eThreadBuilding>& eBuilding::copyRecord() const {
 void eBuilding::copiesChanged() {
     mCopyRecord.reset();
     eGameBoard* const board = getBoard();
+    if(mGoodsEntry >= 0 && board && board->alive()) {
+        if(eBoardCity* const city = board->boardCity(mCityId)) city->goodsRecordChanged(this);
+    }
     // Not while the board deletes its tiles: they may be gone already.
     if(!board || !board->threadPool().tracksTileChanges()) return;
     for(eTile* const t : mUnderTiles) t->copiesChanged(eTileChangeLog::buildingChange);

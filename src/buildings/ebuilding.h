@@ -165,6 +165,16 @@ public:
     bool activityTest() const { return mActivityTest ? mActivityTest() : false; }
     void setActivityTest(const std::function<bool()>& test) { mActivityTest = test; }
 
+    // Kept by the board's lists of buildings and of ticked buildings.
+    uint64_t& boardListKey() { return mBoardListKey; }
+    uint64_t& tickedListKey() { return mTickedListKey; }
+    // Kept by its city's lists of all buildings and of buildings.
+    uint64_t& cityAllListKey() { return mCityAllListKey; }
+    uint64_t& cityListKey() { return mCityListKey; }
+    // Its place in its city's summaries of the goods buildings; -1 without.
+    int goodsEntry() const { return mGoodsEntry; }
+    void setGoodsEntry(int entry) { mGoodsEntry = entry; }
+
 private:
     eTile* mCentreTile = nullptr;
     std::vector<eTile*> mUnderTiles;
@@ -187,6 +197,11 @@ private:
     double mBlessing = 0.;
     int mBlessingTime = 0;
     mutable std::shared_ptr<const eThreadBuilding> mCopyRecord;
+    uint64_t mBoardListKey = 0;
+    uint64_t mTickedListKey = 0;
+    uint64_t mCityAllListKey = 0;
+    uint64_t mCityListKey = 0;
+    int mGoodsEntry = -1;
 };
 
 // True for the types that never run the per-tick update.

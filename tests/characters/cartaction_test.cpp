@@ -745,6 +745,63 @@ TEST_F(eCartActionTest, TheCheckBeforeASearchKeepsEveryStoreWithinItsDistance) {
     EXPECT_GT(first, 5);
 }
 
+// The check before a search reads only the goods buildings whose copy record
+// holds or may take a task's goods: what each holds and may take follows
+// its stock and its rules, and a building gone passes its place on to the
+// next one.
+TEST_F(eCartActionTest, TheCheckBeforeASearchFollowsEachStoresGoodsAndRules) {
+    const auto bits = [](int32_t r) { return static_cast<uint32_t>(r); };
+    const auto met = [&](int32_t fetched, int32_t delivered) {
+        std::vector<const eBuilding*> m;
+        EXPECT_FALSE(fCity->anyGoodsBuilding(bits(fetched), bits(delivered),
+                                             [&](const eBuilding* b) {
+            m.push_back(b);
+            return false;
+        }));
+        std::sort(m.begin(), m.end());
+        return m;
+    };
+    const auto sorted = [](std::vector<const eBuilding*> v) {
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    auto a = warehouse(22, 2);
+    const auto b = warehouse(30, 2);
+    const auto none = std::vector<const eBuilding*>{};
+    a->setAcceptMask(eRes::wheat | eRes::wood);
+    b->setAcceptMask(eRes::wood);
+    a->add(eRes::wheat, 4);
+    EXPECT_EQ(met(eRes::wheat, eRes::none), sorted({a.get()}));
+    EXPECT_EQ(met(eRes::wood, eRes::none), none);
+    EXPECT_EQ(met(eRes::none, eRes::wood), sorted({a.get(), b.get()}));
+    EXPECT_EQ(met(eRes::none, eRes::wheat), sorted({a.get()}));
+    // A mask of goods meets every building holding one of them.
+    EXPECT_EQ(met(eRes::wheat | eRes::wood, eRes::none), sorted({a.get()}));
+    // The stock moves, the rules change.
+    b->add(eRes::wood, 2);
+    a->take(eRes::wheat, 4);
+    EXPECT_EQ(met(eRes::wood, eRes::none), sorted({b.get()}));
+    EXPECT_EQ(met(eRes::wheat, eRes::none), none);
+    a->setEmptyMask(eRes::wood);
+    EXPECT_EQ(met(eRes::none, eRes::wood), sorted({b.get()}));
+    // A store gone is met no more; the next one takes its place with its
+    // own goods.
+    a->erase();
+    a.reset();
+    fBoard->clearPendingDeletes();
+    EXPECT_EQ(met(eRes::none, eRes::wood), sorted({b.get()}));
+    const auto c = warehouse(36, 6);
+    c->setAcceptMask(eRes::wheat);
+    c->add(eRes::wheat, 1);
+    EXPECT_EQ(met(eRes::wheat, eRes::wood), sorted({b.get(), c.get()}));
+    EXPECT_EQ(met(eRes::wheat, eRes::none), sorted({c.get()}));
+    // The first building passing the test ends the walk.
+    int tested = 0;
+    EXPECT_TRUE(fCity->anyGoodsBuilding(bits(eRes::wheat | eRes::wood), 0,
+                                        [&](const eBuilding*) { return ++tested > 0; }));
+    EXPECT_EQ(tested, 1);
+}
+
 TEST_F(eCartActionTest, ATargetGoneBeforeArrivalMeansASearchWithTheSameTask) {
     const auto f = farm(22, 2, 4);
     auto nearStore = warehouse(27, 6);

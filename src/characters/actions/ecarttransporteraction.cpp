@@ -287,15 +287,35 @@ bool eCartTransporterAction::mayFindTarget(const std::vector<eCartTask>& tasks) 
     const int64_t c1 = t->column() + d;
     const int64_t r0 = t->row() - d;
     const int64_t r1 = t->row() + d;
+    // A reach over the whole grid (a cart's usual one) meets every building.
+    const bool everywhere = c0 <= 0 && r0 <= 0 && c1 >= b->width() && r1 >= b->height();
     const bool homeIsStorage = cartStorageType(static_cast<int>(home->type()));
-    for(const eBuilding* const g : city->goodsBuildings()) {
-        if(g == home) continue;
-        const SDL_Rect r = gridRectOf(g->tileRect());
-        if(r.x > c1 || int64_t(r.x) + r.w <= c0 || r.y > r1 || int64_t(r.y) + r.h <= r0) continue;
+    // Only buildings that hold or may take a task's goods are read.
+    uint32_t fetched = 0;
+    uint32_t delivered = 0;
+    taskGoods(tasks, fetched, delivered);
+    return city->anyGoodsBuilding(fetched, delivered, [&](const eBuilding* g) {
+        if(g == home) return false;
+        if(!everywhere) {
+            const SDL_Rect r = gridRectOf(g->tileRect());
+            if(r.x > c1 || int64_t(r.x) + r.w <= c0 || r.y > r1 || int64_t(r.y) + r.h <= r0) {
+                return false;
+            }
+        }
         // The record a worker copy of its tiles holds.
-        if(cartTaskServed(*g->copyRecord(), tasks, homeIsStorage)) return true;
+        return cartTaskServed(*g->copyRecord(), tasks, homeIsStorage) != nullptr;
+    });
+}
+
+void eCartTransporterAction::taskGoods(const std::vector<eCartTask>& tasks, uint32_t& fetched,
+                                       uint32_t& delivered) {
+    fetched = 0;
+    delivered = 0;
+    for(const eCartTask& t : tasks) {
+        const auto bits = static_cast<uint32_t>(t.resource.value());
+        if(t.kind == 0) fetched |= bits;
+        else delivered |= bits;
     }
-    return false;
 }
 
 void eCartTransporterAction::searchFailed() {

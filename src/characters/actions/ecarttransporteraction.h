@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -94,6 +95,10 @@ public:
     bool waitingOutside() const { return mWaitingOutside; }
     void setWaitingOutside(bool w) { mWaitingOutside = w; }
     int reserved() const { return mReserved; }
+
+    // The goods the tasks fetch and the goods they deliver, as masks.
+    static void taskGoods(const std::vector<eCartTask>& tasks, uint32_t& fetched,
+                          uint32_t& delivered);
 
 private:
     eCartTransporter* cart() const;

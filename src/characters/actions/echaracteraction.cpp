@@ -4,7 +4,6 @@
 
 #include "board/egameboard.h"
 #include "board/ereadstream.h"
-#include "board/evectorhelpers.h"
 #include "board/ewritestream.h"
 #include "characters/actions/echaracteractionfunction.h"
 #include "characters/echaracter.h"
@@ -12,13 +11,11 @@
 eCharacterAction::eCharacterAction(eCharacter* character, eActionTypeId type)
     : mBoard(character ? character->getBoard() : nullptr),
       mCharacter(character), mType(type) {
-    if(mBoard) mBoard->characterActions().push_back(this);
+    if(mBoard) mBoard->listCharacterAction(this);
 }
 
 eCharacterAction::~eCharacterAction() {
-    if(mBoard) {
-        eraseFirst(mBoard->characterActions(), this);
-    }
+    if(mBoard) mBoard->unlistCharacterAction(this);
     if(mState == eCharacterActionState::running && mDeleteAction) {
         const auto f = mDeleteAction;
         f->call();

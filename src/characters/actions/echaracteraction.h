@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "board/estdpointer.h"
@@ -100,6 +101,8 @@ public:
     eActionTypeId type() const { return mType; }
     eCharacterActionState state() const { return mState; }
     bool running() const { return mState == eCharacterActionState::running; }
+    // Kept by the board's list of actions.
+    uint64_t& boardListKey() { return mBoardListKey; }
 
     // Stores a new state; when it differs, an end state runs its callback
     // (finish or fail) afterwards, each at most once in the action's life.
@@ -116,6 +119,7 @@ private:
     eGameBoard* const mBoard;
     eStdPointer<eCharacter> mCharacter;
     int mIoId = -1;
+    uint64_t mBoardListKey = 0;
     const eActionTypeId mType;
     eCharacterActionState mState = eCharacterActionState::running;
     std::shared_ptr<eCharacterActionFunction> mFinishAction;
