@@ -90,14 +90,18 @@ struct eGridBox {
     }
 };
 
-// The board's map takes a task's cell at the tile: the heat, and a set flag
-// for a cell that was reached and lies inside the city.
-void copyHeatCell(const eHeatMap& from, eHeatMap& to, const eTile& t) {
+// The board's map takes the cell at the tile of the result of a task
+// stamped `stamp`: the heat, and a set flag for a cell that was reached and
+// lies inside the city. Tasks may finish out of order: a cell that a newer
+// task's result wrote keeps it.
+void copyHeatCell(const eHeatMap& from, eHeatMap& to, const eTile& t, int stamp) {
     const int col = t.column();
     const int row = t.row();
     if(!from.contains(col, row) || !to.contains(col, row)) return;
     const eHeatMap::eCell& cell = from.cell(col, row);
     eHeatMap::eCell& dst = to.cell(col, row);
+    if(dst.stamp > stamp) return;
+    dst.stamp = stamp;
     dst.heat = cell.heat;
     dst.set = cell.set && !cell.outside;
 }
@@ -105,12 +109,14 @@ void copyHeatCell(const eHeatMap& from, eHeatMap& to, const eTile& t) {
 // Queues the rating of a city's whole map.
 void queueWholeHeatMap(eGameBoard& board, const eBoardCity& city) {
     const eCityId id = city.id();
-    const auto onDone = [&board, id](eHeatMap& map) {
+    // The stamp the pool gives the task as it queues it.
+    const int stamp = board.stateCounter();
+    const auto onDone = [&board, id, stamp](eHeatMap& map) {
         // The city may have gone since the task was queued.
         const eBoardCity* const c = board.boardCity(id);
         if(!c) return;
         eHeatMap& dst = board.heatMap();
-        for(const eTile* const t : c->tiles()) copyHeatCell(map, dst, *t);
+        for(const eTile* const t : c->tiles()) copyHeatCell(map, dst, *t, stamp);
     };
     board.threadPool().queueTask(new eHeatMapTask(id, city.bounds(), boardHeatGetter, onDone));
 }
@@ -160,13 +166,14 @@ eHeatMapPart heatMapPart(const eGameBoard& board, const eBoardCity& city, const 
 void queueHeatMapPart(eGameBoard& board, const eBoardCity& city, const eHeatMapPart& part) {
     const eCityId id = city.id();
     const SDL_Rect reach = part.reach;
-    const auto onDone = [&board, id, reach](eHeatMap& map) {
+    const int stamp = board.stateCounter();
+    const auto onDone = [&board, id, reach, stamp](eHeatMap& map) {
         if(!board.boardCity(id)) return;
         eHeatMap& dst = board.heatMap();
         for(int x = reach.x; x < reach.x + reach.w; x++) {
             for(int y = reach.y; y < reach.y + reach.h; y++) {
                 const eTile* const t = tileAtXY(&board, x, y);
-                if(t && t->cityId() == id) copyHeatCell(map, dst, *t);
+                if(t && t->cityId() == id) copyHeatCell(map, dst, *t, stamp);
             }
         }
     };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <vector>
 
 // Strength and reach of the heat a building radiates. A range of 0 or less
@@ -17,6 +18,9 @@ public:
     struct eCell {
         bool outside = false; // the tile belongs to another city
         bool set = false;     // some heat reached the tile
+        // On a map that takes cells from rating tasks (the board's): the
+        // stamp of the task whose result wrote the cell last.
+        int stamp = INT_MIN;
         double heat = 0.;
     };
 

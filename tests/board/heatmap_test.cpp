@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <thread>
@@ -442,6 +446,94 @@ TEST_F(BoardHeatMapTest, ChangesOfTheWholeCityRateTheWholeCity) {
     EXPECT_EQ(cellsUnlikeTheWholeRating(), 0);
     // Nothing changed: no task.
     EXPECT_TRUE(schedule().empty());
+}
+
+// Ratings finished out of order: an older rating delivered after a newer
+// one leaves the cells the newer one wrote as it left them, whether the
+// older one rated the whole city or only the cells a collapse reached. The
+// older task waits behind a task that holds its worker until the newer one,
+// on another worker, has been delivered.
+TEST_F(BoardHeatMapTest, AnOlderRatingDeliveredLateKeepsOffNewerCells) {
+    eThreadPool& pool = board.threadPool();
+    ASSERT_GE(pool.workerCount(), 2);
+    const auto radiates = [](const eBuilding* b) {
+        return appealHeatGetter(b->type()).range > 0;
+    };
+    // The last heat-map task queued and its worker.
+    const auto lastHeatTask = [&pool]() {
+        int worker = -1;
+        for(const auto& q : pool.queuedTasks()) {
+            if(dynamic_cast<const eHeatMapTask*>(q.get())) worker = q.worker;
+        }
+        return worker;
+    };
+    for(const bool olderWhole : {true, false}) {
+        SCOPED_TRACE(olderWhole ? "an older whole-city rating" : "an older local rating");
+        // Two buildings that radiate, as close together as the city has.
+        eBuilding* first = nullptr;
+        eBuilding* second = nullptr;
+        int best = INT_MAX;
+        const auto list = standing();
+        for(eBuilding* const a : list) {
+            if(!radiates(a)) continue;
+            for(eBuilding* const b : list) {
+                if(b == a || !radiates(b)) continue;
+                const SDL_Rect& ra = a->tileRect();
+                const SDL_Rect& rb = b->tileRect();
+                const int d = std::abs(ra.x - rb.x) + std::abs(ra.y - rb.y);
+                if(d < best) {
+                    best = d;
+                    first = a;
+                    second = b;
+                }
+            }
+        }
+        ASSERT_NE(second, nullptr);
+        ASSERT_LE(best, 6);
+
+        // Set on every way out of the round, so that no failure leaves a
+        // worker held.
+        const auto release = std::make_shared<std::atomic<bool>>(false);
+        const struct eRelease {
+            std::shared_ptr<std::atomic<bool>> flag;
+            ~eRelease() { *flag = true; }
+        } guard{release};
+        board.clearPendingDeletes();
+        board.incStateCounter();
+        pool.setPaused(true);
+        pool.queueTask(new eProbeTask(city.id(), 0, [release](eThreadBoard&) {
+            while(!*release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }));
+        const int held = pool.queuedTasks().back().worker;
+        for(int i = 1; i < pool.workerCount(); i++) pool.queueTask(new eProbeTask(city.id(), 0));
+        if(olderWhole) {
+            board.markHeatMapsDirty(city.id());
+        } else {
+            first->collapse();
+        }
+        board.scheduleHeatMapTasks();
+        ASSERT_EQ(lastHeatTask(), held);
+        // The next step: the second building falls, rated on another worker.
+        board.clearPendingDeletes();
+        board.incStateCounter();
+        second->collapse();
+        board.scheduleHeatMapTasks();
+        const int other = lastHeatTask();
+        ASSERT_NE(other, held);
+        ASSERT_NE(other, -1);
+        pool.setPaused(false);
+        // Every task but the held one and the older rating finishes.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while(pool.finishedTaskCount() < pool.workerCount() &&
+              std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_EQ(pool.finishedTaskCount(), pool.workerCount());
+        pool.handleFinished();
+        *release = true;
+        board.waitForWorkers();
+        EXPECT_EQ(cellsUnlikeTheWholeRating(), 0);
+    }
 }
 
 } // namespace

@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "board/ethreadboard.h"
 #include "board/ethreadbuilding.h"
 #include "board/ewalkableobject.h"
+#include "buildings/agoras/evendor.h"
 #include "buildings/buildingtestutil.h"
+#include "buildings/eroad.h"
 #include "buildings/eruins.h"
 #include "buildings/production/echariotfactory.h"
 #include "buildings/production/ehorseranch.h"
@@ -645,4 +648,100 @@ TEST_F(eHorseRanchTest, DamagedBodiesFailAndPlayOn) {
         EXPECT_EQ(src2.error(), "horse ranch enclosure horses 7 above 6");
         EXPECT_FALSE(other->removeHorse());
     }
+}
+
+// A refreshed worker copy shows what the three buildings hold now: every
+// change of the horses (bred, taken at the ranch or the enclosure) and of
+// the ready chariots (horses brought, a chariot built or taken) reaches it.
+TEST_F(eHorseRanchTest, RefreshedWorkerCopiesFollowHorsesAndChariots) {
+    const eResourceType horse = eResourceType::horse;
+    factory->setChariots(2);
+    eThreadBoard copy;
+    copy.initialize(board->width(), board->height());
+    int stamp = 1;
+    copy.copyAll(*board, city, stamp);
+    // The count a copy shows on a building's far corner tile.
+    const auto copied = [&copy](const eBuilding& b) {
+        const SDL_Rect& r = b.tileRect();
+        const eThreadTile* const t = copy.tile(r.x + r.w - 1, r.y + r.h - 1);
+        return t && t->building().slotCount() == 1 ? t->building().slot(0).count : -1;
+    };
+    struct eCase {
+        const char* what;
+        std::function<void()> change;
+        int horses, chariots;
+    };
+    const eCase cases[] = {
+            {"a horse is bred",
+             [&]() {
+                 ranch->setWheat(100);
+                 ranch->setHorseTime(eNumbers::horse_ranch_horse_spawn_period_i);
+                 ranch->timeChanged(1);
+             },
+             1, 0},
+            {"another horse", [&]() { ASSERT_TRUE(enclosure->addHorse()); }, 2, 0},
+            {"a cart takes a horse at the ranch", [&]() { ranch->take(horse, 1); }, 1, 0},
+            {"horses reach the factory", [&]() { factory->add(horse, 3); }, 1, 2},
+            {"the factory builds a chariot",
+             [&]() {
+                 factory->setWood(3);
+                 factory->timeChanged(eNumbers::chariot_building_time_i + 1);
+             },
+             1, 3},
+            {"a cart takes a chariot", [&]() { factory->take(eResourceType::chariot, 1); }, 1, 2},
+            {"the enclosure gives its last horse", [&]() { enclosure->take(horse, 6); }, 0, 2},
+    };
+    for(const eCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        ASSERT_EQ(enclosure->horseCount(), c.horses);
+        ASSERT_EQ(factory->count(eResourceType::chariot), c.chariots);
+        copy.refresh(city, 1023, ++stamp);
+        EXPECT_EQ(copied(*ranch), c.horses);
+        EXPECT_EQ(copied(*enclosure), c.horses);
+        EXPECT_EQ(copied(*factory), c.chariots);
+    }
+}
+
+// Carts that found no horses or no chariots wait at home; the first horse
+// bred wakes the factory's horse cart, and the chariot that horse makes
+// ready wakes a chariot vendor's cart.
+TEST_F(eHorseRanchTest, CartsWaitingForHorsesAndChariotsWakeWhenTheyCome) {
+    for(int x = 15; x <= 30; x++) place(makeSelfRef<eRoad>(board.get(), 0), x, 6);
+    const auto vendor = place(makeSelfRef<eChariotVendor>(board.get(), 0), 28, 7);
+    factory->setChariots(2);
+    const std::vector<eBuilding*> ticked = {ranch.get(), factory.get(), vendor.get()};
+    // The city has no people: a new employer shares out none, and the
+    // test keeps the three at work.
+    const auto tick = [&]() {
+        for(eBuilding* const b : ticked) b->setWorking(true);
+        board->incStateCounter();
+        const auto characters = board->characters();
+        for(eCharacter* const c : characters) c->incTime(50);
+        for(eBuilding* const b : ticked) b->timeChanged(50);
+        board->waitForWorkers();
+        board->clearPendingDeletes();
+    };
+    const auto runUntil = [&](const std::function<bool()>& done, int limit) {
+        for(int i = 0; i < limit && !done(); i++) tick();
+        return done();
+    };
+    const auto stalled = [](eCartTransporter* c) {
+        const auto* const a =
+                c ? dynamic_cast<const eCartTransporterAction*>(c->action().get()) : nullptr;
+        return a && a->noTarget();
+    };
+    ASSERT_TRUE(runUntil([&]() { return stalled(factory->horseCart()) && stalled(vendor->cart()); },
+                         100));
+    // Waiting long past a wait at home, nothing comes.
+    for(int i = 0; i < 100; i++) tick();
+    EXPECT_EQ(factory->horses(), 0);
+    EXPECT_EQ(vendor->units(), 0);
+    // The ranch gets wheat and breeds its first horse at the next step.
+    ranch->setWheat(100);
+    ranch->setHorseTime(eNumbers::horse_ranch_horse_spawn_period_i);
+    ASSERT_TRUE(runUntil([&]() { return vendor->units() > 0; }, 1500));
+    EXPECT_EQ(enclosure->horseCount(), 0);
+    EXPECT_EQ(factory->horses(), 0);
+    EXPECT_EQ(factory->chariots(), 1);
 }

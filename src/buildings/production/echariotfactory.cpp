@@ -86,9 +86,30 @@ void eChariotFactory::timeChanged(int ms) {
     mBuildTime = clampedAdd(mBuildTime, ms);
     if(mBuildTime > eNumbers::chariot_building_time_i) {
         mBuildTime = 0;
+        const int before = count(eResourceType::chariot);
         mChariots++;
         mWood -= 2;
+        readyChanged(before);
     }
+}
+
+void eChariotFactory::readyChanged(int before) {
+    const int now = count(eResourceType::chariot);
+    if(now == before) return;
+    copiesChanged();
+    if(before <= 0 && now > 0) tellGoodsChanged(eResourceType::chariot, eResourceType::none);
+}
+
+void eChariotFactory::setHorses(int h) {
+    const int before = count(eResourceType::chariot);
+    mHorses = h;
+    readyChanged(before);
+}
+
+void eChariotFactory::setChariots(int c) {
+    const int before = count(eResourceType::chariot);
+    mChariots = c;
+    readyChanged(before);
 }
 
 int eChariotFactory::add(eResourceType type, int n) {
@@ -97,7 +118,9 @@ int eChariotFactory::add(eResourceType type, int n) {
         return n;
     }
     if(type == eResourceType::horse) {
+        const int before = count(eResourceType::chariot);
         mHorses += n;
+        readyChanged(before);
         return n;
     }
     return 0;
@@ -106,8 +129,11 @@ int eChariotFactory::add(eResourceType type, int n) {
 int eChariotFactory::take(eResourceType mask, int n) {
     if(mask != eResourceType::chariot) return 0;
     const int m = std::max(std::min({n, mChariots, mHorses}), 0);
+    if(m == 0) return 0;
+    const int before = count(eResourceType::chariot);
     mChariots -= m;
     mHorses -= m;
+    readyChanged(before);
     return m;
 }
 

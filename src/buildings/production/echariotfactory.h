@@ -47,14 +47,19 @@ public:
     int wood() const { return mWood; }
     void setWood(int w) { mWood = w; }
     int horses() const { return mHorses; }
-    void setHorses(int h) { mHorses = h; }
+    void setHorses(int h);
     int chariots() const { return mChariots; }
-    void setChariots(int c) { mChariots = c; }
+    void setChariots(int c);
     int buildTime() const { return mBuildTime; }
     eCartTransporter* woodCart() const { return mWoodCart.get(); }
     eCartTransporter* horseCart() const { return mHorseCart.get(); }
 
 private:
+    // The ready chariots were `before`: when their number changed, the
+    // workers' copies take it, and chariots where there were none may give
+    // a waiting cart work.
+    void readyChanged(int before);
+
     int mWood = 0;
     int mBuildTime = 0;
     int mHorses = 0;

@@ -52,7 +52,16 @@ std::vector<eBuilding::eOverlay> eHorseRanch::getOverlays(int size) const {
     return result;
 }
 
-void eHorseRanch::setEnclosure(eHorseRanchEnclosure* e) { mEnclosure = e; }
+void eHorseRanch::setEnclosure(eHorseRanchEnclosure* e) {
+    mEnclosure = e;
+    copiesChanged();
+}
+
+void eHorseRanch::enclosureHorsesChanged(bool first) {
+    copiesChanged();
+    // A cart's search meets the ranch's tiles as well as the enclosure's.
+    if(first) tellGoodsChanged(eResourceType::horse, eResourceType::none);
+}
 
 void eHorseRanch::timeChanged(int ms) {
     if(!working()) return;

@@ -42,7 +42,12 @@ public:
     std::vector<eCartTask> cartTasks() const override;
 
     eHorseRanchEnclosure* enclosure() const { return mEnclosure.get(); }
+    // Its horses are the enclosure's: the copies take the new number.
     void setEnclosure(eHorseRanchEnclosure* e);
+    // The enclosure's horses changed: the workers' copies of the ranch,
+    // which show them, take the new number, and the first horse where
+    // there was none is told to the carts as the enclosure tells it.
+    void enclosureHorsesChanged(bool first);
     int wheat() const { return mWheat; }
     void setWheat(int w) { mWheat = w; }
     int wheatTime() const { return mWheatTime; }

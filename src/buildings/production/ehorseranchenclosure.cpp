@@ -93,9 +93,19 @@ std::vector<eCharacter*> eHorseRanchEnclosure::horses() const {
     return result;
 }
 
+void eHorseRanchEnclosure::horsesChanged(int before) {
+    const int now = horseCount();
+    if(now == before) return;
+    copiesChanged();
+    const bool first = before <= 0 && now > 0;
+    if(first) tellGoodsChanged(eResourceType::horse, eResourceType::none);
+    if(eHorseRanch* const r = mRanch.get()) r->enclosureHorsesChanged(first);
+}
+
 bool eHorseRanchEnclosure::addHorse() {
     pruneHorses();
-    if(static_cast<int>(mHorses.size()) >= sMaxHorses) return false;
+    const int before = static_cast<int>(mHorses.size());
+    if(before >= sMaxHorses) return false;
     eTile* const centre = centreTile();
     if(!centre) return false;
     const auto horse = makeHorse(getBoard());
@@ -108,15 +118,18 @@ bool eHorseRanchEnclosure::addHorse() {
     a->setMoveTime(1000);
     horse->setAction(a);
     mHorses.push_back(horse.get());
+    horsesChanged(before);
     return true;
 }
 
 bool eHorseRanchEnclosure::removeHorse() {
     pruneHorses();
     if(mHorses.empty()) return false;
+    const int before = static_cast<int>(mHorses.size());
     eCharacter* const h = mHorses.back().get();
     mHorses.pop_back();
     enclosureRemoveHorse(h);
+    horsesChanged(before);
     return true;
 }
 

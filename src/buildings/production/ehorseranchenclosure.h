@@ -52,6 +52,10 @@ public:
 private:
     // Drops the horses that have left the board.
     void pruneHorses();
+    // The horses were `before`: when their number changed, the workers'
+    // copies of the enclosure and its ranch take it, and horses where there
+    // were none may give a waiting cart work.
+    void horsesChanged(int before);
 
     std::vector<eStdPointer<eCharacter>> mHorses;
     eStdPointer<eHorseRanch> mRanch;
