@@ -138,9 +138,13 @@ void eMoveAction::arrive() {
 void eMoveAction::lookForFight() {
     eCharacter* const c = character();
     if(!c || !c->tile()) return;
+    const auto& here = c->tile()->characters();
+    // Mostly the walker is alone on its tile: no copy of the list then, as
+    // this runs at every tile a walker enters.
+    if(here.size() == 1 && here.front().get() == c) return;
     // canFight may draw random numbers and fight changes the lists: work on
     // a copy and always ask both sides.
-    const std::vector<std::shared_ptr<eCharacter>> others = c->tile()->characters();
+    const std::vector<std::shared_ptr<eCharacter>> others = here;
     for(const auto& o : others) {
         if(!o || o.get() == c) continue;
         const bool theyWant = o->canFight(c);
