@@ -167,7 +167,6 @@ void eBoardCity::registerBuilding(eBuilding* b) {
     const int t = static_cast<int>(b->type());
     if(!excludedFromBuildings(t)) mBuildings.add(b);
     if(eThreadBuilding::holdsGoodsType(b->type())) {
-        mGoodsBuildings.push_back(b);
         int entry = static_cast<int>(mGoodsEntries.size());
         if(mFreeGoodsEntries.empty()) {
             mGoodsEntries.emplace_back();
@@ -243,7 +242,6 @@ void eBoardCity::summariseGoods(eGoodsEntry& e) {
 template <typename Erase>
 bool eBoardCity::eraseFromLists(const Erase& erase) {
     erase(mProducers);
-    erase(mGoodsBuildings);
     erase(mHouses);
     erase(mDecorations);
     erase(mCommemoratives);

@@ -189,9 +189,6 @@ public:
     const std::vector<eEmployingBuilding*>& employers() const { return mEmployers; }
     const std::vector<eBuilding*>& allBuildings() const { return mAllBuildings.list(); }
     const std::vector<eBuilding*>& producers() const { return mProducers; }
-    // The buildings whose worker copies hold goods (stores and the kinds
-    // with one space), in the order they came.
-    const std::vector<eBuilding*>& goodsBuildings() const { return mGoodsBuildings; }
     // Whether `test` passes for a goods building whose worker-copy record
     // may give goods of the mask `fetched` or take goods of the mask
     // `delivered` (a test of goods names each good it checks). Buildings
@@ -563,7 +560,6 @@ private:
     std::vector<eEmployingBuilding*> mEmployers;
     eHoledList<eBuilding, eCityAllListKey> mAllBuildings;
     std::vector<eBuilding*> mProducers;
-    std::vector<eBuilding*> mGoodsBuildings;
     struct eGoodsEntry {
         eBuilding* building = nullptr; // null: a free entry
         uint32_t fetched = 0;          // goods its record holds
