@@ -12,6 +12,7 @@
 #include "board/egameboard.h"
 #include "board/eintmath.h"
 #include "board/eplannedaction.h"
+#include "board/eprefetch.h"
 #include "buildings/ebuilding.h"
 #include "buildings/markers/espawner.h"
 #include "campaign/eworldboard.h"
@@ -261,7 +262,17 @@ void eGameBoard::tickYearlyTribute() {
 void eGameBoard::tickCharacters(int by) {
     // Soldiers (types 44-74) have a step of their own.
     const auto characters = mCharacters;
-    for(eCharacter* const c : characters) {
+    const size_t n = characters.size();
+    for(size_t i = 0; i < n; i++) {
+        // Eight walkers ahead the walker itself, four ahead what its tick
+        // reads first: its action and its tile.
+        if(i + 8 < n) prefetchLines(characters[i + 8], 4);
+        if(i + 4 < n) {
+            const eCharacter* const next = characters[i + 4];
+            if(const auto* const a = next->action().get()) prefetchLines(a, 2);
+            if(const eTile* const t = next->tile()) prefetchLines(t, 1);
+        }
+        eCharacter* const c = characters[i];
         const int type = c->type();
         if(type >= 44 && type <= 74) continue;
         c->incTime(by);
@@ -276,7 +287,10 @@ void eGameBoard::tickSoldiers(int by) {
 void eGameBoard::tickBuildings(int by, bool monthChanged) {
     // With their monthly update.
     const auto buildings = mTickedBuildings.list();
-    for(eBuilding* const b : buildings) {
+    const size_t n = buildings.size();
+    for(size_t i = 0; i < n; i++) {
+        if(i + 6 < n) prefetchLines(buildings[i + 6], 8);
+        eBuilding* const b = buildings[i];
         b->incTime(by);
         if(monthChanged) b->nextMonth();
     }
