@@ -699,7 +699,17 @@ bool eGameBoard::unregisterCharacter(eCharacter* character) {
     }
     if(wasHostile) updateMusicMode();
     eraseFirst(mSelectedCharacters, character);
+    eraseFirst(mArcherTargetKinds, character);
     return eraseFirst(mCharacters, character);
+}
+
+void eGameBoard::listArcherTargetKind(eCharacter* character, bool listed) {
+    if(!character) return;
+    if(!listed) eraseFirst(mArcherTargetKinds, character);
+    else if(std::find(mArcherTargetKinds.begin(), mArcherTargetKinds.end(), character) ==
+            mArcherTargetKinds.end()) {
+        mArcherTargetKinds.push_back(character);
+    }
 }
 
 void eGameBoard::addCityEvent(const std::shared_ptr<eGameEvent>& event) {

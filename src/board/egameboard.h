@@ -217,6 +217,9 @@ public:
     void removeSelectedSoldierBanner(eSoldierBanner* banner);
     // Called by the character's destructor; true when it was registered.
     bool unregisterCharacter(eCharacter* character);
+    // Puts the character on the list of archer target kinds or takes it off
+    // (the character's own bookkeeping, as it is made or changes type).
+    void listArcherTargetKind(eCharacter* character, bool listed);
     // Appends the event to its board city's root events; nothing when the
     // event's city is not on the board.
     void addCityEvent(const std::shared_ptr<eGameEvent>& event);
@@ -348,6 +351,11 @@ public:
     std::vector<eSoldierBanner*>& soldierBanners() { return mSoldierBanners; }
     std::vector<eCharacter*>& characters() { return mCharacters; }
     std::vector<eCharacter*>& soldiers() { return mSoldiers; }
+    // The characters of the types towers and wall archers shoot at, soldiers
+    // (44-74) and war boats (121, 122), of every side, dead or alive: a
+    // short list to read in place of all the characters. Kept from the
+    // characters' types, so never saved.
+    const std::vector<eCharacter*>& archerTargetKinds() const { return mArcherTargetKinds; }
     std::vector<eMissile*>& missiles() { return mMissiles; }
     const std::vector<eSoldierBanner*>& selectedBanners() const { return mSelectedBanners; }
     const std::vector<eCharacter*>& selectedCharacters() const { return mSelectedCharacters; }
@@ -839,6 +847,8 @@ private:
     std::vector<eBanner*> mBanners;
     std::vector<eInvasionEvent*> mInvasionEvents;
     std::vector<eSoldierBanner*> mSoldierBanners;
+    // Declared before mCharacters, so that it goes after it.
+    std::vector<eCharacter*> mArcherTargetKinds;
     std::vector<eCharacter*> mCharacters;
     std::vector<eCharacter*> mSoldiers;
     std::vector<eMissile*> mMissiles;

@@ -37,6 +37,7 @@ eCharacter::eCharacter(eGameBoard* board, int type)
     : eObject(board), eCharacterBase(type) {
     mSeed = randomInt();
     if(board) board->characters().push_back(this);
+    listByType();
 }
 
 eCharacter::~eCharacter() {
@@ -67,7 +68,18 @@ void eCharacter::placeOnTile(eTile* tile, bool front) {
 }
 
 void eCharacter::copiedStateChanged() {
+    listByType();
     if(mTile) mTile->copiesChanged(eTileChangeLog::charactersChange);
+}
+
+void eCharacter::listByType() {
+    const int t = type();
+    const bool kind = isSoldierType(t) || t == 121 || t == 122;
+    if(kind == mArcherTargetKind) return;
+    eGameBoard* const board = getBoard();
+    if(!board) return;
+    board->listArcherTargetKind(this, kind);
+    mArcherTargetKind = kind;
 }
 
 void eCharacter::changeTile(eTile* tile, bool front) {

@@ -143,11 +143,17 @@ protected:
 private:
     // Takes the character off its tile's list and puts it on tile's.
     void placeOnTile(eTile* tile, bool front);
+    // Puts the character on the board's list of archer target kinds, or
+    // takes it off, when its type has entered or left those kinds.
+    void listByType();
 
     std::vector<eSavedAction> mSavedActions;
     int mIoId = -1;
     int mSeed = 0;
     bool mVisible = true;
+    // On the board's list of archer target kinds; left set once the board
+    // has let the character go, so that it is not listed again.
+    bool mArcherTargetKind = false;
     int mProvideKind = 0;
     int mProvideCount = 0;
     eTile* mTile = nullptr;

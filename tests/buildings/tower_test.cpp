@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "app/enumbers.h"
 #include "board/eboardcity.h"
 #include "board/ereadstream.h"
+#include "board/eteams.h"
 #include "board/etile.h"
 #include "board/ewalkableobject.h"
 #include "board/ewritestream.h"
@@ -403,4 +406,188 @@ TEST_F(TowerTest, ArcherActionSavedBodyKeepsItsBout) {
     EXPECT_EQ(back->boutTime(), 150);
     ASSERT_TRUE(back->currentAction());
     EXPECT_EQ(back->currentAction()->type(), eActionTypeId::waitAction);
+}
+
+namespace {
+// What the towers' and archers' pre-check stands for: a living soldier
+// (44-74) or, with boats, war boat (121, 122) of an enemy team anywhere
+// among all the board's characters.
+bool towerFullScan(eGameBoard& b, int team, bool boats) {
+    for(const eCharacter* const c : b.characters()) {
+        const int t = c->type();
+        const bool kind = (t >= 44 && t <= 74) || (boats && (t == 121 || t == 122));
+        if(kind && teamsAreEnemies(team, c->teamId()) && c->alive()) return true;
+    }
+    return false;
+}
+
+// The board's list of target kinds holds each character of those types
+// once, and nothing else.
+void expectTargetKindsListed(eGameBoard& b) {
+    std::vector<const eCharacter*> expected;
+    for(const eCharacter* const c : b.characters()) {
+        const int t = c->type();
+        if((t >= 44 && t <= 74) || t == 121 || t == 122) expected.push_back(c);
+    }
+    std::vector<const eCharacter*> listed(b.archerTargetKinds().begin(),
+                                          b.archerTargetKinds().end());
+    std::sort(expected.begin(), expected.end());
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, expected);
+}
+}
+
+TEST_F(TowerTest, TargetPreCheckAgreesWithAScanOfAllCharacters) {
+    using eMade = std::vector<std::shared_ptr<eCharacter>>;
+    struct Case {
+        const char* what;
+        std::function<void(eMade&)> make;
+        // For the tower's side (team 1), without and with boats.
+        bool soldiers;
+        bool withBoats;
+    };
+    const Case cases[] = {
+            {"nobody but citizens", [&](eMade& m) {
+                 m.push_back(walker(17, 1, 6, 6));
+                 m.push_back(walker(17, 0, 7, 6));
+             }, false, false},
+            {"enemy hoplite far away", [&](eMade& m) { m.push_back(enemyAt(35, 75)); },
+             true, true},
+            {"friendly and allied hoplites", [&](eMade& m) {
+                 m.push_back(fighter(45, 0, 6, 6));
+                 m.push_back(fighter(45, 2, 7, 6));
+             }, false, false},
+            {"dead enemy hoplite", [&](eMade& m) {
+                 m.push_back(enemyAt(6, 6));
+                 m.back()->setHp(0);
+             }, false, false},
+            {"dying enemy hoplite", [&](eMade& m) {
+                 m.push_back(enemyAt(6, 6));
+                 m.back()->setActionType(eCharacterActionType::die);
+             }, false, false},
+            {"enemy war boat", [&](eMade& m) { m.push_back(walker(122, 1, 6, 6)); }, false,
+             true},
+            {"enemy trireme", [&](eMade& m) { m.push_back(walker(121, 1, 6, 6)); }, false,
+             true},
+            {"neutral boat", [&](eMade& m) { m.push_back(walker(122, -1, 6, 6)); }, false,
+             false},
+            {"soldier types outside a soldier class", [&](eMade& m) {
+                 m.push_back(walker(44, 1, 6, 6));
+                 m.push_back(walker(74, -2, 7, 6));
+             }, true, true},
+            {"types next to the target kinds", [&](eMade& m) {
+                 for(const int type : {43, 75, 100, 120, 123}) m.push_back(walker(type, 1, 6, 6));
+             }, false, false},
+            {"enemy hoplite removed", [&](eMade&) {
+                 auto e = enemyAt(6, 6);
+                 eCharacter* const raw = e.get();
+                 e->changeTile(nullptr);
+                 e.reset();
+                 board->clearPendingDeletes();
+                 const auto& all = board->characters();
+                 ASSERT_EQ(std::find(all.begin(), all.end(), raw), all.end());
+             }, false, false},
+            {"enemy citizen given a soldier type", [&](eMade& m) {
+                 m.push_back(walker(17, 1, 6, 6));
+                 m.back()->setType(50);
+             }, true, true},
+            {"enemy soldier given a citizen type", [&](eMade& m) {
+                 m.push_back(walker(50, 1, 6, 6));
+                 m.back()->setType(17);
+             }, false, false},
+            {"enemy boat among friends", [&](eMade& m) {
+                 m.push_back(fighter(45, 0, 6, 6));
+                 m.push_back(walker(121, 1, 7, 6));
+                 m.push_back(walker(17, 1, 8, 6));
+             }, false, true},
+    };
+    for(const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        eMade made;
+        c.make(made);
+        expectTargetKindsListed(*board);
+        EXPECT_EQ(anyArcherTarget(*board, 1, false), c.soldiers);
+        EXPECT_EQ(anyArcherTarget(*board, 1, true), c.withBoats);
+        for(const int team : {1, 2, -1, -2}) {
+            for(const bool boats : {false, true}) {
+                EXPECT_EQ(anyArcherTarget(*board, team, boats), towerFullScan(*board, team, boats))
+                        << "team " << team << ", boats " << boats;
+            }
+        }
+        for(const auto& m : made) m->changeTile(nullptr);
+        made.clear();
+        board->clearPendingDeletes();
+        EXPECT_TRUE(board->archerTargetKinds().empty());
+    }
+}
+
+TEST_F(TowerTest, LoadedBoardListsItsTargetKindsAgain) {
+    const auto e = enemyAt(6, 6);
+    const auto own = fighter(45, 0, 7, 6);
+    const auto citizen = walker(17, 1, 8, 6);
+    auto boat = createCharacter(eCharacterType::enemyBoat, board.get());
+    boat->setCityId(1);
+    boat->changeTile(tile(9, 6));
+
+    std::vector<char> bytes(size_t(1) << 24);
+    eWriteStream dst(bytes.data(), bytes.size());
+    board->write(dst);
+    ASSERT_FALSE(dst.failed()) << dst.error();
+    bytes.resize(dst.length());
+
+    const auto loaded = makeSelfRef<eGameBoard>(&world);
+    loaded->threadPool().setHardwareConcurrency(2);
+    std::vector<char> file(64);
+    eWriteStream header(file.data(), file.size());
+    header.writeFormatHeader("test");
+    file.resize(header.length());
+    file.insert(file.end(), bytes.begin(), bytes.end());
+    eReadStream src(file.data(), file.size());
+    src.readFormatHeader();
+    ASSERT_TRUE(loaded->read(src)) << src.error();
+    src.handleFixups();
+    loaded->afterLoad();
+
+    EXPECT_EQ(loaded->archerTargetKinds().size(), 3u);
+    expectTargetKindsListed(*loaded);
+    EXPECT_TRUE(anyArcherTarget(*loaded, 1, false));
+    EXPECT_TRUE(anyArcherTarget(*loaded, 2, true));
+    // Only the boat remains an enemy of the player's side once the hoplite
+    // is dead.
+    for(eCharacter* const c : loaded->characters()) {
+        if(c->type() == 45 && c->cityId() == 1) c->setHp(0);
+    }
+    EXPECT_FALSE(anyArcherTarget(*loaded, 1, false));
+    EXPECT_TRUE(anyArcherTarget(*loaded, 1, true));
+    loaded->waitForWorkers();
+    loaded->clear();
+}
+
+TEST_F(TowerTest, TowerShootsAnInvaderWalkingIntoRangeInPlay) {
+    // People to staff the tower when the city shares out its workforce.
+    city->changePopulation(1000);
+    const auto t = towerAt(5, 5);
+    // An enemy soldier far off, sent past the tower.
+    const auto [e, action] = soldier(45, 1, 30, 5);
+    e->setHp(1e9);
+    action->comeToHelp(tile(0, 5)->x(), tile(0, 5)->y());
+    bool shot = false;
+    for(int i = 0; i < 2000 && !shot; i++) {
+        board->incTime(50);
+        board->waitForWorkers();
+        shot = t->attacking();
+    }
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(t->target(), e.get());
+    ASSERT_TRUE(e->tile());
+    const int range = eNumbers::tower_range_i;
+    EXPECT_LE(std::abs(e->tile()->x() - tile(5, 5)->x()), range);
+    EXPECT_LE(std::abs(e->tile()->y() - tile(5, 5)->y()), range);
+    // The bout goes on in play: arrows fly and the soldier is hurt.
+    for(int i = 0; i < 10; i++) {
+        board->incTime(50);
+        board->waitForWorkers();
+    }
+    EXPECT_LT(e->hp(), 1e9);
+    EXPECT_GT(missileCount(), 0);
 }

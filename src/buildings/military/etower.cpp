@@ -127,10 +127,10 @@ void eTower::timeChanged(int ms) {
     eTile* const centre = centreTile();
     if(!b || !centre) return;
     const int range = eNumbers::tower_range_i;
-    const int tx = centre->x();
-    const int ty = centre->y();
 
     if(mAttacking) {
+        const int tx = centre->x();
+        const int ty = centre->y();
         // The bout may free the target: it is held until the step is done.
         eCharacter* const target = mTarget.get();
         const auto held = target && target->selfRefIsSet() ? target->ref() : nullptr;
@@ -146,7 +146,13 @@ void eTower::timeChanged(int ms) {
     mSearchTime = clampedAdd(mSearchTime, ms);
     if(mSearchTime <= 500) return;
     mSearchTime -= 500;
-    eCharacter* const t = archerTargetAround(b, tx, ty, range, teamId(), true);
+    // Mostly there is no enemy at all: the board's short list tells that
+    // without reading the centre tile.
+    const int team = teamId();
+    if(!anyArcherTarget(*b, team, true)) return;
+    const int tx = centre->x();
+    const int ty = centre->y();
+    eCharacter* const t = archerTargetAround(b, tx, ty, range, team, true);
     if(!t) return;
     mTarget = t;
     mAttacking = true;

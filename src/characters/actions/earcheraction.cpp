@@ -25,17 +25,14 @@ bool archerTargetKind(const eCharacter& c, bool boats) {
     const bool boat = boats && (type == 121 || type == 122);
     return soldier || boat;
 }
+}
 
-// Whether any character on the board could be a target: towers and
-// archers look every half second, mostly where no enemy is, and the board
-// lists far fewer characters than there are tiles in range.
 bool anyArcherTarget(eGameBoard& board, int team, bool boats) {
-    const auto& all = board.characters();
-    return std::any_of(all.begin(), all.end(), [&](const eCharacter* c) {
+    const auto& kinds = board.archerTargetKinds();
+    return std::any_of(kinds.begin(), kinds.end(), [&](const eCharacter* c) {
         return c && archerTargetKind(*c, boats) && teamsAreEnemies(team, c->teamId()) &&
                c->alive();
     });
-}
 }
 
 bool archerBoutStep(eGameBoard* board, int ms, int range, double attack, int fromX, int fromY,
@@ -89,10 +86,10 @@ void eArcherAction::increment(int ms) {
     const auto heldArcher = c->selfRefIsSet() ? c->ref() : nullptr;
     const auto heldAction = selfRefIsSet() ? ref() : nullptr;
     const int range = eNumbers::wall_archer_range_i;
-    const int ax = tile->x();
-    const int ay = tile->y();
 
     if(mAttacking) {
+        const int ax = tile->x();
+        const int ay = tile->y();
         const bool ended = archerBoutStep(b, ms, range, c->attack(), ax, ay, 0.5, tile,
                                           mMissileTime, mBoutTime, mTarget.get());
         if(!ended) return;
@@ -106,6 +103,8 @@ void eArcherAction::increment(int ms) {
     mSearchTime = clampedAdd(mSearchTime, ms);
     if(mSearchTime > 500) {
         mSearchTime -= 500;
+        const int ax = tile->x();
+        const int ay = tile->y();
         eCharacter* const t = archerTargetAround(b, ax, ay, range, c->teamId(), false);
         if(t) {
             mTarget = t;

@@ -47,6 +47,11 @@ bool archerBoutStep(eGameBoard* board, int ms, int range, double attack, int fro
                     double fromHeight, eTile* soundTile, int& missileTime, int& boutTime,
                     eCharacter* target);
 
+// Whether a living character of an enemy team that is a soldier (types
+// 44-74) or, with boats set, a war boat (121, 122) is anywhere on the
+// board: read from the board's short list of those types, before any tile.
+bool anyArcherTarget(eGameBoard& board, int team, bool boats);
+
 // The first living character of an enemy team on the tiles (x + dx, y +
 // dy), dx and then dy from -range to range, that is a soldier (types
 // 44-74) or, with boats set, a war boat (121, 122); null when none.
