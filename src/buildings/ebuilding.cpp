@@ -1,5 +1,6 @@
 #include "buildings/ebuilding.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 
@@ -13,6 +14,18 @@
 #include "board/ewritestream.h"
 #include "buildings/houses/ehousebase.h"
 #include "campaign/eworldboard.h"
+
+namespace {
+// Relaxed: a board and its buildings live on one thread; a change on
+// another board only makes a kept test be made again.
+std::atomic<uint64_t> gBuildingLayoutChanges{0};
+
+void buildingLayoutChanged() { gBuildingLayoutChanges.fetch_add(1, std::memory_order_relaxed); }
+}
+
+uint64_t eBuilding::layoutChanges() {
+    return gBuildingLayoutChanges.load(std::memory_order_relaxed);
+}
 
 bool isUntickedBuildingType(eBuildingType type) {
     const int t = static_cast<int>(type);
@@ -49,6 +62,7 @@ eBuilding::eBuilding(eGameBoard* board, eBuildingType type, int width, int heigh
 }
 
 eBuilding::~eBuilding() {
+    buildingLayoutChanged();
     eGameBoard* const board = getBoard();
     if(!board || !board->alive()) return;
     if(mOnFire) board->burningChanged(-1);
@@ -88,6 +102,7 @@ int eBuilding::provide(int kind, int) {
 
 void eBuilding::setTileRect(const SDL_Rect& rect) {
     mTileRect = rect;
+    buildingLayoutChanged();
     copiesChanged();
 }
 
@@ -140,7 +155,10 @@ void eBuilding::read(eReadStream& src) {
         src.checkRange(rect.w, 0, extent, "building tile rect width");
         src.checkRange(rect.h, 0, extent, "building tile rect height");
     }
-    if(!src.failed()) mTileRect = rect;
+    if(!src.failed()) {
+        mTileRect = rect;
+        buildingLayoutChanged();
+    }
     src.readInt(mDistrictId);
     // A tile reference takes at least its present byte, then the own flag.
     const int32_t n = src.readCount(2);

@@ -125,6 +125,11 @@ public:
     // Footprint in board coordinates.
     const SDL_Rect& tileRect() const { return mTileRect; }
     void setTileRect(const SDL_Rect& rect);
+    // Counts, over all boards, every rectangle set on a building and every
+    // building's end. While it keeps a value taken earlier, no building has
+    // moved or gone since: a test of a tile against a building's rectangle
+    // made then still holds.
+    static uint64_t layoutChanges();
     eTile* centreTile() const { return mCentreTile; }
     void setCentreTile(eTile* tile) { mCentreTile = tile; }
     const std::vector<eTile*>& tiles() const { return mUnderTiles; }

@@ -99,9 +99,11 @@ void eCharacter::changeTile(eTile* tile, bool front) {
         for(int dy = -1; dy <= 1; dy++) {
             eTile* const t = tile->tileRel(dx, dy);
             if(!t) continue;
-            const auto b = t->building();
+            // Not held: a building's provide leaves it on its tiles, and a
+            // copy would touch its reference count for each tile.
+            eBuilding* const b = t->building().get();
             if(!b) continue;
-            provide(b.get());
+            provide(b);
             if(mProvideCount <= 0) return;
         }
     }

@@ -918,6 +918,67 @@ TEST_F(eCartActionTest, FollowersCloseUpAtHome) {
     EXPECT_TRUE(trailer->resume());
 }
 
+TEST_F(eCartActionTest, TheAtHomeFlagFollowsTheCartsTileAndItsHome) {
+    auto home = put(makeSelfRef<eCartTestHome>(fBoard.get(), 3, 3), 22, 2);
+    const auto other = put(makeSelfRef<eCartTestHome>(fBoard.get(), 2, 2), 30, 2);
+    auto [cart, first] = cartOf(*home, 1);
+    ASSERT_NE(first, nullptr);
+    // The way back a cart away from home asks for is never searched.
+    fBoard->threadPool().setPaused(true);
+    // The flag is set at each step: it is turned over first so that a
+    // step that did not set it shows.
+    const auto stepAtHome = [](eCartTransporter* c) {
+        c->setAtHome(!c->atHome());
+        c->incTime(50);
+        return c->atHome();
+    };
+    EXPECT_TRUE(stepAtHome(cart));
+
+    // The action saved and read back answers for the cart's tile and its
+    // home as it finds them, whatever the flag was.
+    fBoard->assignIoIds();
+    std::vector<char> buffer(1 << 16);
+    eWriteStream dst(buffer.data(), buffer.size());
+    dst.writeFormatHeader("eTesk.et");
+    writeCharacterAction(dst, first);
+    eReadStream src(buffer.data(), dst.length());
+    src.readFormatHeader();
+    const auto read = readCharacterAction(src, cart);
+    ASSERT_FALSE(src.failed());
+    src.handleFixups();
+    auto* const a = dynamic_cast<eCartTransporterAction*>(read.get());
+    ASSERT_NE(a, nullptr);
+    cart->setAction(read);
+    EXPECT_TRUE(stepAtHome(cart));
+
+    cart->changeTile(at(26, 6));
+    EXPECT_FALSE(stepAtHome(cart));
+    EXPECT_FALSE(stepAtHome(cart));
+    cart->changeTile(at(24, 4));
+    EXPECT_TRUE(stepAtHome(cart));
+    cart->changeTile(at(21, 2));
+    EXPECT_FALSE(stepAtHome(cart));
+    cart->changeTile(at(22, 2));
+    EXPECT_TRUE(stepAtHome(cart));
+    // The home's rectangle moves away from the cart and back; the cart
+    // stays on its tile.
+    home->setTileRect({30, 6, 2, 2});
+    EXPECT_FALSE(stepAtHome(cart));
+    home->setTileRect({22, 2, 3, 3});
+    EXPECT_TRUE(stepAtHome(cart));
+    // Another home, then the first again.
+    a->setBuilding(other.get());
+    EXPECT_FALSE(stepAtHome(cart));
+    a->setBuilding(home.get());
+    EXPECT_TRUE(stepAtHome(cart));
+    // The home gone, with the cart still on its tile.
+    home->erase();
+    home.reset();
+    fBoard->clearPendingDeletes();
+    EXPECT_FALSE(stepAtHome(cart));
+    fBoard->threadPool().setPaused(false);
+}
+
 // ---- the saved form ----
 
 TEST_F(eCartActionTest, RecordFieldsAndFormatVersions) {

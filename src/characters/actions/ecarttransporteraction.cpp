@@ -45,8 +45,22 @@ int eCartTransporterAction::carryingLimit(eResourceType resource) {
 
 bool eCartTransporterAction::insideHome() const {
     const eCharacter* const c = character();
+    if(!c) return false;
+    // The same tile, the same home and no building moved or gone since
+    // (the home still exists then): the answer stands.
+    const eTile* const tile = c->tile();
+    const uint64_t layout = eBuilding::layoutChanges();
+    if(tile && tile == mHomeTestTile && mBuilding.raw() == mHomeTestHome &&
+       layout == mHomeTestLayout) {
+        return mHomeTestInside;
+    }
     const eBuildingWithResource* const home = mBuilding.get();
-    return c && home && tileInRect(c->tile(), home->tileRect());
+    const bool inside = home && tileInRect(tile, home->tileRect());
+    mHomeTestTile = tile;
+    mHomeTestHome = mBuilding.raw();
+    mHomeTestLayout = layout;
+    mHomeTestInside = inside;
+    return inside;
 }
 
 std::shared_ptr<eWalkableObject> eCartTransporterAction::cartWalkable() const {

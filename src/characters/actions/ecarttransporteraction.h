@@ -136,4 +136,12 @@ private:
     int64_t mSearchSignal = -1;
     std::vector<eCartTask> mFailedTasks;
     int64_t mFailedSignal = -1;
+    // The last answer of insideHome and what it was made from: the cart's
+    // tile, the home building's address and the buildings' layout count.
+    // Every tick asks; reading the tile and the home each time would touch
+    // both for nothing while neither changes.
+    mutable const eTile* mHomeTestTile = nullptr;
+    mutable const eBuildingWithResource* mHomeTestHome = nullptr;
+    mutable uint64_t mHomeTestLayout = 0;
+    mutable bool mHomeTestInside = false;
 };
