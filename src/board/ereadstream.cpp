@@ -478,7 +478,7 @@ std::shared_ptr<eTileIntListMap> eReadStream::readTileIntListMap(eGameBoard* boa
         }
         if(mFailed) break;
         // A counter list of no tile serves nobody: dropped.
-        if(tile) (*result)[tile] = std::move(values);
+        if(tile) (*result)[tile] = values;
     }
     return result;
 }

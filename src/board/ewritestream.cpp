@@ -188,15 +188,15 @@ void eWriteStream::writeTileIntListMap(const eTileIntListMap& map) {
             if(std::find(mSeenMaps->begin(), mSeenMaps->end(), &map) != mSeenMaps->end()) return;
             mSeenMaps->push_back(&map);
         }
-        for(const auto& [tile, values] : map) {
+        for(const auto& [tile, values] : map.inOrder()) {
             if(tile) {
                 record(tile->x());
                 record(tile->y());
             }
-            record(static_cast<int32_t>(values.size()));
+            record(static_cast<int32_t>(values->size()));
             // Value by value: a range insert of eight ints costs more than
             // eight appends to a record that already has the room.
-            for(const int v : values) record(v);
+            for(const int v : *values) record(v);
         }
         return;
     }
@@ -216,15 +216,15 @@ void eWriteStream::writeTileIntListMap(const eTileIntListMap& map) {
         putInt32(buffer + used, v);
         used += 4;
     };
-    for(const auto& [tile, values] : map) {
+    for(const auto& [tile, values] : map.inOrder()) {
         room(1);
         buffer[used++] = tile ? 1 : 0;
         if(tile) {
             put(tile->x());
             put(tile->y());
         }
-        put(static_cast<int32_t>(values.size()));
-        for(const int v : values) put(v);
+        put(static_cast<int32_t>(values->size()));
+        for(const int v : *values) put(v);
     }
     writeBytes(buffer, used);
 }

@@ -453,18 +453,15 @@ TEST(TileIntListMap, EntriesReadBackWithTheirValues) {
 TEST(TileIntListMap, IntRecordWithAndWithoutBytes) {
     const auto board = makeCharacterTestBoard(6, 6);
     eTileIntListMap map;
-    map[board->tileAtCell(1, 2)] = {1, INT_MAX, 3};
+    eTile* const a = board->tileAtCell(1, 2);
+    eTile* const b = board->tileAtCell(4, 3);
+    map[b] = {};
+    map[a] = {1, INT_MAX, 3};
     map[nullptr] = {-4};
-    map[board->tileAtCell(4, 3)] = {};
-    std::vector<int32_t> expected = {3};
-    for(const auto& [tile, values] : map) {
-        if(tile) {
-            expected.push_back(tile->x());
-            expected.push_back(tile->y());
-        }
-        expected.push_back(static_cast<int32_t>(values.size()));
-        expected.insert(expected.end(), values.begin(), values.end());
-    }
+    // In the order of the tiles' addresses (the board's tiles lie column
+    // by column), the entry of no tile first.
+    const std::vector<int32_t> expected = {3, 1, -4, a->x(), a->y(), 3, 1, INT_MAX, 3,
+                                           b->x(), b->y(), 0};
     eRefBytes bytes;
     std::vector<int32_t> buffered;
     bytes.fDst.setIntRecord(&buffered);

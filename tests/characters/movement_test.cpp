@@ -683,6 +683,69 @@ TEST_F(PatrolTest, PatrolWalksTheRoadsUntilItsStepLimit) {
     EXPECT_EQ(p->steps(), 32);
 }
 
+// Two patrols sharing one map on a grid of roads with nine junctions,
+// taking turns: each steers by the stamps of both. The routes are those
+// patrols have always taken from this seed, and the map they leave saves
+// and loads to the same bytes.
+TEST_F(PatrolTest, PatrolsSharingAMapWalkTheirRecordedRoutes) {
+    std::set<std::pair<int, int>> grid;
+    for(const int a : {2, 6, 10}) {
+        for(int b = 1; b <= 9; b++) {
+            grid.insert({b + 1, a - 1});
+            grid.insert({a, b});
+        }
+    }
+    const auto roads = tilesOnly(kX, grid);
+    const auto times = std::make_shared<eDirectionTimes>();
+    seedRandom(21);
+    const auto w1 = walkerAt(2, 1);
+    const auto w2 = walkerAt(10, 9);
+    w1->setOrientation(2);
+    w2->setOrientation(6);
+    const auto p1 = makeSelfRef<ePatrolMoveAction>(w1.get(), true, roads, times);
+    const auto p2 = makeSelfRef<ePatrolMoveAction>(w2.get(), true, roads, times);
+    p1->setMaxSteps(60);
+    p2->setMaxSteps(60);
+    struct eTrack {
+        eCharacter* walker;
+        eTile* at;
+        std::string route; // one letter per tile entered
+    };
+    std::vector<eTrack> tracks = {{w1.get(), w1->tile(), ""}, {w2.get(), w2->tile(), ""}};
+    for(int i = 0; i < 4000 && (p1->state() == eState::running ||
+                                p2->state() == eState::running); i++) {
+        fBoard->setTotalTime(1000 + 50 * i);
+        for(const auto& p : {p1, p2}) {
+            if(p->state() == eState::running) p->increment(50);
+        }
+        for(auto& k : tracks) {
+            eTile* const t = k.walker->tile();
+            if(t == k.at) continue;
+            ASSERT_TRUE(grid.count({t->x() - kX, t->y()}));
+            const int dx = t->x() - k.at->x();
+            const int dy = t->y() - k.at->y();
+            k.route += dx > 0 ? 'e' : dx < 0 ? 'w' : dy > 0 ? 's' : 'n';
+            k.at = t;
+        }
+    }
+    EXPECT_EQ(tracks[0].route, "eeeesssssssswwwwnnnneeeennnneeeesssswwwwwwwwnnnneeeeeeeessssw");
+    EXPECT_EQ(tracks[1].route, "nnnnnnnnwwwwwwwwsssssssseeeeeeeennnnnnnnwwwwsssseeeesssswwwwn");
+
+    std::vector<char> bytes;
+    const auto back = roundTrip(*p1, w1.get(), &bytes);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(bytesOf(*back), bytes);
+    const auto& backTimes = *std::static_pointer_cast<ePatrolMoveAction>(back)->directionTimes();
+    EXPECT_EQ(backTimes, *times);
+    // The saved map as it has always been written: its entries in the
+    // same order with the same stamps.
+    uint32_t sum = 0;
+    for(const char c : bytes) sum = sum * 31 + static_cast<uint8_t>(c);
+    EXPECT_EQ(times->size(), 45u);
+    EXPECT_EQ(bytes.size(), 2115u);
+    EXPECT_EQ(sum, 3198107740u);
+}
+
 TEST_F(PatrolTest, MakePatrolMoveActionPatrolsRoadsOnly) {
     const auto w = walkerAt(3, 3);
     w->setOrientation(5);

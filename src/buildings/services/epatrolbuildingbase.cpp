@@ -159,9 +159,7 @@ void ePatrolBuildingBase::read(eReadStream& src) {
     mExitMemory = src.readTileIntListMap(getBoard());
     if(!mExitMemory) mExitMemory = std::make_shared<eTileIntListMap>();
     // Every entry holds one stamp per direction.
-    for(auto& entry : *mExitMemory) {
-        ePatrolMoveAction::directionTimesOf(*mExitMemory, entry.first);
-    }
+    mExitMemory->makeAllEight();
     const std::weak_ptr<eStdSelfRef> self = weakRef();
     src.readCharacterRef(getBoard(), [this, self](eCharacter* c) {
         if(self.expired()) return;

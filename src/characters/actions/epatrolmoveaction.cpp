@@ -22,9 +22,7 @@ ePatrolMoveAction::ePatrolMoveAction(eCharacter* character, bool edgesOnly,
 }
 
 eDirectionLastUseTime& ePatrolMoveAction::directionTimesOf(eDirectionTimes& times, eTile* tile) {
-    auto& e = times[tile];
-    if(e.size() != 8) e.resize(8, 0);
-    return e;
+    return times.eightOf(tile);
 }
 
 eCharacterActionState ePatrolMoveAction::nextDirection(eOrientation& dir) {
@@ -76,6 +74,7 @@ eCharacterActionState ePatrolMoveAction::nextDirection(eOrientation& dir) {
     if(candidateCount >= 2) {
         const int t = board() ? board()->totalTime() : 0;
         e[static_cast<int>(mLastDirection)] = t;
+        // Made after the write above: a new entry may move the others.
         eDirectionLastUseTime& ne = directionTimesOf(*mDirectionTimes, next);
         ne[static_cast<int>(oppositeOrientation(mLastDirection))] = t;
     }

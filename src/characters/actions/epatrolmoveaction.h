@@ -1,14 +1,14 @@
 #pragma once
 
+#include <array>
 #include <memory>
-#include <vector>
 
 #include "board/etileintlistmap.h"
 #include "characters/actions/emoveaction.h"
 
 // The board time at which a patrol last left a tile in each of the eight
 // directions; all 0 when an entry is made.
-using eDirectionLastUseTime = std::vector<int>;
+using eDirectionLastUseTime = std::array<int, 8>;
 // Those times per tile, shared by the patrols given the same map.
 using eDirectionTimes = eTileIntListMap;
 
