@@ -10,6 +10,7 @@
 #include "board/etilechangelog.h"
 #include "buildings/ebuilding.h"
 #include "buildings/emonument.h"
+#include "characters/echaracter.h"
 
 void eThreadBoard::initialize(int columns, int rows) {
     mColumns = std::max(columns, 0);
@@ -211,6 +212,16 @@ constexpr int sListGroups[] = {eThreadBoard::forestGroup, eThreadBoard::producer
                                eThreadBoard::pastureGroup, eThreadBoard::resourceTilesGroup,
                                eThreadBoard::templePartsGroup, eThreadBoard::spawnersGroup};
 
+// Asks for the cache line that holds the address, ahead of its use. On x86
+// an asm statement: GCC 12 dropped the builtin from the loop below.
+inline void fetchLine(const void* address) {
+#if defined(__x86_64__) || defined(__i386__)
+    asm volatile("prefetcht0 (%0)" : : "r"(address));
+#else
+    __builtin_prefetch(address);
+#endif
+}
+
 int groupIndex(int group) { return std::countr_zero(static_cast<unsigned>(group)); }
 
 // The ground a resource tile has (with fish or urchins), and a forest's.
@@ -262,7 +273,56 @@ void eThreadBoard::refreshCity(eBoardCity* city, bool slopes) {
         }
     }
     const eCityId id = city->id();
-    for(int64_t p = mLogPosition; p < changes.end(); p++) {
+    const int64_t end = changes.end();
+    // The entries name tiles anywhere on the board: each entry's live tile,
+    // its cell of the copy and the characters on both are fetched some
+    // entries ahead, in three rounds (each reads what the one before
+    // fetched), so that the memory reads of many entries overlap instead
+    // of following one another.
+    constexpr int64_t lead = 8;
+    const auto fetchTile = [&](int64_t p) {
+        const eTileChangeLog::eEntry& e = changes.at(p);
+        if(!e.changes || !e.tile) return;
+        fetchLine(e.tile);
+        fetchLine(&e.tile->characters());
+        if(e.changes & eTileChangeLog::buildingChange) fetchLine(&e.tile->building());
+    };
+    const auto cellToLoad = [&](int64_t p) -> eThreadTile* {
+        const eTileChangeLog::eEntry& e = changes.at(p);
+        if(!e.changes || !e.tile || e.tile->cityId() != id) return nullptr;
+        return cellOf(e.tile);
+    };
+    const auto fetchCell = [&](int64_t p) {
+        eThreadTile* const tt = cellToLoad(p);
+        if(!tt) return;
+        fetchLine(tt);
+        fetchLine(reinterpret_cast<const char*>(tt) + sizeof(eThreadTile) - 1);
+        const eTileChangeLog::eEntry& e = changes.at(p);
+        if(e.changes & eTileChangeLog::charactersChange) {
+            fetchLine(e.tile->characters().data());
+        }
+        if(e.changes & eTileChangeLog::buildingChange) fetchLine(e.tile->building().get());
+    };
+    const auto fetchCharacters = [&](int64_t p) {
+        const eTileChangeLog::eEntry& e = changes.at(p);
+        if(!(e.changes & eTileChangeLog::charactersChange)) return;
+        eThreadTile* const tt = cellToLoad(p);
+        if(!tt) return;
+        fetchLine(tt->characters().data());
+        for(const auto& c : e.tile->characters()) {
+            const auto base = reinterpret_cast<const char*>(
+                    static_cast<const eCharacterBase*>(c.get()));
+            fetchLine(base);
+            fetchLine(base + sizeof(eCharacterBase) - 1);
+        }
+    };
+    const int64_t start = mLogPosition;
+    const auto listed = [&](int64_t p) { return p >= start && p < end; };
+    for(int64_t p = start - 3 * lead; p < end; p++) {
+        if(listed(p + 3 * lead)) fetchTile(p + 3 * lead);
+        if(listed(p + 2 * lead)) fetchCell(p + 2 * lead);
+        if(listed(p + lead)) fetchCharacters(p + lead);
+        if(p < start) continue;
         // A tile listed again later in the range is taken once, at its
         // last entry, with the parts of both: the copy reads its current
         // state either way.

@@ -168,6 +168,14 @@ TEST(ThreadBoardCopyTest, ARefreshedCopyMatchesTheBoardAfterEveryKindOfChange) {
              f.w1->changeTile(f.at(10, 3));
          },
          true, true},
+        {"a long interval: walkers cross the road and many tiles change ground",
+         [&]() {
+             for(int y = 0; y < 12; y++) f.w1->changeTile(f.at(10, y));
+             for(int i = 0; i < 40; i++) f.at(2 + i % 16, i / 16)->setBusy(true);
+             for(int y = 11; y >= 0; y--) f.w2->changeTile(f.at(10, y));
+             f.w2->setHp(60.);
+         },
+         true, true},
         {"a farm burns and a house collapses",
          [&]() {
              f.farm->setOnFire(true);
