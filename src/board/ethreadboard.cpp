@@ -7,6 +7,7 @@
 #include "board/eboardgeometry.h"
 #include "board/egameboard.h"
 #include "board/etile.h"
+#include "board/eprefetch.h"
 #include "board/etilechangelog.h"
 #include "buildings/ebuilding.h"
 #include "buildings/emonument.h"
@@ -212,16 +213,6 @@ constexpr int sListGroups[] = {eThreadBoard::forestGroup, eThreadBoard::producer
                                eThreadBoard::pastureGroup, eThreadBoard::resourceTilesGroup,
                                eThreadBoard::templePartsGroup, eThreadBoard::spawnersGroup};
 
-// Asks for the cache line that holds the address, ahead of its use. On x86
-// an asm statement: GCC 12 dropped the builtin from the loop below.
-inline void fetchLine(const void* address) {
-#if defined(__x86_64__) || defined(__i386__)
-    asm volatile("prefetcht0 (%0)" : : "r"(address));
-#else
-    __builtin_prefetch(address);
-#endif
-}
-
 int groupIndex(int group) { return std::countr_zero(static_cast<unsigned>(group)); }
 
 // The ground a resource tile has (with fish or urchins), and a forest's.
@@ -283,9 +274,9 @@ void eThreadBoard::refreshCity(eBoardCity* city, bool slopes) {
     const auto fetchTile = [&](int64_t p) {
         const eTileChangeLog::eEntry& e = changes.at(p);
         if(!e.changes || !e.tile) return;
-        fetchLine(e.tile);
-        fetchLine(&e.tile->characters());
-        if(e.changes & eTileChangeLog::buildingChange) fetchLine(&e.tile->building());
+        prefetchLine(e.tile);
+        prefetchLine(&e.tile->characters());
+        if(e.changes & eTileChangeLog::buildingChange) prefetchLine(&e.tile->building());
     };
     const auto cellToLoad = [&](int64_t p) -> eThreadTile* {
         const eTileChangeLog::eEntry& e = changes.at(p);
@@ -295,25 +286,25 @@ void eThreadBoard::refreshCity(eBoardCity* city, bool slopes) {
     const auto fetchCell = [&](int64_t p) {
         eThreadTile* const tt = cellToLoad(p);
         if(!tt) return;
-        fetchLine(tt);
-        fetchLine(reinterpret_cast<const char*>(tt) + sizeof(eThreadTile) - 1);
+        prefetchLine(tt);
+        prefetchLine(reinterpret_cast<const char*>(tt) + sizeof(eThreadTile) - 1);
         const eTileChangeLog::eEntry& e = changes.at(p);
         if(e.changes & eTileChangeLog::charactersChange) {
-            fetchLine(e.tile->characters().data());
+            prefetchLine(e.tile->characters().data());
         }
-        if(e.changes & eTileChangeLog::buildingChange) fetchLine(e.tile->building().get());
+        if(e.changes & eTileChangeLog::buildingChange) prefetchLine(e.tile->building().get());
     };
     const auto fetchCharacters = [&](int64_t p) {
         const eTileChangeLog::eEntry& e = changes.at(p);
         if(!(e.changes & eTileChangeLog::charactersChange)) return;
         eThreadTile* const tt = cellToLoad(p);
         if(!tt) return;
-        fetchLine(tt->characters().data());
+        prefetchLine(tt->characters().data());
         for(const auto& c : e.tile->characters()) {
             const auto base = reinterpret_cast<const char*>(
                     static_cast<const eCharacterBase*>(c.get()));
-            fetchLine(base);
-            fetchLine(base + sizeof(eCharacterBase) - 1);
+            prefetchLine(base);
+            prefetchLine(base + sizeof(eCharacterBase) - 1);
         }
     };
     const int64_t start = mLogPosition;
