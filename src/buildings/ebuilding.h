@@ -8,6 +8,7 @@
 
 #include <SDL_rect.h>
 
+#include "board/eburningbuildings.h"
 #include "board/ecityid.h"
 #include "board/eobject.h"
 #include "buildings/ebuildingtype.h"
@@ -135,6 +136,12 @@ public:
     const std::vector<eTile*>& tiles() const { return mUnderTiles; }
     const std::vector<eTile*>& underTiles() const { return mUnderTiles; }
     void addUnderTile(eTile* tile) { mUnderTiles.push_back(tile); }
+    // Board coordinates holding every tile that was ever given the building
+    // (it never shrinks): the board's list of burning buildings looks for
+    // their tiles there.
+    const eBurningBuildings::eSpan& tileSpan() const { return mTileSpan; }
+    // The tile took the building (called by the tile).
+    void tileGiven(const eTile* tile);
 
     double hitPoints() const { return mHitPoints; }
     void setHitPoints(double hp) { mHitPoints = hp; }
@@ -181,6 +188,9 @@ public:
     void setGoodsEntry(int entry) { mGoodsEntry = entry; }
 
 private:
+    // The board's list of burning buildings takes the fire flag's change.
+    void fireListChanged(eGameBoard& board);
+
     eTile* mCentreTile = nullptr;
     std::vector<eTile*> mUnderTiles;
     SDL_Rect mTileRect{0, 0, 0, 0};
@@ -207,6 +217,7 @@ private:
     uint64_t mCityAllListKey = 0;
     uint64_t mCityListKey = 0;
     int mGoodsEntry = -1;
+    eBurningBuildings::eSpan mTileSpan;
 };
 
 // True for the types that never run the per-tick update.
