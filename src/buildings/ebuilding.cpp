@@ -12,7 +12,6 @@
 #include "board/ethreadbuilding.h"
 #include "board/etile.h"
 #include "board/ewritestream.h"
-#include "buildings/houses/ehousebase.h"
 #include "campaign/eworldboard.h"
 
 namespace {
@@ -35,13 +34,7 @@ bool isUntickedBuildingType(eBuildingType type) {
     return t == 111 || t == 112 || t == 113 || t == 123 || t == 124;
 }
 
-bool isEmptyHouse(const eBuilding* building) {
-    if(!building) return false;
-    const eBuildingType type = building->type();
-    if(type != eBuildingType::commonHouse && type != eBuildingType::eliteHousing) return false;
-    const auto house = dynamic_cast<const eHouseBase*>(building);
-    return !house || house->people() <= 0;
-}
+bool isEmptyHouse(const eBuilding* building) { return building && building->emptyHouse(); }
 
 eBuilding::eBuilding(eGameBoard* board, eBuildingType type, int width, int height,
                      eCityId cityId)

@@ -148,6 +148,10 @@ public:
     int maintenance() const { return mMaintenance; }
     void setMaintenance(int m) { mMaintenance = m; }
     bool isOnFire() const { return mOnFire; }
+    // A common or elite house without residents (what isEmptyHouse
+    // answers), kept here so that the per-tick risk tests read it with the
+    // building's other fields.
+    bool emptyHouse() const { return mEmptyHouse; }
     void setOnFire(bool fire);
     // Milliseconds of ticks since construction or loading.
     int64_t time() const { return mTime; }
@@ -187,7 +191,14 @@ public:
     int goodsEntry() const { return mGoodsEntry; }
     void setGoodsEntry(int entry) { mGoodsEntry = entry; }
 
+protected:
+    // A house's residents changed to people (the house classes call it).
+    void housePeopleChanged(int people) { mEmptyHouse = isHouseType(mType) && people <= 0; }
+
 private:
+    static bool isHouseType(eBuildingType type) {
+        return type == eBuildingType::commonHouse || type == eBuildingType::eliteHousing;
+    }
     // The board's list of burning buildings takes the fire flag's change.
     void fireListChanged(eGameBoard& board);
 
@@ -199,6 +210,8 @@ private:
     int mDistrictId = -1;
     const eBuildingType mType;
     bool mAtlantean = false;
+    // Until a house class says otherwise, a house has no residents.
+    bool mEmptyHouse = isHouseType(mType);
     const int mWidth;
     const int mHeight;
     eCityId mCityId;
