@@ -10,6 +10,7 @@
 
 #include <SDL_rect.h>
 
+#include "board/eburningbuildings.h"
 #include "board/ecityid.h"
 #include "board/edate.h"
 #include "board/eevent.h"
@@ -321,10 +322,11 @@ public:
     // editor's player choice sets it; not saved.
     int editorPlayer() const { return mEditorPlayer; }
     void setEditorPlayer(int playerId) { mEditorPlayer = playerId; }
-    // How many of the board's buildings are on fire: kept by the buildings
-    // as they catch fire, are put out, are read or go.
-    int burningBuildings() const { return mBurningBuildings; }
-    void burningChanged(int by) { mBurningBuildings += by; }
+    // The board's buildings on fire: kept by the buildings as they catch
+    // fire, are put out, are read or go.
+    int burningBuildings() const { return mBurning.count(); }
+    eBurningBuildings& burning() { return mBurning; }
+    const eBurningBuildings& burning() const { return mBurning; }
 
     // Registries (plain pointers; objects join and leave them themselves).
     std::vector<eArmyEventBase*>& armyEvents() { return mArmyEvents; }
@@ -835,7 +837,7 @@ private:
     std::vector<std::shared_ptr<eObject>> mPendingDeletes;
     bool mAlive = true;
     int mEditorPlayer = -1;
-    int mBurningBuildings = 0;
+    eBurningBuildings mBurning;
     std::vector<std::shared_ptr<eBuilding>> mHeldUntilFixupsEnd;
     std::unordered_set<const eBuilding*> mDelisted;
     std::vector<eArmyEventBase*> mArmyEvents;

@@ -378,6 +378,7 @@ void eTile::markDirtyAround(int radius) {
 void eTile::setBuilding(const std::shared_ptr<eBuilding>& building) {
     const eBuildingType was = mBuildingType;
     mBuilding = building;
+    if(building) building->tileGiven(this);
     mBuildingType = building ? building->type() : eBuildingType::noBuilding;
     mDirty = true;
     copiesChanged(eTileChangeLog::buildingChange);

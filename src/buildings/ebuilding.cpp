@@ -12,7 +12,6 @@
 #include "board/ethreadbuilding.h"
 #include "board/etile.h"
 #include "board/ewritestream.h"
-#include "buildings/houses/ehousebase.h"
 #include "campaign/eworldboard.h"
 
 namespace {
@@ -35,13 +34,7 @@ bool isUntickedBuildingType(eBuildingType type) {
     return t == 111 || t == 112 || t == 113 || t == 123 || t == 124;
 }
 
-bool isEmptyHouse(const eBuilding* building) {
-    if(!building) return false;
-    const eBuildingType type = building->type();
-    if(type != eBuildingType::commonHouse && type != eBuildingType::eliteHousing) return false;
-    const auto house = dynamic_cast<const eHouseBase*>(building);
-    return !house || house->people() <= 0;
-}
+bool isEmptyHouse(const eBuilding* building) { return building && building->emptyHouse(); }
 
 eBuilding::eBuilding(eGameBoard* board, eBuildingType type, int width, int height,
                      eCityId cityId)
@@ -65,7 +58,7 @@ eBuilding::~eBuilding() {
     buildingLayoutChanged();
     eGameBoard* const board = getBoard();
     if(!board || !board->alive()) return;
-    if(mOnFire) board->burningChanged(-1);
+    if(mOnFire) board->burning().remove(this);
     if(board->delisted(this)) return;
     board->unlistBuilding(this);
     if(eBoardCity* const city = board->boardCity(mCityId)) {
@@ -109,8 +102,22 @@ void eBuilding::setTileRect(const SDL_Rect& rect) {
 void eBuilding::setOnFire(bool fire) {
     if(mOnFire == fire) return;
     mOnFire = fire;
-    if(eGameBoard* const board = getBoard()) board->burningChanged(fire ? 1 : -1);
+    if(eGameBoard* const board = getBoard()) fireListChanged(*board);
     copiesChanged();
+}
+
+void eBuilding::fireListChanged(eGameBoard& board) {
+    if(mOnFire) board.burning().add(this, mTileSpan);
+    else board.burning().remove(this);
+}
+
+void eBuilding::tileGiven(const eTile* tile) {
+    eGameBoard* const board = getBoard();
+    eGameBoard* const tileBoard = tile->board();
+    if(tileBoard && tileBoard != board) tileBoard->burning().setForeign();
+    if(mTileSpan.add(tile->x(), tile->y()) && mOnFire && board) {
+        board->burning().spanGrew(this, mTileSpan);
+    }
 }
 
 const std::shared_ptr<const eThreadBuilding>& eBuilding::copyRecord() const {
@@ -189,7 +196,7 @@ void eBuilding::read(eReadStream& src) {
     const bool wasOnFire = mOnFire;
     src.readBool(mOnFire);
     if(mOnFire != wasOnFire) {
-        if(eGameBoard* const board = getBoard()) board->burningChanged(mOnFire ? 1 : -1);
+        if(eGameBoard* const board = getBoard()) fireListChanged(*board);
     }
     if(!src.failed() && (!std::isfinite(mHitPoints) || !std::isfinite(mBlessing))) {
         src.fail("building hit points or blessing is not a finite number");

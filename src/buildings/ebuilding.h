@@ -8,6 +8,7 @@
 
 #include <SDL_rect.h>
 
+#include "board/eburningbuildings.h"
 #include "board/ecityid.h"
 #include "board/eobject.h"
 #include "buildings/ebuildingtype.h"
@@ -135,12 +136,22 @@ public:
     const std::vector<eTile*>& tiles() const { return mUnderTiles; }
     const std::vector<eTile*>& underTiles() const { return mUnderTiles; }
     void addUnderTile(eTile* tile) { mUnderTiles.push_back(tile); }
+    // Board coordinates holding every tile that was ever given the building
+    // (it never shrinks): the board's list of burning buildings looks for
+    // their tiles there.
+    const eBurningBuildings::eSpan& tileSpan() const { return mTileSpan; }
+    // The tile took the building (called by the tile).
+    void tileGiven(const eTile* tile);
 
     double hitPoints() const { return mHitPoints; }
     void setHitPoints(double hp) { mHitPoints = hp; }
     int maintenance() const { return mMaintenance; }
     void setMaintenance(int m) { mMaintenance = m; }
     bool isOnFire() const { return mOnFire; }
+    // A common or elite house without residents (what isEmptyHouse
+    // answers), kept here so that the per-tick risk tests read it with the
+    // building's other fields.
+    bool emptyHouse() const { return mEmptyHouse; }
     void setOnFire(bool fire);
     // Milliseconds of ticks since construction or loading.
     int64_t time() const { return mTime; }
@@ -180,7 +191,17 @@ public:
     int goodsEntry() const { return mGoodsEntry; }
     void setGoodsEntry(int entry) { mGoodsEntry = entry; }
 
+protected:
+    // A house's residents changed to people (the house classes call it).
+    void housePeopleChanged(int people) { mEmptyHouse = isHouseType(mType) && people <= 0; }
+
 private:
+    static bool isHouseType(eBuildingType type) {
+        return type == eBuildingType::commonHouse || type == eBuildingType::eliteHousing;
+    }
+    // The board's list of burning buildings takes the fire flag's change.
+    void fireListChanged(eGameBoard& board);
+
     eTile* mCentreTile = nullptr;
     std::vector<eTile*> mUnderTiles;
     SDL_Rect mTileRect{0, 0, 0, 0};
@@ -189,6 +210,8 @@ private:
     int mDistrictId = -1;
     const eBuildingType mType;
     bool mAtlantean = false;
+    // Until a house class says otherwise, a house has no residents.
+    bool mEmptyHouse = isHouseType(mType);
     const int mWidth;
     const int mHeight;
     eCityId mCityId;
@@ -207,6 +230,7 @@ private:
     uint64_t mCityAllListKey = 0;
     uint64_t mCityListKey = 0;
     int mGoodsEntry = -1;
+    eBurningBuildings::eSpan mTileSpan;
 };
 
 // True for the types that never run the per-tick update.

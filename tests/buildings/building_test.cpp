@@ -150,6 +150,25 @@ TEST_F(eBuildingTickTest, EmptyHousesNeitherDecayNorBurnNorCollapse) {
     EXPECT_EQ(messages.size(), 1u);
 }
 
+// Whether a house is empty follows its residents both ways; a building of
+// a house type that is no house class counts as empty, other types never.
+TEST_F(eBuildingTickTest, AHouseIsEmptyExactlyWhileNobodyLivesInIt) {
+    const auto house = makeSelfRef<eTestHouse>(board.get(), 0);
+    const struct {
+        int people;
+        bool empty;
+    } steps[] = {{0, true}, {3, false}, {1, false}, {0, true}, {5, false}, {-1, true}};
+    for(const auto& s : steps) {
+        SCOPED_TRACE(s.people);
+        house->setPeople(s.people);
+        EXPECT_EQ(isEmptyHouse(house.get()), s.empty);
+    }
+    EXPECT_TRUE(isEmptyHouse(building(2, 16, 2).get()));
+    EXPECT_TRUE(isEmptyHouse(building(3, 18, 2).get()));
+    EXPECT_FALSE(isEmptyHouse(building(24, 20, 2).get()));
+    EXPECT_FALSE(isEmptyHouse(nullptr));
+}
+
 TEST_F(eBuildingTickTest, FireRiskLightsTheBuildingAndTellsTheView) {
     setRisks(true, false);
     const auto b = building(24, 16, 2);

@@ -54,6 +54,7 @@ void eHouseBase::setPeople(int n) {
         c->changeVacancies(mPeople - n);
     }
     mPeople = n;
+    housePeopleChanged(n);
     copiesChanged();
 }
 

@@ -65,15 +65,13 @@ void eFireFighterAction::increment(int ms) {
             eCharacter* const c = character();
             eGameBoard* const b = board();
             // While nothing burns anywhere on the board there is no tile to
-            // look at.
+            // look at. The board's list of burning buildings tells whether
+            // a tile ten or fewer steps off in x and in y burns.
             eTile* const t = c && b && b->burningBuildings() > 0 ? c->tile() : nullptr;
-            bool found = false;
-            for(int dx = -10; dx <= 10 && t && b && !found; dx++) {
-                for(int dy = -10; dy <= 10 && !found; dy++) {
-                    found = fireFighterTileBurns(tileAtXY(b, t->x() + dx, t->y() + dy));
-                }
+            if(t && b->burning().anyTileBurns(b, t->x() - 10, t->y() - 10, t->x() + 10,
+                                              t->y() + 10)) {
+                lookForFire(false);
             }
-            if(found) lookForFire(false);
         }
     }
     ePatrolAction::increment(ms);
