@@ -44,20 +44,12 @@
 #include "characters/soldiers/esoldierbanner.h"
 #include "events/egameevent.h"
 #include "support/agorapalacetestutil.h"
+#include "support/boardroundtrip.h"
 #include "support/soakcity.h"
 
 namespace {
 
 using eBytes = std::vector<char>;
-
-eBytes writeBoard(eGameBoard& board) {
-    eBytes buffer(size_t(1) << 24);
-    eWriteStream dst(buffer.data(), buffer.size());
-    board.write(dst);
-    EXPECT_FALSE(dst.failed()) << dst.error();
-    buffer.resize(dst.length());
-    return buffer;
-}
 
 eBytes writeCity(const eBoardCity& city) {
     eBytes buffer(size_t(1) << 20);
@@ -66,40 +58,6 @@ eBytes writeCity(const eBoardCity& city) {
     EXPECT_FALSE(dst.failed()) << dst.error();
     buffer.resize(dst.length());
     return buffer;
-}
-
-// A board read the way its owner loads one: read, fix-ups, then the
-// post-load steps. The board is empty when the load failed.
-struct eLoaded {
-    std::shared_ptr<eGameBoard> board;
-    std::string error;
-    int64_t left = -1;
-};
-
-// The body follows the format header of a saved file, which gives the
-// version the bodies of the objects are read in.
-eLoaded loadBoard(eWorldBoard* world, const eBytes& bytes) {
-    eLoaded result;
-    auto board = makeSelfRef<eGameBoard>(world);
-    board->threadPool().setHardwareConcurrency(2);
-    eBytes file(64);
-    eWriteStream header(file.data(), file.size());
-    header.writeFormatHeader("test");
-    file.resize(header.length());
-    file.insert(file.end(), bytes.begin(), bytes.end());
-    eReadStream src(file.data(), file.size());
-    src.readFormatHeader();
-    const bool ok = board->read(src);
-    EXPECT_EQ(ok, !src.failed());
-    if(!src.failed()) src.handleFixups();
-    result.left = src.remaining();
-    if(src.failed()) {
-        result.error = src.error();
-        return result;
-    }
-    board->afterLoad();
-    result.board = board;
-    return result;
 }
 
 // The offset of the first byte at which two writes differ.
@@ -186,7 +144,7 @@ protected:
 
 TEST_F(eBoardSaveTest, EmptyBoardWritesTheBodyFieldByField) {
     board->resize(2, 2);
-    const eBytes bytes = writeBoard(*board);
+    const eBytes bytes = writeBoardBytes(*board);
 
     eGolden g;
     g.i32(2);
@@ -231,10 +189,10 @@ TEST_F(eBoardSaveTest, EmptyBoardWritesTheBodyFieldByField) {
     g.i32(-100000);
     EXPECT_EQ(bytes, g.bytes);
 
-    const eLoaded back = loadBoard(&world, bytes);
+    const eLoadedBoard back = loadBoardBytes(&world, bytes);
     ASSERT_TRUE(back.board) << back.error;
     EXPECT_EQ(back.left, 0);
-    EXPECT_EQ(writeBoard(*back.board), bytes);
+    EXPECT_EQ(writeBoardBytes(*back.board), bytes);
 }
 
 TEST_F(eBoardSaveTest, LeadingFieldsAndListsComeBack) {
@@ -260,8 +218,8 @@ TEST_F(eBoardSaveTest, LeadingFieldsAndListsComeBack) {
     board->yearlyStatistics()[eResourceType::wheat] = {300, 10, 20};
     board->setHighestYear(-1250);
 
-    const eBytes bytes = writeBoard(*board);
-    const eLoaded back = loadBoard(&world, bytes);
+    const eBytes bytes = writeBoardBytes(*board);
+    const eLoadedBoard back = loadBoardBytes(&world, bytes);
     ASSERT_TRUE(back.board) << back.error;
     eGameBoard& b = *back.board;
     EXPECT_EQ(back.left, 0);
@@ -292,7 +250,7 @@ TEST_F(eBoardSaveTest, LeadingFieldsAndListsComeBack) {
     // Derived state: the city's tiles are collected again.
     ASSERT_TRUE(b.boardCity(0));
     EXPECT_EQ(b.boardCity(0)->tiles().size(), 6u * 8u);
-    EXPECT_EQ(writeBoard(b), bytes);
+    EXPECT_EQ(writeBoardBytes(b), bytes);
 }
 
 // ---- the city record ----
@@ -336,7 +294,7 @@ TEST_F(eBoardSaveTest, CityRecordKeepsItsRowsInOrder) {
     ASSERT_FALSE(ints.empty());
     EXPECT_EQ(ints.front(), 0); // the id comes first
 
-    const eLoaded back = loadBoard(&world, writeBoard(*board));
+    const eLoadedBoard back = loadBoardBytes(&world, writeBoardBytes(*board));
     ASSERT_TRUE(back.board) << back.error;
     eBoardCity* const c = back.board->boardCity(0);
     ASSERT_TRUE(c);
@@ -356,7 +314,7 @@ TEST_F(eBoardSaveTest, BannersComeBackInTheirListsAndAbroad) {
     horsemen->setHome(false);
     horsemen->setReturning(true);
     horsemen->setAbroadIndex(2);
-    const eLoaded back = loadBoard(&world, writeBoard(*board));
+    const eLoadedBoard back = loadBoardBytes(&world, writeBoardBytes(*board));
     ASSERT_TRUE(back.board) << back.error;
     eBoardCity* const c = back.board->boardCity(0);
     ASSERT_EQ(c->banners().size(), 2u);
@@ -377,8 +335,8 @@ TEST_F(eBoardSaveTest, MarkersMadeOutOfTileOrderKeepTheirListOrder) {
     createBanner(8, tile(2, 4), board.get(), 4);
     createBanner(9, tile(5, 1), board.get(), 11);
     createBanner(1, tile(0, 0), board.get(), 13);
-    const eBytes first = writeBoard(*board);
-    const eLoaded back = loadBoard(&world, first);
+    const eBytes first = writeBoardBytes(*board);
+    const eLoadedBoard back = loadBoardBytes(&world, first);
     ASSERT_TRUE(back.board) << back.error;
     const auto& list = back.board->banners();
     ASSERT_EQ(list.size(), 4u);
@@ -390,7 +348,7 @@ TEST_F(eBoardSaveTest, MarkersMadeOutOfTileOrderKeepTheirListOrder) {
     ASSERT_EQ(markers.size(), 4u);
     EXPECT_EQ(markers[0]->id(), 7);
     EXPECT_EQ(markers[3]->id(), 1);
-    EXPECT_TRUE(writeBoard(*back.board) == first) << "write, read, write: the same bytes";
+    EXPECT_TRUE(writeBoardBytes(*back.board) == first) << "write, read, write: the same bytes";
 }
 
 // The gods attacking a city are not saved: a loaded city knows them again
@@ -411,7 +369,7 @@ TEST_F(eBoardSaveTest, ACityKnowsTheGodsAttackingItAfterALoad) {
     visitor->changeTile(tile(4, 4));
     keepCharacters = {god, visitor};
 
-    const eLoaded back = loadBoard(&world, writeBoard(*board));
+    const eLoadedBoard back = loadBoardBytes(&world, writeBoardBytes(*board));
     ASSERT_TRUE(back.board) << back.error;
     eBoardCity* const c = back.board->boardCity(0);
     ASSERT_TRUE(c->godAttacking());
@@ -451,7 +409,7 @@ TEST_F(eBoardSaveTest, ABannerReadsOnlySoldiersThatNameIt) {
     own->addSoldier(mine.get());
     keepCharacters = {mine->ref<eCharacter>(), theirs->ref<eCharacter>()};
 
-    const eLoaded back = loadBoard(&world, writeBoard(*board));
+    const eLoadedBoard back = loadBoardBytes(&world, writeBoardBytes(*board));
     ASSERT_TRUE(back.board) << back.error;
     eBoardCity* const c = back.board->boardCity(0);
     ASSERT_EQ(c->banners().size(), 2u);
@@ -496,10 +454,10 @@ TEST(eBoardSavePlayedTest, APlayedCitySavesLoadsAndSavesTheSameBytes) {
     ASSERT_GT(carts, 0);
     ASSERT_GT(soak.city().population(), 0);
 
-    const eBytes first = writeBoard(board);
-    const eLoaded back = loadBoard(board.worldBoard(), first);
+    const eBytes first = writeBoardBytes(board);
+    const eLoadedBoard back = loadBoardBytes(board.worldBoard(), first);
     ASSERT_TRUE(back.board) << back.error;
-    const eBytes second = writeBoard(*back.board);
+    const eBytes second = writeBoardBytes(*back.board);
     EXPECT_EQ(firstDifference(first, second), first.size());
     EXPECT_EQ(first.size(), second.size());
 
@@ -683,12 +641,12 @@ private:
 TEST_F(eBoardSaveEverythingTest, RoundTripGivesTheSameBytesAndLinks) {
     fill();
     ASSERT_FALSE(HasFailure());
-    const eBytes first = writeBoard(*board);
-    const eLoaded back = loadBoard(&world, first);
+    const eBytes first = writeBoardBytes(*board);
+    const eLoadedBoard back = loadBoardBytes(&world, first);
     ASSERT_TRUE(back.board) << back.error;
     EXPECT_EQ(back.left, 0);
     eGameBoard& b = *back.board;
-    const eBytes second = writeBoard(b);
+    const eBytes second = writeBoardBytes(b);
     EXPECT_EQ(second.size(), first.size());
     EXPECT_EQ(firstDifference(first, second), first.size());
 
@@ -759,7 +717,7 @@ eBytes smallSavedBoard(eGameBoard& board, eBoardCity& city) {
     board.goals().push_back(goal);
     board.plannedActions().push_back(createPlannedAction(0));
     board.yearlyStatistics()[eResourceType::wheat] = {3, 2, 1};
-    return writeBoard(board);
+    return writeBoardBytes(board);
 }
 
 TEST_F(eBoardSaveTest, EveryCutOfASavedBoardFailsCleanly) {
@@ -772,11 +730,11 @@ TEST_F(eBoardSaveTest, EveryCutOfASavedBoardFailsCleanly) {
     const eBytes bytes = smallSavedBoard(*board, *city);
     for(size_t cut = 0; cut < bytes.size(); cut++) {
         const eBytes part(bytes.begin(), bytes.begin() + cut);
-        const eLoaded back = loadBoard(&world, part);
+        const eLoadedBoard back = loadBoardBytes(&world, part);
         EXPECT_FALSE(back.board) << "cut at " << cut;
         EXPECT_FALSE(back.error.empty()) << "cut at " << cut;
     }
-    const eLoaded whole = loadBoard(&world, bytes);
+    const eLoadedBoard whole = loadBoardBytes(&world, bytes);
     EXPECT_TRUE(whole.board) << whole.error;
 }
 
@@ -787,12 +745,12 @@ TEST_F(eBoardSaveTest, ValuesPlayCannotUseFailTheLoadNamingTheField) {
     board->addBoardCity(1);
     board->updateCityTiles();
     board->yearlyStatistics()[eResourceType::wheat] = {7, 5, 6};
-    const eBytes good = writeBoard(*board);
+    const eBytes good = writeBoardBytes(*board);
     // Offsets of fields found by writing a second board that differs in
     // the field alone.
     const auto offsetOf = [&](const std::function<void()>& change) {
         change();
-        const eBytes changed = writeBoard(*board);
+        const eBytes changed = writeBoardBytes(*board);
         return firstDifference(good, changed);
     };
     const size_t wageLevel = offsetOf([&] { city->setWageLevel(1); });
@@ -845,7 +803,7 @@ TEST_F(eBoardSaveTest, ValuesPlayCannotUseFailTheLoadNamingTheField) {
         SCOPED_TRACE(c.name);
         eBytes bad = good;
         patchInt(bad, c.at, c.value);
-        const eLoaded back = loadBoard(&world, bad);
+        const eLoadedBoard back = loadBoardBytes(&world, bad);
         EXPECT_FALSE(back.board);
         EXPECT_NE(back.error.find(c.message), std::string::npos) << back.error;
     }
@@ -854,7 +812,7 @@ TEST_F(eBoardSaveTest, ValuesPlayCannotUseFailTheLoadNamingTheField) {
         eBytes bad = good;
         const double nan = std::numeric_limits<double>::quiet_NaN();
         std::memcpy(bad.data() + 10, &nan, 8);
-        const eLoaded back = loadBoard(&world, bad);
+        const eLoadedBoard back = loadBoardBytes(&world, bad);
         EXPECT_FALSE(back.board);
         EXPECT_NE(back.error.find("wage multiplier"), std::string::npos) << back.error;
     }
@@ -873,7 +831,7 @@ TEST_F(eBoardSaveTest, TheWidestAcceptedSumsPlayOn) {
     city->setTaxesThisYear(INT32_MAX);
     city->setArmyUnrest(INT32_MIN);
     board->yearlyStatistics()[eResourceType::drachmas] = {INT32_MAX, INT32_MIN, INT32_MAX};
-    const eLoaded back = loadBoard(&world, writeBoard(*board));
+    const eLoadedBoard back = loadBoardBytes(&world, writeBoardBytes(*board));
     ASSERT_TRUE(back.board) << back.error;
     eBoardCity* const c = back.board->boardCity(0);
     EXPECT_EQ(c->armyUnrest(), INT32_MIN);
@@ -891,7 +849,7 @@ TEST_F(eBoardSaveTest, TheWidestAcceptedSumsPlayOn) {
 // the load.
 TEST_F(eBoardSaveTest, UnknownTypesStopTheLoad) {
     board->resize(1, 1);
-    const eBytes empty = writeBoard(*board);
+    const eBytes empty = writeBoardBytes(*board);
     // The lists after the tiles: buildings, characters, missiles, goals,
     // flag, four disasters, requesters, planned actions, statistics, year.
     const size_t buildings = empty.size() - (4 * 4 + 1 + 32 + 4 * 4);
@@ -919,7 +877,7 @@ TEST_F(eBoardSaveTest, UnknownTypesStopTheLoad) {
         }
         bad.insert(bad.end(), empty.begin() + c.at + 4, empty.end());
         bad.resize(bad.size() + 256, 0);
-        const eLoaded back = loadBoard(&world, bad);
+        const eLoadedBoard back = loadBoardBytes(&world, bad);
         EXPECT_FALSE(back.board);
         EXPECT_NE(back.error.find(c.message), std::string::npos) << back.error;
     }
@@ -944,10 +902,10 @@ TEST_F(eBoardSaveTest, VendorsTakeTheirSpacesAndTheReplacedSpacesLeaveEveryList)
         keep.push_back(food);
         keep.push_back(oil);
     }
-    const eBytes first = writeBoard(*board);
-    const eLoaded back = loadBoard(&world, first);
+    const eBytes first = writeBoardBytes(*board);
+    const eLoadedBoard back = loadBoardBytes(&world, first);
     ASSERT_TRUE(back.board) << back.error;
-    const eBytes second = writeBoard(*back.board);
+    const eBytes second = writeBoardBytes(*back.board);
     EXPECT_EQ(firstDifference(first, second), first.size());
     EXPECT_EQ(first.size(), second.size());
 
@@ -980,7 +938,7 @@ TEST_F(eBoardSaveTest, VendorsTakeTheirSpacesAndTheReplacedSpacesLeaveEveryList)
 TEST_F(eBoardSaveTest, LoadedBoardPlays) {
     smallBoard(10, 10);
     city->registerBanner(banner(eSoldierBannerType::hoplite));
-    const eLoaded back = loadBoard(&world, writeBoard(*board));
+    const eLoadedBoard back = loadBoardBytes(&world, writeBoardBytes(*board));
     ASSERT_TRUE(back.board) << back.error;
     for(int i = 0; i < 20; i++) {
         back.board->incStateCounter();

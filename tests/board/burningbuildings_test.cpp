@@ -9,14 +9,13 @@
 #include "app/enumbers.h"
 #include "board/eburningbuildings.h"
 #include "board/egameboard.h"
-#include "board/ereadstream.h"
 #include "board/etile.h"
-#include "board/ewritestream.h"
 #include "buildings/ebuilding.h"
 #include "buildings/eruins.h"
 #include "board/erandom.h"
 #include "boardtestutil.h"
 #include "buildings/ebuildingtype.h"
+#include "support/boardroundtrip.h"
 #include "support/soakcity.h"
 
 namespace {
@@ -246,23 +245,8 @@ TEST(eBurningBuildingsPlayTest, ThePlayedAndTheLoadedBoardAnswerAsTheScan) {
 
     // Fires burn again at the save.
     ASSERT_EQ(light(30, 4), 4);
-    std::vector<char> bytes(size_t(1) << 24);
-    eWriteStream dst(bytes.data(), bytes.size());
-    board.write(dst);
-    ASSERT_FALSE(dst.failed()) << dst.error();
-    bytes.resize(dst.length());
-    const auto loaded = makeSelfRef<eGameBoard>(board.worldBoard());
-    loaded->threadPool().setHardwareConcurrency(2);
-    std::vector<char> file(64);
-    eWriteStream header(file.data(), file.size());
-    header.writeFormatHeader("test");
-    file.resize(header.length());
-    file.insert(file.end(), bytes.begin(), bytes.end());
-    eReadStream src(file.data(), file.size());
-    src.readFormatHeader();
-    ASSERT_TRUE(loaded->read(src)) << src.error();
-    src.handleFixups();
-    loaded->afterLoad();
+    const auto loaded = saveAndLoadBoard(board, board.worldBoard());
+    ASSERT_TRUE(loaded);
     // (An empty house read burning is put out as its residents are read.)
     int burning = 0;
     for(eBuilding* const b : loaded->buildings()) burning += b->isOnFire() ? 1 : 0;

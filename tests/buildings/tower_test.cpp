@@ -12,7 +12,6 @@
 #include "board/eteams.h"
 #include "board/etile.h"
 #include "board/ewalkableobject.h"
-#include "board/ewritestream.h"
 #include "buildings/buildingtestutil.h"
 #include "buildings/military/etower.h"
 #include "buildings/military/ewall.h"
@@ -22,6 +21,7 @@
 #include "characters/echaracterfactory.h"
 #include "characters/emissile.h"
 #include "characters/militarytestutil.h"
+#include "support/boardroundtrip.h"
 #include "support/texturetestutil.h"
 
 namespace {
@@ -529,24 +529,8 @@ TEST_F(TowerTest, LoadedBoardListsItsTargetKindsAgain) {
     boat->setCityId(1);
     boat->changeTile(tile(9, 6));
 
-    std::vector<char> bytes(size_t(1) << 24);
-    eWriteStream dst(bytes.data(), bytes.size());
-    board->write(dst);
-    ASSERT_FALSE(dst.failed()) << dst.error();
-    bytes.resize(dst.length());
-
-    const auto loaded = makeSelfRef<eGameBoard>(&world);
-    loaded->threadPool().setHardwareConcurrency(2);
-    std::vector<char> file(64);
-    eWriteStream header(file.data(), file.size());
-    header.writeFormatHeader("test");
-    file.resize(header.length());
-    file.insert(file.end(), bytes.begin(), bytes.end());
-    eReadStream src(file.data(), file.size());
-    src.readFormatHeader();
-    ASSERT_TRUE(loaded->read(src)) << src.error();
-    src.handleFixups();
-    loaded->afterLoad();
+    const auto loaded = saveAndLoadBoard(*board, &world);
+    ASSERT_TRUE(loaded);
 
     EXPECT_EQ(loaded->archerTargetKinds().size(), 3u);
     expectTargetKindsListed(*loaded);
