@@ -56,4 +56,48 @@ void BM_SoakCityStep(benchmark::State& state) {
 // same game time while measured.
 BENCHMARK(BM_SoakCityStep)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(4000);
 
+// The 4 x step over the 1 x step with both cities in one process: they
+// take turns of 200 measured steps (after 50 unmeasured ones, so that the
+// city coming back finds its memory in the cache again), 20 turns each, the
+// first city alternating. A process that runs slow runs slow for both, and
+// a slow spell of the machine falls on one turn only, so the ratio varies
+// far less than the ratio of two separate runs. Counters: the mean step of
+// each city, the ratio of the means and the median of the turns' ratios.
+void BM_SoakCityRatio(benchmark::State& state) {
+    const int warmUpSteps = 5 * 60 * 1000 / 50;
+    eSoakCity one(100, 200, 1, 4);
+    for(int i = 0; i < warmUpSteps; i++) one.step(50, true);
+    eSoakCity four(200, 400, 1, 4);
+    for(int i = 0; i < warmUpSteps; i++) four.step(50, true);
+    constexpr int turns = 20;
+    constexpr int turnSteps = 200;
+    double total[2] = {0., 0.};
+    std::vector<double> ratios;
+    for(auto _ : state) {
+        for(int t = 0; t < turns; t++) {
+            double took[2] = {0., 0.};
+            for(int k = 0; k < 2; k++) {
+                const int which = (t + k) % 2;
+                eSoakCity& city = which ? four : one;
+                for(int i = 0; i < 50; i++) city.step(50, false);
+                const auto start = std::chrono::steady_clock::now();
+                for(int i = 0; i < turnSteps; i++) city.step(50, false);
+                const auto end = std::chrono::steady_clock::now();
+                took[which] = std::chrono::duration<double, std::milli>(end - start).count();
+                total[which] += took[which];
+            }
+            if(took[0] > 0.) ratios.push_back(took[1] / took[0]);
+        }
+    }
+    std::sort(ratios.begin(), ratios.end());
+    const double steps = static_cast<double>(turns * turnSteps) * static_cast<double>(state.iterations());
+    state.counters["one_ms"] = total[0] / steps;
+    state.counters["four_ms"] = total[1] / steps;
+    state.counters["ratio"] = total[0] > 0. ? total[1] / total[0] : 0.;
+    state.counters["median_turn_ratio"] = ratios.empty() ? 0. : ratios[ratios.size() / 2];
+    one.board().waitForWorkers();
+    four.board().waitForWorkers();
+}
+BENCHMARK(BM_SoakCityRatio)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 }
