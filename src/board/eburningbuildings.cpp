@@ -10,14 +10,17 @@ namespace {
 bool burnsWithin(const eGameBoard* board, int x0, int y0, int x1, int y1) {
     for(int x = x0; x <= x1; x++) {
         for(int y = y0; y <= y1; y++) {
-            const eTile* const t = tileAtXY(board, x, y);
-            if(!t) continue;
-            const auto& b = t->building();
-            if(b && b->isOnFire()) return true;
+            if(eBurningBuildings::tileBurns(tileAtXY(board, x, y))) return true;
         }
     }
     return false;
 }
+}
+
+bool eBurningBuildings::tileBurns(const eTile* tile) {
+    if(!tile) return false;
+    const auto& b = tile->building();
+    return b && b->isOnFire();
 }
 
 void eBurningBuildings::add(const eBuilding* building, const eSpan& span) {
@@ -34,9 +37,7 @@ void eBurningBuildings::remove(const eBuilding* building) {
 
 void eBurningBuildings::spanGrew(const eBuilding* building, const eSpan& span) {
     for(eEntry& e : mEntries) {
-        if(e.building != building) continue;
-        e.span.add(span.x0, span.y0);
-        e.span.add(span.x1, span.y1);
+        if(e.building == building) e.span = span;
     }
 }
 

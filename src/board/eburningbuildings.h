@@ -7,6 +7,7 @@
 
 class eBuilding;
 class eGameBoard;
+class eTile;
 
 // The board's buildings on fire, each with a rectangle of board coordinates
 // that holds every tile ever given it. A search for burning tiles near a
@@ -36,7 +37,7 @@ public:
     void add(const eBuilding* building, const eSpan& span);
     // It was put out or went; one of its entries leaves.
     void remove(const eBuilding* building);
-    // A burning building's span grew: each of its entries takes it.
+    // A burning building's span grew: its entries take the new span.
     void spanGrew(const eBuilding* building, const eSpan& span);
     int count() const { return static_cast<int>(mEntries.size()); }
 
@@ -46,6 +47,8 @@ public:
     void setForeign() { mForeign = true; }
     bool foreign() const { return mForeign; }
 
+    // The tile holds a building on fire (false for null).
+    static bool tileBurns(const eTile* tile);
     // Some tile of board (x, y) with x0 <= x <= x1 and y0 <= y <= y1 holds
     // a building on fire.
     bool anyTileBurns(const eGameBoard* board, int x0, int y0, int x1, int y1) const;

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdint>
 
+#include "board/eburningbuildings.h"
 #include "board/egameboard.h"
 #include "board/eintmath.h"
 #include "board/ereadstream.h"
@@ -18,14 +19,6 @@
 #include "characters/actions/ewaitaction.h"
 #include "characters/echaracter.h"
 
-namespace {
-bool fireFighterTileBurns(const eTile* t) {
-    if(!t) return false;
-    const auto& b = t->building();
-    return b && b->isOnFire();
-}
-}
-
 std::shared_ptr<eCharacterAction> makeFireFighterAction(
         eCharacter* walker, ePatrolBuildingBase* building,
         const std::vector<eOrientation>& route,
@@ -38,7 +31,7 @@ eTile* burningNeighbour(eTile* tile, eOrientation& direction) {
     for(int o = 0; o < 8; o++) {
         const auto d = static_cast<eOrientation>(o);
         eTile* const n = tile->neighbour(d);
-        if(fireFighterTileBurns(n)) {
+        if(eBurningBuildings::tileBurns(n)) {
             direction = d;
             return n;
         }
