@@ -7,7 +7,7 @@
 #include "campaign/eworldboard.h"
 #include "campaign/eworldcity.h"
 #include "ui/ebuttonslist.h"
-#include "ui/editor/ecentreddialog.h"
+#include "ui/ecentreddialog.h"
 
 eChooseCityDialog::eChooseCityDialog(eMainWindow* window) : eChooseButton(window) { setType(0); }
 

@@ -5,7 +5,7 @@
 #include "campaign/eworldboard.h"
 #include "campaign/eworldcity.h"
 #include "text/egametexts.h"
-#include "ui/editor/ecentreddialog.h"
+#include "ui/ecentreddialog.h"
 
 void eCityButton::initialize(eWorldBoard* world, const eAction& cityAction, bool withIds) {
     mWithIds = withIds;

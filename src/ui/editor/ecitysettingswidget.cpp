@@ -10,7 +10,7 @@
 #include "campaign/eworldboard.h"
 #include "campaign/eworldcity.h"
 #include "text/egametexts.h"
-#include "ui/editor/ecentreddialog.h"
+#include "ui/ecentreddialog.h"
 #include "ui/editor/etradeeditwidget.h"
 #include "ui/editor/etributesettingswidget.h"
 #include "ui/editor/ewatertradewidget.h"

@@ -1,6 +1,6 @@
 #include "ui/editor/edatebutton.h"
 
-#include "ui/editor/ecentreddialog.h"
+#include "ui/ecentreddialog.h"
 #include "ui/editor/edatewidget.h"
 
 void eDateButton::initialize() {

@@ -5,7 +5,7 @@
 #include "board/etexthelpers.h"
 #include "text/egametexts.h"
 #include "ui/ebutton.h"
-#include "ui/editor/ecentreddialog.h"
+#include "ui/ecentreddialog.h"
 #include "ui/eframedbutton.h"
 #include "ui/elabel.h"
 #include "ui/enumlineedit.h"

@@ -1,6 +1,6 @@
 #include "ui/editor/eresourcebutton.h"
 
-#include "ui/editor/ecentreddialog.h"
+#include "ui/ecentreddialog.h"
 
 void eResourceButton::initialize(const eAction& action, eResourceType mask, bool withAnyFood,
                                  bool withNone) {

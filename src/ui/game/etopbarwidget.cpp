@@ -11,7 +11,7 @@
 #include "textures/einterfacetextures.h"
 #include "textures/etexture.h"
 #include "ui/ebutton.h"
-#include "ui/editor/ecentreddialog.h"
+#include "ui/ecentreddialog.h"
 #include "ui/editor/edatewidget.h"
 #include "ui/elabel.h"
 #include "ui/epainter.h"

@@ -8,7 +8,7 @@
 
 #include "ui/ebuttonslist.h"
 #include "ui/editor/echoosecitydialog.h"
-#include "ui/editor/ecentreddialog.h"
+#include "ui/ecentreddialog.h"
 #include "ui/editor/ecitybutton.h"
 #include "ui/editor/ewatertradewidget.h"
 #include "editordialogdisplay.h"
@@ -26,13 +26,6 @@ protected:
         mScreen->addWidget(b);
         b->move(100, 100);
         return b;
-    }
-    // The width a button of the same kind gets for one text.
-    int widthFor(const std::string& text) {
-        eFramedButton b(&window());
-        b.setText(text);
-        b.fitContent();
-        return b.width();
     }
 
     std::vector<std::shared_ptr<eWorldCity>> mChosen;
@@ -57,11 +50,11 @@ TEST_F(CityChoiceOnDisplay, ButtonIsSizedOnceByTheCitiesItsFilterAccepts) {
         EXPECT_EQ(b->city(), nullptr);
         EXPECT_FALSE(b->underlineOnHover());
         EXPECT_FALSE(b->renderBackground());
-        EXPECT_EQ(b->width(), widthFor(c.sizedBy));
+        EXPECT_EQ(b->width(), fittedSize(c.sizedBy).x);
         // A city shown later keeps the size; the action is not called.
         b->setCity(mWorld.city(0));
         EXPECT_EQ(b->text(), c.withIds ? "Ai [0]" : "Ai");
-        EXPECT_EQ(b->width(), widthFor(c.sizedBy));
+        EXPECT_EQ(b->width(), fittedSize(c.sizedBy).x);
         EXPECT_TRUE(mChosen.empty());
         b->deleteLater();
     }
@@ -113,7 +106,7 @@ TEST_F(CityChoiceOnDisplay, ChoosingACityShowsItCallsOnceAndCloses) {
 TEST_F(CityChoiceOnDisplay, AWorldWithoutCitiesShowsNoneAndAnEmptyChoice) {
     eCityButton* const b = addButton(false);
     EXPECT_EQ(b->text(), "None");
-    EXPECT_EQ(b->width(), widthFor("None"));
+    EXPECT_EQ(b->width(), fittedSize("None").x);
     mInput->click(b);
     auto* const dialog = top<eChooseCityDialog>();
     ASSERT_NE(dialog, nullptr);
@@ -138,12 +131,7 @@ TEST_F(CityChoiceOnDisplay, CityListsOfferOnlyUnlistedCitiesAndRemoveTheRowsCity
         },
         &mWorld);
     ASSERT_TRUE(showCentredDialog(&window(), list));
-    const auto rowTexts = [&]() {
-        std::vector<std::string> texts;
-        for(const eListButton* r : list->list()->rows()) texts.push_back(r->textButton()->text());
-        return texts;
-    };
-    EXPECT_EQ(rowTexts(), (std::vector<std::string>{"Delphi", "Argos"}));
+    EXPECT_EQ(rowTexts(list), (std::vector<std::string>{"Delphi", "Argos"}));
 
     // Listed cities are not offered; the choice appends its row.
     mInput->click(list->addRowButton());
@@ -152,12 +140,12 @@ TEST_F(CityChoiceOnDisplay, CityListsOfferOnlyUnlistedCitiesAndRemoveTheRowsCity
     EXPECT_EQ(entries(chooser), (std::vector<std::string>{"Thebes", "Pylos"}));
     clickText("Pylos");
     EXPECT_EQ(listed, (std::vector<eCityId>{2, 0, 3}));
-    EXPECT_EQ(rowTexts(), (std::vector<std::string>{"Delphi", "Argos", "Pylos"}));
+    EXPECT_EQ(rowTexts(list), (std::vector<std::string>{"Delphi", "Argos", "Pylos"}));
 
     // Removing the second row removes the city it shows.
     clickInList(list, list->list()->rows()[1]->removeButton());
     EXPECT_EQ(removed, std::vector<eCityId>{0});
-    EXPECT_EQ(rowTexts(), (std::vector<std::string>{"Delphi", "Pylos"}));
+    EXPECT_EQ(rowTexts(list), (std::vector<std::string>{"Delphi", "Pylos"}));
 
     // Every city listed: the choice offers none.
     listed = {0, 1, 2, 3};

@@ -97,15 +97,6 @@ protected:
         mInput->frames(1);
         return texts;
     }
-    void enterNumber(const std::vector<SDL_Scancode>& keys) {
-        auto* const edit = dynamic_cast<eNumLineEdit*>(eWidget::sKeyboardGrabber);
-        ASSERT_NE(edit, nullptr);
-        const size_t n = edit->text().size() + 1;
-        for(size_t i = 0; i < n; i++) mInput->key(SDL_SCANCODE_BACKSPACE);
-        for(const SDL_Scancode k : keys) mInput->key(k);
-        mInput->click(findWidgets<eOkButton>(edit->parent()).at(0));
-        mInput->frames(1);
-    }
     void closeTop() {
         mInput->click(5, 5, SDL_BUTTON_RIGHT);
         mInput->frames(1);

@@ -76,11 +76,8 @@ TEST_F(DateButtonOnDisplay, ANewButtonShowsItsDateAndOpensTheEditorOnIt) {
     EXPECT_EQ(b->date(), eDate(20, 5, -2000));
     EXPECT_EQ(b->text(), eDate(20, 5, -2000).toString());
     EXPECT_FALSE(b->underlineOnHover());
-    eFramedButton fitted(&window());
-    fitted.setText(b->text());
-    fitted.fitContent();
-    EXPECT_EQ(b->width(), fitted.width());
-    EXPECT_EQ(b->height(), fitted.height());
+    EXPECT_EQ(b->width(), fittedSize(b->text()).x);
+    EXPECT_EQ(b->height(), fittedSize(b->text()).y);
 
     mInput->click(b);
     auto* const editor = top<eDateWidget>();
@@ -94,10 +91,7 @@ TEST_F(DateButtonOnDisplay, ANewButtonShowsItsDateAndOpensTheEditorOnIt) {
     EXPECT_EQ(editor->monthButton()->x(), 20 + editor->dayEdit()->width() + 10);
     int widest = 0;
     for(int m = 0; m < 12; m++) {
-        eFramedButton name(&window());
-        name.setText(gameText(160, m));
-        name.fitContent();
-        widest = std::max(widest, name.width());
+        widest = std::max(widest, fittedSize(gameText(160, m)).x);
     }
     EXPECT_EQ(editor->monthButton()->width(), widest);
     paintScreen("date_editor_button");
@@ -141,10 +135,7 @@ TEST_F(DateButtonOnDisplay, MonthsClampTheDayOnlyWhenChosenAndOkReportsTheDate) 
     EXPECT_EQ(b->date(), eDate(7, 3, -20));
     EXPECT_EQ(b->text(), eDate(7, 3, -20).toString());
     // The button fits the date it shows.
-    eFramedButton fitted(&window());
-    fitted.setText(b->text());
-    fitted.fitContent();
-    EXPECT_EQ(b->width(), fitted.width());
+    EXPECT_EQ(b->width(), fittedSize(b->text()).x);
     EXPECT_EQ(mChanges, std::vector<eDate>{eDate(7, 3, -20)});
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <SDL2/SDL_scancode.h>
+
 #include "app/emainloop.h"
 #include "app/emainwindow.h"
 #include "campaign/eworldboard.h"
@@ -16,10 +18,12 @@
 #include "support/shippeddata.h"
 #include "text/egametexts.h"
 #include "text/ekeyvaluefile.h"
+#include "ui/ebutton.h"
 #include "ui/ebuttonslist.h"
 #include "ui/echoosebutton.h"
 #include "ui/eeventbackground.h"
 #include "ui/eframedbutton.h"
+#include "ui/enumlineedit.h"
 #include "ui/escrollwidget.h"
 #include "../uitestutil.h"
 #include "../widgetsearch.h"
@@ -92,6 +96,30 @@ protected:
         eFramedButton* const b = findWithText<eFramedButton>(dialog, text);
         ASSERT_NE(b, nullptr) << text;
         mInput->click(b);
+    }
+    // The width and height a framed button fitted to text gets.
+    SDL_Point fittedSize(const std::string& text) {
+        eFramedButton b(&window());
+        b.setText(text);
+        b.fitContent();
+        return {b.width(), b.height()};
+    }
+    // The player types a number into the number dialog open on top and
+    // accepts it.
+    void enterNumber(const std::vector<SDL_Scancode>& keys) {
+        auto* const edit = dynamic_cast<eNumLineEdit*>(eWidget::sKeyboardGrabber);
+        ASSERT_NE(edit, nullptr);
+        const size_t n = edit->text().size() + 1;
+        for(size_t i = 0; i < n; i++) mInput->key(SDL_SCANCODE_BACKSPACE);
+        for(const SDL_Scancode k : keys) mInput->key(k);
+        mInput->click(findWidgets<eOkButton>(edit->parent()).at(0));
+        mInput->frames(1);
+    }
+    // The texts of a scrolling list's rows.
+    static std::vector<std::string> rowTexts(const eScrollButtonsList* list) {
+        std::vector<std::string> texts;
+        for(const eListButton* r : list->list()->rows()) texts.push_back(r->textButton()->text());
+        return texts;
     }
     // The player clicks a widget of a scrolling list's rows.
     void clickInList(eScrollButtonsList* list, const eWidget* w) {

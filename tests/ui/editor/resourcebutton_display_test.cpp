@@ -75,12 +75,6 @@ protected:
         b->move(200, 200);
         return b;
     }
-    int widthFor(const std::string& text) {
-        eFramedButton b(&window());
-        b.setText(text);
-        b.fitContent();
-        return b.width();
-    }
 
     std::vector<eResourceType> mChosen;
 };
@@ -92,7 +86,7 @@ TEST_F(ResourceButtonOnDisplay, ChooserInColumnsOfEightAndAChoiceRefitsAndCalls)
     EXPECT_EQ(b->text(), "none");
     b->setResource(R::fish);
     EXPECT_EQ(b->text(), "fish");
-    EXPECT_EQ(b->width(), widthFor("fish"));
+    EXPECT_EQ(b->width(), fittedSize("fish").x);
     EXPECT_TRUE(mChosen.empty());
 
     mInput->click(b);
@@ -115,7 +109,7 @@ TEST_F(ResourceButtonOnDisplay, ChooserInColumnsOfEightAndAChoiceRefitsAndCalls)
     clickText("black marble");
     EXPECT_EQ(b->resource(), R::blackMarble);
     EXPECT_EQ(b->text(), "black marble");
-    EXPECT_EQ(b->width(), widthFor("black marble"));
+    EXPECT_EQ(b->width(), fittedSize("black marble").x);
     EXPECT_EQ(mChosen, std::vector<eResourceType>{R::blackMarble});
     EXPECT_TRUE(dialogs().empty());
 

@@ -5,7 +5,7 @@
 #include <SDL2/SDL_scancode.h>
 
 #include "ui/ebutton.h"
-#include "ui/editor/ecentreddialog.h"
+#include "ui/ecentreddialog.h"
 #include "ui/editor/eresourcebutton.h"
 #include "ui/editor/etradeeditwidget.h"
 #include "ui/editor/etraderesourcebutton.h"
@@ -33,17 +33,6 @@ protected:
         editor->initialize(&list);
         EXPECT_TRUE(showCentredDialog(&window(), editor));
         return editor;
-    }
-    // The player types a number into the number dialog open on top and
-    // accepts it.
-    void enterNumber(const std::vector<SDL_Scancode>& keys) {
-        auto* const edit = dynamic_cast<eNumLineEdit*>(eWidget::sKeyboardGrabber);
-        ASSERT_NE(edit, nullptr);
-        const size_t n = edit->text().size() + 1;
-        for(size_t i = 0; i < n; i++) mInput->key(SDL_SCANCODE_BACKSPACE);
-        for(const SDL_Scancode k : keys) mInput->key(k);
-        mInput->click(findWidgets<eOkButton>(edit->parent()).at(0));
-        mInput->frames(1);
     }
     static eResourceTrade trade(eResourceType type, int max, std::map<int, int> used = {}) {
         eResourceTrade t;
@@ -211,12 +200,7 @@ TEST_F(TradeEditorsOnDisplay, WaterTradePartnersAreOneSidedAscendingAndOnce) {
         [a](eCityId id) { a->setTrade(true, id); }, [a](eCityId id) { a->setTrade(false, id); },
         &mWorld);
     ASSERT_TRUE(showCentredDialog(&window(), list));
-    const auto rowTexts = [&]() {
-        std::vector<std::string> texts;
-        for(const eListButton* r : list->list()->rows()) texts.push_back(r->textButton()->text());
-        return texts;
-    };
-    EXPECT_EQ(rowTexts(), (std::vector<std::string>{"Delphi", "Sikyon"}));
+    EXPECT_EQ(rowTexts(list), (std::vector<std::string>{"Delphi", "Sikyon"}));
 
     // Adding Thebes: only A's set changes.
     mInput->click(list->addRowButton());
@@ -224,14 +208,14 @@ TEST_F(TradeEditorsOnDisplay, WaterTradePartnersAreOneSidedAscendingAndOnce) {
     clickText("Thebes");
     EXPECT_EQ(a->waterTrade(), (std::set<int>{1, 2, 4}));
     EXPECT_TRUE(mWorld.city(1)->waterTrade().empty());
-    EXPECT_EQ(rowTexts(), (std::vector<std::string>{"Delphi", "Sikyon", "Thebes"}));
+    EXPECT_EQ(rowTexts(list), (std::vector<std::string>{"Delphi", "Sikyon", "Thebes"}));
     paintScreen("water_trade");
 
     // The row of Sikyon removes Sikyon, though the ascending ids put Thebes
     // second now.
     clickInList(list, list->list()->rows()[1]->removeButton());
     EXPECT_EQ(a->waterTrade(), (std::set<int>{1, 2}));
-    EXPECT_EQ(rowTexts(), (std::vector<std::string>{"Delphi", "Thebes"}));
+    EXPECT_EQ(rowTexts(list), (std::vector<std::string>{"Delphi", "Thebes"}));
     clickInList(list, list->list()->rows()[1]->removeButton());
     EXPECT_EQ(a->waterTrade(), std::set<int>{2});
 

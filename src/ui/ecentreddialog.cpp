@@ -1,4 +1,4 @@
-#include "ui/editor/ecentreddialog.h"
+#include "ui/ecentreddialog.h"
 
 #include "app/emainwindow.h"
 #include "ui/echoosebutton.h"
