@@ -5,6 +5,7 @@
 #include "board/eintmath.h"
 #include "text/egametexts.h"
 #include "textures/egametextures.h"
+#include "ui/ecentreddialog.h"
 #include "ui/enumlineedit.h"
 
 void eSpinBox::initialize(std::function<void()> valueChanged) {
@@ -103,15 +104,7 @@ void eValueButton::openDialog(int minimum, int maximum) {
         },
         minimum, maximum);
     dialog->lineEdit()->setValue(mValue);
-    window()->showEventDialog(dialog, true);
-    eWidget* const parent = dialog->parent();
-    if(!parent) {
-        // No screen to show it over.
-        delete dialog;
-        return;
-    }
-    dialog->move((parent->width() - dialog->width()) / 2,
-                 (parent->height() - dialog->height()) / 2);
+    showCentredDialog(window(), dialog);
 }
 
 eRotateButton::eRotateButton(eMainWindow* window) : eLabel(window) {

@@ -1,10 +1,13 @@
 #include "ui/editor/echoosecitydialog.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "campaign/eworldboard.h"
 #include "campaign/eworldcity.h"
+#include "ui/ebuttonslist.h"
+#include "ui/ecentreddialog.h"
 
 eChooseCityDialog::eChooseCityDialog(eMainWindow* window) : eChooseButton(window) { setType(0); }
 
@@ -27,4 +30,22 @@ void eChooseCityDialog::initialize(eWorldBoard* world, const eChosen& chosen, bo
             }
         },
         false);
+}
+
+void chooseCityForButtonsList(eScrollButtonsList* list,
+                              const std::function<std::vector<eCityId>()>& getter,
+                              const std::function<void(eCityId)>& add, eWorldBoard* world) {
+    if(!list) return;
+    auto* const dialog = new eChooseCityDialog(list->window());
+    const std::vector<eCityId> listed = getter ? getter() : std::vector<eCityId>{};
+    dialog->setFilter([listed](const std::shared_ptr<eWorldCity>& c) {
+        return std::find(listed.begin(), listed.end(), c->cityId()) == listed.end();
+    });
+    dialog->initialize(world, [list, add](const std::shared_ptr<eWorldCity>& c) {
+        if(!c) return;
+        if(add) add(c->cityId());
+        if(list->list()) list->list()->addButton(c->name());
+        list->updateHeights();
+    }, false);
+    showCentredDialog(list->window(), dialog);
 }

@@ -2,9 +2,13 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
+
+#include "board/ecityid.h"
 
 #include "ui/echoosebutton.h"
 
+class eScrollButtonsList;
 class eWorldBoard;
 class eWorldCity;
 
@@ -28,3 +32,10 @@ public:
 private:
     eFilter mFilter;
 };
+
+// The add action of a list of city names: a choice of the world cities
+// whose ids getter did not return when it opened (closable, centred); the
+// chosen one goes to add by its id and gets a row at the end of the list.
+void chooseCityForButtonsList(eScrollButtonsList* list,
+                              const std::function<std::vector<eCityId>()>& getter,
+                              const std::function<void(eCityId)>& add, eWorldBoard* world);

@@ -2,12 +2,21 @@
 
 #include <algorithm>
 
-#include "app/emainwindow.h"
+#include "board/etexthelpers.h"
 #include "text/egametexts.h"
 #include "ui/ebutton.h"
-#include "ui/echoosebutton.h"
+#include "ui/ecentreddialog.h"
 #include "ui/eframedbutton.h"
+#include "ui/elabel.h"
 #include "ui/enumlineedit.h"
+
+namespace {
+// The OK button in the bottom-right corner, 1.5 paddings in from both edges.
+void placeOk(eWidget& ok, int p) {
+    ok.align(eAlignment::right | eAlignment::bottom);
+    ok.move(static_cast<int>(ok.x() - 1.5 * p), static_cast<int>(ok.y() - 1.5 * p));
+}
+} // namespace
 
 void eDateWidget::initialize(std::function<void(const eDate&)> acceptAction) {
     const int p = padding();
@@ -52,14 +61,63 @@ void eDateWidget::initialize(std::function<void(const eDate&)> acceptAction) {
     sizeHint(bw, bh);
     resize(bw + 4 * p, bh + 4 * p);
 
-    auto* const ok = new eOkButton(w);
-    ok->setPressAction([this, acceptAction]() {
-        if(acceptAction) acceptAction(date());
+    mOkButton = new eOkButton(w);
+    mOkButton->setPressAction([this, acceptAction]() {
+        const eDate d = date();
+        if(!takes(d)) return showRefusal(refusal(d));
+        if(acceptAction) acceptAction(d);
         deleteLater();
     });
-    addWidget(ok);
-    ok->align(eAlignment::right | eAlignment::bottom);
-    ok->move(static_cast<int>(ok->x() - 1.5 * p), static_cast<int>(ok->y() - 1.5 * p));
+    addWidget(mOkButton);
+    placeOk(*mOkButton, p);
+}
+
+namespace {
+bool dayTaken(const eDate& d) {
+    return d.month >= 0 && d.month <= 11 && d.day >= 1 && d.day <= daysInMonth(d.month);
+}
+bool yearTaken(const eDate& d) { return d.year != 0 && d.year >= -9999 && d.year <= 9999; }
+} // namespace
+
+bool eDateWidget::takes(const eDate& d) { return dayTaken(d) && yearTaken(d); }
+
+std::string eDateWidget::refusal(const eDate& d) {
+    if(!dayTaken(d)) {
+        const int last = daysInMonth(d.month);
+        std::string text = languageText("date_day_outside");
+        replaceAll(text, "%1", std::to_string(last));
+        return text;
+    }
+    if(!yearTaken(d)) return languageText("date_year_outside");
+    return {};
+}
+
+void eDateWidget::showRefusal(const std::string& text) {
+    const int p = padding();
+    if(!mMessage) {
+        mMessage = new eLabel(window());
+        mMessage->setSmallFontSize();
+        mMessage->setNoPadding();
+        addWidget(mMessage);
+    }
+    mMessage->setText(text);
+    mMessage->fitContent();
+    int fieldsBottom = 0;
+    for(const eWidget* f : {static_cast<eWidget*>(mDayEdit), static_cast<eWidget*>(mMonthButton),
+                            static_cast<eWidget*>(mYearEdit)}) {
+        fieldsBottom = std::max(fieldsBottom, f->y() + f->height());
+    }
+    mMessage->move(2 * p, fieldsBottom + p);
+    // The OK button goes under the message, so that neither covers the
+    // other; the dialog grows about its centre.
+    const int oldWidth = width();
+    const int oldHeight = height();
+    const int w = std::max(oldWidth, mMessage->width() + 4 * p);
+    const int h = mMessage->y() + mMessage->height() + p + mOkButton->height() +
+                  static_cast<int>(1.5 * p);
+    resize(w, std::max(oldHeight, h));
+    move(x() - (width() - oldWidth) / 2, y() - (height() - oldHeight) / 2);
+    placeOk(*mOkButton, p);
 }
 
 void eDateWidget::setDate(const eDate& d) {
@@ -94,14 +152,5 @@ void eDateWidget::chooseMonth(int month) {
 }
 
 void eDateWidget::openMonthChooser() {
-    eMainWindow* const w = window();
-    if(!w) return;
-    auto* const chooser = new eChooseButton(w);
-    chooser->setType(0);
-    chooser->initialize(4, mMonthNames, [this](int i) { chooseMonth(i); }, false);
-    w->showEventDialog(chooser, true);
-    if(eWidget* const background = chooser->parent()) {
-        chooser->move((background->width() - chooser->width()) / 2,
-                      (background->height() - chooser->height()) / 2);
-    }
+    showChooser(window(), 4, mMonthNames, [this](int i) { chooseMonth(i); });
 }

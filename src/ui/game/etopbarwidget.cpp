@@ -11,6 +11,7 @@
 #include "textures/einterfacetextures.h"
 #include "textures/etexture.h"
 #include "ui/ebutton.h"
+#include "ui/ecentreddialog.h"
 #include "ui/editor/edatewidget.h"
 #include "ui/elabel.h"
 #include "ui/epainter.h"
@@ -167,11 +168,7 @@ void eTopBarWidget::openDateEditor() {
     auto* const editor = new eDateWidget(w);
     editor->initialize([this](const eDate& d) { setBoardDate(d); });
     editor->setDate(board->date());
-    w->showEventDialog(editor, true);
-    if(eWidget* const parent = editor->parent()) {
-        editor->move((parent->width() - editor->width()) / 2,
-                     (parent->height() - editor->height()) / 2);
-    }
+    showCentredDialog(w, editor);
 }
 
 void eTopBarWidget::setBoardDate(const eDate& date) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "board/edate.h"
+#include "support/boardroundtrip.h"
 #include "ui/ebutton.h"
 #include "ui/editor/edatewidget.h"
 #include "ui/elabel.h"
@@ -153,11 +154,42 @@ TEST_F(TopBar, DateEditorMonthsClampTheDayOnlyWhenChosen) {
     editor.chooseMonth(11);
     EXPECT_EQ(editor.date(), eDate(1, 11, 5));
     EXPECT_EQ(accepts, 0);
-    // An empty day field reads 0 and is accepted as it stands.
+    // An empty day field reads 0, which no month has: OK refuses it and the
+    // editor stays with the field as typed.
     editor.dayEdit()->setText("");
     clickLeft(findWidgets<eOkButton>(&editor).at(0));
+    EXPECT_EQ(accepts, 0);
+    EXPECT_FALSE(editor.deletePending());
+    EXPECT_EQ(editor.dayEdit()->text(), "");
+    editor.dayEdit()->setValue(31);
+    clickLeft(findWidgets<eOkButton>(&editor).at(0));
     EXPECT_EQ(accepts, 1);
-    EXPECT_EQ(accepted, eDate(0, 11, 5));
+    EXPECT_EQ(accepted, eDate(31, 11, 5));
+    mWindow.runDeferredCalls();
+}
+
+TEST_F(TopBar, ARefusedDateLeavesTheBoardDateAndTheBoardStillLoads) {
+    mBoard->setEditorMode(true);
+    frame();
+    mBoard->setDate(eDate(12, 1, -700));
+    bar()->openDateEditor();
+    eDateWidget* const e = findWidgets<eDateWidget>(mView).at(0);
+    // Day 0, day 31 of February, year 0, year 10000.
+    for(const eDate& d : {eDate(0, 1, -700), eDate(31, 1, -700), eDate(3, 1, 0), eDate(3, 1, 10000)}) {
+        e->dayEdit()->setValue(d.day);
+        e->yearEdit()->setValue(d.year);
+        clickLeft(e->okButton());
+        EXPECT_FALSE(e->deletePending()) << d.day << " " << d.year;
+        EXPECT_EQ(mBoard->date(), eDate(12, 1, -700));
+    }
+    const auto loaded = saveAndLoadBoard(*mBoard, &mWorld);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->date(), eDate(12, 1, -700));
+    e->dayEdit()->setValue(28);
+    e->yearEdit()->setValue(-9999);
+    clickLeft(e->okButton());
+    EXPECT_TRUE(e->deletePending());
+    EXPECT_EQ(mBoard->date(), eDate(28, 1, -9999));
     mWindow.runDeferredCalls();
 }
 

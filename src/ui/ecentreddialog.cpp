@@ -1,0 +1,27 @@
+#include "ui/ecentreddialog.h"
+
+#include "app/emainwindow.h"
+#include "ui/echoosebutton.h"
+#include "ui/ewidget.h"
+
+bool showCentredDialog(eMainWindow* window, eWidget* dialog) {
+    if(!dialog) return false;
+    if(window) window->showEventDialog(dialog, true);
+    eWidget* const background = dialog->parent();
+    if(!background) {
+        delete dialog;
+        return false;
+    }
+    dialog->move((background->width() - dialog->width()) / 2,
+                 (background->height() - dialog->height()) / 2);
+    return true;
+}
+
+void showChooser(eMainWindow* window, int rowsPerColumn, const std::vector<std::string>& texts,
+                 const std::function<void(int)>& chosen) {
+    if(!window) return;
+    auto* const chooser = new eChooseButton(window);
+    chooser->setType(0);
+    chooser->initialize(rowsPerColumn, texts, chosen, false);
+    showCentredDialog(window, chooser);
+}
