@@ -17,11 +17,11 @@ bool showCentredDialog(eMainWindow* window, eWidget* dialog) {
     return true;
 }
 
-void showChooser(eMainWindow* window, int rowsPerColumn, const std::vector<std::string>& texts,
-                 const std::function<void(int)>& chosen) {
-    if(!window) return;
+eChooseButton* openChooser(eMainWindow* window, int rowsPerColumn,
+                           const std::vector<std::string>& texts,
+                           const std::function<void(int)>& chosen) {
+    if(!window) return nullptr;
     auto* const chooser = new eChooseButton(window);
-    chooser->setType(0);
     chooser->initialize(rowsPerColumn, texts, chosen, false);
-    showCentredDialog(window, chooser);
+    return showCentredDialog(window, chooser) ? chooser : nullptr;
 }

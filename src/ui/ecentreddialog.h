@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+class eChooseButton;
 class eMainWindow;
 class eWidget;
 
@@ -13,7 +14,9 @@ class eWidget;
 // over: the dialog is deleted and the result is false.
 bool showCentredDialog(eMainWindow* window, eWidget* dialog);
 
-// A choice of texts (rowsPerColumn to a column, normal size) shown as
+// A new chooser of texts (rowsPerColumn to a column, normal size) shown as
 // above; choosing entry i calls chosen with i (when set) and closes it.
-void showChooser(eMainWindow* window, int rowsPerColumn, const std::vector<std::string>& texts,
-                 const std::function<void(int)>& chosen);
+// Null when nothing could be shown.
+eChooseButton* openChooser(eMainWindow* window, int rowsPerColumn,
+                           const std::vector<std::string>& texts,
+                           const std::function<void(int)>& chosen);

@@ -147,35 +147,72 @@ TEST_F(GodsHeroesTest, MissingFightPairIsWonByTheFirstAndRemembered) {
 }
 
 TEST_F(GodsHeroesTest, EditorChoicesListValuesAndLabels) {
+    // Every text of the three groups reads as its own reference.
     eGameTextsFill texts;
-    texts.set(190, 6, "boar").set(190, 15, "echidna").set(163, 5, "Theseus");
-    texts.set(157, 4, "Artemis").set(163, 7, "Bellerophon");
-    std::vector<eMonsterType> monsters;
-    std::vector<std::string> labels;
-    monsterChoices(monsters, labels, true, false);
-    ASSERT_EQ(monsters.size(), 14u);
-    ASSERT_EQ(labels.size(), 14u);
-    EXPECT_EQ(monsters.front(), eMonsterType::calydonianBoar);
-    EXPECT_EQ(labels.front(), "boar (Theseus)");
-    EXPECT_EQ(monsters.back(), eMonsterType::talos);
-    monsters.clear();
-    labels.clear();
-    monsterChoices(monsters, labels, false, true);
-    ASSERT_EQ(monsters.size(), 16u);
-    EXPECT_EQ(labels[0], "boar (Artemis, Theseus)");
-    EXPECT_EQ(labels[5], "echidna (-, Bellerophon)");
+    const auto ref = [](int group, int index) {
+        return std::to_string(group) + ":" + std::to_string(index);
+    };
+    for(int i = 0; i <= 17; i++) {
+        for(const int group : {157, 163, 190}) texts.set(group, i, ref(group, i));
+    }
 
+    // God value -> text 157 index.
+    const int godTexts[14] = {6, 3, 5, 4, 8, 13, 2, 10, 11, 9, 12, 7, 1, 0};
     std::vector<eGodType> gods;
     std::vector<std::string> godLabels;
-    godChoices(gods, godLabels);
+    godTypesAndNames(gods, godLabels);
     ASSERT_EQ(gods.size(), 14u);
-    EXPECT_EQ(gods[3], eGodType::artemis);
-    EXPECT_EQ(godLabels[3], "Artemis");
+    ASSERT_EQ(godLabels.size(), 14u);
+    for(int g = 0; g < 14; g++) {
+        EXPECT_EQ(static_cast<int>(gods[static_cast<size_t>(g)]), g);
+        EXPECT_EQ(godLabels[static_cast<size_t>(g)], ref(157, godTexts[g])) << g;
+    }
+
+    // Hero value -> text 163 index.
+    const int heroTexts[8] = {0, 6, 7, 1, 2, 3, 4, 5};
     std::vector<eHeroType> heroes;
     std::vector<std::string> heroLabels;
-    heroChoices(heroes, heroLabels);
+    heroTypesAndNames(heroes, heroLabels);
     ASSERT_EQ(heroes.size(), 8u);
-    EXPECT_EQ(heroLabels[7], "Theseus");
+    ASSERT_EQ(heroLabels.size(), 8u);
+    for(int h = 0; h < 8; h++) {
+        EXPECT_EQ(static_cast<int>(heroes[static_cast<size_t>(h)]), h);
+        EXPECT_EQ(heroLabels[static_cast<size_t>(h)], ref(163, heroTexts[h])) << h;
+    }
+
+    // Monster value -> name (190), god (157, -1 for "-") and hero (163).
+    const struct {
+        int name;
+        int god;
+        int hero;
+    } monsters[16] = {{6, 4, 5},  {2, 11, 1}, {13, 13, 7}, {3, 0, 3},  {7, 5, 2},  {15, -1, 7},
+                      {14, -1, 6}, {9, 6, 0},  {0, 8, 1},   {1, 1, 4},  {11, 10, 0}, {5, 2, 4},
+                      {4, 7, 5},  {10, 3, 3}, {12, 12, 6}, {8, 9, 2}};
+    std::vector<eMonsterType> all;
+    std::vector<std::string> allLabels;
+    monsterTypesAndNames(all, allLabels, false, true);
+    ASSERT_EQ(all.size(), 16u);
+    ASSERT_EQ(allLabels.size(), 16u);
+    std::vector<eMonsterType> godly;
+    std::vector<std::string> godlyLabels;
+    monsterTypesAndNames(godly, godlyLabels, true, false);
+    ASSERT_EQ(godly.size(), 14u);
+    ASSERT_EQ(godlyLabels.size(), 14u);
+    size_t k = 0;
+    for(int m = 0; m < 16; m++) {
+        const auto& c = monsters[m];
+        const std::string god = c.god < 0 ? "-" : ref(157, c.god);
+        EXPECT_EQ(static_cast<int>(all[static_cast<size_t>(m)]), m);
+        EXPECT_EQ(allLabels[static_cast<size_t>(m)],
+                  ref(190, c.name) + " (" + god + ", " + ref(163, c.hero) + ")")
+                << m;
+        if(c.god < 0) continue;  // Echidna and the Harpies: no god sends them
+        ASSERT_LT(k, godly.size());
+        EXPECT_EQ(static_cast<int>(godly[k]), m);
+        EXPECT_EQ(godlyLabels[k], ref(190, c.name) + " (" + ref(163, c.hero) + ")") << m;
+        k++;
+    }
+    EXPECT_EQ(k, 14u);
 }
 
 TEST_F(GodsHeroesTest, GodSheetsAndMissileSetsLoadInEveryEnabledSize) {

@@ -166,7 +166,7 @@ eEffectSet godMissileTextures(eGodType type) {
     return nullptr;
 }
 
-void godChoices(std::vector<eGodType>& values, std::vector<std::string>& labels) {
+void godTypesAndNames(std::vector<eGodType>& values, std::vector<std::string>& labels) {
     for(int i = 0; i <= 13; i++) {
         const auto g = static_cast<eGodType>(i);
         values.push_back(g);

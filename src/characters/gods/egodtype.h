@@ -61,5 +61,6 @@ void loadGodTextures(eGodType type);
 // set in the effect container; null outside 0-13.
 eEffectSet godMissileTextures(eGodType type);
 
-// The values 0-13 and their names, for the editor's god buttons.
-void godChoices(std::vector<eGodType>& values, std::vector<std::string>& labels);
+// Appends the values 0-13 in order, each with its name (text 157 at its
+// godTextIndex), for the editor's god choosers.
+void godTypesAndNames(std::vector<eGodType>& values, std::vector<std::string>& labels);

@@ -16,7 +16,7 @@ std::string heroName(eHeroType type) {
     return gameText(163, t >= 0 && t <= 7 ? kIndices[t] : -1);
 }
 
-void heroChoices(std::vector<eHeroType>& values, std::vector<std::string>& labels) {
+void heroTypesAndNames(std::vector<eHeroType>& values, std::vector<std::string>& labels) {
     for(int i = 0; i <= 7; i++) {
         const auto h = static_cast<eHeroType>(i);
         values.push_back(h);

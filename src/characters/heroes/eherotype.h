@@ -26,5 +26,6 @@ std::shared_ptr<eCharacter> createHero(eGameBoard* board, eHeroType type);
 // Game text group 163 at the hero's text index; outside 0-7 the index is
 // -1, which gives an empty name.
 std::string heroName(eHeroType type);
-// The values 0-7 and their names, for the editor's hero buttons.
-void heroChoices(std::vector<eHeroType>& values, std::vector<std::string>& labels);
+// Appends the values 0-7 in order, each with its heroName, for the editor's
+// hero choosers.
+void heroTypesAndNames(std::vector<eHeroType>& values, std::vector<std::string>& labels);

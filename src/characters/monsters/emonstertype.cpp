@@ -96,16 +96,16 @@ eMonsterType monsterTypeFromClassicId(int id) {
     }
 }
 
-void monsterChoices(std::vector<eMonsterType>& values, std::vector<std::string>& labels,
-                    bool godMonstersOnly, bool showGod) {
+void monsterTypesAndNames(std::vector<eMonsterType>& values, std::vector<std::string>& labels,
+                          bool excludeGodless, bool withGod) {
     for(int i = 0; i <= 15; i++) {
         const auto m = static_cast<eMonsterType>(i);
-        if(godMonstersOnly && (m == eMonsterType::echidna || m == eMonsterType::harpies)) {
+        if(excludeGodless && (m == eMonsterType::echidna || m == eMonsterType::harpies)) {
             continue;
         }
         const eMonsterRecord& r = kMonsterRecords[i];
         std::string label = monsterName(m) + " (";
-        if(showGod) {
+        if(withGod) {
             label += r.god < 0 ? std::string("-") : godName(static_cast<eGodType>(r.god));
             label += ", ";
         }

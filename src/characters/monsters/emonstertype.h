@@ -48,8 +48,9 @@ eMonsterType godMonsterType(eGodType god);
 // The monster an older game's file names by its id; Talos for 9 and for
 // every id not listed.
 eMonsterType monsterTypeFromClassicId(int id);
-// The values 0-15 (never the satyr; without Echidna and the Harpies when
-// godMonstersOnly is set) with labels "<monster> (<god>, <slayer>)", or
-// "<monster> (<slayer>)" when showGod is clear.
-void monsterChoices(std::vector<eMonsterType>& values, std::vector<std::string>& labels,
-                    bool godMonstersOnly, bool showGod);
+// Appends the values 0-15 in order (never the satyr; without Echidna and the
+// Harpies when excludeGodless is set) with labels "<monster> (<god>,
+// <slayer>)", or "<monster> (<slayer>)" when withGod is clear; "-" stands for
+// the god of a monster no god sends.
+void monsterTypesAndNames(std::vector<eMonsterType>& values, std::vector<std::string>& labels,
+                          bool excludeGodless, bool withGod);

@@ -180,12 +180,12 @@ void addFirstColumn(const eCityEditPtr& s, eWidget* column) {
     s->type = addRow(column, new eFramedButton(w), worldCityTypeName(city->type()), [s]() {
         std::vector<std::string> texts;
         for(int t = 0; t <= 5; t++) texts.push_back(worldCityTypeName(static_cast<eWorldCityType>(t)));
-        showChooser(s->window(), 3, texts, [s](int i) { s->changeType(i); });
+        openChooser(s->window(), 3, texts, [s](int i) { s->changeType(i); });
     });
     s->relationship = addRow(column, new eFramedButton(w), relationshipName(city->relationship()), [s]() {
         std::vector<std::string> texts;
         for(int r = 0; r <= 2; r++) texts.push_back(relationshipName(static_cast<eWorldCityRelationship>(r)));
-        showChooser(s->window(), 5, texts, [s](int i) {
+        openChooser(s->window(), 5, texts, [s](int i) {
             const auto r = static_cast<eWorldCityRelationship>(i);
             s->city->setRelationship(r);
             eCityEdit::relabel(s->relationship, relationshipName(r));
@@ -215,7 +215,7 @@ void addFirstColumn(const eCityEditPtr& s, eWidget* column) {
         const std::vector<int> levels = s->attitudeLevels();
         std::vector<std::string> texts;
         for(const int l : levels) texts.push_back(attitudeText(l));
-        showChooser(s->window(), 8, texts, [s, texts](int i) {
+        openChooser(s->window(), 8, texts, [s, texts](int i) {
             s->city->setAttitude(20. * i + 10., s->human);
             eCityEdit::relabel(s->attitude, texts[static_cast<size_t>(i)]);
         });
@@ -224,7 +224,7 @@ void addFirstColumn(const eCityEditPtr& s, eWidget* column) {
         const std::vector<int> values = s->nationalities();
         std::vector<std::string> texts;
         for(const int n : values) texts.push_back(nationalityName(n));
-        showChooser(s->window(), 5, texts, [s, values](int i) {
+        openChooser(s->window(), 5, texts, [s, values](int i) {
             const int n = values[static_cast<size_t>(i)];
             s->city->setNationality(n);
             s->setBoardAtlantean(n == 9);
@@ -234,7 +234,7 @@ void addFirstColumn(const eCityEditPtr& s, eWidget* column) {
     s->direction = addRow(column, new eFramedButton(w), worldDirectionName(city->direction()), [s]() {
         std::vector<std::string> texts;
         for(int d = 0; d <= 8; d++) texts.push_back(worldDirectionName(d));
-        showChooser(s->window(), 5, texts, [s](int i) {
+        openChooser(s->window(), 5, texts, [s](int i) {
             s->city->setDirection(i);
             eCityEdit::relabel(s->direction, worldDirectionName(i));
         });
@@ -296,7 +296,7 @@ void addThirdColumn(const eCityEditPtr& s, eWidget* column) {
     s->player = addRow(column, new eFramedButton(w), worldPlayerName(player), [s]() {
         std::vector<std::string> texts;
         for(int id = -2; id <= 11; id++) texts.push_back(worldPlayerName(id));
-        showChooser(s->window(), 8, texts, [s](int i) {
+        openChooser(s->window(), 8, texts, [s](int i) {
             const int id = i - 2;
             s->city->setPlayerId(id);
             s->world->setCityPlayer(s->city->cityId(), id);
@@ -307,7 +307,7 @@ void addThirdColumn(const eCityEditPtr& s, eWidget* column) {
     s->team = addRow(column, new eFramedButton(w), worldTeamName(s->world->playerTeam(player)), [s]() {
         std::vector<std::string> texts;
         for(int id = -2; id <= 11; id++) texts.push_back(worldTeamName(id));
-        showChooser(s->window(), 8, texts, [s](int i) {
+        openChooser(s->window(), 8, texts, [s](int i) {
             s->world->setPlayerTeam(s->city->playerId(), i - 2);
             eCityEdit::refit(s->team, worldTeamName(i - 2));
         });
@@ -315,7 +315,7 @@ void addThirdColumn(const eCityEditPtr& s, eWidget* column) {
     s->capital = addRow(column, new eFramedButton(w), capitalText(s->city->capitalOf()), [s]() {
         std::vector<std::string> texts{"None"};
         for(int id = 0; id <= 11; id++) texts.push_back(std::to_string(id));
-        showChooser(s->window(), 8, texts, [s](int i) {
+        openChooser(s->window(), 8, texts, [s](int i) {
             s->city->setCapitalOf(i - 1);
             eCityEdit::refit(s->capital, capitalText(i - 1));
         });

@@ -152,5 +152,5 @@ void eDateWidget::chooseMonth(int month) {
 }
 
 void eDateWidget::openMonthChooser() {
-    showChooser(window(), 4, mMonthNames, [this](int i) { chooseMonth(i); });
+    openChooser(window(), 4, mMonthNames, [this](int i) { chooseMonth(i); });
 }

@@ -5,16 +5,16 @@
 #include <vector>
 
 #include "board/eresourcetype.h"
-#include "ui/eframedbutton.h"
+#include "ui/editor/echoicebutton.h"
 
 // A framed button showing a resource type by name; a click opens a choice
 // of the types it offers, and a choice is shown and reported. Unlike the
 // other choice buttons it fits itself to every name it shows.
-class eResourceButton : public eFramedButton {
+class eResourceButton : public eChoiceButton {
 public:
     using eAction = std::function<void(eResourceType)>;
 
-    explicit eResourceButton(eMainWindow* window) : eFramedButton(window) {}
+    explicit eResourceButton(eMainWindow* window) : eChoiceButton(window) {}
 
     // Offers the single types of mask (in the order of
     // eResourceType::fromMask), with none (0) first when withNone and any
@@ -33,11 +33,7 @@ public:
                                                    bool withNone);
 
 private:
-    // The chooser over the current screen, built anew at every click.
-    void openChooser();
-
     eResourceType mResource = eResourceType::none;
     std::vector<eResourceType> mTypes;
     std::vector<std::string> mTexts;
-    eAction mAction;
 };

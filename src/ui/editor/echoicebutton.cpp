@@ -1,0 +1,5 @@
+#include "ui/editor/echoicebutton.h"
+
+eChoiceButton::eChoiceButton(eMainWindow* window) : eFramedButton(window) {
+    disableUnderline();
+}
