@@ -32,6 +32,7 @@
 #include "ui/evaluewidgets.h"
 #include "ui/game/egamemenu.h"
 #include "ui/game/egamewidget.h"
+#include "ui/game/eminimap.h"
 #include "../uitestutil.h"
 #include "../widgetsearch.h"
 #include "../widgettestutil.h"
@@ -149,6 +150,17 @@ protected:
     bool onBoardArea(SDL_Point p, int margin) const {
         return p.x >= margin && p.x < mView->areaWidth() - margin && p.y >= margin + mView->topBarHeight() &&
                p.y < kHeight - margin;
+    }
+
+    // The window pixel showing the tile's own part of its square on a
+    // mini-map of the view.
+    SDL_Point onMiniMap(const eMiniMap* map, const eTile* tile) const {
+        int c = 0;
+        int r = 0;
+        cellToViewCell(tile->column(), tile->row(), mBoard->rotation(), mBoard->width(), mBoard->height(), c, r);
+        const SDL_Point at = positionIn(map, nullptr);
+        return {at.x + map->width() / 2 + map->offsetX() - map->centerX() + 2 * c + r % 2,
+                at.y + map->height() / 2 + map->offsetY() - map->centerY() + r};
     }
 
     // The images from to to of a sheet whose hidden marks show within the
