@@ -7,9 +7,6 @@
 
 #include <SDL2/SDL.h>
 
-#include "app/emainloop.h"
-#include "app/emainwindow.h"
-#include "support/playerinput.h"
 #include "support/shippeddata.h"
 #include "text/egametexts.h"
 #include "ui/echoosebutton.h"
@@ -24,36 +21,10 @@ namespace {
 
 // The name dialog of a world city shown on a screen of the window and
 // typed into through the window system, with the shipped texts.
-class NameDialogOnDisplay : public eOnDisplayTest {
+class NameDialogOnDisplay : public ePlayedOnDisplayTest {
 protected:
-    void SetUp() override {
-        eOnDisplayTest::SetUp();
-        if(IsSkipped()) return;
-        mLoop = std::make_unique<eMainLoop>(mDisplay.window());
-        mInput = std::make_unique<ePlayerInput>(mDisplay.window(), *mLoop);
-        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    }
-    void TearDown() override {
-        if(!eTestDisplay::available()) return;
-        mDisplay.window().setCurrentWidget(nullptr);
-        mDisplay.window().runDeferredCalls();
-        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    }
-    // The window painted and saved under the name.
-    void shot(const std::string& name) {
-        SDL_Renderer* const r = mDisplay.renderer();
-        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-        SDL_RenderClear(r);
-        ePainter painter(r);
-        mDisplay.window().currentWidget()->paintTree(painter);
-        saveScreenshot(r, name);
-        SDL_RenderPresent(r);
-    }
-
     eShippedTexts mShipped;
     eWidgetPointersReset mReset;
-    std::unique_ptr<eMainLoop> mLoop;
-    std::unique_ptr<ePlayerInput> mInput;
 };
 
 TEST_F(NameDialogOnDisplay, ThreeLettersTypedThreeReportsAndTheCitiesInSixColumns) {
@@ -80,7 +51,7 @@ TEST_F(NameDialogOnDisplay, ThreeLettersTypedThreeReportsAndTheCitiesInSixColumn
     EXPECT_EQ(reports, (std::vector<std::string>{"k", "ko", "kos"}));
     auto* const edit = findWidgets<eLineEdit>(dialog).at(0);
     EXPECT_EQ(edit->text(), "kos");
-    shot("name_dialog_typed");
+    screenshot("name_dialog_typed");
     // Its frame and the suggestions button are drawn from the packs.
     EXPECT_FALSE(panelingMarks(140, 283).empty());
     EXPECT_FALSE(panelingMarks(348, 355).empty());
@@ -103,7 +74,7 @@ TEST_F(NameDialogOnDisplay, ThreeLettersTypedThreeReportsAndTheCitiesInSixColumn
         perColumn.back()++;
     }
     EXPECT_EQ(perColumn, (std::vector<int>{16, 16, 16, 16, 16, 2}));
-    shot("name_dialog_suggestions");
+    screenshot("name_dialog_suggestions");
 
     // A pick shows the name and reports it once more.
     auto* const pick = findWithText<eFramedButton>(chooser, gameText(21, 40));
@@ -114,7 +85,7 @@ TEST_F(NameDialogOnDisplay, ThreeLettersTypedThreeReportsAndTheCitiesInSixColumn
     EXPECT_EQ(reports.size(), 4u);
     EXPECT_EQ(reports.back(), gameText(21, 40));
     EXPECT_TRUE(findWidgets<eChooseButton>(window.currentWidget()).empty());
-    shot("name_dialog_picked");
+    screenshot("name_dialog_picked");
 
     // A right press beside it closes the dialog without another report.
     mInput->click(20, 20, SDL_BUTTON_RIGHT);

@@ -37,13 +37,13 @@
 #include "../widgetsearch.h"
 #include "../widgettestutil.h"
 
-class eGameViewOnDisplayTest : public eOnDisplayTest {
+class eGameViewOnDisplayTest : public ePlayedOnDisplayTest {
 protected:
     static constexpr int kWidth = 1280;
     static constexpr int kHeight = 720;
 
     void SetUp() override {
-        eOnDisplayTest::SetUp();
+        ePlayedOnDisplayTest::SetUp();
         if(IsSkipped()) return;
         SDL_Renderer* const r = mDisplay.renderer();
         auto& ui = eGameTextures::interfaceTextures[1];
@@ -68,15 +68,6 @@ protected:
         mWorld.setActivePlayerId(0);
         mWorld.setCityPlayer(0, 0);
         mWorld.setCityPlayer(1, 0);
-        mLoop = std::make_unique<eMainLoop>(mDisplay.window());
-        mInput = std::make_unique<ePlayerInput>(mDisplay.window(), *mLoop);
-        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    }
-    void TearDown() override {
-        if(!eTestDisplay::available()) return;
-        mDisplay.window().setCurrentWidget(nullptr);
-        mDisplay.window().runDeferredCalls();
-        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     }
 
     // A board of columns x rows dry tiles, both cities on it (no tile
@@ -122,15 +113,7 @@ protected:
     // The window painted afresh over a magenta background (so that black
     // is drawn, not left), read back and saved under the name.
     std::vector<uint32_t> shot(const std::string& name) {
-        SDL_Renderer* const r = mDisplay.renderer();
-        SDL_SetRenderDrawColor(r, 255, 0, 255, 255);
-        SDL_RenderClear(r);
-        ePainter painter(r);
-        mDisplay.window().currentWidget()->paintTree(painter);
-        std::vector<uint32_t> px(static_cast<size_t>(kWidth) * kHeight);
-        SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), kWidth * 4);
-        saveScreenshot(r, name);
-        SDL_RenderPresent(r);
+        std::vector<uint32_t> px = screenshot(name, 0xff00ff);
         mDisplay.window().runDeferredCalls();
         return px;
     }
@@ -188,6 +171,4 @@ protected:
     eWorldBoard mWorld;
     std::shared_ptr<eGameBoard> mBoard;
     eGameWidget* mView = nullptr;
-    std::unique_ptr<eMainLoop> mLoop;
-    std::unique_ptr<ePlayerInput> mInput;
 };
