@@ -84,8 +84,12 @@ struct eTerrainButtonRow {
     const char* key;
     int group;
     int index;
+    // The tool a press stores; the brush mode of the brush rows.
     int tool;
+    // The parameter a press stores (a marker id, -1 for neutral ground);
+    // the brush size of the brush rows; unused by the other rows.
     int parameter;
+    // The banner type the state check of a marker row looks for, else -1.
     int bannerType;
 };
 

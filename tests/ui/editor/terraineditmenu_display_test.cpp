@@ -102,7 +102,8 @@ protected:
         for(const auto& m : tile->banners()) found = found || (m->type() == type && m->id() == id);
         EXPECT_TRUE(found) << type << " " << id;
         EXPECT_TRUE(mMenu->viewedCityHasMarker(type, id)) << type;
-        EXPECT_FALSE(marksAt(px, tile, "interfaceSprites", interfaceSpritesFrames, 20, 27, 60).empty()) << type;
+        const auto rod = marksAt(px, tile, "interfaceSprites", interfaceSpritesFrames, 20, 27, 60);
+        EXPECT_FALSE(rod.empty()) << type;
     }
 
     eShippedTexts mShipped;
@@ -281,14 +282,15 @@ TEST_F(TerrainEditMenuOnDisplay, EveryPageByItsTabAButtonAndADragOnTheBoard) {
     // Page 9 last, as it moves tiles: raised land with slopes around it.
     openPage(9);
     press(9, gameText(48, 12));
-    const int lowest = mView->maxAltitude();
+    const int highest = mView->maxAltitude();
     drag(at(-3, -10), at(0, -8));
     px = shot("terraineditmenu_09_elevation");
     for(eTile* const t : area(-3, -10, 0, -8)) EXPECT_EQ(t->altitude(), 2);
     EXPECT_EQ(at(1, -9)->altitude(), 0);
-    EXPECT_EQ(mView->maxAltitude(), lowest + 1);
+    EXPECT_EQ(mView->maxAltitude(), highest + 1);
     const SDL_Point edge = tileCentre(at(1, -9));
-    EXPECT_FALSE(marksNear(px, edge, 50, 40, "teskElevationTiles", teskElevationTilesFrames, 1, 1, 124).empty());
+    const auto slopes = marksNear(px, edge, 50, 40, "teskElevationTiles", teskElevationTilesFrames, 1, 1, 124);
+    EXPECT_FALSE(slopes.empty());
 }
 
 } // namespace
