@@ -19,17 +19,17 @@
 
 namespace {
 
-// A game view of 1280 x 720 on a board of 300 x 300 storage cells held by
-// the player's city 0; no window.
+// A game view of 1280 x 720 on a board of 300 x 300 storage cells (or the
+// size given) held by the player's city 0; no window.
 struct eInputBench {
-    eInputBench() {
+    explicit eInputBench(int columns = 300, int rows = 300) {
         auto city = std::make_shared<eWorldCity>(0);
         world.addCity(city);
         world.setActivePlayerId(0);
         world.setCityPlayer(0, 0);
         board = makeSelfRef<eGameBoard>(&world);
         board->threadPool().setHardwareConcurrency(2);
-        board->resize(300, 300);
+        board->resize(columns, rows);
         board->addBoardCity(0);
         board->assignAllTilesToCity(0);
         board->syncPlayers();
@@ -37,7 +37,7 @@ struct eInputBench {
         view->setBoard(board.get());
         view->resize(1280, 720);
         view->initialize();
-        view->viewTile(board->tileAtCell(150, 150));
+        view->viewTile(board->tileAtCell(columns / 2, rows / 2));
         view->updateViewedCity();
     }
     ~eInputBench() {
@@ -126,5 +126,37 @@ void BM_EraseTintOfEveryBuilding(benchmark::State& state) {
     state.counters["tinted"] = tinted;
 }
 BENCHMARK(BM_EraseTintOfEveryBuilding)->Unit(benchmark::kMillisecond);
+
+// One terrain-editor release over a whole 114 x 230 board with the
+// rectangle: "Scrub area" (1027; every tile's depth in the board), "Marble"
+// (1024) and "Raise land" (1032, with "Lower land" between the measured
+// releases), each with the slopes, the mine regions and the maps' tiles
+// that follow a release.
+void BM_TerrainReleaseWholeBoard(benchmark::State& state) {
+    const int tool = static_cast<int>(state.range(0));
+    eInputBench b(114, 230);
+    eTerrainEditMenu* const menu = b.view->terrainEditMenu();
+    menu->show();
+    menu->setBrush(0, 1);
+    // Board coordinates x = column + (row + 1) / 2 and y = row / 2 - column:
+    // the rectangle from (0, -114) to (229, 115) holds every tile.
+    const auto release = [&b, menu](int t) {
+        menu->setTool(t);
+        b.view->setPressTile(0, -114);
+        b.view->setHoverTile(229, 115);
+        return b.view->handleBuildRelease();
+    };
+    for(auto _ : state) {
+        benchmark::DoNotOptimize(release(tool));
+        if(tool == 1032) {
+            state.PauseTiming();
+            release(1033);
+            state.ResumeTiming();
+        }
+    }
+    state.counters["tiles"] = static_cast<double>(b.board->width() * b.board->height());
+    state.counters["mine_regions"] = static_cast<double>(b.board->firstMineRegions().size());
+}
+BENCHMARK(BM_TerrainReleaseWholeBoard)->Arg(1027)->Arg(1024)->Arg(1032)->Unit(benchmark::kMillisecond);
 
 } // namespace

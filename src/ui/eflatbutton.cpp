@@ -29,6 +29,11 @@ void eFlatButton::paintEvent(ePainter& painter) {
     eLabel::paintEvent(painter);
 }
 
+void eStateCheckingFlatButton::setStateCheck(const std::function<bool()>& check) {
+    mStateCheck = check;
+    if(!check) setColourStyle(2);
+}
+
 void eStateCheckingFlatButton::paintEvent(ePainter& painter) {
     eFlatButton::paintEvent(painter);
     if(++mPaintCount < 10) return;

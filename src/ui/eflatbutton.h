@@ -27,7 +27,8 @@ class eStateCheckingFlatButton : public eFlatButton {
 public:
     using eFlatButton::eFlatButton;
 
-    void setStateCheck(const std::function<bool()>& check) { mStateCheck = check; }
+    // Without a check the button is never drawn as chosen.
+    void setStateCheck(const std::function<bool()>& check);
     int paintCount() const { return mPaintCount; }
 
     void paintEvent(ePainter& painter) override;

@@ -2,6 +2,9 @@
 
 #include <filesystem>
 
+#include "text/egametexts.h"
+#include "text/ekeyvaluefile.h"
+
 namespace fs = std::filesystem;
 
 std::string shippedDataDir() { return GAME_DATA_DIR; }
@@ -23,4 +26,16 @@ void installShippedData(const std::string& root) {
     }
     copy("older/Model/Tesk eventmsg.txt");
     copy("older/tesk.ico");
+}
+
+eShippedTexts::eShippedTexts() : mTexts(gameTexts), mLanguage(languageTexts) {
+    gameTexts.clear();
+    languageTexts.clear();
+    readTextXml(gameTexts, shippedDataDir() + "Tesk_Text.xml");
+    readKeyValueFile(shippedDataDir() + "Text/language.txt", languageTexts);
+}
+
+eShippedTexts::~eShippedTexts() {
+    gameTexts = mTexts;
+    languageTexts = mLanguage;
 }

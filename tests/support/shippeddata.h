@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 // The program's own data files as the project keeps them in data/, with the
@@ -14,3 +15,17 @@ std::string sourceDir();
 // ground plans into root, the event message phrases and the window icon into
 // root/older/, the stand-in of the older game's folder.
 void installShippedData(const std::string& root);
+
+// The game texts and the translations of the shipped files for one test;
+// the tables as they were come back when it goes out of scope.
+class eShippedTexts {
+public:
+    eShippedTexts();
+    ~eShippedTexts();
+    eShippedTexts(const eShippedTexts&) = delete;
+    eShippedTexts& operator=(const eShippedTexts&) = delete;
+
+private:
+    std::map<int, std::map<int, std::string>> mTexts;
+    std::map<std::string, std::string> mLanguage;
+};

@@ -99,6 +99,13 @@ const char* const kTextRanges[] = {
 // a literal.
 const char* const kKeysThroughVariables[] = {
     "tiny_textures", "small_textures", "medium_textures", "large_textures",
+    // The terrain editor's button table.
+    "terrain_apply", "terrain_forest", "terrain_chopped_forest", "terrain_rainforest",
+    "terrain_normal_forest", "terrain_water", "terrain_beach", "terrain_marsh", "terrain_fish",
+    "terrain_urchin", "terrain_flat_rock", "terrain_tall_rock", "terrain_marble",
+    "terrain_black_marble", "terrain_copper_ore", "terrain_silver_ore", "terrain_orichalc",
+    "terrain_scrub", "terrain_scrub_area", "terrain_remove_scrub", "terrain_soften_scrub",
+    "terrain_level_out", "terrain_reset_elevation", "terrain_assign_all", "terrain_neutral",
 };
 
 // Translation keys that screens yet to be built name.

@@ -281,6 +281,16 @@ TEST_F(Buttons, StateCheckRunsOnEveryTenthPaint) {
     EXPECT_EQ(b->colourStyle(), 0);
 }
 
+TEST_F(Buttons, AStateCheckingButtonWithoutCheckIsNeverDrawnChosen) {
+    eWidget parent(&mWindow);
+    eStateCheckingFlatButton* const b = addStateCheckingFlatButton(&parent, "", [] {}, {});
+    ePainter painter(mCanvas.renderer());
+    for(int i = 0; i < 25; i++) {
+        b->paintEvent(painter);
+        EXPECT_EQ(b->colourStyle(), 2) << i;
+    }
+}
+
 TEST_F(Buttons, ChooserLaysButtonsOutInColumnsAndGoesAfterAChoice) {
     struct eCase {
         int rowsPerColumn;

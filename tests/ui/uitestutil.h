@@ -9,10 +9,13 @@
 #include <set>
 
 #include "app/egamedirectory.h"
+#include "app/emainloop.h"
+#include "app/emainwindow.h"
 #ifdef GAME_BUILD_DIR
 #include "support/screenmarks.h"
 #include "textures/tables/tables.h"
 #endif
+#include "support/playerinput.h"
 #include "support/sdltestutil.h"
 #include "support/tempprogramfolder.h"
 #include "support/texturetestutil.h"
@@ -148,4 +151,45 @@ protected:
 
     eTestDisplay mDisplay;
     eTestTextureRegistry mRegistry;
+};
+
+// A display test played as a user plays: the main loop and the player's
+// input on the test window. The window lets its screen go afterwards.
+class ePlayedOnDisplayTest : public eOnDisplayTest {
+protected:
+    void SetUp() override {
+        eOnDisplayTest::SetUp();
+        if(IsSkipped()) return;
+        mLoop = std::make_unique<eMainLoop>(mDisplay.window());
+        mInput = std::make_unique<ePlayerInput>(mDisplay.window(), *mLoop);
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+    void TearDown() override {
+        if(!eTestDisplay::available()) return;
+        mDisplay.window().setCurrentWidget(nullptr);
+        mDisplay.window().runDeferredCalls();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+    // The current screen painted afresh over the background (0xRRGGBB),
+    // read back, saved as name.png in the build folder and presented; its
+    // pixels (0xAARRGGBB, row by row).
+    std::vector<uint32_t> screenshot(const std::string& name, uint32_t background = 0) {
+        SDL_Renderer* const r = mDisplay.renderer();
+        SDL_SetRenderDrawColor(r, static_cast<uint8_t>(background >> 16), static_cast<uint8_t>(background >> 8),
+                               static_cast<uint8_t>(background), 255);
+        SDL_RenderClear(r);
+        ePainter painter(r);
+        mDisplay.window().currentWidget()->paintTree(painter);
+        int w = 0;
+        int h = 0;
+        SDL_GetRendererOutputSize(r, &w, &h);
+        std::vector<uint32_t> px(static_cast<size_t>(w) * static_cast<size_t>(h));
+        SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4);
+        saveScreenshot(r, name);
+        SDL_RenderPresent(r);
+        return px;
+    }
+
+    std::unique_ptr<eMainLoop> mLoop;
+    std::unique_ptr<ePlayerInput> mInput;
 };

@@ -42,14 +42,6 @@ const ePageLook kPageLooks[12] = {
 constexpr int kCulturePage = 6;
 constexpr int kSciencePage = 7;
 
-// The collection of the window's interface size, or an empty one before
-// the interface textures exist.
-const eTextureCollection& pictures(const eWidget& w, eInterfacePictures set) {
-    static const eTextureCollection empty;
-    const eInterfaceTextures* const t = interfaceTexturesOfSize(w.resolution().uiSize());
-    return t && set ? t->*set : empty;
-}
-
 } // namespace
 
 eGameMenu::eGameMenu(eMainWindow* window) : eGameMenuBase(window) {}
@@ -127,7 +119,7 @@ void eGameMenu::initialize(eGameBoard* board, const std::function<void()>& goals
         &mMythologyTab,  &mMilitaryTab,  &mAppealTab,     &mOverviewTab};
     const auto addPageTab = [&](int page) {
         eCheckableButton* const tab =
-            addTab(pictures(*this, kPageLooks[page].tab), mPages[static_cast<size_t>(page)]);
+            addTab(menuPictures(*this, kPageLooks[page].tab), mPages[static_cast<size_t>(page)]);
         const std::string hover = gameText(88, kPageLooks[page].title);
         eFramedLabel* const name = mNameLabel;
         tab->setMouseEnterAction([name, hover]() { name->setText(hover); });
@@ -148,7 +140,7 @@ void eGameMenu::initialize(eGameBoard* board, const std::function<void()>& goals
     createToolRow(m);
     createToggles(m);
     mSideCheck = eCheckableButton::createCheckableButtonFromTextures(
-        pictures(*this, &T::gameMenuButton061), window(), this);
+        menuPictures(*this, &T::gameMenuButton061), window(), this);
     mSideCheck->move(73 * m, 239 * m);
     createBottomRow(m, goalsAction);
 
@@ -224,7 +216,7 @@ void eGameMenu::createToolRow(int m) {
     const eBuildingMode modes[3] = {eBuildingMode::road, eBuildingMode::roadblock,
                                     eBuildingMode::erase};
     for(int i = 0; i < 4; i++) {
-        eButton* const b = eButton::createButtonFromTextures(pictures(*this, sets[i]), window(), row);
+        eButton* const b = eButton::createButtonFromTextures(menuPictures(*this, sets[i]), window(), row);
         if(i < 3) {
             const eBuildingMode mode = modes[i];
             b->setPressAction([this, mode]() { setTool(mode); });
@@ -240,9 +232,9 @@ void eGameMenu::createToolRow(int m) {
 void eGameMenu::createToggles(int m) {
     auto* const pair = new eWidget(window());
     mLeftToggle = eCheckableButton::createCheckableButtonFromTextures(
-        pictures(*this, &T::gameMenuButton263), window(), pair);
+        menuPictures(*this, &T::gameMenuButton263), window(), pair);
     mRightToggle = eCheckableButton::createCheckableButtonFromTextures(
-        pictures(*this, &T::gameMenuButton267), window(), pair);
+        menuPictures(*this, &T::gameMenuButton267), window(), pair);
     mLeftToggle->setChecked(true);
     // One of the two is always checked.
     const auto pairUp = [](eCheckableButton* self, eCheckableButton* other) {
@@ -269,7 +261,7 @@ void eGameMenu::createBottomRow(int m, const std::function<void()>& goalsAction)
     mRotateButton = new eRotateButton(window());
     row->addWidget(mRotateButton);
     mWorldMapButton =
-        eButton::createButtonFromTextures(pictures(*this, &T::gameMenuButton041), window(), row);
+        eButton::createButtonFromTextures(menuPictures(*this, &T::gameMenuButton041), window(), row);
     mWorldMapButton->setTooltip(gameText(68, 17));
     row->resize(mGoalsButton->width() + mRotateButton->width() + mWorldMapButton->width() + 5,
                 mWorldMapButton->height());
@@ -429,7 +421,7 @@ eWidget* eGameMenu::createButtonGrid(int m, const std::vector<eBuildButtonData>&
         const eInterfacePictures sets[2] = {d.greekPictures, d.atlanteanPictures};
         for(int k = 0; k < 2; k++) {
             if(!sets[k]) continue;
-            eButton* const b = eButton::createButtonFromTextures(pictures(*this, sets[k]),
+            eButton* const b = eButton::createButtonFromTextures(menuPictures(*this, sets[k]),
                                                                  window(), grid);
             b->move(places[place][0], places[place][1]);
             b->setPressAction(d.action);

@@ -93,6 +93,13 @@ int fitMenuToPicture(eLabel& menu, std::shared_ptr<eTexture> eInterfaceTextures:
     return m;
 }
 
+const eTextureCollection& menuPictures(const eWidget& w,
+                                       eTextureCollection eInterfaceTextures::*set) {
+    static const eTextureCollection empty;
+    const eInterfaceTextures* const t = interfaceTexturesOfSize(w.resolution().uiSize());
+    return t && set ? t->*set : empty;
+}
+
 eMiniMap* addMenuMiniMap(eWidget& parent, const SDL_Rect& rect, eGameBoard* board) {
     auto* const map = new eMiniMap(parent.window());
     map->resize(rect.w, rect.h);

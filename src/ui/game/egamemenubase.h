@@ -65,5 +65,9 @@ private:
 // size (nothing before they exist), without padding, fitted to it; the
 // interface size index + 1, by which the menus scale their pieces.
 int fitMenuToPicture(eLabel& menu, std::shared_ptr<eTexture> eInterfaceTextures::*picture);
+// The collection of the widget's interface size, or an empty one before
+// the interface textures exist (or for a null member).
+const eTextureCollection& menuPictures(const eWidget& w,
+                                       eTextureCollection eInterfaceTextures::*set);
 // A mini-map of the board, child of parent over rect.
 eMiniMap* addMenuMiniMap(eWidget& parent, const SDL_Rect& rect, eGameBoard* board);

@@ -200,6 +200,8 @@ public:
     void updateMiniMapsRect();
     void updateMiniMapsDirection();
     void markMiniMapTiles(const std::vector<eTile*>& tiles);
+    // The three mini-maps that exist.
+    std::vector<eMiniMap*> miniMaps() const;
     // The visible tiles, back to front; with a chance of 1 in 250 while no
     // sound plays, the ambient sound of a tile near the middle.
     void forEachVisibleTile(const std::function<void(eTile*)>& fn);
@@ -573,8 +575,6 @@ private:
                         const std::function<bool(const std::string&)>& accept);
     // The mini-map action: the view follows the mini-map's centre.
     void followMiniMap(eMiniMap* miniMap);
-    // The three mini-maps that exist.
-    std::vector<eMiniMap*> miniMaps() const;
     // The filled panel of the building by its class; null for a
     // hippodrome piece without hippodrome.
     eInfoWidget* createBuildingInfo(eBuilding* building);

@@ -19,6 +19,7 @@
 #include "ui/game/ebuildtools.h"
 #include "ui/game/egamemenu.h"
 #include "ui/game/egamewidget.h"
+#include "ui/game/eminimap.h"
 
 void eBuildRelease::charge(int amount) const {
     if(!view.editorMode()) board.addPlayerDrachmas(player, -amount, 8);
@@ -266,7 +267,12 @@ bool eGameWidget::handleBuildRelease() {
             updateEdgeAltitudes();
             updateAltitudeRange();
         }
-        if(tool == 1060) board->updateCityTiles();
+        if(tool == 1060) {
+            board->updateCityTiles();
+            // The borders moved with the tiles: the maps draw every city's
+            // tiles again, the neighbours of the painted ones included.
+            for(eMiniMap* const map : miniMaps()) map->scheduleCitiesRedraw();
+        }
         board->rebuildFirstMineRegions();
         board->rebuildSecondMineRegions();
         board->markTerrainChanged();

@@ -55,26 +55,11 @@ void addLandSlidePoint(eGameBoard& board, eTile* tile, int id) {
 }
 
 eTileAction markerTool(eGameWidget& view, int tool, int id) {
-    using eAdd = void (*)(eGameBoard&, eTile*, int);
-    eAdd add = nullptr;
-    switch(tool) {
-    case 1040: add = addBoarSpawner; break;
-    case 1041: add = addDeerSpawner; break;
-    case 1046: add = addEntryPoint; break;
-    case 1047: add = addExitPoint; break;
-    case 1048: add = addRiverEntryPoint; break;
-    case 1049: add = addRiverExitPoint; break;
-    case 1050: add = addLandInvasionPoint; break;
-    case 1051: add = addSeaInvasionPoint; break;
-    case 1052: add = addDisembarkPoint; break;
-    case 1053: add = addMonsterPoint; break;
-    case 1058: add = addDisasterPoint; break;
-    case 1059: add = addLandSlidePoint; break;
-    default: return {};
-    }
+    const int type = markerTypeOfTool(tool);
+    if(type < 0) return {};
     eGameWidget* const v = &view;
-    return [v, add, id](eTile* tile) {
-        if(eGameBoard* const board = v->board()) add(*board, tile, id);
+    return [v, type, id](eTile* tile) {
+        if(eGameBoard* const board = v->board()) createBanner(id, tile, board, type);
     };
 }
 

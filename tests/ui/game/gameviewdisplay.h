@@ -32,17 +32,18 @@
 #include "ui/evaluewidgets.h"
 #include "ui/game/egamemenu.h"
 #include "ui/game/egamewidget.h"
+#include "ui/game/eminimap.h"
 #include "../uitestutil.h"
 #include "../widgetsearch.h"
 #include "../widgettestutil.h"
 
-class eGameViewOnDisplayTest : public eOnDisplayTest {
+class eGameViewOnDisplayTest : public ePlayedOnDisplayTest {
 protected:
     static constexpr int kWidth = 1280;
     static constexpr int kHeight = 720;
 
     void SetUp() override {
-        eOnDisplayTest::SetUp();
+        ePlayedOnDisplayTest::SetUp();
         if(IsSkipped()) return;
         SDL_Renderer* const r = mDisplay.renderer();
         auto& ui = eGameTextures::interfaceTextures[1];
@@ -67,15 +68,6 @@ protected:
         mWorld.setActivePlayerId(0);
         mWorld.setCityPlayer(0, 0);
         mWorld.setCityPlayer(1, 0);
-        mLoop = std::make_unique<eMainLoop>(mDisplay.window());
-        mInput = std::make_unique<ePlayerInput>(mDisplay.window(), *mLoop);
-        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    }
-    void TearDown() override {
-        if(!eTestDisplay::available()) return;
-        mDisplay.window().setCurrentWidget(nullptr);
-        mDisplay.window().runDeferredCalls();
-        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     }
 
     // A board of columns x rows dry tiles, both cities on it (no tile
@@ -121,15 +113,7 @@ protected:
     // The window painted afresh over a magenta background (so that black
     // is drawn, not left), read back and saved under the name.
     std::vector<uint32_t> shot(const std::string& name) {
-        SDL_Renderer* const r = mDisplay.renderer();
-        SDL_SetRenderDrawColor(r, 255, 0, 255, 255);
-        SDL_RenderClear(r);
-        ePainter painter(r);
-        mDisplay.window().currentWidget()->paintTree(painter);
-        std::vector<uint32_t> px(static_cast<size_t>(kWidth) * kHeight);
-        SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), kWidth * 4);
-        saveScreenshot(r, name);
-        SDL_RenderPresent(r);
+        std::vector<uint32_t> px = screenshot(name, 0xff00ff);
         mDisplay.window().runDeferredCalls();
         return px;
     }
@@ -149,6 +133,17 @@ protected:
     bool onBoardArea(SDL_Point p, int margin) const {
         return p.x >= margin && p.x < mView->areaWidth() - margin && p.y >= margin + mView->topBarHeight() &&
                p.y < kHeight - margin;
+    }
+
+    // The window pixel showing the tile's own part of its square on a
+    // mini-map of the view.
+    SDL_Point onMiniMap(const eMiniMap* map, const eTile* tile) const {
+        int c = 0;
+        int r = 0;
+        cellToViewCell(tile->column(), tile->row(), mBoard->rotation(), mBoard->width(), mBoard->height(), c, r);
+        const SDL_Point at = positionIn(map, nullptr);
+        return {at.x + map->width() / 2 + map->offsetX() - map->centerX() + 2 * c + r % 2,
+                at.y + map->height() / 2 + map->offsetY() - map->centerY() + r};
     }
 
     // The images from to to of a sheet whose hidden marks show within the
@@ -176,6 +171,4 @@ protected:
     eWorldBoard mWorld;
     std::shared_ptr<eGameBoard> mBoard;
     eGameWidget* mView = nullptr;
-    std::unique_ptr<eMainLoop> mLoop;
-    std::unique_ptr<ePlayerInput> mInput;
 };

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "board/eboardgeometry.h"
 #include "campaign/eaicityplan.h"
 #include "gameviewdisplay.h"
 #include "ui/game/eminimap.h"
@@ -9,16 +8,6 @@ namespace {
 
 class MiniMapOnDisplay : public eGameViewOnDisplayTest {
 protected:
-    // The window pixel showing the tile's own part of its square on the
-    // game menu's mini-map.
-    SDL_Point onMiniMap(const eMiniMap* map, const eTile* tile) const {
-        int c = 0;
-        int r = 0;
-        cellToViewCell(tile->column(), tile->row(), mBoard->rotation(), mBoard->width(), mBoard->height(), c, r);
-        const SDL_Point at = positionIn(map, nullptr);
-        return {at.x + map->width() / 2 + map->offsetX() - map->centerX() + 2 * c + r % 2,
-                at.y + map->height() / 2 + map->offsetY() - map->centerY() + r};
-    }
     void build(eBuildingType type, int x, int y, int size) {
         eAIBuilding b;
         b.type = type;

@@ -1,0 +1,296 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "buildings/markers/ebanner.h"
+#include "support/shippeddata.h"
+#include "text/egametexts.h"
+#include "ui/echeckablebutton.h"
+#include "ui/editor/eterraineditmenu.h"
+#include "ui/eflatbutton.h"
+#include "ui/eframedbutton.h"
+#include "ui/game/gameviewdisplay.h"
+
+namespace {
+
+// The scenario editor's board view as a user works it: the "editor" button
+// shows the terrain menu, each page is opened by its tab, a button chosen
+// and the board painted by dragging over it; checked on the tiles, what the
+// view draws there, the markers, the menu and its mini-map.
+class TerrainEditMenuOnDisplay : public eGameViewOnDisplayTest {
+protected:
+    // An editor board of 40 x 80 held by Athens, its view on the middle
+    // tile with the terrain menu shown by its button.
+    void openEditor() {
+        eGameBoard& board = makeBoard(40, 80);
+        board.setEditorMode(true);
+        board.assignAllTilesToCity(0);
+        showView();
+        mMiddle = board.tileAtCell(20, 40);
+        mView->viewTile(mMiddle);
+        mLoop->runFrame();
+        ASSERT_EQ(mView->viewedCity(), 0);
+        eFramedButton* const editor = findWithText<eFramedButton>(mView, languageText("editor"));
+        ASSERT_NE(editor, nullptr);
+        mInput->click(editor);
+        mMenu = mView->terrainEditMenu();
+        ASSERT_TRUE(mMenu->isVisible());
+        ASSERT_FALSE(mView->gameMenu()->isVisible());
+    }
+    // The tile dx, dy from the middle one.
+    eTile* at(int dx, int dy) const { return tileAtXY(mBoard.get(), mMiddle->x() + dx, mMiddle->y() + dy); }
+    // Opens page 1-14 by its tab: it alone shows, its tab alone is checked.
+    void openPage(int page) {
+        mInput->click(mMenu->tabOfPage(page));
+        for(int p = 1; p <= 14; p++) {
+            ASSERT_EQ(mMenu->tabOfPage(p)->isChecked(), p == page) << p;
+            ASSERT_EQ(mMenu->page(p)->isVisible(), p == page) << p;
+        }
+    }
+    // Clicks the button of the open page showing the text.
+    eStateCheckingFlatButton* press(int page, const std::string& text) {
+        auto* const b = findWithText<eStateCheckingFlatButton>(mMenu->page(page), text);
+        EXPECT_NE(b, nullptr) << text;
+        if(b) mInput->click(b);
+        return b;
+    }
+    // The pointer rests on the tile's middle; the brush follows it one
+    // move late, so it moves there twice.
+    SDL_Point hover(const eTile* tile) {
+        const SDL_Point p = tileCentre(tile);
+        mInput->moveTo(p.x, p.y);
+        mInput->moveTo(p.x, p.y);
+        return p;
+    }
+    // A left drag from tile a to tile b (a click when they are one).
+    void drag(const eTile* a, const eTile* b) {
+        const SDL_Point pa = hover(a);
+        mInput->button(pa.x, pa.y, true);
+        const SDL_Point pb = hover(b);
+        mInput->button(pb.x, pb.y, false);
+    }
+    // The tiles from (x0, y0) to (x1, y1) from the middle.
+    std::vector<eTile*> area(int x0, int y0, int x1, int y1) const {
+        std::vector<eTile*> tiles;
+        for(int x = x0; x <= x1; x++) {
+            for(int y = y0; y <= y1; y++) tiles.push_back(at(x, y));
+        }
+        return tiles;
+    }
+    static uint32_t mapColour(const eTile* tile) {
+        const SDL_Color c = miniMapTileColour(*tile, false);
+        return 0xff000000u | static_cast<uint32_t>(c.r) << 16 | static_cast<uint32_t>(c.g) << 8 | c.b;
+    }
+    // The editor's mini-map shows the tile in its colour.
+    void expectOnMap(const std::vector<uint32_t>& px, const eTile* tile) {
+        EXPECT_EQ(pixel(px, onMiniMap(mMenu->miniMap(), tile)), mapColour(tile))
+            << tile->x() << "," << tile->y();
+    }
+    // Frames enough for the state checks of the buttons (every ten paints).
+    void settle() { mInput->frames(12); }
+    // The marks of a sheet's images from..to around a tile.
+    std::set<int> marksAt(const std::vector<uint32_t>& px, const eTile* tile, const char* sheet,
+                          const eFrameTables& tables, int from, int to, int hh = 25) {
+        return marksNear(px, tileCentre(tile), 40, hh, sheet, tables, 1, from, to);
+    }
+    // A marker of the type with the id stands on the tile, in the viewed
+    // city's list, and its rod is drawn there.
+    void expectMarker(const std::vector<uint32_t>& px, const eTile* tile, int type, int id) {
+        bool found = false;
+        for(const auto& m : tile->banners()) found = found || (m->type() == type && m->id() == id);
+        EXPECT_TRUE(found) << type << " " << id;
+        EXPECT_TRUE(mMenu->viewedCityHasMarker(type, id)) << type;
+        const auto rod = marksAt(px, tile, "interfaceSprites", interfaceSpritesFrames, 20, 27, 60);
+        EXPECT_FALSE(rod.empty()) << type;
+    }
+
+    eShippedTexts mShipped;
+    eTile* mMiddle = nullptr;
+    eTerrainEditMenu* mMenu = nullptr;
+};
+
+TEST_F(TerrainEditMenuOnDisplay, EveryPageByItsTabAButtonAndADragOnTheBoard) {
+    openEditor();
+    // The menu's own picture and its tabs from the packs: the first tab
+    // checked (the third picture of its set, image 4), the others not.
+    auto px = shot("terraineditmenu_01_brushes");
+    const std::set<int> tabs = marksInPicture(px.data(), kWidth, kHeight, "interfaceMapEditor",
+                                              interfaceMapEditorFrames, 30, 1, 1, 57);
+    EXPECT_TRUE(tabs.count(1));
+    EXPECT_TRUE(tabs.count(4));
+    EXPECT_FALSE(tabs.count(2));
+    for(int tab = 2; tab <= 14; tab++) EXPECT_TRUE(tabs.count(2 + 4 * (tab - 1))) << tab;
+    EXPECT_TRUE(mMenu->page(1)->isVisible());
+
+    // Page 4: a lake of water dragged as a rectangle.
+    openPage(4);
+    const std::vector<eTile*> lake = area(-7, -2, -3, 2);
+    const uint32_t dryColour = mapColour(lake[0]);
+    press(4, "Water");
+    drag(at(-7, -2), at(-3, 2));
+    px = shot("terraineditmenu_04_water");
+    for(eTile* const t : lake) EXPECT_EQ(t->terrain(), eTerrain::water);
+    EXPECT_EQ(at(-8, 0)->terrain(), eTerrain::dry);
+    eTile* const lakeMiddle = at(-5, 0);
+    // Open water and its edges: animated water and edge pieces.
+    const std::set<int> water = marksAt(px, lakeMiddle, "teskLand1", teskLand1Frames, 164, 243);
+    const std::set<int> edges = marksAt(px, lakeMiddle, "teskLand3", teskLand3Frames, 9, 188);
+    EXPECT_FALSE(water.empty() && edges.empty());
+    EXPECT_NE(mapColour(lakeMiddle), dryColour);
+    for(eTile* const t : {lake[0], lakeMiddle, lake.back()}) expectOnMap(px, t);
+
+    // Page 6: fish in the lake, one tile whatever the brush.
+    openPage(6);
+    press(6, "Fish");
+    drag(lakeMiddle, lakeMiddle);
+    px = shot("terraineditmenu_06_fish");
+    EXPECT_TRUE(lakeMiddle->fish());
+    EXPECT_FALSE(at(-6, 0)->fish());
+    EXPECT_FALSE(marksNear(px, tileCentre(lakeMiddle), 60, 45, "fish", fishFrames, 453, 453, 492).empty());
+
+    // Page 11: sea invasion point 9 on the lake; its button is drawn
+    // chosen once the marker stands.
+    openPage(11);
+    eStateCheckingFlatButton* const sea = press(11, gameText(48, 56));
+    ASSERT_NE(sea, nullptr);
+    settle();
+    EXPECT_NE(sea->colourStyle(), 0);
+    eTile* const seaPoint = at(-4, -1);
+    drag(seaPoint, seaPoint);
+    settle();
+    px = shot("terraineditmenu_11_sea_invasion");
+    expectMarker(px, seaPoint, 8, 9);
+    EXPECT_EQ(sea->colourStyle(), 0);
+
+    // Page 1: a square brush of 3; page 3: forest painted with it along a
+    // drag of two tiles, the squares around both ends.
+    openPage(1);
+    eStateCheckingFlatButton* const square3 = press(1, gameText(48, 6));
+    settle();
+    EXPECT_EQ(mMenu->brushMode(), 2);
+    EXPECT_EQ(mMenu->chosenBrushSize(), 3);
+    EXPECT_EQ(square3->colourStyle(), 0);
+    EXPECT_NE(findWithText<eStateCheckingFlatButton>(mMenu->page(1), "Apply")->colourStyle(), 0);
+    openPage(3);
+    press(3, "Forest");
+    drag(at(4, -6), at(6, -6));
+    px = shot("terraineditmenu_03_forest");
+    for(eTile* const t : area(3, -7, 7, -5)) EXPECT_EQ(t->terrain(), eTerrain::forest) << t->x();
+    EXPECT_EQ(at(8, -6)->terrain(), eTerrain::dry);
+    EXPECT_EQ(at(5, -4)->terrain(), eTerrain::dry);
+    const std::set<int> trees = marksAt(px, at(5, -6), "teskTrees", teskTreesFrames, 1, 96, 40);
+    const std::set<int> landTrees = marksAt(px, at(5, -6), "teskLand1", teskLand1Frames, 74, 105, 40);
+    EXPECT_FALSE(trees.empty() && landTrees.empty());
+    expectOnMap(px, at(5, -6));
+
+    // Page 2: plain ground with the same brush, whatever tool was chosen.
+    openPage(2);
+    EXPECT_EQ(mMenu->currentTool(), 1);
+    drag(at(3, -7), at(3, -7));
+    px = shot("terraineditmenu_02_ground");
+    for(eTile* const t : area(2, -8, 4, -6)) EXPECT_EQ(t->terrain(), eTerrain::dry);
+    EXPECT_EQ(at(5, -6)->terrain(), eTerrain::forest);
+    expectOnMap(px, at(3, -7));
+
+    // Page 5: fertile ground.
+    openPage(5);
+    EXPECT_EQ(mMenu->currentTool(), 8);
+    drag(at(0, 6), at(0, 6));
+    px = shot("terraineditmenu_05_fertile");
+    for(eTile* const t : area(-1, 5, 1, 7)) EXPECT_EQ(t->terrain(), eTerrain::fertile);
+    expectOnMap(px, at(0, 6));
+
+    // Back to the rectangle; page 7: a marble quarry, which becomes a mine
+    // region of the board.
+    openPage(1);
+    press(1, "Apply");
+    openPage(7);
+    press(7, "Marble");
+    drag(at(3, 2), at(6, 5));
+    px = shot("terraineditmenu_07_marble");
+    for(eTile* const t : area(3, 2, 6, 5)) EXPECT_EQ(t->terrain(), eTerrain::marble);
+    EXPECT_EQ(at(7, 3)->terrain(), eTerrain::dry);
+    ASSERT_EQ(mBoard->firstMineRegions().size(), 1u);
+    EXPECT_FALSE(marksAt(px, at(4, 3), "teskQuarryTileSet", teskQuarryTileSetFrames, 1, 34).empty());
+    expectOnMap(px, at(4, 3));
+
+    // Page 8: scrub on plain ground.
+    openPage(8);
+    press(8, "Scrub");
+    drag(at(-2, -6), at(-1, -5));
+    shot("terraineditmenu_08_scrub");
+    for(eTile* const t : area(-2, -6, -1, -5)) EXPECT_FLOAT_EQ(t->scrub(), 0.1f);
+    EXPECT_FLOAT_EQ(at(0, -6)->scrub(), 0.f);
+
+    // Page 10: disaster point 3.
+    openPage(10);
+    eStateCheckingFlatButton* const disaster = press(10, gameText(48, 72));
+    eTile* const disasterPoint = at(2, 8);
+    drag(disasterPoint, disasterPoint);
+    settle();
+    px = shot("terraineditmenu_10_disaster");
+    expectMarker(px, disasterPoint, 6, 3);
+    EXPECT_EQ(disaster->colourStyle(), 0);
+    EXPECT_NE(findWithText<eStateCheckingFlatButton>(mMenu->page(10), gameText(48, 71))->colourStyle(), 0);
+
+    // Page 12: land invasion point 1.
+    openPage(12);
+    press(12, gameText(48, 19));
+    eTile* const landPoint = at(-6, 7);
+    drag(landPoint, landPoint);
+    px = shot("terraineditmenu_12_land_invasion");
+    expectMarker(px, landPoint, 2, 1);
+
+    // Page 14: boar spawner 2.
+    openPage(14);
+    press(14, gameText(48, 48));
+    eTile* const boars = at(7, -1);
+    drag(boars, boars);
+    px = shot("terraineditmenu_14_boars");
+    expectMarker(px, boars, 0, 2);
+
+    // Page 13: the entry point, then Sparta's territory dragged.
+    openPage(13);
+    press(13, gameText(48, 10));
+    eTile* const entry = at(-1, 3);
+    drag(entry, entry);
+    settle();
+    px = shot("terraineditor");
+    expectMarker(px, entry, 3, 1);
+    press(13, "Sparta Territory");
+    drag(at(8, 4), at(10, 8));
+    // The map shows the new border of Athens at once.
+    px = shot("terraineditmenu_13_territory");
+    for(eTile* const t : area(8, 4, 10, 8)) EXPECT_EQ(t->cityId(), 1);
+    EXPECT_EQ(at(7, 6)->cityId(), 0);
+    EXPECT_EQ(mBoard->boardCity(1)->tiles().size(), 15u);
+    expectOnMap(px, at(9, 6));
+    expectOnMap(px, at(7, 6));
+
+    // "Neutral Territory", then "Assign All": nobody's board.
+    press(13, "Neutral Territory");
+    press(13, "Assign All");
+    px = shot("terraineditmenu_13_assign_all");
+    for(int c = 0; c < mBoard->width(); c++) {
+        for(int r = 0; r < mBoard->height(); r++) ASSERT_EQ(mBoard->tileAtCell(c, r)->cityId(), -1);
+    }
+    expectOnMap(px, at(9, 6));
+    expectOnMap(px, mMiddle);
+
+    // Page 9 last, as it moves tiles: raised land with slopes around it.
+    openPage(9);
+    press(9, gameText(48, 12));
+    const int highest = mView->maxAltitude();
+    drag(at(-3, -10), at(0, -8));
+    px = shot("terraineditmenu_09_elevation");
+    for(eTile* const t : area(-3, -10, 0, -8)) EXPECT_EQ(t->altitude(), 2);
+    EXPECT_EQ(at(1, -9)->altitude(), 0);
+    EXPECT_EQ(mView->maxAltitude(), highest + 1);
+    const SDL_Point edge = tileCentre(at(1, -9));
+    const auto slopes = marksNear(px, edge, 50, 40, "teskElevationTiles", teskElevationTilesFrames, 1, 1, 124);
+    EXPECT_FALSE(slopes.empty());
+}
+
+} // namespace
