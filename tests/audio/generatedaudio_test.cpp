@@ -27,7 +27,7 @@
 // makes.
 
 namespace fs = std::filesystem;
-using namespace audiogen;
+namespace ag = audiogen;
 
 namespace {
 
@@ -80,7 +80,7 @@ TEST(GeneratedAudio, TheRegistryAndTheMusicPlayerFindEveryFile) {
 
     // Nothing else lies there, and all of it stays under 60 MB.
     std::set<std::string> registered;
-    for(const Request& r : registeredAudio()) registered.insert(r.path);
+    for(const ag::Request& r : ag::registeredAudio()) registered.insert(r.path);
     uintmax_t bytes = 0;
     int files = 0;
     for(const auto& e : fs::recursive_directory_iterator(fs::path(GAME_AUDIO_DIR) / "Audio")) {
@@ -107,22 +107,22 @@ TEST(GeneratedAudio, OneOfEachSetPlaysThroughTheMixerAtItsLength) {
     // each kind of god, hero, monster and satyr set, and of the gods',
     // heroes' and monsters' voice sets.
     std::set<std::tuple<int, int, int>> seen;
-    std::vector<Request> picks;
-    for(const Request& r : distinctFiles(registeredAudio())) {
-        const bool byGroup = r.owner == Owner::family || r.owner == Owner::walkerVoice || r.owner == Owner::music;
-        const bool bySet = r.owner == Owner::godSet || r.owner == Owner::heroSet || r.owner == Owner::monsterSet ||
-                           r.owner == Owner::satyrSet;
+    std::vector<ag::Request> picks;
+    for(const ag::Request& r : ag::distinctFiles(ag::registeredAudio())) {
+        const bool byGroup = r.owner == ag::Owner::family || r.owner == ag::Owner::walkerVoice || r.owner == ag::Owner::music;
+        const bool bySet = r.owner == ag::Owner::godSet || r.owner == ag::Owner::heroSet || r.owner == ag::Owner::monsterSet ||
+                           r.owner == ag::Owner::satyrSet;
         const auto key = std::make_tuple(static_cast<int>(r.owner), byGroup ? r.group : -1, bySet ? r.set : -1);
         if(seen.insert(key).second) picks.push_back(r);
     }
     EXPECT_GT(picks.size(), 150u);
 
-    for(const Request& r : picks) {
+    for(const ag::Request& r : picks) {
         SCOPED_TRACE(r.path);
         // The build's file holds the bytes this process makes for it.
-        const Sound sound = renderRequest(r);
+        const ag::Sound sound = ag::renderRequest(r);
         const std::string bytes = generatedBytes(r.path);
-        ASSERT_EQ(bytes, encodeRequest(r, sound));
+        ASSERT_EQ(bytes, ag::encodeRequest(r, sound));
 
         const std::string path = (fs::path(GAME_AUDIO_DIR) / r.path).string();
         Mix_Chunk* const chunk = Mix_LoadWAV(path.c_str());
@@ -134,7 +134,7 @@ TEST(GeneratedAudio, OneOfEachSetPlaysThroughTheMixerAtItsLength) {
         Mix_HaltChannel(-1);
         Mix_FreeChunk(chunk);
 
-        if(r.owner == Owner::music) {
+        if(r.owner == ag::Owner::music) {
             Mix_Music* const music = Mix_LoadMUS(path.c_str());
             ASSERT_NE(music, nullptr) << Mix_GetError();
             EXPECT_EQ(Mix_PlayMusic(music, 0), 0) << Mix_GetError();
@@ -149,8 +149,8 @@ TEST(GeneratedAudio, EveryPieceOfMusicRunsOneToTwoMinutes) {
     eTestMixer mixer;
     ASSERT_TRUE(mixer.ok());
     int pieces = 0;
-    for(const Request& r : registeredAudio()) {
-        if(r.owner != Owner::music || !isMp3(r.path)) continue;
+    for(const ag::Request& r : ag::registeredAudio()) {
+        if(r.owner != ag::Owner::music || !ag::isMp3(r.path)) continue;
         const std::string path = (fs::path(GAME_AUDIO_DIR) / r.path).string();
         Mix_Music* const music = Mix_LoadMUS(path.c_str());
         ASSERT_NE(music, nullptr) << r.path << ": " << Mix_GetError();

@@ -379,8 +379,8 @@ private:
 class Tank {
 public:
     Tank(int rate, float size, float damping, int spread) {
-        static const int combs[4] = {1116, 1277, 1422, 1557};
-        static const int passes[2] = {556, 341};
+        static const int combs[6] = {1116, 1188, 1277, 1356, 1422, 1557};
+        static const int passes[4] = {556, 441, 341, 225};
         const double s = rate / 44100.0;
         const float fb = 0.70f + 0.27f * size;
         for(const int c : combs) mCombs.emplace_back(static_cast<int>((c + spread) * s * (0.6 + 0.6 * size)), fb, damping);
@@ -404,7 +404,7 @@ Stereo reverb(const Stereo& dry, int rate, float wet, float size, float damping)
     Tank left(rate, size, damping, 0);
     Tank right(rate, size, damping, 23);
     Stereo out(dry.size());
-    const float in = 0.06f;
+    const float in = 0.04f;
     for(size_t i = 0; i < dry.size(); ++i) {
         const float x = (dry.l[i] + dry.r[i]) * in;
         out.l[i] = dry.l[i] * (1 - wet * 0.5f) + left.run(x) * wet;
@@ -421,10 +421,11 @@ Stereo reverb(const Mono& dry, int rate, float wet, float size, float damping) {
 }
 
 Mono reverbMono(const Mono& dry, int rate, float wet, float size, float damping) {
-    Stereo s = reverb(dry, rate, wet, size, damping);
-    Mono m(dry.size());
-    for(size_t i = 0; i < m.size(); ++i) m[i] = 0.5f * (s.l[i] + s.r[i]);
-    return m;
+    Tank tank(rate, size, damping, 0);
+    Mono out(dry.size());
+    const float in = 0.08f;
+    for(size_t i = 0; i < dry.size(); ++i) out[i] = dry[i] * (1 - wet * 0.5f) + tank.run(dry[i] * in) * wet;
+    return out;
 }
 
 } // namespace audiogen

@@ -34,10 +34,19 @@ void wind(Mono& dst, int at, int rate, double hz, double dur, float vel, const s
         const double t = static_cast<double>(i) / rate;
         const double vib = 1.0 + vibrato * std::min(1.0, std::max(0.0, t - 0.25) / 0.3) * sine(5.0 * t);
         phase += hz * vib / rate;
+        // The harmonics by the recurrence sin(k x) = 2 cos(x) sin((k-1) x)
+        // - sin((k-2) x): one sine and one cosine a sample.
+        const float s1 = sine(phase);
+        const float c2 = 2.0f * sine(phase + 0.25);
+        float prev = 0;
+        float cur = s1;
         float s = 0;
         for(size_t h = 0; h < harmonics.size(); ++h) {
             if(hz * static_cast<double>(h + 1) > 0.45 * rate) break;
-            s += sine(phase * static_cast<double>(h + 1)) * harmonics[h];
+            s += cur * harmonics[h];
+            const float next = c2 * cur - prev;
+            prev = cur;
+            cur = next;
         }
         const float env = arEnv(t, 0.06, dur + release, release + 0.04);
         const float puff = chiff.run(rng.sym()) * breath * (puffEnv.next() + 0.15f);

@@ -257,11 +257,19 @@ void horn(Mono& dst, int at, int rate, double freq, double dur, int harmonics, f
         // Brighter as the breath builds: the upper harmonics come in over
         // the first 80 ms.
         const double open = std::min(1.0, t / 0.08);
+        // The harmonics by the recurrence sin(k x) = 2 cos(x) sin((k-1) x)
+        // - sin((k-2) x).
+        const float c2 = 2.0f * sine(phase + 0.25);
+        float prev = 0;
+        float cur = sine(phase);
         float s = 0;
         for(int h = 1; h <= harmonics; ++h) {
             if(freq * h > 0.45 * rate) break;
             const double weight = open < 1.0 ? std::pow(open, h * 0.5) : 1.0;
-            s += sine(phase * h) * static_cast<float>(weight / h);
+            s += cur * static_cast<float>(weight / h);
+            const float next = c2 * cur - prev;
+            prev = cur;
+            cur = next;
         }
         return s * arEnv(t, 0.04, dur, std::min(0.15, dur * 0.3)) * gain;
     });
