@@ -30,15 +30,15 @@ void BM_AudioGenerationOnTwoThreads(benchmark::State& state) {
 BENCHMARK(BM_AudioGenerationOnTwoThreads)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 void BM_AudioCityPiece(benchmark::State& state) {
-    const audiogen::Request r{"Audio/Music/Afigisi.mp3", audiogen::Owner::music,
-                              static_cast<int>(audiogen::MusicList::city), 0, 0, 12};
+    const audiogen::Request r{
+        "Audio/Music/Afigisi.mp3", audiogen::Owner::music, static_cast<int>(audiogen::MusicList::city), 0, 0, 12};
     for(auto _ : state) benchmark::DoNotOptimize(audiogen::fileBytes(r));
 }
 BENCHMARK(BM_AudioCityPiece)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_AudioSpokenLine(benchmark::State& state) {
-    const audiogen::Request r{"Audio/Voice/Walker/stn_i_1.mp3", audiogen::Owner::walkerVoice,
-                              static_cast<int>(eWalkerVoice::stn), 0, 7, 11};
+    const audiogen::Request r{
+        "Audio/Voice/Walker/stn_i_1.mp3", audiogen::Owner::walkerVoice, static_cast<int>(eWalkerVoice::stn), 0, 7, 11};
     for(auto _ : state) benchmark::DoNotOptimize(audiogen::fileBytes(r));
 }
 BENCHMARK(BM_AudioSpokenLine)->Unit(benchmark::kMillisecond);

@@ -109,9 +109,10 @@ TEST(GeneratedAudio, OneOfEachSetPlaysThroughTheMixerAtItsLength) {
     std::set<std::tuple<int, int, int>> seen;
     std::vector<ag::Request> picks;
     for(const ag::Request& r : ag::distinctFiles(ag::registeredAudio())) {
-        const bool byGroup = r.owner == ag::Owner::family || r.owner == ag::Owner::walkerVoice || r.owner == ag::Owner::music;
-        const bool bySet = r.owner == ag::Owner::godSet || r.owner == ag::Owner::heroSet || r.owner == ag::Owner::monsterSet ||
-                           r.owner == ag::Owner::satyrSet;
+        const bool byGroup =
+            r.owner == ag::Owner::family || r.owner == ag::Owner::walkerVoice || r.owner == ag::Owner::music;
+        const bool bySet = r.owner == ag::Owner::godSet || r.owner == ag::Owner::heroSet ||
+                           r.owner == ag::Owner::monsterSet || r.owner == ag::Owner::satyrSet;
         const auto key = std::make_tuple(static_cast<int>(r.owner), byGroup ? r.group : -1, bySet ? r.set : -1);
         if(seen.insert(key).second) picks.push_back(r);
     }
@@ -127,8 +128,8 @@ TEST(GeneratedAudio, OneOfEachSetPlaysThroughTheMixerAtItsLength) {
         const std::string path = (fs::path(GAME_AUDIO_DIR) / r.path).string();
         Mix_Chunk* const chunk = Mix_LoadWAV(path.c_str());
         ASSERT_NE(chunk, nullptr) << Mix_GetError();
-        const uint64_t expected = static_cast<uint64_t>(sound.frames()) * static_cast<uint64_t>(rate) /
-                                  static_cast<uint64_t>(sound.rate);
+        const uint64_t expected =
+            static_cast<uint64_t>(sound.frames()) * static_cast<uint64_t>(rate) / static_cast<uint64_t>(sound.rate);
         EXPECT_EQ(chunk->alen / static_cast<Uint32>(frameBytes), expected);
         EXPECT_GE(Mix_PlayChannel(-1, chunk, 0), 0) << Mix_GetError();
         Mix_HaltChannel(-1);

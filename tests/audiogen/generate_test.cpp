@@ -134,7 +134,8 @@ TEST(AudioGenerate, TheCacheGivesBackARunAndItsKeyFollowsTheNamesAndTheSources) 
     generateAudio(requests, 2, made.string());
     storeAudioInCache(cache.string(), key, requests, made.string());
     ASSERT_TRUE(restoreAudioFromCache(cache.string(), key, requests, back.string()));
-    for(const Request& r : distinctFiles(requests)) EXPECT_EQ(wholeFile(back / r.path), wholeFile(made / r.path)) << r.path;
+    for(const Request& r : distinctFiles(requests))
+        EXPECT_EQ(wholeFile(back / r.path), wholeFile(made / r.path)) << r.path;
 }
 
 TEST(AudioEncode, WaveHeadersTellTheFormatAndTheFrames) {
@@ -147,8 +148,8 @@ TEST(AudioEncode, WaveHeadersTellTheFormatAndTheFrames) {
     EXPECT_EQ(pcm.substr(0, 4), "RIFF");
     EXPECT_EQ(le32(pcm, 4), pcm.size() - 8);
     EXPECT_EQ(pcm.substr(8, 8), "WAVEfmt ");
-    EXPECT_EQ(le16(pcm, 20), 1);  // PCM
-    EXPECT_EQ(le16(pcm, 22), 2);  // channels
+    EXPECT_EQ(le16(pcm, 20), 1); // PCM
+    EXPECT_EQ(le16(pcm, 22), 2); // channels
     EXPECT_EQ(le32(pcm, 24), 22050u);
     EXPECT_EQ(le32(pcm, 28), 22050u * 4);
     EXPECT_EQ(le16(pcm, 32), 4);  // bytes a frame
@@ -176,7 +177,7 @@ TEST(AudioEncode, WaveHeadersTellTheFormatAndTheFrames) {
     EXPECT_EQ(static_cast<uint8_t>(mu[58]), 0xFF); // silence
     EXPECT_EQ(static_cast<uint8_t>(mu[59]), 0x80); // loudest positive
     EXPECT_EQ(static_cast<uint8_t>(mu[60]), 0x00); // loudest negative
-    EXPECT_EQ(mu.size() % 2, 0u); // the odd data chunk is padded
+    EXPECT_EQ(mu.size() % 2, 0u);                  // the odd data chunk is padded
 }
 
 TEST(AudioEncode, Mp3StreamsBeginWithAnInfoFrameOfTheEncoder) {
@@ -268,7 +269,8 @@ int voicePeriod(const Mono& m, int rate) {
     }
     const double best = *std::max_element(score.begin(), score.end());
     for(size_t k = 1; k + 1 < score.size(); ++k) {
-        if(score[k] >= 0.85 * best && score[k] >= score[k - 1] && score[k] >= score[k + 1]) return first + static_cast<int>(k);
+        if(score[k] >= 0.85 * best && score[k] >= score[k - 1] && score[k] >= score[k + 1])
+            return first + static_cast<int>(k);
     }
     return first;
 }
@@ -282,9 +284,12 @@ Mono rendered(const Request& r) {
 } // namespace
 
 TEST(AudioDesign, GodsSoundLouderThanMortalsAndEveryVoiceHasItsPitch) {
-    const Mono god = rendered({"Audio/Wavs/G_ares_atk1.wav", Owner::godSet, 2, static_cast<int>(eGodSound::attack), 0, 4});
-    const Mono hero = rendered({"Audio/Wavs/H_achilles_atk1.wav", Owner::heroSet, 0, static_cast<int>(HeroSet::attack), 0, 2});
-    const Mono click = rendered({"Audio/Wavs/button.wav", Owner::family, static_cast<int>(eSoundFamily::button), 0, 0, 1});
+    const Mono god =
+        rendered({"Audio/Wavs/G_ares_atk1.wav", Owner::godSet, 2, static_cast<int>(eGodSound::attack), 0, 4});
+    const Mono hero =
+        rendered({"Audio/Wavs/H_achilles_atk1.wav", Owner::heroSet, 0, static_cast<int>(HeroSet::attack), 0, 2});
+    const Mono click =
+        rendered({"Audio/Wavs/button.wav", Owner::family, static_cast<int>(eSoundFamily::button), 0, 0, 1});
     EXPECT_NEAR(peak(god), kLevelGod, 0.01f);
     EXPECT_NEAR(peak(hero), kLevelHeavy, 0.01f);
     EXPECT_GT(peak(god), peak(hero));

@@ -104,15 +104,15 @@ void placeFile(const fs::path& source, const fs::path& path) {
 
 void hashSources(Fnv1a& h, const std::vector<std::string>& sources) {
     std::vector<fs::path> tool(sources.begin(), sources.end());
-    std::sort(tool.begin(), tool.end(), [](const fs::path& a, const fs::path& b) { return a.filename() < b.filename(); });
+    std::sort(tool.begin(), tool.end(),
+              [](const fs::path& a, const fs::path& b) { return a.filename() < b.filename(); });
     for(const auto& p : tool) {
         const std::string content = readWhole(p);
         h.add(p.filename().string()).add(static_cast<int64_t>(content.size())).add(content);
     }
 }
 
-void storeFileSet(const std::string& cacheDir, const std::string& key, const std::vector<CachedFile>& files,
-                  int keep) {
+void storeFileSet(const std::string& cacheDir, const std::string& key, const std::vector<CachedFile>& files, int keep) {
     const fs::path root(cacheDir);
     const fs::path final = root / key;
     std::error_code ec;
@@ -144,7 +144,8 @@ void storeFileSet(const std::string& cacheDir, const std::string& key, const std
         }
     }
     std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    for(size_t i = static_cast<size_t>(std::max(keep, 1)); i < entries.size(); ++i) fs::remove_all(entries[i].second, ec);
+    for(size_t i = static_cast<size_t>(std::max(keep, 1)); i < entries.size(); ++i)
+        fs::remove_all(entries[i].second, ec);
 }
 
 bool restoreFileSet(const std::string& cacheDir, const std::string& key,

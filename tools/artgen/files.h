@@ -43,8 +43,7 @@ struct CachedFile {
 // temporary name and renamed whole, so an entry is complete or absent. An
 // entry already there is kept. The least recently used entries beyond `keep`
 // are removed.
-void storeFileSet(const std::string& cacheDir, const std::string& key, const std::vector<CachedFile>& files,
-                  int keep);
+void storeFileSet(const std::string& cacheDir, const std::string& key, const std::vector<CachedFile>& files, int keep);
 // Puts each file of the entry at target(name) with placeFile (a file that
 // already holds its bytes is not touched); false, placing nothing, when the
 // entry is missing or incomplete.

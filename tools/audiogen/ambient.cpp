@@ -11,8 +11,9 @@ namespace audiogen {
 
 namespace {
 
-
-bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+bool startsWith(const std::string& s, const char* prefix) {
+    return s.rfind(prefix, 0) == 0;
+}
 
 void finishScene(Mono& m, float level, double in = 0.05, double out = 0.3) {
     dcBlock(m, kRate);
@@ -21,7 +22,9 @@ void finishScene(Mono& m, float level, double in = 0.05, double out = 0.3) {
 }
 
 // A little room around a scene.
-void room(Mono& m, float wet) { m = reverbMono(m, kRate, wet, 0.35f, 0.5f); }
+void room(Mono& m, float wet) {
+    m = reverbMono(m, kRate, wet, 0.35f, 0.5f);
+}
 
 const std::vector<Mode>& snipModes() {
     static const std::vector<Mode> m{{1.0f, 1.0f, 0.025f}, {2.3f, 0.6f, 0.02f}, {3.9f, 0.4f, 0.012f}};
@@ -29,8 +32,8 @@ const std::vector<Mode>& snipModes() {
 }
 
 const std::vector<Mode>& coinModes() {
-    static const std::vector<Mode> m{{1.0f, 1.0f, 0.22f}, {1.52f, 0.6f, 0.18f}, {2.33f, 0.4f, 0.12f},
-                                     {3.1f, 0.25f, 0.08f}};
+    static const std::vector<Mode> m{
+        {1.0f, 1.0f, 0.22f}, {1.52f, 0.6f, 0.18f}, {2.33f, 0.4f, 0.12f}, {3.1f, 0.25f, 0.08f}};
     return m;
 }
 
@@ -49,7 +52,8 @@ Mono windGust(Rng& rng, double dur) {
     for(size_t i = 0; i < m.size(); ++i) {
         const double t = static_cast<double>(i) / kRate;
         const double x = t / dur;
-        const double s = x < peakAt ? std::sin(M_PI / 2 * x / peakAt) : std::cos(M_PI / 2 * (x - peakAt) / (1 - peakAt));
+        const double s =
+            x < peakAt ? std::sin(M_PI / 2 * x / peakAt) : std::cos(M_PI / 2 * (x - peakAt) / (1 - peakAt));
         const double swell = s * s * (0.8 + 0.2 * sine(wobble * t));
         if(i % 32 == 0) band.tune(f0 * (0.7 + 1.6 * swell), 1.4, kRate);
         m[i] = band.band(pink.next(rng)) * static_cast<float>(0.15 + 0.85 * swell);
@@ -135,11 +139,7 @@ void taps(Mono& m, double from, int count, double spacing, double base, const st
 }
 
 void speaker(Mono& m, double from, double dur, float f0, float gain, Rng& rng) {
-    VoiceSpec v;
-    v.f0 = f0;
-    v.rate = 3.2f;
-    v.range = 4.5f;
-    v.bright = 0.4f;
+    VoiceSpec v{.f0 = f0, .rate = 3.2f, .range = 4.5f, .bright = 0.4f};
     Mono s = murmur(v, dur, kRate, rng);
     normalize(s, 1.0f);
     mixInto(m, s, at(from), gain);
@@ -196,23 +196,20 @@ Mono cheer(Rng& rng, double dur, int voices) {
         v.formants = woman ? 1.16f : 1.0f;
         v.breath = 0.25f;
         v.bright = 0.5f;
-        Call c;
-        c.seconds = rng.range(0.8f, static_cast<float>(dur) - 0.3f);
-        c.from = Vowel::a;
-        c.to = Vowel::e;
-        c.glide[0] = 0;
-        c.glide[1] = rng.range(2.0f, 5.0f);
-        c.glide[2] = -2;
-        c.attack = 0.08;
-        c.release = 0.4;
+        const Call c{rng.range(0.8f, static_cast<float>(dur) - 0.3f),
+                     Vowel::a,
+                     Vowel::e,
+                     {0, rng.range(2.0f, 5.0f), -2},
+                     0.08,
+                     0.4};
         Mono s = call(v, c, kRate, rng);
         normalize(s, 1.0f);
         mixInto(m, s, at(rng.range(0.0f, 0.35f)), 1.0f / std::sqrt(static_cast<float>(voices)));
     }
     // Clapping hands.
     for(int k = 0; k < static_cast<int>(dur * 30); ++k) {
-        noiseBurst(m, at(rng.range(0.1f, static_cast<float>(dur) - 0.2f)), kRate, rng.range(1200, 2200), 0.9, 0.012, 0.0005,
-                   0.25f, rng);
+        noiseBurst(m, at(rng.range(0.1f, static_cast<float>(dur) - 0.2f)), kRate, rng.range(1200, 2200), 0.9, 0.012,
+                   0.0005, 0.25f, rng);
     }
     return m;
 }
@@ -226,15 +223,7 @@ Mono laughter(Rng& rng, double dur) {
         v.breath = 0.35f;
         double t = rng.range(0.1f, 0.8f);
         for(int k = rng.pick(3, 5); k > 0; --k) {
-            Call c;
-            c.seconds = 0.1;
-            c.from = Vowel::a;
-            c.to = Vowel::a;
-            c.glide[0] = 2;
-            c.glide[1] = 0;
-            c.glide[2] = -2;
-            c.attack = 0.01;
-            c.release = 0.05;
+            const Call c{0.1, Vowel::a, Vowel::a, {2, 0, -2}, 0.01, 0.05};
             Mono s = call(v, c, kRate, rng);
             normalize(s, 1.0f);
             mixInto(m, s, at(t), 0.5f);
@@ -268,7 +257,8 @@ Mono birds(const std::string& stem, Rng& rng) {
     if(startsWith(stem, "finch")) pitch = 3800;
     if(startsWith(stem, "sparrow")) pitch = 4300;
     birdPhrase(m, at(0.15), kRate, pitch, rng.pick(4, 7), 0.8f, rng);
-    if(rng.chance(0.6f)) birdPhrase(m, at(rng.range(1.0f, 1.3f)), kRate, pitch * rng.range(0.9f, 1.1f), rng.pick(2, 4), 0.5f, rng);
+    if(rng.chance(0.6f))
+        birdPhrase(m, at(rng.range(1.0f, 1.3f)), kRate, pitch * rng.range(0.9f, 1.1f), rng.pick(2, 4), 0.5f, rng);
     room(m, 0.3f);
     return m;
 }
@@ -278,8 +268,8 @@ Mono stones(Rng& rng, double dur) {
     rumbleNoise(m, 0, kRate, dur, 110, 0.7f, rng);
     double t = 0.1;
     for(int k = 0; k < 30 && t < dur - 0.2; ++k) {
-        strike(m, at(t), kRate, rng.range(280, 900), stoneModes(), rng.range(0.2f, 0.7f) * static_cast<float>(1.0 - t / dur),
-               0.8f, rng);
+        strike(m, at(t), kRate, rng.range(280, 900), stoneModes(),
+               rng.range(0.2f, 0.7f) * static_cast<float>(1.0 - t / dur), 0.8f, rng);
         t += rng.range(0.02f, 0.12f);
     }
     return m;
@@ -352,7 +342,8 @@ bool layerTwo(eSoundFamily f, const std::string& stem, Mono& out, Rng& rng) {
         Mono b = animalCall("goat", 0, rng);
         normalize(b, 0.7f);
         mixInto(m, b, at(0.2));
-        for(int k = 0; k < 4; ++k) strike(m, at(0.9 + 0.2 * k), kRate, rng.range(1700, 1900), bellModes(), 0.2f, 0.5f, rng);
+        for(int k = 0; k < 4; ++k)
+            strike(m, at(0.9 + 0.2 * k), kRate, rng.range(1700, 1900), bellModes(), 0.2f, 0.5f, rng);
         water(m, at(1.5), kRate, 0.5, 0.6, 10, 0.3f, rng);
         break;
     }
@@ -383,9 +374,7 @@ bool layerTwo(eSoundFamily f, const std::string& stem, Mono& out, Rng& rng) {
         for(int k = 0; k < 4; ++k) scrape(m, at(0.1 + 0.45 * k), kRate, 0.42, k % 2 ? 1150 : 1400, 0.7f, rng);
         creak(m, at(1.8), kRate, 0.2f, rng);
         break;
-    case F::marble:
-        taps(m, 0.15, 6, 0.32, 1900, chiselModes(), 0.6f, 0.95f, rng);
-        break;
+    case F::marble: taps(m, 0.15, 6, 0.32, 1900, chiselModes(), 0.6f, 0.95f, rng); break;
     case F::mint:
         coins(m, 0.1, 8, 0.09, 0.5f, rng);
         thud(m, at(1.3), kRate, 110, 0.2, 0.6f, rng);
@@ -409,7 +398,8 @@ bool layerTwo(eSoundFamily f, const std::string& stem, Mono& out, Rng& rng) {
         } else if(stem == "drop_wood") {
             double t = 0.2;
             for(int k = 0; k < 6; ++k) {
-                strike(m, at(t), kRate, rng.range(230, 460), woodModes(), 0.8f * static_cast<float>(1.0 - k * 0.12), 0.8f, rng);
+                strike(m, at(t), kRate, rng.range(230, 460), woodModes(), 0.8f * static_cast<float>(1.0 - k * 0.12),
+                       0.8f, rng);
                 t += rng.range(0.05f, 0.16f);
             }
         } else if(startsWith(stem, "storage_cart")) {

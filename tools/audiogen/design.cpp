@@ -74,13 +74,7 @@ namespace {
 
 // f0, syllables per second, formant scale, pitch range, breath, brightness.
 VoiceSpec spec(float f0, float rate, float formants, float range, float breath = 0.08f, float bright = 0.45f) {
-    VoiceSpec v;
-    v.f0 = f0;
-    v.rate = rate;
-    v.formants = formants;
-    v.range = range;
-    v.breath = breath;
-    v.bright = bright;
+    VoiceSpec v{.f0 = f0, .formants = formants, .rate = rate, .range = range, .breath = breath, .bright = bright};
     return v;
 }
 
@@ -154,13 +148,13 @@ VoiceSpec godVoice(int god) {
     // Aphrodite, Apollo, Ares, Artemis, Athena, Atlas, Demeter, Dionysus,
     // Hades, Hephaestus, Hera, Hermes, Koralith, Tesk.
     static const VoiceSpec gods[14] = {
-        spec(220, 3.2f, kWoman, 4.0f, 0.1f, 0.6f),  spec(135, 3.4f, kMan, 3.5f, 0.06f, 0.7f),
-        spec(88, 3.6f, 0.92f, 3.0f, 0.12f, 0.5f),   spec(232, 3.6f, kWoman, 3.5f, 0.08f, 0.65f),
-        spec(200, 3.0f, kWoman, 3.0f, 0.06f, 0.6f), spec(62, 2.4f, 0.85f, 2.0f, 0.12f, 0.4f),
-        spec(190, 2.8f, kWoman, 3.0f, 0.1f, 0.5f),  spec(122, 3.8f, kMan, 5.0f, 0.1f, 0.55f),
-        spec(70, 2.6f, 0.88f, 2.4f, 0.16f, 0.35f),  spec(84, 3.2f, 0.93f, 2.6f, 0.14f, 0.45f),
+        spec(220, 3.2f, kWoman, 4.0f, 0.1f, 0.6f),   spec(135, 3.4f, kMan, 3.5f, 0.06f, 0.7f),
+        spec(88, 3.6f, 0.92f, 3.0f, 0.12f, 0.5f),    spec(232, 3.6f, kWoman, 3.5f, 0.08f, 0.65f),
+        spec(200, 3.0f, kWoman, 3.0f, 0.06f, 0.6f),  spec(62, 2.4f, 0.85f, 2.0f, 0.12f, 0.4f),
+        spec(190, 2.8f, kWoman, 3.0f, 0.1f, 0.5f),   spec(122, 3.8f, kMan, 5.0f, 0.1f, 0.55f),
+        spec(70, 2.6f, 0.88f, 2.4f, 0.16f, 0.35f),   spec(84, 3.2f, 0.93f, 2.6f, 0.14f, 0.45f),
         spec(205, 2.9f, kWoman, 3.2f, 0.06f, 0.55f), spec(150, 4.6f, kMan, 4.5f, 0.06f, 0.7f),
-        spec(100, 3.0f, 0.95f, 2.8f, 0.1f, 0.5f),   spec(95, 2.7f, 0.94f, 3.0f, 0.08f, 0.55f),
+        spec(100, 3.0f, 0.95f, 2.8f, 0.1f, 0.5f),    spec(95, 2.7f, 0.94f, 3.0f, 0.08f, 0.55f),
     };
     return gods[std::clamp(god, 0, 13)];
 }
@@ -169,187 +163,97 @@ VoiceSpec heroVoice(int hero) {
     // Achilles, Atalanta, Bellerophon, Hercules, Jason, Odysseus, Perseus,
     // Theseus.
     static const VoiceSpec heroes[8] = {
-        spec(118, 4.2f, kMan, 4.0f, 0.06f, 0.65f),  spec(224, 4.4f, kWoman, 4.0f, 0.06f, 0.65f),
-        spec(128, 4.0f, kMan, 3.6f, 0.06f, 0.6f),   spec(92, 3.6f, 0.93f, 3.4f, 0.08f, 0.6f),
-        spec(124, 4.0f, kMan, 3.8f, 0.06f, 0.6f),   spec(110, 3.4f, kMan, 3.2f, 0.06f, 0.55f),
-        spec(132, 4.2f, kMan, 3.8f, 0.06f, 0.65f),  spec(116, 4.0f, kMan, 3.6f, 0.06f, 0.6f),
+        spec(118, 4.2f, kMan, 4.0f, 0.06f, 0.65f), spec(224, 4.4f, kWoman, 4.0f, 0.06f, 0.65f),
+        spec(128, 4.0f, kMan, 3.6f, 0.06f, 0.6f),  spec(92, 3.6f, 0.93f, 3.4f, 0.08f, 0.6f),
+        spec(124, 4.0f, kMan, 3.8f, 0.06f, 0.6f),  spec(110, 3.4f, kMan, 3.2f, 0.06f, 0.55f),
+        spec(132, 4.2f, kMan, 3.8f, 0.06f, 0.65f), spec(116, 4.0f, kMan, 3.6f, 0.06f, 0.6f),
     };
     return heroes[std::clamp(hero, 0, 7)];
 }
 
-Mono grunt(const VoiceSpec& v, Rng& rng) {
+namespace {
+
+// A cry of a voice: at least this breathy, this rough and bright, with this
+// vibrato, lasting between shortest and longest, its vowel and its pitch
+// moving as given.
+struct Cry {
+    float breath, rough, bright, vibrato;
+    float shortest, longest;
+    Vowel from, to;
+    float glide[3];
+    double attack, release;
+};
+
+Mono cry(const VoiceSpec& v, const Cry& k, Rng& rng) {
     VoiceSpec s = v;
-    s.breath = std::max(v.breath, 0.22f);
-    s.rough = 0.3f;
-    s.bright = 0.5f;
-    Call c;
-    c.seconds = rng.range(0.17f, 0.28f);
-    c.from = Vowel::a;
-    c.to = Vowel::schwa;
-    c.glide[0] = 3;
-    c.glide[1] = 1;
-    c.glide[2] = -3;
-    c.attack = 0.012;
-    c.release = 0.08;
+    s.breath = std::max(v.breath, k.breath);
+    s.rough = k.rough;
+    s.bright = k.bright;
+    s.vibrato = k.vibrato;
+    const Call c{rng.range(k.shortest, k.longest), k.from, k.to, {k.glide[0], k.glide[1], k.glide[2]}, k.attack,
+                 k.release};
     return call(s, c, kEffectRate, rng);
+}
+
+} // namespace
+
+Mono grunt(const VoiceSpec& v, Rng& rng) {
+    return cry(v, {0.22f, 0.3f, 0.5f, 0.0f, 0.17f, 0.28f, Vowel::a, Vowel::schwa, {3, 1, -3}, 0.012, 0.08}, rng);
 }
 
 Mono groan(const VoiceSpec& v, Rng& rng) {
-    VoiceSpec s = v;
-    s.breath = std::max(v.breath, 0.3f);
-    s.rough = 0.45f;
-    s.bright = 0.4f;
-    s.vibrato = 0.25f;
-    Call c;
-    c.seconds = rng.range(0.7f, 1.05f);
-    c.from = Vowel::a;
-    c.to = Vowel::u;
-    c.glide[0] = 4;
-    c.glide[1] = 1;
-    c.glide[2] = -7;
-    c.attack = 0.03;
-    c.release = 0.35;
-    return call(s, c, kEffectRate, rng);
+    return cry(v, {0.3f, 0.45f, 0.4f, 0.25f, 0.7f, 1.05f, Vowel::a, Vowel::u, {4, 1, -7}, 0.03, 0.35}, rng);
 }
 
 Mono shout(const VoiceSpec& v, Rng& rng) {
-    VoiceSpec s = v;
-    s.breath = std::max(v.breath, 0.15f);
-    s.rough = 0.2f;
-    s.bright = 0.6f;
-    Call c;
-    c.seconds = rng.range(0.32f, 0.45f);
-    c.from = Vowel::a;
-    c.to = Vowel::e;
-    c.glide[0] = 0;
-    c.glide[1] = 4;
-    c.glide[2] = 2;
-    c.attack = 0.02;
-    c.release = 0.12;
-    return call(s, c, kEffectRate, rng);
+    return cry(v, {0.15f, 0.2f, 0.6f, 0.0f, 0.32f, 0.45f, Vowel::a, Vowel::e, {0, 4, 2}, 0.02, 0.12}, rng);
 }
 
 Mono animalCall(const std::string& animal, int kind, Rng& rng) {
-    VoiceSpec v;
-    Call c;
     const bool hurt = kind == 1;
     const bool dying = kind == 2;
     const bool attacking = kind == 3;
+    VoiceSpec v;
+    Call c;
     if(animal == "sheep" || animal == "goat") {
+        // A bleat, the goat's higher and quicker in its tremble.
         const bool goat = animal == "goat";
-        v.f0 = (goat ? 420.0f : 290.0f) * rng.range(0.9f, 1.1f);
-        v.formants = goat ? 1.35f : 1.25f;
-        v.vibrato = goat ? 1.3f : 0.9f;
-        v.vibratoHz = goat ? 11.0f : 8.0f;
-        v.rough = goat ? 0.55f : 0.35f;
-        v.breath = 0.12f;
-        v.bright = 0.45f;
-        c.seconds = rng.range(0.55f, 0.8f) * (dying ? 1.4f : hurt ? 0.6f : 1.0f);
-        c.from = Vowel::e;
-        c.to = Vowel::a;
-        c.glide[0] = hurt ? 3.0f : 0.0f;
-        c.glide[1] = 1;
-        c.glide[2] = dying ? -7.0f : -1.5f;
+        v = {.f0 = (goat ? 420.0f : 290.0f) * rng.range(0.9f, 1.1f), .formants = goat ? 1.35f : 1.25f,
+             .breath = 0.12f, .bright = 0.45f, .vibrato = goat ? 1.3f : 0.9f, .vibratoHz = goat ? 11.0f : 8.0f,
+             .rough = goat ? 0.55f : 0.35f};
+        c = {rng.range(0.55f, 0.8f) * (dying ? 1.4f : hurt ? 0.6f : 1.0f), Vowel::e, Vowel::a,
+             {hurt ? 3.0f : 0.0f, 1, dying ? -7.0f : -1.5f}};
     } else if(animal == "cattle") {
-        v.f0 = rng.range(100, 128);
-        v.formants = 0.72f;
-        v.breath = 0.16f;
-        v.rough = 0.25f;
-        v.bright = 0.35f;
-        c.seconds = rng.range(1.1f, 1.5f) * (hurt ? 0.5f : dying ? 1.3f : 1.0f);
-        c.from = Vowel::u;
-        c.to = Vowel::a;
-        c.glide[0] = attacking ? 2.0f : 0.0f;
-        c.glide[1] = 2.5f;
-        c.glide[2] = dying ? -8.0f : -2.0f;
-        c.attack = 0.12;
-        c.release = 0.35;
+        v = {.f0 = rng.range(100, 128), .formants = 0.72f, .breath = 0.16f, .bright = 0.35f, .rough = 0.25f};
+        c = {rng.range(1.1f, 1.5f) * (hurt ? 0.5f : dying ? 1.3f : 1.0f), Vowel::u, Vowel::a,
+             {attacking ? 2.0f : 0.0f, 2.5f, dying ? -8.0f : -2.0f}, 0.12, 0.35};
     } else if(animal == "boar") {
-        v.f0 = dying || hurt ? rng.range(520, 640) : rng.range(85, 110);
-        v.formants = dying || hurt ? 1.2f : 0.8f;
-        v.rough = 0.85f;
-        v.breath = 0.45f;
-        v.bright = 0.4f;
-        c.seconds = dying ? 0.8 : hurt ? 0.3 : rng.range(0.12f, 0.2f);
-        c.from = Vowel::o;
-        c.to = dying || hurt ? Vowel::i : Vowel::u;
-        c.glide[0] = 0;
-        c.glide[1] = dying || hurt ? 3.0f : 1.0f;
-        c.glide[2] = dying ? -9.0f : -2.0f;
-        c.attack = 0.015;
-        c.release = 0.06;
+        // Grunts; a squeal when hurt.
+        const bool squeal = dying || hurt;
+        v = {.f0 = squeal ? rng.range(520, 640) : rng.range(85, 110), .formants = squeal ? 1.2f : 0.8f,
+             .breath = 0.45f, .bright = 0.4f, .rough = 0.85f};
+        c = {dying ? 0.8 : hurt ? 0.3 : rng.range(0.12f, 0.2f), Vowel::o, squeal ? Vowel::i : Vowel::u,
+             {0, squeal ? 3.0f : 1.0f, dying ? -9.0f : -2.0f}, 0.015, 0.06};
+    } else if(animal == "wolf" && attacking) {
+        v = {.f0 = rng.range(65, 80), .formants = 0.9f, .breath = 0.55f, .rough = 1.0f}; // a snarl
+        c = {rng.range(0.5f, 0.7f), Vowel::a, Vowel::o, {-2, 2, 0}};
+    } else if(animal == "wolf" && (hurt || dying)) {
+        v = {.f0 = rng.range(650, 760), .formants = 1.2f, .breath = 0.15f, .rough = 0.2f}; // a yelp
+        c = {dying ? 0.9 : 0.22, Vowel::i, Vowel::u, {3, 0, dying ? -12.0f : -5.0f}};
     } else if(animal == "wolf") {
-        if(attacking) {
-            // A snarl.
-            v.f0 = rng.range(65, 80);
-            v.formants = 0.9f;
-            v.rough = 1.0f;
-            v.breath = 0.55f;
-            c.seconds = rng.range(0.5f, 0.7f);
-            c.from = Vowel::a;
-            c.to = Vowel::o;
-            c.glide[0] = -2;
-            c.glide[1] = 2;
-            c.glide[2] = 0;
-        } else if(hurt || dying) {
-            // A yelp.
-            v.f0 = rng.range(650, 760);
-            v.formants = 1.2f;
-            v.rough = 0.2f;
-            v.breath = 0.15f;
-            c.seconds = dying ? 0.9 : 0.22;
-            c.from = Vowel::i;
-            c.to = Vowel::u;
-            c.glide[0] = 3;
-            c.glide[1] = 0;
-            c.glide[2] = dying ? -12.0f : -5.0f;
-        } else {
-            // A howl.
-            v.f0 = rng.range(380, 450);
-            v.formants = 1.05f;
-            v.vibrato = 0.25f;
-            v.vibratoHz = 5.0f;
-            v.breath = 0.08f;
-            v.bright = 0.4f;
-            c.seconds = rng.range(1.6f, 2.0f);
-            c.from = Vowel::u;
-            c.to = Vowel::u;
-            c.glide[0] = -5;
-            c.glide[1] = 2;
-            c.glide[2] = -4;
-            c.attack = 0.25;
-            c.release = 0.5;
-        }
+        // A howl.
+        v = {.f0 = rng.range(380, 450), .formants = 1.05f, .breath = 0.08f, .bright = 0.4f, .vibrato = 0.25f,
+             .vibratoHz = 5.0f};
+        c = {rng.range(1.6f, 2.0f), Vowel::u, Vowel::u, {-5, 2, -4}, 0.25, 0.5};
     } else if(animal == "deer") {
-        v.f0 = rng.range(520, 640);
-        v.formants = 1.3f;
-        v.rough = 0.3f;
-        v.breath = 0.2f;
-        v.bright = 0.4f;
-        c.seconds = dying ? 0.9 : rng.range(0.22f, 0.34f);
-        c.from = Vowel::a;
-        c.to = Vowel::e;
-        c.glide[0] = 2;
-        c.glide[1] = 0;
-        c.glide[2] = dying ? -9.0f : -4.0f;
-        c.attack = 0.015;
-        c.release = 0.1;
-    } else { // horse
-        v.f0 = rng.range(520, 620);
-        v.formants = 1.1f;
-        v.vibrato = 1.6f;
-        v.vibratoHz = 13.0f;
-        v.rough = 0.45f;
-        v.breath = 0.2f;
-        v.bright = 0.45f;
-        c.seconds = (hurt ? 0.45f : 1.1f) * rng.range(0.9f, 1.1f);
-        c.from = Vowel::i;
-        c.to = Vowel::a;
-        c.glide[0] = 2;
-        c.glide[1] = 0;
-        c.glide[2] = dying ? -14.0f : -9.0f;
-        c.attack = 0.04;
-        c.release = 0.3;
+        v = {.f0 = rng.range(520, 640), .formants = 1.3f, .breath = 0.2f, .bright = 0.4f, .rough = 0.3f};
+        c = {dying ? 0.9 : rng.range(0.22f, 0.34f), Vowel::a, Vowel::e, {2, 0, dying ? -9.0f : -4.0f}, 0.015, 0.1};
+    } else {
+        // A horse's neigh: a high, trembling fall.
+        v = {.f0 = rng.range(520, 620), .formants = 1.1f, .breath = 0.2f, .bright = 0.45f, .vibrato = 1.6f,
+             .vibratoHz = 13.0f, .rough = 0.45f};
+        c = {(hurt ? 0.45f : 1.1f) * rng.range(0.9f, 1.1f), Vowel::i, Vowel::a, {2, 0, dying ? -14.0f : -9.0f}, 0.04,
+             0.3};
     }
     return call(v, c, kEffectRate, rng);
 }

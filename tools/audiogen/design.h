@@ -39,8 +39,12 @@ inline constexpr float kLevelMusic = 0.72f;
 inline constexpr int kRate = kEffectRate;
 
 // A silent clip of seconds, and a time in samples, at the effects' rate.
-inline Mono clip(double seconds) { return Mono(static_cast<size_t>(samples(seconds, kEffectRate))); }
-inline int at(double seconds) { return samples(seconds, kEffectRate); }
+inline Mono clip(double seconds) {
+    return Mono(static_cast<size_t>(samples(seconds, kEffectRate)));
+}
+inline int at(double seconds) {
+    return samples(seconds, kEffectRate);
+}
 
 // Adds s, scaled to peak at level, into m from t seconds.
 void addNormalized(Mono& m, Mono s, double t, float level);

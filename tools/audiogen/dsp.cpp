@@ -10,7 +10,8 @@ namespace {
 struct SineTable {
     std::array<float, kSineSize + 1> v;
     SineTable() {
-        for(int i = 0; i <= kSineSize; ++i) v[static_cast<size_t>(i)] = static_cast<float>(std::sin(kTau * i / kSineSize));
+        for(int i = 0; i <= kSineSize; ++i)
+            v[static_cast<size_t>(i)] = static_cast<float>(std::sin(kTau * i / kSineSize));
     }
 };
 
@@ -34,7 +35,9 @@ float BrownNoise::next(Rng& rng) {
 }
 
 namespace {
-double clampF(double f, int rate) { return std::clamp(f, 5.0, 0.45 * rate); }
+double clampF(double f, int rate) {
+    return std::clamp(f, 5.0, 0.45 * rate);
+}
 } // namespace
 
 Biquad Biquad::make(double b0, double b1, double b2, double a0, double a1, double a2) {
@@ -112,7 +115,9 @@ float peak(const Mono& m) {
     return p;
 }
 
-float peak(const Stereo& s) { return std::max(peak(s.l), peak(s.r)); }
+float peak(const Stereo& s) {
+    return std::max(peak(s.l), peak(s.r));
+}
 
 void normalize(Mono& m, float target) {
     const float p = peak(m);
@@ -204,8 +209,8 @@ void highpass(Mono& m, double f, int rate, double q) {
     for(float& x : m) x = b.run(x);
 }
 
-void strike(Mono& dst, int at, int rate, double base, const std::vector<Mode>& modes, float gain,
-            float hardness, Rng& rng) {
+void strike(Mono& dst, int at, int rate, double base, const std::vector<Mode>& modes, float gain, float hardness,
+            Rng& rng) {
     // The attack softens with the hardness of the striker; a hard one adds a
     // short click of noise.
     const double attack = 0.0004 + (1.0 - hardness) * 0.004;
@@ -242,14 +247,14 @@ void strike(Mono& dst, int at, int rate, double base, const std::vector<Mode>& m
 }
 
 const std::vector<Mode>& woodModes() {
-    static const std::vector<Mode> m{{1.0f, 1.0f, 0.06f}, {2.57f, 0.45f, 0.035f}, {4.21f, 0.25f, 0.02f},
-                                     {6.3f, 0.12f, 0.012f}};
+    static const std::vector<Mode> m{
+        {1.0f, 1.0f, 0.06f}, {2.57f, 0.45f, 0.035f}, {4.21f, 0.25f, 0.02f}, {6.3f, 0.12f, 0.012f}};
     return m;
 }
 
 const std::vector<Mode>& metalModes() {
-    static const std::vector<Mode> m{{1.0f, 1.0f, 0.5f},  {2.76f, 0.6f, 0.35f}, {5.40f, 0.4f, 0.22f},
-                                     {8.93f, 0.25f, 0.15f}, {13.34f, 0.15f, 0.1f}};
+    static const std::vector<Mode> m{
+        {1.0f, 1.0f, 0.5f}, {2.76f, 0.6f, 0.35f}, {5.40f, 0.4f, 0.22f}, {8.93f, 0.25f, 0.15f}, {13.34f, 0.15f, 0.1f}};
     return m;
 }
 
@@ -261,14 +266,14 @@ const std::vector<Mode>& bellModes() {
 }
 
 const std::vector<Mode>& stoneModes() {
-    static const std::vector<Mode> m{{1.0f, 1.0f, 0.025f}, {1.73f, 0.7f, 0.02f}, {2.9f, 0.5f, 0.012f},
-                                     {4.6f, 0.35f, 0.008f}};
+    static const std::vector<Mode> m{
+        {1.0f, 1.0f, 0.025f}, {1.73f, 0.7f, 0.02f}, {2.9f, 0.5f, 0.012f}, {4.6f, 0.35f, 0.008f}};
     return m;
 }
 
 const std::vector<Mode>& tubeModes() {
-    static const std::vector<Mode> m{{1.0f, 1.0f, 2.0f}, {2.76f, 0.35f, 1.1f}, {5.40f, 0.15f, 0.6f},
-                                     {8.93f, 0.06f, 0.3f}};
+    static const std::vector<Mode> m{
+        {1.0f, 1.0f, 2.0f}, {2.76f, 0.35f, 1.1f}, {5.40f, 0.15f, 0.6f}, {8.93f, 0.06f, 0.3f}};
     return m;
 }
 
@@ -324,8 +329,8 @@ void pluck(Mono& dst, int at, int rate, double freq, double dur, float gain, flo
     }
 }
 
-void noiseBurst(Mono& dst, int at, int rate, double centre, double q, double length, double attack,
-                float gain, Rng& rng) {
+void noiseBurst(Mono& dst, int at, int rate, double centre, double q, double length, double attack, float gain,
+                Rng& rng) {
     Biquad b = Biquad::bandpass(centre, q, rate);
     const int len = samples(length, rate);
     for(int i = 0; i < len; ++i) {
@@ -383,7 +388,8 @@ public:
         static const int passes[4] = {556, 441, 341, 225};
         const double s = rate / 44100.0;
         const float fb = 0.70f + 0.27f * size;
-        for(const int c : combs) mCombs.emplace_back(static_cast<int>((c + spread) * s * (0.6 + 0.6 * size)), fb, damping);
+        for(const int c : combs)
+            mCombs.emplace_back(static_cast<int>((c + spread) * s * (0.6 + 0.6 * size)), fb, damping);
         for(const int a : passes) mPasses.emplace_back(static_cast<int>((a + spread) * s));
     }
     float run(float x) {

@@ -46,7 +46,9 @@ private:
 };
 
 // Samples for seconds at a rate.
-inline int samples(double seconds, int rate) { return static_cast<int>(seconds * rate + 0.5); }
+inline int samples(double seconds, int rate) {
+    return static_cast<int>(seconds * rate + 0.5);
+}
 
 // A sine of a phase given in cycles, from a table (fast and exact enough).
 inline constexpr int kSineSize = 4096;
@@ -223,8 +225,8 @@ struct Mode {
     float gain;
     float decay; // seconds
 };
-void strike(Mono& dst, int at, int rate, double base, const std::vector<Mode>& modes, float gain,
-            float hardness, Rng& rng);
+void strike(Mono& dst, int at, int rate, double base, const std::vector<Mode>& modes, float gain, float hardness,
+            Rng& rng);
 // Mode sets of common materials.
 const std::vector<Mode>& woodModes();
 const std::vector<Mode>& metalModes();
@@ -236,8 +238,8 @@ const std::vector<Mode>& tubeModes();
 void pluck(Mono& dst, int at, int rate, double freq, double dur, float gain, float brightness, Rng& rng);
 
 // A short burst of filtered noise: centre frequency, q, length and attack.
-void noiseBurst(Mono& dst, int at, int rate, double centre, double q, double length, double attack,
-                float gain, Rng& rng);
+void noiseBurst(Mono& dst, int at, int rate, double centre, double q, double length, double attack, float gain,
+                Rng& rng);
 
 // A small stereo reverb (parallel combs and allpasses); wet 0-1, size 0-1.
 Stereo reverb(const Mono& dry, int rate, float wet, float size, float damping);
@@ -246,6 +248,8 @@ Stereo reverb(const Stereo& dry, int rate, float wet, float size, float damping)
 Mono reverbMono(const Mono& dry, int rate, float wet, float size, float damping);
 
 // Equal-tempered frequency of a MIDI note.
-inline double noteHz(double midi) { return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0); }
+inline double noteHz(double midi) {
+    return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0);
+}
 
 } // namespace audiogen

@@ -11,7 +11,6 @@ namespace audiogen {
 
 namespace {
 
-
 void finishEffect(Mono& m, float level, double out = 0.06) {
     dcBlock(m, kRate);
     normalize(m, level);
@@ -20,10 +19,7 @@ void finishEffect(Mono& m, float level, double out = 0.06) {
 
 // A voice of a fighter; women for the amazons.
 VoiceSpec fighter(float f0, float formants = 1.0f) {
-    VoiceSpec v;
-    v.f0 = f0;
-    v.formants = formants;
-    v.bright = 0.5f;
+    VoiceSpec v{.f0 = f0, .formants = formants, .bright = 0.5f};
     return v;
 }
 
@@ -58,7 +54,8 @@ Mono soldierAttack(Weapon w, const VoiceSpec& v, Rng& rng) {
         strike(m, at(0.22), kRate, 230, woodModes(), 0.5f, 0.8f, rng);
         break;
     case Weapon::bow:
-        for(int k = 0, n = rng.pick(3, 4); k < n; ++k) bowShot(m, at(0.02 + k * rng.range(0.05f, 0.09f)), kRate, rng.range(100, 135), 0.6f, rng);
+        for(int k = 0, n = rng.pick(3, 4); k < n; ++k)
+            bowShot(m, at(0.02 + k * rng.range(0.05f, 0.09f)), kRate, rng.range(100, 135), 0.6f, rng);
         break;
     }
     finishEffect(m, kLevelEffect);
@@ -83,7 +80,8 @@ Mono death(const VoiceSpec& v, bool armour, Rng& rng) {
     thud(m, at(len * 0.75), kRate, 70, 0.3, 0.6f, rng);
     noiseBurst(m, at(len * 0.75), kRate, 500, 0.6, 0.12, 0.005, 0.3f, rng);
     if(armour) {
-        for(int k = 0; k < 3; ++k) strike(m, at(len * 0.75 + 0.05 * k), kRate, rng.range(1100, 1700), metalModes(), 0.15f, 1.0f, rng);
+        for(int k = 0; k < 3; ++k)
+            strike(m, at(len * 0.75 + 0.05 * k), kRate, rng.range(1100, 1700), metalModes(), 0.15f, 1.0f, rng);
     }
     finishEffect(m, kLevelEffect, 0.15);
     return m;
@@ -97,7 +95,8 @@ Mono animalEffect(const std::string& animal, int kind, Rng& rng) {
     if(kind == 3) {
         // Charging or butting: hooves and a blow.
         thud(m, at(std::min(len, 0.45)), kRate, 85, 0.2, 0.6f, rng);
-        if(animal == "deer" || animal == "goat") strike(m, at(std::min(len, 0.45)), kRate, 480, woodModes(), 0.4f, 0.8f, rng);
+        if(animal == "deer" || animal == "goat")
+            strike(m, at(std::min(len, 0.45)), kRate, 480, woodModes(), 0.4f, 0.8f, rng);
         if(animal == "wolf") noiseBurst(m, at(len * 0.8), kRate, 2500, 0.8, 0.02, 0.001, 0.5f, rng);
     } else if(kind == 1) {
         thud(m, 0, kRate, 100, 0.14, 0.5f, rng);
@@ -192,7 +191,8 @@ Mono collector(eSoundFamily f, Rng& rng) {
     switch(f) {
     case F::copperminer:
     case F::silverminer:
-        strike(m, 0, kRate, f == F::copperminer ? rng.range(1200, 1350) : rng.range(1600, 1800), metalModes(), 0.5f, 1.0f, rng);
+        strike(m, 0, kRate, f == F::copperminer ? rng.range(1200, 1350) : rng.range(1600, 1800), metalModes(), 0.5f,
+               1.0f, rng);
         strike(m, 0, kRate, 520, stoneModes(), 0.6f, 0.9f, rng);
         crackle(m, at(0.03), kRate, 0.3, 60, 0.25f, rng);
         break;
@@ -233,13 +233,8 @@ bool effectSound(eSoundFamily f, const std::string& stem, Mono& out, Rng& rng) {
     case F::treecutter:
     case F::stonecutter:
     case F::artisan: out = collector(f, rng); return true;
-    case F::actorDie:
-    case F::actorHit: {
-        VoiceSpec v = walkerVoice(eWalkerVoice::act);
-        v.vibrato = 0.5f;
-        out = f == F::actorDie ? death(v, false, rng) : soldierHit(v, false, rng);
-        return true;
-    }
+    case F::actorDie: out = death(walkerVoice(eWalkerVoice::act), false, rng); return true;
+    case F::actorHit: out = soldierHit(walkerVoice(eWalkerVoice::act), false, rng); return true;
     case F::amWarrAtk: out = soldierAttack(Weapon::rock, walkerVoice(eWalkerVoice::rbl), rng); return true;
     case F::amDie: out = death(walkerVoice(eWalkerVoice::rbl), false, rng); return true;
     case F::amWarrHit: out = soldierHit(walkerVoice(eWalkerVoice::rbl), false, rng); return true;
@@ -261,9 +256,7 @@ bool effectSound(eSoundFamily f, const std::string& stem, Mono& out, Rng& rng) {
         return true;
     }
     case F::trojHorseDie:
-    case F::trojHorseHit:
-        out = animalEffect("horse", f == F::trojHorseDie ? 2 : 1, rng);
-        return true;
+    case F::trojHorseHit: out = animalEffect("horse", f == F::trojHorseDie ? 2 : 1, rng); return true;
     case F::trojJavDie:
     case F::trojJavHit:
     case F::trojJavThrow:

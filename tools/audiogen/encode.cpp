@@ -152,6 +152,8 @@ std::string mp3Bytes(const Sound& sound, int kbps) {
     return out;
 }
 
-std::string encoderVersion() { return std::string("lame ") + get_lame_version(); }
+std::string encoderVersion() {
+    return std::string("lame ") + get_lame_version();
+}
 
 } // namespace audiogen

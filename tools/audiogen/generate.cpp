@@ -26,7 +26,9 @@ std::vector<Request> distinctFiles(const std::vector<Request>& requests) {
     return out;
 }
 
-std::string fileBytes(const Request& r) { return encodeRequest(r, renderRequest(r)); }
+std::string fileBytes(const Request& r) {
+    return encodeRequest(r, renderRequest(r));
+}
 
 namespace {
 

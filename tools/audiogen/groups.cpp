@@ -11,7 +11,22 @@ namespace audiogen {
 
 namespace {
 
-enum class Element { love, sun, war, hunt, wisdom, titan, harvest, wine, underworld, forge, queen, swift, stone, thunder };
+enum class Element {
+    love,
+    sun,
+    war,
+    hunt,
+    wisdom,
+    titan,
+    harvest,
+    wine,
+    underworld,
+    forge,
+    queen,
+    swift,
+    stone,
+    thunder
+};
 
 struct God {
     int root; // midi note of its key
@@ -20,11 +35,10 @@ struct God {
 
 // Aphrodite, Apollo, Ares, Artemis, Athena, Atlas, Demeter, Dionysus,
 // Hades, Hephaestus, Hera, Hermes, Koralith, Tesk.
-const God kGods[14] = {{69, Element::love},    {72, Element::sun},        {57, Element::war},
-                       {74, Element::hunt},    {71, Element::wisdom},     {45, Element::titan},
-                       {65, Element::harvest}, {67, Element::wine},       {43, Element::underworld},
-                       {52, Element::forge},   {70, Element::queen},      {76, Element::swift},
-                       {55, Element::stone},   {48, Element::thunder}};
+const God kGods[14] = {{69, Element::love},       {72, Element::sun},    {57, Element::war},     {74, Element::hunt},
+                       {71, Element::wisdom},     {45, Element::titan},  {65, Element::harvest}, {67, Element::wine},
+                       {43, Element::underworld}, {52, Element::forge},  {70, Element::queen},   {76, Element::swift},
+                       {55, Element::stone},      {48, Element::thunder}};
 
 // The god's own blow, by its element.
 void godStrike(const God& g, Mono& m, double t, Rng& rng) {
@@ -88,7 +102,8 @@ void godStrike(const God& g, Mono& m, double t, Rng& rng) {
         break;
     case Element::stone:
         surf(m, at(t), kRate, 0.7, 0.7, 0.6f, rng);
-        for(int k = 0; k < 4; ++k) strike(m, at(t + 0.2 + 0.07 * k), kRate, rng.range(350, 700), stoneModes(), 0.5f, 0.9f, rng);
+        for(int k = 0; k < 4; ++k)
+            strike(m, at(t + 0.2 + 0.07 * k), kRate, rng.range(350, 700), stoneModes(), 0.5f, 0.9f, rng);
         break;
     case Element::thunder:
         noiseBurst(m, at(t), kRate, 2500, 0.3, 0.09, 0.001, 1.0f, rng);
@@ -114,12 +129,14 @@ Mono godEffect(int god, eGodSound kind, Rng& rng) {
     case eGodSound::appear:
         // Coming into view: a rising sweep and rising chimes.
         whoosh(m, 0, kRate, 1.2, 200, 2600, 0.5f, rng);
-        for(int k = 0; k < 5; ++k) strike(m, at(0.15 + 0.13 * k), kRate, pentatonic(g.root + 12, k), tubeModes(), 0.4f, 0.4f, rng);
+        for(int k = 0; k < 5; ++k)
+            strike(m, at(0.15 + 0.13 * k), kRate, pentatonic(g.root + 12, k), tubeModes(), 0.4f, 0.4f, rng);
         choir(m, at(0.2), kRate, 1.3, {noteHz(g.root - 12), noteHz(g.root - 5)}, Vowel::a, 0.4f, rng);
         break;
     case eGodSound::disappear:
         whoosh(m, 0, kRate, 1.1, 200, 2200, 0.5f, rng);
-        for(int k = 0; k < 5; ++k) strike(m, at(0.1 + 0.13 * k), kRate, pentatonic(g.root + 12, 5 - k), tubeModes(), 0.4f, 0.4f, rng);
+        for(int k = 0; k < 5; ++k)
+            strike(m, at(0.1 + 0.13 * k), kRate, pentatonic(g.root + 12, 5 - k), tubeModes(), 0.4f, 0.4f, rng);
         break;
     case eGodSound::attack: godStrike(g, m, 0.02, rng); break;
     case eGodSound::curse:
@@ -127,10 +144,12 @@ Mono godEffect(int god, eGodSound kind, Rng& rng) {
         for(size_t i = 0; i < m.size() && i < static_cast<size_t>(at(1.5)); ++i) {
             const double t = static_cast<double>(i) / kRate;
             const double f = noteHz(g.root - 12) * (1.0 - 0.12 * t);
-            m[i] += (sine(f * t) + sine(f * 1.059 * t) * 0.8f + sine(f * 1.5 * t) * 0.3f) * arEnv(t, 0.05, 1.5, 0.8) * 0.4f;
+            m[i] +=
+                (sine(f * t) + sine(f * 1.059 * t) * 0.8f + sine(f * 1.5 * t) * 0.3f) * arEnv(t, 0.05, 1.5, 0.8) * 0.4f;
         }
         whoosh(m, 0, kRate, 0.8, 200, 1000, 0.4f, rng);
-        for(int k = 0; k < 4; ++k) strike(m, at(0.1 + 0.16 * k), kRate, noteHz(g.root + 12 - k), tubeModes(), 0.25f, 0.5f, rng);
+        for(int k = 0; k < 4; ++k)
+            strike(m, at(0.1 + 0.16 * k), kRate, noteHz(g.root + 12 - k), tubeModes(), 0.25f, 0.5f, rng);
         break;
     case eGodSound::hit:
         thud(m, 0, kRate, 80, 0.35, 0.9f, rng);
@@ -142,7 +161,8 @@ Mono godEffect(int god, eGodSound kind, Rng& rng) {
             static const int steps[5] = {0, 4, 7, 12, 16};
             strike(m, at(0.05 + 0.1 * k), kRate, noteHz(g.root + steps[k]), bellModes(), 0.4f, 0.4f, rng);
         }
-        choir(m, at(0.1), kRate, 1.5, {noteHz(g.root - 12), noteHz(g.root - 8), noteHz(g.root - 5)}, Vowel::a, 0.5f, rng);
+        choir(m, at(0.1), kRate, 1.5, {noteHz(g.root - 12), noteHz(g.root - 8), noteHz(g.root - 5)}, Vowel::a, 0.5f,
+              rng);
         whoosh(m, 0, kRate, 0.8, 600, 3000, 0.3f, rng);
         break;
     default: break;
@@ -191,10 +211,10 @@ struct Monster {
 // Calydonian boar, Cerberus, Chimera, Cyclops, Dragon, Echidna, Harpies,
 // Hector, Hydra, Kraken, Maenads, Medusa, Minotaur, Scylla, Sphinx, Talos,
 // and the satyr.
-const Monster kMonsters[17] = {{2, Nature::beast},   {2, Nature::dog},     {2, Nature::fire},  {3, Nature::giant},
+const Monster kMonsters[17] = {{2, Nature::beast},   {2, Nature::dog},     {2, Nature::fire},   {3, Nature::giant},
                                {3, Nature::fire},    {3, Nature::serpent}, {0, Nature::flying}, {1, Nature::human},
-                               {3, Nature::serpent}, {3, Nature::sea},     {0, Nature::women}, {1, Nature::gorgon},
-                               {2, Nature::bull},    {3, Nature::sea},     {2, Nature::lion},  {3, Nature::metal},
+                               {3, Nature::serpent}, {3, Nature::sea},     {0, Nature::women},  {1, Nature::gorgon},
+                               {2, Nature::bull},    {3, Nature::sea},     {2, Nature::lion},   {3, Nature::metal},
                                {0, Nature::goat}};
 
 Mono roar(const Monster& mo, int kind, Rng& rng) {
@@ -239,20 +259,8 @@ Mono monsterCall(int monster, int kind, Rng& rng) {
     case Nature::dog:
         // Three heads barking one after another over a growl.
         for(int k = 0; k < 3; ++k) {
-            VoiceSpec v;
-            v.f0 = rng.range(150, 190);
-            v.formants = 0.95f;
-            v.rough = 0.5f;
-            v.breath = 0.3f;
-            Call c;
-            c.seconds = kind == 2 ? 0.6 : 0.18;
-            c.from = Vowel::a;
-            c.to = Vowel::o;
-            c.glide[0] = 2;
-            c.glide[1] = 0;
-            c.glide[2] = kind == 2 ? -8.0f : -3.0f;
-            c.attack = 0.01;
-            c.release = 0.06;
+            VoiceSpec v{.f0 = rng.range(150, 190), .formants = 0.95f, .breath = 0.3f, .rough = 0.5f};
+            const Call c{kind == 2 ? 0.6 : 0.18, Vowel::a, Vowel::o, {2, 0, kind == 2 ? -8.0f : -3.0f}, 0.01, 0.06};
             addNormalized(m, call(v, c, kRate, rng), 0.05 + 0.22 * k, 0.8f);
         }
         addNormalized(m, animalCall("wolf", 3, rng), 0.0, 0.5f);
@@ -263,28 +271,19 @@ Mono monsterCall(int monster, int kind, Rng& rng) {
         crackle(m, at(0.2), kRate, 0.8, 30, 0.25f, rng);
         break;
     case Nature::giant:
-    case Nature::lion:
-        addNormalized(m, roar(mo, kind, rng), 0.0, 1.0f);
-        break;
+    case Nature::lion: addNormalized(m, roar(mo, kind, rng), 0.0, 1.0f); break;
     case Nature::serpent:
         for(int k = 0; k < (mo.size == 3 ? 3 : 1); ++k) addNormalized(m, hiss(0.6, rng), 0.12 * k, 0.5f);
         addNormalized(m, roar(mo, kind, rng), 0.3, 0.8f);
         break;
     case Nature::flying: {
-        VoiceSpec v;
-        v.f0 = rng.range(850, 1100);
-        v.formants = 1.35f;
-        v.vibrato = 1.2f;
-        v.vibratoHz = 9;
-        v.rough = 0.3f;
-        v.breath = 0.2f;
-        Call c;
-        c.seconds = kind == 1 ? 0.3 : 0.7;
-        c.from = Vowel::i;
-        c.to = Vowel::e;
-        c.glide[0] = 2;
-        c.glide[1] = 3;
-        c.glide[2] = kind == 2 ? -10.0f : -3.0f;
+        VoiceSpec v{.f0 = rng.range(850, 1100),
+                    .formants = 1.35f,
+                    .breath = 0.2f,
+                    .vibrato = 1.2f,
+                    .vibratoHz = 9,
+                    .rough = 0.3f};
+        const Call c{kind == 1 ? 0.3 : 0.7, Vowel::i, Vowel::e, {2, 3, kind == 2 ? -10.0f : -3.0f}, 0.04, 0.2};
         addNormalized(m, call(v, c, kRate, rng), 0.1, 0.8f);
         // Wings.
         for(int k = 0; k < 6; ++k) noiseBurst(m, at(0.05 + 0.14 * k), kRate, 450, 0.6, 0.09, 0.03, 0.5f, rng);
@@ -302,35 +301,16 @@ Mono monsterCall(int monster, int kind, Rng& rng) {
         break;
     case Nature::women:
         for(int k = 0; k < 3; ++k) {
-            VoiceSpec v;
-            v.f0 = rng.range(250, 330);
-            v.formants = 1.17f;
-            v.vibrato = 0.6f;
-            v.vibratoHz = 7;
-            v.breath = 0.2f;
-            Call c;
-            c.seconds = kind == 1 ? 0.3 : 0.8;
-            c.from = Vowel::i;
-            c.to = Vowel::a;
-            c.glide[0] = 0;
-            c.glide[1] = 4;
-            c.glide[2] = kind == 2 ? -8.0f : -2.0f;
+            VoiceSpec v{.f0 = rng.range(250, 330), .formants = 1.17f, .breath = 0.2f, .vibrato = 0.6f, .vibratoHz = 7};
+            const Call c{kind == 1 ? 0.3 : 0.8, Vowel::i, Vowel::a, {0, 4, kind == 2 ? -8.0f : -2.0f}, 0.04, 0.2};
             addNormalized(m, call(v, c, kRate, rng), 0.1 * k, 0.6f);
         }
         for(int k = 0; k < 8; ++k) noiseBurst(m, at(0.1 + 0.09 * k), kRate, 7000, 1.5, 0.05, 0.002, 0.15f, rng);
         break;
     case Nature::gorgon: {
         addNormalized(m, hiss(0.7, rng), 0.0, 0.6f);
-        VoiceSpec v;
-        v.f0 = 240;
-        v.formants = 1.17f;
-        v.rough = 0.4f;
-        v.breath = 0.3f;
-        Call c;
-        c.seconds = kind == 1 ? 0.3 : 0.9;
-        c.from = Vowel::a;
-        c.to = Vowel::i;
-        c.glide[2] = kind == 2 ? -9.0f : -3.0f;
+        VoiceSpec v{.f0 = 240, .formants = 1.17f, .breath = 0.3f, .rough = 0.4f};
+        const Call c{kind == 1 ? 0.3 : 0.9, Vowel::a, Vowel::i, {0, 2, kind == 2 ? -9.0f : -3.0f}, 0.04, 0.2};
         addNormalized(m, call(v, c, kRate, rng), 0.35, 0.7f);
         break;
     }
@@ -344,7 +324,8 @@ Mono monsterCall(int monster, int kind, Rng& rng) {
     case Nature::metal:
         // A bronze giant: a grinding groan and the ring of its body.
         addNormalized(m, roar(mo, kind, rng), 0.0, 0.6f);
-        for(int k = 0; k < 3; ++k) strike(m, at(0.1 + 0.3 * k), kRate, rng.range(220, 300), metalModes(), 0.5f, 1.0f, rng);
+        for(int k = 0; k < 3; ++k)
+            strike(m, at(0.1 + 0.3 * k), kRate, rng.range(220, 300), metalModes(), 0.5f, 1.0f, rng);
         creak(m, at(0.4), kRate, 0.4f, rng);
         break;
     case Nature::goat:

@@ -97,7 +97,9 @@ void playNote(Instrument in, Mono& dst, int at, int rate, double hz, double dur,
     switch(in) {
     case Instrument::lyre: pluck(dst, at, rate, hz, std::max(1.4, dur * 1.8), vel * 0.8f, 0.42f, rng); break;
     case Instrument::harp: pluck(dst, at, rate, hz, std::max(2.0, dur * 2.2), vel * 0.7f, 0.6f, rng); break;
-    case Instrument::flute: wind(dst, at, rate, hz, dur, vel * 0.5f, {1.0f, 0.22f, 0.08f, 0.03f}, 0.12f, 0.004f, rng); break;
+    case Instrument::flute:
+        wind(dst, at, rate, hz, dur, vel * 0.5f, {1.0f, 0.22f, 0.08f, 0.03f}, 0.12f, 0.004f, rng);
+        break;
     case Instrument::reed:
         wind(dst, at, rate, hz, dur, vel * 0.32f, {1.0f, 0.55f, 0.5f, 0.32f, 0.22f, 0.14f, 0.08f}, 0.06f, 0.005f, rng);
         break;

@@ -4,7 +4,6 @@
 
 namespace audiogen {
 
-
 void whoosh(Mono& dst, int at, int rate, double dur, double lo, double hi, float gain, Rng& rng) {
     Svf band;
     const int n = samples(dur, rate);
@@ -53,7 +52,8 @@ void crackle(Mono& dst, int at, int rate, double dur, double perSecond, float ga
     for(int k = 0; k < count; ++k) {
         const int p = at + samples(rng.range(0, static_cast<float>(dur)), rate);
         const float g = gain * rng.range(0.15f, 1.0f) * (rng.chance(0.1f) ? 1.6f : 1.0f);
-        noiseBurst(dst, p, rate, rng.range(1500, 6000), rng.range(0.8f, 3.0f), rng.range(0.002f, 0.012f), 0.0003, g, rng);
+        noiseBurst(dst, p, rate, rng.range(1500, 6000), rng.range(0.8f, 3.0f), rng.range(0.002f, 0.012f), 0.0003, g,
+                   rng);
     }
 }
 
@@ -111,8 +111,8 @@ void water(Mono& dst, int at, int rate, double dur, double brightness, double dr
     const int drops = static_cast<int>(dur * droplets);
     for(int k = 0; k < drops; ++k) {
         const double f = rng.range(700, 2200) * (0.8 + 0.4 * brightness);
-        chirp(dst, at + samples(rng.range(0.05f, static_cast<float>(dur) - 0.15f), rate), rate, f, f * rng.range(1.4f, 2.2f),
-              rng.range(0.012f, 0.035f), gain * rng.range(0.2f, 0.6f));
+        chirp(dst, at + samples(rng.range(0.05f, static_cast<float>(dur) - 0.15f), rate), rate, f,
+              f * rng.range(1.4f, 2.2f), rng.range(0.012f, 0.035f), gain * rng.range(0.2f, 0.6f));
     }
 }
 
@@ -133,7 +133,8 @@ void rustle(Mono& dst, int at, int rate, double dur, double perSecond, float gai
     const int count = std::max(1, static_cast<int>(dur * perSecond));
     for(int k = 0; k < count; ++k) {
         const int p = at + samples(rng.range(0, static_cast<float>(dur) - 0.1f), rate);
-        noiseBurst(dst, p, rate, rng.range(2500, 6500), 0.9, rng.range(0.04f, 0.16f), 0.02, gain * rng.range(0.3f, 1.0f), rng);
+        noiseBurst(dst, p, rate, rng.range(2500, 6500), 0.9, rng.range(0.04f, 0.16f), 0.02,
+                   gain * rng.range(0.3f, 1.0f), rng);
     }
 }
 
@@ -148,8 +149,7 @@ void scrape(Mono& dst, int at, int rate, double dur, double centre, float gain, 
     });
 }
 
-void bubbles(Mono& dst, int at, int rate, double dur, double perSecond, double lo, double hi, float gain,
-             Rng& rng) {
+void bubbles(Mono& dst, int at, int rate, double dur, double perSecond, double lo, double hi, float gain, Rng& rng) {
     const int count = std::max(1, static_cast<int>(dur * perSecond));
     for(int k = 0; k < count; ++k) {
         const double f = rng.range(static_cast<float>(lo), static_cast<float>(hi));
@@ -184,20 +184,8 @@ void wheels(Mono& dst, int at, int rate, double dur, float gain, Rng& rng) {
 }
 
 void creak(Mono& dst, int at, int rate, float gain, Rng& rng) {
-    VoiceSpec v;
-    v.f0 = rng.range(120, 230);
-    v.formants = 1.6f;
-    v.rough = 0.9f;
-    v.breath = 0.05f;
-    Call c;
-    c.seconds = rng.range(0.18f, 0.3f);
-    c.from = Vowel::e;
-    c.to = Vowel::i;
-    c.glide[0] = 0;
-    c.glide[1] = 1.5f;
-    c.glide[2] = -1;
-    c.attack = 0.05;
-    c.release = 0.08;
+    VoiceSpec v{.f0 = rng.range(120, 230), .formants = 1.6f, .breath = 0.05f, .rough = 0.9f};
+    const Call c{rng.range(0.18f, 0.3f), Vowel::e, Vowel::i, {0, 1.5f, -1}, 0.05, 0.08};
     Mono m = call(v, c, rate, rng);
     normalize(m, 1.0f);
     mixInto(dst, m, at, gain);
@@ -208,20 +196,18 @@ void choir(Mono& dst, int at, int rate, double dur, const std::vector<double>& f
     for(const double f : freqs) {
         // Two singers to a part, a little apart in pitch and time.
         for(int k = 0; k < 2; ++k) {
-            VoiceSpec v;
-            v.f0 = static_cast<float>(f * (1.0 + rng.sym() * 0.004));
-            v.formants = f > 180 ? 1.12f : 1.0f;
-            v.vibrato = rng.range(0.12f, 0.22f);
-            v.vibratoHz = rng.range(4.6f, 5.6f);
-            v.breath = 0.1f;
-            v.bright = 0.4f;
-            Call c;
-            c.seconds = dur * rng.range(0.9f, 1.0f);
-            c.from = vowel;
-            c.to = vowel == Vowel::a ? Vowel::o : Vowel::a;
-            c.glide[0] = c.glide[1] = c.glide[2] = 0;
-            c.attack = std::min(0.4, dur * 0.3);
-            c.release = std::min(0.6, dur * 0.35);
+            VoiceSpec v{.f0 = static_cast<float>(f * (1.0 + rng.sym() * 0.004)),
+                        .formants = f > 180 ? 1.12f : 1.0f,
+                        .breath = 0.1f,
+                        .bright = 0.4f,
+                        .vibrato = rng.range(0.12f, 0.22f),
+                        .vibratoHz = rng.range(4.6f, 5.6f)};
+            const Call c{dur * rng.range(0.9f, 1.0f),
+                         vowel,
+                         vowel == Vowel::a ? Vowel::o : Vowel::a,
+                         {0, 0, 0},
+                         std::min(0.4, dur * 0.3),
+                         std::min(0.6, dur * 0.35)};
             Mono m = call(v, c, rate, rng);
             normalize(m, 1.0f);
             mixInto(dst, m, at + samples(rng.range(0, 0.06f), rate), gain / static_cast<float>(freqs.size()));
@@ -242,7 +228,8 @@ void crowd(Mono& dst, int at, int rate, double dur, int voices, float pitch, flo
         const double start = rng.range(0.0f, static_cast<float>(std::max(0.01, dur - len)));
         Mono m = murmur(v, len, rate, rng);
         normalize(m, 1.0f);
-        mixInto(dst, m, at + samples(start, rate), gain * rng.range(0.4f, 1.0f) / std::sqrt(static_cast<float>(voices)));
+        mixInto(dst, m, at + samples(start, rate),
+                gain * rng.range(0.4f, 1.0f) / std::sqrt(static_cast<float>(voices)));
     }
 }
 

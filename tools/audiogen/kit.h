@@ -32,8 +32,7 @@ void rustle(Mono& dst, int at, int rate, double dur, double perSecond, float gai
 // A scrape (a shovel, a saw stroke): band noise with a rough amplitude.
 void scrape(Mono& dst, int at, int rate, double dur, double centre, float gain, Rng& rng);
 // Rising bubbles between lo and hi Hz.
-void bubbles(Mono& dst, int at, int rate, double dur, double perSecond, double lo, double hi, float gain,
-             Rng& rng);
+void bubbles(Mono& dst, int at, int rate, double dur, double perSecond, double lo, double hi, float gain, Rng& rng);
 // Hoof beats, two by two, at `tempo` pairs per second.
 void hooves(Mono& dst, int at, int rate, double dur, double tempo, float gain, Rng& rng);
 // A rolling wheel: low rumble beating with the wheel and a creak now and then.

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -37,38 +38,32 @@ int main(int argc, char** argv) {
     std::vector<std::string> keyFiles;
     bool list = false;
     int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    // The options with one value, and the variable each fills.
+    std::string jobsText;
+    const std::map<std::string, std::string*> options = {
+        {"--out", &out}, {"--jobs", &jobsText}, {"--cache", &cacheDir}, {"--stamp", &stamp}};
     for(int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        auto value = [&]() -> std::string {
-            if(i + 1 >= argc) {
-                std::cerr << "audiogen: " << a << " needs a value\n";
-                std::exit(2);
-            }
-            return argv[++i];
-        };
-        if(a == "--out") {
-            out = value();
-        } else if(a == "--jobs") {
-            jobs = std::max(1, std::atoi(value().c_str()));
-        } else if(a == "--cache") {
-            cacheDir = value();
-        } else if(a == "--key-file") {
-            keyFiles.push_back(value());
-        } else if(a == "--stamp") {
-            stamp = value();
-        } else if(a == "--list") {
+        if(a == "--list") {
             list = true;
+            continue;
+        }
+        const auto option = options.find(a);
+        if((option == options.end() && a != "--key-file") || i + 1 >= argc) return usage();
+        if(option == options.end()) {
+            keyFiles.push_back(argv[++i]);
         } else {
-            return usage();
+            *option->second = argv[++i];
         }
     }
+    if(!jobsText.empty()) jobs = std::max(1, std::atoi(jobsText.c_str()));
     if(out.empty() && !list) return usage();
     try {
         const std::vector<Request> requests = registeredAudio();
         if(list) {
             for(const Request& r : requests) {
-                std::cout << r.path << " " << static_cast<int>(r.owner) << " " << r.group << " " << r.set << " " << r.line
-                          << "/" << r.lines << "\n";
+                std::cout << r.path << " " << static_cast<int>(r.owner) << " " << r.group << " " << r.set << " "
+                          << r.line << "/" << r.lines << "\n";
             }
             return 0;
         }

@@ -26,7 +26,9 @@ constexpr Scale kLydian{{0, 2, 4, 6, 7, 9, 11}};
 constexpr Scale kPhrygian{{0, 1, 3, 5, 7, 8, 10}};
 constexpr Scale kHarmonicMinor{{0, 2, 3, 5, 7, 8, 11}};
 
-int floorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+int floorDiv(int a, int b) {
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
 
 // The midi note of a scale degree (0 the root; 7 the root an octave up).
 int pitchOf(int root, const Scale& s, int degree) {
@@ -34,7 +36,9 @@ int pitchOf(int root, const Scale& s, int degree) {
     return root + 12 * octave + s.steps[degree - octave * 7];
 }
 
-int mod7(int d) { return d - 7 * floorDiv(d, 7); }
+int mod7(int d) {
+    return d - 7 * floorDiv(d, 7);
+}
 
 enum class Accomp { arpeggio, strum, marimba, ostinato };
 enum class Groove { none, soft, lilt, drive, march };
@@ -68,11 +72,10 @@ struct Note {
 // Rhythms of a two-bar phrase, in beats.
 const std::vector<std::vector<double>>& rhythms(int beats) {
     static const std::vector<std::vector<double>> four = {
-        {1, 1, 1, 1, 2, 2},          {1.5, 0.5, 1, 1, 3, 1},      {0.5, 0.5, 1, 2, 1, 1, 2},
-        {2, 1, 1, 2, 2},             {1, 0.5, 0.5, 2, 1, 1, 2},   {1.5, 0.5, 2, 1.5, 0.5, 2},
-        {1, 1, 0.5, 0.5, 1, 3, 1},   {0.5, 0.5, 0.5, 0.5, 2, 4}};
-    static const std::vector<std::vector<double>> three = {
-        {1, 1, 1, 2, 1}, {2, 1, 3}, {1.5, 0.5, 1, 1, 1, 1}, {1, 2, 1, 1, 1}, {0.5, 0.5, 1, 1, 3}, {2, 0.5, 0.5, 2, 1}};
+        {1, 1, 1, 1, 2, 2},        {1.5, 0.5, 1, 1, 3, 1},     {0.5, 0.5, 1, 2, 1, 1, 2}, {2, 1, 1, 2, 2},
+        {1, 0.5, 0.5, 2, 1, 1, 2}, {1.5, 0.5, 2, 1.5, 0.5, 2}, {1, 1, 0.5, 0.5, 1, 3, 1}, {0.5, 0.5, 0.5, 0.5, 2, 4}};
+    static const std::vector<std::vector<double>> three = {{1, 1, 1, 2, 1}, {2, 1, 3},           {1.5, 0.5, 1, 1, 1, 1},
+                                                           {1, 2, 1, 1, 1}, {0.5, 0.5, 1, 1, 3}, {2, 0.5, 0.5, 2, 1}};
     return beats == 3 ? three : four;
 }
 
@@ -151,7 +154,9 @@ public:
                 if(last) {
                     // Phrases end open (on the second or fifth) or, at the
                     // end, home.
-                    d = phrase == 3 ? nearestOf(d, {0}) : phrase == 1 ? nearestOf(d, {4, 1}) : nearestChordTone(chord, d);
+                    d = phrase == 3   ? nearestOf(d, {0})
+                        : phrase == 1 ? nearestOf(d, {4, 1})
+                                      : nearestChordTone(chord, d);
                 }
                 if(d > 15 || d < 4) {
                     dir = -dir;
@@ -239,7 +244,8 @@ public:
                 for(int k = 0; k < steps; ++k) {
                     const int idx = mS.beats == 4 ? four[k] : three[k];
                     playNote(mS.accompWith, mP.accomp, sample(start + k * 0.5), kMusicRate,
-                             noteHz(tones[static_cast<size_t>(idx)]), seconds(0.5), vel * (k == 0 ? 1.0f : 0.75f), mRng);
+                             noteHz(tones[static_cast<size_t>(idx)]), seconds(0.5), vel * (k == 0 ? 1.0f : 0.75f),
+                             mRng);
                 }
                 break;
             }
@@ -247,8 +253,9 @@ public:
                 for(int beat = 0; beat < mS.beats; beat += (mS.beats == 4 ? 2 : 1)) {
                     const float v2 = vel * (beat == 0 ? 1.0f : 0.7f);
                     for(size_t k = 0; k < 3; ++k) {
-                        playNote(mS.accompWith, mP.accomp, sample(start + beat) + samples(0.022 * static_cast<double>(k), kMusicRate),
-                                 kMusicRate, noteHz(tones[k]), seconds(mS.beats == 4 ? 2 : 1), v2, mRng);
+                        playNote(mS.accompWith, mP.accomp,
+                                 sample(start + beat) + samples(0.022 * static_cast<double>(k), kMusicRate), kMusicRate,
+                                 noteHz(tones[k]), seconds(mS.beats == 4 ? 2 : 1), v2, mRng);
                     }
                 }
                 break;
@@ -256,7 +263,8 @@ public:
                 for(int beat = 0; beat < mS.beats; ++beat) {
                     const int idx = beat == 0 ? 0 : 1 + (beat % 2);
                     playNote(mS.accompWith, mP.accomp, sample(start + beat), kMusicRate,
-                             noteHz(tones[static_cast<size_t>(idx)] + 12), seconds(1), vel * (beat == 0 ? 1.0f : 0.7f), mRng);
+                             noteHz(tones[static_cast<size_t>(idx)] + 12), seconds(1), vel * (beat == 0 ? 1.0f : 0.7f),
+                             mRng);
                 }
                 break;
             case Accomp::ostinato:
@@ -271,21 +279,23 @@ public:
             }
             if(mS.pad && (b % mS.barsPerChord == 0)) {
                 for(const int p : v) {
-                    playNote(Instrument::pad, mP.pad, sample(start), kMusicRate, noteHz(p), seconds(mS.beats * mS.barsPerChord),
-                             0.8f, mRng);
+                    playNote(Instrument::pad, mP.pad, sample(start), kMusicRate, noteHz(p),
+                             seconds(mS.beats * mS.barsPerChord), 0.8f, mRng);
                 }
             }
             // The bass: the root on the first beat, the fifth half way.
             const int root = pitchOf(mS.root - 12, mS.scale, chord);
             const int low = root > mS.root - 5 ? root - 12 : root;
             if(mS.accomp != Accomp::ostinato) {
-                playNote(mS.bass, mP.bass, sample(start), kMusicRate, noteHz(low), seconds(mS.beats == 4 ? 2 : 3) * 0.9, 0.9f,
-                         mRng);
+                playNote(mS.bass, mP.bass, sample(start), kMusicRate, noteHz(low), seconds(mS.beats == 4 ? 2 : 3) * 0.9,
+                         0.9f, mRng);
                 if(mS.beats == 4) {
-                    playNote(mS.bass, mP.bass, sample(start + 2), kMusicRate, noteHz(low + 7), seconds(2) * 0.9, 0.75f, mRng);
+                    playNote(mS.bass, mP.bass, sample(start + 2), kMusicRate, noteHz(low + 7), seconds(2) * 0.9, 0.75f,
+                             mRng);
                 }
             } else if(b % 2 == 0) {
-                playNote(Instrument::bass, mP.bass, sample(start), kMusicRate, noteHz(low), seconds(mS.beats * 2) * 0.95, 0.9f, mRng);
+                playNote(Instrument::bass, mP.bass, sample(start), kMusicRate, noteHz(low),
+                         seconds(mS.beats * 2) * 0.95, 0.9f, mRng);
             }
         }
     }
@@ -297,7 +307,8 @@ public:
             case Groove::none: break;
             case Groove::soft:
                 playHit(Hit::frameDrum, mP.drums, sample(s), kMusicRate, 0.6f, mRng);
-                for(int k = 0; k < mS.beats; ++k) playHit(Hit::shaker, mP.drums, sample(s + k + 0.5), kMusicRate, 0.5f, mRng);
+                for(int k = 0; k < mS.beats; ++k)
+                    playHit(Hit::shaker, mP.drums, sample(s + k + 0.5), kMusicRate, 0.5f, mRng);
                 break;
             case Groove::lilt:
                 playHit(Hit::frameDrum, mP.drums, sample(s), kMusicRate, 0.7f, mRng);
@@ -310,7 +321,8 @@ public:
                 playHit(Hit::lowDrum, mP.drums, sample(s + 3.5), kMusicRate, 0.6f, mRng);
                 playHit(Hit::frameDrum, mP.drums, sample(s + 1), kMusicRate, 0.9f, mRng);
                 playHit(Hit::frameDrum, mP.drums, sample(s + 3), kMusicRate, 0.9f, mRng);
-                for(int k = 0; k < 8; ++k) playHit(Hit::tambourine, mP.drums, sample(s + 0.5 * k), kMusicRate, k % 2 ? 0.45f : 0.7f, mRng);
+                for(int k = 0; k < 8; ++k)
+                    playHit(Hit::tambourine, mP.drums, sample(s + 0.5 * k), kMusicRate, k % 2 ? 0.45f : 0.7f, mRng);
                 if(b % 4 == 0) playHit(Hit::cymbal, mP.drums, sample(s), kMusicRate, 0.8f, mRng);
                 break;
             case Groove::march:
@@ -323,7 +335,8 @@ public:
                 break;
             }
             if(fillAtEnd && b == bars - 1 && (mS.groove == Groove::drive || mS.groove == Groove::march)) {
-                for(int k = 0; k < 4; ++k) playHit(Hit::tom, mP.drums, sample(s + mS.beats - 1 + 0.25 * k), kMusicRate, 0.6f + 0.1f * k, mRng);
+                for(int k = 0; k < 4; ++k)
+                    playHit(Hit::tom, mP.drums, sample(s + mS.beats - 1 + 0.25 * k), kMusicRate, 0.6f + 0.1f * k, mRng);
             }
         }
     }
@@ -333,8 +346,8 @@ public:
         for(int b = 0; b < bars; ++b) {
             const std::vector<int> v = c.voicing(c.chordAt(prog, b));
             const int p = v[static_cast<size_t>(mRng.pick(0, 2))] + 24;
-            playNote(Instrument::bells, mP.shine, sample((bar0 + b) * mS.beats + (b % 2 ? 1 : 0)), kMusicRate, noteHz(p), 1.0,
-                     0.7f, mRng);
+            playNote(Instrument::bells, mP.shine, sample((bar0 + b) * mS.beats + (b % 2 ? 1 : 0)), kMusicRate,
+                     noteHz(p), 1.0, 0.7f, mRng);
         }
     }
 
@@ -405,34 +418,36 @@ Stereo compose(const Style& st, Rng& rng) {
 }
 
 // The twelve city pieces: calm, each its own key, mode, pace and
-// instruments.
+// instruments. Fields: root, scale, tempo, beats a bar, lead, second lead,
+// accompaniment and its instrument, groove, pad, bass, the two
+// progressions, bars a chord, seconds, long notes.
 Style cityStyle(int k) {
+    using I = Instrument;
     static const Style styles[12] = {
-        // root scale bpm beats lead lead2 accomp accompWith groove pad bass progA progB barsPerChord seconds sparse
-        {62, kMajor, 84, 4, Instrument::flute, Instrument::lyre, Accomp::arpeggio, Instrument::lyre, Groove::soft, false,
-         Instrument::pluckBass, {0, 4, 5, 3}, {3, 0, 1, 4}, 1, 76, false},
-        {57, kDorian, 92, 3, Instrument::reed, Instrument::flute, Accomp::strum, Instrument::lyre, Groove::lilt, false,
-         Instrument::bass, {0, 3, 0, 6}, {2, 3, 6, 0}, 1, 70, false},
-        {65, kLydian, 72, 4, Instrument::bells, Instrument::flute, Accomp::arpeggio, Instrument::harp, Groove::none, true,
-         Instrument::bass, {0, 1, 0, 4}, {3, 4, 5, 1}, 1, 80, false},
-        {60, kMixolydian, 96, 4, Instrument::flute, Instrument::marimba, Accomp::marimba, Instrument::marimba, Groove::soft,
-         false, Instrument::pluckBass, {0, 6, 3, 0}, {3, 4, 6, 0}, 1, 74, false},
-        {64, kMinor, 66, 3, Instrument::harp, Instrument::flute, Accomp::arpeggio, Instrument::lyre, Groove::none, true,
-         Instrument::bass, {0, 5, 2, 6}, {3, 0, 5, 4}, 1, 76, false},
-        {67, kMajor, 88, 3, Instrument::lyre, Instrument::reed, Accomp::strum, Instrument::harp, Groove::lilt, false,
-         Instrument::pluckBass, {0, 3, 4, 0}, {5, 3, 1, 4}, 1, 68, false},
-        {62, kDorian, 76, 4, Instrument::reed, Instrument::bells, Accomp::arpeggio, Instrument::harp, Groove::none, true,
-         Instrument::bass, {0, 3, 6, 3}, {2, 6, 3, 4}, 1, 80, false},
-        {58, kMajor, 68, 4, Instrument::bells, Instrument::reed, Accomp::strum, Instrument::lyre, Groove::none, true,
-         Instrument::bass, {0, 3, 5, 4}, {1, 4, 0, 3}, 2, 80, true},
-        {69, kMinor, 100, 3, Instrument::flute, Instrument::lyre, Accomp::arpeggio, Instrument::lyre, Groove::lilt, false,
-         Instrument::pluckBass, {0, 6, 5, 4}, {2, 6, 3, 4}, 1, 68, false},
-        {60, kMajor, 90, 4, Instrument::horn, Instrument::flute, Accomp::strum, Instrument::lyre, Groove::march, true,
-         Instrument::pluckBass, {0, 3, 4, 0}, {5, 3, 0, 4}, 1, 74, false},
-        {63, kLydian, 60, 4, Instrument::flute, Instrument::bells, Accomp::arpeggio, Instrument::harp, Groove::none, true,
-         Instrument::bass, {0, 1, 4, 0}, {5, 1, 2, 4}, 2, 80, true},
-        {65, kMajor, 104, 4, Instrument::flute, Instrument::marimba, Accomp::arpeggio, Instrument::lyre, Groove::soft, false,
-         Instrument::pluckBass, {0, 5, 3, 4}, {3, 4, 2, 5}, 1, 70, false},
+        {62, kMajor, 84, 4, I::flute, I::lyre, Accomp::arpeggio, I::lyre, Groove::soft, false, I::pluckBass,
+         {0, 4, 5, 3}, {3, 0, 1, 4}, 1, 76, false},
+        {57, kDorian, 92, 3, I::reed, I::flute, Accomp::strum, I::lyre, Groove::lilt, false, I::bass,
+         {0, 3, 0, 6}, {2, 3, 6, 0}, 1, 70, false},
+        {65, kLydian, 72, 4, I::bells, I::flute, Accomp::arpeggio, I::harp, Groove::none, true, I::bass,
+         {0, 1, 0, 4}, {3, 4, 5, 1}, 1, 80, false},
+        {60, kMixolydian, 96, 4, I::flute, I::marimba, Accomp::marimba, I::marimba, Groove::soft, false, I::pluckBass,
+         {0, 6, 3, 0}, {3, 4, 6, 0}, 1, 74, false},
+        {64, kMinor, 66, 3, I::harp, I::flute, Accomp::arpeggio, I::lyre, Groove::none, true, I::bass,
+         {0, 5, 2, 6}, {3, 0, 5, 4}, 1, 76, false},
+        {67, kMajor, 88, 3, I::lyre, I::reed, Accomp::strum, I::harp, Groove::lilt, false, I::pluckBass,
+         {0, 3, 4, 0}, {5, 3, 1, 4}, 1, 68, false},
+        {62, kDorian, 76, 4, I::reed, I::bells, Accomp::arpeggio, I::harp, Groove::none, true, I::bass,
+         {0, 3, 6, 3}, {2, 6, 3, 4}, 1, 80, false},
+        {58, kMajor, 68, 4, I::bells, I::reed, Accomp::strum, I::lyre, Groove::none, true, I::bass,
+         {0, 3, 5, 4}, {1, 4, 0, 3}, 2, 80, true},
+        {69, kMinor, 100, 3, I::flute, I::lyre, Accomp::arpeggio, I::lyre, Groove::lilt, false, I::pluckBass,
+         {0, 6, 5, 4}, {2, 6, 3, 4}, 1, 68, false},
+        {60, kMajor, 90, 4, I::horn, I::flute, Accomp::strum, I::lyre, Groove::march, true, I::pluckBass,
+         {0, 3, 4, 0}, {5, 3, 0, 4}, 1, 74, false},
+        {63, kLydian, 60, 4, I::flute, I::bells, Accomp::arpeggio, I::harp, Groove::none, true, I::bass,
+         {0, 1, 4, 0}, {5, 1, 2, 4}, 2, 80, true},
+        {65, kMajor, 104, 4, I::flute, I::marimba, Accomp::arpeggio, I::lyre, Groove::soft, false, I::pluckBass,
+         {0, 5, 3, 4}, {3, 4, 2, 5}, 1, 70, false},
     };
     return styles[std::clamp(k, 0, 11)];
 }
@@ -440,19 +455,20 @@ Style cityStyle(int k) {
 // The six battle pieces: minor modes, fast, horns and drums; the last two
 // longer.
 Style battleStyle(int k) {
+    using I = Instrument;
     static const Style styles[6] = {
-        {57, kMinor, 132, 4, Instrument::horn, Instrument::reed, Accomp::ostinato, Instrument::pluckBass, Groove::drive, true,
-         Instrument::bass, {0, 5, 6, 0}, {3, 5, 4, 4}, 1, 60, false},
-        {52, kPhrygian, 140, 4, Instrument::reed, Instrument::horn, Accomp::ostinato, Instrument::pluckBass, Groove::drive,
-         true, Instrument::bass, {0, 1, 0, 6}, {5, 1, 6, 0}, 1, 58, false},
-        {62, kHarmonicMinor, 126, 4, Instrument::horn, Instrument::horn, Accomp::ostinato, Instrument::pluckBass,
-         Groove::march, true, Instrument::bass, {0, 6, 5, 4}, {3, 0, 5, 4}, 1, 62, false},
-        {55, kDorian, 144, 4, Instrument::reed, Instrument::horn, Accomp::ostinato, Instrument::pluckBass, Groove::drive,
-         false, Instrument::bass, {0, 6, 3, 0}, {2, 3, 6, 4}, 1, 58, false},
-        {59, kMinor, 120, 4, Instrument::horn, Instrument::reed, Accomp::ostinato, Instrument::pluckBass, Groove::march,
-         true, Instrument::bass, {0, 3, 6, 2}, {5, 6, 4, 4}, 1, 92, false},
-        {54, kHarmonicMinor, 136, 4, Instrument::reed, Instrument::horn, Accomp::ostinato, Instrument::pluckBass,
-         Groove::drive, true, Instrument::bass, {0, 5, 3, 4}, {5, 6, 0, 4}, 1, 90, false},
+        {57, kMinor, 132, 4, I::horn, I::reed, Accomp::ostinato, I::pluckBass, Groove::drive, true, I::bass,
+         {0, 5, 6, 0}, {3, 5, 4, 4}, 1, 60, false},
+        {52, kPhrygian, 140, 4, I::reed, I::horn, Accomp::ostinato, I::pluckBass, Groove::drive, true, I::bass,
+         {0, 1, 0, 6}, {5, 1, 6, 0}, 1, 58, false},
+        {62, kHarmonicMinor, 126, 4, I::horn, I::horn, Accomp::ostinato, I::pluckBass, Groove::march, true, I::bass,
+         {0, 6, 5, 4}, {3, 0, 5, 4}, 1, 62, false},
+        {55, kDorian, 144, 4, I::reed, I::horn, Accomp::ostinato, I::pluckBass, Groove::drive, false, I::bass,
+         {0, 6, 3, 0}, {2, 3, 6, 4}, 1, 58, false},
+        {59, kMinor, 120, 4, I::horn, I::reed, Accomp::ostinato, I::pluckBass, Groove::march, true, I::bass,
+         {0, 3, 6, 2}, {5, 6, 4, 4}, 1, 92, false},
+        {54, kHarmonicMinor, 136, 4, I::reed, I::horn, Accomp::ostinato, I::pluckBass, Groove::drive, true, I::bass,
+         {0, 5, 3, 4}, {5, 6, 0, 4}, 1, 90, false},
     };
     return styles[std::clamp(k, 0, 5)];
 }
@@ -460,8 +476,9 @@ Style battleStyle(int k) {
 // The menu piece: slow harp over soft chords, a flute in long notes; it
 // loops, so it starts and ends softly.
 Style menuStyle() {
-    return {60, kMajor, 60, 4, Instrument::flute, Instrument::harp, Accomp::arpeggio, Instrument::harp, Groove::none, true,
-            Instrument::bass, {0, 5, 3, 4}, {3, 0, 1, 4}, 2, 72, true};
+    using I = Instrument;
+    return {60, kMajor, 60, 4, I::flute, I::harp, Accomp::arpeggio, I::harp, Groove::none, true, I::bass,
+            {0, 5, 3, 4}, {3, 0, 1, 4}, 2, 72, true};
 }
 
 void master(Stereo& s, float level, double fadeIn, double fadeOut) {
@@ -483,27 +500,33 @@ Stereo jingle(MusicList which, Rng& rng) {
         for(int k = 0; k < 8; ++k) pluck(back, t(0.1 + 0.12 * k), R, pentatonic(root - 12, k), 2.5, 0.6f, 0.6f, rng);
         const int call[4] = {7, 9, 12, 14};
         const double when[4] = {1.2, 1.7, 2.0, 2.5};
-        for(int k = 0; k < 4; ++k) horn(lead, t(when[k]), R, noteHz(root + call[k] - 12), k == 3 ? 1.6 : 0.45, 7, 0.5f, 0.4f);
+        for(int k = 0; k < 4; ++k)
+            horn(lead, t(when[k]), R, noteHz(root + call[k] - 12), k == 3 ? 1.6 : 0.45, 7, 0.5f, 0.4f);
         const int chords[3][3] = {{5, 9, 12}, {7, 11, 14}, {0, 4, 7}};
         for(int c = 0; c < 3; ++c) {
-            for(int k = 0; k < 3; ++k) pluck(back, t(3.4 + 1.1 * c + 0.03 * k), R, noteHz(root - 12 + chords[c][k]), 2.5, 0.5f, 0.5f, rng);
+            for(int k = 0; k < 3; ++k)
+                pluck(back, t(3.4 + 1.1 * c + 0.03 * k), R, noteHz(root - 12 + chords[c][k]), 2.5, 0.5f, 0.5f, rng);
         }
         horn(lead, t(5.6), R, noteHz(root), 1.7, 7, 0.45f, 0.4f);
     } else {
         // A drum roll, a rising fanfare and a bright final chord with bells.
         for(int k = 0; k < 16; ++k) drum(drums, t(0.05 + 0.06 * k), R, 110, 0.2, 0.2f + 0.04f * k, rng);
         const int fan[5] = {0, 4, 7, 12, 16};
-        for(int k = 0; k < 5; ++k) horn(lead, t(1.1 + 0.28 * k), R, noteHz(root + fan[k] - 12), k == 4 ? 2.2 : 0.3, 8, 0.5f, 0.4f);
+        for(int k = 0; k < 5; ++k)
+            horn(lead, t(1.1 + 0.28 * k), R, noteHz(root + fan[k] - 12), k == 4 ? 2.2 : 0.3, 8, 0.5f, 0.4f);
         for(const int p : {0, 4, 7}) horn(back, t(2.5), R, noteHz(root + p - 24), 2.4, 6, 0.35f, 0.2f);
         drum(drums, t(2.5), R, 60, 0.8, 1.0f, rng);
-        chimes(back, t(2.6), R, {noteHz(root + 24), noteHz(root + 28), noteHz(root + 31), noteHz(root + 36)}, 0.12, 0.4f,
-               tubeModes(), rng);
+        chimes(back, t(2.6), R, {noteHz(root + 24), noteHz(root + 28), noteHz(root + 31), noteHz(root + 36)}, 0.12,
+               0.4f, tubeModes(), rng);
         if(which == MusicList::campaignVictory) {
-            choir(back, t(3.2), R, 5.5, {noteHz(root - 12), noteHz(root - 8), noteHz(root - 5), noteHz(root)}, Vowel::a, 0.9f, rng);
+            choir(back, t(3.2), R, 5.5, {noteHz(root - 12), noteHz(root - 8), noteHz(root - 5), noteHz(root)}, Vowel::a,
+                  0.9f, rng);
             const int tune[6] = {7, 9, 11, 12, 14, 12};
-            for(int k = 0; k < 6; ++k) horn(lead, t(4.2 + 0.6 * k), R, noteHz(root + tune[k] - 12), k == 5 ? 2.4 : 0.55, 8, 0.45f, 0.4f);
+            for(int k = 0; k < 6; ++k)
+                horn(lead, t(4.2 + 0.6 * k), R, noteHz(root + tune[k] - 12), k == 5 ? 2.4 : 0.55, 8, 0.45f, 0.4f);
             drum(drums, t(7.8), R, 60, 0.8, 1.0f, rng);
-            chimes(back, t(7.8), R, {noteHz(root + 24), noteHz(root + 31), noteHz(root + 36)}, 0.1, 0.4f, tubeModes(), rng);
+            chimes(back, t(7.8), R, {noteHz(root + 24), noteHz(root + 31), noteHz(root + 36)}, 0.1, 0.4f, tubeModes(),
+                   rng);
         }
     }
     Stereo s(lead.size());

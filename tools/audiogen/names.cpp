@@ -21,7 +21,8 @@ public:
         for(int i = 0; i < set.size(); ++i) push(set.path(i), owner, group, index, i, set.size());
     }
     void add(const eMusicVector& list, MusicList which) {
-        for(int i = 0; i < list.size(); ++i) push(list.path(i), Owner::music, static_cast<int>(which), 0, i, list.size());
+        for(int i = 0; i < list.size(); ++i)
+            push(list.path(i), Owner::music, static_cast<int>(which), 0, i, list.size());
     }
 
     std::vector<Request> take() { return std::move(mOut); }

@@ -108,8 +108,8 @@ Mono renderVoice(const VoiceSpec& v, double seconds, int rate, Rng& rng, At at) 
 }
 
 Vowel randomVowel(Rng& rng) {
-    static const Vowel bag[] = {Vowel::a, Vowel::a, Vowel::e, Vowel::e, Vowel::o, Vowel::o,
-                                Vowel::schwa, Vowel::schwa, Vowel::i, Vowel::u};
+    static const Vowel bag[] = {Vowel::a, Vowel::a,     Vowel::e,     Vowel::e, Vowel::o,
+                                Vowel::o, Vowel::schwa, Vowel::schwa, Vowel::i, Vowel::u};
     return bag[rng.pick(0, 9)];
 }
 
@@ -166,7 +166,8 @@ Mono murmur(const VoiceSpec& v, double seconds, int rate, Rng& rng) {
             const double d = s.end - s.start;
             // Each syllable swells and dips at its edges, where a consonant
             // would be.
-            c.amp = arEnv(t - s.start, std::min(0.045, d * 0.3), d, std::min(0.06, d * 0.35)) * (0.75f + 0.25f * s.stress);
+            c.amp =
+                arEnv(t - s.start, std::min(0.045, d * 0.3), d, std::min(0.06, d * 0.35)) * (0.75f + 0.25f * s.stress);
         }
         return c;
     });

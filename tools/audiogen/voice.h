@@ -10,15 +10,15 @@ namespace audiogen {
 enum class Vowel { a, e, i, o, u, schwa };
 
 struct VoiceSpec {
-    float f0 = 120;          // base pitch, Hz
-    float formants = 1.0f;   // formant scale: 1 a man, 1.17 a woman, 0.7 a big beast
-    float rate = 4.0f;       // syllables per second
-    float range = 3.0f;      // pitch movement, semitones
-    float breath = 0.08f;    // aspiration noise
-    float bright = 0.5f;     // 0 muffled, 1 clear
-    float vibrato = 0.0f;    // depth in semitones
+    float f0 = 120;        // base pitch, Hz
+    float formants = 1.0f; // formant scale: 1 a man, 1.17 a woman, 0.7 a big beast
+    float rate = 4.0f;     // syllables per second
+    float range = 3.0f;    // pitch movement, semitones
+    float breath = 0.08f;  // aspiration noise
+    float bright = 0.5f;   // 0 muffled, 1 clear
+    float vibrato = 0.0f;  // depth in semitones
     float vibratoHz = 5.5f;
-    float rough = 0.0f;      // jitter and shimmer of the pulse, 0-1
+    float rough = 0.0f; // jitter and shimmer of the pulse, 0-1
 };
 
 // One murmured line of about `seconds`: syllables with a falling phrase
