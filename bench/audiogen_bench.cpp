@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include "audio/esounds.h"
-#include "generate.h"
+#include "runner.h"
 #include "names.h"
 
 // The audio generator: the whole run as the build makes it on a machine of

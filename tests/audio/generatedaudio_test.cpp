@@ -17,7 +17,7 @@
 #include "audio/esounds.h"
 #include "audiotestutil.h"
 #include "design.h"
-#include "generate.h"
+#include "runner.h"
 #include "names.h"
 
 // The sounds and music the build generated (GAME_AUDIO_DIR stands for the

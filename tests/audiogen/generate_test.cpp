@@ -16,8 +16,8 @@
 #include "audio/emusic.h"
 #include "audio/esounds.h"
 #include "design.h"
-#include "encode.h"
-#include "generate.h"
+#include "codec.h"
+#include "runner.h"
 #include "names.h"
 
 // The audio generator: the same bytes from every run, whatever the threads;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "encode.h"
+#include "codec.h"
 #include "request.h"
 #include "voice.h"
 

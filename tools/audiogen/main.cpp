@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "generate.h"
+#include "runner.h"
 #include "names.h"
 
 using namespace audiogen;

@@ -1,4 +1,4 @@
-#include "encode.h"
+#include "codec.h"
 
 #include <algorithm>
 #include <cstring>

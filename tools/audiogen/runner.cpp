@@ -1,4 +1,4 @@
-#include "generate.h"
+#include "runner.h"
 
 #include <algorithm>
 #include <atomic>
