@@ -81,14 +81,6 @@ void Svf::tune(double f, double q, int rate) {
     k = static_cast<float>(kk);
 }
 
-float arEnv(double t, double attack, double length, double release) {
-    // 0.5 - 0.5 cos(pi x) is 0.5 - 0.5 sine(x / 2 + 1/4).
-    if(t < 0 || t > length) return 0;
-    if(attack > 0 && t < attack) return 0.5f - 0.5f * sine(0.5 * t / attack + 0.25);
-    if(release > 0 && t > length - release) return 0.5f - 0.5f * sine(0.5 * (length - t) / release + 0.25);
-    return 1;
-}
-
 void mixInto(Mono& dst, const Mono& src, int at, float gain) {
     for(size_t i = 0; i < src.size(); ++i) {
         const long j = at + static_cast<long>(i);
@@ -239,7 +231,7 @@ void strike(Mono& dst, int at, int rate, double base, const std::vector<Mode>& m
             y = x * sn + y * c;
             x = nx;
             if(j < 0) continue;
-            const double rise = i < riseN ? 0.5 - 0.5 * std::cos(M_PI * i / riseN) : 1.0;
+            const double rise = i < riseN ? 0.5 - 0.5 * sine(0.5 * i / riseN + 0.25) : 1.0;
             dst[static_cast<size_t>(j)] += g * static_cast<float>(y * rise);
         }
     }

@@ -174,7 +174,13 @@ inline float adEnv(double t, double attack, double decay) {
 }
 // Rises over attack, holds, falls over release (raised cosines); zero
 // outside [0, length].
-float arEnv(double t, double attack, double length, double release);
+inline float arEnv(double t, double attack, double length, double release) {
+    // 0.5 - 0.5 cos(pi x) is 0.5 - 0.5 sine(x / 2 + 1/4).
+    if(t < 0 || t > length) return 0;
+    if(attack > 0 && t < attack) return 0.5f - 0.5f * sine(0.5 * t / attack + 0.25);
+    if(release > 0 && t > length - release) return 0.5f - 0.5f * sine(0.5 * (length - t) / release + 0.25);
+    return 1;
+}
 
 // Adds f(i) into dst[at + i] for i from 0 while at + i lies before the end
 // (f is called for every such i, also where at + i < 0, so that stateful
