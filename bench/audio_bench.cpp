@@ -11,7 +11,7 @@
 #include "app/egamedirectory.h"
 #include "audio/emusic.h"
 #include "audio/esounds.h"
-#include "equietstdout.h"
+#include "app/equietstdout.h"
 
 namespace {
 std::string missingGameFolder() {

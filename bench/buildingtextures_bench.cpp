@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "equietstdout.h"
+#include "app/equietstdout.h"
 #include "app/egamedirectory.h"
 #include "textures/ebuildingtextures.h"
 #include "textures/epackreader.h"

@@ -8,7 +8,7 @@
 #include "audio/emusic.h"
 #include "audio/esounds.h"
 #include "buildings/sanctuaries/esanctuarylayout.h"
-#include "equietstdout.h"
+#include "app/equietstdout.h"
 #include "text/eeventmessages.h"
 
 namespace {

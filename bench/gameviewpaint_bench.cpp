@@ -44,6 +44,12 @@ void* operator new(std::size_t n) {
     if(void* const p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
+// The non-throwing form too (the library's temporary buffers use it): left to
+// the sanitizer's own, its blocks would reach the free() below.
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(n ? n : 1);
+}
 // The replaced operators pair malloc with free; the compiler, seeing them
 // inlined next to library allocations, would warn of a mismatch.
 #if defined(__GNUC__) && !defined(__clang__)

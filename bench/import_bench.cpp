@@ -4,7 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "equietstdout.h"
+#include "app/equietstdout.h"
 #include "board/egameboard.h"
 #include "board/estdselfref.h"
 #include "campaign/ecampaign.h"

@@ -67,14 +67,15 @@ public:
         }
     }
     // Everything the start script gives the program: the packs, the font,
-    // the shipped data, the older game's stand-in with a DATA entry named in
-    // "tesk_path.txt".
+    // the shipped data, the older game's stand-in with a DATA entry and the
+    // generated sounds and music, named in "tesk_path.txt".
     void complete() const {
         linkPacks({"interface.e", "i15.e", "i30.e", "i45.e", "i60.e"});
         fs::create_directories(mRoot / "Fonts");
         fs::copy_file(testFontPath(), mRoot / "Fonts" / "Tesk.ttf");
         installShippedData(mRoot.string() + "/");
         fs::create_directories(mRoot / "older" / "DATA");
+        fs::create_directory_symlink(fs::path(GAME_AUDIO_DIR) / "Audio", mRoot / "older" / "Audio");
         write("tesk_path.txt", "../older/\n");
     }
 
@@ -351,6 +352,10 @@ TEST_F(ProgramOnDisplay, StartsWithOneLeaderOnTheMainMenuAndEndsOnSigterm) {
     run.terminate();
     EXPECT_EQ(run.wait(30), 0) << run.out() << run.err();
     expectNoSanitizerReport(run);
+    // The button click and the menu's music were found, and the music
+    // decoded (what the program printed is complete once it has ended).
+    EXPECT_EQ(run.out().find("Missing audio file"), std::string::npos) << run.out();
+    EXPECT_EQ(run.out().find("Failed to load"), std::string::npos) << run.out();
 }
 
 TEST_F(ProgramOnDisplay, MissingDataEndsWithResultZeroAfterOpeningTheWindow) {

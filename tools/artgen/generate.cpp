@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "encode.h"
+#include "files.h"
 #include "paint.h"
 #include "parser.h"
 #include "sizes.h"
@@ -155,41 +156,6 @@ RunOutput runWith(const Model& model, int jobs, const std::function<void(int, co
     return out;
 }
 
-bool sameBytes(const std::filesystem::path& path, const void* data, size_t size) {
-    std::error_code ec;
-    if(!std::filesystem::is_regular_file(path, ec) || std::filesystem::file_size(path, ec) != size) return false;
-    std::ifstream in(path, std::ios::binary);
-    std::vector<char> buf(1 << 20);
-    const auto* d = static_cast<const char*>(data);
-    size_t at = 0;
-    while(at < size) {
-        const size_t n = std::min(buf.size(), size - at);
-        if(!in.read(buf.data(), static_cast<std::streamsize>(n))) return false;
-        if(!std::equal(buf.begin(), buf.begin() + static_cast<long>(n), d + at)) return false;
-        at += n;
-    }
-    return true;
-}
-
-// True when both files exist with the same bytes.
-bool sameFiles(const std::filesystem::path& a, const std::filesystem::path& b) {
-    std::error_code ec;
-    if(!std::filesystem::is_regular_file(b, ec)) return false;
-    const auto size = std::filesystem::file_size(a, ec);
-    if(ec || std::filesystem::file_size(b, ec) != size || ec) return false;
-    std::ifstream inA(a, std::ios::binary);
-    std::ifstream inB(b, std::ios::binary);
-    std::vector<char> bufA(1 << 20);
-    std::vector<char> bufB(1 << 20);
-    for(uintmax_t at = 0; at < size;) {
-        const auto n = static_cast<std::streamsize>(std::min<uintmax_t>(bufA.size(), size - at));
-        if(!inA.read(bufA.data(), n) || !inB.read(bufB.data(), n)) return false;
-        if(!std::equal(bufA.begin(), bufA.begin() + n, bufB.begin())) return false;
-        at += static_cast<uintmax_t>(n);
-    }
-    return true;
-}
-
 // The five packs written as they are made, each under a temporary name
 // until the run completes.
 class PackFiles {
@@ -242,23 +208,6 @@ private:
     std::array<std::ofstream, 5> files_;
     bool committed_ = false;
 };
-
-void writeFile(const std::filesystem::path& path, const void* data, size_t size) {
-    if(sameBytes(path, data, size)) return;
-    std::filesystem::create_directories(path.parent_path());
-    const std::filesystem::path temp = path.string() + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
-        out.flush();
-        if(!out) {
-            out.close();
-            std::filesystem::remove(temp);
-            throw ArtError("cannot write " + path.string());
-        }
-    }
-    std::filesystem::rename(temp, path);
-}
 
 } // namespace
 
