@@ -89,18 +89,24 @@ struct eWorldMapBenchWorld {
 };
 
 // The world map of that world at interface size 1 (1280 x 720), its
-// sprites cut from this build's packs, painted under a virtual X server
-// (Mesa GL): one paint of the picture, the names, the cities and the
-// armies (the widget's own work and the draw calls, flushed each time).
+// sprites cut from this build's packs, one paint of the picture, the names,
+// the cities and the armies a time. Arg 0: on the window's renderer under a
+// virtual X server (Mesa GL), flushed each time: the widget with the
+// driver's work. Arg 1: on a software renderer over one pixel, whose every
+// copy is clipped away: the widget's own work.
 // Counters: the armies drawn, the invasions among them, and the texts
-// rendered after the first frame (every name is rendered once).
+// rendered in the first frame and after it (every name is rendered once).
 void BM_WorldMapPaint(benchmark::State& state) {
     eMainWindow* const window = benchWindow();
     if(!window) return state.SkipWithError("no window: run under xvfb-run");
+    const bool ownWork = state.range(0) == 1;
+    SDL_Surface* const pixel = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* const r = ownWork ? SDL_CreateSoftwareRenderer(pixel) : window->renderer();
+    if(!r) return state.SkipWithError("no renderer");
     window->applyResolution(eResolution(1280, 720));
-    if(!eGameTextures::initialize(window->renderer())) return state.SkipWithError("no registry");
+    eGameTextures::releaseTextures();
+    if(!eGameTextures::initialize(r)) return state.SkipWithError("no registry");
     eGameTextures::interfaceTextures[1].load();
-    SDL_Renderer* const r = window->renderer();
     {
         eWorldMapBenchWorld fixture;
         eWorldMapWidget map(window);
@@ -116,7 +122,6 @@ void BM_WorldMapPaint(benchmark::State& state) {
         paint();
         const int texts = map.textTextureCount();
         for(auto _ : state) paint();
-        SDL_RenderPresent(r);
         int invasions = 0;
         const auto markers = map.armyMarkers(fixture.board.get());
         for(const eArmyMarker& m : markers) invasions += m.kind == eArmyMarker::attack ? 1 : 0;
@@ -125,8 +130,11 @@ void BM_WorldMapPaint(benchmark::State& state) {
         state.counters["texts_first_frame"] = texts;
         state.counters["texts_after_first_frame"] = map.textTextureCount() - texts;
     }
+    eGameTextures::releaseTextures();
+    if(ownWork) SDL_DestroyRenderer(r);
+    SDL_FreeSurface(pixel);
     window->applyResolution(eResolution(1920, 1080));
 }
-BENCHMARK(BM_WorldMapPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorldMapPaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdint>
 
-#include "app/emainwindow.h"
 #include "app/enumbers.h"
 #include "board/edate.h"
 #include "board/egameboard.h"
@@ -332,7 +331,8 @@ void eWorldMapWidget::updateWidgets() {
 
 // ---- painting ----
 
-const std::shared_ptr<eTexture>& eWorldMapWidget::textTexture(const std::string& text,
+const std::shared_ptr<eTexture>& eWorldMapWidget::textTexture(SDL_Renderer* renderer,
+                                                              const std::string& text,
                                                               int colourStyle) {
     auto it = mTextTextures.find(text);
     if(it != mTextTextures.end()) return it->second;
@@ -341,7 +341,7 @@ const std::shared_ptr<eTexture>& eWorldMapWidget::textTexture(const std::string&
     // every frame.
     TTF_Font* const font = fontForSize(fontPresetSize(eFontPreset::small, interfaceScale()));
     if(!text.empty() && font) {
-        texture->loadText(window()->renderer(), text, colourStyle, font, 0, eAlignment::left);
+        texture->loadText(renderer, text, colourStyle, font, 0, eAlignment::left);
     }
     return mTextTextures.emplace(text, std::move(texture)).first->second;
 }
@@ -356,7 +356,7 @@ void eWorldMapWidget::paintEvent(ePainter& painter) {
         const std::string& text = l.textId >= 0 && l.textId <= 20 ? gameText(196, l.textId) : l.name;
         if(text.empty()) continue;
         painter.drawTexture(static_cast<int>(width() * l.x), static_cast<int>(height() * l.y),
-                            textTexture(text, 3), eAlignment::vcenter);
+                            textTexture(painter.renderer(), text, 3), eAlignment::vcenter);
     }
     const bool editor = mWorldBoard->editorMode();
     const eWorldCity* home = nullptr;
@@ -403,7 +403,7 @@ void eWorldMapWidget::drawCity(ePainter& painter, const eInterfaceTextures& t, d
     }
 
     if(city.name().empty()) return;
-    const std::shared_ptr<eTexture>& n = textTexture(city.name(), 0);
+    const std::shared_ptr<eTexture>& n = textTexture(painter.renderer(), city.name(), 0);
     const int nw = n->width();
     const int nh = n->height();
     int x = d;

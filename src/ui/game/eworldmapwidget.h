@@ -8,6 +8,8 @@
 
 #include <SDL2/SDL_rect.h>
 
+struct SDL_Renderer;
+
 #include "ui/elabel.h"
 
 class eGameBoard;
@@ -118,8 +120,9 @@ private:
                   const eWorldCity& city, const eWorldCity* home);
     void drawArmy(ePainter& painter, const eInterfaceTextures& t, double scale,
                   const eArmyMarker& marker);
-    // The rendered text, made once.
-    const std::shared_ptr<eTexture>& textTexture(const std::string& text, int colourStyle);
+    // The rendered text, made once (on the renderer that paints it).
+    const std::shared_ptr<eTexture>& textTexture(SDL_Renderer* renderer, const std::string& text,
+                                                 int colourStyle);
     // The world board's human player; -1 without one.
     int humanPlayer() const;
 

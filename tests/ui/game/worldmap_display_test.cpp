@@ -102,15 +102,9 @@ protected:
 
     // The window painted afresh over black, saved under the name.
     void shot(const std::string& name) {
-        SDL_Renderer* const r = mDisplay.renderer();
-        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-        SDL_RenderClear(r);
-        ePainter painter(r);
-        mDisplay.window().currentWidget()->paintTree(painter);
-        mPixels.assign(1280 * 720, 0);
-        SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, mPixels.data(), 1280 * 4);
-        saveScreenshot(r, name);
-        SDL_RenderPresent(r);
+        paintAlone(*mDisplay.window().currentWidget());
+        saveScreenshot(mDisplay.renderer(), name);
+        SDL_RenderPresent(mDisplay.renderer());
         mDisplay.window().runDeferredCalls();
     }
     // Paints the widget alone at the window's origin over black and reads
@@ -128,15 +122,7 @@ protected:
     // within the box of half sizes (hw, hh) around p.
     eMarks marksNear(SDL_Point p, int hw, int hh, std::string_view sheet, const eFrameTables& tables,
                      int from, int to) const {
-        const int x0 = std::max(0, p.x - hw);
-        const int y0 = std::max(0, p.y - hh);
-        const int x1 = std::min(1280, p.x + hw);
-        const int y1 = std::min(720, p.y + hh);
-        std::vector<uint32_t> box;
-        for(int y = y0; y < y1; y++) {
-            for(int x = x0; x < x1; x++) box.push_back(mPixels[static_cast<size_t>(y) * 1280 + x]);
-        }
-        return marksInPicture(box.data(), x1 - x0, y1 - y0, sheet, tables, 30, 1, from, to);
+        return marksInBox(mPixels.data(), 1280, 720, p.x, p.y, hw, hh, sheet, tables, 30, 1, from, to);
     }
     eMarks bitsNear(SDL_Point p) const { return marksNear(p, 45, 45, "empireBits", empireBitsFrames, 1, 48); }
     // The pixels of a colour in the box.
