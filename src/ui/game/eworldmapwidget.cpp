@@ -35,45 +35,47 @@ struct eMapPicture {
     void (eInterfaceTextures::*load)();
     eTextureMember picture;
 };
-using T = eInterfaceTextures;
+using eUi = eInterfaceTextures;
 const std::array<eMapPicture, 12> kMapPictures{{
-    {&T::loadTeskWorldMap1, &T::teskWorldMap1},
-    {&T::loadTeskWorldMap2, &T::teskWorldMap2},
-    {&T::loadTeskWorldMap3, &T::teskWorldMap3},
-    {&T::loadTeskWorldMap4, &T::teskWorldMap4},
-    {&T::loadTeskWorldMap5, &T::teskWorldMap5},
-    {&T::loadTeskWorldMap6, &T::teskWorldMap6},
-    {&T::loadTeskWorldMap7, &T::teskWorldMap7},
-    {&T::loadTeskWorldMap8, &T::teskWorldMap8},
-    {&T::loadKoralithWorldMap1, &T::koralithWorldMap1},
-    {&T::loadKoralithWorldMap2, &T::koralithWorldMap2},
-    {&T::loadKoralithWorldMap3, &T::koralithWorldMap3},
-    {&T::loadKoralithWorldMap4, &T::koralithWorldMap4},
+    {&eUi::loadTeskWorldMap1, &eUi::teskWorldMap1},
+    {&eUi::loadTeskWorldMap2, &eUi::teskWorldMap2},
+    {&eUi::loadTeskWorldMap3, &eUi::teskWorldMap3},
+    {&eUi::loadTeskWorldMap4, &eUi::teskWorldMap4},
+    {&eUi::loadTeskWorldMap5, &eUi::teskWorldMap5},
+    {&eUi::loadTeskWorldMap6, &eUi::teskWorldMap6},
+    {&eUi::loadTeskWorldMap7, &eUi::teskWorldMap7},
+    {&eUi::loadTeskWorldMap8, &eUi::teskWorldMap8},
+    {&eUi::loadKoralithWorldMap1, &eUi::koralithWorldMap1},
+    {&eUi::loadKoralithWorldMap2, &eUi::koralithWorldMap2},
+    {&eUi::loadKoralithWorldMap3, &eUi::koralithWorldMap3},
+    {&eUi::loadKoralithWorldMap4, &eUi::koralithWorldMap4},
 }};
 
 // Foreign cities by nationality 0-9.
 const std::array<eTextureMember, 10> kForeignIcons{
-    &T::worldCityPicture04,         &T::worldCityPicture05,         &T::worldCityPicture06,
-    &T::worldCityPicture07,         &T::worldCityPicture08,         &T::worldCityKoralithPicture50,
-    &T::worldCityKoralithPicture51, &T::worldCityKoralithPicture52, &T::worldCityKoralithPicture53,
-    &T::worldCityKoralithPicture54};
+    &eUi::worldCityPicture04,         &eUi::worldCityPicture05,
+    &eUi::worldCityPicture06,         &eUi::worldCityPicture07,
+    &eUi::worldCityPicture08,         &eUi::worldCityKoralithPicture50,
+    &eUi::worldCityKoralithPicture51, &eUi::worldCityKoralithPicture52,
+    &eUi::worldCityKoralithPicture53, &eUi::worldCityKoralithPicture54};
 // Distant cities by direction 0-8.
 const std::array<eTextureMember, 9> kDistantIcons{
-    &T::worldCityPicture19, &T::worldCityPicture20, &T::worldCityPicture21,
-    &T::worldCityPicture22, &T::worldCityPicture23, &T::worldCityPicture24,
-    &T::worldCityPicture25, &T::worldCityPicture26, &T::worldCityPicture27};
+    &eUi::worldCityPicture19, &eUi::worldCityPicture20, &eUi::worldCityPicture21,
+    &eUi::worldCityPicture22, &eUi::worldCityPicture23, &eUi::worldCityPicture24,
+    &eUi::worldCityPicture25, &eUi::worldCityPicture26, &eUi::worldCityPicture27};
 // Foreign armies by nationality 0-9, sizes 1-3 each.
 const std::array<eCollectionMember, 10> kArmyIcons{
-    &T::armyMarkerNation0, &T::armyMarkerNation1, &T::armyMarkerNation2, &T::armyMarkerNation3,
-    &T::armyMarkerNation4, &T::armyMarkerNation5, &T::armyMarkerNation6, &T::armyMarkerNation7,
-    &T::armyMarkerNation8, &T::armyMarkerNation9};
+    &eUi::armyMarkerNation0, &eUi::armyMarkerNation1, &eUi::armyMarkerNation2,
+    &eUi::armyMarkerNation3, &eUi::armyMarkerNation4, &eUi::armyMarkerNation5,
+    &eUi::armyMarkerNation6, &eUi::armyMarkerNation7, &eUi::armyMarkerNation8,
+    &eUi::armyMarkerNation9};
 // Heroes by hero type 0-7.
 const std::array<eTextureMember, 8> kHeroIcons{
-    &T::armyUnitIcon0, &T::armyUnitIcon1, &T::armyUnitIcon2, &T::armyUnitIcon3,
-    &T::armyUnitIcon4, &T::armyUnitIcon5, &T::armyUnitIcon6, &T::armyUnitIcon7};
+    &eUi::armyUnitIcon0, &eUi::armyUnitIcon1, &eUi::armyUnitIcon2, &eUi::armyUnitIcon3,
+    &eUi::armyUnitIcon4, &eUi::armyUnitIcon5, &eUi::armyUnitIcon6, &eUi::armyUnitIcon7};
 
 // Entry i of a collection; null when it has no such entry.
-std::shared_ptr<eTexture> entry(const eTextureCollection& c, int i) {
+std::shared_ptr<eTexture> collectionEntry(const eTextureCollection& c, int i) {
     if(i < 0 || i >= c.size()) return nullptr;
     return c.getTexture(i);
 }
@@ -158,7 +160,7 @@ std::shared_ptr<eTexture> eWorldMapWidget::cityBanner(const eInterfaceTextures& 
         return t.worldCityBadge10;
     }
     if(foreign && city.relationship() == eWorldCityRelationship::ally) {
-        return entry(t.worldCityBadgeVariants, frame);
+        return collectionEntry(t.worldCityBadgeVariants, frame);
     }
     return nullptr;
 }
@@ -167,9 +169,11 @@ std::shared_ptr<eTexture> eWorldMapWidget::armyIcon(const eInterfaceTextures& t,
                                                     const eWorldCity& owner, bool human, int size) {
     if(size <= 0) return nullptr;
     const int i = std::min(size - 1, 2);
-    if(human) return entry(owner.nationality() == 9 ? t.ownArmyMarkerNation9 : t.ownArmyMarker, i);
+    if(human) {
+        return collectionEntry(owner.nationality() == 9 ? t.ownArmyMarkerNation9 : t.ownArmyMarker, i);
+    }
     const eCollectionMember* const m = inTable(kArmyIcons, owner.nationality());
-    return m ? entry(t.*(*m), i) : nullptr;
+    return m ? collectionEntry(t.*(*m), i) : nullptr;
 }
 
 std::shared_ptr<eTexture> eWorldMapWidget::heroIcon(const eInterfaceTextures& t, int hero) {
@@ -390,16 +394,17 @@ void eWorldMapWidget::drawCity(ePainter& painter, const eInterfaceTextures& t, d
         const int v = std::clamp(city.economicLevel(), 1, 5);
         const int gap = defaultPadding(scale);
         const int f = gap * 3 / 2;
-        const auto military = entry(t.worldCityLevelsA, m - 1);
+        const auto military = collectionEntry(t.worldCityLevelsA, m - 1);
         const int mw = military ? military->width() : 0;
         if(military) painter.drawTexture(d - f, e - f - military->height(), military, eAlignment::none);
-        if(const auto economy = entry(t.worldCityLevelsB, v - 1)) {
+        if(const auto economy = collectionEntry(t.worldCityLevelsB, v - 1)) {
             painter.drawTexture(d - f + mw / 2 + gap, e - f - economy->height(), economy,
                                 eAlignment::none);
         }
     }
     if(city.rebellion() || city.conqueror()) {
-        painter.drawTexture(d, e, entry(t.worldCityFlagVariants, mPaintCount % 6), eAlignment::none);
+        painter.drawTexture(d, e, collectionEntry(t.worldCityFlagVariants, mPaintCount % 6),
+                            eAlignment::none);
     }
 
     if(city.name().empty()) return;
