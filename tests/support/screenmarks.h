@@ -3,9 +3,11 @@
 // For test executables built with the art generator's mark.cpp and its
 // folder on the include path.
 
+#include <algorithm>
 #include <cstdint>
 #include <set>
 #include <string_view>
+#include <vector>
 
 #include "textures/espriteframe.h"
 
@@ -40,4 +42,21 @@ inline std::set<int> marksInPicture(const uint32_t* pixels, int width, int heigh
         }
     }
     return found;
+}
+
+// The same within the box of half sizes (hw, hh) around (x, y) of a picture
+// of width x height pixels (the box cut at the picture's edges).
+inline std::set<int> marksInBox(const uint32_t* pixels, int width, int height, int x, int y, int hw, int hh,
+                                std::string_view sheet, const eFrameTables& tables, int tileHeight, int first,
+                                int from, int to) {
+    const int x0 = std::max(0, x - hw);
+    const int y0 = std::max(0, y - hh);
+    const int x1 = std::min(width, x + hw);
+    const int y1 = std::min(height, y + hh);
+    if(x1 <= x0 || y1 <= y0) return {};
+    std::vector<uint32_t> box;
+    for(int row = y0; row < y1; row++) {
+        for(int col = x0; col < x1; col++) box.push_back(pixels[static_cast<size_t>(row) * width + col]);
+    }
+    return marksInPicture(box.data(), x1 - x0, y1 - y0, sheet, tables, tileHeight, first, from, to);
 }

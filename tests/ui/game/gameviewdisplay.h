@@ -151,16 +151,7 @@ protected:
     static std::set<int> marksNear(const std::vector<uint32_t>& px, SDL_Point at, int hw, int hh,
                                    std::string_view sheet, const eFrameTables& tables, int first, int from,
                                    int to) {
-        const int x0 = std::max(0, at.x - hw);
-        const int y0 = std::max(0, at.y - hh);
-        const int x1 = std::min(kWidth, at.x + hw);
-        const int y1 = std::min(kHeight, at.y + hh);
-        if(x1 <= x0 || y1 <= y0) return {};
-        std::vector<uint32_t> box;
-        for(int y = y0; y < y1; y++) {
-            for(int x = x0; x < x1; x++) box.push_back(px[static_cast<size_t>(y) * kWidth + x]);
-        }
-        return marksInPicture(box.data(), x1 - x0, y1 - y0, sheet, tables, 30, first, from, to);
+        return marksInBox(px.data(), kWidth, kHeight, at.x, at.y, hw, hh, sheet, tables, 30, first, from, to);
     }
     static uint32_t pixel(const std::vector<uint32_t>& px, SDL_Point p) {
         return px[static_cast<size_t>(p.y) * kWidth + p.x] | 0xff000000u;

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/enumbers.h"
+#include "campaign/ecampaign.h"
+#include "characters/soldiers/esoldierbanner.h"
+#include "events/eplayerconquestevent.h"
+#include "gameviewdisplay.h"
+#include "ui/ebutton.h"
+#include "ui/game/eworldmapwidget.h"
+#include "ui/game/eworldmenu.h"
+#include "ui/game/eworldwidget.h"
+
+// From the game view to the world screen and back, as a player clicks.
+
+namespace {
+
+class WorldScreenOnDisplay : public eGameViewOnDisplayTest {};
+
+TEST_F(WorldScreenOnDisplay, TheWorldMapButtonShowsTheWorldWithItsArmyAndTheBackButtonTheCity) {
+    mTexts.set(47, 8, "47:8");
+    // Athens, the player's parent city, and his colony Sparta are on the
+    // board; Thebes is a rival far away.
+    mWorld.city(0)->setType(eWorldCityType::parentCity);
+    mWorld.city(0)->setPosition(0.3, 0.4);
+    mWorld.city(1)->setType(eWorldCityType::colony);
+    mWorld.city(1)->setPosition(0.6, 0.3);
+    auto thebes = std::make_shared<eWorldCity>(2);
+    thebes->setName("Thebes");
+    thebes->setRelationship(eWorldCityRelationship::rival);
+    thebes->setPosition(0.5, 0.75);
+    mWorld.addCity(thebes);
+    mWorld.setCityPlayer(2, 2);
+    mWorld.setMapImageId(7);
+    // The map picture comes from this build's packs.
+    setProgramFolderOverride(std::string(GAME_BUILD_DIR) + "/bin/");
+    auto& ui = eGameTextures::interfaceTextures[1];
+    ui.loadTeskWorldMap8();
+    setProgramFolderOverride(mDisplay.folder().bin());
+
+    makeBoard(20, 20);
+    eGameWidget* const view = showView();
+    eMainWindow& w = mDisplay.window();
+    w.setCampaign(std::make_shared<eCampaign>());
+    w.setBoard(mBoard.get());
+    w.setGameWidget(view);
+    // An army of Athens a quarter of its way to conquer Thebes.
+    auto conquest = makeSelfRef<ePlayerConquestEvent>(0, 0, mBoard.get());
+    eDate due = mBoard->date();
+    due.addDays(eNumbers::army_travel_time_i * 3 / 4);
+    conquest->setDate(due);
+    eEnlistedForces forces;
+    auto banner = makeSelfRef<eSoldierBanner>(eSoldierBannerType::hoplite, mBoard.get());
+    banner->setCityId(0);
+    forces.banners.push_back(banner);
+    conquest->setForcesAndCity(due, forces, thebes);
+
+    mInput->click(view->gameMenu()->worldMapButton());
+    auto* const world = dynamic_cast<eWorldWidget*>(w.currentWidget());
+    ASSERT_NE(world, nullptr);
+    EXPECT_EQ(w.worldWidget(), world);
+    eWorldMapWidget* const map = world->mapWidget();
+    EXPECT_EQ(map->texture(), ui.teskWorldMap8);
+    const auto px = shot("worldscreen_1_opened");
+    const auto at = [map](double x, double y) {
+        return SDL_Point{map->x() + static_cast<int>(map->width() * x),
+                         map->y() + static_cast<int>(map->height() * y)};
+    };
+    const auto bits = [&px](SDL_Point p) {
+        return marksNear(px, p, 40, 40, "empireBits", empireBitsFrames, 1, 1, 48);
+    };
+    EXPECT_TRUE(bits(at(0.3, 0.4)).count(1));
+    EXPECT_TRUE(bits(at(0.6, 0.3)).count(2));
+    EXPECT_TRUE(bits(at(0.5, 0.75)).count(4));
+    // The generated map's sea (0x3a6ea5, give or take the picture's
+    // compression) fills much of the window.
+    const auto near = [](uint32_t p, int shift, int want) {
+        return std::abs(static_cast<int>(p >> shift & 0xffu) - want) <= 8;
+    };
+    long sea = 0;
+    for(const uint32_t p : px) sea += near(p, 16, 0x3a) && near(p, 8, 0x6e) && near(p, 0, 0xa5);
+    EXPECT_GT(sea, 1280L * 720 / 10);
+    // The player's army of one banner, a quarter of the way.
+    const SDL_Point army = at(0.3 + 0.2 * 0.25, 0.4 + 0.35 * 0.25);
+    EXPECT_EQ(marksNear(px, army, 14, 14, "empireFigures", empireFiguresFrames, 1, 1, 30), std::set<int>{1});
+
+    // Back to the city: the kept game view as it was.
+    eButton* const back = world->worldMenu()->backButton();
+    ASSERT_NE(back, nullptr);
+    mInput->click(back);
+    EXPECT_EQ(w.currentWidget(), view);
+    EXPECT_EQ(w.worldWidget(), world);
+    shot("worldscreen_2_back");
+
+    // The view goes with the test; the world screen now.
+    w.dropKeptWidgets();
+    w.setGameWidget(nullptr);
+    w.runDeferredCalls();
+}
+
+} // namespace
