@@ -343,7 +343,7 @@ TEST_F(AdvisorPanelsOnDisplay, TheMilitaryAdvisorCallsOutSelectsAndSendsHome) {
 
     // A banner's button: it alone is selected and the army menu shows,
     // with its send-home order.
-    mInput->click(lists, m->fieldForces()->rowsWidget()->children()[0]->children()[1]);
+    mInput->click(lists, m->fieldForces()->rowsWidget()->children().at(0)->children().at(1));
     EXPECT_EQ(mBoard->selectedBanners(), std::vector<eSoldierBanner*>{mBanners[1].get()});
     mLoop->runFrame();
     eArmyMenu* const army = mView->armyMenu();

@@ -61,7 +61,7 @@ TEST_F(DataWidgetFrame, TheButtonsFormACentredColumnAboveTheBody) {
     EXPECT_EQ(b->y(), 0);
     EXPECT_EQ(b->textLabel()->text(), "14:5");
     EXPECT_EQ(b->textLabel()->x(), (b->width() - b->textLabel()->width()) / 2);
-    eWidget* const spacer = one->children()[1];
+    eWidget* const spacer = one->children().at(1);
     EXPECT_EQ(spacer->y(), 20);
     EXPECT_EQ(spacer->height(), 6);
     eWidget* const body = one->innerWidget()->parent();

@@ -132,8 +132,8 @@ TEST_F(Military, BannersAtHomeAreCalledOutThenSentHome) {
     for(int i = 0; i < 5; i++) held.push_back(banner(B::horseman));
     refresh();
     EXPECT_EQ(rowSizes(p->homeForces()), (std::vector<size_t>{5, 5, 1}));
-    EXPECT_EQ(p->homeForces()->rowsWidget()->children()[1]->y(),
-              p->homeForces()->rowsWidget()->children()[0]->height());
+    EXPECT_EQ(p->homeForces()->rowsWidget()->children().at(1)->y(),
+              p->homeForces()->rowsWidget()->children().at(0)->height());
 }
 
 TEST_F(Military, OnlyTheListsThatChangedRebuild) {
@@ -166,6 +166,9 @@ TEST_F(Military, ABannerButtonSelectsItAloneAndCentresTheView) {
     makeBoard(80, 400);
     makeView();
     mView->togglePause();
+    mView->viewTile(mBoard->tileAtCell(40, 50));
+    mView->updateViewedCity();
+    ASSERT_EQ(mView->viewedCity(), 0);
     city = mBoard->boardCity(0);
     auto a = banner(B::hoplite);
     const auto b = banner(B::horseman);
@@ -176,7 +179,8 @@ TEST_F(Military, ABannerButtonSelectsItAloneAndCentresTheView) {
     mBoard->selectSoldierBanner(a.get());
     eMilitaryDataWidget* const p = panel();
     refresh();
-    auto* const button = dynamic_cast<eButtonBase*>(p->fieldForces()->rowsWidget()->children()[0]->children()[0]);
+    ASSERT_EQ(p->fieldForces()->banners().size(), 1u);
+    auto* const button = dynamic_cast<eButtonBase*>(p->fieldForces()->rowsWidget()->children().at(0)->children().at(0));
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->tooltip(), b->name());
     // The view elsewhere first; the click centres it as viewing the
@@ -198,12 +202,12 @@ TEST_F(Military, ABannerButtonSelectsItAloneAndCentresTheView) {
     refresh();
     const int dx = mView->dx();
     const int dy = mView->dy();
-    clickLeft(p->abroadForces()->rowsWidget()->children()[0]->children()[0]);
+    clickLeft(p->abroadForces()->rowsWidget()->children().at(0)->children().at(0));
     EXPECT_EQ(mBoard->selectedBanners(), std::vector<eSoldierBanner*>{c.get()});
     EXPECT_EQ(mView->dx(), dx);
     EXPECT_EQ(mView->dy(), dy);
     // A banner gone: its button does nothing.
-    auto* const homeButton = p->homeForces()->rowsWidget()->children()[0]->children()[0];
+    auto* const homeButton = p->homeForces()->rowsWidget()->children().at(0)->children().at(0);
     mBoard->removeSoldierBanner(a.get());
     a.reset();
     clickLeft(homeButton);
@@ -251,7 +255,7 @@ TEST_F(Military, BannerIconsByTypeAndAtlanteanCities) {
     banner(B::hoplite);
     refresh();
     const auto* const button =
-        dynamic_cast<eButtonBase*>(panel()->homeForces()->rowsWidget()->children()[0]->children()[0]);
+        dynamic_cast<eButtonBase*>(panel()->homeForces()->rowsWidget()->children().at(0)->children().at(0));
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(const_cast<eButtonBase*>(button)->texture(), ui.koralithBannerPictures.getTexture(2));
     // Flags: id modulo the pictures, never negative; none without pictures.
@@ -301,7 +305,7 @@ TEST_F(MilitaryDetails, WithoutACityOnlyTheCaptionsAndThreeEmptySections) {
     EXPECT_EQ(d->leftColumn()->width(), column);
     EXPECT_EQ(d->rightColumn()->x() + d->rightColumn()->width(), d->centralWidget()->width());
     EXPECT_EQ(d->sections()[1]->y(), d->sections()[0]->y() + d->sections()[0]->height() + sp +
-                                         d->rightColumn()->children()[2]->height() + sp);
+                                         d->rightColumn()->children().at(2)->height() + sp);
 }
 
 TEST_F(MilitaryDetails, SectionsByKindGreekOrAtlantean) {
