@@ -14,28 +14,13 @@
 #include "board/egameboard.h"
 #include "board/estdselfref.h"
 #include "campaign/ecampaign.h"
-#include "campaign/eworldcity.h"
 #include "characters/soldiers/esoldierbanner.h"
+#include "support/homecampaign.h"
 #include "support/tempprogramfolder.h"
 
 namespace {
 
-// A campaign whose parent board holds city 0 of the human player 0.
-std::shared_ptr<eCampaign> cityCampaign() {
-    auto campaign = std::make_shared<eCampaign>();
-    campaign->create("Orders");
-    auto home = std::make_shared<eWorldCity>(0);
-    home->setName("Home");
-    campaign->worldBoard.addCity(home);
-    campaign->worldBoard.setActivePlayerId(0);
-    campaign->worldBoard.setCityPlayer(0, 0);
-    eGameBoard& board = *campaign->parentBoard;
-    board.resize(20, 20);
-    board.addBoardCity(0);
-    board.assignAllTilesToCity(0);
-    board.syncPlayers();
-    return campaign;
-}
+std::shared_ptr<eCampaign> cityCampaign() { return homeCityCampaign("Orders", 20, 20); }
 
 std::shared_ptr<eSoldierBanner> addBanner(eGameBoard& board, eSoldierBannerType type) {
     auto b = makeSelfRef<eSoldierBanner>(type, &board);

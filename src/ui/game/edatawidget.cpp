@@ -6,6 +6,7 @@
 #include "textures/einterfacetextures.h"
 #include "ui/ebutton.h"
 #include "ui/eframedwidget.h"
+#include "ui/elabel.h"
 #include "ui/game/egamewidget.h"
 #include "ui/game/eviewmodebutton.h"
 
@@ -95,4 +96,13 @@ int verdictIndex(int value, std::initializer_list<eVerdictStep> steps, int lowes
         if(value > s.above) return s.index;
     }
     return lowest;
+}
+
+eLabel* newTinyLabel(eMainWindow* window, const std::string& text) {
+    auto* const label = new eLabel(window);
+    label->setTinyFontSize();
+    label->setNoPadding();
+    label->setText(text);
+    label->fitContent();
+    return label;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "board/ecityid.h"
@@ -10,6 +11,7 @@
 class eBasicButton;
 class eBoardCity;
 class eGameBoard;
+class eLabel;
 class eGameWidget;
 class eViewModeButton;
 
@@ -98,3 +100,7 @@ struct eVerdictStep {
 // The text index of the first step (from the highest) whose threshold the
 // value exceeds; lowest when it exceeds none.
 int verdictIndex(int value, std::initializer_list<eVerdictStep> steps, int lowest);
+
+// A label of the text in the tiny font, without padding, fitted: the rows,
+// titles and captions of the advisors.
+eLabel* newTinyLabel(eMainWindow* window, const std::string& text);

@@ -63,11 +63,7 @@ std::vector<std::shared_ptr<eSoldierBanner>> heldBanners(
 
 void eForcesWidget::initialize(const std::string& title) {
     setNoPadding();
-    mTitleLabel = new eLabel(window());
-    mTitleLabel->setTinyFontSize();
-    mTitleLabel->setNoPadding();
-    mTitleLabel->setText(title);
-    mTitleLabel->fitContent();
+    mTitleLabel = newTinyLabel(window(), title);
     addWidget(mTitleLabel);
     mTitleLabel->setX((width() - mTitleLabel->width()) / 2);
 

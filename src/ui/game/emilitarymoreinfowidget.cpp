@@ -12,18 +12,10 @@
 #include "ui/elabel.h"
 #include "ui/emicrobutton.h"
 #include "ui/escrollwidget.h"
+#include "ui/game/edatawidget.h"
 #include "ui/game/emilitarydatawidget.h"
 
 namespace {
-
-eLabel* tinyLabel(eMainWindow* window, const std::string& text) {
-    auto* const label = new eLabel(window);
-    label->setTinyFontSize();
-    label->setNoPadding();
-    label->setText(text);
-    label->fitContent();
-    return label;
-}
 
 eLabel* pictureLabel(eMainWindow* window, const std::shared_ptr<eTexture>& picture) {
     auto* const label = new eLabel(window);
@@ -121,8 +113,8 @@ void eArmySection::initialize(const std::string& title,
         auto* const header = new eWidget(w);
         header->setNoPadding();
         header->setWidth(listArea->width() - 2 * p);
-        header->addWidget(tinyLabel(w, title));
-        eLabel* const status = tinyLabel(w, gameText(51, 17));
+        header->addWidget(newTinyLabel(w, title));
+        eLabel* const status = newTinyLabel(w, gameText(51, 17));
         header->addWidget(status);
         status->setX(header->width() - status->width());
         header->fitHeight();
@@ -130,7 +122,7 @@ void eArmySection::initialize(const std::string& title,
         header->setX(p);
     }
 
-    if(banners.empty()) listArea->addWidget(tinyLabel(w, gameText(283, 12)));
+    if(banners.empty()) listArea->addWidget(newTinyLabel(w, gameText(283, 12)));
 
     for(const auto& banner : banners) {
         if(!banner) continue;
@@ -142,12 +134,12 @@ void eArmySection::initialize(const std::string& title,
         eLabel* const icon = pictureLabel(w, bannerTypeIcon(uiSize, banner->type(), atlantean));
         icon->setVisible(type >= 0 && type <= 4);
         row->addWidget(icon);
-        row->addWidget(tinyLabel(w, banner->name()));
+        row->addWidget(newTinyLabel(w, banner->name()));
         row->stackHorizontally();
 
         auto* const cell = new eWidget(w);
         cell->setNoPadding();
-        cell->addWidget(tinyLabel(w, std::to_string(banner->count())));
+        cell->addWidget(newTinyLabel(w, std::to_string(banner->count())));
         auto* const button = new eMicroButton(w);
         button->setNoPadding();
         button->setTinyFontSize();

@@ -20,11 +20,7 @@
 
 void eOverviewEntry::initialize(const std::string& title) {
     setNoPadding();
-    mTitleLabel = new eLabel(window());
-    mTitleLabel->setTinyFontSize();
-    mTitleLabel->setNoPadding();
-    mTitleLabel->setText(title);
-    mTitleLabel->fitContent();
+    mTitleLabel = newTinyLabel(window(), title);
     addWidget(mTitleLabel);
     mTitleLabel->move(0, 0);
 
@@ -111,11 +107,7 @@ void eOverviewDataWidget::initialize() {
     space2->setHeight(g);
     inner->addWidget(space2);
 
-    auto* const caption = new eLabel(w);
-    caption->setTinyFontSize();
-    caption->setNoPadding();
-    caption->setText(gameText(61, 195));
-    caption->fitContent();
+    eLabel* const caption = newTinyLabel(w, gameText(61, 195));
     inner->addWidget(caption);
     caption->setX((iw - caption->width()) / 2);
 

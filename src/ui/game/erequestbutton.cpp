@@ -77,11 +77,7 @@ void eRequestButton::initialize(const std::shared_ptr<eTexture>& icon, const std
     mIconLabel->fitContent();
     addWidget(mIconLabel);
 
-    mTextLabel = new eLabel(window());
-    mTextLabel->setTinyFontSize();
-    mTextLabel->setNoPadding();
-    mTextLabel->setText(text);
-    mTextLabel->fitContent();
+    mTextLabel = newTinyLabel(window(), text);
     addWidget(mTextLabel);
 
     eLabel* const label = mTextLabel;
