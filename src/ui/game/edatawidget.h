@@ -11,8 +11,8 @@
 class eBasicButton;
 class eBoardCity;
 class eGameBoard;
-class eLabel;
 class eGameWidget;
+class eLabel;
 class eViewModeButton;
 
 // The base of the advisor panels of the game menu's pages. Every panel has
@@ -55,8 +55,8 @@ public:
     void setGameWidget(eGameWidget* view);
 
     // The city whose numbers the panel shows: the view's city while the
-    // human player owns it (or it is -1 or -2), else the last such city
-    // (-1 before one was viewed).
+    // human player owns it, else the last such city (-1 before one was
+    // viewed); the ids -1 and -2 are nobody's.
     eCityId viewedCity();
     // The board city of viewedCity(); null when the board has none.
     eBoardCity* viewedBoardCity();
