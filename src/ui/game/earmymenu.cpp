@@ -10,7 +10,7 @@
 #include "ui/game/emilitarydatawidget.h"
 
 void eArmyMenu::initialize(eGameBoard* board) {
-    mBoard = board;
+    mBoard = eBoardPointer(board);
     const int m = fitMenuToPicture(*this, &eInterfaceTextures::armyMenuBackground);
     eMainWindow* const w = window();
     mInnerWidget = new eWidget(w);
@@ -68,13 +68,13 @@ void eArmyMenu::showSelectedPanel(bool anySelectedAtHome) {
 bool eArmyMenu::firstPanelShown() const { return mCallOutButton && mCallOutButton->isVisible(); }
 
 void eArmyMenu::callOut() {
-    if(mBoard) {
-        for(const auto& banner : heldBanners(mBoard->selectedBanners())) banner->callOut();
+    if(eGameBoard* const b = board()) {
+        for(const auto& banner : heldBanners(b->selectedBanners())) banner->callOut();
     }
     showSelectedPanel(false);
 }
 
 void eArmyMenu::sendHome() {
-    if(mBoard) mBoard->recallSelectedForces();
+    if(eGameBoard* const b = board()) b->recallSelectedForces();
     showSelectedPanel(true);
 }

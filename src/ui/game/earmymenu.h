@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "board/eboardpointer.h"
 #include "ui/elabel.h"
 
 class eBasicButton;
@@ -27,7 +28,8 @@ public:
     void showSelectedPanel(bool anySelectedAtHome);
     bool firstPanelShown() const;
 
-    eGameBoard* board() const { return mBoard; }
+    // The board; null once it is gone.
+    eGameBoard* board() const { return mBoard.get(); }
     eMiniMap* miniMap() const { return mMiniMap; }
     eWidget* innerWidget() const { return mInnerWidget; }
     eLabel* captionLabel() const { return mCaptionLabel; }
@@ -44,7 +46,7 @@ private:
     // The selection goes home; the call-out button shows.
     void sendHome();
 
-    eGameBoard* mBoard = nullptr;
+    eBoardPointer mBoard;
     eMiniMap* mMiniMap = nullptr;
     eWidget* mInnerWidget = nullptr;
     eLabel* mCaptionLabel = nullptr;

@@ -78,7 +78,8 @@ void eDataWidget::paintEvent(ePainter&) {
 eCityId eDataWidget::viewedCity() {
     if(!mGameWidget) return mLastViewedCity;
     const eCityId v = mGameWidget->viewedCity();
-    const eWorldBoard* const world = mBoard ? mBoard->worldBoard() : nullptr;
+    const eGameBoard* const b = board();
+    const eWorldBoard* const world = b ? b->worldBoard() : nullptr;
     if(!world) return mLastViewedCity;
     // Another player's city (or one without an owner) keeps the last one.
     if(world->cityPlayer(v) != world->activePlayerId()) return mLastViewedCity;
@@ -88,7 +89,8 @@ eCityId eDataWidget::viewedCity() {
 
 eBoardCity* eDataWidget::viewedBoardCity() {
     const eCityId c = viewedCity();
-    return mBoard ? mBoard->boardCity(c) : nullptr;
+    eGameBoard* const b = board();
+    return b ? b->boardCity(c) : nullptr;
 }
 
 int verdictIndex(int value, std::initializer_list<eVerdictStep> steps, int lowest) {

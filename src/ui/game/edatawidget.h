@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "board/eboardpointer.h"
 #include "board/ecityid.h"
 #include "ui/ewidget.h"
 #include "ui/game/eviewmode.h"
@@ -63,7 +64,8 @@ public:
     // The panel spacing g = int(3 x scale).
     int spacing() const;
 
-    eGameBoard* board() const { return mBoard; }
+    // The board; null once it is gone (the view may outlive it).
+    eGameBoard* board() const { return mBoard.get(); }
     eGameWidget* gameWidget() const { return mGameWidget; }
     int paintCount() const { return mPaintCount; }
     void setPaintCount(int count) { mPaintCount = count; }
@@ -81,7 +83,7 @@ protected:
     virtual void updateData() {}
 
 private:
-    eGameBoard* mBoard = nullptr;
+    eBoardPointer mBoard;
     int mPaintCount = 0;
     eCityId mLastViewedCity = -1;
     eGameWidget* mGameWidget = nullptr;

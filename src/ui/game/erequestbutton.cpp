@@ -108,14 +108,14 @@ void eRequestButton::paintEvent(ePainter& painter) {
 }
 
 void eGodQuestButton::initialize(eDataWidget& panel, eGodQuestEvent& quest) {
-    eGameBoard* const board = panel.board();
     const int god = quest.god();
     const auto hero = static_cast<eHeroType>(quest.hero());
     const int questIndex = quest.quest();
     const eStdPointer<eGodQuestEvent> ref(&quest);
     eDataWidget* const p = &panel;
-    setPressAction([p, board, ref, god, hero, questIndex]() {
-        if(!board || !humanDemandPending(board, &eBoardPlayer::godQuestEvents, ref.get())) return;
+    setPressAction([p, ref, god, hero, questIndex]() {
+        eGameBoard* const board = p->board();
+        if(!humanDemandPending(board, &eBoardPlayer::godQuestEvents, ref.get())) return;
         const eHerosHall* const hall = firstHallOfHero(*board, board->activePlayerId(), hero);
         const std::string name = heroName(hero);
         if(!hall || hall->state() != 2) {
@@ -129,26 +129,27 @@ void eGodQuestButton::initialize(eDataWidget& panel, eGodQuestEvent& quest) {
         std::string text = gameText(185, 122);
         replaceFirst(text, "[hero_name]", name);
         replaceFirst(text, "[god_quest]", godQuestName(static_cast<eGodType>(god), questIndex));
-        view->showQuestion(gameText(185, 121), text, [board, ref]() {
-            if(!humanDemandPending(board, &eBoardPlayer::godQuestEvents, ref.get())) return;
+        view->showQuestion(gameText(185, 121), text, [p, ref]() {
+            if(!humanDemandPending(p->board(), &eBoardPlayer::godQuestEvents, ref.get())) return;
             ref->fulfil();
         });
     });
     eRequestButton::initialize(godQuestIcon(resolution().uiSize(), god),
                                gameText(157, godTextIndex(static_cast<eGodType>(god))),
-                               [board, hero]() {
+                               [p, hero]() {
+                                   eGameBoard* const board = p->board();
                                    return board && heroReadyForQuest(*board, board->activePlayerId(), hero);
                                });
 }
 
 void eResourceRequestButton::initialize(eDataWidget& panel, eReceiveRequestEvent& request) {
-    eGameBoard* const board = panel.board();
     const eResourceType type = request.resource();
     const int count = request.count();
     const eStdPointer<eReceiveRequestEvent> ref(&request);
     eDataWidget* const p = &panel;
-    setPressAction([p, board, ref, type, count]() {
-        if(!board || !humanDemandPending(board, &eBoardPlayer::receivedRequests, ref.get())) return;
+    setPressAction([p, ref, type, count]() {
+        eGameBoard* const board = p->board();
+        if(!humanDemandPending(board, &eBoardPlayer::receivedRequests, ref.get())) return;
         const auto from = firstCityHolding(*board, board->activePlayerId(), type, count);
         if(!from) {
             playerTip(*p, gameText(5, 9));
@@ -157,8 +158,9 @@ void eResourceRequestButton::initialize(eDataWidget& panel, eReceiveRequestEvent
         eGameWidget* const view = p->gameWidget();
         if(!view) return;
         const eCityId city = *from;
-        view->showQuestion(gameText(5, 6), gameText(5, 7), [p, board, ref, type, count, city]() {
+        view->showQuestion(gameText(5, 6), gameText(5, 7), [p, ref, type, count, city]() {
             // Answered meanwhile (here or on the world map): nothing taken.
+            eGameBoard* const board = p->board();
             if(!humanDemandPending(board, &eBoardPlayer::receivedRequests, ref.get())) return;
             const eBoardCity* const c = board->boardCity(city);
             if(!c || c->resourceCount(type) < count) {
@@ -169,7 +171,8 @@ void eResourceRequestButton::initialize(eDataWidget& panel, eReceiveRequestEvent
         });
     });
     eRequestButton::initialize(eResourceType::icon(resolution().uiSize(), type),
-                               worldCityName(request.city()), [board, type, count]() {
+                               worldCityName(request.city()), [p, type, count]() {
+                                   eGameBoard* const board = p->board();
                                    return board && firstCityHolding(*board, board->activePlayerId(),
                                                                     type, count)
                                                        .has_value();
@@ -177,17 +180,18 @@ void eResourceRequestButton::initialize(eDataWidget& panel, eReceiveRequestEvent
 }
 
 void eTroopsRequestButton::initialize(eDataWidget& panel, eTroopsRequestEvent& request) {
-    eGameBoard* const board = panel.board();
+    eDataWidget* const p = &panel;
     const eStdPointer<eTroopsRequestEvent> ref(&request);
-    setPressAction([board, ref]() {
-        if(!humanDemandPending(board, &eBoardPlayer::troopsRequests, ref.get())) return;
+    setPressAction([p, ref]() {
+        if(!humanDemandPending(p->board(), &eBoardPlayer::troopsRequests, ref.get())) return;
         ref->dispatch({});
     });
     const eInterfaceTextures* const t = texturesOf(*this);
     const bool hasIcon = t && t->troopsIcon.size() > 0;
     eRequestButton::initialize(hasIcon ? t->troopsIcon.getTexture(0) : nullptr,
                                worldCityName(request.city()),
-                               [board]() {
+                               [p]() {
+                                   eGameBoard* const board = p->board();
                                    return board && troopsAvailable(*board, board->activePlayerId());
                                });
 }

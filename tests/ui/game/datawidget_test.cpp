@@ -4,6 +4,7 @@
 
 #include "advisortestutil.h"
 #include "ui/ebutton.h"
+#include "ui/game/earmymenu.h"
 #include "ui/game/edatawidget.h"
 #include "ui/game/eviewmodebutton.h"
 #include "../widgetsearch.h"
@@ -191,6 +192,19 @@ TEST_F(DataWidgetFrame, BeforeAnyOfThePlayersCitiesNoCity) {
     paint(p);
     EXPECT_EQ(p->city, -1);
     EXPECT_EQ(p->viewedBoardCity(), nullptr);
+}
+
+TEST_F(DataWidgetFrame, ABoardThatIsGoneReadsAsNone) {
+    eTestPanel* const p = panel({5});
+    ASSERT_EQ(p->board(), mBoard.get());
+    mBoard.reset();
+    EXPECT_EQ(p->board(), nullptr);
+    EXPECT_EQ(mView->armyMenu()->board(), nullptr);
+    // The whole view paints, the panels and their buttons included.
+    p->resetRefreshCounter();
+    frame();
+    EXPECT_EQ(p->city, -1);
+    clickLeft(mView->armyMenu()->callOutButton());
 }
 
 TEST(VerdictTables, TheFirstThresholdExceededGivesTheText) {
