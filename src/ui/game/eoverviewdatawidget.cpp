@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "board/eboardcity.h"
 #include "board/eboardplayer.h"
@@ -184,36 +185,31 @@ void eOverviewDataWidget::rebuildEntries() {
     mRequestsScroll->updateScroll();
 }
 
+namespace {
+// A button of the kind, as wide as the list, for every event of the events
+// that is of the kind's class, appended to the list in order.
+template<class tButton, class tEvent>
+void addButtons(eDataWidget& panel, eWidget& list, const std::vector<eGameEvent*>& events) {
+    for(eGameEvent* const e : events) {
+        auto* const event = dynamic_cast<tEvent*>(e);
+        if(!event) continue;
+        auto* const button = new tButton(panel.window());
+        button->setWidth(list.width());
+        button->initialize(panel, *event);
+        list.addWidget(button);
+    }
+}
+} // namespace
+
 void eOverviewDataWidget::addGodQuestButtons() {
     eBoardPlayer* const p = humanBoardPlayer(board());
     if(!p) return;
-    for(eGameEvent* const e : p->godQuestEvents()) {
-        auto* const quest = dynamic_cast<eGodQuestEvent*>(e);
-        if(!quest) continue;
-        auto* const button = new eGodQuestButton(window());
-        button->setWidth(mRequestsWidget->width());
-        button->initialize(*this, *quest);
-        mRequestsWidget->addWidget(button);
-    }
+    addButtons<eGodQuestButton, eGodQuestEvent>(*this, *mRequestsWidget, p->godQuestEvents());
 }
 
 void eOverviewDataWidget::addRequestButtons() {
     eBoardPlayer* const p = humanBoardPlayer(board());
     if(!p) return;
-    for(eGameEvent* const e : p->receivedRequests()) {
-        auto* const request = dynamic_cast<eReceiveRequestEvent*>(e);
-        if(!request) continue;
-        auto* const button = new eResourceRequestButton(window());
-        button->setWidth(mRequestsWidget->width());
-        button->initialize(*this, *request);
-        mRequestsWidget->addWidget(button);
-    }
-    for(eGameEvent* const e : p->troopsRequests()) {
-        auto* const request = dynamic_cast<eTroopsRequestEvent*>(e);
-        if(!request) continue;
-        auto* const button = new eTroopsRequestButton(window());
-        button->setWidth(mRequestsWidget->width());
-        button->initialize(*this, *request);
-        mRequestsWidget->addWidget(button);
-    }
+    addButtons<eResourceRequestButton, eReceiveRequestEvent>(*this, *mRequestsWidget, p->receivedRequests());
+    addButtons<eTroopsRequestButton, eTroopsRequestEvent>(*this, *mRequestsWidget, p->troopsRequests());
 }
