@@ -303,6 +303,13 @@ public:
     int smallHouseFlagShare() const { return mSmallHouseFlagShare; }
     int houseAverageA() const { return mHouseAverageA; }
     int houseAverageB() const { return mHouseAverageB; }
+    // The disgruntled share and the average satisfaction and hygiene of the
+    // common houses, as the statistics' own recomputing sets them.
+    void setHouseStatistics(int disgruntledShare, int averageA, int averageB) {
+        mSmallHouseFlagShare = disgruntledShare;
+        mHouseAverageA = averageA;
+        mHouseAverageB = averageB;
+    }
     int maintenanceAverage() const { return mMaintenanceAverage; }
     // The weight of a culture kind 0-3 in the yearly games.
     double houseShareFactor(int kind) const;

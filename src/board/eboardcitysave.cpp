@@ -2,6 +2,7 @@
 #include <climits>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "board/eboardcity.h"
 #include "board/echeckedrefs.h"
@@ -147,7 +148,8 @@ void eBoardCity::read(eReadStream& src) {
     readCounter(src, mTaxpayersLastYear, "city taxpayers last year");
     readCounter(src, mTaxpayersThisYear, "city taxpayers this year");
     src.readIntInRange(mSanctuaryLimit, 0, INT32_MAX, "city sanctuary limit");
-    src.readInt(mStatus);
+    // The immigration status indexes the status texts.
+    src.readIntInRange(mStatus, 0, 7, "city status");
     src.readBool(mStarving);
     mStarvingSince.read(src);
     if(src.failed()) return;
@@ -192,11 +194,18 @@ void eBoardCity::read(eReadStream& src) {
     readCounter(src, mRabble, "city rabble capacity");
     readCounter(src, mHoplites, "city hoplite capacity");
     readCounter(src, mHorsemen, "city horseman capacity");
-    for(int* const v : {&mCultureShareC, &mCultureShareA, &mCultureShareB,
-                        &mCultureShareAverage, &mHouseFlagShare, &mSmallHouseFlagShare,
-                        &mHouseAverageA, &mHouseAverageB}) {
-        src.readInt(*v);
-    }
+    // Per cents and averages of the house statistics, which the advisors
+    // read into verdicts.
+    const std::pair<int*, const char*> statistics[] = {
+        {&mCultureShareC, "city culture share C"},
+        {&mCultureShareA, "city culture share A"},
+        {&mCultureShareB, "city culture share B"},
+        {&mCultureShareAverage, "city culture share average"},
+        {&mHouseFlagShare, "city taxpaying share"},
+        {&mSmallHouseFlagShare, "city disgruntled share"},
+        {&mHouseAverageA, "city average satisfaction"},
+        {&mHouseAverageB, "city average hygiene"}};
+    for(const auto& [v, field] : statistics) src.readIntInRange(*v, 0, 100, field);
     // Unrest is set to 2 and counts down one a calm month.
     src.readIntInRange(mArmyUnrest, INT32_MIN, 2, "city army unrest");
     readCounter(src, mArmyUnrestMonths, "city army unrest months");

@@ -1,15 +1,25 @@
 #include "events/eeventlists.h"
 
+#include <vector>
+
 #include "board/eboardcity.h"
 #include "board/eboardplayer.h"
 #include "board/egameboard.h"
+#include "events/egodquestevents.h"
 #include "events/einvasionevent.h"
 #include "events/eplayerconquesteventbase.h"
 
 void restoreEventListsAfterLoad(eGameBoard& board) {
     board.armyEvents().clear();
     for(const auto& p : board.players()) {
-        if(p) p->conquestEvents().clear();
+        if(!p) continue;
+        p->conquestEvents().clear();
+        // The open quests are saved by the events' numbers: one that names
+        // no god quest of the board is left out.
+        auto& quests = p->godQuestEvents();
+        std::erase_if(quests, [](const eGameEvent* e) {
+            return !e || e->type() != eGodQuestEvent::sType;
+        });
     }
     // A copy: the list does not change here, but stays safe if it does.
     const std::vector<eGameEvent*> events = board.events();

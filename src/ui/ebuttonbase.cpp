@@ -13,12 +13,13 @@ bool eButtonBase::mousePressEvent(const eMouseEvent& e) {
 
 bool eButtonBase::mouseReleaseEvent(const eMouseEvent& e) {
     if(!mEnabled) return false;
+    // The action runs from a copy: it may give the button a new action.
     if(e.button == eMouseButton::left) {
         mPressed = false;
-        if(mPressAction) mPressAction();
+        if(const eAction action = mPressAction) action();
     } else if(e.button == eMouseButton::right) {
         mPressed = false;
-        if(mRightPressAction) mRightPressAction();
+        if(const eAction action = mRightPressAction) action();
     } else {
         return false;
     }

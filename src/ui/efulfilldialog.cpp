@@ -6,11 +6,10 @@
 #include "board/eboardcity.h"
 #include "board/eboardplayer.h"
 #include "board/egameboard.h"
+#include "board/eplayerdemands.h"
 #include "board/etexthelpers.h"
-#include "buildings/military/eheroshall.h"
 #include "campaign/eworldboard.h"
 #include "campaign/eworldcity.h"
-#include "characters/soldiers/esoldierbanner.h"
 #include "events/ereceiverequestevent.h"
 #include "events/etroopsrequestevent.h"
 #include "text/egametexts.h"
@@ -25,11 +24,6 @@
 
 namespace {
 
-eBoardPlayer* humanPlayer(eGameBoard* board) {
-    if(!board || !board->worldBoard()) return nullptr;
-    return board->boardPlayer(board->worldBoard()->activePlayerId());
-}
-
 int humanPlayerId(eGameBoard* board) {
     return board && board->worldBoard() ? board->worldBoard()->activePlayerId() : -1;
 }
@@ -37,28 +31,6 @@ int humanPlayerId(eGameBoard* board) {
 int cityStock(eGameBoard* board, eCityId id, eResourceType type) {
     const eBoardCity* const c = board ? board->boardCity(id) : nullptr;
     return c ? c->resourceCount(type) : 0;
-}
-
-bool goodsAvailable(eGameBoard* board, eResourceType type, int amount) {
-    for(const eCityId id : board->cityIdsOfPlayer(humanPlayerId(board))) {
-        if(cityStock(board, id, type) >= amount) return true;
-    }
-    return false;
-}
-
-bool troopsAvailable(eGameBoard* board) {
-    for(const eCityId id : board->cityIdsOfPlayer(humanPlayerId(board))) {
-        eBoardCity* const c = board->boardCity(id);
-        if(!c) continue;
-        for(const auto& b : c->banners()) {
-            if(b && !b->isAbroad()) return true;
-        }
-        for(eBuilding* const b : c->herosHalls()) {
-            const auto* const hall = dynamic_cast<const eHerosHall*>(b);
-            if(hall && !hall->away()) return true;
-        }
-    }
-    return false;
 }
 
 std::shared_ptr<eTexture> firstOf(const eTextureCollection& c) {
@@ -92,10 +64,7 @@ void openOnCurrentScreen(eMainWindow* window, eWidget* dialog) {
 bool eFulfillDialog::answered(const eReceiveRequestEvent* request, eGameBoard* board) const {
     if(!request) return true;
     if(std::find(mAnswered->begin(), mAnswered->end(), request) != mAnswered->end()) return true;
-    eBoardPlayer* const player = humanPlayer(board);
-    if(!player) return true;
-    const auto& open = player->receivedRequests();
-    return std::find(open.begin(), open.end(), request) == open.end();
+    return !humanDemandPending(board, &eBoardPlayer::receivedRequests, request);
 }
 
 void eFulfillDialog::initialize(eGameBoard* board, const std::shared_ptr<eWorldCity>& city) {
@@ -132,14 +101,15 @@ void eFulfillDialog::initialize(eGameBoard* board, const std::shared_ptr<eWorldC
         rows++;
     };
 
-    eBoardPlayer* const player = humanPlayer(board);
+    eBoardPlayer* const player = humanBoardPlayer(board);
     if(player && city) {
         for(eGameEvent* const event : player->receivedRequests()) {
             auto* const request = dynamic_cast<eReceiveRequestEvent*>(event);
             if(!request || request->city() != city) continue;
             const eResourceType type = request->resource();
             const int amount = request->count();
-            const bool available = goodsAvailable(board, type, amount);
+            const bool available =
+                firstCityHolding(*board, humanPlayerId(board), type, amount).has_value();
             std::shared_ptr<eTexture> mark;
             if(ui) mark = firstOf(available ? ui->availableIcons : ui->unavailableIcons);
             auto* const text = new eLabel(w);
@@ -153,7 +123,7 @@ void eFulfillDialog::initialize(eGameBoard* board, const std::shared_ptr<eWorldC
                        openCityChooser(ref, board, type, amount);
                    });
         }
-        const bool troops = troopsAvailable(board);
+        const bool troops = troopsAvailable(*board, humanPlayerId(board));
         for(eGameEvent* const event : player->troopsRequests()) {
             auto* const request = dynamic_cast<eTroopsRequestEvent*>(event);
             if(!request || request->city() != city) continue;
@@ -242,10 +212,9 @@ void eFulfillDialog::cityChosen(int index, const eStdPointer<eReceiveRequestEven
                                 answeredList->end()) {
                                  return;
                              }
-                             eBoardPlayer* const player = humanPlayer(board);
-                             if(!player) return;
-                             const auto& open = player->receivedRequests();
-                             if(std::find(open.begin(), open.end(), r) == open.end()) return;
+                             if(!humanDemandPending(board, &eBoardPlayer::receivedRequests, r)) {
+                                 return;
+                             }
                              answeredList->push_back(r);
                              r->dispatchFrom(cityId);
                          },

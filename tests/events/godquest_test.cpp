@@ -14,6 +14,7 @@
 #include "events/egodevents.h"
 #include "events/egodquestevents.h"
 #include "offertestutil.h"
+#include "support/boardroundtrip.h"
 #include "support/gametextsfill.h"
 #include "text/eeventmessages.h"
 
@@ -185,4 +186,37 @@ TEST_F(GodQuestTest, SavedFormsRoundTripAndRefuseBadValues) {
         const std::string error = bad.read(*quest());
         EXPECT_NE(error.find(c.field), std::string::npos) << error;
     }
+}
+
+TEST_F(GodQuestTest, ALoadedBoardKeepsItsOpenQuestsInOrder) {
+    // Fired and open; fired with its hero sent; not fired yet; a fired copy
+    // of a template hung under another event; and, in the list by a
+    // damaged record, an event that is no quest.
+    const auto open = quest();
+    open->trigger();
+    const auto sent = quest();
+    sent->trigger();
+    board->removeGodQuest(sent.get());
+    sent->addSubEvent(createGameEvent(0, eGodQuestFulfilledEvent::sType, 1, board.get()));
+    const auto waiting = quest();
+    waiting->setRepeats(1);
+    const auto holder = make(eGodTradeResumesEvent::sType);
+    const auto copy = std::dynamic_pointer_cast<eGodQuestEvent>(make(eGodQuestEvent::sType, 2));
+    holder->addSubEvent(copy);
+    copy->trigger();
+    for(const auto& e : {open, sent, waiting}) city->rootEvents().push_back(e);
+    city->rootEvents().push_back(holder);
+    openQuests().insert(openQuests().begin() + 1, holder.get());
+    world.numberCities();
+    board->assignIoIds();
+
+    const auto loaded = saveAndLoadBoard(*board, &world);
+    ASSERT_TRUE(loaded);
+    const auto& roots = loaded->boardCity(0)->rootEvents();
+    ASSERT_EQ(roots.size(), 4u);
+    ASSERT_EQ(roots[3]->subEvents().size(), 1u);
+    EXPECT_EQ(loaded->boardPlayer(1)->godQuestEvents(),
+              (std::vector<eGameEvent*>{roots[0].get(), roots[3]->subEvents()[0].get()}));
+    loaded->waitForWorkers();
+    loaded->clear();
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "ui/game/edatawidget.h"
+#include "ui/game/emilitarydatawidget.h"
 
-// The advisor panels of the game menu's category pages. Built so far: the
-// classes the menu makes; their view-mode buttons, rows and numbers are
-// not yet available: wire in here.
+// The advisor panels of the game menu's category pages (the military and
+// overview panels have files of their own). Built so far: the classes the
+// menu makes; their view-mode buttons, rows and numbers are not yet
+// available: wire in here.
 class ePopulationDataWidget : public eDataWidget {
 public:
     using eDataWidget::eDataWidget;
@@ -66,11 +68,6 @@ public:
 };
 
 class eMythologyDataWidget : public eDataWidget {
-public:
-    using eDataWidget::eDataWidget;
-};
-
-class eMilitaryDataWidget : public eDataWidget {
 public:
     using eDataWidget::eDataWidget;
 };

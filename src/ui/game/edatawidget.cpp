@@ -6,17 +6,35 @@
 #include "textures/einterfacetextures.h"
 #include "ui/ebutton.h"
 #include "ui/eframedwidget.h"
+#include "ui/elabel.h"
 #include "ui/game/egamewidget.h"
+#include "ui/game/eviewmodebutton.h"
 
 int eDataWidget::spacing() const { return static_cast<int>(3 * interfaceScale()); }
+
+eViewModeButton* eDataWidget::addViewModeButton(int textIndex, eViewMode mode) {
+    auto* const b = new eViewModeButton(gameText(14, textIndex), mode, window());
+    b->setGameWidget(mGameWidget);
+    mViewModeButtons.push_back(b);
+    return b;
+}
+
+void eDataWidget::setGameWidget(eGameWidget* view) {
+    mGameWidget = view;
+    for(eViewModeButton* const b : mViewModeButtons) b->setGameWidget(view);
+}
 
 void eDataWidget::initialize() {
     const int g = spacing();
     const int w = width();
     const int h = height();
-    // The column of view-mode buttons would stand above the spacer; with
-    // none its height B is 0.
-    const int buttonsHeight = 0;
+
+    int buttonsHeight = 0;
+    for(eViewModeButton* const b : mViewModeButtons) {
+        addWidget(b);
+        b->setX((w - b->width()) / 2);
+        buttonsHeight += b->height();
+    }
 
     auto* const spacer = new eWidget(window());
     spacer->setPadding(g);
@@ -43,18 +61,50 @@ void eDataWidget::initialize() {
     mMoreInfoButton->setTooltip(gameText(51, 79));
     mMoreInfoButton->setVisible(false);
 
+    // The buttons form a centred column above the spacer and the body.
     stackVertically();
     setNoPadding();
     fitContent();
 }
 
+void eDataWidget::paintEvent(ePainter&) {
+    const int count = mPaintCount;
+    // Wraps at a multiple of the period long before the int range ends.
+    constexpr int wrap = sRefreshPeriod * 100000000;
+    mPaintCount = count >= wrap - 1 ? 0 : count + 1;
+    if(count % sRefreshPeriod == 0) updateData();
+}
+
 eCityId eDataWidget::viewedCity() {
     if(!mGameWidget) return mLastViewedCity;
     const eCityId v = mGameWidget->viewedCity();
-    const eWorldBoard* const world = mBoard ? mBoard->worldBoard() : nullptr;
+    const eGameBoard* const b = board();
+    const eWorldBoard* const world = b ? b->worldBoard() : nullptr;
     if(!world) return mLastViewedCity;
     // Another player's city (or one without an owner) keeps the last one.
     if(world->cityPlayer(v) != world->activePlayerId()) return mLastViewedCity;
     mLastViewedCity = v;
     return v;
+}
+
+eBoardCity* eDataWidget::viewedBoardCity() {
+    const eCityId c = viewedCity();
+    eGameBoard* const b = board();
+    return b ? b->boardCity(c) : nullptr;
+}
+
+int verdictIndex(int value, std::initializer_list<eVerdictStep> steps, int lowest) {
+    for(const eVerdictStep& s : steps) {
+        if(value > s.above) return s.index;
+    }
+    return lowest;
+}
+
+eLabel* newTinyLabel(eMainWindow* window, const std::string& text) {
+    auto* const label = new eLabel(window);
+    label->setTinyFontSize();
+    label->setNoPadding();
+    label->setText(text);
+    label->fitContent();
+    return label;
 }

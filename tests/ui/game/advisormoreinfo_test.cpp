@@ -323,7 +323,8 @@ TEST_F(AdvisorMoreInfo, TheMoreInfoButtonOpensTheDialogsOfTheViewedCity) {
         auto* const data = dynamic_cast<eDataWidget*>(pages[i].panel);
         ASSERT_NE(data, nullptr);
         ASSERT_NE(data->moreInfoButton(), nullptr);
-        EXPECT_EQ(data->moreInfoButton()->isVisible(), i == 2 || i == 5) << i;
+        // Employment, administration and military have details.
+        EXPECT_EQ(data->moreInfoButton()->isVisible(), i == 2 || i == 5 || i == 9) << i;
         EXPECT_EQ(data->moreInfoButton()->tooltip(), "51:79") << i;
     }
     // Before a city is viewed (-1) nothing opens.

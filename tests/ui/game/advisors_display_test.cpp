@@ -14,6 +14,7 @@
 #include "buildings/eemployingbuilding.h"
 #include "campaign/ecampaign.h"
 #include "gameviewdisplay.h"
+#include "support/homecampaign.h"
 #include "support/screenmarks.h"
 #include "text/egametexts.h"
 #include "textures/tables/tables.h"
@@ -236,20 +237,8 @@ TEST_F(AdvisorsOnDisplay, ManyGoodsContinueInColumnsThatNeverOutgrowTheFrame) {
 
 // A city of player 0 over a 40 x 80 board, as a saved game would hold it.
 std::shared_ptr<eCampaign> homeCampaign() {
-    auto campaign = std::make_shared<eCampaign>();
-    campaign->create("Small");
-    campaign->title = "Small";
-    auto home = std::make_shared<eWorldCity>(0);
-    home->setName("Home");
-    campaign->worldBoard.addCity(home);
-    campaign->worldBoard.setActivePlayerId(0);
-    campaign->worldBoard.setCityPlayer(0, 0);
-    eGameBoard& board = *campaign->parentBoard;
-    board.resize(40, 80);
-    board.addBoardCity(0);
-    board.assignAllTilesToCity(0);
-    board.syncPlayers();
-    board.boardPlayer(0)->setTreasury(5000);
+    auto campaign = homeCityCampaign("Small", 40, 80);
+    campaign->parentBoard->boardPlayer(0)->setTreasury(5000);
     return campaign;
 }
 

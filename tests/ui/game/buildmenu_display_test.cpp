@@ -17,6 +17,7 @@
 #include "campaign/edifficulty.h"
 #include "campaign/eworldcity.h"
 #include "support/gametextsfill.h"
+#include "support/homecampaign.h"
 #include "ui/eframedlabel.h"
 #include "ui/echeckablebutton.h"
 #include "ui/game/ebuildmenu.h"
@@ -33,19 +34,8 @@ namespace {
 
 // A city of player 0 over a 40 x 80 board with money to build.
 std::shared_ptr<eCampaign> smallCity() {
-    auto campaign = std::make_shared<eCampaign>();
-    campaign->create("Small");
-    campaign->title = "Small";
-    auto home = std::make_shared<eWorldCity>(0);
-    home->setName("Home");
-    campaign->worldBoard.addCity(home);
-    campaign->worldBoard.setActivePlayerId(0);
-    campaign->worldBoard.setCityPlayer(0, 0);
+    auto campaign = homeCityCampaign("Small", 40, 80);
     eGameBoard& board = *campaign->parentBoard;
-    board.resize(40, 80);
-    board.addBoardCity(0);
-    board.assignAllTilesToCity(0);
-    board.syncPlayers();
     board.boardPlayer(0)->setTreasury(5000);
     board.boardCity(0)->available().allow(eBuildingType::wheatFarm);
     return campaign;

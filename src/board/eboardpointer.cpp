@@ -1,0 +1,8 @@
+#include "board/eboardpointer.h"
+
+#include "board/egameboard.h"
+
+eBoardPointer::eBoardPointer(eGameBoard* board) : mRaw(board) {
+    mTracked = board && board->selfRefIsSet();
+    if(mTracked) mRef = board;
+}
