@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 #include "hash.h"
 #include "mark.h"
@@ -14,6 +15,42 @@ namespace {
 
 void markImage(Image& img, int x, int y, int w, int h, uint32_t value) {
     writeMark(img.px.data(), img.w * 4, x, y, w, h, value);
+}
+
+// The mark's pixels are opaque wherever they fall; where the picture left
+// them clear they take the colour of the nearest opaque pixel of the image
+// (its low bits then carry the mark), so that no dark dash shows where the
+// picture is empty.
+void settleMarkSpot(Image& img, int x, int y, int w, int h) {
+    const MarkSpot s = markSpot(w, h);
+    for(int i = 0; i < s.count; ++i) {
+        const int px = x + s.x + i;
+        const int py = y + s.y;
+        uint8_t* p = img.at(px, py);
+        if(p[3] > 0) continue; // painted (a shade keeps its own colour)
+        for(int r = 1; r <= 24; ++r) {
+            const uint8_t* found = nullptr;
+            for(int dy = -r; dy <= r && !found; ++dy) {
+                for(int dx = -r; dx <= r; ++dx) {
+                    if(std::max(std::abs(dx), std::abs(dy)) != r) continue;
+                    const int qx = px + dx;
+                    const int qy = py + dy;
+                    if(qx < x || qy < y || qx >= x + w || qy >= y + h) continue;
+                    const uint8_t* q = img.at(qx, qy);
+                    if(q[3] == 255) {
+                        found = q;
+                        break;
+                    }
+                }
+            }
+            if(found) {
+                p[0] = found[0];
+                p[1] = found[1];
+                p[2] = found[2];
+                break;
+            }
+        }
+    }
 }
 
 } // namespace
@@ -199,6 +236,7 @@ Image paintSheetPage(const BuiltSheet& sheet, int hi, int page, Size size, const
             c.line(cx, cy - 2, cx, cy + 2, kInk);
             if(cx != px || cy != py) c.fillRect(cx - 1, cy - 1, 3, 3, kMagenta);
         }
+        settleMarkSpot(img, f.x, f.y, f.w, f.h);
         markImage(img, f.x, f.y, f.w, f.h, markValue(image, desc.name));
     }
     return img;

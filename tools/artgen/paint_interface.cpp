@@ -112,6 +112,9 @@ void borderPiece(Canvas& c, const ImageContext& im, int piece) {
     const int h = im.h;
     const int b = std::max(2, w / 5);
     const Rgba gold = im.named("icon", {0xD4, 0xAF, 0x37, 255});
+    // Opaque inside, in the colour of the plain frame pieces the button's
+    // middle is laid with.
+    c.fillRect(0, 0, w, h, im.named("panel", {0xC8, 0xB4, 0x8C, 255}));
     if(row == 0) c.fillRect(0, 0, w, b, gold);
     if(row == 2) c.fillRect(0, h - b, w, b, gold);
     if(column == 0) c.fillRect(0, 0, b, h, gold);

@@ -213,7 +213,7 @@ bool paintTerrainImage(Canvas& c, const ImageContext& im) {
     const Rgba meadow{0x9C, 0xC8, 0x6A, 255};
     const Rgba none{0, 0, 0, 0};
     if(role == "land") {
-        field(c, d, shade(grass, rng.range(-6, 6)));
+        field(c, d, shade(grass, rng.range(-2, 2)));
         specks(c, d, rng, 4, shade(grass, -20), 1);
     } else if(role == "scrub" || role == "meadowscrub") {
         // Twelve levels of scrub over three sets.
