@@ -37,10 +37,11 @@ struct PaintedSheet {
     const BuiltSheet* sheet = nullptr;
     int hi = 0;
 
-    PaintedSheet(const std::string& desc, int tileHeight, const std::string& packs = "pages one\n") {
+    PaintedSheet(const std::string& desc, int tileHeight, const std::string& packs = "pages one\n",
+                 const std::string& name = "one") {
         model = test::modelOf(desc, packs, "", kPaintPalette);
         built = buildTables(model);
-        sheet = built.find("one");
+        sheet = built.find(name);
         hi = heightIndex(tileHeight);
         const std::vector<Point>* offsets =
             sheet->desc->offsets.empty() ? nullptr : &built.offsets.at(sheet->desc->offsets);
@@ -60,7 +61,7 @@ struct PaintedSheet {
     }
     bool marked(int row) const {
         const Placed& f = frame(row);
-        return hasMark(page.px.data(), page.w * 4, f.x, f.y, f.w, f.h, markValue(sheet->desc->first + row, "one"));
+        return hasMark(page.px.data(), page.w * 4, f.x, f.y, f.w, f.h, markValue(sheet->desc->first + row, sheet->desc->name));
     }
 };
 
@@ -126,12 +127,12 @@ TEST(ArtPaintBuildings, BoxesStandOnTheirFootprintWithTheRoofInTheirColour) {
     // Animation frames fill further as they run: frame k of 4 fills (k + 1) / 4.
     int before = 0;
     for(int row = 4; row < 8; ++row) {
-        const int filled = s.count(row, kCulture);
+        const int filled = s.count(row, withAlpha(kCulture, 200)) + s.count(row, withAlpha(shade(kCulture, 40), 230));
         EXPECT_GT(filled, before) << row;
         before = filled;
     }
-    // The last frame is filled but for its mark.
-    EXPECT_GT(s.count(7, kCulture), 38 * 28 * 8 / 10);
+    // The last frame spans its picture: more than half of it is filled.
+    EXPECT_GT(s.count(7, withAlpha(kCulture, 200)) + s.count(7, withAlpha(shade(kCulture, 40), 230)), 38 * 28 / 2);
 }
 
 TEST(ArtPaintBuildings, LabelsOnlyWhereAsked) {
@@ -226,7 +227,7 @@ TEST(ArtPaintInterface, PortraitsShowFacesEachTheirOwn) {
     EXPECT_EQ(looks.size(), 6u);
 }
 
-TEST(ArtPaintOverlays, ChipsSweepWithTheirFrameAndDotTheirAnchor) {
+TEST(ArtPaintOverlays, FramesSwellAsTheyRunAndFaceTheirWay) {
     // Two collections of three frames, and a set of eight directions.
     const PaintedSheet s("sheet one family overlay colour culture first 2 offsets t\n"
                          "  strip 3 anim size 60x40 anchor const 10 30\n"
@@ -238,18 +239,17 @@ TEST(ArtPaintOverlays, ChipsSweepWithTheirFrameAndDotTheirAnchor) {
                          60);
     const Rgba white{0xFF, 0xFF, 0xFF, 255};
     for(const int row : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 13}) EXPECT_TRUE(s.marked(row)) << row;
-    // Frame k of three: filled to (k + 1) / 3 of the chip's inner width.
+    // Frame k of three spans (k + 1) / 3 of the picture across its middle.
     for(int k = 0; k < 3; ++k) {
         int filled = 0;
-        for(int x = 1; x < 119; ++x) filled += s.at(k, x, 30) == kCulture ? 1 : 0;
-        EXPECT_NEAR(filled, 118 * (k + 1) / 3, 2) << k;
+        for(int x = 0; x < 120; ++x) filled += s.at(k, x, 40).a > 0 ? 1 : 0;
+        EXPECT_NEAR(filled, 118 * (k + 1) / 3, 3) << k;
     }
-    // The anchor dot at the offset scaled to the tile height: (10, 30) at
-    // 30 is (20, 60) at 60.
-    EXPECT_EQ(s.at(0, 20 + 3, 60), white);
-    EXPECT_EQ(s.at(3, 100 + 3, 16), white);
+    // No anchor dot nor plate: the corners stay clear.
+    EXPECT_EQ(s.count(0, white), 0);
+    EXPECT_EQ(s.at(2, 1, 1), kTransparent);
     // Directions point their own way: direction 1 to the right, 3 down and
-    // 7 up, from the middle of an 80 x 80 chip.
+    // 7 up, from the middle of an 80 x 80 picture.
     auto whiteExtent = [&](int row, bool maxX, bool maxY) {
         int best = maxX || maxY ? -1 : 1000;
         for(int y = 0; y < 80; ++y) {
@@ -264,6 +264,35 @@ TEST(ArtPaintOverlays, ChipsSweepWithTheirFrameAndDotTheirAnchor) {
     EXPECT_GT(whiteExtent(7, true, false), 50);
     EXPECT_GT(whiteExtent(9, false, true), 47);
     EXPECT_LT(whiteExtent(13, false, false), 33);
+}
+
+TEST(ArtPaintOverlays, FishLeapAcrossTheWater) {
+    // A fish's frames: it rises from the left and falls to the right.
+    const PaintedSheet s("sheet fish family overlay colour culture first 1\n"
+                         "  strip 5 anim size 58x40\n",
+                         30, "pages fish\n", "fish");
+    const Rgba silver{0xC8, 0xD8, 0xE8, 255};
+    auto centre = [&](int row) {
+        const Placed& f = s.sheet->frames[static_cast<size_t>(s.hi)][static_cast<size_t>(row)];
+        int n = 0, sx = 0, sy = 0;
+        for(int y = 0; y < f.h; ++y) {
+            for(int x = 0; x < f.w; ++x) {
+                if(!(s.page.get(f.x + x, f.y + y) == silver)) continue;
+                ++n;
+                sx += x;
+                sy += y;
+            }
+        }
+        EXPECT_GT(n, 3) << row;
+        return std::pair<int, int>{n ? sx / n : 0, n ? sy / n : 0};
+    };
+    const auto first = centre(0);
+    const auto middle = centre(2);
+    const auto last = centre(4);
+    EXPECT_LT(first.first, middle.first);
+    EXPECT_LT(middle.first, last.first);
+    EXPECT_LT(middle.second, first.second);
+    EXPECT_LT(middle.second, last.second);
 }
 
 TEST(ArtPaintPiles, CubesInTheGoodsColourIndicatorsFlagsAndMarkers) {

@@ -91,8 +91,8 @@ void ground(Canvas& c, const Diamond& d, Rgba fill);
 // right face 15 % lighter, top in its own colour.
 void raised(Canvas& c, const Diamond& low, int lift, Rgba top, Rgba face);
 
-// An animation frame drawn over a building: a chip whose filling sweeps
-// with frame / frames; with directions, a pointer the way direction faces.
+// An animation frame drawn over a building: a soft puff that swells with
+// frame / frames; with directions, a pointer the way direction faces.
 void paintChip(Canvas& c, const ImageContext& image, int frame, int frames, int direction, int directions);
 // Up to eight cubes of colour stacked on the image's ground, back to front.
 void paintCubes(Canvas& c, const ImageContext& image, int count, Rgba colour);

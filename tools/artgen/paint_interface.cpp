@@ -6,6 +6,7 @@
 #include <string>
 
 #include "hash.h"
+#include "mark.h"
 #include "paint.h"
 #include "sign.h"
 
@@ -112,9 +113,11 @@ void borderPiece(Canvas& c, const ImageContext& im, int piece) {
     const int h = im.h;
     const int b = std::max(2, w / 5);
     const Rgba gold = im.named("icon", {0xD4, 0xAF, 0x37, 255});
-    // Opaque inside, in the colour of the plain frame pieces the button's
-    // middle is laid with.
-    c.fillRect(0, 0, w, h, im.named("panel", {0xC8, 0xB4, 0x8C, 255}));
+    // The inside stays clear (the pieces overlap where a button is not a
+    // whole number of pieces); the hidden mark's pixels, opaque, take the
+    // colour of the plain pieces the button's middle is laid with.
+    const MarkSpot spot = markSpot(w, h);
+    c.fillRect(spot.x, spot.y, spot.count, 1, im.named("panel", {0xC8, 0xB4, 0x8C, 255}));
     if(row == 0) c.fillRect(0, 0, w, b, gold);
     if(row == 2) c.fillRect(0, h - b, w, b, gold);
     if(column == 0) c.fillRect(0, 0, b, h, gold);

@@ -5,6 +5,7 @@
 // road pieces run to the edges they join. Ground tiles carry no outline, so
 // that neighbouring tiles of one kind read as one field.
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "hash.h"
@@ -68,11 +69,19 @@ int edgePatternOf(int index) {
     return 10 + (index - 36);
 }
 
-// A diamond of ground: filled, its rim in the same colour so that
-// neighbouring tiles meet without a gap or a drawn grid.
+// A diamond of ground filled row by row, every pixel it touches taken, so
+// that neighbouring tiles (a tile's step is half its width plus one) meet
+// without a gap or a drawn grid.
 void field(Canvas& c, const Diamond& d, Rgba fill) {
-    c.fillPolygon(d.points(), fill);
-    outlinePolygon(c, d.points(), fill);
+    const int w = d.right.x - d.left.x;
+    const int dh = d.bottom.y - d.top.y;
+    if(w <= 0 || dh <= 0) return;
+    const int cx = (d.left.x + d.right.x) / 2;
+    for(int y = d.top.y; y < d.bottom.y; ++y) {
+        const int off = std::abs(2 * y + 1 - (d.top.y + d.bottom.y));
+        const int half = (w * (dh - off) + 2 * dh - 1) / (2 * dh);
+        if(half > 0) c.fillRect(cx - half, y, 2 * half, 1, fill);
+    }
 }
 
 void printNumber(Canvas& c, const ImageContext& im, const Diamond& d, int number) {
@@ -213,7 +222,7 @@ bool paintTerrainImage(Canvas& c, const ImageContext& im) {
     const Rgba meadow{0x9C, 0xC8, 0x6A, 255};
     const Rgba none{0, 0, 0, 0};
     if(role == "land") {
-        field(c, d, shade(grass, rng.range(-2, 2)));
+        field(c, d, grass);
         specks(c, d, rng, 4, shade(grass, -20), 1);
     } else if(role == "scrub" || role == "meadowscrub") {
         // Twelve levels of scrub over three sets.
