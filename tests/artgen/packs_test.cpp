@@ -198,6 +198,8 @@ TEST_F(Packs, ThePlayersPacksCarryNoLabels) {
         model.labels = false;
         EXPECT_EQ(artgen::renderEntry(*plan, model, built), bytesOf(*e));
         model.labels = true;
-        if(path.find("Portraits") == std::string::npos) EXPECT_NE(artgen::renderEntry(*plan, model, built), bytesOf(*e));
+        if(path.find("Portraits") == std::string::npos) {
+            EXPECT_NE(artgen::renderEntry(*plan, model, built), bytesOf(*e));
+        }
     }
 }
