@@ -183,14 +183,18 @@ std::shared_ptr<eTexture> eRoad::getTexture(int size) const {
             if(!terrainSet) return nullptr;
             return roadPick(terrains[static_cast<size_t>(size)].roads2, shore);
         }
-        return roadPick(bt.shoreRoads2, plain);
+        // The program's packs have no pictures for the second shore list:
+        // the plain road stands there rather than none.
+        if(bt.shoreRoads2.size() > 0) return roadPick(bt.shoreRoads2, plain);
     }
 
     // 8. Paved where the appeal is high, else plain.
     double appeal = 0.;
     const eHeatMap& map = board->heatMap();
     if(map.contains(tile->column(), tile->row())) appeal = map.heatAt(tile->column(), tile->row());
-    if(appeal > 3.) return roadPick(bt.pavedRoads, plain);
+    // Paved where the list has pictures; without them (the program's packs
+    // have none) the plain road, not a hole in the street.
+    if(appeal > 3. && bt.pavedRoads.size() > 0) return roadPick(bt.pavedRoads, plain);
     if(!terrainSet) return nullptr;
     return roadPick(terrains[static_cast<size_t>(size)].roads, plain);
 }

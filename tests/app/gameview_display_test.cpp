@@ -105,6 +105,10 @@ protected:
         mWindow().setLeaderName("Kyra");
         mLoopHolder = std::make_unique<eMainLoop>(mWindow());
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        // The pointer where an earlier test left it reaches the new window
+        // with the window system's crossing event, at a moment of its own:
+        // it is placed first, away from the edges that scroll the view.
+        moveTo(640, 360);
     }
     void TearDown() override {
         if(eTestDisplay::available()) SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);

@@ -314,9 +314,10 @@ TEST(ArtGenerate, TheSourcesDeclareTheGeneratedApi) {
     EXPECT_NE(s.at("sheetlist.cpp").find("{\"spare\", false, false, 0, 0, {}, \"\", nullptr, sheetListPages_spare, {}}"), std::string::npos);
 }
 
-TEST(ArtPaint, PicturesNameTheirFileSmallInACornerLeavingTheMiddleToTheScreens) {
-    // The main menu draws its buttons over the middle of its picture: the
-    // name stays in the bottom-left corner.
+TEST(ArtPaint, PicturesNameTheirFileOnlyWithLabelsAndThenInACorner) {
+    // The main menu draws its buttons over the middle of its picture: with
+    // labels the name stays in the bottom-left corner; without, no name.
+    const Rgba ink{0x1E, 0x1E, 0x1E, 255};
     for(const bool map : {false, true}) {
         Picture p;
         p.file = map ? "Tesk_MapOfGreece01.JPG" : "Tesk_FE_Registry.jpg";
@@ -324,12 +325,14 @@ TEST(ArtPaint, PicturesNameTheirFileSmallInACornerLeavingTheMiddleToTheScreens) 
         p.size30 = {640, 480};
         for(const int h : {15, 30, 60}) {
             SCOPED_TRACE(p.file + " at " + std::to_string(h));
-            const Image img = paintPicture(p, h);
-            const Rgba ink{0x1E, 0x1E, 0x1E, 255};
+            const Image plain = paintPicture(p, h);
+            const Image img = paintPicture(p, h, true);
             int middle = 0;
             int corner = 0;
+            int plainInk = 0;
             for(int y = 0; y < img.h; ++y) {
                 for(int x = 0; x < img.w; ++x) {
+                    plainInk += plain.get(x, y) == ink ? 1 : 0;
                     if(!(img.get(x, y) == ink)) continue;
                     if(x >= img.w / 4 && x < img.w * 3 / 4 && y >= img.h / 4 && y < img.h * 3 / 4) ++middle;
                     if(x < img.w / 3 && y >= img.h * 15 / 16) ++corner;
@@ -337,6 +340,9 @@ TEST(ArtPaint, PicturesNameTheirFileSmallInACornerLeavingTheMiddleToTheScreens) 
             }
             EXPECT_EQ(middle, 0);
             EXPECT_GT(corner, 20);
+            EXPECT_EQ(plainInk, 0);
+            // Away from the corner the two are the same picture.
+            EXPECT_EQ(plain.get(img.w / 2, img.h / 2), img.get(img.w / 2, img.h / 2));
         }
     }
 }

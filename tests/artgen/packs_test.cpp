@@ -8,7 +8,9 @@
 #include <string>
 
 #include "app/egamedirectory.h"
+#include "generate.h"
 #include "packcheck.h"
+#include "parser.h"
 #include "textures/epackdirectory.h"
 #include "textures/esheetlist.h"
 
@@ -175,6 +177,29 @@ TEST_F(Packs, DescribedTablesNameExactlyTheirPages) {
                 if(p.tileHeight == h) listed.push_back(p.page);
             }
             EXPECT_EQ(named, listed) << s.name << " at " << h;
+        }
+    }
+}
+
+TEST_F(Packs, ThePlayersPacksCarryNoLabels) {
+    // Pages and a picture drawn again without labels give the packs' very
+    // bytes; drawn with labels they differ: the build drew none. Portraits
+    // carry no label either way.
+    artgen::Model model = artgen::readArt(GAME_ART_DIR);
+    const artgen::Built built = artgen::buildTables(model);
+    const std::vector<artgen::EntryPlan> plans = artgen::planEntries(model, built);
+    for(const std::string path : {"30/teskLand1_0.png", "30/commonHouse_0.png", "30/interfaceNewParts_0.png",
+                                  "15/teskPortraits_0.png", "30/Tesk_Data_Images/Tesk_FE_Registry.jpg"}) {
+        SCOPED_TRACE(path);
+        const auto plan = std::find_if(plans.begin(), plans.end(), [&](const artgen::EntryPlan& e) { return e.path == path; });
+        ASSERT_NE(plan, plans.end());
+        const ePackDirectoryEntry* const e = find(path);
+        ASSERT_NE(e, nullptr);
+        model.labels = false;
+        EXPECT_EQ(artgen::renderEntry(*plan, model, built), bytesOf(*e));
+        model.labels = true;
+        if(path.find("Portraits") == std::string::npos) {
+            EXPECT_NE(artgen::renderEntry(*plan, model, built), bytesOf(*e));
         }
     }
 }

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "artgentestutil.h"
 #include "mark.h"
@@ -35,10 +37,11 @@ struct PaintedSheet {
     const BuiltSheet* sheet = nullptr;
     int hi = 0;
 
-    PaintedSheet(const std::string& desc, int tileHeight, const std::string& packs = "pages one\n") {
+    PaintedSheet(const std::string& desc, int tileHeight, const std::string& packs = "pages one\n",
+                 const std::string& name = "one") {
         model = test::modelOf(desc, packs, "", kPaintPalette);
         built = buildTables(model);
-        sheet = built.find("one");
+        sheet = built.find(name);
         hi = heightIndex(tileHeight);
         const std::vector<Point>* offsets =
             sheet->desc->offsets.empty() ? nullptr : &built.offsets.at(sheet->desc->offsets);
@@ -58,7 +61,7 @@ struct PaintedSheet {
     }
     bool marked(int row) const {
         const Placed& f = frame(row);
-        return hasMark(page.px.data(), page.w * 4, f.x, f.y, f.w, f.h, markValue(sheet->desc->first + row, "one"));
+        return hasMark(page.px.data(), page.w * 4, f.x, f.y, f.w, f.h, markValue(sheet->desc->first + row, sheet->desc->name));
     }
 };
 
@@ -107,9 +110,14 @@ TEST(ArtPaintBuildings, BoxesStandOnTheirFootprintWithTheRoofInTheirColour) {
         EXPECT_GT(leftPixels, f.w);
         EXPECT_GT(rightPixels, f.w);
     }
-    // The tall building's box reaches the top; its roof is the category colour.
-    EXPECT_GT(s.count(1, kCulture), 5000);
-    EXPECT_EQ(s.at(1, 118, 30), kCulture);
+    // The tall building's roof rises to the top of its picture: its lit
+    // face in the category colour, the other a shade darker, each on its
+    // side of the ridge above the middle.
+    EXPECT_GT(s.count(1, kCulture), 2000);
+    EXPECT_GT(s.count(1, shade(kCulture, -22)), 2000);
+    EXPECT_EQ(s.at(1, 130, 30), kCulture);
+    EXPECT_EQ(s.at(1, 108, 30), shade(kCulture, -22));
+    EXPECT_NE(s.at(1, 119, 3), kTransparent);
     // The statue: a pillar up the middle, nothing at the sides above its base.
     EXPECT_NE(s.at(2, 59, 100), kTransparent);
     EXPECT_EQ(s.at(2, 5, 100), kTransparent);
@@ -119,15 +127,107 @@ TEST(ArtPaintBuildings, BoxesStandOnTheirFootprintWithTheRoofInTheirColour) {
     // Animation frames fill further as they run: frame k of 4 fills (k + 1) / 4.
     int before = 0;
     for(int row = 4; row < 8; ++row) {
-        const int filled = s.count(row, kCulture);
+        const int filled = s.count(row, withAlpha(kCulture, 200)) + s.count(row, withAlpha(shade(kCulture, 40), 230));
         EXPECT_GT(filled, before) << row;
         before = filled;
     }
-    // The last frame is filled but for its label and mark.
-    EXPECT_GT(s.count(7, kCulture), 38 * 28 * 8 / 10);
+    // The last frame spans its picture: more than half of it is filled.
+    EXPECT_GT(s.count(7, withAlpha(kCulture, 200)) + s.count(7, withAlpha(shade(kCulture, 40), 230)), 38 * 28 / 2);
 }
 
-TEST(ArtPaintOverlays, ChipsSweepWithTheirFrameAndDotTheirAnchor) {
+TEST(ArtPaintBuildings, LabelsOnlyWhereAsked) {
+    // The packs a player's program reads show no label; contact sheets do.
+    const std::string desc = "sheet one family building colour culture first 5\n"
+                             "  strip 1 house foot 2 size 118x60\n"
+                             "  strip 1 tile tiles 1 size 58x30\n";
+    const PaintedSheet plain(desc, 60);
+    Model labelled = test::modelOf(desc, "pages one\n", "", kPaintPalette);
+    labelled.labels = true;
+    const Built built = buildTables(labelled);
+    const BuiltSheet* const sheet = built.find("one");
+    const Image page = paintSheetPage(*sheet, plain.hi, 0, sheet->pageSizes[static_cast<size_t>(plain.hi)][0],
+                                      labelled.palette, nullptr, true);
+    const Rgba ink{0x1E, 0x1E, 0x1E, 255};
+    for(const int row : {0, 1}) {
+        SCOPED_TRACE(row);
+        const Placed& f = plain.frame(row);
+        int plainInk = 0;
+        int labelInk = 0;
+        for(int y = 0; y < f.h; ++y) {
+            for(int x = 0; x < f.w; ++x) {
+                plainInk += plain.page.get(f.x + x, f.y + y) == ink ? 1 : 0;
+                labelInk += page.get(f.x + x, f.y + y) == ink ? 1 : 0;
+            }
+        }
+        // The label's letters are the only ink beyond the outlines.
+        EXPECT_GT(labelInk, plainInk + 20);
+        EXPECT_TRUE(plain.marked(row));
+    }
+}
+
+TEST(ArtPaintInterface, ButtonsShowThePictogramOfTheirSign) {
+    // Two buttons of four states with signs, one without.
+    const PaintedSheet s("sheet one family interface colour civic first 1\n"
+                         "  strip 12 button4 size 39x28\n"
+                         "  sign 0-3 house\n"
+                         "  sign 4-7 swords\n",
+                         30);
+    for(int row = 0; row < 12; ++row) EXPECT_TRUE(s.marked(row)) << row;
+    // A house shows its terracotta roof in every state but the disabled
+    // one, which is grey; crossed swords and the plain button have none.
+    const Rgba roof{0xC4, 0x54, 0x30, 255};
+    for(const int row : {0, 1, 2}) EXPECT_GT(s.count(row, roof), 20) << row;
+    EXPECT_EQ(s.count(3, roof), 0);
+    for(const int row : {4, 8}) EXPECT_EQ(s.count(row, roof), 0) << row;
+    // The swords' steel, and the plain button's light mark at its right.
+    const Rgba steel{0xD4, 0xDC, 0xE4, 255};
+    EXPECT_GE(s.count(4, steel), 8);
+    EXPECT_EQ(s.count(8, steel), 0);
+    EXPECT_EQ(s.count(0, steel), 0);
+    // Each picture is its own: the three normal states differ.
+    auto pixels = [&](int row) {
+        std::vector<Rgba> v;
+        for(int y = 0; y < 28; ++y) {
+            for(int x = 0; x < 39; ++x) v.push_back(s.at(row, x, y));
+        }
+        return v;
+    };
+    EXPECT_NE(pixels(0), pixels(4));
+    EXPECT_NE(pixels(4), pixels(8));
+}
+
+TEST(ArtPaintInterface, PortraitsShowFacesEachTheirOwn) {
+    const PaintedSheet s("sheet one family interface colour panel first 1\n"
+                         "  strip 6 portrait size 55x79\n",
+                         30);
+    // A face of one of four skin tones in the upper middle, dark eyes in
+    // it; each portrait its own.
+    const Rgba skins[4] = {{0xF0, 0xC8, 0xA0, 255}, {0xD8, 0xA8, 0x78, 255}, {0xB8, 0x84, 0x58, 255},
+                           {0x8C, 0x5C, 0x3C, 255}};
+    std::set<std::vector<uint8_t>> looks;
+    for(int row = 0; row < 6; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_TRUE(s.marked(row));
+        const Rgba cheek = s.at(row, 20, 33);
+        EXPECT_TRUE(std::find(std::begin(skins), std::end(skins), cheek) != std::end(skins));
+        int eyes = 0;
+        for(int y = 20; y < 40; ++y) {
+            for(int x = 10; x < 45; ++x) eyes += s.at(row, x, y) == Rgba{0x1E, 0x1E, 0x1E, 255} ? 1 : 0;
+        }
+        EXPECT_GE(eyes, 2);
+        std::vector<uint8_t> px;
+        for(int y = 1; y < 78; ++y) {
+            for(int x = 1; x < 54; ++x) {
+                const Rgba p = s.at(row, x, y);
+                px.insert(px.end(), {p.r, p.g, p.b});
+            }
+        }
+        looks.insert(px);
+    }
+    EXPECT_EQ(looks.size(), 6u);
+}
+
+TEST(ArtPaintOverlays, FramesSwellAsTheyRunAndFaceTheirWay) {
     // Two collections of three frames, and a set of eight directions.
     const PaintedSheet s("sheet one family overlay colour culture first 2 offsets t\n"
                          "  strip 3 anim size 60x40 anchor const 10 30\n"
@@ -139,18 +239,17 @@ TEST(ArtPaintOverlays, ChipsSweepWithTheirFrameAndDotTheirAnchor) {
                          60);
     const Rgba white{0xFF, 0xFF, 0xFF, 255};
     for(const int row : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 13}) EXPECT_TRUE(s.marked(row)) << row;
-    // Frame k of three: filled to (k + 1) / 3 of the chip's inner width.
+    // Frame k of three spans (k + 1) / 3 of the picture across its middle.
     for(int k = 0; k < 3; ++k) {
         int filled = 0;
-        for(int x = 1; x < 119; ++x) filled += s.at(k, x, 30) == kCulture ? 1 : 0;
-        EXPECT_NEAR(filled, 118 * (k + 1) / 3, 2) << k;
+        for(int x = 0; x < 120; ++x) filled += s.at(k, x, 40).a > 0 ? 1 : 0;
+        EXPECT_NEAR(filled, 118 * (k + 1) / 3, 3) << k;
     }
-    // The anchor dot at the offset scaled to the tile height: (10, 30) at
-    // 30 is (20, 60) at 60.
-    EXPECT_EQ(s.at(0, 20 + 3, 60), white);
-    EXPECT_EQ(s.at(3, 100 + 3, 16), white);
+    // No anchor dot nor plate: the corners stay clear.
+    EXPECT_EQ(s.count(0, white), 0);
+    EXPECT_EQ(s.at(2, 1, 1), kTransparent);
     // Directions point their own way: direction 1 to the right, 3 down and
-    // 7 up, from the middle of an 80 x 80 chip.
+    // 7 up, from the middle of an 80 x 80 picture.
     auto whiteExtent = [&](int row, bool maxX, bool maxY) {
         int best = maxX || maxY ? -1 : 1000;
         for(int y = 0; y < 80; ++y) {
@@ -165,6 +264,35 @@ TEST(ArtPaintOverlays, ChipsSweepWithTheirFrameAndDotTheirAnchor) {
     EXPECT_GT(whiteExtent(7, true, false), 50);
     EXPECT_GT(whiteExtent(9, false, true), 47);
     EXPECT_LT(whiteExtent(13, false, false), 33);
+}
+
+TEST(ArtPaintOverlays, FishLeapAcrossTheWater) {
+    // A fish's frames: it rises from the left and falls to the right.
+    const PaintedSheet s("sheet fish family overlay colour culture first 1\n"
+                         "  strip 5 anim size 58x40\n",
+                         30, "pages fish\n", "fish");
+    const Rgba silver{0xC8, 0xD8, 0xE8, 255};
+    auto centre = [&](int row) {
+        const Placed& f = s.sheet->frames[static_cast<size_t>(s.hi)][static_cast<size_t>(row)];
+        int n = 0, sx = 0, sy = 0;
+        for(int y = 0; y < f.h; ++y) {
+            for(int x = 0; x < f.w; ++x) {
+                if(!(s.page.get(f.x + x, f.y + y) == silver)) continue;
+                ++n;
+                sx += x;
+                sy += y;
+            }
+        }
+        EXPECT_GT(n, 3) << row;
+        return std::pair<int, int>{n ? sx / n : 0, n ? sy / n : 0};
+    };
+    const auto first = centre(0);
+    const auto middle = centre(2);
+    const auto last = centre(4);
+    EXPECT_LT(first.first, middle.first);
+    EXPECT_LT(middle.first, last.first);
+    EXPECT_LT(middle.second, first.second);
+    EXPECT_LT(middle.second, last.second);
 }
 
 TEST(ArtPaintPiles, CubesInTheGoodsColourIndicatorsFlagsAndMarkers) {

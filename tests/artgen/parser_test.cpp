@@ -202,6 +202,12 @@ TEST(ArtParser, ErrorsNameTheFileAndLine) {
         {"a median without its percent sign", "table w rows 9\n  median x 54 y 1\n", "art/desc/t.art:2: bad median '54' (P%)"},
         {"a median outside a table", "sheet walker family walker\n  median x 54% y 1\n",
          "art/desc/t.art:2: unknown statement 'median'"},
+        {"a sign nobody draws", "sheet ui family interface\n  strip 4 button4 size 10x10\n  sign 0-3 unicorn\n",
+         "art/desc/t.art:3: unknown sign 'unicorn'"},
+        {"a sign beyond the sheet", "sheet ui family interface\n  strip 4 button4 size 10x10\n  sign 2-4 house\n",
+         "art/desc/t.art:3: row 4 is beyond the 4 rows of ui"},
+        {"a sign on rows never cut", "sheet ui family interface\n  strip 2 unread size 10x10\n  strip 2 button2 size 10x10\n  sign 1-2 house\n",
+         "art/desc/t.art:4: row 1 of ui is never cut"},
         {"large images stated twice", "", "art/packs.art:2: 'large' is stated twice",
          "large 1 2 3 4 tables 5 sheets 6\nlarge 1 2 3 4 tables 5 sheets 6\n"},
     };

@@ -172,6 +172,10 @@ TEST_F(eRoadTest, AppealAboveThreeTakesThePavedList) {
     EXPECT_EQ(r->getTexture(1), plain(9));
     cell.heat = 3.01;
     EXPECT_EQ(r->getTexture(1), tex().pavedRoads.getTexture(9));
+    // Without paved pictures the street keeps its plain road: it does not
+    // vanish where the city is fine.
+    tex().pavedRoads = eTextureCollection(nullptr);
+    EXPECT_EQ(r->getTexture(1), plain(9));
 }
 
 TEST_F(eRoadTest, ShoreRoads) {
@@ -193,6 +197,9 @@ TEST_F(eRoadTest, ShoreRoads) {
     at(21, 5)->setTerrain(eTerrain::water);
     road(20, 4);
     EXPECT_EQ(r->getTexture(1), tex().shoreRoads2.getTexture(8));
+    // Without pictures of the second shore list, the plain road.
+    tex().shoreRoads2 = eTextureCollection(nullptr);
+    EXPECT_EQ(r->getTexture(1), plain(8));
 }
 
 TEST_F(eRoadTest, BridgePieces) {

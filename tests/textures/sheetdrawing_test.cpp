@@ -160,34 +160,38 @@ TEST_F(SheetDrawing, EffectLoadersCutTheirSheetsFromThePacksAtEveryHeight) {
     }
 }
 
-TEST_F(SheetDrawing, EveryDescribedSheetCutsByItsBlocksAtEveryHeight) {
+// One test per tile height, so that the heights spread over the shards.
+class SheetDrawingAtHeight : public SheetDrawing, public testing::WithParamInterface<int> {};
+
+TEST_P(SheetDrawingAtHeight, EveryDescribedSheetCutsByItsBlocks) {
+    const int h = GetParam();
     int sheets = 0;
     eFaults faults;
     for(const eSheetListEntry& s : sheetList) {
         if(!s.described || !s.frames) continue;
         ++sheets;
-        for(const int h : {15, 30, 45, 60}) {
-            testing::internal::CaptureStdout();
-            const std::vector<eCutSprite> sprites = cutSheetByBlocks(s, h, mCanvas.renderer());
-            const std::string out = testing::internal::GetCapturedStdout();
-            if(!out.empty()) faults.push_back(std::string(s.name) + " at " + std::to_string(h) + ": " + out);
-            const eFaults f = checkCutSprites(s, h, sprites, mCanvas);
-            faults.insert(faults.end(), f.begin(), f.end());
-            // Every image of the sheet is cut or mirrored.
-            const eBlockRows rows = expectedBlockRows(s.blocks, s.rows);
-            int expected = 0;
-            for(int r = 0; r < s.rows; ++r) {
-                expected += rows.stored[static_cast<size_t>(r)] || rows.mirrorOf[static_cast<size_t>(r)] >= 0 ? 1 : 0;
-            }
-            if(static_cast<int>(sprites.size()) != expected) {
-                faults.push_back(std::string(s.name) + " at " + std::to_string(h) + ": " + std::to_string(sprites.size()) +
-                                 " sprites of " + std::to_string(expected));
-            }
+        testing::internal::CaptureStdout();
+        const std::vector<eCutSprite> sprites = cutSheetByBlocks(s, h, mCanvas.renderer());
+        const std::string out = testing::internal::GetCapturedStdout();
+        if(!out.empty()) faults.push_back(std::string(s.name) + " at " + std::to_string(h) + ": " + out);
+        const eFaults f = checkCutSprites(s, h, sprites, mCanvas);
+        faults.insert(faults.end(), f.begin(), f.end());
+        // Every image of the sheet is cut or mirrored.
+        const eBlockRows rows = expectedBlockRows(s.blocks, s.rows);
+        int expected = 0;
+        for(int r = 0; r < s.rows; ++r) {
+            expected += rows.stored[static_cast<size_t>(r)] || rows.mirrorOf[static_cast<size_t>(r)] >= 0 ? 1 : 0;
+        }
+        if(static_cast<int>(sprites.size()) != expected) {
+            faults.push_back(std::string(s.name) + " at " + std::to_string(h) + ": " + std::to_string(sprites.size()) +
+                             " sprites of " + std::to_string(expected));
         }
     }
     EXPECT_EQ(faults, eFaults{});
     EXPECT_GE(sheets, 268);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryTileHeight, SheetDrawingAtHeight, testing::Values(15, 30, 45, 60));
 
 TEST_F(SheetDrawing, FigureLoadersFillTheirCollections) {
     using eSizes = std::vector<std::vector<int>>;

@@ -4,6 +4,7 @@
 
 #include "app/emainloop.h"
 #include "app/emainwindow.h"
+#include "support/playerinput.h"
 #include "ui/game/egamewidget.h"
 #include "widgetsearch.h"
 
@@ -14,19 +15,11 @@ class eDisplayDriver {
 public:
     eDisplayDriver(eMainWindow& window, eMainLoop& loop) : mWindow(window), mLoop(loop) {}
 
-    // Moves the pointer to (x, y) of the window and lets a frame see it.
-    void moveTo(int x, int y) {
-        SDL_WarpMouseInWindow(mWindow.window(), x, y);
-        for(int i = 0; i < 20; i++) {
-            SDL_PumpEvents();
-            int mx = -1;
-            int my = -1;
-            SDL_GetMouseState(&mx, &my);
-            if(mx == x && my == y) break;
-            SDL_Delay(5);
-        }
-        mLoop.runFrame();
-    }
+    // Moves the pointer to (x, y) of the window and lets a frame see it:
+    // the widgets under it have seen the move before anything else happens
+    // (a button that acts by where the pointer is on it, as the rotate
+    // button does, however slowly the window system passes the move on).
+    void moveTo(int x, int y) { ePlayerInput(mWindow, mLoop).moveTo(x, y); }
     // A button event at (x, y): the event carries its own position.
     void push(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
         SDL_Event e{};

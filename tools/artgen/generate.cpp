@@ -59,13 +59,13 @@ std::vector<EntryPlan> planEntries(const Model& model, const Built& built) {
 std::vector<uint8_t> renderEntry(const EntryPlan& e, const Model& model, const Built& built) {
     switch(e.kind) {
     case EntryPlan::Kind::stubPage:
-        return encodePng(paintStubPage(e.sheet->pack->name, kTileHeights[e.hi], e.page, e.size));
+        return encodePng(paintStubPage(e.sheet->pack->name, kTileHeights[e.hi], e.page, e.size, model.labels));
     case EntryPlan::Kind::sheetPage: {
         const std::vector<Point>* offsets = nullptr;
         if(!e.sheet->desc->offsets.empty()) offsets = &built.offsets.at(e.sheet->desc->offsets);
-        return encodePng(paintSheetPage(*e.sheet, e.hi, e.page, e.size, model.palette, offsets));
+        return encodePng(paintSheetPage(*e.sheet, e.hi, e.page, e.size, model.palette, offsets, model.labels));
     }
-    case EntryPlan::Kind::picture: return encodeJpeg(paintPicture(*e.picture, kTileHeights[e.hi]));
+    case EntryPlan::Kind::picture: return encodeJpeg(paintPicture(*e.picture, kTileHeights[e.hi], model.labels));
     }
     return {};
 }

@@ -1,13 +1,18 @@
 // artgen: makes the frame and offset tables, the pack directory and the five
 // texture packs from the descriptions under art/.
 //
-//   artgen --art DIR --out DIR [--jobs N] [--cache DIR --key-file F...] [--stamp F]
+//   artgen --art DIR --out DIR [--jobs N] [--cache DIR --key-file F...] [--stamp F] [--labels]
 //   artgen --art DIR --dump SHEET H          rows of one table
 //   artgen --art DIR --fit SHEET             scales that give packs.art's pages
 //   artgen --art DIR --report                shape figures nothing reads, beside
 //                                            those the descriptions state
-//   artgen --art DIR --contact SHEET H OUT [--rows A-B,C-D...]
+//   artgen --art DIR --contact SHEET H OUT [--rows A-B,C-D...] [--labels]
 //                                            a PNG of the images, mirrors and anchors
+//
+// --labels writes each image's label (sheet initials and number, a
+// picture's file name, pattern numbers) on it, and the ground contact of
+// images with offsets: for contact sheets and packs made for viewing. The
+// packs the program plays on are made without.
 
 #include <algorithm>
 #include <chrono>
@@ -34,8 +39,8 @@ using namespace artgen;
 namespace {
 
 int usage() {
-    std::cerr << "usage: artgen --art DIR --out DIR [--jobs N] [--cache DIR] [--key-file F]... [--stamp F]\n"
-                 "       artgen --art DIR --dump SHEET H | --fit SHEET | --report | --contact SHEET H OUT.png [--rows A-B,...]\n";
+    std::cerr << "usage: artgen --art DIR --out DIR [--jobs N] [--cache DIR] [--key-file F]... [--stamp F] [--labels]\n"
+                 "       artgen --art DIR --dump SHEET H | --fit SHEET | --report | --contact SHEET H OUT.png [--rows A-B,...] [--labels]\n";
     return 2;
 }
 
@@ -113,7 +118,7 @@ int contact(const Model& model, const std::string& sheet, int h, const std::stri
     for(size_t k = 0; k < b->pack->pages[static_cast<size_t>(hi)].size(); ++k) {
         const std::vector<Point>* offsets = b->desc->offsets.empty() ? nullptr : &built.offsets.at(b->desc->offsets);
         pages.push_back(paintSheetPage(*b, hi, b->pack->pages[static_cast<size_t>(hi)][k],
-                                       b->pageSizes[static_cast<size_t>(hi)][k], model.palette, offsets));
+                                       b->pageSizes[static_cast<size_t>(hi)][k], model.palette, offsets, model.labels));
     }
     auto pageImage = [&](int page) -> const Image& {
         const auto& list = b->pack->pages[static_cast<size_t>(hi)];
@@ -191,6 +196,7 @@ int main(int argc, char** argv) {
     int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     std::vector<std::string> aid;
     std::vector<std::pair<int, int>> rows;
+    bool labels = false;
     for(int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto value = [&]() -> std::string {
@@ -227,6 +233,8 @@ int main(int argc, char** argv) {
             aid = {a, value()};
         } else if(a == "--report") {
             aid = {a};
+        } else if(a == "--labels") {
+            labels = true;
         } else {
             return usage();
         }
@@ -234,7 +242,8 @@ int main(int argc, char** argv) {
     if(art.empty() || (out.empty() && aid.empty())) return usage();
     try {
         if(!aid.empty()) {
-            const Model model = readArt(art);
+            Model model = readArt(art);
+            model.labels = labels;
             if(aid[0] == "--dump") return dump(model, aid[1], std::atoi(aid[2].c_str()));
             if(aid[0] == "--fit") return fit(model, aid[1]);
             if(aid[0] == "--report") {
@@ -247,7 +256,7 @@ int main(int argc, char** argv) {
         std::string key;
         bool restored = false;
         if(!cacheDir.empty()) {
-            key = cacheKey(art, keyFiles);
+            key = cacheKey(art, keyFiles) + (labels ? "-labels" : "");
             try {
                 restored = restoreFromCache(cacheDir, key, out);
             } catch(const std::exception& e) {
@@ -256,7 +265,8 @@ int main(int argc, char** argv) {
             }
         }
         if(!restored) {
-            const Model model = readArt(art);
+            Model model = readArt(art);
+            model.labels = labels;
             const RunOutput output = generateToFiles(model, jobs, out);
             writeOutput(output, out);
             if(!cacheDir.empty()) {

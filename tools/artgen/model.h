@@ -195,6 +195,15 @@ struct SizeCopy {
     SourcePos pos;
 };
 
+// A pictogram (sign.h) drawn on the buttons of rows from..to, in place of
+// the plain mark that only tells buttons of a sheet apart.
+struct SignRange {
+    int from = 0;
+    int to = 0;
+    std::string name;
+    SourcePos pos;
+};
+
 // Page height used at each tile height (largest y + height of a stored
 // row), one value per page from page 0 on; empty: not stated.
 using StatedUsed = std::array<std::vector<int>, 4>;
@@ -223,11 +232,14 @@ struct Sheet {
     std::vector<Pin> pins;
     std::vector<Expect> expects;
     std::vector<OffsetLiteral> offsetLiterals;
+    std::vector<SignRange> signs;
     // Reported, not enforced.
     StatedUsed used;
     std::vector<StatedPageOne> pageOne;
     SourcePos pos;
     int rows() const;
+    // The pictogram of a row, or null.
+    const std::string* signOf(int row) const;
 };
 
 // Medians over the stored images of a table's sheets: x / width at 30 (in
@@ -289,6 +301,11 @@ struct PinListEntry {
 };
 
 struct Model {
+    // A run option, not read from art/: every image carries its label (the
+    // sheet's initials and the image number, a picture its file name, edge
+    // and road pieces their pattern number), for contact sheets and packs
+    // made for viewing. The packs the program plays on carry none.
+    bool labels = false;
     PackList packs;
     Palette palette;
     std::vector<Sheet> sheets;

@@ -35,6 +35,7 @@ struct ImageContext {
     Rgba colour;        // the sheet's colour
     const Palette& palette;
     const Point* offset = nullptr; // row of its offset table, at 30; null without one
+    bool labels = false;           // labels and pattern numbers drawn
 
     // A length at tile height 30, at this height.
     int scaled(int v30) const { return v30 * tileHeight / 30; }
@@ -90,8 +91,8 @@ void ground(Canvas& c, const Diamond& d, Rgba fill);
 // right face 15 % lighter, top in its own colour.
 void raised(Canvas& c, const Diamond& low, int lift, Rgba top, Rgba face);
 
-// An animation frame drawn over a building: a chip whose filling sweeps
-// with frame / frames; with directions, a pointer the way direction faces.
+// An animation frame drawn over a building: a soft puff that swells with
+// frame / frames; with directions, a pointer the way direction faces.
 void paintChip(Canvas& c, const ImageContext& image, int frame, int frames, int direction, int directions);
 // Up to eight cubes of colour stacked on the image's ground, back to front.
 void paintCubes(Canvas& c, const ImageContext& image, int count, Rgba colour);
@@ -102,7 +103,8 @@ int roleNumber(const std::string& role, std::string* kind = nullptr);
 // "bay3": palette colour "goods3"), or fallback.
 Rgba goodColour(const ImageContext& image, Rgba fallback);
 // The image's label written small or large where it fits in the box at
-// (x, y) of w x h; nothing where it does not. Whether it was written.
+// (x, y) of w x h; nothing where it does not or without labels. Whether it
+// was written.
 bool labelIn(Canvas& c, const ImageContext& image, int x, int y, int w, int h);
 
 // Direction i of an n-direction set points (i + 1) * 360 / n degrees
@@ -110,24 +112,25 @@ bool labelIn(Canvas& c, const ImageContext& image, int x, int y, int w, int h);
 // (0, 0) that way (n divides 32).
 Point directionPoint(int direction, int directions, int length);
 
-// A labelled stub page of an undescribed sheet: its name, tile height and
-// page number, and the page number in its hidden mark.
-Image paintStubPage(const std::string& sheet, int tileHeight, int page, Size size);
+// A stub page of an undescribed sheet: plain paper with the page number in
+// its hidden mark; with labels, its name, tile height and page number.
+Image paintStubPage(const std::string& sheet, int tileHeight, int page, Size size, bool labels = false);
 
 // Page `page` of a described sheet at height index hi: every stored row on
-// it drawn as a box in the sheet's colour with its label and hidden mark
-// (unread images grey with magenta hatching), and the ground contact of its
-// offset row when the sheet has one. offsets: the sheet's table or null.
+// it drawn by its family's painter with its hidden mark (unread images
+// grey with magenta hatching); with labels, also its label and the ground
+// contact of its offset row when the sheet has one. offsets: the sheet's
+// table or null.
 Image paintSheetPage(const BuiltSheet& sheet, int hi, int page, Size size, const Palette& palette,
-                     const std::vector<Point>* offsets);
+                     const std::vector<Point>* offsets, bool labels = false);
 
 // The initials of a sheet name and the image number: "tWO1 84" reads
 // "TWO1 84".
 std::string imageLabel(const std::string& sheet, int image);
 
-// A picture at a tile height: a gradient with its file name, or for a map
-// sea, land and a grid. Size is size30 * h / 30.
-Image paintPicture(const Picture& picture, int tileHeight);
+// A picture at a tile height: a landscape, or for a map sea, land and a
+// grid; with labels, its file name in a corner. Size is size30 * h / 30.
+Image paintPicture(const Picture& picture, int tileHeight, bool labels = false);
 // Sea, islands and a grid over w x h: the maps of the pictures and of the
 // campaign map sheets.
 void paintMap(Canvas& c, int w, int h, int tileHeight, SplitMix64& rng);

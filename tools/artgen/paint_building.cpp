@@ -1,8 +1,10 @@
 // Buildings: the footprint diamond across the bottom of the picture and a
-// box standing on it, its left face a quarter darker, its right face
-// lighter, its roof in the colour of the building's category and its label
-// on the right face. Statues and columns stand as pillars; walls, bridges,
-// avenues, parks and tiles lie flat as marked diamonds; plants and crops
+// house standing on it up to the picture's top: walls of stone, the left
+// face a quarter darker with a door, the right face lighter with windows,
+// and a hipped roof in the colour of the building's category (houses in
+// terracotta); with labels, the label on the right face. Statues and
+// columns stand as pillars; walls, bridges, avenues, parks and tiles lie
+// flat as patterned diamonds; plants and crops
 // grow with their stage; stone piles and food heaps are cubes; frames
 // drawn over a building are chips like the overlays'.
 #include <algorithm>
@@ -30,8 +32,45 @@ Diamond insetOf(const Diamond& d, int percent) {
             Diamond::along(d.left, m, percent)};
 }
 
-// The footprint, and a box on it as high as the picture leaves room for:
-// a picture no higher than its footprint gets a narrower, lower box.
+// A hipped roof over the diamond `eaves`, its ridge point `height` pixels
+// above the diamond's middle: the two front faces shaded apart (the left a
+// shade darker), the back faces only where they show above the top corner.
+void roof(Canvas& c, const Diamond& eaves, int height, Rgba colour) {
+    const Point m = eaves.centre();
+    const Point apex{m.x, m.y - height};
+    const Rgba edge = shade(colour, -50);
+    if(apex.y > eaves.top.y) {
+        c.fillPolygon({eaves.left, eaves.top, apex}, shade(colour, -5));
+        c.fillPolygon({eaves.top, eaves.right, apex}, shade(colour, 10));
+    }
+    const std::vector<Point> left{eaves.left, eaves.bottom, apex};
+    const std::vector<Point> right{eaves.bottom, eaves.right, apex};
+    c.fillPolygon(left, shade(colour, -22));
+    c.fillPolygon(right, colour);
+    outlinePolygon(c, left, edge);
+    outlinePolygon(c, right, edge);
+}
+
+// Windows along the right face and a door in the left face of walls
+// standing `walls` pixels high on the diamond low.
+void openings(Canvas& c, const Diamond& low, int walls, int tileHeight) {
+    if(walls < 8) return;
+    const Rgba dark{0x3A, 0x2C, 0x24, 255};
+    const int ww = std::max(2, tileHeight / 10);
+    const int wh = std::max(2, walls / 3);
+    const int faceW = low.right.x - low.bottom.x;
+    const int count = std::clamp(faceW / std::max(1, 4 * ww), 1, 6);
+    for(int i = 0; i < count; ++i) {
+        const Point p = Diamond::along(low.bottom, low.right, (2 * i + 1) * 100 / (2 * count));
+        c.fillRect(p.x - ww / 2, p.y - walls + walls / 4, ww, wh, dark);
+    }
+    const Point door = Diamond::along(low.left, low.bottom, 55);
+    const int dh = std::max(3, walls / 2);
+    c.fillRect(door.x - ww / 2 - 1, door.y - dh, ww + 2, dh, dark);
+}
+
+// The footprint, and a house on it as high as the picture leaves room for:
+// a picture no higher than its footprint gets a narrower, lower house.
 void box(Canvas& c, const ImageContext& im) {
     const Diamond g = diamondOf(im.w, im.h);
     const int dh = g.bottom.y - g.top.y;
@@ -45,21 +84,30 @@ void box(Canvas& c, const ImageContext& im) {
         labelIn(c, im, f.left.x + 2, f.top.y + 1, f.right.x - f.left.x - 4, f.bottom.y - f.top.y - 2);
         return;
     }
-    raised(c, f, lift, im.colour, kStone);
+    // The ridge point reaches the picture's top; the roof takes two thirds
+    // of the footprint's depth, at most two thirds of the whole height.
+    const int half = (f.bottom.y - f.top.y) / 2;
+    const int total = lift + half;
+    const int roofHeight = std::min(total * 2 / 3, std::max(2, (f.bottom.y - f.top.y) * 2 / 3));
+    const int walls = std::max(1, total - roofHeight);
+    const Rgba roofColour = im.sheet.colour == "housing" ? Rgba{0xB8, 0x52, 0x32, 255} : im.colour;
+    raised(c, f, walls, roofColour, kStone);
+    openings(c, f, walls, im.tileHeight);
+    roof(c, f.raisedBy(walls), roofHeight, roofColour);
     // The label on the right face: a rectangle below the face's top edge
     // at its left end and above its bottom edge at its right end (the edges
     // fall by one pixel in two).
     const int x0 = f.bottom.x + 2;
     const int x1 = f.right.x - 2;
     const int faceW = x1 - x0;
-    const int top = f.bottom.y - lift + 2;
+    const int top = f.bottom.y - walls + 2;
     const int bottom = f.bottom.y - 2 - faceW / 2;
     if(labelIn(c, im, x0, top, faceW, bottom - top)) return;
-    // Else on the middle of the roof.
-    const Diamond roof = f.raisedBy(lift);
-    const int rw = (roof.right.x - roof.left.x) / 2;
-    const int rh = (roof.bottom.y - roof.top.y) / 2;
-    labelIn(c, im, roof.top.x - rw / 2, roof.centre().y - rh / 2, rw, rh);
+    // Else on the roof.
+    const Diamond eaves = f.raisedBy(walls);
+    const int rw = (eaves.right.x - eaves.left.x) / 2;
+    const int rh = (eaves.bottom.y - eaves.top.y) / 2;
+    labelIn(c, im, eaves.top.x - rw / 2, eaves.centre().y - rh / 2, rw, rh);
 }
 
 // A flat piece across the picture's width: the diamond in its colour with
@@ -121,7 +169,7 @@ void flat(Canvas& c, const ImageContext& im) {
     // in its block.
     const int lw = (d.right.x - d.left.x) / 2;
     const int lh = (d.bottom.y - d.top.y) / 2;
-    if(labelIn(c, im, d.top.x - lw / 2, d.centre().y - lh / 2, lw, lh)) return;
+    if(labelIn(c, im, d.top.x - lw / 2, d.centre().y - lh / 2, lw, lh) || !im.labels) return;
     const std::string number = std::to_string(k);
     const int tw = Canvas::textWidth(number, Canvas::Font::small3x5, 1);
     if(d.bottom.y - d.top.y >= 9 && tw + 4 < d.right.x - d.left.x) {

@@ -1,11 +1,14 @@
 // Interface: buttons in their states (normal, hovered +20 %, pressed -20 %,
-// disabled grey), seamless frame pieces, panels, icons, markers, banners,
-// portraits as numbered discs and the campaign maps.
+// disabled grey) showing the pictogram of what they do, seamless frame
+// pieces, panels, icons, markers, banners, portraits as faces and the
+// campaign maps.
 #include <algorithm>
 #include <string>
 
 #include "hash.h"
+#include "mark.h"
 #include "paint.h"
+#include "sign.h"
 
 namespace artgen {
 
@@ -55,8 +58,14 @@ void button(Canvas& c, const ImageContext& im, int states) {
     const int group = im.info.indexInBlock / states;
     const Rgba fill = stateColour(im.named("button", im.colour), states < 4 ? std::min(state, 2) : state);
     plate(c, 0, 0, im.w, im.h, fill, state == 2);
-    const int r = std::max(1, std::min(im.w, im.h) / 5);
     const int shift = state == 2 ? 1 : 0;
+    if(const std::string* sign = im.sheet.signOf(im.row)) {
+        // The pictogram fills the plate inside its bevel.
+        const int m = std::max(2, std::min(im.w, im.h) / 8);
+        drawSign(c, *sign, m + shift, m + shift, im.w - 2 * m, im.h - 2 * m, state == 3);
+        return;
+    }
+    const int r = std::max(1, std::min(im.w, im.h) / 5);
     glyph(c, im.w - r - 3 + shift, im.h / 2 + shift, r, group, state == 3 ? shade(kDisabled, -30) : kLight);
 }
 
@@ -104,6 +113,11 @@ void borderPiece(Canvas& c, const ImageContext& im, int piece) {
     const int h = im.h;
     const int b = std::max(2, w / 5);
     const Rgba gold = im.named("icon", {0xD4, 0xAF, 0x37, 255});
+    // The inside stays clear (the pieces overlap where a button is not a
+    // whole number of pieces); the hidden mark's pixels, opaque, take the
+    // colour of the plain pieces the button's middle is laid with.
+    const MarkSpot spot = markSpot(w, h);
+    c.fillRect(spot.x, spot.y, spot.count, 1, im.named("panel", {0xC8, 0xB4, 0x8C, 255}));
     if(row == 0) c.fillRect(0, 0, w, b, gold);
     if(row == 2) c.fillRect(0, h - b, w, b, gold);
     if(column == 0) c.fillRect(0, 0, b, h, gold);
@@ -186,20 +200,53 @@ void banner(Canvas& c, const ImageContext& im) {
     glyph(c, w / 2 + w / 8, h / 3, std::max(1, w / 6), im.info.indexInBlock, kLight);
 }
 
+// A head and shoulders, each portrait its own: skin, hair, beard, tunic
+// and background drawn from the image's seed; gods wear a golden wreath.
 void portrait(Canvas& c, const ImageContext& im) {
     const int w = im.w;
     const int h = im.h;
-    c.fillRect(0, 0, w, h, shade(im.colour, -30));
+    SplitMix64 rng = seededBy(im.sheet.name, im.image);
+    static constexpr Rgba kSkins[4] = {{0xF0, 0xC8, 0xA0, 255}, {0xD8, 0xA8, 0x78, 255}, {0xB8, 0x84, 0x58, 255},
+                                       {0x8C, 0x5C, 0x3C, 255}};
+    static constexpr Rgba kHair[5] = {{0x2A, 0x1E, 0x14, 255}, {0x5A, 0x3A, 0x20, 255}, {0x9A, 0x6A, 0x30, 255},
+                                      {0xC8, 0xC0, 0xB0, 255}, {0x1A, 0x1A, 0x1E, 255}};
+    const Rgba skin = kSkins[rng.range(0, 3)];
+    const Rgba hair = kHair[rng.range(0, 4)];
+    const Rgba tunic = shade(im.colour, rng.range(-40, 40));
+    const Rgba back = shade(rng.range(0, 1) ? Rgba{0x6C, 0x8C, 0xB4, 255} : Rgba{0xB4, 0x9C, 0x70, 255}, rng.range(-15, 15));
+    const bool beard = rng.range(0, 2) == 0;
+    const bool god = im.sheet.name.find("God") != std::string::npos;
+    c.verticalGradient(shade(back, 20), shade(back, -20));
+    const int cx = w / 2;
+    const int hr = std::max(2, w * 22 / 100);       // head radius across
+    const int hv = std::max(2, hr * 13 / 10);        // and down
+    const int hy = h * 40 / 100;                     // head centre
+    // Shoulders and tunic.
+    const int sy = hy + hv - std::max(1, hv / 6);
+    c.fillEllipse(cx, h, w * 45 / 100, h - sy, tunic);
+    c.outlineEllipse(cx, h, w * 45 / 100, h - sy, shade(tunic, -45));
+    c.fillRect(cx - hr / 2, hy + hv / 2, hr, std::max(1, sy - hy - hv / 2 + 2), skin); // neck
+    // Hair behind the head, the face, then hair on top.
+    c.fillEllipse(cx, hy - hv / 6, hr + std::max(1, hr / 5), hv, hair);
+    c.fillEllipse(cx, hy, hr, hv, skin);
+    c.outlineEllipse(cx, hy, hr, hv, shade(skin, -45));
+    c.fillEllipse(cx, hy - hv * 2 / 3, hr, std::max(1, hv / 3), hair);
+    if(beard) c.fillEllipse(cx, hy + hv * 2 / 3, hr * 3 / 4, std::max(1, hv / 3), hair);
+    // Eyes, nose and mouth.
+    const int ey = hy - hv / 8;
+    const int ex = std::max(1, hr * 2 / 5);
+    const int er = std::max(0, hr / 8);
+    c.fillEllipse(cx - ex, ey, er, er, kInk);
+    c.fillEllipse(cx + ex, ey, er, er, kInk);
+    c.line(cx, ey + 1, cx - std::max(1, hr / 8), hy + hv / 4, shade(skin, -40));
+    c.fillRect(cx - hr / 3, hy + hv / 2 - (beard ? hv / 8 : 0), std::max(1, hr * 2 / 3), std::max(1, h / 80), {0x9A, 0x3A, 0x30, 255});
+    if(god) {
+        const Rgba gold = im.named("gold", {0xD4, 0xAF, 0x37, 255});
+        for(int i = -3; i <= 3; ++i) {
+            c.fillEllipse(cx + i * hr / 3, hy - hv + std::abs(i) * hv / 8, std::max(1, hr / 6), std::max(1, hr / 8), gold);
+        }
+    }
     c.outlineRect(0, 0, w, h, kInk);
-    const int r = std::max(2, std::min(w, h) / 2 - 3);
-    const Rgba disc = shade(im.colour, im.image * 29 % 60 - 20);
-    c.fillEllipse(w / 2, h / 2, r, r, disc);
-    c.outlineEllipse(w / 2, h / 2, r, r, kInk);
-    const std::string number = std::to_string(im.image);
-    const int scale = std::max(1, r / 8);
-    const int tw = Canvas::textWidth(number, Canvas::Font::large5x7, scale);
-    c.text(w / 2 - tw / 2, h / 2 - Canvas::textHeight(Canvas::Font::large5x7, scale) / 2, number, kInk,
-           Canvas::Font::large5x7, scale);
 }
 
 void topBar(Canvas& c, const ImageContext& im) {

@@ -1,8 +1,11 @@
 // Terrain: a ground diamond filling the image's width at its bottom, its
 // pattern by the block's role; trees, rocks and cliffs stand above it. Edge
-// pieces shade the sides where the other terrain lies and print their
-// pattern number; water waves shift with the animation frame.
+// pieces shade the sides where the other terrain lies (with labels they
+// print their pattern number); water waves shift with the animation frame;
+// road pieces run to the edges they join. Ground tiles carry no outline, so
+// that neighbouring tiles of one kind read as one field.
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "hash.h"
@@ -66,7 +69,23 @@ int edgePatternOf(int index) {
     return 10 + (index - 36);
 }
 
-void printNumber(Canvas& c, const Diamond& d, int number) {
+// A diamond of ground filled row by row, every pixel it touches taken, so
+// that neighbouring tiles (a tile's step is half its width plus one) meet
+// without a gap or a drawn grid.
+void field(Canvas& c, const Diamond& d, Rgba fill) {
+    const int w = d.right.x - d.left.x;
+    const int dh = d.bottom.y - d.top.y;
+    if(w <= 0 || dh <= 0) return;
+    const int cx = (d.left.x + d.right.x) / 2;
+    for(int y = d.top.y; y < d.bottom.y; ++y) {
+        const int off = std::abs(2 * y + 1 - (d.top.y + d.bottom.y));
+        const int half = (w * (dh - off) + 2 * dh - 1) / (2 * dh);
+        if(half > 0) c.fillRect(cx - half, y, 2 * half, 1, fill);
+    }
+}
+
+void printNumber(Canvas& c, const ImageContext& im, const Diamond& d, int number) {
+    if(!im.labels) return;
     const std::string text = std::to_string(number);
     const int tw = Canvas::textWidth(text, Canvas::Font::small3x5, 1);
     const Point m = d.centre();
@@ -125,7 +144,7 @@ void rocks(Canvas& c, const ImageContext& im, const Diamond& d, SplitMix64& rng,
 
 void water(Canvas& c, const ImageContext& im, const Diamond& d, int frame) {
     const Rgba sea = im.named("water", {0x3A, 0x6E, 0xA5, 255});
-    ground(c, d, sea);
+    field(c, d, sea);
     // Short wave strokes that move right with the frame.
     const int dh = d.bottom.y - d.top.y;
     const int w = d.right.x - d.left.x;
@@ -138,13 +157,52 @@ void water(Canvas& c, const ImageContext& im, const Diamond& d, int frame) {
     }
 }
 
-void edges(Canvas& c, const Diamond& d, uint8_t other, Rgba self, Rgba otherColour, int number) {
-    ground(c, d, self);
+void edges(Canvas& c, const ImageContext& im, const Diamond& d, uint8_t other, Rgba self, Rgba otherColour, int number) {
+    field(c, d, self);
     for(int k = 0; k < 8; ++k) {
         if(other & (1 << k)) shadeNeighbour(c, d, k, otherColour);
     }
-    outlinePolygon(c, d.points(), shade(self, -35));
-    printNumber(c, d, number);
+    printNumber(c, im, d, number);
+}
+
+// The edges a road piece joins, by its number in the plain road set: bit 3
+// the top-right edge, 2 the bottom-right, 1 the bottom-left, 0 the top-left.
+constexpr uint8_t kRoadJoins[18] = {10, 5, 10, 5, 12, 6, 3, 9, 8, 4, 2, 1, 0, 14, 7, 11, 13, 15};
+
+// A road on its ground: a paved patch in the middle and a band to the middle
+// of each joined edge, as wide as two fifths of an edge.
+void roadPiece(Canvas& c, const ImageContext& im, const Diamond& d, uint8_t joins, Rgba under) {
+    const Rgba road = im.named("road", {0xA0, 0x8A, 0x6A, 255});
+    field(c, d, under);
+    const Point m = d.centre();
+    const Point corners[4] = {d.top, d.right, d.bottom, d.left};
+    const Diamond patch{Diamond::along(d.top, m, 60), Diamond::along(d.right, m, 60), Diamond::along(d.bottom, m, 60),
+                        Diamond::along(d.left, m, 60)};
+    const Rgba kerb = shade(road, -25);
+    auto band = [&](int edge, Rgba colour, int inset) {
+        // Edge k runs from corner k to corner k + 1; the band runs along the
+        // other two edges' direction, from the middle out.
+        const Point a = corners[edge];
+        const Point b = corners[(edge + 1) % 4];
+        const Point e{(a.x + b.x) / 2, (a.y + b.y) / 2};
+        const Point h{(b.x - a.x) * (20 - inset) / 100, (b.y - a.y) * (20 - inset) / 100};
+        c.fillPolygon({{m.x - h.x, m.y - h.y}, {m.x + h.x, m.y + h.y}, {e.x + h.x, e.y + h.y}, {e.x - h.x, e.y - h.y}}, colour);
+    };
+    c.fillPolygon(patch.points(), kerb);
+    for(int k = 0; k < 4; ++k) {
+        if(joins & (8 >> k)) band(k, kerb, 0);
+    }
+    const Diamond inner{Diamond::along(d.top, m, 66), Diamond::along(d.right, m, 66), Diamond::along(d.bottom, m, 66),
+                        Diamond::along(d.left, m, 66)};
+    c.fillPolygon(inner.points(), road);
+    for(int k = 0; k < 4; ++k) {
+        if(joins & (8 >> k)) band(k, road, 4);
+    }
+    // A few wheel-worn specks.
+    SplitMix64 rng = seededBy(im.sheet.name, im.image);
+    for(int i = 0; i < 3; ++i) {
+        c.plot(m.x + rng.range(-d.right.x / 8, d.right.x / 8), m.y + rng.range(-1, 1), shade(road, -15));
+    }
 }
 
 } // namespace
@@ -164,24 +222,24 @@ bool paintTerrainImage(Canvas& c, const ImageContext& im) {
     const Rgba meadow{0x9C, 0xC8, 0x6A, 255};
     const Rgba none{0, 0, 0, 0};
     if(role == "land") {
-        ground(c, d, shade(grass, rng.range(-6, 6)));
+        field(c, d, grass);
         specks(c, d, rng, 4, shade(grass, -20), 1);
     } else if(role == "scrub" || role == "meadowscrub") {
         // Twelve levels of scrub over three sets.
         const Rgba base = role == "scrub" ? grass : meadow;
-        ground(c, d, base);
+        field(c, d, base);
         specks(c, d, rng, 2 + 3 * (index % 12), scrub, std::max(1, im.scaled(2)));
     } else if(role == "fullscrub") {
-        ground(c, d, scrub);
+        field(c, d, scrub);
         specks(c, d, rng, 10, shade(scrub, -25), std::max(1, im.scaled(2)));
     } else if(role == "meadow" || role == "meadowborder") {
-        ground(c, d, meadow);
+        field(c, d, meadow);
         specks(c, d, rng, role == "meadow" ? 8 : 3, {0xF0, 0xE0, 0x60, 255}, 1);
     } else if(role == "forest" || role == "forestborder" || role == "forestborderscrub") {
-        ground(c, d, role == "forestborderscrub" ? scrub : grass);
+        field(c, d, role == "forestborderscrub" ? scrub : grass);
         trees(c, im, d, rng, role == "forest" ? 4 : 2, role != "forest");
     } else if(role == "chopped" || role == "choppedscrub") {
-        ground(c, d, role == "chopped" ? grass : scrub);
+        field(c, d, role == "chopped" ? grass : scrub);
         for(int i = 0; i < 3; ++i) {
             const int x = d.left.x + (d.right.x - d.left.x) * (i + 1) / 4;
             const int y = d.centre().y + rng.range(-2, 2);
@@ -192,48 +250,49 @@ bool paintTerrainImage(Canvas& c, const ImageContext& im) {
     } else if(role == "wateranim15") {
         // Image 15f + c is frame f of edge animation c.
         water(c, im, d, index / 15);
-        printNumber(c, d, index % 15);
+        printNumber(c, im, d, index % 15);
     } else if(role == "wateredge46") {
-        edges(c, d, kEdgeOther[edgePatternOf(index)], sea, grass, edgePatternOf(index));
+        edges(c, im, d, kEdgeOther[edgePatternOf(index)], sea, grass, edgePatternOf(index));
     } else if(role == "beachwateredge46") {
-        edges(c, d, kEdgeOther[edgePatternOf(index)], sea, beach, edgePatternOf(index));
+        edges(c, im, d, kEdgeOther[edgePatternOf(index)], sea, beach, edgePatternOf(index));
     } else if(role == "marshedge46") {
-        edges(c, d, kEdgeOther[edgePatternOf(index)], marsh, grass, edgePatternOf(index));
+        edges(c, im, d, kEdgeOther[edgePatternOf(index)], marsh, grass, edgePatternOf(index));
     } else if(role == "lavaedge46") {
-        edges(c, d, kEdgeOther[edgePatternOf(index)], lava, rock, edgePatternOf(index));
+        edges(c, im, d, kEdgeOther[edgePatternOf(index)], lava, rock, edgePatternOf(index));
     } else if(role == "beachedge12") {
-        edges(c, d, kBeachOther[index % 12], beach, grass, index % 12);
+        edges(c, im, d, kBeachOther[index % 12], beach, grass, index % 12);
     } else if(role == "shore24") {
-        ground(c, d, sea);
+        field(c, d, sea);
         for(int k = 0; k < 8; ++k) {
             const char cell = kShore[index % 24][k];
             if(cell == 'B' || cell == 'b') shadeNeighbour(c, d, k, beach);
             if(cell == 'O') shadeNeighbour(c, d, k, grass);
         }
-        outlinePolygon(c, d.points(), shade(sea, -35));
-        printNumber(c, d, index % 24);
+        printNumber(c, im, d, index % 24);
     } else if(role == "beach") {
-        ground(c, d, beach);
+        field(c, d, beach);
         specks(c, d, rng, 6, shade(beach, -15), 1);
     } else if(role == "marsh") {
-        ground(c, d, marsh);
+        field(c, d, marsh);
         for(int i = 0; i < 5; ++i) {
             const int x = d.left.x + (d.right.x - d.left.x) * (i + 1) / 6;
             const int y = d.centre().y + rng.range(-3, 3);
             c.line(x, y, x + rng.range(-1, 1), y - im.scaled(5), {0x2E, 0x5A, 0x2E, 255});
         }
     } else if(role == "lava") {
-        ground(c, d, lava);
+        field(c, d, lava);
         specks(c, d, rng, 6, {0xFF, 0xD0, 0x40, 255}, std::max(1, im.scaled(2)));
     } else if(role == "road") {
-        const Rgba road = im.named("road", {0xA0, 0x8A, 0x6A, 255});
-        ground(c, d, grass);
-        const Diamond inner{Diamond::along(d.top, d.centre(), 40), Diamond::along(d.right, d.centre(), 40),
-                            Diamond::along(d.bottom, d.centre(), 40), Diamond::along(d.left, d.centre(), 40)};
-        ground(c, inner, road);
-        printNumber(c, d, index);
+        // The plain set of eighteen joins its neighbours; the four shore
+        // pieces run straight across a beach.
+        if(im.block.count == 4) {
+            roadPiece(c, im, d, index % 2 == 0 ? 10 : 5, beach);
+        } else {
+            roadPiece(c, im, d, kRoadJoins[index % 18], grass);
+        }
+        printNumber(c, im, d, index);
     } else if(role == "fissure") {
-        ground(c, d, grass);
+        field(c, d, grass);
         Point p = d.left;
         for(int i = 1; i <= 6; ++i) {
             const Point q{d.left.x + (d.right.x - d.left.x) * i / 6, d.centre().y + rng.range(-(d.bottom.y - d.top.y) / 4, (d.bottom.y - d.top.y) / 4)};
@@ -246,7 +305,7 @@ bool paintTerrainImage(Canvas& c, const ImageContext& im) {
                          : role == "silver" ? Rgba{0xE0, 0xE0, 0xF0, 255}
                          : role == "ore"    ? im.colour
                                             : none;
-        ground(c, d, shade(rock, 10));
+        field(c, d, shade(rock, 10));
         rocks(c, im, d, rng, rock, ore, role == "tallrock" ? 60 : role == "flatrock" ? 20 : 35);
     } else if(role == "highcliff" || role == "cliff") {
         const Diamond low = diamondOf(im.w, im.h);
@@ -260,28 +319,28 @@ bool paintTerrainImage(Canvas& c, const ImageContext& im) {
         c.fillPolygon(top, grass);
         outlinePolygon(c, top, kInk);
     } else if(role == "quarry" || role == "pit" || role == "deeppit") {
-        ground(c, d, im.colour);
+        field(c, d, im.colour);
         if(role != "quarry") {
             const int depth = role == "pit" ? 35 : 55;
             const Diamond inner{Diamond::along(d.top, d.centre(), depth), Diamond::along(d.right, d.centre(), depth),
                                 Diamond::along(d.bottom, d.centre(), depth), Diamond::along(d.left, d.centre(), depth)};
-            ground(c, inner, shade(im.colour, role == "pit" ? -25 : -45));
+            field(c, inner, shade(im.colour, role == "pit" ? -25 : -45));
         }
         specks(c, d, rng, 4, shade(im.colour, -30), 1);
-        printNumber(c, d, index);
+        printNumber(c, im, d, index);
     } else if(role == "stairs") {
         const int lift = std::max(1, im.h - (d.bottom.y - d.top.y) - 1);
         raised(c, d, lift, im.colour, im.colour);
-        printNumber(c, d, index);
+        printNumber(c, im, d, index);
     } else if(role == "overlay" || role == "marker") {
         const Rgba line = role == "marker" ? Rgba{0xFF, 0xE0, 0x30, 255} : Rgba{0xFF, 0xFF, 0xFF, 200};
         if(role == "overlay") c.fillPolygon(d.points(), withAlpha(im.colour, 90));
         outlinePolygon(c, d.points(), line);
         outlinePolygon(c, diamondOf(im.w, im.h - 1).points(), line);
-        printNumber(c, d, index);
+        printNumber(c, im, d, index);
     } else if(role == "fallback") {
-        ground(c, d, kMagenta);
-        printNumber(c, d, im.image);
+        field(c, d, kMagenta);
+        printNumber(c, im, d, im.image);
     } else {
         return paintBoxImage(c, im);
     }

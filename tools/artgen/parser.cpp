@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "hash.h"
+#include "sign.h"
 #include "sizes.h"
 
 namespace artgen {
@@ -98,6 +99,13 @@ int Sheet::rows() const {
     int n = 0;
     for(const auto& b : blocks) n += b.rows();
     return n;
+}
+
+const std::string* Sheet::signOf(int row) const {
+    for(const SignRange& g : signs) {
+        if(row >= g.from && row <= g.to) return &g.name;
+    }
+    return nullptr;
 }
 
 std::string readFile(const std::string& path) {
@@ -686,7 +694,7 @@ void readDesc(const std::string& text, const std::string& file, Model& model) {
         } else if(!sheet && !table && !layout) {
             static const char* const known[] = {"strip", "dir8", "flat8", "dir16", "boat16", "dir32", "finish4", "empty",
                                                 "dsize", "at", "sizes", "sizes-as", "scale", "pin", "expect", "anchor", "within",
-                                                "same", "free", "imageless", "range", "used", "page1", "median"};
+                                                "same", "free", "imageless", "range", "used", "page1", "median", "sign"};
             if(std::find(std::begin(known), std::end(known), kind) == std::end(known)) fail(r.pos(), "unknown statement '" + kind + "'");
             fail(r.pos(), "'" + kind + "' outside a sheet or table");
         } else if(sheet && kind == "dsize") {
@@ -723,6 +731,16 @@ void readDesc(const std::string& text, const std::string& file, Model& model) {
             a.size = r.size(r.word("size"));
             r.end();
             sheet->at.push_back(a);
+        } else if(sheet && kind == "sign") {
+            SignRange g;
+            g.pos = r.pos();
+            const auto [from, to] = r.range(r.word("row range"), "row range");
+            g.from = from;
+            g.to = to;
+            g.name = r.word("sign name");
+            if(!knownSign(g.name)) fail(r.pos(), "unknown sign '" + g.name + "'");
+            r.end();
+            sheet->signs.push_back(g);
         } else if(sheet && kind == "sizes") {
             SizeCopy c;
             c.pos = r.pos();

@@ -150,6 +150,12 @@ std::vector<RowInfo> sheetRows(const Sheet& sheet, const std::vector<RowInfo>* s
             sized[static_cast<size_t>(row)] = true;
         }
     }
+    for(const SignRange& g : sheet.signs) {
+        if(g.to >= n) fail(g.pos, "row " + std::to_string(g.to) + " is beyond the " + std::to_string(n) + " rows of " + sheet.name);
+        for(int row = g.from; row <= g.to; ++row) {
+            if(rows[static_cast<size_t>(row)].unread) fail(g.pos, "row " + std::to_string(row) + " of " + sheet.name + " is never cut");
+        }
+    }
     for(const SizeCopy& c : sheet.sizeCopies) {
         if(std::max(c.to, c.sourceTo) >= n) {
             fail(c.pos, "row " + std::to_string(std::max(c.to, c.sourceTo)) + " is beyond the " + std::to_string(n) + " rows of " + sheet.name);

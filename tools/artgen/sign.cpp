@@ -1,0 +1,627 @@
+// Pictograms for buttons, each drawn from a few filled shapes on a
+// 100 x 100 grid. Shapes are outlined a shade darker where the pictogram is
+// large enough for an outline to read.
+#include "sign.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+namespace artgen {
+
+namespace {
+
+const Rgba kStoneS{0xEC, 0xE4, 0xD0, 255};
+const Rgba kTerracotta{0xC4, 0x54, 0x30, 255};
+const Rgba kWood{0x8B, 0x5A, 0x2B, 255};
+const Rgba kGold{0xF0, 0xC4, 0x3C, 255};
+const Rgba kLeaf{0x3E, 0x9A, 0x38, 255};
+const Rgba kWater{0x4C, 0x9C, 0xE6, 255};
+const Rgba kSteel{0xD4, 0xDC, 0xE4, 255};
+const Rgba kRed{0xD8, 0x34, 0x2C, 255};
+const Rgba kWhiteS{0xFA, 0xFA, 0xF4, 255};
+const Rgba kDark{0x2A, 0x22, 0x1C, 255};
+const Rgba kParchment{0xF0, 0xE0, 0xB0, 255};
+const Rgba kBronze{0xC8, 0x8C, 0x3C, 255};
+const Rgba kSand{0xE0, 0xC0, 0x78, 255};
+
+int isqrt(int v) {
+    int r = 0;
+    while((r + 1) * (r + 1) <= v) ++r;
+    return r;
+}
+
+// Draws on the 100 x 100 grid mapped onto a square of side s at (x0, y0).
+class Pen {
+public:
+    Pen(Canvas& c, int x0, int y0, int s, bool grey) : mC(c), mX(x0), mY(y0), mS(s), mGrey(grey), mOutline(s >= 18) {}
+
+    void poly(std::initializer_list<std::pair<int, int>> pts, Rgba k) {
+        std::vector<Point> p;
+        for(const auto& [u, v] : pts) p.push_back(at(u, v));
+        fill(p, k);
+    }
+    void rect(int u, int v, int w, int h, Rgba k) { poly({{u, v}, {u + w, v}, {u + w, v + h}, {u, v + h}}, k); }
+    // A stroke of the given width from (au, av) to (bu, bv).
+    void bar(int au, int av, int bu, int bv, int width, Rgba k) {
+        const int du = bu - au;
+        const int dv = bv - av;
+        const int len = std::max(1, isqrt(du * du + dv * dv));
+        const int nu = -dv * width / (2 * len);
+        const int nv = du * width / (2 * len);
+        poly({{au + nu, av + nv}, {bu + nu, bv + nv}, {bu - nu, bv - nv}, {au - nu, av - nv}}, k);
+    }
+    void ellipse(int cu, int cv, int ru, int rv, Rgba k) {
+        const Point m = at(cu, cv);
+        const int rx = std::max(1, ru * mS / 100);
+        const int ry = std::max(1, rv * mS / 100);
+        mC.fillEllipse(m.x, m.y, rx, ry, colour(k));
+        if(mOutline) mC.outlineEllipse(m.x, m.y, rx, ry, colour(shade(k, -55)));
+    }
+    // A small dot that stays visible at any size.
+    void dot(int cu, int cv, int r, Rgba k) {
+        const Point m = at(cu, cv);
+        const int rr = std::max(0, r * mS / 100);
+        if(rr == 0) {
+            mC.plot(m.x, m.y, colour(k));
+        } else {
+            mC.fillEllipse(m.x, m.y, rr, rr, colour(k));
+        }
+    }
+
+private:
+    Point at(int u, int v) const { return {mX + u * mS / 100, mY + v * mS / 100}; }
+    Rgba colour(Rgba k) const {
+        if(!mGrey) return k;
+        const int l = (k.r * 30 + k.g * 59 + k.b * 11) / 100;
+        const auto g = static_cast<uint8_t>(std::clamp(l * 3 / 4 + 40, 0, 255));
+        return {g, g, g, k.a};
+    }
+    void fill(const std::vector<Point>& p, Rgba k) {
+        mC.fillPolygon(p, colour(k));
+        if(!mOutline) return;
+        const Rgba edge = colour(shade(k, -55));
+        for(size_t i = 0; i < p.size(); ++i) {
+            const Point a = p[i];
+            const Point b = p[(i + 1) % p.size()];
+            mC.line(a.x, a.y, b.x, b.y, edge);
+        }
+    }
+
+    Canvas& mC;
+    int mX;
+    int mY;
+    int mS;
+    bool mGrey;
+    bool mOutline;
+};
+
+// ---- dwellings and buildings ----
+
+void house(Pen& p) {
+    p.rect(26, 48, 48, 38, kStoneS);
+    p.poly({{14, 50}, {50, 16}, {86, 50}}, kTerracotta);
+    p.rect(44, 64, 12, 22, kWood);
+}
+
+void villa(Pen& p) {
+    p.rect(14, 80, 72, 8, kStoneS);
+    for(int i = 0; i < 4; ++i) p.rect(20 + i * 18, 46, 8, 34, kStoneS);
+    p.rect(14, 40, 72, 6, kStoneS);
+    p.poly({{12, 40}, {50, 16}, {88, 40}}, kTerracotta);
+}
+
+void palace(Pen& p) {
+    p.ellipse(50, 46, 22, 22, kWater);
+    p.rect(16, 46, 68, 40, kStoneS);
+    for(int i = 0; i < 4; ++i) p.rect(22 + i * 16, 54, 6, 24, shade(kStoneS, -15));
+    p.rect(12, 84, 76, 6, kStoneS);
+    p.dot(50, 22, 4, kGold);
+}
+
+void temple(Pen& p) {
+    p.rect(12, 80, 76, 8, kStoneS);
+    p.rect(16, 74, 68, 6, kStoneS);
+    for(int i = 0; i < 4; ++i) p.rect(20 + i * 17, 44, 9, 30, kWhiteS);
+    p.rect(14, 38, 72, 6, kStoneS);
+    p.poly({{12, 38}, {50, 14}, {88, 38}}, kGold);
+}
+
+void column(Pen& p) {
+    p.rect(28, 80, 44, 8, kStoneS);
+    p.rect(38, 26, 24, 54, kWhiteS);
+    p.rect(44, 30, 3, 46, shade(kStoneS, -20));
+    p.rect(53, 30, 3, 46, shade(kStoneS, -20));
+    p.rect(28, 16, 44, 10, kStoneS);
+}
+
+void granary(Pen& p) {
+    p.ellipse(50, 44, 24, 20, kTerracotta);
+    p.rect(26, 44, 48, 42, kStoneS);
+    p.rect(44, 64, 12, 22, kWood);
+}
+
+void crate(Pen& p) {
+    p.rect(20, 32, 60, 54, kWood);
+    p.rect(20, 32, 60, 8, shade(kWood, 25));
+    p.bar(24, 44, 76, 82, 8, shade(kWood, -25));
+    p.bar(76, 44, 24, 82, 8, shade(kWood, -25));
+}
+
+void amphora(Pen& p) {
+    p.bar(40, 26, 28, 46, 6, kTerracotta);
+    p.bar(60, 26, 72, 46, 6, kTerracotta);
+    p.ellipse(50, 60, 22, 26, kTerracotta);
+    p.rect(42, 18, 16, 20, kTerracotta);
+    p.rect(36, 12, 28, 7, shade(kTerracotta, 20));
+    p.rect(32, 54, 36, 6, kDark);
+}
+
+void stall(Pen& p) {
+    p.rect(20, 56, 60, 30, kWood);
+    p.poly({{12, 56}, {24, 28}, {76, 28}, {88, 56}}, kRed);
+    p.poly({{34, 56}, {40, 28}, {50, 28}, {46, 56}}, kWhiteS);
+    p.poly({{58, 56}, {60, 28}, {70, 28}, {72, 56}}, kWhiteS);
+    p.dot(32, 52, 5, kGold);
+    p.dot(50, 52, 5, kLeaf);
+    p.dot(68, 52, 5, kGold);
+}
+
+void tower(Pen& p) {
+    p.rect(30, 30, 40, 58, kStoneS);
+    p.rect(26, 24, 48, 8, kStoneS);
+    for(int i = 0; i < 3; ++i) p.rect(26 + i * 18, 12, 12, 12, kStoneS);
+    p.rect(45, 46, 10, 16, kDark);
+}
+
+void wall(Pen& p) {
+    p.rect(8, 40, 84, 46, kStoneS);
+    for(int i = 0; i < 5; ++i) p.rect(8 + i * 18, 28, 12, 12, kStoneS);
+    p.ellipse(50, 66, 12, 12, kDark);
+    p.rect(38, 66, 24, 20, kDark);
+}
+
+void bridge(Pen& p) {
+    p.rect(8, 76, 84, 12, kWater);
+    p.rect(8, 36, 84, 22, kStoneS);
+    p.ellipse(50, 64, 24, 16, kWater);
+    p.rect(12, 56, 14, 22, kStoneS);
+    p.rect(74, 56, 14, 22, kStoneS);
+    p.rect(8, 30, 84, 6, kWood);
+}
+
+void track(Pen& p) {
+    p.ellipse(50, 52, 42, 28, kTerracotta);
+    p.ellipse(50, 52, 28, 14, kLeaf);
+}
+
+void obelisk(Pen& p) {
+    p.rect(32, 82, 36, 8, kStoneS);
+    p.poly({{42, 82}, {58, 82}, {55, 24}, {45, 24}}, kStoneS);
+    p.poly({{45, 24}, {55, 24}, {50, 10}}, kGold);
+}
+
+void pyramid(Pen& p) {
+    p.poly({{8, 84}, {50, 18}, {92, 84}}, kSand);
+    p.poly({{50, 18}, {92, 84}, {60, 84}}, shade(kSand, -20));
+}
+
+// ---- land, goods and trades ----
+
+void sheaf(Pen& p) {
+    static constexpr int kTops[5][2] = {{24, 30}, {36, 22}, {50, 18}, {64, 22}, {76, 30}};
+    for(const auto& t : kTops) p.bar(50, 88, t[0], t[1] + 8, 6, shade(kGold, -10));
+    for(const auto& t : kTops) p.ellipse(t[0], t[1], 7, 12, shade(kGold, 25));
+    p.rect(38, 58, 24, 8, kWood);
+}
+
+void tree(Pen& p, bool fruit) {
+    p.rect(44, 56, 12, 32, kWood);
+    p.ellipse(50, 40, 32, 26, kLeaf);
+    if(fruit) {
+        p.dot(38, 34, 5, {0xF0, 0x8C, 0x20, 255});
+        p.dot(60, 30, 5, {0xF0, 0x8C, 0x20, 255});
+        p.dot(52, 50, 5, {0xF0, 0x8C, 0x20, 255});
+    }
+}
+
+void sheep(Pen& p) {
+    p.rect(30, 66, 7, 20, kDark);
+    p.rect(60, 66, 7, 20, kDark);
+    p.ellipse(48, 54, 32, 20, kWhiteS);
+    p.ellipse(80, 44, 11, 10, {0x50, 0x48, 0x40, 255});
+}
+
+void fish(Pen& p) {
+    p.poly({{70, 50}, {92, 32}, {92, 68}}, kWater);
+    p.ellipse(44, 50, 32, 17, shade(kWater, 25));
+    p.dot(26, 46, 4, kDark);
+}
+
+void pickaxe(Pen& p) {
+    p.bar(30, 88, 56, 28, 8, kWood);
+    p.poly({{14, 36}, {50, 16}, {88, 32}, {84, 40}, {52, 28}, {20, 44}}, kSteel);
+}
+
+void hammer(Pen& p) {
+    p.bar(24, 86, 58, 44, 9, kWood);
+    p.poly({{38, 32}, {62, 12}, {86, 40}, {62, 60}}, kSteel);
+}
+
+void statue(Pen& p) {
+    p.rect(32, 76, 36, 12, kStoneS);
+    p.poly({{38, 34}, {62, 34}, {58, 76}, {42, 76}}, kWhiteS);
+    p.ellipse(50, 22, 10, 10, kWhiteS);
+}
+
+void ship(Pen& p) {
+    p.rect(8, 80, 84, 8, kWater);
+    p.bar(50, 66, 50, 12, 5, kWood);
+    p.poly({{53, 16}, {82, 56}, {53, 56}}, kWhiteS);
+    p.poly({{10, 62}, {90, 62}, {78, 82}, {22, 82}}, kWood);
+}
+
+void drop(Pen& p) {
+    p.poly({{50, 10}, {72, 56}, {28, 56}}, kWater);
+    p.ellipse(50, 62, 23, 24, kWater);
+    p.dot(42, 62, 6, shade(kWater, 60));
+}
+
+void healing(Pen& p) {
+    p.ellipse(50, 50, 38, 38, kLeaf);
+    p.rect(42, 24, 16, 52, kWhiteS);
+    p.rect(24, 42, 52, 16, kWhiteS);
+}
+
+void bucket(Pen& p) {
+    p.bar(28, 40, 40, 16, 4, kDark);
+    p.bar(40, 16, 60, 16, 4, kDark);
+    p.bar(60, 16, 72, 40, 4, kDark);
+    p.poly({{24, 38}, {76, 38}, {68, 86}, {32, 86}}, kWood);
+    p.ellipse(50, 40, 25, 6, kWater);
+}
+
+void coin(Pen& p) {
+    p.ellipse(50, 50, 36, 36, kGold);
+    p.ellipse(50, 50, 24, 24, shade(kGold, -15));
+    p.rect(46, 36, 8, 28, shade(kGold, 40));
+}
+
+// ---- culture, learning and the gods ----
+
+void mask(Pen& p) {
+    p.ellipse(50, 50, 30, 36, kWhiteS);
+    p.ellipse(38, 42, 8, 5, kDark);
+    p.ellipse(62, 42, 8, 5, kDark);
+    p.poly({{34, 62}, {66, 62}, {50, 76}}, kDark);
+}
+
+void scroll(Pen& p) {
+    p.rect(24, 24, 52, 52, kParchment);
+    for(int i = 0; i < 4; ++i) p.rect(32, 34 + i * 10, 36, 3, shade(kParchment, -45));
+    p.ellipse(50, 22, 32, 7, shade(kParchment, -20));
+    p.ellipse(50, 78, 32, 7, shade(kParchment, -20));
+}
+
+void book(Pen& p) {
+    p.poly({{10, 28}, {50, 36}, {50, 84}, {10, 76}}, kWhiteS);
+    p.poly({{90, 28}, {50, 36}, {50, 84}, {90, 76}}, kWhiteS);
+    for(int i = 0; i < 3; ++i) {
+        p.bar(18, 42 + i * 10, 42, 46 + i * 10, 3, {0x80, 0x80, 0x80, 255});
+        p.bar(58, 46 + i * 10, 82, 42 + i * 10, 3, {0x80, 0x80, 0x80, 255});
+    }
+}
+
+void gear(Pen& p) {
+    static constexpr int kDirs[8][2] = {{100, 0}, {71, 71}, {0, 100}, {-71, 71}, {-100, 0}, {-71, -71}, {0, -100}, {71, -71}};
+    for(const auto& d : kDirs) p.bar(50, 50, 50 + d[0] * 40 / 100, 50 + d[1] * 40 / 100, 14, kSteel);
+    p.ellipse(50, 50, 30, 30, kSteel);
+    p.ellipse(50, 50, 11, 11, kDark);
+}
+
+void vase(Pen& p) {
+    p.rect(40, 80, 20, 8, kDark);
+    p.ellipse(50, 58, 24, 24, {0xD8, 0x78, 0x30, 255});
+    p.rect(42, 16, 16, 22, {0xD8, 0x78, 0x30, 255});
+    p.rect(28, 54, 44, 8, kDark);
+}
+
+void star(Pen& p) {
+    p.poly({{50, 12}, {60, 38}, {88, 40}, {66, 57}, {74, 84}, {50, 69}, {26, 84}, {34, 57}, {12, 40}, {40, 38}}, kGold);
+}
+
+void laurel(Pen& p) {
+    static constexpr int kLeaves[5][2] = {{32, 78}, {22, 64}, {20, 48}, {24, 32}, {34, 20}};
+    for(const auto& l : kLeaves) {
+        p.ellipse(l[0], l[1], 8, 6, kLeaf);
+        p.ellipse(100 - l[0], l[1], 8, 6, kLeaf);
+    }
+    p.dot(50, 84, 5, kGold);
+}
+
+void discus(Pen& p) {
+    p.ellipse(50, 50, 36, 36, kBronze);
+    p.ellipse(50, 50, 12, 12, shade(kBronze, 30));
+}
+
+void helmet(Pen& p) {
+    p.poly({{30, 22}, {50, 8}, {70, 22}, {70, 30}, {30, 30}}, kRed);
+    p.ellipse(50, 52, 28, 30, kBronze);
+    p.rect(22, 52, 14, 34, kBronze);
+    p.rect(64, 52, 14, 34, kBronze);
+    p.rect(44, 50, 12, 36, kDark);
+    p.rect(30, 46, 40, 8, kDark);
+}
+
+void shield(Pen& p) {
+    p.ellipse(50, 50, 36, 38, kBronze);
+    p.ellipse(50, 50, 24, 26, kRed);
+    p.dot(50, 50, 7, kBronze);
+}
+
+void swords(Pen& p) {
+    p.bar(24, 80, 80, 20, 8, kSteel);
+    p.bar(76, 80, 20, 20, 8, kSteel);
+    p.bar(14, 90, 28, 76, 10, kWood);
+    p.bar(86, 90, 72, 76, 10, kWood);
+    p.bar(22, 64, 40, 82, 7, kGold);
+    p.bar(78, 64, 60, 82, 7, kGold);
+}
+
+void flower(Pen& p) {
+    p.bar(50, 90, 50, 50, 5, kLeaf);
+    p.ellipse(64, 74, 10, 5, kLeaf);
+    static constexpr int kPetals[5][2] = {{50, 22}, {66, 34}, {60, 52}, {40, 52}, {34, 34}};
+    for(const auto& q : kPetals) p.ellipse(q[0], q[1], 11, 11, {0xE8, 0x5A, 0x8C, 255});
+    p.ellipse(50, 39, 8, 8, kGold);
+}
+
+void horse(Pen& p) {
+    const Rgba brown{0x9A, 0x60, 0x30, 255};
+    p.rect(26, 56, 6, 30, brown);
+    p.rect(38, 58, 6, 28, brown);
+    p.rect(56, 58, 6, 28, brown);
+    p.rect(66, 56, 6, 30, brown);
+    p.bar(22, 48, 12, 70, 6, kDark);
+    p.ellipse(48, 52, 28, 14, brown);
+    p.poly({{62, 50}, {70, 22}, {82, 24}, {76, 54}}, brown);
+    p.ellipse(82, 28, 10, 7, brown);
+}
+
+// ---- orders and the city's view ----
+
+void map(Pen& p) {
+    p.poly({{10, 22}, {36, 14}, {64, 22}, {90, 14}, {90, 78}, {64, 86}, {36, 78}, {10, 86}}, kParchment);
+    p.ellipse(48, 48, 20, 14, kLeaf);
+    p.bar(36, 14, 36, 78, 2, shade(kParchment, -35));
+    p.bar(64, 22, 64, 86, 2, shade(kParchment, -35));
+    p.dot(30, 62, 4, kRed);
+    p.dot(70, 36, 4, kRed);
+}
+
+void globe(Pen& p) {
+    p.ellipse(50, 50, 38, 38, kWater);
+    p.ellipse(38, 38, 14, 10, kLeaf);
+    p.ellipse(62, 62, 12, 14, kLeaf);
+    p.bar(12, 50, 88, 50, 2, shade(kWater, 40));
+    p.bar(50, 12, 50, 88, 2, shade(kWater, 40));
+}
+
+void road(Pen& p) {
+    p.poly({{40, 10}, {60, 10}, {90, 90}, {10, 90}}, {0xC0, 0xA8, 0x80, 255});
+    p.rect(48, 18, 4, 10, kWhiteS);
+    p.rect(47, 40, 6, 14, kWhiteS);
+    p.rect(46, 66, 8, 18, kWhiteS);
+}
+
+void roadblock(Pen& p) {
+    p.rect(14, 40, 9, 48, kWood);
+    p.rect(77, 40, 9, 48, kWood);
+    p.rect(8, 36, 84, 18, kWhiteS);
+    for(int i = 0; i < 4; ++i) p.poly({{12 + i * 20, 54}, {22 + i * 20, 36}, {30 + i * 20, 36}, {20 + i * 20, 54}}, kRed);
+}
+
+void shovel(Pen& p) {
+    p.bar(78, 12, 50, 56, 7, kWood);
+    p.bar(68, 10, 88, 16, 7, kWood);
+    p.poly({{42, 48}, {62, 62}, {36, 92}, {20, 76}}, kSteel);
+}
+
+void undo(Pen& p) {
+    p.bar(72, 80, 80, 54, 10, kWhiteS);
+    p.bar(80, 54, 68, 32, 10, kWhiteS);
+    p.bar(68, 32, 46, 26, 10, kWhiteS);
+    p.poly({{18, 32}, {48, 12}, {48, 44}}, kWhiteS);
+}
+
+void check(Pen& p) {
+    p.bar(16, 52, 40, 76, 14, kLeaf);
+    p.bar(36, 78, 86, 24, 14, kLeaf);
+}
+
+void cross(Pen& p) {
+    p.bar(22, 22, 78, 78, 14, kRed);
+    p.bar(78, 22, 22, 78, 14, kRed);
+}
+
+void exclaim(Pen& p) {
+    p.poly({{40, 12}, {60, 12}, {56, 62}, {44, 62}}, kGold);
+    p.ellipse(50, 80, 9, 9, kGold);
+}
+
+void arrow(Pen& p, int turn) {
+    // Pointing right; turned by quarter turns (1 down, 2 left, 3 up).
+    auto r = [turn](int u, int v) -> std::pair<int, int> {
+        switch(turn) {
+        case 1: return {100 - v, u};
+        case 2: return {100 - u, 100 - v};
+        case 3: return {v, 100 - u};
+        default: return {u, v};
+        }
+    };
+    const auto a = r(14, 40);
+    const auto b = r(50, 40);
+    const auto c = r(50, 60);
+    const auto d = r(14, 60);
+    const auto e = r(50, 18);
+    const auto f = r(88, 50);
+    const auto g = r(50, 82);
+    p.poly({a, b, e, f, g, c, d}, kWhiteS);
+}
+
+// ---- events ----
+
+void flame(Pen& p) {
+    p.poly({{50, 8}, {72, 40}, {78, 64}, {66, 88}, {34, 88}, {22, 64}, {32, 40}, {42, 52}}, {0xF0, 0x60, 0x10, 255});
+    p.poly({{50, 40}, {62, 62}, {58, 86}, {42, 86}, {38, 64}}, kGold);
+}
+
+void crack(Pen& p) {
+    p.rect(8, 56, 84, 32, {0x9A, 0x78, 0x50, 255});
+    p.poly({{46, 56}, {56, 56}, {50, 66}, {60, 74}, {52, 88}, {44, 88}, {50, 74}, {40, 66}}, kDark);
+    p.rect(18, 40, 14, 12, {0x9A, 0x9A, 0x90, 255});
+    p.rect(68, 36, 12, 14, {0x9A, 0x9A, 0x90, 255});
+}
+
+void wave(Pen& p) {
+    p.poly({{8, 88}, {8, 60}, {22, 40}, {42, 28}, {64, 32}, {74, 48}, {60, 44}, {52, 54}, {64, 66}, {92, 66}, {92, 88}}, kWater);
+    p.bar(30, 36, 60, 30, 5, kWhiteS);
+}
+
+void volcano(Pen& p) {
+    p.ellipse(50, 16, 16, 10, {0x9A, 0x9A, 0x9A, 255});
+    p.poly({{8, 88}, {38, 34}, {62, 34}, {92, 88}}, {0x7A, 0x5A, 0x40, 255});
+    p.poly({{40, 34}, {60, 34}, {58, 64}, {50, 50}, {42, 72}}, {0xF0, 0x50, 0x10, 255});
+}
+
+void rubble(Pen& p) {
+    p.rect(20, 40, 16, 46, kStoneS);
+    p.poly({{20, 40}, {36, 40}, {32, 32}, {26, 36}}, kStoneS);
+    p.poly({{46, 70}, {86, 62}, {88, 74}, {48, 84}}, kStoneS);
+    p.rect(54, 44, 16, 14, kStoneS);
+}
+
+void skull(Pen& p) {
+    p.rect(38, 58, 24, 20, kWhiteS);
+    p.ellipse(50, 42, 28, 26, kWhiteS);
+    p.ellipse(39, 44, 8, 8, kDark);
+    p.ellipse(61, 44, 8, 8, kDark);
+    p.poly({{50, 54}, {55, 64}, {45, 64}}, kDark);
+}
+
+void claw(Pen& p) {
+    p.bar(24, 18, 36, 82, 9, kRed);
+    p.bar(46, 14, 54, 86, 9, kRed);
+    p.bar(68, 18, 74, 82, 9, kRed);
+}
+
+void lightning(Pen& p) {
+    p.poly({{58, 6}, {22, 54}, {46, 54}, {34, 94}, {80, 40}, {54, 40}, {72, 6}}, kGold);
+}
+
+void sun(Pen& p) {
+    static constexpr int kDirs[8][2] = {{100, 0}, {71, 71}, {0, 100}, {-71, 71}, {-100, 0}, {-71, -71}, {0, -100}, {71, -71}};
+    for(const auto& d : kDirs) {
+        p.bar(50 + d[0] * 28 / 100, 50 + d[1] * 28 / 100, 50 + d[0] * 44 / 100, 50 + d[1] * 44 / 100, 7, kGold);
+    }
+    p.ellipse(50, 50, 22, 22, kGold);
+}
+
+void flag(Pen& p) {
+    p.bar(26, 90, 26, 10, 6, kWood);
+    p.poly({{28, 12}, {84, 20}, {72, 32}, {84, 46}, {28, 42}}, kRed);
+}
+
+struct SignDef {
+    const char* name;
+    void (*draw)(Pen&);
+};
+
+const SignDef kSigns[] = {
+    {"house", house},
+    {"villa", villa},
+    {"palace", palace},
+    {"temple", temple},
+    {"column", column},
+    {"granary", granary},
+    {"crate", crate},
+    {"amphora", amphora},
+    {"stall", stall},
+    {"tower", tower},
+    {"wall", wall},
+    {"bridge", bridge},
+    {"track", track},
+    {"obelisk", obelisk},
+    {"pyramid", pyramid},
+    {"sheaf", sheaf},
+    {"tree", [](Pen& p) { tree(p, false); }},
+    {"fruittree", [](Pen& p) { tree(p, true); }},
+    {"sheep", sheep},
+    {"fish", fish},
+    {"pickaxe", pickaxe},
+    {"hammer", hammer},
+    {"statue", statue},
+    {"ship", ship},
+    {"drop", drop},
+    {"healing", healing},
+    {"bucket", bucket},
+    {"coin", coin},
+    {"mask", mask},
+    {"scroll", scroll},
+    {"book", book},
+    {"gear", gear},
+    {"vase", vase},
+    {"star", star},
+    {"laurel", laurel},
+    {"discus", discus},
+    {"helmet", helmet},
+    {"shield", shield},
+    {"swords", swords},
+    {"flower", flower},
+    {"horse", horse},
+    {"map", map},
+    {"globe", globe},
+    {"road", road},
+    {"roadblock", roadblock},
+    {"shovel", shovel},
+    {"undo", undo},
+    {"check", check},
+    {"cross", cross},
+    {"exclaim", exclaim},
+    {"arrowright", [](Pen& p) { arrow(p, 0); }},
+    {"arrowdown", [](Pen& p) { arrow(p, 1); }},
+    {"arrowleft", [](Pen& p) { arrow(p, 2); }},
+    {"arrowup", [](Pen& p) { arrow(p, 3); }},
+    {"flame", flame},
+    {"crack", crack},
+    {"wave", wave},
+    {"volcano", volcano},
+    {"rubble", rubble},
+    {"skull", skull},
+    {"claw", claw},
+    {"lightning", lightning},
+    {"sun", sun},
+    {"flag", flag},
+};
+
+const SignDef* findSign(const std::string& name) {
+    for(const SignDef& s : kSigns) {
+        if(name == s.name) return &s;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool knownSign(const std::string& name) { return findSign(name) != nullptr; }
+
+void drawSign(Canvas& c, const std::string& name, int x, int y, int w, int h, bool greyed) {
+    const SignDef* const s = findSign(name);
+    const int side = std::min(w, h);
+    if(!s || side < 4) return;
+    Pen pen(c, x + (w - side) / 2, y + (h - side) / 2, side, greyed);
+    s->draw(pen);
+}
+
+} // namespace artgen
