@@ -76,8 +76,8 @@ protected:
     }
 
     // An event of the kind with values that let it act: world cities 1 to
-    // 3, a few of two goods, point 1, a monster and a god; due within the
-    // first weeks and coming back every month or two.
+    // 3, a few of two goods, point 1, three monsters and a god; due within
+    // the first weeks and coming back every month or two.
     std::shared_ptr<eGameEvent> event(int type, int index) {
         auto e = createGameEvent(0, type, 0, board.get());
         if(!e) return nullptr;
@@ -95,6 +95,8 @@ protected:
         }
         if(auto* const v = dynamic_cast<eMonstersEventValue*>(e.get())) {
             v->setChoice(0, static_cast<int>(eMonsterType::cerberus), true);
+            v->setChoice(1, static_cast<int>(eMonsterType::medusa), true);
+            v->setChoice(2, static_cast<int>(eMonsterType::hydra), true);
         }
         if(auto* const v = dynamic_cast<eGodEventValue*>(e.get())) {
             v->setGod(static_cast<int>(eGodType::athena));

@@ -428,17 +428,8 @@ TEST_F(ClassicCampaignTest, AWorldWithoutAParentCityIsRefused) {
         w.setParentCount(1);
         w.setEvents(0, {variedPakEvent(1), variedPakEvent(2)});
         w.setGoals(0, {{1, {500, 0, 0, 0}}});
-        ePakWorldWriter world(false);
-        ePakCitySpec home;
-        home.type = parent ? 0 : 2;
-        home.name = "Home";
-        world.addCity(home);
-        ePakCitySpec colony;
-        colony.type = 1;
-        colony.name = "Colony";
-        world.addCity(colony);
         ePakMapSpec first = variedPakMap(24);
-        setPakWorld(first, world);
+        setPakWorld(first, pakHomeAndColonyWorld(parent ? 0 : 2));
         w.addMap(writePakMapBlock(first));
         const std::string name = parent ? "Parent" : "Orphan";
         eCampaign k;

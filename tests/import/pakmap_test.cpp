@@ -23,17 +23,9 @@
 #include "support/pakfixtures.h"
 
 namespace {
-// A world of a parent city and one colony.
+// A world of a parent city, one colony and another city.
 ePakWorldWriter smallWorld() {
-    ePakWorldWriter w(false);
-    ePakCitySpec parent;
-    parent.type = 0;
-    parent.name = "Home";
-    w.addCity(parent);
-    ePakCitySpec colony;
-    colony.type = 1;
-    colony.name = "Colony";
-    w.addCity(colony);
+    ePakWorldWriter w = pakHomeAndColonyWorld();
     ePakCitySpec other;
     other.name = "Other";
     w.addCity(other);
