@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -416,7 +417,9 @@ public:
     const eDate& conquestDate() const { return mConquestDate; }
     void setConquestDate(const eDate& d) { mConquestDate = d; }
     int aiArmyTimer() const { return mAiArmyTimer; }
-    std::vector<std::pair<eEnlistedForces, eCityId>>& forcesAbroad() { return mForcesAbroad; }
+    // A deque: an entry keeps its place while later ones are appended, as
+    // the reader's fix-ups of its banners and allies need.
+    std::deque<std::pair<eEnlistedForces, eCityId>>& forcesAbroad() { return mForcesAbroad; }
     int seenBuildingChanges() const { return mSeenBuildingChanges; }
 
     // Ownership.
@@ -658,7 +661,7 @@ private:
     bool mConquestPlanned = false;
     eDate mConquestDate;
     int mAiArmyTimer = 0;
-    std::vector<std::pair<eEnlistedForces, eCityId>> mForcesAbroad;
+    std::deque<std::pair<eEnlistedForces, eCityId>> mForcesAbroad;
     int mSeenBuildingChanges = 0;
     // The employers whose jobs are counted in the workforce, with the jobs
     // counted, so that a building's jobs are taken away exactly once and

@@ -322,6 +322,8 @@ void eBoardCity::read(eReadStream& src) {
     }
     const int32_t abroad = src.readCount(8);
     for(int32_t i = 0; i < abroad && !src.failed(); i++) {
+        // The deque keeps the entry where it is while the next ones are
+        // appended: its banner and ally fix-ups run at the end of the input.
         auto& entry = mForcesAbroad.emplace_back();
         src.readInt(entry.second);
         entry.first.read(board, src);

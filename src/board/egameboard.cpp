@@ -166,6 +166,9 @@ void eGameBoard::resizeKeepingTiles(int columns, int rows) {
 uint64_t& eActionListKey::operator()(eCharacterAction* a) const { return a->boardListKey(); }
 uint64_t& eBuildingListKey::operator()(eBuilding* b) const { return b->boardListKey(); }
 uint64_t& eTickedListKey::operator()(eBuilding* b) const { return b->tickedListKey(); }
+uint64_t& eArcherTargetListKey::operator()(eCharacter* c) const {
+    return c->archerTargetListKey();
+}
 
 void eGameBoard::clear() {
     // Agoras and the buildings in their spaces hold one another: the links
@@ -692,6 +695,17 @@ void eGameBoard::removeSoldierBanner(eSoldierBanner* banner) {
     }
 }
 
+bool eGameBoard::savesSoldierBanner(const eSoldierBanner* banner) const {
+    if(!banner) return false;
+    const eSoldierBannerType type = banner->type();
+    if(type == eSoldierBannerType::invader || type == eSoldierBannerType::foreign) return true;
+    eBoardCity* const city = boardCity(banner->cityId());
+    if(!city) return false;
+    const auto& list = city->banners();
+    return std::any_of(list.begin(), list.end(),
+                       [banner](const auto& b) { return b.get() == banner; });
+}
+
 bool eGameBoard::unregisterCharacter(eCharacter* character) {
     bool wasHostile = false;
     for(const auto& city : mCities) {
@@ -699,17 +713,14 @@ bool eGameBoard::unregisterCharacter(eCharacter* character) {
     }
     if(wasHostile) updateMusicMode();
     eraseFirst(mSelectedCharacters, character);
-    eraseFirst(mArcherTargetKinds, character);
+    mArcherTargetKinds.remove(character);
     return eraseFirst(mCharacters, character);
 }
 
 void eGameBoard::listArcherTargetKind(eCharacter* character, bool listed) {
     if(!character) return;
-    if(!listed) eraseFirst(mArcherTargetKinds, character);
-    else if(std::find(mArcherTargetKinds.begin(), mArcherTargetKinds.end(), character) ==
-            mArcherTargetKinds.end()) {
-        mArcherTargetKinds.push_back(character);
-    }
+    if(!listed) mArcherTargetKinds.remove(character);
+    else if(character->archerTargetListKey() == 0) mArcherTargetKinds.add(character);
 }
 
 void eGameBoard::addCityEvent(const std::shared_ptr<eGameEvent>& event) {
@@ -1067,16 +1078,16 @@ bool eGameBoard::placeAnimal(eTile* tile, eBuildingType buildingType,
 }
 
 bool eGameBoard::placePyramid(int xMin, int xEnd, int yMin, int yEnd,
-                              eBuildingType buildingType, int size, eCityId cityId,
+                              eBuildingType buildingType, bool flipped, eCityId cityId,
                               int playerId, bool editor) {
-    (void)size;
     if(!canBuildRect(xMin, xEnd, yMin, yEnd, editor, cityId, playerId)) return false;
     const int t = static_cast<int>(buildingType);
     if(t < 127 || t > 180) return false;
     eBoardCity* const city = boardCity(cityId);
     if(!city) return false;
-    const auto [width, height] = pyramidSize(t - 127);
+    const auto [width, height] = pyramidFootprint(buildingType, flipped);
     const auto pyramid = makeSelfRef<ePyramid>(this, buildingType, width, height, cityId);
+    pyramid->setRotated(flipped);
     pyramid->setTileRect({xMin, yMin, width, height});
     if(const eTile* const corner = tileAtXY(this, xMin, yMin)) {
         pyramid->setGroundLevel(corner->altitude() / 2);

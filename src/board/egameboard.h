@@ -69,8 +69,8 @@ using eTileRegion = std::vector<eTile*>;
 // The simulation root of one map: the grid of tiles, the cities and players
 // on it, the calendar, the worker pool, the registries of every object on
 // the map and the callbacks through which it reports to the game view.
-// The numbers the board's lists of actions, buildings and ticked buildings
-// keep in their members.
+// The numbers the board's lists of actions, buildings, ticked buildings
+// and archer target kinds keep in their members.
 struct eActionListKey {
     uint64_t& operator()(eCharacterAction* a) const;
 };
@@ -79,6 +79,9 @@ struct eBuildingListKey {
 };
 struct eTickedListKey {
     uint64_t& operator()(eBuilding* b) const;
+};
+struct eArcherTargetListKey {
+    uint64_t& operator()(eCharacter* c) const;
 };
 
 class eGameBoard : public eStdSelfRef {
@@ -216,6 +219,10 @@ public:
     void removeSoldierBanner(eSoldierBanner* banner);
     // Takes the banner out of the selection only (its destructor).
     void removeSelectedSoldierBanner(eSoldierBanner* banner);
+    // Whether a save of the board holds the banner: its city lists it, or
+    // it is an invader's or a foreign army's (its invasion handler's).
+    // A banner that left its city's lists is read back by no reference.
+    bool savesSoldierBanner(const eSoldierBanner* banner) const;
     // Called by the character's destructor; true when it was registered.
     bool unregisterCharacter(eCharacter* character);
     // Puts the character on the list of archer target kinds or takes it off
@@ -330,6 +337,9 @@ public:
 
     // Registries (plain pointers; objects join and leave them themselves).
     std::vector<eArmyEventBase*>& armyEvents() { return mArmyEvents; }
+    // The largest wage multiplier: wages a million times the usual ones
+    // already empty any treasury. The reader refuses more.
+    static constexpr double sMaxWageMultiplier = 1e6;
     double wageMultiplier() const { return mWageMultiplier; }
     void setWageMultiplier(double m) { mWageMultiplier = m; }
     std::vector<eCharacterAction*>& characterActions() { return mCharacterActions.list(); }
@@ -356,8 +366,9 @@ public:
     // The characters of the types towers and wall archers shoot at, soldiers
     // (44-74) and war boats (121, 122), of every side, dead or alive: a
     // short list to read in place of all the characters. Kept from the
-    // characters' types, so never saved.
-    const std::vector<eCharacter*>& archerTargetKinds() const { return mArcherTargetKinds; }
+    // characters' types, so never saved. A character joins and leaves it
+    // without a search, however many soldiers an invasion brings.
+    const std::vector<eCharacter*>& archerTargetKinds() const { return mArcherTargetKinds.list(); }
     std::vector<eMissile*>& missiles() { return mMissiles; }
     const std::vector<eSoldierBanner*>& selectedBanners() const { return mSelectedBanners; }
     const std::vector<eCharacter*>& selectedCharacters() const { return mSelectedCharacters; }
@@ -622,9 +633,10 @@ public:
     bool placeAnimal(eTile* tile, eBuildingType buildingType, const eAnimalCreator& creator,
                      eCityId cityId, int playerId, bool allowForest = false);
     // A pyramid of type 127-180 over the area; its elements are laid out by
-    // the pyramid. The city must be on the board. size is not used.
+    // the pyramid, mirrored (footprint and layout transposed) when flipped.
+    // The city must be on the board.
     bool placePyramid(int xMin, int xEnd, int yMin, int yEnd, eBuildingType buildingType,
-                      int size, eCityId cityId, int playerId, bool editor);
+                      bool flipped, eCityId cityId, int playerId, bool editor);
     // The sanctuary of type 96-109 from its ground plan (transposed when
     // rotated) with every piece the plan lists. The city must be on the
     // board. Outside the editor it costs drachmas and the god's marble.
@@ -850,7 +862,7 @@ private:
     std::vector<eInvasionEvent*> mInvasionEvents;
     std::vector<eSoldierBanner*> mSoldierBanners;
     // Declared before mCharacters, so that it goes after it.
-    std::vector<eCharacter*> mArcherTargetKinds;
+    eHoledList<eCharacter, eArcherTargetListKey> mArcherTargetKinds;
     std::vector<eCharacter*> mCharacters;
     std::vector<eCharacter*> mSoldiers;
     std::vector<eMissile*> mMissiles;

@@ -148,8 +148,9 @@ bool eGameBoard::read(eReadStream& src) {
     src.readBool(mEpisodeLost);
     double multiplier = 1.;
     src.readDouble(multiplier);
-    if(!src.failed() && !(std::isfinite(multiplier) && multiplier >= 0.)) {
-        src.fail("board wage multiplier is negative or not a finite number");
+    if(!src.failed() && !(multiplier >= 0. && multiplier <= sMaxWageMultiplier)) {
+        src.fail("board wage multiplier is negative, not a number or above " +
+                 std::to_string(static_cast<int>(sMaxWageMultiplier)));
         return false;
     }
     mWageMultiplier = multiplier;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -136,6 +137,10 @@ public:
     bool selected() const { return mSelected; }
     void setSelected(bool s) { mSelected = s; }
 
+    // The number the board's list of archer target kinds keeps here (0
+    // while the character is not on it).
+    uint64_t& archerTargetListKey() { return mArcherTargetListKey; }
+
 protected:
     // The workers' copies take the character's tile again.
     void copiedStateChanged() override;
@@ -154,6 +159,7 @@ private:
     // On the board's list of archer target kinds; left set once the board
     // has let the character go, so that it is not listed again.
     bool mArcherTargetKind = false;
+    uint64_t mArcherTargetListKey = 0;
     int mProvideKind = 0;
     int mProvideCount = 0;
     eTile* mTile = nullptr;

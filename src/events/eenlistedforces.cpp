@@ -77,8 +77,16 @@ int forcesStrength(const eEnlistedForces& forces) {
 }
 
 void eEnlistedForces::write(eWriteStream& dst) const {
-    dst.writeInt(static_cast<int32_t>(banners.size()));
-    for(const auto& b : banners) dst.writeSoldierBannerRef(b.get());
+    // A banner that left its city's lists (emptied on the way) is not
+    // saved, and reading would leave its reference out: it is left out
+    // here already, so that what is read back writes the same bytes.
+    std::vector<const eSoldierBanner*> saved;
+    for(const auto& b : banners) {
+        const eGameBoard* const board = b ? b->getBoard() : nullptr;
+        if(board && board->savesSoldierBanner(b.get())) saved.push_back(b.get());
+    }
+    dst.writeInt(static_cast<int32_t>(saved.size()));
+    for(const eSoldierBanner* const b : saved) dst.writeSoldierBannerRef(b);
     dst.writeInt(static_cast<int32_t>(heroes.size()));
     for(const auto& h : heroes) {
         dst.writeInt(h.first);

@@ -39,11 +39,12 @@ public:
     // lost at the cost of its home, and weakens the allies.
     void applyCasualties(double fraction);
 
-    // Banners' numbers, heroes (city id, hero type), allies' numbers, the
-    // flag and Ares's city. Reading replaces the lists; references are
-    // resolved once the whole input is read (banners that are not found
-    // are left out, allies kept as empty pointers), so the record must stay
-    // where it is until then. A hero type outside 0-7 fails the stream.
+    // Banners' numbers (of the banners a board save holds), heroes (city
+    // id, hero type), allies' numbers, the flag and Ares's city. Reading
+    // replaces the lists; references are resolved once the whole input is
+    // read (banners that are not found are left out, allies kept as empty
+    // pointers), so the record must stay where it is until then. A hero
+    // type outside 0-7 fails the stream.
     void read(eGameBoard* board, eReadStream& src);
     void write(eWriteStream& dst) const;
 };

@@ -27,6 +27,11 @@ double battleLossFraction(int64_t numerator, int64_t denominator) {
 
 void checkEventCounts(eReadStream& src, const eCountEventValue& value, const char* event,
                       int most) {
+    checkEventCountsWithin(src, value, event, 0, most);
+}
+
+void checkEventCountsWithin(eReadStream& src, const eCountEventValue& value, const char* event,
+                            int least, int most) {
     if(src.failed()) return;
     const struct {
         int value;
@@ -35,9 +40,9 @@ void checkEventCounts(eReadStream& src, const eCountEventValue& value, const cha
                   {value.minCount(), "count minimum"},
                   {value.maxCount(), "count maximum"}};
     for(const auto& f : fields) {
-        if(f.value >= 0 && f.value <= most) continue;
+        if(f.value >= least && f.value <= most) continue;
         src.fail(std::string(event) + " " + f.name + " " + std::to_string(f.value) +
-                 " outside 0-" + std::to_string(most));
+                 " outside " + std::to_string(least) + "-" + std::to_string(most));
         return;
     }
 }

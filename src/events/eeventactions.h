@@ -47,15 +47,18 @@ std::function<void()> weakEventAction(T* event, F func) {
 // amount, small enough that sums of a few of them stay within an int.
 constexpr int sMaxEventCount = 1000000;
 
-// The largest count the scenario editor's count buttons give (and more
-// than the older game's 16-bit amounts): the most soldiers an invasion
-// brings.
-constexpr int sMaxEditorCount = 99999;
+// The most soldiers an invasion brings: more than the armies play raises
+// itself, few enough that every soldier's search for a foe and its march
+// stay quick (each soldier looks at the others). The reader refuses more;
+// the import cuts larger amounts to it.
+constexpr int sMaxInvasionArmy = 1000;
 
 // Fails the stream naming the field when the count value's count, minimum
-// or maximum lies outside 0 to most.
+// or maximum lies outside least to most (0 to most in the first form).
 void checkEventCounts(eReadStream& src, const eCountEventValue& value, const char* event,
                       int most = sMaxEventCount);
+void checkEventCountsWithin(eReadStream& src, const eCountEventValue& value, const char* event,
+                            int least, int most);
 
 // Fails the stream naming the field when the resource is not one single
 // good or drachmas (with allowFood, the food mask too).

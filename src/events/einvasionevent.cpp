@@ -271,8 +271,8 @@ void eInvasionEvent::read(eReadStream& src) {
     ePointEventValue::read(src);
     eCityEventValue::read(src, board());
     eCountEventValue::read(src);
-    // The fight makes that many soldiers: no more than an author can give.
-    checkEventCounts(src, *this, "invasion army size", sMaxEditorCount);
+    // The fight makes that many soldiers: no more than an invasion brings.
+    checkEventCounts(src, *this, "invasion army size", sMaxInvasionArmy);
     src.readBool(mUseCount);
     readEventInt(src, mRequestingPlayer, -1, sMaxEventCount, "invasion requesting player");
     src.readGameEventRef(board(), [this](eGameEvent* e) {

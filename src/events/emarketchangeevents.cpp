@@ -1,5 +1,6 @@
 #include "events/emarketchangeevents.h"
 
+#include <algorithm>
 #include <string>
 
 #include "board/eeventdata.h"
@@ -27,7 +28,9 @@ void eSupplyDemandChangeEvent::changeLimit(bool sells, int increase, int decreas
     auto& list = sells ? c->sells() : c->buys();
     for(auto& goods : list) {
         if(goods.type != r) continue;
-        goods.max = clampedAdd(goods.max, n);
+        // A yearly limit stays within 0 and the largest int, as the world
+        // city's reader takes it.
+        goods.max = std::max(0, clampedAdd(goods.max, n));
         break;
     }
     eGameBoard* const b = board();
@@ -50,6 +53,8 @@ void eSupplyDemandChangeEvent::read(eReadStream& src) {
     if(src.failed()) return;
     eResourceEventValue::read(src);
     eCountEventValue::read(src);
+    checkEventCountsWithin(src, *this, "supply or demand change", -sMaxEventCount,
+                           sMaxEventCount);
     eCityEventValue::read(src, board());
 }
 
@@ -96,8 +101,10 @@ void ePriceChangeEvent::trigger() {
     eCountEventValue::choose();
     const eResourceType r = resource();
     const int n = count();
+    // A price stays within 0 and the largest int, as the board's reader
+    // takes it.
     int& price = b->prices()[r];
-    price = clampedAdd(price, n);
+    price = std::max(0, clampedAdd(price, n));
     eEventData ed(0, -1);
     ed.resourceType = r;
     sendEventMessage(b, n > 0 ? eEvent::priceIncrease : eEvent::priceDecrease, ed);
@@ -114,6 +121,7 @@ void ePriceChangeEvent::read(eReadStream& src) {
     if(src.failed()) return;
     eResourceEventValue::read(src);
     eCountEventValue::read(src);
+    checkEventCountsWithin(src, *this, "price change", -sMaxEventCount, sMaxEventCount);
 }
 
 std::string ePriceChangeEvent::longName() const {
@@ -130,7 +138,10 @@ void eWageChangeEvent::trigger() {
     if(!b) return;
     eCountEventValue::choose();
     const int n = count();
-    b->setWageMultiplier(b->wageMultiplier() * (1. + n / 100.));
+    // However many rises follow, the multiplier stays within what the
+    // board's reader takes.
+    b->setWageMultiplier(
+            std::min(b->wageMultiplier() * (1. + n / 100.), eGameBoard::sMaxWageMultiplier));
     eEventData ed(0, -1);
     sendEventMessage(b, n > 0 ? eEvent::wageIncrease : eEvent::wageDecrease, ed);
 }
@@ -144,13 +155,7 @@ void eWageChangeEvent::read(eReadStream& src) {
     eGameEvent::read(src);
     if(src.failed()) return;
     eCountEventValue::read(src);
-    if(src.failed()) return;
-    for(const int v : {count(), minCount(), maxCount()}) {
-        if(v >= -100 && v <= sMaxEventCount) continue;
-        src.fail("wage change percent " + std::to_string(v) + " outside -100-" +
-                 std::to_string(sMaxEventCount));
-        return;
-    }
+    checkEventCountsWithin(src, *this, "wage change percent", -100, sMaxEventCount);
 }
 
 std::string eWageChangeEvent::longName() const { return languageText("wage_change"); }

@@ -12,15 +12,16 @@ class eSupplyDemandChangeEvent : public eGameEvent,
 public:
     eSupplyDemandChangeEvent(eCityId cityId, int type, int branch, eGameBoard* board);
 
-    // After the base: the resource, count and city values.
+    // After the base: the resource, count and city values. Reading fails
+    // for a count, minimum or maximum beyond sMaxEventCount either way.
     void write(eWriteStream& dst) const override;
     void read(eReadStream& src) override;
 
 protected:
     // Chooses the city, good and change; without a city nothing happens.
     // Else the first record of the list (the city's sells or buys) of that
-    // good gets the change added to its yearly limit, saturating, and
-    // everybody hears increase (change above 0) or decrease.
+    // good gets the change added to its yearly limit, saturating and not
+    // below 0, and everybody hears increase (change above 0) or decrease.
     void changeLimit(bool sells, int increase, int decrease);
 };
 
@@ -55,11 +56,13 @@ public:
 
     ePriceChangeEvent(eCityId cityId, int branch, eGameBoard* board);
 
-    // The board's price of the good moves by the change (saturating, not
-    // clamped otherwise; a good without a price starts from 0).
+    // The board's price of the good moves by the change (saturating and
+    // not below 0; a good without a price starts from 0).
     void trigger() override;
     std::string longName() const override;
-    // After the base: the resource value, then the count value.
+    // After the base: the resource value, then the count value. Reading
+    // fails for a count, minimum or maximum beyond sMaxEventCount either
+    // way.
     void write(eWriteStream& dst) const override;
     void read(eReadStream& src) override;
 };
@@ -71,7 +74,8 @@ public:
 
     eWageChangeEvent(eCityId cityId, int branch, eGameBoard* board);
 
-    // The wage multiplier is multiplied by 1 + change / 100.
+    // The wage multiplier is multiplied by 1 + change / 100, up to
+    // eGameBoard::sMaxWageMultiplier.
     void trigger() override;
     std::string longName() const override;
     // After the base: the count value. Reading fails for a count, minimum

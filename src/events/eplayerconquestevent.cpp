@@ -6,6 +6,7 @@
 #include "board/eboardcity.h"
 #include "board/eeventdata.h"
 #include "board/egameboard.h"
+#include "board/ereadchecks.h"
 #include "board/ereadstream.h"
 #include "board/ewritestream.h"
 #include "buildings/ebuildingtype.h"
@@ -119,7 +120,10 @@ void ePlayerConquestEvent::write(eWriteStream& dst) const {
 
 void ePlayerConquestEvent::read(eReadStream& src) {
     eArmyEventBase::read(src);
-    src.readGameEventRef(board(), [this](eGameEvent* e) { mInvasion = e; });
+    // Only an invasion: finished() asks it, and a reference back to this
+    // event or another conquest would ask without end.
+    src.readGameEventRef(board(), checkedRef<eInvasionEvent, eGameEvent>(
+                                          src, weakRef(), mInvasion, "player conquest invasion"));
 }
 
 std::string ePlayerConquestEvent::longName() const {

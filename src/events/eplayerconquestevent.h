@@ -3,6 +3,8 @@
 #include "board/estdpointer.h"
 #include "events/eplayerconquesteventbase.h"
 
+class eInvasionEvent;
+
 // numerator / denominator within 0-1; for a denominator of 0 or less, 1
 // when the numerator is positive, else 0.
 double armyFraction(double numerator, double denominator);
@@ -30,12 +32,13 @@ public:
     // While repeats are left, false; then finished with its invasion (at
     // once without one).
     bool finished() const override;
-    // After the army: the invasion's io id (-1 for none).
+    // After the army: the invasion's io id (-1 for none). Reading fails
+    // when the reference names an event that is not an invasion.
     void write(eWriteStream& dst) const override;
     void read(eReadStream& src) override;
 
-    eGameEvent* invasion() const { return mInvasion.get(); }
+    eInvasionEvent* invasion() const { return mInvasion.get(); }
 
 private:
-    eStdPointer<eGameEvent> mInvasion;
+    eStdPointer<eInvasionEvent> mInvasion;
 };

@@ -148,6 +148,12 @@ bool importClassicCampaign(eCampaign& campaign, const std::string& title,
     if(reader.nextMap < reader.mapCount()) {
         parentMap = readMap(reader, campaign.parentBoard.get(), &campaign, parentCity);
     }
+    // Without a parent city in the world the parent episodes would be
+    // filed under no city, and the saved campaign could not be read again.
+    if(parentMap && parentCity == -1) {
+        std::printf("The world has no parent city\n");
+        parentMap = false;
+    }
 
     pakSeek(reader, eLayout::parentCount);
     int parents = pakReadByte(reader);

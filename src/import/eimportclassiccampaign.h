@@ -12,8 +12,9 @@ class eCampaign;
 // extension; title is only printed. Progress goes to standard output.
 //
 // Nothing stops the import early: once a read runs past the end of the
-// file every later value reads as 0. Returns whether the file opened and
-// its parent map was read; false at once, with a message, when the name
-// the file gives is not a plain folder name.
+// file every later value reads as 0. Returns whether the file opened, its
+// parent map was read and its world holds a parent city (else it prints
+// "The world has no parent city"); false at once, with a message, when the
+// name the file gives is not a plain folder name.
 bool importClassicCampaign(eCampaign& campaign, const std::string& title,
                            const std::string& path);

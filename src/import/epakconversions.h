@@ -31,7 +31,8 @@ enum class eMonsterType : int;
 enum class eBuildingType;
 
 // God ids 0-13 (valid set); any other id prints "Invalid god id %i\n",
-// clears valid and gives Tesk.
+// clears valid and gives Tesk. The files keep a god id in the low byte of
+// a 16-bit field: callers pass that byte.
 eGodType pakGodType(int id, bool& valid);
 // Monument ids 100-114 to the monument building types; any other id prints
 // "Invalid pyramid type id %i\n" and gives 127.

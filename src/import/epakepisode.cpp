@@ -270,7 +270,7 @@ void readPakGoals(eEpisode& episode, QFile& reader, eCityId cityId) {
     case 15: goal->required = v1; break;
     case 2: {
         bool valid = false;
-        const eGodType god = pakGodType(v1, valid);
+        const eGodType god = pakGodType(v1 & 0xff, valid);
         goal->target = valid ? static_cast<int>(god) : -1;
         goal->required = valid ? 100 : v3;
         break;

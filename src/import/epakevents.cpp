@@ -68,6 +68,15 @@ void setCount(eCountEventValue& e, const eRecord::eRange& r) {
 void setNegatedCount(eCountEventValue& e, const eRecord::eRange& r) {
     e.setCountRange(-r.second(), -r.first());
 }
+// Keeps the count range within least..most, printing the range read when
+// it lay outside.
+void keepCountRange(eCountEventValue& e, int least, int most, const char* what) {
+    const int lo = std::clamp(e.minCount(), least, most);
+    const int hi = std::clamp(e.maxCount(), least, most);
+    if(lo == e.minCount() && hi == e.maxCount()) return;
+    std::printf("%s %i..%i outside %i..%i\n", what, e.minCount(), e.maxCount(), least, most);
+    e.setCountRange(lo, hi);
+}
 void setCities(eCityEventValue& e, const eRecord::eRange& r) {
     e.setCityRange(r.first(), r.second());
 }
@@ -119,7 +128,7 @@ eEventPtr makeRequest(const eRecord& r, const eContext& c) {
     e->setRequestKind(kind);
     setPakResources(r.items, c.version2, *e);
     bool valid = false;
-    e->setGod(static_cast<int>(pakGodType(r.selector, valid)));
+    e->setGod(static_cast<int>(pakGodType(r.selector & 0xff, valid)));
     setCount(*e, r.amount);
     setCities(*e, r.place);
     e->setWarningMonths(r.warningMonths);
@@ -171,7 +180,7 @@ eEventPtr makeWorldChange(const eRecord& r, const eContext& c) {
     case 13: {
         const auto e = make<eGodDisasterEvent>(c);
         bool valid = false;
-        e->setGod(static_cast<int>(pakGodType(r.selector, valid)));
+        e->setGod(static_cast<int>(pakGodType(r.selector & 0xff, valid)));
         setCities(*e, r.place);
         e->setDuration(30 * r.warningMonths);
         return e;
@@ -257,6 +266,9 @@ eEventPtr makeEvent(const eRecord& r, const eContext& c) {
         const auto e = make<eInvasionEvent>(c);
         e->setWarningMonths(r.warningMonths);
         setCount(*e, r.amount);
+        // An army larger than an invasion brings would make the save
+        // unreadable: it is cut to the largest.
+        keepCountRange(*e, 0, sMaxInvasionArmy, "Invasion army");
         setPoints(*e, r.place);
         setCities(*e, r.secondPlace);
         return e;
@@ -279,13 +291,7 @@ eEventPtr makeEvent(const eRecord& r, const eContext& c) {
         else setNegatedCount(*e, r.amount);
         // Wages fall by at most all of them: a larger cut would make them
         // negative, and a save holding it would not load.
-        const int lo = std::clamp(e->minCount(), -100, sMaxEventCount);
-        const int hi = std::clamp(e->maxCount(), -100, sMaxEventCount);
-        if(lo != e->minCount() || hi != e->maxCount()) {
-            std::printf("Wage change %i..%i outside -100..%i\n", e->minCount(), e->maxCount(),
-                        sMaxEventCount);
-            e->setCountRange(lo, hi);
-        }
+        keepCountRange(*e, -100, sMaxEventCount, "Wage change");
         return e;
     }
     case 13:

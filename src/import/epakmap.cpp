@@ -247,36 +247,79 @@ eCityId playerCityOfMap(const eWorldBoard* world, int k) {
     return -1;
 }
 
-// Lays the map's cells onto the board's tiles; returns the tiles by map
-// cell (row by row, size x size, null where a cell has no tile).
-std::vector<eTile*> layDiamond(eGameBoard& board, const ePakMapFields& f, bool atlantean,
-                               std::vector<eTile*>& ramps) {
-    const int w = f.size;
+// The board of a map of size w: columns and rows.
+void diamondBoardSize(int w, int& columns, int& rows) {
+    columns = w / 2;
+    if(columns % 2 == 1) columns++;
+    rows = w + 1;
+    if(w % 2 == 0) rows++;
+}
+
+// Calls f(m, j, c, r) for each cell (m, j) of the older grids that the
+// diamond of a map of size w lays onto the board's storage cell (c, r),
+// which may lie off the board.
+template <typename F>
+void forEachDiamondCell(int w, const F& f) {
     const int off = (kGrid - w) / 2;
     const int h = w / 2;
     const int e = h % 2 == 0 ? 1 : 0;
-    std::vector<eTile*> cells(static_cast<size_t>(w) * w, nullptr);
     for(int j = off; j < off + w; j++) {
         const int from = j < kHalfGrid ? off - 1 + (kHalfGrid - j) : j + off - kHalfGrid;
         const int to = j < kHalfGrid ? j - off + kHalfGrid + 1 : 3 * kHalfGrid - j - off;
         for(int m = from; m < to; m++) {
             const int r = m + j - 2 * off - e - h + 2;
             const int c = (m - j + (r % 2 == 0 ? 1 : 0)) / 2 - w / 4 + h - 1;
-            eTile* const tile = board.tileAtCell(c, r);
-            if(!tile) continue;
-            const int row = j - off;
-            const int column = m - off;
-            if(row >= 0 && row < w && column >= 0 && column < w) {
-                cells[static_cast<size_t>(row) * w + column] = tile;
-            }
-            tile->setRainforest(atlantean);
-            // Twice the height; the slope flags follow for the whole board
-            // once every altitude is in place.
-            tile->setAltitude(2 * f.heights->byteAt(m, j));
-            applyTerrainCell(tile, static_cast<uint32_t>(f.terrain->intAt(m, j)),
-                             f.scrub->byteAt(m, j), ramps);
+            f(m, j, c, r);
         }
     }
+}
+
+// A tile's altitude is one signed byte holding twice the height: the
+// highest height a map cell may give.
+constexpr int kMaxHeight = INT8_MAX / 2;
+
+// Whether every height the diamond lays onto a tile fits a tile's
+// altitude; else prints the first cell that does not.
+bool heightsFit(const ePakMapFields& f, int map) {
+    const int w = f.size;
+    const int off = (kGrid - w) / 2;
+    int columns = 0;
+    int rows = 0;
+    diamondBoardSize(w, columns, rows);
+    bool fit = true;
+    forEachDiamondCell(w, [&](int m, int j, int c, int r) {
+        if(!fit || c < 0 || c >= columns || r < 0 || r >= rows) return;
+        const int height = f.heights->byteAt(m, j);
+        if(height <= kMaxHeight) return;
+        std::printf("Map %i height %i at cell (%i, %i) above %i\n", map, height, m - off,
+                    j - off, kMaxHeight);
+        fit = false;
+    });
+    return fit;
+}
+
+// Lays the map's cells onto the board's tiles; returns the tiles by map
+// cell (row by row, size x size, null where a cell has no tile).
+std::vector<eTile*> layDiamond(eGameBoard& board, const ePakMapFields& f, bool atlantean,
+                               std::vector<eTile*>& ramps) {
+    const int w = f.size;
+    const int off = (kGrid - w) / 2;
+    std::vector<eTile*> cells(static_cast<size_t>(w) * w, nullptr);
+    forEachDiamondCell(w, [&](int m, int j, int c, int r) {
+        eTile* const tile = board.tileAtCell(c, r);
+        if(!tile) return;
+        const int row = j - off;
+        const int column = m - off;
+        if(row >= 0 && row < w && column >= 0 && column < w) {
+            cells[static_cast<size_t>(row) * w + column] = tile;
+        }
+        tile->setRainforest(atlantean);
+        // Twice the height; the slope flags follow for the whole board
+        // once every altitude is in place.
+        tile->setAltitude(2 * f.heights->byteAt(m, j));
+        applyTerrainCell(tile, static_cast<uint32_t>(f.terrain->intAt(m, j)),
+                         f.scrub->byteAt(m, j), ramps);
+    });
     for(int c = 0; c < board.width(); c++) {
         for(int r = 0; r < board.height(); r++) board.tileAtCell(c, r)->updateSlopeFlags();
     }
@@ -399,11 +442,11 @@ bool readMap(QFile& reader, eGameBoard* board, eCampaign* campaign, eCityId& cit
         std::printf("Map %i has an invalid size %i\n", map, w);
         return false;
     }
+    if(!heightsFit(f, map)) return false;
 
-    int columns = w / 2;
-    if(columns % 2 == 1) columns++;
-    int rows = w + 1;
-    if(w % 2 == 0) rows++;
+    int columns = 0;
+    int rows = 0;
+    diamondBoardSize(w, columns, rows);
     board->resize(columns, rows);
     cityId = playerCityOfMap(world, reader.nextMap);
     if(cityId != -1) {

@@ -22,7 +22,9 @@ class eTile;
 //
 // False, with the board untouched and cityId -1, when no map block is
 // left, the reader's ok flag is clear after the reads, the terrain, scrub
-// or height grid failed, or the map's size is not 2 to 228.
+// or height grid failed, the map's size is not 2 to 228, or a height laid
+// onto a tile lies above 63 (a tile's altitude, twice the height, is one
+// signed byte; the message names the cell).
 bool readMap(QFile& reader, eGameBoard* board, eCampaign* campaign, eCityId& cityId);
 
 // Lays a road of the tile's city on the tile; nothing when the tile is

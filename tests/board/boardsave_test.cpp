@@ -587,10 +587,17 @@ protected:
         city->keyedEvents()[7] = city->rootEvents().back().get();
         city->keyedEvents()[2] = city->rootEvents().front().get();
         city->hippodromes().push_back(std::make_shared<eHippodrome>(0, board.get()));
+        // Two entries, as two arrivals of reinforcements leave them: the
+        // reader resolves the first one's banner and ally after the second
+        // was appended.
         eEnlistedForces forces;
         forces.banners.push_back(own);
         forces.allies.push_back(world.city(3));
         city->forcesAbroad().emplace_back(forces, 1);
+        eEnlistedForces more;
+        more.banners.push_back(second);
+        more.allies.push_back(world.city(1));
+        city->forcesAbroad().emplace_back(more, 3);
         city->setArmyCalledOut(true);
         eAIDistrict district;
         eAIBuilding planned;
@@ -673,10 +680,15 @@ TEST_F(eBoardSaveEverythingTest, RoundTripGivesTheSameBytesAndLinks) {
     EXPECT_EQ(c->militaryAid()[0]->city, world.city(1));
     ASSERT_EQ(c->militaryAid()[0]->banners.size(), 1u);
     EXPECT_EQ(c->militaryAid()[0]->banners[0], c->banners()[1]);
-    ASSERT_EQ(c->forcesAbroad().size(), 1u);
-    EXPECT_EQ(c->forcesAbroad()[0].second, 1);
-    ASSERT_EQ(c->forcesAbroad()[0].first.banners.size(), 1u);
-    EXPECT_EQ(c->forcesAbroad()[0].first.banners[0], c->banners()[0]);
+    ASSERT_EQ(c->forcesAbroad().size(), 2u);
+    for(size_t i = 0; i < 2; i++) {
+        const auto& [abroad, cityId] = c->forcesAbroad()[i];
+        EXPECT_EQ(cityId, i == 0 ? 1 : 3);
+        ASSERT_EQ(abroad.banners.size(), 1u) << i;
+        EXPECT_EQ(abroad.banners[0], c->banners()[i]);
+        ASSERT_EQ(abroad.allies.size(), 1u) << i;
+        EXPECT_EQ(abroad.allies[0], world.city(i == 0 ? 3 : 1));
+    }
     EXPECT_EQ(c->hippodromes().size(), 1u);
     ASSERT_EQ(c->plan().districtCount(), 1);
     ASSERT_EQ(c->districtConditions()[0].size(), 1u);

@@ -558,7 +558,7 @@ TEST_F(ePlacementTest, PyramidFromTheCitysEntry) {
     int changed = 0;
     board->setAvailableBuildingsChanged([&]() { changed++; });
     at(20, 4)->setAltitude(6);
-    ASSERT_TRUE(board->placePyramid(20, 23, 4, 7, bt(127), 99, 0, 0, false));
+    ASSERT_TRUE(board->placePyramid(20, 23, 4, 7, bt(127), false, 0, 0, false));
     ePyramid* const p = pyramidOf(*city);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->type(), bt(127));
@@ -595,7 +595,7 @@ TEST_F(ePlacementTest, PyramidWithoutEntryAndFootprints) {
                            {178, 8, 8, {}}, {180, 8, 8, {}},       {176, 9, 11, {}}};
     for(const auto& c : cases) {
         SCOPED_TRACE(c.type);
-        ASSERT_TRUE(board->placePyramid(15, 16, 4, 5, bt(c.type), 0, 0, 0, false));
+        ASSERT_TRUE(board->placePyramid(15, 16, 4, 5, bt(c.type), false, 0, 0, false));
         ePyramid* const p = pyramidOf(*city);
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->tileRect().w, c.w);
@@ -607,16 +607,31 @@ TEST_F(ePlacementTest, PyramidWithoutEntryAndFootprints) {
     }
 }
 
+TEST_F(ePlacementTest, AFlippedPyramidTurnsItsFootprint) {
+    for(const bool flipped : {false, true}) {
+        SCOPED_TRACE(flipped);
+        ASSERT_TRUE(board->placePyramid(15, 16, 4, 5, bt(176), flipped, 0, 0, false));
+        ePyramid* const p = pyramidOf(*city);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->rotated(), flipped);
+        EXPECT_EQ(p->tileRect().w, flipped ? 11 : 9);
+        EXPECT_EQ(p->tileRect().h, flipped ? 9 : 11);
+        EXPECT_EQ(static_cast<int>(p->parts().size()), 99);
+        p->erase();
+        board->clearPendingDeletes();
+    }
+}
+
 TEST_F(ePlacementTest, PyramidRefusals) {
     // Not a pyramid type.
-    EXPECT_FALSE(board->placePyramid(20, 23, 4, 7, bt(126), 0, 0, 0, false));
-    EXPECT_FALSE(board->placePyramid(20, 23, 4, 7, bt(181), 0, 0, 0, false));
+    EXPECT_FALSE(board->placePyramid(20, 23, 4, 7, bt(126), false, 0, 0, false));
+    EXPECT_FALSE(board->placePyramid(20, 23, 4, 7, bt(181), false, 0, 0, false));
     // The site test.
     at(21, 5)->setTerrain(eTerrain::forest);
-    EXPECT_FALSE(board->placePyramid(20, 23, 4, 7, bt(127), 0, 0, 0, false));
+    EXPECT_FALSE(board->placePyramid(20, 23, 4, 7, bt(127), false, 0, 0, false));
     EXPECT_EQ(pyramidOf(*city), nullptr);
     // In the editor forest is fine.
-    ASSERT_TRUE(board->placePyramid(20, 23, 4, 7, bt(127), 0, 0, 0, true));
+    ASSERT_TRUE(board->placePyramid(20, 23, 4, 7, bt(127), false, 0, 0, true));
     pyramidOf(*city)->erase();
 }
 
@@ -625,7 +640,7 @@ TEST_F(ePlacementTest, PyramidNeedsItsCity) {
     world.setCityPlayer(3, 0);
     board->assignAllTilesToCity(3);
     const size_t before = board->buildings().size();
-    EXPECT_FALSE(board->placePyramid(20, 23, 4, 7, bt(127), 0, 3, 0, false));
+    EXPECT_FALSE(board->placePyramid(20, 23, 4, 7, bt(127), false, 3, 0, false));
     EXPECT_EQ(board->buildings().size(), before);
 }
 

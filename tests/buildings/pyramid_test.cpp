@@ -26,9 +26,10 @@ protected:
         eBuildingFixture::TearDown();
     }
 
-    ePyramid& make(int type, const std::vector<bool>& materials = {}) {
-        const auto [w, h] = pyramidSize(type - 127);
+    ePyramid& make(int type, const std::vector<bool>& materials = {}, bool flipped = false) {
+        const auto [w, h] = pyramidFootprint(static_cast<eBuildingType>(type), flipped);
         const auto p = makeSelfRef<ePyramid>(board.get(), static_cast<eBuildingType>(type), w, h, 0);
+        p->setRotated(flipped);
         p->setTileRect({15, 0, w, h});
         p->setCentreTile(at(15 + w / 2, h / 2));
         p->buildElements(materials);
@@ -132,6 +133,70 @@ TEST_F(ePyramidLayoutTest, RingsAreWalkedFromTheCornerWithEdgeShapesInWalkingOrd
         ASSERT_NE(found, nullptr);
         EXPECT_EQ(found->direction(), c.direction);
         EXPECT_EQ(found->shape(), c.shape);
+    }
+}
+
+// What stands on each tile of a pyramid, by its place from the corner:
+// the element's type, level and the way it faces (a wall's direction and
+// shape, a statue's or monument's orientation, a part's role).
+struct ePieceAt {
+    int type, level, direction, shape, orientation, role;
+    bool operator==(const ePieceAt&) const = default;
+};
+std::map<std::pair<int, int>, ePieceAt> piecesOf(const ePyramid& p) {
+    std::map<std::pair<int, int>, ePieceAt> out;
+    for(const auto& part : p.parts()) {
+        const auto* const e = dynamic_cast<const ePyramidElement*>(part.get());
+        if(!e) continue;
+        ePieceAt a{static_cast<int>(e->type()), e->level(), -1, -1, -1, -1};
+        if(const auto* const w = dynamic_cast<const ePyramidWall*>(e)) {
+            a.direction = w->direction();
+            a.shape = w->shape();
+        }
+        if(const auto* const s = dynamic_cast<const ePyramidStatue*>(e)) a.orientation = s->orientation();
+        if(const auto* const m = dynamic_cast<const ePyramidMonument*>(e)) a.orientation = m->orientation();
+        if(const auto* const b = dynamic_cast<const ePyramidBuildingPart*>(e)) a.role = b->role();
+        const SDL_Rect r = e->tileRect();
+        out[{r.x - p.tileRect().x, r.y - p.tileRect().y}] = a;
+    }
+    return out;
+}
+
+// A flipped pyramid is the layout mirrored across its corner's diagonal:
+// the footprint turned, each piece at (y, x), walls facing the mirrored
+// direction, statues and monuments the mirrored way; large elements keep
+// their square of parts, each part with the role of its corner.
+TEST_F(ePyramidLayoutTest, AFlippedPyramidIsItsLayoutMirrored) {
+    for(int type = 127; type <= 180; type++) {
+        SCOPED_TRACE(type);
+        ePyramid& plain = make(type);
+        EXPECT_FALSE(plain.rotated());
+        const auto straight = piecesOf(plain);
+        plain.erase();
+        board->clearPendingDeletes();
+        pyramids.clear();
+        ePyramid& flipped = make(type, {}, true);
+        EXPECT_TRUE(flipped.rotated());
+        const auto [w, h] = pyramidSize(type - 127);
+        EXPECT_EQ(flipped.tileRect().w, h);
+        EXPECT_EQ(flipped.tileRect().h, w);
+        const auto mirrored = piecesOf(flipped);
+        ASSERT_EQ(mirrored.size(), straight.size());
+        ASSERT_EQ(static_cast<int>(mirrored.size()), w * h);
+        for(const auto& [at, piece] : straight) {
+            ePieceAt expected = piece;
+            if(piece.direction >= 0) expected.direction = (14 - piece.direction) % 8;
+            if(piece.orientation >= 0) expected.orientation = 3 - piece.orientation;
+            // A part's role names its corner of the square: the two side
+            // corners trade places.
+            if(piece.role == 1 || piece.role == 3) expected.role = 4 - piece.role;
+            const auto it = mirrored.find({at.second, at.first});
+            ASSERT_NE(it, mirrored.end()) << at.first << "," << at.second;
+            EXPECT_TRUE(it->second == expected) << at.first << "," << at.second;
+        }
+        flipped.erase();
+        board->clearPendingDeletes();
+        pyramids.clear();
     }
 }
 

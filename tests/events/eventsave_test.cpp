@@ -326,9 +326,9 @@ TEST_F(EventSaveTest, TheWidestAcceptedValuesLoadPlayAndSaveAgain) {
     invasion->setCityRange(INT_MIN, INT_MAX);
     invasion->setPointRange(INT_MIN, INT_MAX);
     // An army size is added to and multiplied, and the fight makes that
-    // many soldiers: the reader takes counts within 0 and the largest an
-    // author can give.
-    invasion->setCountRange(0, sMaxEditorCount);
+    // many soldiers: the reader takes counts within 0 and the largest army
+    // an invasion brings.
+    invasion->setCountRange(0, sMaxInvasionArmy);
     invasion->setRepeats(INT_MAX);
     invasion->setPeriod(INT_MAX, INT_MAX);
     auto monsters = std::dynamic_pointer_cast<eMonsterInvasionEvent>(make(3));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,6 +27,7 @@
 #include "events/eplayerconquestevent.h"
 #include "events/eplayerraidevent.h"
 #include "events/eresourcegrantedeventbase.h"
+#include "support/boardroundtrip.h"
 
 // Invasions of a city of the board: the plan and its warnings, the offer
 // to the human owner, the fight, and what winning or losing brings; the
@@ -391,9 +393,9 @@ TEST_F(InvasionPlayTest, DamagedInvasionValuesFailTheLoadNamingTheField) {
         {"army size", [](eInvasionEvent& e) { e.setCount(-1); }, "invasion army size"},
         {"army size maximum", [](eInvasionEvent& e) { e.setCountRange(8, 2000000); },
          "invasion army size"},
-        // The fight would make that many soldiers: more than an author can
-        // give is refused.
-        {"army size beyond the editor's", [](eInvasionEvent& e) { e.setCount(100000); },
+        // The fight would make that many soldiers: more than an invasion
+        // brings is refused.
+        {"army size beyond the largest", [](eInvasionEvent& e) { e.setCount(sMaxInvasionArmy + 1); },
          "invasion army size"},
         {"requesting player", [](eInvasionEvent& e) { e.setRequestingPlayer(-2); },
          "invasion requesting player"},
@@ -601,4 +603,79 @@ TEST_F(InvasionPlayTest, ADamagedRaidGoodFailsTheLoad) {
     makeSelfRef<ePlayerRaidEvent>(0, 0, board.get())->read(src);
     EXPECT_TRUE(src.failed());
     EXPECT_NE(src.error().find("raid resource"), std::string::npos);
+}
+
+// A conquest waits for its invasion in finished(): a saved reference to
+// the conquest itself or to another conquest would be asked without end,
+// and fails the load; one to an invasion loads.
+TEST_F(InvasionPlayTest, AConquestsInvasionMustBeAnInvasion) {
+    auto other = makeSelfRef<ePlayerConquestEvent>(0, 0, board.get());
+    other->setIoId(78);
+    auto e = invasion();
+    e->setIoId(79);
+    struct eCase {
+        const char* name;
+        int32_t reference;
+        bool loads;
+    };
+    const eCase cases[] = {{"itself", 77, false},
+                           {"another conquest", 78, false},
+                           {"an invasion", 79, true},
+                           {"nothing", -1, true}};
+    for(const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<char> data(1 << 14);
+        {
+            auto conquest = makeSelfRef<ePlayerConquestEvent>(0, 0, board.get());
+            conquest->setIoId(77);
+            conquest->setRepeats(0);
+            eWriteStream dst(data.data(), data.size());
+            conquest->write(dst);
+            data.resize(dst.length());
+        }
+        // The reference is the record's last int.
+        std::memcpy(data.data() + data.size() - 4, &c.reference, 4);
+        auto back = makeSelfRef<ePlayerConquestEvent>(0, 0, board.get());
+        eReadStream src(data.data(), data.size());
+        back->read(src);
+        ASSERT_FALSE(src.failed()) << src.error();
+        ASSERT_EQ(back->ioId(), 77);
+        src.handleFixups();
+        EXPECT_EQ(src.failed(), !c.loads);
+        if(!c.loads) {
+            EXPECT_NE(src.error().find("player conquest invasion"), std::string::npos);
+        }
+        EXPECT_EQ(back->invasion(), c.reference == 79 ? e.get() : nullptr);
+        EXPECT_EQ(back->finished(), c.reference != 79 || e->finished());
+    }
+}
+
+// The largest army the reader takes lands whole, each soldier joining the
+// board's list of archer targets once (without a search through those
+// before it), fights for a while, and is saved and read back.
+TEST_F(InvasionPlayTest, TheLargestArmyLandsPlaysAndSavesWithEverySoldierListedOnce) {
+    world.setActivePlayerId(3);
+    auto e = invasion();
+    e->setCountRange(sMaxInvasionArmy, sMaxInvasionArmy);
+    e->trigger();
+    ASSERT_EQ(city->invasionHandlers().size(), 1u);
+    const auto soldiers = [this] {
+        size_t n = 0;
+        for(const eCharacter* const c : board->characters()) {
+            if(c->type() >= 44 && c->type() <= 74) n++;
+        }
+        return n;
+    };
+    EXPECT_GE(soldiers(), static_cast<size_t>(sMaxInvasionArmy));
+    EXPECT_EQ(board->archerTargetKinds().size(), soldiers());
+    for(int i = 0; i < 40; i++) {
+        board->incTime(50);
+        board->waitForWorkers();
+        board->clearPendingDeletes();
+    }
+    EXPECT_EQ(board->archerTargetKinds().size(), soldiers());
+    const auto back = saveAndLoadBoard(*board, &world);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->archerTargetKinds().size(), soldiers());
+    back->waitForWorkers();
 }

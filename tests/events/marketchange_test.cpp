@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "board/egameboard.h"
 #include "campaign/eworldcity.h"
+#include "events/eeventactions.h"
 #include "events/egifttoevent.h"
 #include "events/emarketchangeevents.h"
 #include "events/epaytributeevent.h"
@@ -45,11 +48,13 @@ TEST_F(MarketChangeTest, SupplyAndDemandMoveTheFirstMatchingYearlyLimit) {
         int bought; // the marble record's limit afterwards
     };
     using R = eResourceType;
-    for(const eCase c : {eCase{31, R::wood, 8, 326, 18, 12}, eCase{31, R::wood, -15, 327, -5, 12},
+    // A limit goes no lower than 0: the world city's reader takes no less.
+    for(const eCase c : {eCase{31, R::wood, 8, 326, 18, 12}, eCase{31, R::wood, -15, 327, 0, 12},
                          eCase{31, R::wood, 0, 327, 10, 12}, eCase{31, R::marble, 5, 326, 10, 12},
                          eCase{32, R::marble, 16, 328, 10, 28},
                          eCase{32, R::wood, 16, 328, 10, 12},
-                         eCase{32, R::marble, -3, 329, 10, 9}}) {
+                         eCase{32, R::marble, -3, 329, 10, 9},
+                         eCase{32, R::marble, -1000, 329, 10, 0}}) {
         SCOPED_TRACE(std::to_string(c.type) + " " + std::to_string(c.count));
         const auto city = world.city(3);
         city->sells()[0].max = 10;
@@ -86,7 +91,9 @@ TEST_F(MarketChangeTest, WithoutAWorldCityNothingIsAnnounced) {
     EXPECT_EQ(world.city(3)->sells()[0].max, 10);
 }
 
-TEST_F(MarketChangeTest, PricesMoveWithoutClampingFromZero) {
+// A price goes no lower than 0 and no higher than the largest int: the
+// board's reader takes no other.
+TEST_F(MarketChangeTest, PricesMoveWithinWhatTheBoardsReaderTakes) {
     struct eCase {
         eResourceType good;
         int start; // -1: no price entry
@@ -95,7 +102,8 @@ TEST_F(MarketChangeTest, PricesMoveWithoutClampingFromZero) {
         int code;
     };
     using R = eResourceType;
-    for(const eCase c : {eCase{R::wine, 30, -50, -20, 331}, eCase{R::wine, 30, 12, 42, 330},
+    for(const eCase c : {eCase{R::wine, 30, -50, 0, 331}, eCase{R::wine, 30, 12, 42, 330},
+                         eCase{R::wine, 30, -1000000, 0, 331}, eCase{R::olives, -1, -9, 0, 331},
                          eCase{R::olives, -1, 9, 9, 330}, eCase{R::wine, 30, 0, 30, 331},
                          eCase{R::wine, INT_MAX - 2, 100, INT_MAX, 330}}) {
         SCOPED_TRACE(std::to_string(c.start) + " " + std::to_string(c.count));
@@ -124,6 +132,58 @@ TEST_F(MarketChangeTest, WagesMultiplyByThePercentage) {
     std::vector<int> codes;
     for(size_t i = 0; i < messages.size(); i++) codes.push_back(code(i));
     EXPECT_EQ(codes, (std::vector<int>{332, 333, 333}));
+
+    // Rises without end stop at the largest multiplier the board's reader
+    // takes; a fall of 100 % brings wages to 0.
+    e->setCountRange(1000000, 1000000);
+    for(int i = 0; i < 100; i++) e->trigger();
+    EXPECT_EQ(board->wageMultiplier(), eGameBoard::sMaxWageMultiplier);
+    e->setCountRange(-100, -100);
+    e->trigger();
+    EXPECT_EQ(board->wageMultiplier(), 0.);
+}
+
+// The changes' counts, minimums and maximums are checked as they are read:
+// a change of any size either way within the largest event count, wage
+// changes no lower than -100 %.
+TEST_F(MarketChangeTest, DamagedChangesFailTheReadNamingTheField) {
+    struct eCase {
+        int type;
+        int count;
+        int minimum;
+        int maximum;
+        const char* error; // empty: loads
+    };
+    const int most = sMaxEventCount;
+    const eCase cases[] = {
+        {31, -most, -most, most, ""},
+        {31, 0, -most - 1, 5, "supply or demand change count minimum"},
+        {32, most + 1, 0, 5, "supply or demand change count"},
+        {32, 5, 0, INT_MAX, "supply or demand change count maximum"},
+        {33, -1000, -1000, -10, ""},
+        {33, INT_MIN, 0, 0, "price change count"},
+        {33, 0, 0, most + 1, "price change count maximum"},
+        {34, -100, -100, most, ""},
+        {34, -101, 0, 0, "wage change percent count"},
+        {34, 0, 0, INT_MAX, "wage change percent count maximum"},
+    };
+    for(const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " " + c.error);
+        auto e = make(c.type);
+        auto* const value = dynamic_cast<eCountEventValue*>(e.get());
+        ASSERT_TRUE(value);
+        value->setCountRange(c.minimum, c.maximum);
+        value->setCount(c.count);
+        eEventBytes bytes;
+        bytes.write(*e);
+        auto back = make(c.type);
+        const std::string error = bytes.read(*back);
+        if(std::string(c.error).empty()) {
+            EXPECT_EQ(error, "");
+        } else {
+            EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        }
+    }
 }
 
 TEST_F(MarketChangeTest, WithoutABoardPriceAndWageChangesDoNothing) {

@@ -208,9 +208,9 @@ TEST_F(WorldEventSaveTest, DamagedValuesFailTheReadNamingTheField) {
              [this]() { add<eGiftToEvent>(10)->initialize(nullptr, eResourceType::food, 8); },
              "gift resource"},
             {"wage below -100", [this]() { add<eWageChangeEvent>(34)->setCount(-101); },
-             "wage change percent -101"},
+             "wage change percent count -101"},
             {"wage minimum", [this]() { add<eWageChangeEvent>(34)->setCountRange(-200, 5); },
-             "wage change percent -200"},
+             "wage change percent count minimum -200"},
     };
     for(const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -247,9 +247,9 @@ TEST_F(WorldEventSaveTest, TheWidestAcceptedValuesLoadAndPlay) {
     auto supply = add<eSupplyChangeEvent>(31);
     supply->setCity(world.city(3));
     supply->setResources({eResourceType::wood, eResourceType::none, eResourceType::none});
-    supply->setCountRange(INT_MAX, INT_MAX);
+    supply->setCountRange(sMaxEventCount, sMaxEventCount);
     auto price = add<ePriceChangeEvent>(33);
-    price->setCountRange(INT_MIN, INT_MIN);
+    price->setCountRange(-sMaxEventCount, -sMaxEventCount);
     add<eWageChangeEvent>(34)->setCountRange(-100, -100);
     auto military = add<eMilitaryChangeEvent>(18);
     military->setCity(world.city(3));
@@ -276,7 +276,8 @@ TEST_F(WorldEventSaveTest, TheWidestAcceptedValuesLoadAndPlay) {
     for(const auto& e : city->rootEvents()) e->setDateAndRepeats(board->date(), 0, 1);
     for(int day = 0; day < 3; day++) board->incTime(eNumbers::day_length_i);
     EXPECT_EQ(world.city(3)->sells()[0].max, INT_MAX);
-    EXPECT_EQ(board->prices()[eResourceType::fleece], INT_MIN);
+    // A price stays within what the board's reader takes.
+    EXPECT_EQ(board->prices()[eResourceType::fleece], 0);
     EXPECT_EQ(board->wageMultiplier(), 0.);
     EXPECT_EQ(world.city(3)->militaryLevel(), 1);
     EXPECT_TRUE(board->episodeLost());

@@ -416,3 +416,33 @@ TEST_F(ClassicCampaignTest, AWholeAdventureSavesReadsBackAndPlays) {
     EXPECT_EQ(check.runAndDescribe(), "");
     b.waitForWorkers();
 }
+
+// Without a parent city (a world city of type 0) in the first map's world
+// the parent episodes would be filed under no city and the saved campaign
+// could not be read again: the import refuses such a file. With one it
+// imports, saves and reopens.
+TEST_F(ClassicCampaignTest, AWorldWithoutAParentCityIsRefused) {
+    for(const bool parent : {true, false}) {
+        SCOPED_TRACE(parent ? "with a parent city" : "without a parent city");
+        ePakAdventureWriter w(false, false);
+        w.setParentCount(1);
+        w.setEvents(0, {variedPakEvent(1), variedPakEvent(2)});
+        w.setGoals(0, {{1, {500, 0, 0, 0}}});
+        ePakMapSpec first = variedPakMap(24);
+        setPakWorld(first, pakHomeAndColonyWorld(parent ? 0 : 2));
+        w.addMap(writePakMapBlock(first));
+        const std::string name = parent ? "Parent" : "Orphan";
+        eCampaign k;
+        ASSERT_EQ(import(k, write(w.bytes(), name + ".pak")), parent) << printed;
+        EXPECT_EQ(printed.find("The world has no parent city\n") != std::string::npos, !parent);
+        if(!parent) continue;
+        ASSERT_TRUE(k.writePack());
+        eCampaign r;
+        testing::internal::CaptureStdout();
+        const bool read = r.readPack(name);
+        const std::string out = testing::internal::GetCapturedStdout();
+        ASSERT_TRUE(read) << out;
+        ASSERT_EQ(r.parentEpisodes.size(), 1u);
+        EXPECT_FALSE(r.parentEpisodes[0]->events.at(0).empty());
+    }
+}

@@ -324,6 +324,9 @@ TEST_F(PakEpisodeTest, GoalsByKind) {
         {{1, {900, 0, 0, 0}}, 1, 0, 0, 900, ""},
         {{2, {12, 0, 4, 0}}, 2, int(eGodType::hera), 0, 100, ""},
         {{2, {20, 0, 4, 0}}, 2, -1, 0, 4, "Invalid god id 20\n"},
+        // The god id is the low byte.
+        {{2, {0x010C, 0, 4, 0}}, 2, int(eGodType::hera), 0, 100, ""},
+        {{2, {0x0105, 0, 4, 0}}, 2, int(eGodType::ares), 0, 100, ""},
         {{3, {12, 7, 0, 0}}, 3, 0, 0, 7, ""},
         {{3, {57, 7, 0, 0}}, 3, 6, 0, 7, ""},
         {{3, {5, 7, 0, 0}}, 3, 2, 0, 7, "Invalid banner type id 5\n"},

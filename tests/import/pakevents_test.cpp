@@ -194,7 +194,8 @@ TEST_F(PakEventsTest, RecordsToKindsAndValues) {
     for(const auto& [subtype, kind] :
         std::vector<std::pair<int, int>>{{0, 2}, {3, 4}, {4, 3}, {5, 1}, {6, 5}, {9, 2}}) {
         auto s = record(1, uint16_t(subtype));
-        s.selector = 8;  // Athena
+        // Athena: the god id is the selector's low byte.
+        s.selector = subtype == 3 ? 0x0108 : 8;
         s.amount = fixed3;
         s.items = {1, 0, 0};
         s.warning = 5;
@@ -281,6 +282,12 @@ TEST_F(PakEventsTest, RecordsToKindsAndValues) {
                              EXPECT_EQ(d.duration(), 60);
                              EXPECT_EQ(d.minCityId(), 1);
                          }});
+        // The god id is the selector's low byte.
+        s.selector = 0x0105;
+        cases.push_back({s, eGodDisasterEvent::sType, [](eGameEvent& e) {
+                             EXPECT_EQ(dynamic_cast<eGodDisasterEvent&>(e).god(),
+                                       int(eGodType::ares));
+                         }});
         s.subtype = 5;
         cases.push_back({s, -1, nullptr});
     }
@@ -365,8 +372,12 @@ TEST_F(PakEventsTest, MessagesOfRefusedRecords) {
     target.targets = {0, 11, 0};
     auto wageCut = record(9);
     wageCut.amount = {0xFFFF, 50, 500};
+    // An army larger than an invasion brings is cut to the largest.
+    auto horde = record(2);
+    horde.amount = {0xFFFF, 800, 65535};
     const eCase cases[] = {
         {wageCut, "Wage change -500..-50 outside -100..1000000\n", true},
+        {horde, "Invasion army 800..65535 outside 0..1000\n", true},
         {wild, "Invalid monster aggressivness id 9\n", true},
         {target, "Invalid monster target id 11\n", true},
         {troops, "Invalid effect on city id 3\n", false},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,17 +23,9 @@
 #include "support/pakfixtures.h"
 
 namespace {
-// A world of a parent city and one colony.
+// A world of a parent city, one colony and another city.
 ePakWorldWriter smallWorld() {
-    ePakWorldWriter w(false);
-    ePakCitySpec parent;
-    parent.type = 0;
-    parent.name = "Home";
-    w.addCity(parent);
-    ePakCitySpec colony;
-    colony.type = 1;
-    colony.name = "Colony";
-    w.addCity(colony);
+    ePakWorldWriter w = pakHomeAndColonyWorld();
     ePakCitySpec other;
     other.name = "Other";
     w.addCity(other);
@@ -269,6 +262,43 @@ TEST_F(ePakMapTest, DamagedBlocksLeaveTheBoardAlone) {
     EXPECT_FALSE(read(*board, cityId));
     EXPECT_EQ(printed, "No map block 0\n");
     EXPECT_EQ(reader->nextMap, 1);
+}
+
+// A tile keeps twice the height in one signed byte: a height above 63
+// refuses the map naming the cell, unless the cell lies off the diamond.
+TEST_F(ePakMapTest, HeightsBeyondATilesAltitudeRefuseTheMap) {
+    struct eCase {
+        int x, y, height;
+        const char* printed; // empty: read
+    };
+    const eCase cases[] = {
+        {10, 12, 63, ""},
+        {10, 12, 64, "Map 0 height 64 at cell (10, 12) above 63\n"},
+        {39, 20, 255, "Map 0 height 255 at cell (39, 20) above 63\n"},
+        {0, 0, 255, ""}, // the corner of the square is not laid
+    };
+    for(const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y) + " " +
+                     std::to_string(c.height));
+        board = newBoard();
+        board->resize(4, 6);
+        campaign.worldBoard.cities().clear();
+        ePakMapSpec s = plainMap(40);
+        s.heights[s.index(c.x, c.y)] = static_cast<uint8_t>(c.height);
+        const bool ok = readOne(s);
+        EXPECT_EQ(ok, std::string(c.printed).empty());
+        if(!ok) {
+            // After the prices of the first map.
+            EXPECT_NE(printed.find(c.printed), std::string::npos) << printed;
+            EXPECT_EQ(board->width(), 4);
+            EXPECT_EQ(board->height(), 6);
+            EXPECT_EQ(cityId, -1);
+            continue;
+        }
+        int highest = 0;
+        board->forEachTileInView([&](eTile* t) { highest = std::max(highest, t->altitude()); });
+        EXPECT_EQ(highest, c.height <= 63 && c.x > 0 ? 2 * c.height : 0);
+    }
 }
 
 TEST_F(ePakMapTest, RampsRiseToTheLevelAbove) {

@@ -649,6 +649,19 @@ ePakBytes ePakAdventureWriter::bytes() const {
     return out;
 }
 
+ePakWorldWriter pakHomeAndColonyWorld(int homeType) {
+    ePakWorldWriter w(false);
+    ePakCitySpec home;
+    home.type = homeType;
+    home.name = "Home";
+    w.addCity(home);
+    ePakCitySpec colony;
+    colony.type = 1;
+    colony.name = "Colony";
+    w.addCity(colony);
+    return w;
+}
+
 ePakWorldWriter pakAdventureWorld() {
     ePakWorldWriter world(false);
     world.addCity(pakHomeCity());

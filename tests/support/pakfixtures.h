@@ -272,6 +272,9 @@ private:
 
 // A world of a parent city, four colonies and a rival, for adventures.
 ePakWorldWriter pakAdventureWorld();
+// A world of "Home" (a parent city, or of the given type byte) and one
+// colony, "Colony".
+ePakWorldWriter pakHomeAndColonyWorld(int homeType = 0);
 // Records of every kind the import makes, varied by index, each valid for
 // an adventure whose opponent god 0 and independent monster are set; some
 // follow up the next record.

@@ -66,6 +66,11 @@ void ePyramid::placeLarge(const std::shared_ptr<ePyramidElement>& main, int dx, 
 
 void ePyramid::buildElements(const std::vector<bool>& levelMaterials) {
     mLevelMaterials = levelMaterials;
+    // A flipped pyramid is its layout mirrored across the corner's
+    // diagonal: x and y swap, walls and statues face the mirrored way.
+    const bool flip = rotated();
+    const auto at = [flip](int x, int y) { return flip ? std::pair{y, x} : std::pair{x, y}; };
+    const auto facing = [flip](int orientation) { return flip ? 3 - orientation : orientation; };
     const eGodType god = pyramidGodType(type());
     mSelf = ref<ePyramid>();
     const int t = static_cast<int>(type());
@@ -78,37 +83,43 @@ void ePyramid::buildElements(const std::vector<bool>& levelMaterials) {
     const ePyramidShape& shape = pyramidShape(type());
     for(const auto& ring : shape.rings) {
         forEachRingWall(ring, [&](int x, int y, int direction, int wallShape) {
-            place(makeSelfRef<ePyramidWall>(this, board, direction, ring.level, wallShape, city),
-                  x, y);
+            const int d = flip ? (14 - direction) % 8 : direction;
+            const auto [px, py] = at(x, y);
+            place(makeSelfRef<ePyramidWall>(this, board, d, ring.level, wallShape, city), px, py);
         });
     }
     for(const auto& e : shape.elements) {
         const eGodType g = e.god < 0 ? god : static_cast<eGodType>(e.god);
+        // A large element's square lies towards smaller x and y from its
+        // main tile, which the mirror keeps.
+        const auto [x, y] = at(e.x, e.y);
         switch(e.kind) {
         case ePyramidPiece::top:
-            place(makeSelfRef<ePyramidTop>(this, board, e.level, city), e.x, e.y);
+            place(makeSelfRef<ePyramidTop>(this, board, e.level, city), x, y);
             break;
         case ePyramidPiece::tile:
-            place(makeSelfRef<ePyramidTile>(this, board, e.level, e.value, city), e.x, e.y);
+            place(makeSelfRef<ePyramidTile>(this, board, e.level, e.value, city), x, y);
             break;
         case ePyramidPiece::statue:
-            place(makeSelfRef<ePyramidStatue>(this, board, e.level, g, e.value, city), e.x, e.y);
+            place(makeSelfRef<ePyramidStatue>(this, board, e.level, g, facing(e.value), city), x,
+                  y);
             break;
         case ePyramidPiece::monument:
-            placeLarge(makeSelfRef<ePyramidMonument>(this, board, e.level, g, e.value, city),
-                       e.x, e.y);
+            placeLarge(makeSelfRef<ePyramidMonument>(this, board, e.level, g, facing(e.value),
+                                                     city),
+                       x, y);
             break;
         case ePyramidPiece::altar:
-            placeLarge(makeSelfRef<ePyramidAltar>(this, board, e.level, city), e.x, e.y);
+            placeLarge(makeSelfRef<ePyramidAltar>(this, board, e.level, city), x, y);
             break;
         case ePyramidPiece::temple:
-            placeLarge(makeSelfRef<ePyramidTemple>(this, board, e.level, city), e.x, e.y);
+            placeLarge(makeSelfRef<ePyramidTemple>(this, board, e.level, city), x, y);
             break;
         case ePyramidPiece::observatory:
-            placeLarge(makeSelfRef<ePyramidObservatory>(this, board, e.level, city), e.x, e.y);
+            placeLarge(makeSelfRef<ePyramidObservatory>(this, board, e.level, city), x, y);
             break;
         case ePyramidPiece::museum:
-            placeLarge(makeSelfRef<ePyramidMuseum>(this, board, e.level, city), e.x, e.y);
+            placeLarge(makeSelfRef<ePyramidMuseum>(this, board, e.level, city), x, y);
             break;
         }
     }
@@ -174,6 +185,11 @@ void ePyramid::erase() {
 bool ePyramid::blackLevel(int level) const {
     if(level < 0 || level >= static_cast<int>(mLevelMaterials.size())) return false;
     return mLevelMaterials[level];
+}
+
+std::pair<int, int> pyramidFootprint(eBuildingType type, bool flipped) {
+    const auto [w, h] = pyramidSize(static_cast<int>(type) - 127);
+    return flipped ? std::pair{h, w} : std::pair{w, h};
 }
 
 std::pair<int, int> pyramidSize(int index) {

@@ -17,7 +17,9 @@ public:
     ePyramid(eGameBoard* board, eBuildingType type, int width, int height, eCityId cityId);
 
     // Keeps the level materials (false white marble, true black marble),
-    // takes hold of itself and lays out the elements.
+    // takes hold of itself and lays out the elements; a rotated (flipped)
+    // pyramid lays its layout out with x and y swapped, walls and statues
+    // facing the mirrored way.
     void buildElements(const std::vector<bool>& levelMaterials);
 
     // The monument erase, then the pyramid lets go of itself.
@@ -52,6 +54,8 @@ private:
 // Footprint (width, height) of pyramid type 127 + index for index 0-53;
 // (0, 0) for any other index.
 std::pair<int, int> pyramidSize(int index);
+// The footprint of a pyramid type, width and height swapped when flipped.
+std::pair<int, int> pyramidFootprint(eBuildingType type, bool flipped);
 // The board message raised when a pyramid of the type is complete (9-23);
 // 0 outside 127-180.
 int pyramidMessageCode(eBuildingType type);

@@ -423,7 +423,7 @@ bool monumentSite(eBuildingMode buildMode, bool rotated, int hx, int hy, int& x0
         w = layout->rows();
         h = layout->cellsPerRow();
     } else {
-        const auto size = pyramidSize(static_cast<int>(type) - 127);
+        const auto size = pyramidFootprint(type, rotated);
         w = size.first;
         h = size.second;
     }

@@ -168,9 +168,12 @@ public:
     void viewCentre(double& fx, double& fy) const;
     // Scrolls so that the board fraction lies at the centre.
     void setViewFraction(double fx, double fy);
-    // Scrolls so that the tile lies at the centre; null does nothing.
+    // Scrolls so that the middle of the tile's view cell lies at the
+    // centre (to the pixel), so that centreTileOfView gives the tile back
+    // wherever the clamp leaves the view alone; null does nothing.
     void viewTile(eTile* tile);
-    // The tile at the centre of the board area, or null.
+    // The tile at the centre of the board area (the view cell that holds
+    // it, tileW wide and half tileH high), or null.
     eTile* centreTileOfView() const;
     // Whether the tile lies in the board area (border included); the
     // board's tile-visible callback.

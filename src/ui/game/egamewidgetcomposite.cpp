@@ -33,6 +33,7 @@
 #include "campaign/eworldcity.h"
 #include "text/egametexts.h"
 #include "ui/game/ebuildingcreators.h"
+#include "ui/game/ebuildpreview.h"
 #include "ui/game/ebuildrelease.h"
 #include "ui/game/ebuildtools.h"
 #include "ui/game/eeraseselection.h"
@@ -532,11 +533,15 @@ eReleaseEnd releaseHerosHall(eBuildRelease& r) {
 
 eReleaseEnd releasePyramid(eBuildRelease& r) {
     const eBuildingType type = buildingTypeOfMode(r.mode);
-    const auto [w, h] = pyramidSize(static_cast<int>(type) - 127);
-    const int x0 = r.view.hoverX() - w / 2;
-    const int y0 = r.view.hoverY() - h / 2;
-    if(!r.board.placePyramid(x0, x0 + w, y0, y0 + h, type, 0, r.view.viewedCity(), r.player,
-                             r.view.editorMode())) {
+    const bool flipped = r.view.previewFlipped();
+    // The site the preview marks.
+    int x0 = 0;
+    int y0 = 0;
+    int w = 0;
+    int h = 0;
+    if(!monumentSite(r.mode, flipped, r.view.hoverX(), r.view.hoverY(), x0, y0, w, h) ||
+       !r.board.placePyramid(x0, x0 + w, y0, y0 + h, type, flipped, r.view.viewedCity(),
+                             r.player, r.view.editorMode())) {
         return eReleaseEnd::returnTrue;
     }
     clearReleaseMode(r);

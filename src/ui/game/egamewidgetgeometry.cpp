@@ -48,6 +48,13 @@ int geometryTruncate(double v) {
     return static_cast<int>(v);
 }
 
+// The same, rounded to the nearest int (halves away from zero).
+int geometryRound(double v) { return geometryTruncate(std::round(v)); }
+
+// The same, rounded down: the view cell holding a real view position,
+// also left of or above the first cell.
+int geometryFloor(double v) { return geometryTruncate(std::floor(v)); }
+
 // The tile size of a zoom (texture size) index: the terrain container's
 // when the registry has it, else 30 x 15 times (zoom + 1).
 void geometryTileSize(int zoom, int& w, int& h) {
@@ -135,10 +142,12 @@ void eGameWidget::viewCentre(double& fx, double& fy) const {
 }
 
 void eGameWidget::setViewFraction(double fx, double fy) {
+    // The inverse of viewCentre, rounded to the nearest pixel: the point
+    // asked for comes to lie within half a pixel of the centre.
     const double halfRows = (mTileH * rotatedHeight()) / 2;
-    const int newDy = geometryTruncate((height() / 2) - halfRows * fy);
+    const int newDy = geometryRound(height() * 0.5 - halfRows * fy);
     const int newDx =
-        geometryTruncate((areaWidth() / 2) - static_cast<double>(mTileW) * rotatedWidth() * fx);
+        geometryRound(areaWidth() * 0.5 - static_cast<double>(mTileW) * rotatedWidth() * fx);
     setDx(newDx);
     setDy(newDy);
 }
@@ -156,9 +165,13 @@ void eGameWidget::viewTile(eTile* tile) {
     int c = 0;
     int r = 0;
     viewCellOf(tile, c, r);
-    setViewFraction(
-        geometryFraction(static_cast<double>(mTileW) * c, static_cast<double>(mTileW) * rotatedWidth()),
-        geometryFraction((mTileH * r) / 2, (mTileH * rotatedHeight()) / 2));
+    // The middle of the view cell, tileW wide and half tileH high, in real
+    // numbers: a cell's edge would leave its neighbour at the centre after
+    // the pixel rounding, and an odd tile height loses half a pixel in an
+    // integer halving.
+    const double width = static_cast<double>(mTileW) * rotatedWidth();
+    setViewFraction(geometryFraction(mTileW * (c + 0.5), width),
+                    geometryFraction(mTileH * (r + 0.5) * 0.5, (mTileH * rotatedHeight()) / 2));
 }
 
 eTile* eGameWidget::centreTileOfView() const {
@@ -167,8 +180,8 @@ eTile* eGameWidget::centreTileOfView() const {
     double fx = 0;
     double fy = 0;
     viewCentre(fx, fy);
-    const int c = geometryTruncate(static_cast<double>(mTileW) * rotatedWidth() * fx / mTileW);
-    const int r = geometryTruncate(((mTileH * rotatedHeight()) / 2) * fy * 2 / mTileH);
+    const int c = geometryFloor(static_cast<double>(mTileW) * rotatedWidth() * fx / mTileW);
+    const int r = geometryFloor(((mTileH * rotatedHeight()) / 2) * fy * 2 / mTileH);
     return board->tileAtView(c, r);
 }
 

@@ -29,6 +29,9 @@
 #include "../widgetsearch.h"
 #include "ui/editor/eterraineditmenu.h"
 #include "ui/game/ebuildpaths.h"
+#include "buildings/pyramids/epyramid.h"
+#include "buildings/sanctuaries/esanctbuilding.h"
+#include "ui/game/ebuildpreview.h"
 #include "buildings/sanctuaries/esanctuary.h"
 #include "ui/game/ebuildtools.h"
 #include "ui/game/eeraseselection.h"
@@ -929,6 +932,50 @@ TEST_F(eBuildToolsTest, LimitedBuildings) {
     EXPECT_TRUE(release(118));
     EXPECT_TRUE(mView->tips().empty());
 }
+// A pyramid is built where its preview marks the site, flipped as the
+// preview is: the tall monument (9 x 11) lies wide (11 x 9) when flipped.
+TEST_F(eBuildToolsTest, APyramidIsBuiltAsItsPreviewLiesFlippedOrNot) {
+    const auto mode = static_cast<eBuildingMode>(188);
+    ASSERT_EQ(buildingTypeOfMode(mode), static_cast<eBuildingType>(176));
+    struct eCase {
+        bool flipped;
+        int hoverX, hoverY;
+    };
+    for(const eCase c : {eCase{false, 40, 25}, eCase{true, 60, 25}}) {
+        SCOPED_TRACE(c.flipped);
+        mView->setPreviewFlipped(c.flipped);
+        click(c.hoverX, c.hoverY);
+        int x0 = 0;
+        int y0 = 0;
+        int w = 0;
+        int h = 0;
+        ASSERT_TRUE(monumentSite(mode, c.flipped, c.hoverX, c.hoverY, x0, y0, w, h));
+        EXPECT_EQ(w, c.flipped ? 11 : 9);
+        EXPECT_EQ(h, c.flipped ? 9 : 11);
+        release(mode);
+        const auto monumentAt = [this](int x, int y) -> const eMonument* {
+            const eTile* const t = at(x, y);
+            const auto* const e = t ? dynamic_cast<const eSanctBuilding*>(t->building().get())
+                                    : nullptr;
+            return e ? e->monument() : nullptr;
+        };
+        const auto* const pyramid = dynamic_cast<const ePyramid*>(monumentAt(x0, y0));
+        ASSERT_TRUE(pyramid);
+        EXPECT_EQ(pyramid->rotated(), c.flipped);
+        EXPECT_EQ(pyramid->tileRect().x, x0);
+        EXPECT_EQ(pyramid->tileRect().y, y0);
+        EXPECT_EQ(pyramid->tileRect().w, w);
+        EXPECT_EQ(pyramid->tileRect().h, h);
+        // Every tile of the marked site holds an element of it.
+        for(int x = x0; x < x0 + w; x++) {
+            for(int y = y0; y < y0 + h; y++) {
+                EXPECT_EQ(monumentAt(x, y), pyramid) << x << "," << y;
+            }
+        }
+    }
+    mView->setPreviewFlipped(false);
+}
+
 TEST_F(eBuildToolsTest, PalaceRefusedDuringAnInvasion) {
     mBoard->boardCity(0)->invasionHandlers().push_back(nullptr);
     click(30, 30);

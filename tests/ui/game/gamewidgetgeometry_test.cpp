@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <string>
 
 #include "app/egameviewsettings.h"
 #include "board/eboardgeometry.h"
@@ -205,6 +206,52 @@ TEST_F(GameViewGeometry, TurningKeepsTheCentreTile) {
         EXPECT_EQ(mView->centreTileOfView(), centre) << r;
         EXPECT_EQ(mView->gameMenu()->rotateButton()->orientation(), r);
         EXPECT_EQ(mView->gameMenu()->miniMap()->currentCityId(), r);
+    }
+}
+
+// Jumping to a tile puts that tile at the centre, and a turn keeps it
+// there, at every zoom (odd tile heights at zooms 0 and 2) and direction,
+// on boards of even and odd sizes: tiles far enough from the edges that
+// the clamp leaves the view alone.
+TEST_F(GameViewGeometry, TheTileJumpedToStaysAtTheCentreAtEveryZoomAndDirection) {
+    // Large enough that at the smallest zoom a tile 30 columns and 60 rows
+    // in from the edges can be brought to the centre.
+    for(const auto& [w, h] : std::vector<std::pair<int, int>>{{200, 400}, {201, 403}}) {
+        makeBoard(w, h);
+        makeView();
+        std::vector<eTile*> tiles;
+        for(int c = 30; c <= w - 30; c += 10) {
+            for(int r = 60; r <= h - 60; r += 19) tiles.push_back(mBoard->tileAtCell(c, r));
+        }
+        ASSERT_GE(tiles.size(), 200u);
+        for(int zoom = 0; zoom < 4; zoom++) {
+            mView->setZoom(zoom);
+            ASSERT_EQ(mView->zoom(), zoom);
+            for(int r = 0; r < 4; r++) {
+                // The misses, and the first tile missed.
+                int jumps = 0;
+                int turns = 0;
+                std::string first;
+                for(eTile* const tile : tiles) {
+                    mView->setRotation(r);
+                    mView->viewTile(tile);
+                    const bool jumped = mView->centreTileOfView() == tile;
+                    mView->setRotation((r + 1) % 4);
+                    const bool turned = mView->centreTileOfView() == tile;
+                    jumps += jumped ? 0 : 1;
+                    turns += turned ? 0 : 1;
+                    if((!jumped || !turned) && first.empty()) {
+                        first = std::to_string(tile->column()) + "," + std::to_string(tile->row());
+                    }
+                }
+                SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + " zoom " +
+                             std::to_string(zoom) + " r" + std::to_string(r) + " first " + first);
+                EXPECT_EQ(jumps, 0);
+                EXPECT_EQ(turns, 0) << "turned";
+            }
+        }
+        mWindow.setCurrentWidget(nullptr);
+        mWindow.runDeferredCalls();
     }
 }
 
