@@ -1,7 +1,6 @@
 #include "ui/editor/eeventwidgetbase.h"
 
 #include <algorithm>
-#include <array>
 #include <functional>
 #include <string>
 #include <vector>
