@@ -1,5 +1,7 @@
 #include "events/eeventtrigger.h"
 
+#include <algorithm>
+
 #include "board/ereadstream.h"
 #include "events/egameevent.h"
 
@@ -8,6 +10,11 @@ eEventTrigger::eEventTrigger(eCityId cityId, const std::string& name, eGameBoard
 
 void eEventTrigger::addEvent(const std::shared_ptr<eGameEvent>& event) {
     if(event) mEvents.push_back(event);
+}
+
+void eEventTrigger::removeEvent(const std::shared_ptr<eGameEvent>& event) {
+    const auto it = std::find(mEvents.begin(), mEvents.end(), event);
+    if(it != mEvents.end()) mEvents.erase(it);
 }
 
 void eEventTrigger::fire(eGameEvent* owner, const eDate& date, const std::string& name) {

@@ -24,6 +24,9 @@ public:
     const std::string& name() const { return mName; }
     const std::vector<std::shared_ptr<eGameEvent>>& events() const { return mEvents; }
     void addEvent(const std::shared_ptr<eGameEvent>& event);
+    // Takes the first template that is this very event out of the list;
+    // nothing when it is not there.
+    void removeEvent(const std::shared_ptr<eGameEvent>& event);
 
     // For each template: a copy named `name` with one repeat, dated from
     // `date` plus its delay, added to the owner's sub-events. The copies

@@ -113,9 +113,7 @@ const char* const kKeysOfScreens[] = {
     "resume_game", "return", "close", "settings", "editor", "city_editor", "conditions",
     "restore", "clear", "both_directions", "one_direction", "map", "add_city", "name", "leader",
     "tribute", "rec_tribute", "water_trade", "no_fog_of_war", "fog_of_war", "cities_on_board",
-    "resize", "width", "height", "period:", "repeat:", "triggers", "iterative", "random",
-    "hardcoded", "automatic", "supply_change_short_name", "demand_change_short_name",
-    "price_change_short_name",
+    "resize", "width", "height", "iterative", "random", "hardcoded", "automatic",
 };
 
 // The functions that take a translation key: every string literal among

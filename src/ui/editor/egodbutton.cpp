@@ -11,3 +11,8 @@ void eGodButton::setGod(eGodType god) {
     mGod = god;
     setText(godName(god));
 }
+
+void eGodButton::setSavedGod(int god) {
+    setGod(static_cast<eGodType>(god));
+    if(god < 0 || god > 13) setText("");
+}

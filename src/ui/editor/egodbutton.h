@@ -17,6 +17,9 @@ public:
     // Shows the god's name (Tesk's for a value outside 0-12, as
     // godTextIndex gives) and keeps the value as it is.
     void setGod(eGodType god);
+    // Shows a god number as saved: the god for 0-13, an empty label for any
+    // other value, which the button keeps until a god is picked.
+    void setSavedGod(int god);
 
     eGodType god() const { return mGod; }
 

@@ -11,6 +11,8 @@
 #include "text/egametexts.h"
 #include "ui/echoosebutton.h"
 #include "ui/eframedbutton.h"
+#include "ui/elabel.h"
+#include "ui/elabeledwidget.h"
 #include "../uitestutil.h"
 #include "../widgetsearch.h"
 #include "../widgettestutil.h"
@@ -37,6 +39,19 @@ inline std::vector<std::string> chooserTexts(const eChooseButton* chooser) {
         if(auto* const b = dynamic_cast<eFramedButton*>(c)) texts.push_back(b->text());
     }
     return texts;
+}
+
+// The controls of type T of the n-th captioned row (an eLabeledWidget)
+// under root whose caption reads caption, in order; empty when there is no
+// such row.
+template <typename T>
+std::vector<T*> captionedRowControls(eWidget* root, const std::string& caption, size_t n = 0) {
+    for(eLabeledWidget* const row : findWidgets<eLabeledWidget>(root)) {
+        const auto* const label = dynamic_cast<const eLabel*>(row->children().at(0));
+        if(!label || label->text() != caption) continue;
+        if(n-- == 0) return findWidgets<T>(row->children().at(1));
+    }
+    return {};
 }
 
 // Editor widgets on a 1280 x 720 screen of a main window without a display:
