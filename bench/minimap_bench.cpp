@@ -23,9 +23,9 @@
 
 namespace {
 
-class eBenchWalker final : public eCharacter {
+class eMiniMapBenchWalker final : public eCharacter {
 public:
-    explicit eBenchWalker(eGameBoard* board) : eCharacter(board, 17) {}
+    explicit eMiniMapBenchWalker(eGameBoard* board) : eCharacter(board, 17) {}
 };
 
 // A 200 x 400 board of one city (the last ten columns outside it, fog at
@@ -35,7 +35,7 @@ public:
 struct eMiniMapBenchBoard {
     eWorldBoard world;
     std::shared_ptr<eGameBoard> board;
-    std::vector<std::shared_ptr<eBenchWalker>> walkers;
+    std::vector<std::shared_ptr<eMiniMapBenchWalker>> walkers;
 
     eMiniMapBenchBoard() {
         world.addCity(std::make_shared<eWorldCity>(0));
@@ -81,7 +81,7 @@ struct eMiniMapBenchBoard {
         }
         for(int i = 0; i < 2000; i++) {
             eTile* const t = board->tileAtCell((i * 37) % 200, (i * 53) % 400);
-            auto w = makeSelfRef<eBenchWalker>(board.get());
+            auto w = makeSelfRef<eMiniMapBenchWalker>(board.get());
             w->changeTile(t);
             walkers.push_back(w);
         }

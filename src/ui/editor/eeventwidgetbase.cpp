@@ -11,6 +11,7 @@
 #include "events/egameevent.h"
 #include "events/egodevents.h"
 #include "events/egodquestevents.h"
+#include "events/eeventactions.h"
 #include "events/einvasionevent.h"
 #include "events/emonsterinvasioneventbase.h"
 #include "events/enaturaldisasterevents.h"
@@ -61,6 +62,11 @@ int lowestCount(const eGameEvent& event) {
     }
     if(dynamic_cast<const eWageChangeEvent*>(e)) return -100;
     return -99999;
+}
+
+int highestCount(const eGameEvent& event) {
+    if(dynamic_cast<const eInvasionEvent*>(&event)) return sMaxInvasionArmy;
+    return 99999;
 }
 
 eTypeRowValues troopsRequestValues() {
@@ -207,10 +213,11 @@ void eEventWidgetBase::addValueRows(eWidget* column, const eEventPtr& event) {
     }
     if(auto* const v = dynamic_cast<eCountEventValue*>(e)) {
         const int lowest = lowestCount(*e);
-        auto* const from = valueButton(this, lowest, 99999, v->minCount(), [event, v](int n) {
+        const int highest = highestCount(*e);
+        auto* const from = valueButton(this, lowest, highest, v->minCount(), [event, v](int n) {
             v->setCountRange(n, v->maxCount());
         });
-        auto* const to = valueButton(this, lowest, 99999, v->maxCount(), [event, v](int n) {
+        auto* const to = valueButton(this, lowest, highest, v->maxCount(), [event, v](int n) {
             v->setCountRange(v->minCount(), n);
         });
         add(labeled(this, gameText(44, 361), group(this, {from, to}, true)));

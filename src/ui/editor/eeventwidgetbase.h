@@ -30,6 +30,9 @@ private:
 // gift or disaster size; wages fall by at most 100 percent). Changes of
 // levels, supply, demand and prices may go down to -99999.
 int lowestCount(const eGameEvent& event);
+// The highest count the row offers: an invasion brings at most the army its
+// saved form takes; the other kinds go up to 99999.
+int highestCount(const eGameEvent& event);
 
 // The values a type row offers with the texts naming them, and the
 // position of a stored value among them: -1 (an empty label) for a value

@@ -2,6 +2,7 @@
 // read back: the saved form holds, a damaged pack is refused whole.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -151,15 +152,16 @@ TEST_F(EditorEpisodeSaveTest, EveryKindAsTheEditorMakesItSavesReadsBackAndSavesT
     EXPECT_EQ(saved(read), bytes);
 }
 
-TEST_F(EditorEpisodeSaveTest, TheLowestCountOfEachRowReadsBackAndOneBelowDoesNot) {
+TEST_F(EditorEpisodeSaveTest, TheEndsOfEachCountRowReadBackAndOnePastThemDoNot) {
     for(const auto& k : eEventSelectionWidget::kinds()) {
         const auto e = createGameEvent(0, k.type, 0, mCampaign.parentBoard.get());
         auto* const count = dynamic_cast<eCountEventValue*>(e.get());
         if(!count) continue;
         SCOPED_TRACE(k.type);
         const int lowest = lowestCount(*e);
+        const int highest = highestCount(*e);
         const auto readsBack = [&](int n) {
-            count->setCountRange(n, 99999);
+            count->setCountRange(std::min(n, lowest), std::max(n, highest));
             count->setCount(n);
             const std::string bytes = worldBytes([&](eWriteStream& dst) { e->write(dst); });
             const auto r = createGameEvent(0, k.type, 0, mCampaign.parentBoard.get());
@@ -170,8 +172,12 @@ TEST_F(EditorEpisodeSaveTest, TheLowestCountOfEachRowReadsBackAndOneBelowDoesNot
             return !src.failed();
         };
         EXPECT_TRUE(readsBack(lowest));
+        EXPECT_TRUE(readsBack(highest));
         if(lowest > -99999) {
             EXPECT_FALSE(readsBack(lowest - 1));
+        }
+        if(highest < 99999) {
+            EXPECT_FALSE(readsBack(highest + 1));
         }
     }
 }
