@@ -135,8 +135,24 @@ void eWorldWidget::addCity() {
 }
 
 void eWorldWidget::openCitySettings() {
-    if(!mCity) return;
-    showCitySettings(window(), mCity, nullptr, mWorldBoard);
+    eMainWindow* const w = window();
+    if(!mCity || !w) return;
+    auto* const settings = new eCitySettingsWidget(w);
+    settings->initialize(mCity, nullptr, mWorldBoard);
+    // Every edit is written at once; closing shows the edited city in the
+    // menu and on the map again.
+    w->showEventDialog(settings, true, [this, settings]() {
+        settings->deleteLater();
+        if(mMenu) mMenu->setCity(mCity);
+        if(mMapWidget) mMapWidget->updateWidgets();
+    }, this);
+    eWidget* const background = settings->parent();
+    if(!background) {
+        delete settings;
+        return;
+    }
+    settings->move((background->width() - settings->width()) / 2,
+                   (background->height() - settings->height()) / 2);
 }
 
 void eWorldWidget::openDialog(eWidget* dialog) {

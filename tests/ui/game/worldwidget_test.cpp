@@ -44,6 +44,7 @@ protected:
         languageTexts["map"] = "Next map";
         languageTexts["add_city"] = "Add a city";
         languageTexts["settings"] = "Settings";
+        mTexts.set(253, 0, "ally").set(253, 3, "colony");
         auto& ui = eGameTextures::interfaceTextures[1];
         const auto white = [](int, int) { return 0xffffffffu; };
         ui.teskWorldMap1 = makeTestTexture(mCanvas.renderer(), 800, 500, white);
@@ -180,6 +181,16 @@ TEST_F(WorldScreenWidget, TheSettingsButtonFollowsTheSelectionInTheEditorOnly) {
     ASSERT_NE(settings, nullptr);
     EXPECT_EQ(settings->x(), (1280 - settings->width()) / 2);
     EXPECT_EQ(settings->y(), (720 - settings->height()) / 2);
+
+    // An edit made there shows in the menu once the settings close.
+    eWorldMenu* const menu = screen->worldMenu();
+    EXPECT_EQ(menu->relationshipLabel()->text(), "ally");
+    world.city(1)->setType(eWorldCityType::colony);
+    EXPECT_TRUE(eWidget::dispatchKeyPress(screen, keyAt(5, 5, SDL_SCANCODE_ESCAPE)));
+    EXPECT_EQ(menu->relationshipLabel()->text(), "colony");
+    EXPECT_EQ(menu->city(), world.city(1));
+    window.runDeferredCalls();
+    EXPECT_TRUE(dialogs().empty());
 }
 
 TEST_F(WorldScreenWidget, AnArmysTextClearsTheMenusCityNotTheScreens) {
