@@ -46,16 +46,16 @@ protected:
         mBuildings.clear();
     }
 
-    // City 0 of player 0 on the upper half of a 40 x 80 board: 1,000
+    // City 0 of player 0 on the upper half of a 60 x 160 board: 1,000
     // people, 10 free places while taxes keep settlers away, culture
-    // coverage 85, 45, 25 and 50, a warehouse of 12 wheat, 125 fish and 3
-    // marble, a commemorative of kind 2 and a monument of Hera. City 1 of
+    // coverage 85, 45, 25 and 50, a warehouse of 12 wheat, 125 fish, 5
+    // urchins and 3 marble, a commemorative of kind 2 and a monument of Hera. City 1 of
     // the same player, Atlantean, on the lower half, with a museum in use.
     void buildCity() {
-        eGameBoard& board = makeBoard(40, 80);
+        eGameBoard& board = makeBoard(60, 160);
         board.assignAllTilesToCity(0);
-        for(int c = 0; c < 40; c++) {
-            for(int r = 40; r < 80; r++) board.tileAtCell(c, r)->setCityId(1);
+        for(int c = 0; c < 60; c++) {
+            for(int r = 80; r < 160; r++) board.tileAtCell(c, r)->setCityId(1);
         }
         territory();
         city = board.boardCity(0);
@@ -68,12 +68,13 @@ protected:
         ASSERT_EQ(store->add(eResourceType::wheat, 12), 12);
         store->setSpace(5, eResourceType::fish, 125);
         store->setSpace(6, eResourceType::marble, 3);
+        store->setSpace(7, eResourceType::urchin, 5);
         mBuildings.push_back(store);
         auto kind2 = makeSelfRef<eCommemorative>(2, &board, 0);
-        kind2->setCentreTile(board.tileAtCell(8, 10));
+        kind2->setCentreTile(board.tileAtCell(20, 40));
         mBuildings.push_back(kind2);
         auto hera = makeSelfRef<eGodMonument>(eGodType::hera, 0, &board, 0);
-        hera->setCentreTile(board.tileAtCell(30, 30));
+        hera->setCentreTile(board.tileAtCell(35, 55));
         heraMonument = hera.get();
         mBuildings.push_back(hera);
 
@@ -85,7 +86,7 @@ protected:
         mBuildings.push_back(museum);
 
         showView();
-        mView->viewTile(board.tileAtCell(20, 15));
+        mView->viewTile(board.tileAtCell(30, 30));
         mLoop->runFrame();
         ASSERT_EQ(mView->viewedCity(), 0);
     }
@@ -170,8 +171,14 @@ TEST_F(AdvisorPanels2OnDisplay, TheStorageAdvisorCountsTheWarehouse) {
     EXPECT_TRUE(labelReads(counts[6], "12"));
     EXPECT_EQ(counts[1]->text(), "125");
     EXPECT_EQ(counts[15]->text(), "3");
-    EXPECT_EQ(counts[0]->text(), "0");
+    EXPECT_EQ(counts[0]->text(), "5");
     shot("storage");
+    // 5 and 125 end at the same x, 2g left of their icons.
+    const auto rightOf = [](const eWidget* w) { return positionIn(w, nullptr).x + w->width(); };
+    const auto iconOf = [](const eWidget* count) { return count->parent()->parent()->children().at(1); };
+    EXPECT_GT(counts[1]->width(), counts[0]->width());
+    EXPECT_EQ(rightOf(counts[0]), rightOf(counts[1]));
+    EXPECT_EQ(positionIn(iconOf(counts[0]), nullptr).x - rightOf(counts[0]), 2 * p->spacing());
     // A delivery shows at the next refresh, without the city's own tick.
     auto* const store = dynamic_cast<eStorageBuilding*>(mBuildings[0].get());
     ASSERT_EQ(store->add(eResourceType::wheat, 4), 4);
@@ -230,7 +237,7 @@ TEST_F(AdvisorPanels2OnDisplay, TheCultureAndScienceAdvisorsReadTheirCities) {
     shot("culture_view_mode");
 
     // The Atlantean city: the science tab takes culture's place.
-    mView->viewTile(mBoard->tileAtCell(20, 60));
+    mView->viewTile(mBoard->tileAtCell(30, 120));
     mLoop->runFrame();
     ASSERT_EQ(mView->viewedCity(), 1);
     EXPECT_TRUE(menu()->tabOfPage(7)->isVisible());

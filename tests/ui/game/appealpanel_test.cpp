@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "advisortestutil.h"
+#include "advisorpanels2testutil.h"
 #include "buildings/aesthetics/ecommemorative.h"
 #include "buildings/aesthetics/egodmonument.h"
 #include "characters/gods/egodtype.h"
@@ -18,11 +18,9 @@
 
 namespace {
 
-class AppealPanel : public eAdvisorTest {
+class AppealPanel : public eAdvisorTextsTest {
 protected:
-    AppealPanel() {
-        mView->togglePause();
-        fillGroupIndexTexts(mTexts, {133});
+    AppealPanel() : eAdvisorTextsTest({133}) {
         mTexts.set(133, 3, "one [commemorative_monument]");
         mTexts.set(133, 4, "[amount] of [commemorative_monument]");
     }
@@ -51,15 +49,15 @@ protected:
         for(eMonumentButton* const b : buttons()) out.push_back(b->text());
         return out;
     }
-    // A commemorative of the kind in city 0 centred on (x, y).
-    eBuilding* commemorative(int kind, int x = 5, int y = 5) {
+    // A commemorative of the kind in city 0 centred on cell (x, y).
+    eBuilding* commemorative(int kind, int x = 40, int y = 120) {
         return keep(makeSelfRef<eCommemorative>(kind, mBoard.get(), 0), x, y);
     }
-    eBuilding* godMonument(eGodType god, int x = 5, int y = 5) {
+    eBuilding* godMonument(eGodType god, int x = 40, int y = 120) {
         return keep(makeSelfRef<eGodMonument>(god, 0, mBoard.get(), 0), x, y);
     }
     eBuilding* keep(std::shared_ptr<eBuilding> b, int x, int y) {
-        b->setCentreTile(tileAtXY(mBoard.get(), x, y));
+        b->setCentreTile(mBoard->tileAtCell(x, y));
         mBuildings.push_back(b);
         return b.get();
     }
@@ -129,9 +127,9 @@ TEST_F(AppealPanel, CommemorativesComeFirstByKindThenGodsAscending) {
 }
 
 TEST_F(AppealPanel, ClicksShowTheMonumentsOfAGroupInTurn) {
-    eBuilding* const a = godMonument(eGodType::athena, 4, 6);
-    eBuilding* const b = godMonument(eGodType::athena, 12, 20);
-    eBuilding* const c = godMonument(eGodType::athena, 25, 40);
+    eBuilding* const a = godMonument(eGodType::athena, 30, 150);
+    eBuilding* const b = godMonument(eGodType::athena, 45, 200);
+    eBuilding* const c = godMonument(eGodType::athena, 50, 250);
     refresh();
     ASSERT_EQ(texts(), std::vector<std::string>{"3 of " + god(eGodType::athena)});
     eMonumentButton* const button = buttons()[0];
@@ -142,7 +140,7 @@ TEST_F(AppealPanel, ClicksShowTheMonumentsOfAGroupInTurn) {
     }
     // A second monument of the group rebuilds the buttons: the cycle starts
     // again at the first.
-    godMonument(eGodType::athena, 30, 50);
+    godMonument(eGodType::athena, 35, 300);
     refresh();
     ASSERT_EQ(texts(), std::vector<std::string>{"4 of " + god(eGodType::athena)});
     EXPECT_EQ(buttons()[0]->nextTile(), 0);
@@ -178,7 +176,7 @@ TEST_F(AppealPanel, AMonumentGoneIsAChangeEvenWhenAnotherTakesItsAddress) {
         std::shared_ptr<eCommemorative> m(new(memory) eCommemorative(kind, mBoard.get(), 0),
                                           [](eCommemorative* p) { p->~eCommemorative(); });
         m->setSelfRef(m);
-        m->setCentreTile(tileAtXY(mBoard.get(), 8, 8));
+        m->setCentreTile(mBoard->tileAtCell(40, 180));
         return m;
     };
     auto first = makeAt(4);
@@ -197,7 +195,7 @@ TEST_F(AppealPanel, AMonumentGoneIsAChangeEvenWhenAnotherTakesItsAddress) {
     ASSERT_EQ(buttons().size(), 1u);
     EXPECT_NE(buttons()[0], old);
     clickLeft(buttons()[0]);
-    EXPECT_EQ(mView->centreTileOfView(), tileAtXY(mBoard.get(), 8, 8));
+    EXPECT_EQ(mView->centreTileOfView(), mBoard->tileAtCell(40, 180));
     second.reset();
 }
 
@@ -206,15 +204,15 @@ TEST_F(AppealPanel, EachCityOfThePlayerShowsItsOwnList) {
     mWorld.setCityPlayer(1, 0);
     mBoard->addBoardCity(1);
     mBoard->syncPlayers();
-    for(int c = 0; c < 40; c++) {
-        for(int r = 40; r < 80; r++) mBoard->tileAtCell(c, r)->setCityId(1);
+    for(int c = 0; c < 80; c++) {
+        for(int r = 200; r < 400; r++) mBoard->tileAtCell(c, r)->setCityId(1);
     }
     commemorative(6);
     mBuildings.push_back(makeSelfRef<eCommemorative>(7, mBoard.get(), 1));
-    mBuildings.back()->setCentreTile(tileAtXY(mBoard.get(), 5, 5));
+    mBuildings.back()->setCentreTile(mBoard->tileAtCell(40, 300));
     refresh();
     ASSERT_EQ(texts(), std::vector<std::string>{"one 133:6"});
-    mView->viewTile(mBoard->tileAtCell(20, 60));
+    mView->viewTile(mBoard->tileAtCell(40, 300));
     frame();
     ASSERT_EQ(mView->viewedCity(), 1);
     refresh();

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "advisortestutil.h"
+#include "advisorpanels2testutil.h"
 #include "buildings/culture/emuseum.h"
 #include "text/egametexts.h"
 #include "ui/game/eculturedatawidget.h"
@@ -16,11 +16,9 @@
 
 namespace {
 
-class CulturePanel : public eAdvisorTest {
+class CulturePanel : public eAdvisorTextsTest {
 protected:
-    CulturePanel() {
-        mView->togglePause();
-        fillGroupIndexTexts(mTexts, {18, 58});
+    CulturePanel() : eAdvisorTextsTest({18, 58}) {
         city = mBoard->boardCity(0);
     }
 

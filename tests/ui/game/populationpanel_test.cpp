@@ -4,18 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "advisortestutil.h"
+#include "advisorpanels2testutil.h"
 #include "text/egametexts.h"
 #include "ui/game/epopulationdatawidget.h"
 #include "ui/game/eviewmodebutton.h"
 
 namespace {
 
-class PopulationPanel : public eAdvisorTest {
+class PopulationPanel : public eAdvisorTextsTest {
 protected:
-    PopulationPanel() {
-        mView->togglePause();
-        fillGroupIndexTexts(mTexts, {55});
+    PopulationPanel() : eAdvisorTextsTest({55}) {
         city = mBoard->boardCity(0);
     }
 

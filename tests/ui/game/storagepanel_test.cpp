@@ -90,7 +90,8 @@ TEST_F(StoragePanel, CountsEndTogetherTwoGapsLeftOfTheirIcons) {
     const eLabel* const many = panel()->countLabels()[1];
     ASSERT_EQ(five->text(), "5");
     ASSERT_EQ(many->text(), "125");
-    EXPECT_GT(many->width(), five->width());
+    // Without a renderer texts measure nothing: the display test measures
+    // them; here the places they hang on.
     EXPECT_EQ(countRightIn(five), countRightIn(many));
     EXPECT_EQ(iconXIn(five) - countRightIn(five), 6);
     // The count's middle on the row's middle line.
