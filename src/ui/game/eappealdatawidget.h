@@ -1,10 +1,50 @@
 #pragma once
 
+#include <vector>
+
+#include "board/estdpointer.h"
 #include "ui/game/edatawidget.h"
 
-// An advisor panel of the game menu's category pages; its view-mode
-// buttons, rows and numbers are not yet available: wire in here.
+class eBuilding;
+class eLabel;
+
+// The appeal advisor: the appeal overlay and the viewed city's monuments,
+// one button per kind of commemorative monument (kinds 0-8) and then one
+// per god honoured by a god monument, in ascending god order, each naming
+// the monument and how many there are; a click on one shows its monuments
+// in turn. While the city has none a text says so.
 class eAppealDataWidget : public eDataWidget {
 public:
     using eDataWidget::eDataWidget;
+
+    // The view-mode button (14, 17) -> 23, the frame, the title, the
+    // (empty) column of buttons and the text of no monuments.
+    void initialize() override;
+
+    eViewModeButton* viewModeButton() const { return mViewModeButton; }
+    eLabel* noMonumentsLabel() const { return mNoMonumentsLabel; }
+    eWidget* monumentsWidget() const { return mMonumentsWidget; }
+    // The monuments the buttons were last built from.
+    const std::vector<eStdPointer<eBuilding>>& monuments() const { return mMonuments; }
+
+protected:
+    // Rebuilds the buttons when the viewed city's monuments differ from
+    // those last shown: another length or order, or a shown one gone.
+    void updateData() override;
+
+private:
+    // The button of the commemoratives of the kind in mMonuments; none
+    // without one.
+    void addCommemorativeButton(int kind, int nameIndex);
+    // A button of the name over the monuments.
+    void addMonumentButton(const std::string& name, const std::vector<eBuilding*>& group);
+
+    eViewModeButton* mViewModeButton = nullptr;
+    eLabel* mNoMonumentsLabel = nullptr;
+    eWidget* mMonumentsWidget = nullptr;
+    std::vector<eStdPointer<eBuilding>> mMonuments;
 };
+
+// The index in game text group 133 of the name of a commemorative kind 0-8;
+// -1 for any other kind (no button).
+int commemorativeNameText(int kind);

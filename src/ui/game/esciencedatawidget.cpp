@@ -1,0 +1,71 @@
+#include "ui/game/esciencedatawidget.h"
+
+#include "board/eboardcity.h"
+#include "buildings/services/epatroltarget.h"
+#include "text/egametexts.h"
+#include "ui/elabel.h"
+#include "ui/elabeledwidget.h"
+#include "ui/game/eculturedatawidget.h"
+#include "ui/game/etwocloselabels.h"
+#include "ui/game/eviewmodebutton.h"
+
+namespace {
+// The culture types the first three rows read.
+constexpr int kScienceRowTypes[3] = {2, 0, 1};
+} // namespace
+
+void eScienceDataWidget::initialize() {
+    addViewModeButton(20, 15);
+    addViewModeButton(23, 16);
+    addViewModeButton(22, 17);
+    addViewModeButton(21, 18);
+    addViewModeButton(24, 19);
+    eDataWidget::initialize();
+
+    eMainWindow* const w = window();
+    eWidget* const inner = innerWidget();
+    const int iw = inner->width();
+
+    auto* const column = new eWidget(w);
+    column->setNoPadding();
+    auto* const title = new eLabel(w);
+    title->setTinyFontSize();
+    title->setNoPadding();
+    title->setWrapWidth(static_cast<int>(iw * 0.8));
+    title->setLineAlignment(eAlignment::hcenter);
+    title->setText(gameText(58, 75));
+    title->fitContent();
+    title->setWidth(iw);
+    column->addWidget(title);
+    auto* const line = new eLineWidget(w);
+    line->setNoPadding();
+    line->fitContent();
+    line->setWidth(title->width());
+    column->addWidget(line);
+    for(int k = 0; k < 4; k++) {
+        auto* const row = new eTwoCloseLabels(w);
+        row->initialize(gameText(58, 76 + k));
+        column->addWidget(row);
+        mValueLabels[static_cast<size_t>(k)] = row->valueLabel();
+    }
+    column->stackVertically();
+    column->fitContent();
+    inner->addWidget(column);
+    column->setX(spacing() / 2);
+}
+
+void eScienceDataWidget::refreshNumbers() {
+    const eBoardCity* const city = viewedBoardCity();
+    for(int k = 0; k < 3; k++) {
+        const int index = city ? coverageLevelText(cultureCoverage(*city, kScienceRowTypes[k])) : 14;
+        eLabel* const label = mValueLabels[static_cast<size_t>(k)];
+        label->setText(gameText(58, index));
+        label->fitContent();
+    }
+    // The museum is in use while a visit lasts.
+    const auto* const museum = city ? dynamic_cast<const ePatrolTarget*>(city->museum()) : nullptr;
+    const bool inUse = museum && museum->visitTimeLeft() > 0;
+    eLabel* const label = mValueLabels[3];
+    label->setText(gameText(18, inUse ? 1 : 0));
+    label->fitContent();
+}
