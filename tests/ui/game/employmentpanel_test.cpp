@@ -1,11 +1,16 @@
 // The employment advisor: the employed, the unemployed or the vacant jobs,
 // the wages, and the wage level its buttons set on the viewed city.
 #include <climits>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "advisorpanels1testutil.h"
+#include "app/esavedgame.h"
+#include "campaign/ecampaign.h"
+#include "support/homecampaign.h"
+#include "ui/game/eadmindatawidget.h"
 #include "board/eworkforce.h"
 #include "buildings/eemployingbuilding.h"
 #include "ui/ebutton.h"
@@ -161,6 +166,61 @@ TEST_F(EmploymentPanel, DamagedCountsShowAsTheyAreWithoutOverflow) {
     EXPECT_EQ(p->employedLabel()->text(), std::to_string(INT_MIN));
     const long long out = 100LL - INT_MIN;
     EXPECT_EQ(p->unemployedLabel()->text(), std::to_string(out) + " (" + std::to_string(out) + "%)");
+}
+
+// The wage and tax levels set with the panels' buttons travel with the
+// saved game: a view on the loaded board shows them and steps from them.
+TEST_F(EmploymentPanel, LevelsSetWithTheButtonsSurviveASaveAndALoad) {
+    // A game view on a campaign's home city, current in the window.
+    const auto onBoard = [this](eGameBoard* board) {
+        auto* const view = new eGameWidget(&mWindow);
+        view->setBoard(board);
+        view->resize(1280, 720);
+        view->initialize();
+        mWindow.setCurrentWidget(view);
+        view->togglePause();
+        view->viewTile(board->tileAtCell(20, 40));
+        view->updateViewedCity();
+        return view;
+    };
+    const auto campaign = homeCityCampaign("Levels", 40, 80);
+    eGameWidget* view = onBoard(campaign->parentBoard.get());
+    auto* wages = dynamic_cast<eEmploymentDataWidget*>(view->gameMenu()->pages()[2].panel);
+    auto* taxes = dynamic_cast<eAdminDataWidget*>(view->gameMenu()->pages()[5].panel);
+    refresh(wages);
+    refresh(taxes);
+    clickLeft(wages->upButton());
+    clickLeft(wages->upButton());
+    for(int i = 0; i < 3; i++) clickLeft(taxes->downButton());
+    const eBoardCity* const before = campaign->parentBoard->boardCity(0);
+    ASSERT_EQ(before->wageLevel(), 5);
+    ASSERT_EQ(before->taxLevel(), 0);
+
+    std::stringstream bytes;
+    ASSERT_TRUE(writeSavedGame(bytes, view->viewSettings(), *campaign));
+    eGameViewSettings settings;
+    std::shared_ptr<eCampaign> loaded;
+    ASSERT_TRUE(readSavedGame(bytes, "levels.et", settings, loaded));
+    const eBoardCity* const after = loaded->parentBoard->boardCity(0);
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->wageLevel(), 5);
+    EXPECT_EQ(after->taxLevel(), 0);
+
+    view = onBoard(loaded->parentBoard.get());
+    mWindow.runDeferredCalls();
+    wages = dynamic_cast<eEmploymentDataWidget*>(view->gameMenu()->pages()[2].panel);
+    taxes = dynamic_cast<eAdminDataWidget*>(view->gameMenu()->pages()[5].panel);
+    refresh(wages);
+    refresh(taxes);
+    EXPECT_EQ(wages->wageLevelLabel()->text(), "285:5");
+    EXPECT_EQ(taxes->taxLevelLabel()->text(), "286:0");
+    clickLeft(wages->upButton());
+    clickLeft(taxes->upButton());
+    EXPECT_EQ(after->wageLevel(), 5);
+    EXPECT_EQ(after->taxLevel(), 1);
+    // The views go before their boards.
+    mWindow.setCurrentWidget(nullptr);
+    mWindow.runDeferredCalls();
 }
 
 } // namespace
