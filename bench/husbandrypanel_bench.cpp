@@ -21,7 +21,7 @@ namespace {
 // warehouse, the producers' count and the supply. Aim: under 0.5 ms.
 void BM_HusbandryPanelRefresh(benchmark::State& state) {
     eWorldBoard world;
-    auto board = makeOneCityBoard(world, 40, 40);
+    auto board = makeOneCityBoard(world, 80, 400);
     eBoardCity* const city = board->boardCity(0);
     std::vector<std::shared_ptr<eBuilding>> buildings;
     for(int i = 0; i < 200; i++) {
@@ -40,7 +40,7 @@ void BM_HusbandryPanelRefresh(benchmark::State& state) {
         view.setBoard(board.get());
         view.resize(1280, 720);
         view.initialize();
-        view.viewTile(board->tileAtCell(20, 20));
+        view.viewTile(board->tileAtCell(40, 200));
         view.updateViewedCity();
         auto* const panel = dynamic_cast<eHusbandryDataWidget*>(view.gameMenu()->pages()[1].panel);
         ePainter painter(nullptr);

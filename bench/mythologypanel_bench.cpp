@@ -34,7 +34,7 @@ std::vector<eWidget*> mythologyBenchEntries(const eMythologyDataWidget& panel) {
 // with what it shows; no entry may be made again.
 void BM_MythologyPanelUnchangedRefresh(benchmark::State& state) {
     eWorldBoard world;
-    auto board = makeOneCityBoard(world, 40, 40);
+    auto board = makeOneCityBoard(world, 80, 400);
     eBoardCity* const city = board->boardCity(0);
     std::vector<std::shared_ptr<eStdSelfRef>> objects;
     for(int g = 0; g < 14; g++) {
@@ -63,7 +63,7 @@ void BM_MythologyPanelUnchangedRefresh(benchmark::State& state) {
         view.setBoard(board.get());
         view.resize(1280, 720);
         view.initialize();
-        view.viewTile(board->tileAtCell(20, 20));
+        view.viewTile(board->tileAtCell(40, 200));
         view.updateViewedCity();
         auto* const panel = dynamic_cast<eMythologyDataWidget*>(view.gameMenu()->pages()[8].panel);
         ePainter painter(nullptr);
