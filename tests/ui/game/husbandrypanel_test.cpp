@@ -103,6 +103,24 @@ TEST_F(HusbandryPanel, ARefreshRecountsTheStockBeforeItReadsTheSupply) {
     EXPECT_EQ(p->supplyLabel()->text(), "10");
 }
 
+TEST_F(HusbandryPanel, OnlyTheRefreshingPaintsReadTheCity) {
+    city->changePopulation(1000);
+    producers(2);
+    eHusbandryDataWidget* const p = panel();
+    refresh(p);
+    ASSERT_EQ(p->productionLabel()->text(), "512");
+    producers(2);
+    ePainter painter(nullptr);
+    // The nineteen paints after a refresh keep its figures; the twentieth
+    // after them refreshes.
+    for(int i = 0; i < eDataWidget::sRefreshPeriod - 1; i++) {
+        p->paintTree(painter);
+        EXPECT_EQ(p->productionLabel()->text(), "512") << i;
+    }
+    p->paintTree(painter);
+    EXPECT_EQ(p->productionLabel()->text(), "1024");
+}
+
 TEST_F(HusbandryPanel, WithoutACityTheFiguresStay) {
     noCity();
     city->changePopulation(1000);
