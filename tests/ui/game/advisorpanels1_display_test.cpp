@@ -1,0 +1,243 @@
+// The employment, food, hygiene and safety, tax and mythology advisors
+// under the virtual display, played through SDL events on a city of known
+// numbers: each tab opened by its own button, its figures read off the
+// screen, the wage and tax buttons changing the city, a mythology entry
+// centring the view and a view-mode button in each panel switching the
+// view. Every step saves its screenshot.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "buildings/eemployingbuilding.h"
+#include "buildings/sanctuaries/esanctbuilding.h"
+#include "buildings/sanctuaries/esanctuary.h"
+#include "buildings/storage/estoragebuilding.h"
+#include "characters/gods/egodtype.h"
+#include "gameviewdisplay.h"
+#include "support/shippeddata.h"
+#include "text/egametexts.h"
+#include "ui/ebutton.h"
+#include "ui/elabel.h"
+#include "ui/game/eadmindatawidget.h"
+#include "ui/game/eemploymentdatawidget.h"
+#include "ui/game/ehusbandrydatawidget.h"
+#include "ui/game/ehygienesafetydatawidget.h"
+#include "ui/game/emythologydatawidget.h"
+#include "ui/game/etitledwidget.h"
+#include "ui/game/eviewmodebutton.h"
+
+namespace {
+
+class AdvisorPanels1OnDisplay : public eGameViewOnDisplayTest {
+protected:
+    void SetUp() override {
+        eGameViewOnDisplayTest::SetUp();
+        if(IsSkipped()) return;
+        // The program's own texts, as a player reads them.
+        std::map<int, std::map<int, std::string>> shipped;
+        ASSERT_TRUE(readTextXml(shipped, shippedDataDir() + "Tesk_Text.xml"));
+        for(const auto& [g, texts] : shipped) {
+            for(const auto& [i, text] : texts) mTexts.set(g, i, text);
+        }
+    }
+    void TearDown() override {
+        eGameViewOnDisplayTest::TearDown();
+        mPanelsBuildings.clear();
+    }
+
+    // City 0 of player 0 over the board: 1,000 people, four food
+    // producers offering 80 jobs, 30 wheat in a warehouse, taxes of 250
+    // this year, house statistics of hygiene 46 and 5 % disgruntled, and a
+    // sanctuary of Hera under construction whose centre lies away from
+    // the view.
+    void buildCity() {
+        eGameBoard& board = makeBoard(40, 80);
+        board.assignAllTilesToCity(0);
+        territory();
+        city = board.boardCity(0);
+        for(int i = 0; i < 4; i++) {
+            mPanelsBuildings.push_back(
+                std::make_shared<eEmployingBuilding>(&board, eBuildingType::wheatFarm, 2, 2, 0, 0));
+        }
+        city->changePopulation(1000);
+        city->setHouseStatistics(5, 80, 46);
+        city->setTaxesThisYear(250);
+        auto store = std::make_shared<eStorageBuilding>(&board, eBuildingType::warehouse, 3, 3, 12, 0xfff40, 0, 8);
+        store->add(eResourceType::wheat, 30);
+        mPanelsBuildings.push_back(store);
+        city->recountResources();
+
+        auto hera = createSanctuary(eBuildingType::sanctuaryHera, 4, 4, &board, 0);
+        sanctuaryCentre = board.tileAtCell(30, 70);
+        hera->setCentreTile(sanctuaryCentre);
+        auto part = makeSelfRef<eSanctBuilding>(std::vector<eSanctCost>(2, eSanctCost{1, 0, 0, 0, 0}), &board,
+                                                eBuildingType::templeTile, 1, 1, 0);
+        part->setMonument(hera.get());
+        part->setStagesDone(1);
+        hera->addPart(part);
+        mPanelsBuildings.push_back(part);
+        mPanelsBuildings.push_back(hera);
+        // The jobs once every building is there.
+        city->workforce().setJobs(80);
+
+        showView();
+        mView->viewTile(board.tileAtCell(20, 10));
+        mLoop->runFrame();
+        ASSERT_EQ(mView->viewedCity(), 0);
+    }
+    // City 0's population such that its workers number n.
+    void workers(int n) {
+        for(int p = 0; p < 100000; p++) {
+            city->changePopulation(p - city->population());
+            if(city->workforce().workers() == n) return;
+        }
+        FAIL() << "no population gives " << n << " workers";
+    }
+    // Opens the page by its tab button; the panel shown.
+    template<class tPanel>
+    tPanel* open(int page) {
+        eGameMenu* const menu = mView->gameMenu();
+        mInput->click(menu->tabOfPage(page));
+        EXPECT_TRUE(menu->pages()[page].widget->isVisible()) << page;
+        return dynamic_cast<tPanel*>(menu->pages()[page].panel);
+    }
+    // Frames until the label reads the text.
+    bool shows(const eLabel* label, const std::string& text) {
+        return mInput->framesUntil([label, text]() { return label->text() == text; }, 5);
+    }
+    static SDL_Rect screenRect(const eWidget* w) {
+        const SDL_Point c = ePlayerInput::centreOf(w);
+        return {c.x - w->width() / 2, c.y - w->height() / 2, w->width(), w->height()};
+    }
+    // Pixels of the text's gold (or close to it where the glyphs' edges
+    // blend) in the rectangle.
+    static int goldIn(const std::vector<uint32_t>& px, const SDL_Rect& r) {
+        int n = 0;
+        for(int y = std::max(0, r.y); y < std::min(kHeight, r.y + r.h); y++) {
+            for(int x = std::max(0, r.x); x < std::min(kWidth, r.x + r.w); x++) {
+                const uint32_t p = px[static_cast<size_t>(y) * kWidth + x];
+                const int red = (p >> 16) & 0xff;
+                const int green = (p >> 8) & 0xff;
+                const int blue = p & 0xff;
+                if(red > 220 && green > 170 && green < 230 && blue < 60) n++;
+            }
+        }
+        return n;
+    }
+    // A figure read off the screen: the label's text as the test expects,
+    // painted in gold inside its rectangle.
+    void readsOnScreen(const std::vector<uint32_t>& px, const eLabel* label, const std::string& text) {
+        EXPECT_EQ(label->text(), text);
+        EXPECT_TRUE(label->isVisible());
+        EXPECT_GT(goldIn(px, screenRect(label)), 5) << text;
+    }
+    static std::vector<uint32_t> region(const std::vector<uint32_t>& px, const SDL_Rect& r) {
+        std::vector<uint32_t> out;
+        for(int y = r.y; y < r.y + r.h; y++) {
+            for(int x = r.x; x < r.x + r.w; x++) out.push_back(px[static_cast<size_t>(y) * kWidth + x]);
+        }
+        return out;
+    }
+    // A click on the panel's view-mode button: the view takes its mode and
+    // the button shows its checked picture; a second click clears it.
+    void viewModeClick(eViewModeButton* b, const std::string& name) {
+        mView->setViewMode(0);
+        auto px = shot(name + "_plain");
+        const auto unchecked = region(px, screenRect(b));
+        mInput->click(b);
+        EXPECT_EQ(mView->viewMode(), b->mode()) << name;
+        px = shot(name + "_view_mode");
+        EXPECT_TRUE(b->isChecked()) << name;
+        EXPECT_NE(region(px, screenRect(b)), unchecked) << name;
+        mInput->click(b);
+        EXPECT_EQ(mView->viewMode(), 0) << name;
+    }
+
+    eBoardCity* city = nullptr;
+    eTile* sanctuaryCentre = nullptr;
+    std::vector<std::shared_ptr<eStdSelfRef>> mPanelsBuildings;
+};
+
+TEST_F(AdvisorPanels1OnDisplay, FiveAdvisorsReadTheCityAndChangeIt) {
+    buildCity();
+
+    // Food: four producers for 1,000 people.
+    auto* const food = open<eHusbandryDataWidget>(1);
+    ASSERT_TRUE(shows(food->productionLabel(), "1024"));
+    auto px = shot("advisor_food");
+    readsOnScreen(px, food->productionLabel(), "1024");
+    readsOnScreen(px, food->verdictLabel(), gameText(57, 6));
+    readsOnScreen(px, food->supplyLabel(), std::to_string(foodSupply(city->foodRecord())));
+    viewModeClick(food->viewModeButton(), "advisor_food");
+
+    // Employment: 80 jobs for 100 workers.
+    workers(100);
+    auto* const jobs = open<eEmploymentDataWidget>(2);
+    ASSERT_TRUE(shows(jobs->unemployedLabel(), "20 (20%)"))
+        << jobs->unemployedLabel()->text() << " " << city->workforce().workers() << " " << city->workforce().jobs()
+        << " " << jobs->employedLabel()->text();
+    px = shot("employment");
+    readsOnScreen(px, jobs->employedLabel(), "80");
+    readsOnScreen(px, jobs->unemployedLabel(), "20 (20%)");
+    readsOnScreen(px, jobs->wageLevelLabel(), gameText(285, 3));
+    EXPECT_FALSE(jobs->vacanciesBlock()->isVisible());
+    // Higher wages: the city's level, more workers, at once in the panel's
+    // name and at the next refresh in its figures.
+    mInput->click(jobs->upButton());
+    EXPECT_EQ(city->wageLevel(), 4);
+    EXPECT_GT(city->workforce().workers(), 100);
+    EXPECT_EQ(jobs->wageLevelLabel()->text(), gameText(285, 4));
+    const int now = city->workforce().workers() - 80;
+    EXPECT_TRUE(shows(jobs->unemployedLabel(), std::to_string(now) + " (" +
+                                                    std::to_string(now * 100 / city->workforce().workers()) + "%)"));
+    shot("employment_wages_up");
+    viewModeClick(jobs->viewModeButton(), "employment");
+
+    // Hygiene and safety: its verdicts and the third of its four modes.
+    auto* const hygiene = open<eHygieneSafetyDataWidget>(4);
+    ASSERT_TRUE(shows(hygiene->hygieneLabel(), gameText(56, 3)));
+    px = shot("advisor_hygiene");
+    readsOnScreen(px, hygiene->hygieneLabel(), gameText(56, 3));
+    readsOnScreen(px, hygiene->safetyLabel(), gameText(56, 21));
+    ASSERT_EQ(hygiene->viewModeButtons().size(), 4u);
+    viewModeClick(hygiene->viewModeButtons()[2], "advisor_hygiene");
+
+    // Taxes: 250 of this year on 1,000 people or so, and a level up.
+    auto* const taxes = open<eAdminDataWidget>(5);
+    const std::string collected = gameText(60, 4) + " 250 " + gameText(8, 1);
+    ASSERT_TRUE(shows(taxes->taxesLabel(), collected));
+    px = shot("advisor_taxes");
+    EXPECT_EQ(taxes->shareLabel()->text(),
+              std::to_string(taxShare(250, city->population())) + "% " + gameText(60, 5));
+    readsOnScreen(px, taxes->taxLevelLabel(), gameText(286, 3));
+    mInput->click(taxes->upButton());
+    EXPECT_EQ(city->taxLevel(), 4);
+    EXPECT_EQ(taxes->taxLevelLabel()->text(), gameText(286, 4));
+    viewModeClick(taxes->viewModeButton(), "advisor_taxes");
+
+    // Mythology: Hera's sanctuary under construction; its name centres the
+    // view on it.
+    auto* const myths = open<eMythologyDataWidget>(8);
+    eWidget* const content = myths->sanctuariesSection()->contentWidget();
+    ASSERT_TRUE(mInput->framesUntil([content]() { return content->children().size() == 2; }, 5));
+    px = shot("advisor_mythology");
+    auto* const name = dynamic_cast<eLabel*>(content->children()[0]);
+    auto* const state = dynamic_cast<eLabel*>(content->children()[1]);
+    readsOnScreen(px, name, gameText(157, godTextIndex(eGodType::hera)));
+    readsOnScreen(px, state, gameText(59, 9));
+    mInput->click(name);
+    const SDL_Point centred{mView->dx(), mView->dy()};
+    mView->viewTile(mBoard->tileAtCell(20, 10));
+    ASSERT_NE(mView->dy(), centred.y);
+    mView->viewTile(sanctuaryCentre);
+    EXPECT_EQ(mView->dx(), centred.x);
+    EXPECT_EQ(mView->dy(), centred.y);
+    mView->viewTile(mBoard->tileAtCell(20, 10));
+    mLoop->runFrame();
+    viewModeClick(myths->viewModeButton(), "advisor_mythology");
+}
+
+} // namespace
