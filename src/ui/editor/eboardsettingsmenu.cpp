@@ -1,5 +1,6 @@
 #include "ui/editor/eboardsettingsmenu.h"
 
+#include <functional>
 #include <string>
 
 #include "board/eboardcity.h"
@@ -78,12 +79,14 @@ eBoardResizeDialog* eBoardSettingsMenu::openResize() {
 
 void eBoardSettingsMenu::clearBoard() {
     if(!mBoard) return;
+    // The board's resize empties its cities and players with the tiles.
     mBoard->resize(mBoard->width(), mBoard->height());
     if(!mView) return;
     // The view's centre tile went with the old tiles.
     mView->updateViewedCity();
     mView->updateEdgeAltitudes();
     mView->updateMiniMapsCity();
+    updateTerritories();
 }
 
 void eBoardSettingsMenu::addCity(eCityId id) {

@@ -27,7 +27,9 @@ public:
     // and null is returned when nothing could be shown.
     eCityOnBoardSelectionWidget* openCitiesOnBoard();
     eBoardResizeDialog* openResize();
-    // Makes every tile of the board anew at its size; the menu stays.
+    // Makes every tile of the board anew at its size, as the board's
+    // resize does (which also takes its cities and players off); the menu
+    // stays.
     void clearBoard();
 
     // The actions of the cities-on-board list and of the resize dialog.

@@ -123,6 +123,7 @@ TEST_F(BoardEditorOnDisplay, SettingsSwitchTheFogResizeTheBoardAndChangeItsCitie
     mInput->click(menu->fogSwitch());
     EXPECT_FALSE(mBoard->fogOfWar());
     EXPECT_EQ(menu->fogSwitch()->text(), languageText("no_fog_of_war"));
+    shot("boardsettings");
 
     // A size typed and accepted: the counts go up to even ones, the old
     // tiles stay and the editor's mini-map follows.
@@ -179,8 +180,7 @@ TEST_F(BoardEditorOnDisplay, SettingsSwitchTheFogResizeTheBoardAndChangeItsCitie
     EXPECT_TRUE(mBoard->boardCity(2)->atlantean());
     EXPECT_TRUE(hasTerritoryButton("Corinth"));
     mInput->frames(1);
-    const auto px = shot("boardsettings");
-    (void)px;
+    shot("board_cities");
 
     // Sparta's row removed: its city leaves the board, Corinth keeps its
     // row.
@@ -192,13 +192,16 @@ TEST_F(BoardEditorOnDisplay, SettingsSwitchTheFogResizeTheBoardAndChangeItsCitie
     EXPECT_TRUE(hasTerritoryButton("Corinth"));
     escape();
 
-    // Clear: new tiles at the same size, the menu still open.
+    // Clear: new tiles at the same size, the menu still open; the board's
+    // cities leave with the tiles, and so do their territory buttons.
     mInput->click(menu->clearButton());
     mInput->frames(1);
     EXPECT_EQ(top<eBoardSettingsMenu>(), menu);
     EXPECT_EQ(mBoard->width(), 46);
     EXPECT_EQ(mBoard->height(), 82);
     EXPECT_EQ(mBoard->tileAtCell(5, 7)->terrain(), eTerrain::dry);
+    EXPECT_TRUE(mBoard->cityIds().empty());
+    EXPECT_FALSE(hasTerritoryButton("Athens"));
     escape();
     EXPECT_EQ(top<eBoardSettingsMenu>(), nullptr);
 }

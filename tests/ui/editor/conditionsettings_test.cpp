@@ -2,6 +2,7 @@
 // district's conditions, driven through their widgets' handlers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -139,7 +140,9 @@ TEST_F(ConditionSettings, OffersEveryGoodAndDrachmasWithAnyFoodButNotNone) {
     pick(21);
     EXPECT_EQ(mChanges, (std::vector<std::tuple<int, int, int, int>>{{0, 0xff, 13, 16}}));
     clickLeft(w->resourceButton());
-    pick(15);
+    const auto marble = std::find(expected.begin(), expected.end(), eResourceType::marble);
+    ASSERT_NE(marble, expected.end());
+    pick(static_cast<int>(marble - expected.begin()));
     EXPECT_EQ(w->resourceButton()->resource(), eResourceType::marble);
     EXPECT_EQ(mChanges.back(), std::make_tuple(0, 0x8000, 13, 16));
     // The dialog holds the button at its new width.
