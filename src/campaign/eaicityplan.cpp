@@ -158,6 +158,13 @@ std::string districtConditionTypeName(eDistrictReadyCondition::eType type) {
     return {};
 }
 
+bool districtConditionResourceTaken(int32_t resource) {
+    if(resource == eResourceType::none || resource == eResourceType::food) return true;
+    // One bit of the goods and drachmas the condition editor offers.
+    const uint32_t r = static_cast<uint32_t>(resource);
+    return (r & ~0x8fffffu) == 0 && (r & (r - 1)) == 0;
+}
+
 void eAIDistrict::read(eReadStream& src, const eGameBoard* board) {
     buildings.clear();
     readyConditions.clear();
@@ -178,6 +185,11 @@ void eAIDistrict::read(eReadStream& src, const eGameBoard* board) {
         src.readInt(cond.id);
         readFailOutside(src, "district condition god", cond.id, 0, 13);
         src.readInt(cond.value);
+        readFailOutside(src, "district condition value", cond.value, 0, 99999);
+        if(!src.failed() && !districtConditionResourceTaken(resource)) {
+            src.fail("district condition resource " + std::to_string(resource) +
+                     " is neither none, any food nor one good");
+        }
         cond.type = static_cast<eDistrictReadyCondition::eType>(kind);
         cond.resource = static_cast<eResourceType>(resource);
         readyConditions.push_back(cond);

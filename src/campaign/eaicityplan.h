@@ -64,6 +64,10 @@ struct eDistrictReadyCondition {
 // The translated name of a condition kind; empty for any other kind.
 std::string districtConditionTypeName(eDistrictReadyCondition::eType type);
 
+// Whether a saved condition's resource is one a condition can hold: none,
+// any food (0xff) or a single good or drachmas (one bit of 0x8fffff).
+bool districtConditionResourceTaken(int32_t resource);
+
 // One district of a plan: its buildings in building order and its
 // conditions.
 struct eAIDistrict {
@@ -72,8 +76,9 @@ struct eAIDistrict {
 
     void addBuilding(const eAIBuilding& b) { buildings.push_back(b); }
 
-    // Reading fails naming the field for a condition kind outside 0-4 or a
-    // god id outside 0-13.
+    // Reading fails naming the field for a condition kind outside 0-4, a
+    // god id outside 0-13, a value outside 0-99,999 or a resource that
+    // districtConditionResourceTaken refuses.
     void read(eReadStream& src, const eGameBoard* board = nullptr);
     void write(eWriteStream& dst) const;
 };

@@ -273,6 +273,36 @@ TEST_F(eAICityPlanTest, ASiteOfNoTilesIsNeitherBuiltNorQueued) {
     EXPECT_EQ(board->playerDrachmas(0), drachmas);
 }
 
+// A condition holds none, any food or one good or drachmas, and a value of
+// 0 to 99,999: those are read back as they were written.
+TEST_F(eAICityPlanTest, ConditionResourcesAndValuesTheEditorOffersAreRead) {
+    const std::pair<int32_t, int> taken[] = {
+        {eResourceType::none, 0},       {eResourceType::food, 16},
+        {eResourceType::urchin, 99999}, {eResourceType::blackMarble, 5},
+        {eResourceType::drachmas, 1},
+    };
+    for(const auto& [resource, value] : taken) {
+        SCOPED_TRACE(resource);
+        EXPECT_TRUE(districtConditionResourceTaken(resource));
+        eAICityPlan plan = roads({1});
+        eDistrictReadyCondition c;
+        c.resource = resource;
+        c.value = value;
+        plan.districts()[0].readyConditions.push_back(c);
+        const std::vector<char> bytes = bytesOf(plan);
+        eAICityPlan back(0);
+        eReadStream src(bytes.data(), bytes.size());
+        back.read(src, board.get());
+        ASSERT_FALSE(src.failed()) << src.error();
+        ASSERT_EQ(back.districts()[0].readyConditions.size(), 1u);
+        EXPECT_EQ(back.districts()[0].readyConditions[0].resource, resource);
+        EXPECT_EQ(back.districts()[0].readyConditions[0].value, value);
+    }
+    for(const int32_t refused : {0x100000, 0x3, 0x1000000, 0x180, -1}) {
+        EXPECT_FALSE(districtConditionResourceTaken(refused)) << refused;
+    }
+}
+
 // Values that later play follows or indexes with fail the load naming the
 // field; the city then plays on with what it had.
 TEST_F(eAICityPlanTest, DamagedPlansFailTheLoad) {
@@ -295,6 +325,37 @@ TEST_F(eAICityPlanTest, DamagedPlansFailTheLoad) {
              eDistrictReadyCondition c;
              c.id = 14;
              p.districts()[1].readyConditions.push_back(c);
+         }},
+        {"district condition value 100000 outside 0-99999",
+         [](eAICityPlan& p) {
+             eDistrictReadyCondition c;
+             c.value = 100000;
+             p.districts()[0].readyConditions.push_back(c);
+         }},
+        {"district condition value -1 outside 0-99999",
+         [](eAICityPlan& p) {
+             eDistrictReadyCondition c;
+             c.value = -1;
+             p.districts()[1].readyConditions.push_back(c);
+         }},
+        // Horses are no good a condition offers; two goods are not one.
+        {"district condition resource 1048576",
+         [](eAICityPlan& p) {
+             eDistrictReadyCondition c;
+             c.resource = eResourceType::horse;
+             p.districts()[0].readyConditions.push_back(c);
+         }},
+        {"district condition resource 3",
+         [](eAICityPlan& p) {
+             eDistrictReadyCondition c;
+             c.resource = eResourceType::urchin | eResourceType::fish;
+             p.districts()[0].readyConditions.push_back(c);
+         }},
+        {"district condition resource -1",
+         [](eAICityPlan& p) {
+             eDistrictReadyCondition c;
+             c.resource = -1;
+             p.districts()[0].readyConditions.push_back(c);
          }},
         {"planned building site lies off the board",
          [](eAICityPlan& p) { p.districts()[0].addBuilding(planned(2, 200, 1)); }},

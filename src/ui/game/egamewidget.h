@@ -202,6 +202,10 @@ public:
     void updateMiniMapsView();
     void updateMiniMapsRect();
     void updateMiniMapsDirection();
+    // After the board's cities or size changed: each mini-map shows the
+    // record of the board's direction, redrawn whole with its cities, and
+    // centred again on the view.
+    void updateMiniMapsCity();
     void markMiniMapTiles(const std::vector<eTile*>& tiles);
     // The three mini-maps that exist.
     std::vector<eMiniMap*> miniMaps() const;

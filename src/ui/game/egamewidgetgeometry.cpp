@@ -386,6 +386,17 @@ void eGameWidget::updateMiniMapsDirection() {
     }
 }
 
+void eGameWidget::updateMiniMapsCity() {
+    const eGameBoard* const board = mBoard.get();
+    if(!board) return;
+    for(eMiniMap* const map : miniMaps()) {
+        map->setCity(board->rotation());
+        map->scheduleFullRedraw();
+        map->scheduleCitiesRedraw();
+    }
+    updateMiniMapsRect();
+}
+
 void eGameWidget::markMiniMapTiles(const std::vector<eTile*>& tiles) {
     for(eMiniMap* const map : miniMaps()) map->addChangedTiles(tiles);
 }
