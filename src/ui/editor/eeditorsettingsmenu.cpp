@@ -93,10 +93,16 @@ void openCityList(const eSettingsContext& c, bool makeRecords,
     dialog->layoutVertically();
 }
 
+// A player of the board's cities and the first of its cities there.
+struct eBoardPlayer {
+    int player;
+    eCityId firstCity;
+};
+
 // The players of the board's cities in the order of their first city;
 // neither the neutral sides nor cities without an owner give one.
-std::vector<int> boardPlayers(const eSettingsContext& c) {
-    std::vector<int> players;
+std::vector<eBoardPlayer> boardPlayers(const eSettingsContext& c) {
+    std::vector<eBoardPlayer> players;
     if(!c.worldBoard) return players;
     const auto& owners = c.worldBoard->cityToPlayer();
     for(const eCityId id : boardCities(c)) {
@@ -105,17 +111,25 @@ std::vector<int> boardPlayers(const eSettingsContext& c) {
         if(it == owners.end()) continue;
         const int player = it->second;
         if(player == -1 || player == -2) continue;
-        if(std::find(players.begin(), players.end(), player) == players.end()) {
-            players.push_back(player);
-        }
+        const bool known = std::any_of(players.begin(), players.end(),
+                                       [player](const eBoardPlayer& p) { return p.player == player; });
+        if(!known) players.push_back({player, id});
     }
     return players;
 }
 
+// A player's name: its capital's, else (a world without capitals) that of
+// its first city on the board rather than the text of an invalid city.
+std::string playerName(const eSettingsContext& c, const eBoardPlayer& p) {
+    const eCityId capital = c.worldBoard->playerCapital(p.player);
+    return cityNameOf(c, capital >= 0 && c.worldBoard->city(capital) ? capital : p.firstCity);
+}
+
 void openFunds(const eSettingsContext& c) {
     auto* const dialog = newDialog(c);
-    for(const int player : boardPlayers(c)) {
-        const std::string name = cityNameOf(c, c.worldBoard->playerCapital(player));
+    for(const eBoardPlayer& p : boardPlayers(c)) {
+        const int player = p.player;
+        const std::string name = playerName(c, p);
         const auto& funds = c.campaign->drachmas;
         const auto it = funds.find(player);
         const int value = it == funds.end() ? 0 : it->second;

@@ -154,6 +154,17 @@ TEST_F(EditorSettingsMenu, FundsGoToEachPlayerOnceNamedAfterItsCapital) {
     EXPECT_EQ(mCampaign.drachmas, (std::map<int32_t, int32_t>{{3, 1500}}));
 }
 
+TEST_F(EditorSettingsMenu, APlayerWithoutCapitalIsNamedAfterItsFirstCityOnTheBoard) {
+    mWorld.setCityPlayer(0, 4);
+    mWorld.setCityPlayer(2, 4);
+    clickLeft(findWithText<eFramedButton>(menu(true), "44:39"));
+    endFrame();
+    ASSERT_NE(top<eFramedWidget>(), nullptr);
+    const auto buttons = findWidgets<eValueButton>(top<eFramedWidget>());
+    ASSERT_EQ(buttons.size(), 1u);
+    EXPECT_EQ(buttons[0]->text(), "Gamma 0");
+}
+
 TEST_F(EditorSettingsMenu, PricesStandInColumnsOfSevenWithTheResetUnderTheLast) {
     const eResourceType marble = eResourceType::marble;
     mCampaign.prices[marble] = 7;
