@@ -274,6 +274,10 @@ TEST_F(EditorMainMenuOnDisplay, OpensFromTheMainMenuLaidOutForTheWindow) {
 TEST_F(EditorMainMenuOnDisplay, ThePreviewFollowsTheSelectedItem) {
     eEditorMainMenu* const m = openEditor();
     ASSERT_NE(m, nullptr);
+    // Two more parent-city episodes, a colony after the first.
+    mInput->click(secondButton(m->parentList()->rows().back()));
+    mInput->click(secondButton(m->parentList()->rows().back()));
+    mInput->click(secondButton(m->parentList()->rows().front()));
     mInput->click(m->colonyList()->rows()[1]->markButton());
     EXPECT_EQ(m->campaignMark()->text(), "");
     EXPECT_EQ(m->colonyList()->markedRow(), 1);
@@ -281,6 +285,7 @@ TEST_F(EditorMainMenuOnDisplay, ThePreviewFollowsTheSelectedItem) {
     EXPECT_FALSE(m->previewView(1)->isVisible()) << "no introduction";
     EXPECT_TRUE(m->previewView(3)->isVisible());
     EXPECT_EQ(m->textView(3)->frameLabel()->text(), "A bay in the east.");
+    screenshot("editormainmenu_colony");
 
     mInput->click(m->parentList()->rows()[0]->markButton());
     EXPECT_EQ(m->parentList()->markedRow(), 0);
