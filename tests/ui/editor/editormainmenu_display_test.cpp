@@ -347,6 +347,13 @@ TEST_F(EditorMainMenuOnDisplay, BoardEditorAndWorldScreenReturnToTheSameMenu) {
     mInput->click(returnButton(colonyView));
     EXPECT_EQ(menu(), m);
 
+    // A colony without a board at its index opens nothing.
+    campaign->colonyBoards.resize(2);
+    mInput->click(rowButton(m->colonyList()->rows()[3], 4));
+    mInput->frames(2);
+    EXPECT_EQ(menu(), m);
+    EXPECT_EQ(window().detachedWidget(), nullptr);
+
     // The world screen comes at once, on the campaign's world.
     mInput->click(topButton(m, gameText(195, 4)));
     auto* const world = dynamic_cast<eWorldWidget*>(window().currentWidget());
@@ -465,6 +472,44 @@ TEST_F(EditorMainMenuOnDisplay, AFailedSaveSaysSoAndKeepsTheEditor) {
     EXPECT_NE(top<eMessageWidget>(), nullptr);
     EXPECT_EQ(packBytes(), before);
     fs::remove_all(packPath() + ".part");
+}
+
+TEST_F(EditorMainMenuOnDisplay, PackValuesOutsideTheControlsRangesAreShownAndKept) {
+    {
+        eCampaign c;
+        ASSERT_TRUE(c.readPack("Isle"));
+        c.drachmas[0] = 200000;
+        c.parentEpisodes[0]->maxSanctuaries[0] = 20;
+        ASSERT_TRUE(c.writePack());
+    }
+    eEditorMainMenu* const m = openEditor();
+    ASSERT_NE(m, nullptr);
+    eEpisodeWidget* const row = m->parentList()->rows()[0];
+    openSetting(row, gameText(44, 39));
+    EXPECT_EQ(findWidgets<eValueButton>(top<eFramedWidget>()).at(0)->text(), "Home 200000");
+    closeAll();
+    openCitySetting(row, gameText(44, 291));
+    EXPECT_EQ(findWidgets<eValueButton>(top<eFramedWidget>()).at(0)->text(), "20");
+    closeAll();
+    const std::string before = packBytes();
+    mInput->click(topButton(m, gameText(44, 74)));
+    EXPECT_EQ(packBytes(), before) << "kept as read";
+}
+
+TEST_F(EditorMainMenuOnDisplay, ADamagedPackOpensNoEditor) {
+    std::string bytes = packBytes();
+    bytes.resize(bytes.size() / 2);
+    mDisplay.folder().write("Adventures/Isle/Isle.epak", bytes);
+    window().showEditorMenu();
+    mInput->frames(1);
+    auto* const chooser = dynamic_cast<eChooseGameEditMenu*>(window().currentWidget());
+    ASSERT_NE(chooser, nullptr);
+    eScrollWidget* const list = findWidgets<eScrollWidgetComplete>(chooser).at(0)->scrollWidget();
+    ASSERT_EQ(list->content()->children().size(), 1u);
+    mInput->click(list, list->content()->children().at(0));
+    mInput->click(findWidgets<eProceedButton>(chooser).at(0));
+    EXPECT_EQ(window().currentWidget(), chooser);
+    EXPECT_EQ(findWidgets<eMessageWidget>(chooser).size(), 1u);
 }
 
 TEST_F(EditorMainMenuOnDisplay, RowOperationsAndChoosersEditTheLists) {

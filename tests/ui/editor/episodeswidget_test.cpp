@@ -12,6 +12,8 @@
 #include "campaign/eepisode.h"
 #include "campaign/eepisodegoal.h"
 #include "campaign/eworldcity.h"
+#include "events/egameevent.h"
+#include "ui/edialogs.h"
 #include "ui/editor/echoosecitydialog.h"
 #include "ui/editor/ecitybutton.h"
 #include "ui/editor/eeditorsettingsmenu.h"
@@ -22,6 +24,15 @@
 #include "editorwidgettestutil.h"
 
 namespace {
+
+// An event of a type the event factory does not know: an episode holding
+// one writes, but its copy cannot be read back.
+class eEpisodesTestUnknownEvent : public eGameEvent {
+public:
+    explicit eEpisodesTestUnknownEvent(eGameBoard* board) : eGameEvent(0, 999, 0, board) {}
+    void trigger() override {}
+    std::string longName() const override { return "unknown"; }
+};
 
 void eEpisodesTestRightClick(eWidget* w) {
     w->mousePressEvent(mouseAt(1, 1, eMouseButton::right));
@@ -243,6 +254,24 @@ TEST_F(EpisodesWidget, CopyEntriesFollowListPositionsAndCopyOrClear) {
     EXPECT_TRUE(episodes[1]->availableBuildings.empty());
     EXPECT_TRUE(episodes[1]->maxSanctuaries.empty());
     EXPECT_EQ(episodes[0]->friendlyGods.size(), 1u);
+}
+
+TEST_F(EpisodesWidget, ACopyThatCannotBeReadBackSaysSo) {
+    parents(2);
+    auto& episodes = mCampaign->parentEpisodes;
+    episodes[0]->events[0].push_back(
+            std::make_shared<eEpisodesTestUnknownEvent>(mCampaign->parentBoard.get()));
+    episodes[1]->friendlyGods[0] = {2};
+    eEpisodesWidget* const l = list(false);
+    eEpisodesTestRightClick(columnButton(l->rows()[1], 2));
+    endFrame();
+    pick(0);
+    const auto messages = findWidgets<eMessageWidget>(mScreen);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(findWithText<eLabel>(messages[0], "failed"), nullptr);
+    EXPECT_TRUE(episodes[1]->events.empty()) << "cleared, not half copied";
+    EXPECT_TRUE(episodes[1]->friendlyGods.empty());
+    episodes[0]->events.clear();
 }
 
 TEST_F(EpisodesWidget, CopyEntriesPastTheTenthHaveTextsOfTheirOwn) {
