@@ -281,13 +281,12 @@ void eEditorMainMenu::openColonyBoard(int i) {
 void eEditorMainMenu::openWorldScreen() {
     eMainWindow* const w = window();
     if(!mCampaign || !w) return;
-    auto* const world = new eWorldWidget(w);
-    const eResolution res = w->settings().resolution;
-    world->resize(res.width(), res.height());
-    world->initialize();
-    world->setWorldBoard(&mCampaign->worldBoard);
     w->detachCurrentWidget(this);
-    w->setCurrentWidget(world);
+    eWorldWidget* const world = showWorldEditor(w, *mCampaign);
+    if(!world) {
+        w->setCurrentWidget(this);
+        return;
+    }
     addReturnButton(world);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "events/eeventactions.h"
 #include "events/eeventtrigger.h"
 #include "events/eeventvalues.h"
 #include "events/egameevent.h"
@@ -188,7 +189,7 @@ TEST_F(EventPanelTest, ValueButtonsAreBoundedByTheirRanges) {
             {"period:", 0, {31, 99999}}, {"period:", 1, {31, 99999}},
             {"repeat:", 0, {0, 99999}}, {"44:368", 0, {0, 99999}},
             {"44:362", 0, {1, 999}},    {"44:362", 1, {1, 999}},
-            {"44:361", 0, {0, 99999}},  {"44:361", 1, {0, 99999}},
+            {"44:361", 0, {0, sMaxInvasionArmy}},  {"44:361", 1, {0, sMaxInvasionArmy}},
     };
     for(const auto& c : cases) {
         SCOPED_TRACE(std::string(c.caption) + " " + std::to_string(c.index));
@@ -202,7 +203,8 @@ TEST_F(EventPanelTest, ValueButtonsAreBoundedByTheirRanges) {
     EXPECT_EQ(e->periodMin(), 31);
     closeTop();
 
-    // Counts go as low as the kind's saved form takes.
+    // Counts go as low as the kind's saved form takes; an invasion's as
+    // high as the army a save takes.
     const struct {
         int type;
         int lowest;
@@ -213,7 +215,7 @@ TEST_F(EventPanelTest, ValueButtonsAreBoundedByTheirRanges) {
         auto* const p = open(make(c.type));
         for(size_t i = 0; i < 2; i++) {
             EXPECT_EQ(bounds(rowControl<eValueButton>(p, "44:361", i)),
-                      std::make_pair(c.lowest, 99999));
+                      std::make_pair(c.lowest, c.type == 5 ? sMaxInvasionArmy : 99999));
         }
         closeTop();
     }
