@@ -20,6 +20,8 @@
 #include "campaign/ecampaign.h"
 #include "campaign/eepisode.h"
 #include "campaign/eworldcity.h"
+#include "audio/emusic.h"
+#include "support/audiorecorder.h"
 #include "support/homecampaign.h"
 #include "support/playerinput.h"
 #include "support/shippeddata.h"
@@ -312,10 +314,20 @@ TEST_F(EditorMainMenuOnDisplay, ThePreviewFollowsTheSelectedItem) {
 }
 
 TEST_F(EditorMainMenuOnDisplay, BoardEditorAndWorldScreenReturnToTheSameMenu) {
+    eAudioRecorder recorder;
+    std::unique_ptr<eMusic> music;
+    if(!eMusic::sInstance) music = std::make_unique<eMusic>();
     eEditorMainMenu* const m = openEditor();
     ASSERT_NE(m, nullptr);
     const auto campaign = m->campaign();
     mInput->click(m->colonyList()->rows()[1]->markButton());
+    // The world screen: no loading screen, the music goes on.
+    ASSERT_EQ(eMusic::sInstance->mode(), eMusicState::menu);
+    mInput->click(topButton(m, gameText(195, 4)));
+    EXPECT_NE(dynamic_cast<eWorldWidget*>(window().currentWidget()), nullptr);
+    EXPECT_EQ(eMusic::sInstance->mode(), eMusicState::menu);
+    mInput->click(returnButton(window().currentWidget()));
+    EXPECT_EQ(menu(), m);
 
     mInput->click(topButton(m, gameText(195, 3)));
     EXPECT_EQ(window().detachedWidget(), m);
@@ -328,6 +340,7 @@ TEST_F(EditorMainMenuOnDisplay, BoardEditorAndWorldScreenReturnToTheSameMenu) {
     EXPECT_EQ(view->viewSettings().rotation, 0);
     EXPECT_EQ(view->viewSettings().speedIndex, 1);
     EXPECT_EQ(view->viewSettings().timeStep, 10);
+    EXPECT_EQ(eMusic::sInstance->mode(), eMusicState::city);
     eFramedButton* back = returnButton(view);
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->x(), 20);
@@ -336,6 +349,7 @@ TEST_F(EditorMainMenuOnDisplay, BoardEditorAndWorldScreenReturnToTheSameMenu) {
     mInput->click(back);
     EXPECT_EQ(menu(), m);
     EXPECT_EQ(window().detachedWidget(), nullptr);
+    EXPECT_EQ(eMusic::sInstance->mode(), eMusicState::city) << "unchanged by the return";
     EXPECT_EQ(m->colonyList()->markedRow(), 1);
     EXPECT_EQ(m->titleBox()->text(), "Second shore");
 
