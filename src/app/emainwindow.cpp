@@ -22,6 +22,7 @@ eMainWindow::~eMainWindow() {
         delete mCurrentWidget;
     }
     mCurrentWidget = nullptr;
+    dropDetachedWidget();
     if(mGameWidget) {
         mGameWidget->setBoard(nullptr);
         if(!mGameWidget->deletePending()) delete mGameWidget;
@@ -94,6 +95,20 @@ bool eMainWindow::isKept(const eWidget* w) const {
 void eMainWindow::setCurrentWidget(eWidget* w) {
     if(mCurrentWidget && !isKept(mCurrentWidget)) mCurrentWidget->deleteLater();
     mCurrentWidget = w;
+    if(w && w == mDetachedWidget) mDetachedWidget = nullptr;
+}
+
+void eMainWindow::detachCurrentWidget(eWidget* w) {
+    if(!w || w != mCurrentWidget) return;
+    if(mDetachedWidget && mDetachedWidget != w) dropDetachedWidget();
+    mDetachedWidget = w;
+    mCurrentWidget = nullptr;
+}
+
+void eMainWindow::dropDetachedWidget() {
+    eWidget* const w = mDetachedWidget;
+    mDetachedWidget = nullptr;
+    if(w && !w->deletePending() && !isKept(w)) w->deleteLater();
 }
 
 void eMainWindow::dropKeptWidgets() {

@@ -63,6 +63,13 @@ public:
     // Deletes (after the frame) the kept screens that are not current; a
     // current one stays kept.
     void dropKeptWidgets();
+    // Takes w, the current screen, off the window without deleting it: no
+    // screen is current until the next setCurrentWidget. The window keeps
+    // owning it: making it current again gives it back, and the main menu
+    // or the window's end deletes it. Nothing when w is not current.
+    void detachCurrentWidget(eWidget* w);
+    // The screen taken off by detachCurrentWidget; null when none.
+    eWidget* detachedWidget() const { return mDetachedWidget; }
     // The leader's save folder: saveRootDirectory + leader name + "/".
     std::string saveDirectory() const;
     // Shows dialog over parent (the current screen when null) on a
@@ -167,6 +174,8 @@ public:
 
 private:
     bool isKept(const eWidget* w) const;
+    // Deletes the detached screen after the frame.
+    void dropDetachedWidget();
 
     eSettings mSettings;
     std::string mLeaderName;
@@ -182,6 +191,7 @@ private:
     eGameWidget* mGameWidget = nullptr;
     eWorldWidget* mWorldWidget = nullptr;
     eWidget* mCurrentWidget = nullptr;
+    eWidget* mDetachedWidget = nullptr;
     SDL_Window* mWindow = nullptr;
     SDL_Renderer* mRenderer = nullptr;
 };

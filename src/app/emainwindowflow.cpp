@@ -69,6 +69,7 @@ void eMainWindow::menuLoaded() {
 void eMainWindow::showMainMenu() {
     mCampaign.reset();
     dropKeptWidgets();
+    dropDetachedWidget();
     playMenuMusic();
     auto* const menu = new eMainMenu(this);
     sizeToWindow(menu, mSettings);

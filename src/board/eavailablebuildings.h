@@ -69,6 +69,8 @@ public:
     // The pyramid entry of the type, made with state 0 and no entries when
     // the record has none.
     ePyramidEntry& pyramidEntry(eBuildingType type) { return mPyramids[type]; }
+    // Removes every pyramid entry.
+    void clearPyramids() { mPyramids.clear(); }
 
 private:
     bool flagSet(int i) const { return mFlags[i]; }

@@ -27,8 +27,9 @@ constexpr const char* sPackTag = "eTesk.epak";
 constexpr const char* sSavedGameTag = "eTesk.et";
 // The price block: the goods 0x1 .. 0x80000, one value each, no keys.
 constexpr int sCampaignPriceCount = 20;
-// The highest header id of the older game's adventures.
-constexpr int sMaxClassicCampaignId = 16;
+// The highest picture number: the older game's adventures use 1 to 16,
+// the editor offers every campaign picture, 0 to 17.
+constexpr int sMaxClassicCampaignId = 17;
 // The fewest bytes a saved episode takes (its counts, date and ids), and a
 // set-aside record.
 constexpr size_t sMinEpisodeBytes = 40;

@@ -57,11 +57,14 @@ public:
     virtual void read(eReadStream& src);
     virtual void write(eWriteStream& dst) const;
 
-    // Empties the friendly gods, the events and the goals.
+    // Empties the per-city maps (friendly gods, events, available
+    // buildings, sanctuary limits) and the goals.
     void clear() {
         friendlyGods.clear();
         events.clear();
         goals.clear();
+        availableBuildings.clear();
+        maxSanctuaries.clear();
     }
 
 protected:

@@ -2,6 +2,7 @@
 
 #include "app/emainwindow.h"
 #include "ui/echoosebutton.h"
+#include "ui/edialogs.h"
 #include "ui/ewidget.h"
 
 bool showCentredDialog(eMainWindow* window, eWidget* dialog) {
@@ -24,4 +25,11 @@ eChooseButton* openChooser(eMainWindow* window, int rowsPerColumn,
     auto* const chooser = new eChooseButton(window);
     chooser->initialize(rowsPerColumn, texts, chosen, false);
     return showCentredDialog(window, chooser) ? chooser : nullptr;
+}
+
+bool showCentredMessage(eMainWindow* window, const std::string& title, const std::string& text) {
+    if(!window) return false;
+    auto* const message = new eMessageWidget(window);
+    message->initialize(title, text);
+    return showCentredDialog(window, message);
 }

@@ -20,3 +20,7 @@ bool showCentredDialog(eMainWindow* window, eWidget* dialog);
 eChooseButton* openChooser(eMainWindow* window, int rowsPerColumn,
                            const std::vector<std::string>& texts,
                            const std::function<void(int)>& chosen);
+
+// A closable message (title, text and the closing hint) shown as above;
+// false when nothing could be shown.
+bool showCentredMessage(eMainWindow* window, const std::string& title, const std::string& text);

@@ -282,13 +282,23 @@ TEST_F(CampaignSaveTest, OnlyASavedGamesBodyLoadsTheEventResources) {
     }
 }
 
+TEST_F(CampaignSaveTest, EveryPictureTheEditorOffersReadsBack) {
+    for(const int picture : {0, 16, 17}) {
+        c.classicCampaignId = picture;
+        eCampaign r;
+        ASSERT_EQ(load(r, bytes(c)), "") << picture;
+        EXPECT_EQ(r.classicCampaignId, picture);
+    }
+}
+
 TEST_F(CampaignSaveTest, ValuesPlayWouldMisuseFailTheReadNamingTheField) {
     struct eCase {
         const char* field;
         std::function<void(eCampaign&)> damage;
     };
     const std::vector<eCase> cases = {
-            {"classic id", [](eCampaign& k) { k.classicCampaignId = 17; }},
+            {"classic id", [](eCampaign& k) { k.classicCampaignId = 18; }},
+            {"classic id", [](eCampaign& k) { k.classicCampaignId = -1; }},
             {"episode type", [](eCampaign& k) { k.currentEpisodeType = eEpisodeType(2); }},
             {"difficulty", [](eCampaign& k) { k.difficulty = eDifficulty(5); }},
             {"price", [](eCampaign& k) { k.prices[eResourceType::wheat] = -1; }},
