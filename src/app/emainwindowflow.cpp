@@ -170,6 +170,13 @@ void eMainWindow::startNextEpisode() {
     dropKeptWidgets();
     if(!mCampaign) return;
     mCampaign->finishEpisode();
+    if(mCampaign->currentEpisodeType != eEpisodeType::parentCity &&
+       mCampaign->selectableColonies().empty()) {
+        // No colony left to choose: no choice screen and no colony index;
+        // the next parent episode follows.
+        mCampaign->currentEpisodeType = eEpisodeType::parentCity;
+        mCampaign->currentParentEpisode++;
+    }
     if(mCampaign->currentParentEpisode >= static_cast<int>(mCampaign->parentEpisodes.size())) {
         showCampaignEnd();
         return;

@@ -26,6 +26,13 @@ void eScrollWidget::setScrollArea(eWidget* content) {
     updateScroll();
 }
 
+eWidget* eScrollWidget::takeScrollArea() {
+    eWidget* const content = mContent;
+    mContent = nullptr;
+    setRedirectWidget(nullptr);
+    return content;
+}
+
 void eScrollWidget::scrollBy(int64_t delta) { mScrollOffset = clampedAdd(mScrollOffset, delta); }
 
 void eScrollWidget::updateScroll() {

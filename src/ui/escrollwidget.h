@@ -22,6 +22,9 @@ public:
     // Takes ownership of content (a widget without a parent); a previous
     // content is deleted.
     void setScrollArea(eWidget* content);
+    // Gives the content back to the caller (who then owns it); the viewport
+    // shows nothing until the next setScrollArea.
+    eWidget* takeScrollArea();
     // Clamps the offset to the content, updates the redirect offset and
     // shows each arrow only while there is more to scroll that way.
     void updateScroll();

@@ -20,6 +20,7 @@
 #include "textures/einterfacetextures.h"
 #include "textures/etexture.h"
 #include "ui/editor/eterraineditmenu.h"
+#include "ui/edialogs.h"
 #include "ui/eepisodeintroductionwidget.h"
 #include "ui/efilewidget.h"
 #include "ui/efonts.h"
@@ -275,11 +276,21 @@ void eGameWidget::openEnlistForcesDialog(
     std::vector<eHeroType>& heroTypes,
     std::function<void(eEnlistedForces&, eResourceType)>& action,
     std::vector<eResourceType>& resources) {
-    auto* const dialog = new eEnlistForcesDialog(window());
-    dialog->initialize(forces, cityIds, names, heroTypes, action, resources);
     eMainWindow* const w = window();
     eWorldWidget* const world = w ? w->worldWidget() : nullptr;
-    if(world && w->currentWidget() == world) world->openDialog(dialog);
+    const bool onWorld = world && w->currentWidget() == world;
+    eWidget* dialog = nullptr;
+    if(cityIds.empty()) {
+        // No city of the player can raise forces: say so, nothing goes.
+        auto* const message = new eMessageWidget(window());
+        message->initialize(gameText(5, 190), gameText(5, 191));
+        dialog = message;
+    } else {
+        auto* const enlist = new eEnlistForcesDialog(window());
+        enlist->initialize(forces, cityIds, names, heroTypes, action, resources);
+        dialog = enlist;
+    }
+    if(onWorld) world->openDialog(dialog);
     else openDialog(dialog);
 }
 

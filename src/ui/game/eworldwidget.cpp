@@ -185,10 +185,3 @@ eWorldWidget* showWorldEditor(eMainWindow* window, eCampaign& campaign) {
     window->setCurrentWidget(world);
     return world;
 }
-
-// The world menu's actions: not yet available: wire in here.
-void eWorldWidget::openRequestDialog() {}
-void eWorldWidget::openFulfillDialog() {}
-void eWorldWidget::openGiftDialog() {}
-void eWorldWidget::raid() {}
-void eWorldWidget::attack() {}

@@ -3,9 +3,14 @@
 #include <memory>
 #include <string>
 
+#include "board/ecityid.h"
+#include "board/eresourcetype.h"
 #include "ui/emainwidget.h"
 
 class eCampaign;
+class eCityButton;
+class eEnlistedForces;
+class eLabel;
 class eFramedButton;
 class eGameBoard;
 class eWorldBoard;
@@ -65,12 +70,53 @@ public:
     void addCity();
     void openCitySettings();
 
-    // The world menu's actions on the selected city.
+    // The world menu's actions on the selected city; in the editor, or
+    // without a board or a selection, they do nothing.
+    // The request dialog: goods, military aid or a strike on a rival.
     void openRequestDialog();
+    // The dialog fulfilling what the city asked of the player.
     void openFulfillDialog();
+    // The choice of a good, then of its amount, to give the city.
     void openGiftDialog();
+    // The forces dialog, then a raid on the city (the good to carry off
+    // chosen among none, drachmas and what it sells).
     void raid();
+    // The forces dialog, then a conquest of the city; for the home city or
+    // an own colony on the board, reinforcements sent there instead.
     void attack();
+
+    // The continuations of the forces dialog. The forces leave only once
+    // the event that carries them has a board city to join; otherwise a
+    // message says so and nothing leaves. startAttack's good is ignored.
+    void startRaid(eEnlistedForces& forces, eResourceType resource);
+    void startAttack(eEnlistedForces& forces, eResourceType resource, bool own);
+    // The request dialog's actions. requestGoods asks for the good for the
+    // player's city; requestTroops asks for military aid (false, changing
+    // nothing, when the city already sends that city aid or the city is
+    // not on the board); chooseStrikeTarget opens the strike dialog (false
+    // with a message when there is no rival). True: the request dialog may
+    // close.
+    void requestGoods(eCityId city, eResourceType resource);
+    bool requestTroops(eCityId city);
+    bool chooseStrikeTarget();
+    // The strike dialog's city button and accept button.
+    void updateStrikeText(const std::shared_ptr<eWorldCity>& city);
+    void requestStrike();
+    // The gift dialog's choice: the size dialog over it, which closes both
+    // once a size is chosen.
+    void openGiftSizeDialog(eResourceType resource, eCityId city, eWidget* giftDialog);
+    // Gives the gift from the board city; false, with a message and
+    // nothing taken, when the city no longer holds the amount.
+    bool giveGift(eResourceType resource, int amount, eCityId city);
+
+    // The id of the first home city of the world; -1 without one.
+    eCityId homeCityId() const;
+    // The world's human player; -1 without a world.
+    int humanPlayer() const;
+    // The home city, or a colony of the player on the board.
+    bool ownCity(const eWorldCity& city) const;
+    // A message of the texts (5, title) and (5, text) over the map.
+    void showRefusal(int title, int text);
 
     // Shows the dialog over the map, closable, on a dimmed background.
     void openDialog(eWidget* dialog) override;
@@ -90,6 +136,11 @@ private:
     eFramedButton* mMapButton = nullptr;
     eFramedButton* mAddCityButton = nullptr;
     eFramedButton* mSettingsButton = nullptr;
+    // The strike dialog's parts while it is open: the body text with the
+    // asked city's name in, the body label and the target's button.
+    std::string mStrikeTemplate;
+    eLabel* mStrikeBody = nullptr;
+    eCityButton* mStrikeCity = nullptr;
 };
 
 // The editor's world screen for a campaign: a new screen of the window's
