@@ -9,7 +9,11 @@
 #include "characters/soldiers/esoldierbanner.h"
 #include "events/eplayerconquestevent.h"
 #include "gameviewdisplay.h"
+#include "support/shippeddata.h"
+#include "text/egametexts.h"
 #include "ui/ebutton.h"
+#include "ui/elabel.h"
+#include "ui/game/eworldgoodswidget.h"
 #include "ui/game/eworldmapwidget.h"
 #include "ui/game/eworldmenu.h"
 #include "ui/game/eworldwidget.h"
@@ -96,6 +100,109 @@ TEST_F(WorldScreenOnDisplay, TheWorldMapButtonShowsTheWorldWithItsArmyAndTheBack
     shot("worldscreen_2_back");
 
     // The view goes with the test; the world screen now.
+    w.dropKeptWidgets();
+    w.setGameWidget(nullptr);
+    w.runDeferredCalls();
+}
+
+TEST_F(WorldScreenOnDisplay, CorinthStaysChosenFromOneVisitToTheNext) {
+    // The program's own texts, as a player reads them.
+    ASSERT_TRUE(readTextXml(gameTexts, shippedDataDir() + "Tesk_Text.xml"));
+    // Corinth, an ally that buys olive oil and sells wine.
+    auto corinth = createWorldCity();
+    corinth->setCityId(2);
+    corinth->setName("Corinth");
+    corinth->setLeaderName("Periander");
+    corinth->setPosition(0.55, 0.38);
+    corinth->buys().push_back({eResourceType::oliveOil, {{0, 5}}, 24});
+    corinth->sells().push_back({eResourceType::wine, {}, 16});
+    mWorld.addCity(corinth);
+    mWorld.setCityPlayer(2, 2);
+    mWorld.city(0)->setType(eWorldCityType::parentCity);
+    mWorld.city(0)->setHome(true);
+    mWorld.city(0)->setIsOnBoard(true);
+    mWorld.city(0)->setPosition(0.42, 0.55);
+    mWorld.city(1)->setType(eWorldCityType::colony);
+    mWorld.city(1)->setPosition(0.3, 0.75);
+    mWorld.setMapImageId(7);
+    setProgramFolderOverride(std::string(GAME_BUILD_DIR) + "/bin/");
+    eGameTextures::interfaceTextures[1].loadTeskWorldMap8();
+    setProgramFolderOverride(mDisplay.folder().bin());
+
+    makeBoard(20, 20);
+    eGameWidget* const view = showView();
+    eMainWindow& w = mDisplay.window();
+    w.setCampaign(std::make_shared<eCampaign>());
+    w.setBoard(mBoard.get());
+    w.setGameWidget(view);
+
+    // The side menu's world-map button opens the world screen.
+    mInput->click(view->gameMenu()->worldMapButton());
+    auto* const world = dynamic_cast<eWorldWidget*>(w.currentWidget());
+    ASSERT_NE(world, nullptr);
+    eWorldMenu* const menu = world->worldMenu();
+    eWorldMapWidget* const map = world->mapWidget();
+    EXPECT_FALSE(world->mapButton()->isVisible()) << "no editor buttons in play";
+    EXPECT_EQ(menu->infoLabel()->text(), gameText(47, 5));
+    const auto at = [map](double x, double y) {
+        return SDL_Point{map->x() + static_cast<int>(map->width() * x),
+                         map->y() + static_cast<int>(map->height() * y)};
+    };
+
+    // Corinth's marker: the menu names it, its ruler and its goods with
+    // this year's amounts.
+    const SDL_Point c = at(0.55, 0.38);
+    mInput->click(c.x, c.y);
+    ASSERT_EQ(world->selectedCity(), corinth);
+    EXPECT_EQ(menu->city(), corinth);
+    EXPECT_EQ(menu->nameLabel()->text(), "Corinth");
+    EXPECT_EQ(menu->relationshipLabel()->text(), gameText(253, 0));
+    EXPECT_EQ(menu->leaderLabel()->text(), gameText(44, 328) + " Periander");
+    eWorldGoodsWidget* const goods = menu->goodsWidget();
+    const auto rowTexts = [](eWorldTradeWidget* list) {
+        std::vector<std::string> texts;
+        for(eWidget* row : list->rowsBox()->children()) {
+            texts.push_back(dynamic_cast<eLabel*>(row->children()[1])->text() + " " +
+                            dynamic_cast<eLabel*>(row->children()[2])->text());
+        }
+        return texts;
+    };
+    EXPECT_EQ(rowTexts(goods->buysList()), std::vector<std::string>{"olive oil 5/24"});
+    EXPECT_EQ(rowTexts(goods->sellsList()), std::vector<std::string>{"wine 0/16"});
+    EXPECT_FALSE(menu->infoLabel()->isVisible());
+    // Over black, for the picture of the README.
+    screenshot("worldscreen");
+    w.runDeferredCalls();
+
+    // A right click on the open sea: nothing chosen, the prompt.
+    const SDL_Point sea = at(0.9, 0.1);
+    mInput->click(sea.x, sea.y, SDL_BUTTON_RIGHT);
+    EXPECT_EQ(world->selectedCity(), nullptr);
+    EXPECT_EQ(menu->city(), nullptr);
+    EXPECT_TRUE(menu->infoLabel()->isVisible());
+    EXPECT_EQ(menu->infoLabel()->text(), gameText(47, 5));
+    EXPECT_FALSE(menu->requestButton()->isEnabled());
+
+    // Corinth again, then back to the city: the same view.
+    mInput->click(c.x, c.y);
+    ASSERT_EQ(world->selectedCity(), corinth);
+    mInput->click(menu->backButton());
+    EXPECT_EQ(w.currentWidget(), view);
+
+    // The world map again: the same screen, Corinth still chosen.
+    mInput->click(view->gameMenu()->worldMapButton());
+    EXPECT_EQ(w.currentWidget(), world);
+    EXPECT_EQ(world->selectedCity(), corinth);
+    EXPECT_EQ(menu->city(), corinth);
+    EXPECT_EQ(menu->nameLabel()->text(), "Corinth");
+    shot("worldscreen_again");
+
+    // Escape: the view once more, the world screen kept.
+    mInput->key(SDL_SCANCODE_ESCAPE);
+    EXPECT_EQ(w.currentWidget(), view);
+    EXPECT_EQ(w.worldWidget(), world);
+    EXPECT_FALSE(world->deletePending());
+
     w.dropKeptWidgets();
     w.setGameWidget(nullptr);
     w.runDeferredCalls();
