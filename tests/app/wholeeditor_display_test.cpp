@@ -53,6 +53,7 @@
 #include "ui/eframedbutton.h"
 #include "ui/elabeledwidget.h"
 #include "ui/elineedit.h"
+#include "ui/enamewidget.h"
 #include "ui/emainmenu.h"
 #include "ui/emessagebox.h"
 #include "ui/enumlineedit.h"
@@ -60,6 +61,9 @@
 #include "ui/escrollwidget.h"
 #include "ui/evaluewidgets.h"
 #include "ui/game/egamewidget.h"
+#include "ui/game/eworldmapwidget.h"
+#include "ui/game/eworldmenu.h"
+#include "ui/game/eworldwidget.h"
 #include "ui/widgetsearch.h"
 
 namespace fs = std::filesystem;
@@ -339,26 +343,40 @@ TEST_F(WholeEditorOnDisplay, ANewCampaignMadePaintedSavedAndPlayedForAMonth) {
     EXPECT_TRUE(board->editorMode());
 
     // ---- 2. The player's city in the world ----
-    auto home = createWorldCity();
-    home->setCityId(0);
-    home->setName("Nea");
-    campaign->worldBoard.addCity(home);
-    auto* const settings = showCitySettings(&w, home, nullptr, &campaign->worldBoard);
-    ASSERT_NE(settings, nullptr);
+    eWorldWidget* const world = showWorldEditor(&w, *campaign);
+    ASSERT_NE(world, nullptr);
     mInput->frames(1);
-    eFramedButton* const type = dynamic_cast<eFramedButton*>(settings->children().at(0)->children().at(2));
-    ASSERT_NE(type, nullptr);
-    mInput->click(type);
+    ASSERT_EQ(screenAs<eWorldWidget>(), world);
+    ASSERT_TRUE(world->addCityButton()->isVisible());
+    mInput->click(world->addCityButton());
+    ASSERT_EQ(campaign->worldBoard.cities().size(), 1u);
+    const std::shared_ptr<eWorldCity> home = campaign->worldBoard.cities()[0];
+    EXPECT_EQ(home->cityId(), 0);
+    // The new city stands in the middle of the map: a click chooses it.
+    mInput->frames(1);
+    eWorldMapWidget* const map = world->mapWidget();
+    mInput->click(map->x() + map->width() / 2, map->y() + map->height() / 2);
+    ASSERT_EQ(world->selectedCity(), home);
+    ASSERT_TRUE(world->settingsButton()->isVisible());
+    mInput->click(world->settingsButton());
+    auto* const settings = top<eCitySettingsWidget>();
+    ASSERT_NE(settings, nullptr);
+    const auto settingsRow = [settings](size_t column, size_t row) {
+        return dynamic_cast<eFramedButton*>(settings->children().at(column)->children().at(row));
+    };
+    // Its name typed, and the player's own city.
+    mInput->click(settingsRow(0, 0));
+    ASSERT_NE(top<eNameWidget>(), nullptr);
+    typeKeys("nea");
+    closeTop();
+    EXPECT_EQ(home->name(), "nea");
+    mInput->click(settingsRow(0, 2));
     ASSERT_NE(top<eChooseButton>(), nullptr);
     clickInTop(gameText(39, 0));
     EXPECT_EQ(home->type(), eWorldCityType::parentCity);
-    // Its owner: the player.
-    mInput->click(dynamic_cast<eFramedButton*>(settings->children().at(2)->children().at(0)));
-    ASSERT_NE(top<eChooseButton>(), nullptr);
-    clickInTop(worldPlayerName(0));
-    EXPECT_EQ(campaign->worldBoard.cityPlayer(0), 0);
     closeTop();
     EXPECT_TRUE(dialogs().empty());
+    EXPECT_EQ(world->worldMenu()->city(), home);
 
     // ---- 3. The board editor, the city put on the board ----
     w.showGameLoading([&w, board]() {
@@ -386,6 +404,7 @@ TEST_F(WholeEditorOnDisplay, ANewCampaignMadePaintedSavedAndPlayedForAMonth) {
     // "Assign All".
     openPage(13);
     ASSERT_EQ(mMenu->territoryButtons().size(), 1u);
+    EXPECT_EQ(mMenu->territoryButtons().at(0)->text(), "nea Territory");
     mInput->click(mMenu->territoryButtons().at(0));
     press(13, languageText("terrain_assign_all"));
     for(eTile* const t : {at(0, 0), board->tileAtCell(0, 0), board->tileAtCell(board->width() - 1, board->height() - 1)}) {
