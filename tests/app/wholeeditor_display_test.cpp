@@ -65,6 +65,7 @@
 #include "ui/game/eworldmenu.h"
 #include "ui/game/eworldwidget.h"
 #include "ui/widgetsearch.h"
+#include "../campaign/worldtestbytes.h"
 
 namespace fs = std::filesystem;
 
@@ -489,6 +490,13 @@ TEST_F(WholeEditorOnDisplay, ANewCampaignMadePaintedSavedAndPlayedForAMonth) {
 
     // ---- 6. Saved; back to the main menu ----
     ASSERT_TRUE(campaign->writePack());
+    // The pack reads back to the same bytes.
+    const std::string saved = worldBytes([&campaign](eWriteStream& dst) { campaign->write(dst); });
+    {
+        eCampaign reread;
+        ASSERT_TRUE(reread.readPack(name));
+        EXPECT_EQ(worldBytes([&reread](eWriteStream& dst) { reread.write(dst); }), saved);
+    }
     w.showMainMenu();
     ASSERT_NE(screenAs<eMainMenu>(), nullptr);
 
