@@ -1,0 +1,572 @@
+// A new user makes a campaign in the scenario editor and plays it: from the
+// main menu into the editor, a new campaign typed and opened, the player's
+// city made and put on the board, the board painted with the terrain menu's
+// brushes, a goal and an event given to the episode, saved, and then "Play
+// a campaign" on it for a month of game time. Everything through the
+// window's events and the main loop's frames, on the program's own packs,
+// texts and data.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <SDL2/SDL.h>
+
+#include "app/egamedirectory.h"
+#include "app/emainloop.h"
+#include "app/emainwindow.h"
+#include "app/egameviewsettings.h"
+#include "board/eboardcity.h"
+#include "board/egameboard.h"
+#include "board/etile.h"
+#include "buildings/markers/ebanner.h"
+#include "campaign/ecampaign.h"
+#include "campaign/eepisode.h"
+#include "campaign/eepisodegoal.h"
+#include "campaign/eworldcity.h"
+#include "events/egameevent.h"
+#include "events/emarketchangeevents.h"
+#include "support/playerinput.h"
+#include "support/sdltestutil.h"
+#include "support/shippeddata.h"
+#include "text/egametexts.h"
+#include "textures/egametextures.h"
+#include "ui/ebutton.h"
+#include "ui/echeckablebutton.h"
+#include "ui/echoosebutton.h"
+#include "ui/editor/echoosegameeditmenu.h"
+#include "ui/editor/ecitysettingswidget.h"
+#include "ui/editor/eeditormainmenu.h"
+#include "ui/editor/eepisodegoalselectionwidget.h"
+#include "ui/editor/eepisodegoalwidget.h"
+#include "ui/editor/eeventselectionwidget.h"
+#include "ui/editor/eeventwidgetbase.h"
+#include "ui/editor/eterraineditmenu.h"
+#include "ui/eepisodeintroductionwidget.h"
+#include "ui/eeventbackground.h"
+#include "ui/eflatbutton.h"
+#include "ui/eframedbutton.h"
+#include "ui/elabeledwidget.h"
+#include "ui/elineedit.h"
+#include "ui/enamewidget.h"
+#include "ui/emainmenu.h"
+#include "ui/emessagebox.h"
+#include "ui/enumlineedit.h"
+#include "ui/epainter.h"
+#include "ui/escrollwidget.h"
+#include "ui/evaluewidgets.h"
+#include "ui/game/egamewidget.h"
+#include "ui/game/eworldmapwidget.h"
+#include "ui/game/eworldmenu.h"
+#include "ui/game/eworldwidget.h"
+#include "ui/widgetsearch.h"
+#include "../campaign/worldtestbytes.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The first widget of type T in the tree under root that passes the test.
+template <typename T>
+T* eWholeEditorFind(eWidget* root, const std::function<bool(T*)>& test = {}) {
+    if(!root) return nullptr;
+    if(auto* const t = dynamic_cast<T*>(root); t && (!test || test(t))) return t;
+    for(eWidget* const c : root->children()) {
+        if(T* const t = eWholeEditorFind<T>(c, test)) return t;
+    }
+    return nullptr;
+}
+
+// A button of type T reading text under root.
+template <typename T = eFramedButton>
+T* eWholeEditorButton(eWidget* root, const std::string& text) {
+    return eWholeEditorFind<T>(root, [&text](T* b) { return b->isVisible() && b->text() == text; });
+}
+
+class WholeEditorOnDisplay : public testing::Test {
+protected:
+    void SetUp() override {
+        if(!eTestDisplay::available()) GTEST_SKIP() << "needs an X display";
+        ASSERT_TRUE(mDisplay.ok());
+        mSavedTexts = gameTexts;
+        mSavedMessages = gameMessages;
+        mSavedKeys = languageTexts;
+        mSavedLoaded = gameTextsLoaded;
+        mSavedDirectory = gameDataDirectory;
+        gameTexts.clear();
+        gameMessages.clear();
+        languageTexts.clear();
+        gameTextsLoaded = false;
+        eWidget::sKeyboardGrabber = nullptr;
+        eWidget::sPressedWidget = nullptr;
+        eWidget::sHoveredWidget = nullptr;
+
+        // The program's folder as the start script lays it out, with the
+        // sample campaign and one leader.
+        const fs::path root = mDisplay.folder().root();
+        for(const char* pack : {"interface.e", "i15.e", "i30.e", "i45.e", "i60.e"}) {
+            fs::create_symlink(fs::path(GAME_PACK_DIR) / pack, root / pack);
+        }
+        installShippedData(root.string());
+        fs::create_directories(root / "older" / "DATA");
+        mDisplay.folder().write("tesk_path.txt", "../older/\n");
+        fs::create_directories(root / "Adventures");
+        fs::copy(fs::path(GAME_PACK_DIR) / "Adventures", root / "Adventures", fs::copy_options::recursive);
+        fs::create_directories(root / "Save" / "Kyra");
+        findGameDataDir();
+        eSettings sizes;
+        sizes.tinyTextures = sizes.mediumTextures = sizes.largeTextures = false;
+        mDisplay.window().setTextureSizes(sizes);
+        eGameTextures::releaseTextures();
+        ASSERT_TRUE(eGameTextures::initialize(mDisplay.renderer()));
+        mLoop = std::make_unique<eMainLoop>(mDisplay.window());
+        mInput = std::make_unique<ePlayerInput>(mDisplay.window(), *mLoop);
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+    void TearDown() override {
+        if(IsSkipped()) return;
+        eWidget::sKeyboardGrabber = nullptr;
+        window().setCurrentWidget(nullptr);
+        window().runDeferredCalls();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        eGameTextures::releaseTextures();
+        gameTexts = mSavedTexts;
+        gameMessages = mSavedMessages;
+        languageTexts = mSavedKeys;
+        gameTextsLoaded = mSavedLoaded;
+        gameDataDirectory = mSavedDirectory;
+    }
+
+    eMainWindow& window() { return mDisplay.window(); }
+    eWidget* screen() { return window().currentWidget(); }
+    template <typename T>
+    T* screenAs() {
+        return dynamic_cast<T*>(screen());
+    }
+    // Frames until the current screen is a T; null when it does not come.
+    template <typename T>
+    T* waitForScreen(int seconds = 120) {
+        mInput->framesUntil([this]() { return screenAs<T>() != nullptr; }, seconds);
+        return screenAs<T>();
+    }
+
+    // The dialogs shown over the current screen, bottom to top.
+    std::vector<eWidget*> dialogs() {
+        std::vector<eWidget*> shown;
+        if(!screen()) return shown;
+        for(eWidget* const c : screen()->children()) {
+            if(!dynamic_cast<eEventBackground*>(c)) continue;
+            for(eWidget* const d : c->children()) shown.push_back(d);
+        }
+        return shown;
+    }
+    eWidget* topDialog() {
+        const auto shown = dialogs();
+        return shown.empty() ? nullptr : shown.back();
+    }
+    template <typename T>
+    T* top() {
+        return dynamic_cast<T*>(topDialog());
+    }
+    // The player clicks the framed button reading text in the top dialog.
+    void clickInTop(const std::string& text) {
+        eFramedButton* const b = eWholeEditorButton(topDialog(), text);
+        ASSERT_NE(b, nullptr) << text;
+        mInput->click(b);
+    }
+    // A right click where no dialog is: the top one closes.
+    void closeTop() {
+        mInput->click(3, 3, SDL_BUTTON_RIGHT);
+        mInput->frames(1);
+    }
+    // The keys of a lower-case word or a number.
+    void typeKeys(const std::string& text) {
+        for(const char c : text) {
+            if(c >= 'a' && c <= 'z') mInput->key(static_cast<SDL_Scancode>(SDL_SCANCODE_A + (c - 'a')));
+            else if(c == '0') mInput->key(SDL_SCANCODE_0);
+            else if(c >= '1' && c <= '9') mInput->key(static_cast<SDL_Scancode>(SDL_SCANCODE_1 + (c - '1')));
+        }
+    }
+    // The player types a number into the number dialog open on top and
+    // accepts it.
+    void enterNumber(const std::string& digits) {
+        auto* const edit = dynamic_cast<eNumLineEdit*>(eWidget::sKeyboardGrabber);
+        ASSERT_NE(edit, nullptr);
+        const size_t n = edit->text().size() + 1;
+        for(size_t i = 0; i < n; i++) mInput->key(SDL_SCANCODE_BACKSPACE);
+        typeKeys(digits);
+        mInput->click(eWholeEditorFind<eOkButton>(edit->parent()));
+        mInput->frames(1);
+    }
+
+    // Paints the current screen as a frame does and keeps the picture in
+    // the build folder.
+    void screenshot(const std::string& name) {
+        SDL_Renderer* const r = mDisplay.renderer();
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+        ePainter painter(r);
+        screen()->paintTree(painter);
+        saveScreenshot(r, name);
+        SDL_RenderPresent(r);
+    }
+
+    // The controls of type T of the panel's row captioned caption.
+    template <typename T>
+    static std::vector<T*> rowControls(eWidget* root, const std::string& caption) {
+        for(eLabeledWidget* const row : findWidgets<eLabeledWidget>(root)) {
+            const auto* const label = dynamic_cast<const eLabel*>(row->children().at(0));
+            if(label && label->text() == caption) return findWidgets<T>(row->children().at(1));
+        }
+        return {};
+    }
+
+    // ---- the board view of the editor ----
+
+    // The window point in the middle of the tile as the view shows it now,
+    // altitude included: the middle of the view pixels near where a flat
+    // tile would be that the view reads back as the tile.
+    SDL_Point pointOf(const eTile* tile) {
+        int sx = 0;
+        int sy = 0;
+        int n = 0;
+        for(int py = 0; py < mView->height(); py += 3) {
+            for(int px = 0; px < mView->areaWidth(); px += 3) {
+                int x = 0;
+                int y = 0;
+                mView->pixelToTile(px, py, x, y);
+                if(x != tile->x() || y != tile->y()) continue;
+                sx += px;
+                sy += py;
+                n++;
+            }
+        }
+        EXPECT_GT(n, 0) << tile->x() << "," << tile->y();
+        if(n == 0) return {0, 0};
+        return {sx / n, sy / n};
+    }
+    eTile* at(int dx, int dy) const {
+        return tileAtXY(mBoardOfView, mMiddle->x() + dx, mMiddle->y() + dy);
+    }
+    // A left drag from tile a to tile b (a click when they are one); the
+    // brush follows the pointer one move late, so it moves twice.
+    void drag(const eTile* a, const eTile* b) {
+        const SDL_Point pa = pointOf(a);
+        mInput->moveTo(pa.x, pa.y);
+        mInput->moveTo(pa.x, pa.y);
+        mInput->button(pa.x, pa.y, true);
+        const SDL_Point pb = pointOf(b);
+        mInput->moveTo(pb.x, pb.y);
+        mInput->moveTo(pb.x, pb.y);
+        mInput->button(pb.x, pb.y, false);
+    }
+    // Opens page 1-14 of the terrain menu by its tab.
+    void openPage(int page) {
+        mInput->click(mMenu->tabOfPage(page));
+        ASSERT_TRUE(mMenu->page(page)->isVisible()) << page;
+    }
+    // Clicks the button of a terrain page showing the text.
+    void press(int page, const std::string& text) {
+        auto* const b = eWholeEditorButton<eStateCheckingFlatButton>(mMenu->page(page), text);
+        ASSERT_NE(b, nullptr) << text;
+        mInput->click(b);
+    }
+    std::vector<eTile*> area(int x0, int y0, int x1, int y1) const {
+        std::vector<eTile*> tiles;
+        for(int x = x0; x <= x1; x++) {
+            for(int y = y0; y <= y1; y++) tiles.push_back(at(x, y));
+        }
+        return tiles;
+    }
+    static bool hasMarker(const eTile* tile, int type) {
+        for(const auto& m : tile->banners()) {
+            if(m && m->type() == type) return true;
+        }
+        return false;
+    }
+
+    eTestDisplay mDisplay;
+    std::map<int, std::map<int, std::string>> mSavedTexts;
+    std::map<int, eGameMessage> mSavedMessages;
+    std::map<std::string, std::string> mSavedKeys;
+    bool mSavedLoaded = false;
+    std::string mSavedDirectory;
+    std::unique_ptr<eMainLoop> mLoop;
+    std::unique_ptr<ePlayerInput> mInput;
+
+    eGameWidget* mView = nullptr;
+    eGameBoard* mBoardOfView = nullptr;
+    eTerrainEditMenu* mMenu = nullptr;
+    eTile* mMiddle = nullptr;
+};
+
+TEST_F(WholeEditorOnDisplay, ANewCampaignMadePaintedSavedAndPlayedForAMonth) {
+    eMainWindow& w = window();
+    const std::string name = "harbor";
+
+    // ---- 1. The main menu, the editor's campaign list, a new campaign ----
+    w.showMenuLoading();
+    ASSERT_NE(waitForScreen<eMainMenu>(), nullptr);
+    eFramedButton* const editorEntry = eWholeEditorButton(screen(), gameText(287, 3));
+    ASSERT_NE(editorEntry, nullptr);
+    mInput->click(editorEntry);
+    auto* chooser = screenAs<eChooseGameEditMenu>();
+    ASSERT_NE(chooser, nullptr);
+    mInput->click(eWholeEditorButton(chooser, gameText(287, 0)));
+    auto* const nameEdit = dynamic_cast<eLineEdit*>(eWidget::sKeyboardGrabber);
+    ASSERT_NE(nameEdit, nullptr);
+    typeKeys(name);
+    EXPECT_EQ(nameEdit->text(), name);
+    mInput->click(eWholeEditorFind<eProceedButton>(nameEdit->parent()));
+    EXPECT_TRUE(mDisplay.folder().exists("Adventures/" + name + "/" + name + ".epak"));
+
+    // The list again, now with the new campaign; it is chosen and opened.
+    chooser = screenAs<eChooseGameEditMenu>();
+    ASSERT_NE(chooser, nullptr);
+    eScrollWidget* list = eWholeEditorFind<eScrollWidgetComplete>(chooser)->scrollWidget();
+    eButtonBase* entry = eWholeEditorButton<eButtonBase>(list->content(), name);
+    ASSERT_NE(entry, nullptr);
+    mInput->click(list, entry);
+    EXPECT_EQ(chooser->name(), name);
+    mInput->click(eWholeEditorFind<eProceedButton>(chooser));
+    auto* const editorMenu = screenAs<eEditorMainMenu>();
+    ASSERT_NE(editorMenu, nullptr);
+    const std::shared_ptr<eCampaign> campaign = editorMenu->campaign();
+    ASSERT_NE(campaign, nullptr);
+    ASSERT_NE(campaign->parentBoard, nullptr);
+    ASSERT_EQ(campaign->parentEpisodes.size(), 1u);
+    eGameBoard* const board = campaign->parentBoard.get();
+    EXPECT_TRUE(board->editorMode());
+
+    // ---- 2. The player's city in the world ----
+    eWorldWidget* const world = showWorldEditor(&w, *campaign);
+    ASSERT_NE(world, nullptr);
+    mInput->frames(1);
+    ASSERT_EQ(screenAs<eWorldWidget>(), world);
+    ASSERT_TRUE(world->addCityButton()->isVisible());
+    mInput->click(world->addCityButton());
+    ASSERT_EQ(campaign->worldBoard.cities().size(), 1u);
+    const std::shared_ptr<eWorldCity> home = campaign->worldBoard.cities()[0];
+    EXPECT_EQ(home->cityId(), 0);
+    // The new city stands in the middle of the map: a click chooses it.
+    mInput->frames(1);
+    eWorldMapWidget* const map = world->mapWidget();
+    mInput->click(map->x() + map->width() / 2, map->y() + map->height() / 2);
+    ASSERT_EQ(world->selectedCity(), home);
+    ASSERT_TRUE(world->settingsButton()->isVisible());
+    mInput->click(world->settingsButton());
+    auto* const settings = top<eCitySettingsWidget>();
+    ASSERT_NE(settings, nullptr);
+    const auto settingsRow = [settings](size_t column, size_t row) {
+        return dynamic_cast<eFramedButton*>(settings->children().at(column)->children().at(row));
+    };
+    // Its name typed, and the player's own city.
+    mInput->click(settingsRow(0, 0));
+    ASSERT_NE(top<eNameWidget>(), nullptr);
+    typeKeys("nea");
+    closeTop();
+    EXPECT_EQ(home->name(), "nea");
+    mInput->click(settingsRow(0, 2));
+    ASSERT_NE(top<eChooseButton>(), nullptr);
+    clickInTop(gameText(39, 0));
+    EXPECT_EQ(home->type(), eWorldCityType::parentCity);
+    closeTop();
+    EXPECT_TRUE(dialogs().empty());
+    EXPECT_EQ(world->worldMenu()->city(), home);
+
+    // ---- 3. The board editor, the city put on the board ----
+    w.showGameLoading([&w, board]() {
+        eGameViewSettings view = eGameViewSettings::pausedDefaults();
+        w.showGameWidget(board, view);
+    });
+    mView = waitForScreen<eGameWidget>();
+    ASSERT_NE(mView, nullptr);
+    mBoardOfView = mView->board();
+    ASSERT_EQ(mBoardOfView, board);
+    board->addBoardCity(0);
+    board->syncPlayers();
+    mView->terrainEditMenu()->updateTerritories(board);
+
+    // ---- 4. The board painted with the terrain menu ----
+    mInput->click(eWholeEditorButton(mView, languageText("editor")));
+    mMenu = mView->terrainEditMenu();
+    ASSERT_TRUE(mMenu->isVisible());
+    mView->viewTile(board->tileAtCell(board->width() / 2, board->height() / 2));
+    mInput->frames(2);
+    mMiddle = mView->centreTileOfView();
+    ASSERT_NE(mMiddle, nullptr);
+
+    // The whole board given to the city: its territory button, then
+    // "Assign All".
+    openPage(13);
+    ASSERT_EQ(mMenu->territoryButtons().size(), 1u);
+    EXPECT_EQ(mMenu->territoryButtons().at(0)->text(), "nea Territory");
+    mInput->click(mMenu->territoryButtons().at(0));
+    press(13, languageText("terrain_assign_all"));
+    for(eTile* const t : {at(0, 0), board->tileAtCell(0, 0), board->tileAtCell(board->width() - 1, board->height() - 1)}) {
+        EXPECT_EQ(t->cityId(), 0);
+    }
+    mInput->frames(2);
+
+    // Water with a beach beside it, a forest, marble and a hill.
+    openPage(4);
+    press(4, languageText("terrain_water"));
+    drag(at(-8, -3), at(-5, 0));
+    press(4, languageText("terrain_beach"));
+    drag(at(-4, -3), at(-4, 0));
+    openPage(3);
+    press(3, languageText("terrain_forest"));
+    drag(at(3, -6), at(6, -4));
+    openPage(7);
+    press(7, languageText("terrain_marble"));
+    drag(at(3, 3), at(4, 4));
+    openPage(9);
+    press(9, gameText(48, 12));
+    drag(at(-3, 5), at(-1, 7));
+    // The city's entry and exit points, one tile each.
+    openPage(13);
+    press(13, gameText(48, 10));
+    drag(at(0, -2), at(0, -2));
+    press(13, gameText(48, 11));
+    drag(at(1, 2), at(1, 2));
+    mInput->frames(2);
+
+    for(eTile* const t : area(-8, -3, -5, 0)) EXPECT_EQ(t->terrain(), eTerrain::water);
+    for(eTile* const t : area(-4, -3, -4, 0)) EXPECT_EQ(t->terrain(), eTerrain::beach);
+    for(eTile* const t : area(3, -6, 6, -4)) EXPECT_EQ(t->terrain(), eTerrain::forest);
+    for(eTile* const t : area(3, 3, 4, 4)) EXPECT_EQ(t->terrain(), eTerrain::marble);
+    for(eTile* const t : area(-3, 5, -1, 7)) EXPECT_GT(t->altitude(), 0);
+    EXPECT_TRUE(hasMarker(at(0, -2), 3));
+    EXPECT_TRUE(hasMarker(at(1, 2), 4));
+    screenshot("wholeeditor_terrain");
+
+    // ---- 5. The episode's goal and event ----
+    eEpisode* const episode = campaign->parentEpisodes.at(0).get();
+    auto* const goals = showEpisodeGoalList(&w, episode, 640, 480);
+    ASSERT_NE(goals, nullptr);
+    mInput->frames(1);
+    mInput->click(goals->addRowButton());
+    ASSERT_NE(top<eChooseButton>(), nullptr);
+    clickInTop(episodeGoalTypeName(0));
+    auto* const goalEditor = top<eEpisodeGoalWidget>();
+    ASSERT_NE(goalEditor, nullptr);
+    ASSERT_EQ(episode->goals.size(), 1u);
+    mInput->click(eWholeEditorFind<eValueButton>(goalEditor));
+    enterNumber("750");
+    EXPECT_EQ(episode->goals[0]->required, 750);
+    closeTop();
+    closeTop();
+    EXPECT_TRUE(dialogs().empty());
+
+    auto* const events = showCityEventList(&w, episode, 0, 640, 480);
+    ASSERT_NE(events, nullptr);
+    mInput->frames(1);
+    mInput->click(events->addRowButton());
+    ASSERT_NE(top<eChooseButton>(), nullptr);
+    clickInTop(languageText("wage_change"));
+    auto* const panel = top<eEventWidgetBase>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(episode->events[0].size(), 1u);
+    auto* const wage = dynamic_cast<eWageChangeEvent*>(episode->events[0][0].get());
+    ASSERT_NE(wage, nullptr);
+    // Wages up by a fifth.
+    const std::vector<eValueButton*> change = rowControls<eValueButton>(panel, gameText(44, 361));
+    ASSERT_EQ(change.size(), 2u);
+    mInput->click(change[1]);
+    enterNumber("20");
+    mInput->click(change[0]);
+    enterNumber("20");
+    EXPECT_EQ(change[0]->text(), "20");
+    EXPECT_EQ(wage->minCount(), 20);
+    EXPECT_EQ(wage->maxCount(), 20);
+    closeTop();
+    closeTop();
+    EXPECT_TRUE(dialogs().empty());
+
+    // ---- 6. Saved; back to the main menu ----
+    ASSERT_TRUE(campaign->writePack());
+    // The pack reads back to the same bytes.
+    const std::string saved = worldBytes([&campaign](eWriteStream& dst) { campaign->write(dst); });
+    {
+        eCampaign reread;
+        ASSERT_TRUE(reread.readPack(name));
+        EXPECT_EQ(worldBytes([&reread](eWriteStream& dst) { reread.write(dst); }), saved);
+    }
+    w.showMainMenu();
+    ASSERT_NE(screenAs<eMainMenu>(), nullptr);
+
+    // ---- 7. "Play a campaign": the new campaign for a month ----
+    mInput->click(eWholeEditorButton(screen(), "Play a campaign"));
+    chooser = screenAs<eChooseGameEditMenu>();
+    ASSERT_NE(chooser, nullptr);
+    list = eWholeEditorFind<eScrollWidgetComplete>(chooser)->scrollWidget();
+    entry = eWholeEditorButton<eButtonBase>(list->content(), name);
+    ASSERT_NE(entry, nullptr);
+    mInput->click(list, entry);
+    mInput->click(eWholeEditorFind<eProceedButton>(chooser));
+    auto* const intro = screenAs<eEpisodeIntroductionWidget>();
+    ASSERT_NE(intro, nullptr);
+    const std::shared_ptr<eCampaign> played = w.campaign();
+    ASSERT_NE(played, nullptr);
+    ASSERT_NE(played.get(), campaign.get());
+    mInput->click(eWholeEditorFind<eProceedButton>(intro));
+    auto* const view = waitForScreen<eGameWidget>(300);
+    ASSERT_NE(view, nullptr);
+    eGameBoard* const playBoard = view->board();
+    ASSERT_EQ(playBoard, played->parentBoard.get());
+    EXPECT_FALSE(playBoard->editorMode());
+
+    // What the editor made is in place.
+    const auto tileOf = [playBoard](const eTile* t) { return tileAtXY(playBoard, t->x(), t->y()); };
+    EXPECT_EQ(tileOf(at(-6, -1))->terrain(), eTerrain::water);
+    EXPECT_EQ(tileOf(at(-4, -1))->terrain(), eTerrain::beach);
+    EXPECT_EQ(tileOf(at(4, -5))->terrain(), eTerrain::forest);
+    EXPECT_EQ(tileOf(at(3, 3))->terrain(), eTerrain::marble);
+    EXPECT_GT(tileOf(at(-2, 6))->altitude(), 0);
+    EXPECT_TRUE(hasMarker(tileOf(at(0, -2)), 3));
+    EXPECT_TRUE(hasMarker(tileOf(at(1, 2)), 4));
+    EXPECT_EQ(tileOf(at(0, 0))->cityId(), 0);
+
+    // A month of game time: unpaused at the top speed.
+    const eDate start = playBoard->date();
+    mInput->key(SDL_SCANCODE_P);
+    for(int i = 0; i < 6; i++) mInput->key(SDL_SCANCODE_RIGHTBRACKET);
+    EXPECT_FALSE(view->paused());
+    const auto monthOn = [&]() {
+        const eDate d = playBoard->date();
+        return d.month != start.month && d.day >= start.day;
+    };
+    // The wage event comes at once: its message stops the time until the
+    // player closes it.
+    std::vector<std::string> messages;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(180);
+    while(!monthOn() && std::chrono::steady_clock::now() < end) {
+        if(auto* const box = top<eMessageBox>()) {
+            for(eLabel* const l : findWidgets<eLabel>(box)) messages.push_back(l->text());
+            closeTop();
+        } else {
+            mInput->frames(1);
+        }
+    }
+    ASSERT_TRUE(monthOn());
+    EXPECT_EQ(screenAs<eGameWidget>(), view);
+
+    // The goal and the event after the month.
+    eEpisode* const playing = played->currentEpisode();
+    ASSERT_NE(playing, nullptr);
+    ASSERT_EQ(playing->goals.size(), 1u);
+    EXPECT_EQ(playing->goals[0]->type, 0);
+    EXPECT_EQ(playing->goals[0]->required, 750);
+    // The event came on its day: its message, and the wages a fifth up.
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages[0], "Wages rise");
+    EXPECT_DOUBLE_EQ(playBoard->wageMultiplier(), 1.2);
+    mView = nullptr;
+}
+
+} // namespace
