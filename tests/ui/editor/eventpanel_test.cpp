@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "events/eeventactions.h"
 #include "events/eeventtrigger.h"
 #include "events/eeventvalues.h"
 #include "events/egameevent.h"
@@ -188,7 +189,8 @@ TEST_F(EventPanelTest, ValueButtonsAreBoundedByTheirRanges) {
             {"period:", 0, {31, 99999}}, {"period:", 1, {31, 99999}},
             {"repeat:", 0, {0, 99999}}, {"44:368", 0, {0, 99999}},
             {"44:362", 0, {1, 999}},    {"44:362", 1, {1, 999}},
-            {"44:361", 0, {0, 99999}},  {"44:361", 1, {0, 99999}},
+            // An invasion's army: at most what its saved form takes.
+            {"44:361", 0, {0, sMaxInvasionArmy}},  {"44:361", 1, {0, sMaxInvasionArmy}},
     };
     for(const auto& c : cases) {
         SCOPED_TRACE(std::string(c.caption) + " " + std::to_string(c.index));
@@ -202,18 +204,20 @@ TEST_F(EventPanelTest, ValueButtonsAreBoundedByTheirRanges) {
     EXPECT_EQ(e->periodMin(), 31);
     closeTop();
 
-    // Counts go as low as the kind's saved form takes.
+    // Counts go as low (and an invasion's as high) as the kind's saved
+    // form takes.
     const struct {
         int type;
         int lowest;
-    } counts[] = {{5, 0},  {8, 0},       {11, 0},      {27, 0},      {38, 0},     {34, -100},
+        int highest = 99999;
+    } counts[] = {{5, 0, sMaxInvasionArmy}, {8, 0},       {11, 0},      {27, 0},      {38, 0},     {34, -100},
                   {18, -99999}, {19, -99999}, {31, -99999}, {32, -99999}, {33, -99999}};
     for(const auto& c : counts) {
         SCOPED_TRACE(c.type);
         auto* const p = open(make(c.type));
         for(size_t i = 0; i < 2; i++) {
             EXPECT_EQ(bounds(rowControl<eValueButton>(p, "44:361", i)),
-                      std::make_pair(c.lowest, 99999));
+                      std::make_pair(c.lowest, c.highest));
         }
         closeTop();
     }
