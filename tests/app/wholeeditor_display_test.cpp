@@ -18,9 +18,9 @@
 #include <SDL2/SDL.h>
 
 #include "app/egamedirectory.h"
+#include "app/egameviewsettings.h"
 #include "app/emainloop.h"
 #include "app/emainwindow.h"
-#include "app/egameviewsettings.h"
 #include "board/eboardcity.h"
 #include "board/egameboard.h"
 #include "board/etile.h"
@@ -39,11 +39,17 @@
 #include "ui/ebutton.h"
 #include "ui/echeckablebutton.h"
 #include "ui/echoosebutton.h"
+#include "ui/edialogs.h"
+#include "ui/editor/eboardsettingsmenu.h"
 #include "ui/editor/echoosegameeditmenu.h"
+#include "ui/editor/ecityonboardselectionwidget.h"
 #include "ui/editor/ecitysettingswidget.h"
 #include "ui/editor/eeditormainmenu.h"
+#include "ui/editor/eeditorsettingsmenu.h"
 #include "ui/editor/eepisodegoalselectionwidget.h"
 #include "ui/editor/eepisodegoalwidget.h"
+#include "ui/editor/eepisodeswidget.h"
+#include "ui/editor/eepisodewidget.h"
 #include "ui/editor/eeventselectionwidget.h"
 #include "ui/editor/eeventwidgetbase.h"
 #include "ui/editor/eterraineditmenu.h"
@@ -53,9 +59,9 @@
 #include "ui/eframedbutton.h"
 #include "ui/elabeledwidget.h"
 #include "ui/elineedit.h"
-#include "ui/enamewidget.h"
 #include "ui/emainmenu.h"
 #include "ui/emessagebox.h"
+#include "ui/enamewidget.h"
 #include "ui/enumlineedit.h"
 #include "ui/epainter.h"
 #include "ui/escrollwidget.h"
@@ -344,10 +350,10 @@ TEST_F(WholeEditorOnDisplay, ANewCampaignMadePaintedSavedAndPlayedForAMonth) {
     EXPECT_TRUE(board->editorMode());
 
     // ---- 2. The player's city in the world ----
-    eWorldWidget* const world = showWorldEditor(&w, *campaign);
+    mInput->click(eWholeEditorButton(editorMenu->topRow(), gameText(195, 4)));
+    auto* const world = screenAs<eWorldWidget>();
     ASSERT_NE(world, nullptr);
     mInput->frames(1);
-    ASSERT_EQ(screenAs<eWorldWidget>(), world);
     ASSERT_TRUE(world->addCityButton()->isVisible());
     mInput->click(world->addCityButton());
     ASSERT_EQ(campaign->worldBoard.cities().size(), 1u);
@@ -378,24 +384,35 @@ TEST_F(WholeEditorOnDisplay, ANewCampaignMadePaintedSavedAndPlayedForAMonth) {
     closeTop();
     EXPECT_TRUE(dialogs().empty());
     EXPECT_EQ(world->worldMenu()->city(), home);
+    // Back to the campaign's screen.
+    mInput->click(eWholeEditorButton(world, languageText("return")));
+    ASSERT_EQ(screen(), editorMenu);
 
     // ---- 3. The board editor, the city put on the board ----
-    w.showGameLoading([&w, board]() {
-        eGameViewSettings view = eGameViewSettings::pausedDefaults();
-        w.showGameWidget(board, view);
-    });
+    mInput->click(eWholeEditorButton(editorMenu->topRow(), gameText(195, 3)));
     mView = waitForScreen<eGameWidget>();
     ASSERT_NE(mView, nullptr);
     mBoardOfView = mView->board();
     ASSERT_EQ(mBoardOfView, board);
-    board->addBoardCity(0);
-    board->syncPlayers();
-    mView->terrainEditMenu()->updateTerritories(board);
-
-    // ---- 4. The board painted with the terrain menu ----
     mInput->click(eWholeEditorButton(mView, languageText("editor")));
     mMenu = mView->terrainEditMenu();
     ASSERT_TRUE(mMenu->isVisible());
+    EXPECT_TRUE(mMenu->territoryButtons().empty());
+    mInput->click(eWholeEditorButton(mView, languageText("settings")));
+    auto* const boardSettings = top<eBoardSettingsMenu>();
+    ASSERT_NE(boardSettings, nullptr);
+    mInput->click(boardSettings->citiesButton());
+    auto* const onBoard = top<eCityOnBoardSelectionWidget>();
+    ASSERT_NE(onBoard, nullptr);
+    mInput->click(onBoard->addRowButton());
+    ASSERT_NE(top<eChooseButton>(), nullptr);
+    clickInTop("nea");
+    EXPECT_EQ(board->cityIds(), std::vector<eCityId>{0});
+    closeTop();
+    closeTop();
+    EXPECT_TRUE(dialogs().empty());
+
+    // ---- 4. The board painted with the terrain menu ----
     mView->viewTile(board->tileAtCell(board->width() / 2, board->height() / 2));
     mInput->frames(2);
     mMiddle = mView->centreTileOfView();
@@ -446,10 +463,18 @@ TEST_F(WholeEditorOnDisplay, ANewCampaignMadePaintedSavedAndPlayedForAMonth) {
     screenshot("wholeeditor_terrain");
 
     // ---- 5. The episode's goal and event ----
+    // Back on the campaign's screen, the episode's settings.
+    mInput->click(eWholeEditorButton(mView, languageText("return")));
+    ASSERT_EQ(screen(), editorMenu);
+    mView = nullptr;
     eEpisode* const episode = campaign->parentEpisodes.at(0).get();
-    auto* const goals = showEpisodeGoalList(&w, episode, 640, 480);
+    ASSERT_EQ(editorMenu->parentList()->rows().size(), 1u);
+    mInput->click(eWholeEditorButton(editorMenu->parentList()->rows()[0], gameText(195, 13)));
+    auto* const episodeSettings = top<eEditorSettingsMenu>();
+    ASSERT_NE(episodeSettings, nullptr);
+    clickInTop(gameText(44, 45));
+    auto* const goals = top<eEpisodeGoalSelectionWidget>();
     ASSERT_NE(goals, nullptr);
-    mInput->frames(1);
     mInput->click(goals->addRowButton());
     ASSERT_NE(top<eChooseButton>(), nullptr);
     clickInTop(episodeGoalTypeName(0));
@@ -461,11 +486,13 @@ TEST_F(WholeEditorOnDisplay, ANewCampaignMadePaintedSavedAndPlayedForAMonth) {
     EXPECT_EQ(episode->goals[0]->required, 750);
     closeTop();
     closeTop();
-    EXPECT_TRUE(dialogs().empty());
+    ASSERT_EQ(top<eEditorSettingsMenu>(), episodeSettings);
 
-    auto* const events = showCityEventList(&w, episode, 0, 640, 480);
+    // The events of the board's one city.
+    clickInTop(gameText(44, 94));
+    clickInTop("nea");
+    auto* const events = top<eEventSelectionWidget>();
     ASSERT_NE(events, nullptr);
-    mInput->frames(1);
     mInput->click(events->addRowButton());
     ASSERT_NE(top<eChooseButton>(), nullptr);
     clickInTop(languageText("wage_change"));
@@ -486,10 +513,15 @@ TEST_F(WholeEditorOnDisplay, ANewCampaignMadePaintedSavedAndPlayedForAMonth) {
     EXPECT_EQ(wage->maxCount(), 20);
     closeTop();
     closeTop();
+    closeTop();
+    ASSERT_EQ(top<eEditorSettingsMenu>(), episodeSettings);
+    closeTop();
     EXPECT_TRUE(dialogs().empty());
 
     // ---- 6. Saved; back to the main menu ----
-    ASSERT_TRUE(campaign->writePack());
+    const auto packTime = fs::last_write_time(mDisplay.folder().root() + "/Adventures/" + name + "/" + name + ".epak");
+    mInput->click(eWholeEditorButton(editorMenu->topRow(), gameText(44, 74)));
+    EXPECT_NE(fs::last_write_time(mDisplay.folder().root() + "/Adventures/" + name + "/" + name + ".epak"), packTime);
     // The pack reads back to the same bytes.
     const std::string saved = worldBytes([&campaign](eWriteStream& dst) { campaign->write(dst); });
     {
@@ -497,7 +529,10 @@ TEST_F(WholeEditorOnDisplay, ANewCampaignMadePaintedSavedAndPlayedForAMonth) {
         ASSERT_TRUE(reread.readPack(name));
         EXPECT_EQ(worldBytes([&reread](eWriteStream& dst) { reread.write(dst); }), saved);
     }
-    w.showMainMenu();
+    // Quit, saving once more: the main menu.
+    mInput->click(eWholeEditorButton(editorMenu->topRow(), gameText(5, 0)));
+    ASSERT_NE(top<eQuestionWidget>(), nullptr);
+    mInput->click(eWholeEditorFind<eAcceptButton>(topDialog()));
     ASSERT_NE(screenAs<eMainMenu>(), nullptr);
 
     // ---- 7. "Play a campaign": the new campaign for a month ----
