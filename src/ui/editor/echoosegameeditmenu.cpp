@@ -275,13 +275,13 @@ void eChooseGameEditMenu::openSelection(bool editor) {
         // An adventure whose file did not open or whose parent map could
         // not be read has no board to edit or play.
         if(!importClassicCampaign(*campaign, mTitle, mPath)) {
-            showFailure("This adventure could not be imported.");
+            showFailure(languageText("adventure_import_failed"));
             return;
         }
     } else if(!campaign->readPack(mName)) {
         // A damaged pack is not opened half read: the editor would save
         // the empty rest over it.
-        showFailure("This campaign could not be read.");
+        showFailure(languageText("campaign_read_failed"));
         return;
     }
     if(editor) {
@@ -299,7 +299,7 @@ void eChooseGameEditMenu::openSelection(bool editor) {
     }
     const eEpisode* const episode = campaign->currentEpisode();
     if(!episode || !episode->board) {
-        showFailure("This campaign has no episode to play.");
+        showFailure(languageText("campaign_no_episode"));
         return;
     }
     w->showEpisodeIntroduction(campaign);
