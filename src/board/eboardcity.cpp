@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <unordered_set>
 
 #include "app/enumbers.h"
@@ -552,7 +553,10 @@ int foodSupply(const eFoodRecord& record) {
     if(city) food = city->resourceCount(eResourceType::food);
     // The food one resident eats in the span the advisor shows.
     const double perResident = std::bit_cast<double>(UINT64_C(0x3F6657BB865C02BE));
-    return static_cast<int>(std::floor(food / (population * perResident)));
+    // A large stock in a small city lasts longer than an int counts: clamp
+    // before converting.
+    const double span = std::floor(food / (population * perResident));
+    return static_cast<int>(std::clamp(span, 0.0, double(std::numeric_limits<int>::max())));
 }
 
 int foodCapacity(const eFoodRecord& record) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "board/eboardcity.h"
@@ -292,6 +293,14 @@ TEST_F(eStorageTest, FoodSupplyAndCapacity) {
     EXPECT_EQ(foodSupply(city->foodRecord()), 1000);
     city->stock()[1].count = 727;
     EXPECT_EQ(foodSupply(city->foodRecord()), 999);
+    // A stock that would last longer than an int counts, for one resident,
+    // reads as the largest count rather than overflowing.
+    city->changePopulation(1 - 1000);
+    city->stock()[6].count = std::numeric_limits<int>::max() - 728;
+    EXPECT_EQ(foodSupply(city->foodRecord()), std::numeric_limits<int>::max());
+    city->changePopulation(1000 - 1);
+    city->stock()[6].count = 2000;
+    city->stock()[1].count = 727;
 
     auto f1 = addBuilding(eBuildingType::wheatFarm, 0);
     auto f2 = addBuilding(eBuildingType::wheatFarm, 0);
