@@ -21,6 +21,9 @@ inline std::set<int> marksInPicture(const uint32_t* pixels, int width, int heigh
     std::set<int> found;
     const auto& table = tables.forHeight(tileHeight);
     for(int n = from; n <= to; n++) {
+        // An image outside the table is never found (a wrong first number
+        // makes the check fail instead of reading past the table).
+        if(n < first || static_cast<size_t>(n - first) >= table.size()) continue;
         const eSpriteFrame& f = table[static_cast<size_t>(n - first)];
         const artgen::MarkSpot spot = artgen::markSpot(f.width, f.height);
         const uint32_t value = artgen::markValue(n, sheet);

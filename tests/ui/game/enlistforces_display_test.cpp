@@ -114,10 +114,10 @@ TEST_F(EnlistForcesOnDisplay, APlayerChoosesBannersAndAGoodAndSendsThem) {
     // the banner sheet) and the hoplite icon (image 168).
     eEnlistButton* const first = row(d, eEnlistForcesDialog::hoplites, 0);
     const SDL_Point flag = inRow(d, eEnlistForcesDialog::hoplites, first->bannerPicture());
-    EXPECT_TRUE(marksNear(px, flag, 20, 20, "interfaceBanners", interfaceBannersFrames, 1, 147, 166)
+    EXPECT_TRUE(marksNear(px, flag, 20, 20, "interfaceBanners", interfaceBannersFrames, 147, 147, 166)
                     .count(147 + mHoplites->id() % 20));
     const SDL_Point icon = inRow(d, eEnlistForcesDialog::hoplites, first->unitIcon());
-    EXPECT_TRUE(marksNear(px, icon, 20, 20, "interfaceBanners", interfaceBannersFrames, 1, 167, 183).count(168));
+    EXPECT_TRUE(marksNear(px, icon, 20, 20, "interfaceBanners", interfaceBannersFrames, 147, 167, 183).count(168));
     // The count in the middle of the row's second third, the state at its
     // right end; the abroad banner shows "unavailable".
     const int W = first->width();
