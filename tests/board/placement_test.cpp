@@ -30,7 +30,7 @@
 
 namespace {
 
-eBuildingType bt(int t) { return static_cast<eBuildingType>(t); }
+eBuildingType placedType(int t) { return static_cast<eBuildingType>(t); }
 
 // A board of 30 columns x 80 rows. Tiles with x in 15..30 and y in 0..10
 // all exist; a tile with y > x lies outside the grid. City 0 covers the
@@ -554,14 +554,14 @@ ePyramid* pyramidOf(eBoardCity& city) {
 
 TEST_F(ePlacementTest, PyramidFromTheCitysEntry) {
     addPyramidEntry(city->available(), 127, 1, {true, false});
-    ASSERT_TRUE(city->available().isAvailable(bt(127)));
+    ASSERT_TRUE(city->available().isAvailable(placedType(127)));
     int changed = 0;
     board->setAvailableBuildingsChanged([&]() { changed++; });
     at(20, 4)->setAltitude(6);
-    ASSERT_TRUE(board->placePyramid(20, 23, 4, 7, bt(127), false, 0, 0, false));
+    ASSERT_TRUE(board->placePyramid(20, 23, 4, 7, placedType(127), false, 0, 0, false));
     ePyramid* const p = pyramidOf(*city);
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(p->type(), bt(127));
+    EXPECT_EQ(p->type(), placedType(127));
     EXPECT_EQ(p->tileRect().x, 20);
     EXPECT_EQ(p->tileRect().y, 4);
     EXPECT_EQ(p->tileRect().w, 3);
@@ -569,8 +569,8 @@ TEST_F(ePlacementTest, PyramidFromTheCitysEntry) {
     EXPECT_EQ(p->groundLevel(), 3);
     EXPECT_EQ(p->centreTile(), at(21, 5));
     EXPECT_EQ(p->levelMaterials(), (std::vector<bool>{true, false}));
-    EXPECT_FALSE(city->available().isAvailable(bt(127)));
-    EXPECT_EQ(city->available().pyramidEntries().at(bt(127)).state, 2);
+    EXPECT_FALSE(city->available().isAvailable(placedType(127)));
+    EXPECT_EQ(city->available().pyramidEntries().at(placedType(127)).state, 2);
     // The monument tells the view as it joins its city, the placement as it
     // marks the pyramid built.
     EXPECT_EQ(changed, 2);
@@ -579,7 +579,7 @@ TEST_F(ePlacementTest, PyramidFromTheCitysEntry) {
     const eBuilding* const centre = at(21, 5)->building().get();
     ASSERT_NE(centre, nullptr);
     EXPECT_NE(centre, p);
-    EXPECT_EQ(centre->type(), bt(183));
+    EXPECT_EQ(centre->type(), placedType(183));
     p->erase();
 }
 
@@ -595,7 +595,7 @@ TEST_F(ePlacementTest, PyramidWithoutEntryAndFootprints) {
                            {178, 8, 8, {}}, {180, 8, 8, {}},       {176, 9, 11, {}}};
     for(const auto& c : cases) {
         SCOPED_TRACE(c.type);
-        ASSERT_TRUE(board->placePyramid(15, 16, 4, 5, bt(c.type), false, 0, 0, false));
+        ASSERT_TRUE(board->placePyramid(15, 16, 4, 5, placedType(c.type), false, 0, 0, false));
         ePyramid* const p = pyramidOf(*city);
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->tileRect().w, c.w);
@@ -610,7 +610,7 @@ TEST_F(ePlacementTest, PyramidWithoutEntryAndFootprints) {
 TEST_F(ePlacementTest, AFlippedPyramidTurnsItsFootprint) {
     for(const bool flipped : {false, true}) {
         SCOPED_TRACE(flipped);
-        ASSERT_TRUE(board->placePyramid(15, 16, 4, 5, bt(176), flipped, 0, 0, false));
+        ASSERT_TRUE(board->placePyramid(15, 16, 4, 5, placedType(176), flipped, 0, 0, false));
         ePyramid* const p = pyramidOf(*city);
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->rotated(), flipped);
@@ -624,14 +624,14 @@ TEST_F(ePlacementTest, AFlippedPyramidTurnsItsFootprint) {
 
 TEST_F(ePlacementTest, PyramidRefusals) {
     // Not a pyramid type.
-    EXPECT_FALSE(board->placePyramid(20, 23, 4, 7, bt(126), false, 0, 0, false));
-    EXPECT_FALSE(board->placePyramid(20, 23, 4, 7, bt(181), false, 0, 0, false));
+    EXPECT_FALSE(board->placePyramid(20, 23, 4, 7, placedType(126), false, 0, 0, false));
+    EXPECT_FALSE(board->placePyramid(20, 23, 4, 7, placedType(181), false, 0, 0, false));
     // The site test.
     at(21, 5)->setTerrain(eTerrain::forest);
-    EXPECT_FALSE(board->placePyramid(20, 23, 4, 7, bt(127), false, 0, 0, false));
+    EXPECT_FALSE(board->placePyramid(20, 23, 4, 7, placedType(127), false, 0, 0, false));
     EXPECT_EQ(pyramidOf(*city), nullptr);
     // In the editor forest is fine.
-    ASSERT_TRUE(board->placePyramid(20, 23, 4, 7, bt(127), false, 0, 0, true));
+    ASSERT_TRUE(board->placePyramid(20, 23, 4, 7, placedType(127), false, 0, 0, true));
     pyramidOf(*city)->erase();
 }
 
@@ -640,7 +640,7 @@ TEST_F(ePlacementTest, PyramidNeedsItsCity) {
     world.setCityPlayer(3, 0);
     board->assignAllTilesToCity(3);
     const size_t before = board->buildings().size();
-    EXPECT_FALSE(board->placePyramid(20, 23, 4, 7, bt(127), false, 3, 0, false));
+    EXPECT_FALSE(board->placePyramid(20, 23, 4, 7, placedType(127), false, 3, 0, false));
     EXPECT_EQ(board->buildings().size(), before);
 }
 
@@ -701,7 +701,7 @@ TEST_F(ePlacementTest, SanctuaryFromItsLayout) {
     // The pieces in layout order, each placed where its cell says.
     const auto& parts = s->parts();
     ASSERT_EQ(parts.size(), 7u);
-    const eBuildingType types[] = {bt(111), bt(111), bt(112), bt(112), bt(113), bt(110), bt(114)};
+    const eBuildingType types[] = {placedType(111), placedType(111), placedType(112), placedType(112), placedType(113), placedType(110), placedType(114)};
     for(size_t i = 0; i < parts.size(); i++) {
         EXPECT_EQ(parts[i]->type(), types[i]) << i;
         EXPECT_EQ(parts[i]->monument(), s) << i;
@@ -936,23 +936,23 @@ TEST_F(ePlacementTest, SanctuaryRefusals) {
 
 TEST(eSanctuaryLayoutTest, LookUpAndInstall) {
     for(const int t : {-1, 95, 110, 127}) {
-        EXPECT_EQ(sanctuaryLayout(bt(t), false), nullptr) << t;
-        EXPECT_EQ(sanctuaryLayout(bt(t), true), nullptr) << t;
+        EXPECT_EQ(sanctuaryLayout(placedType(t), false), nullptr) << t;
+        EXPECT_EQ(sanctuaryLayout(placedType(t), true), nullptr) << t;
     }
-    ASSERT_NE(sanctuaryLayout(bt(96), false), nullptr);
-    EXPECT_NE(sanctuaryLayout(bt(109), true), sanctuaryLayout(bt(109), false));
-    const eSanctuaryLayout old = *sanctuaryLayout(bt(100), true);
-    const int plainRows = sanctuaryLayout(bt(100), false)->rows();
-    setSanctuaryLayout(bt(100), true, eSanctuaryLayout(3, 5));
-    const eSanctuaryLayout* const l = sanctuaryLayout(bt(100), true);
+    ASSERT_NE(sanctuaryLayout(placedType(96), false), nullptr);
+    EXPECT_NE(sanctuaryLayout(placedType(109), true), sanctuaryLayout(placedType(109), false));
+    const eSanctuaryLayout old = *sanctuaryLayout(placedType(100), true);
+    const int plainRows = sanctuaryLayout(placedType(100), false)->rows();
+    setSanctuaryLayout(placedType(100), true, eSanctuaryLayout(3, 5));
+    const eSanctuaryLayout* const l = sanctuaryLayout(placedType(100), true);
     EXPECT_EQ(l->rows(), 3);
     EXPECT_EQ(l->cellsPerRow(), 5);
     ASSERT_EQ(l->cellRows().size(), 3u);
     ASSERT_EQ(l->cellRows()[2].size(), 5u);
     EXPECT_EQ(l->cellRows()[2][4].row, 2);
     EXPECT_EQ(l->cellRows()[2][4].column, 4);
-    EXPECT_EQ(sanctuaryLayout(bt(100), false)->rows(), plainRows);
-    setSanctuaryLayout(bt(100), true, old);
+    EXPECT_EQ(sanctuaryLayout(placedType(100), false)->rows(), plainRows);
+    setSanctuaryLayout(placedType(100), true, old);
 }
 
 } // namespace

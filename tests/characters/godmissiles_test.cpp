@@ -19,7 +19,7 @@
 
 namespace {
 // A missile cast.
-constexpr auto kCast = eCharacterActionType::fight2;
+constexpr auto kGodMissileCast = eCharacterActionType::fight2;
 // An act that counts how often it runs and can say when.
 class eGmsCountingAct : public eGodAct {
 public:
@@ -95,7 +95,7 @@ TEST_F(GodMissileTest, CastTurnsToTheTargetAndHoldsThePose) {
         const auto a = makeGodMonsterActionInd(god.get());
         const auto act = std::make_shared<eGmsCountingAct>(fBoard.get());
         const auto finish = callback();
-        a->spawnMissile(kCast, 83, 420, onTile(tile(3 + k.dx, 3 + k.dy)), nullptr, act, finish);
+        a->spawnMissile(kGodMissileCast, 83, 420, onTile(tile(3 + k.dx, 3 + k.dy)), nullptr, act, finish);
         EXPECT_EQ(god->actionType(), eCharacterActionType::fight2);
         EXPECT_EQ(god->orientation(), k.orientation) << k.dx << ", " << k.dy;
         const auto w = std::dynamic_pointer_cast<eWaitAction>(a->currentAction());
@@ -119,7 +119,7 @@ TEST_F(GodMissileTest, CastTurnsToTheTargetAndHoldsThePose) {
     const auto walk = makeSelfRef<eWaitAction>(god.get());
     a->setCurrentAction(walk);
     god->setActionType(eCharacterActionType::walk);
-    a->spawnMissile(kCast, 83, 420, eGodActTarget(), nullptr, nullptr, callback());
+    a->spawnMissile(kGodMissileCast, 83, 420, eGodActTarget(), nullptr, nullptr, callback());
     EXPECT_EQ(god->actionType(), eCharacterActionType::fight2);
     EXPECT_EQ(a->currentAction(), walk);
     // A target character that is gone: its stored tile is used.
@@ -143,16 +143,16 @@ TEST_F(GodMissileTest, CastSoundIsTheCallbackOrTheAttackSoundAndOnlyInView) {
     const auto a = makeGodMonsterActionInd(ares.get());
     const auto sound = callback();
 
-    a->spawnMissile(kCast, 83, 100, onTile(tile(5, 5)), sound, nullptr, nullptr);
-    a->spawnMissile(kCast, 83, 100, onTile(tile(5, 5)), nullptr, nullptr, nullptr);
+    a->spawnMissile(kGodMissileCast, 83, 100, onTile(tile(5, 5)), sound, nullptr, nullptr);
+    a->spawnMissile(kGodMissileCast, 83, 100, onTile(tile(5, 5)), nullptr, nullptr, nullptr);
     EXPECT_EQ(sound->fCalls, 0);
     EXPECT_TRUE(recorder.fSounds.empty());
 
     visible = true;
-    a->spawnMissile(kCast, 83, 100, onTile(tile(5, 5)), sound, nullptr, nullptr);
+    a->spawnMissile(kGodMissileCast, 83, 100, onTile(tile(5, 5)), sound, nullptr, nullptr);
     EXPECT_EQ(sound->fCalls, 1);
     EXPECT_TRUE(recorder.fSounds.empty());
-    a->spawnMissile(kCast, 83, 100, onTile(tile(5, 5)), nullptr, nullptr, nullptr);
+    a->spawnMissile(kGodMissileCast, 83, 100, onTile(tile(5, 5)), nullptr, nullptr, nullptr);
     ASSERT_EQ(recorder.fSounds.size(), 1u);
     EXPECT_EQ(recorder.fSounds[0].set, sounds.god(2).set(10));
 }
@@ -165,7 +165,7 @@ TEST_F(GodMissileTest, CastEndsWithAMissileOrAnActOnTheCastersTile) {
     finish->fProbe = [&] { actsAtFinish = act->fActs; };
 
     // Elsewhere: a missile carrying the act flies; the finish runs now.
-    eGMA_spawnMissileFinish(*fBoard, god.get(), kCast, 84, tile(6, 2), act, finish).call();
+    eGMA_spawnMissileFinish(*fBoard, god.get(), kGodMissileCast, 84, tile(6, 2), act, finish).call();
     EXPECT_EQ(finish->fCalls, 1);
     EXPECT_EQ(act->fActs, 0);
     auto flying = missiles();
@@ -185,7 +185,7 @@ TEST_F(GodMissileTest, CastEndsWithAMissileOrAnActOnTheCastersTile) {
     EXPECT_FALSE(m->tile());
 
     // On the caster's own tile: no missile; the finish, then the act.
-    eGMA_spawnMissileFinish(*fBoard, god.get(), kCast, 84, tile(2, 2), act, finish).call();
+    eGMA_spawnMissileFinish(*fBoard, god.get(), kGodMissileCast, 84, tile(2, 2), act, finish).call();
     EXPECT_EQ(finish->fCalls, 2);
     EXPECT_EQ(act->fActs, 2);
     EXPECT_EQ(actsAtFinish, 1);
@@ -274,13 +274,13 @@ TEST_F(GodMissileTest, ChainsCastCountTimesAtWhereTheTargetStandsEachTime) {
 
     // Count 0: only the finish.
     god->setActionType(eCharacterActionType::walk);
-    a->spawnMultipleMissiles(kCast, 86, 100, onTile(tile(4, 4)), nullptr, nullptr, finish, 0);
+    a->spawnMultipleMissiles(kGodMissileCast, 86, 100, onTile(tile(4, 4)), nullptr, nullptr, finish, 0);
     EXPECT_EQ(finish->fCalls, 1);
     EXPECT_FALSE(a->currentAction());
     EXPECT_EQ(god->actionType(), eCharacterActionType::walk);
 
     // Count 1: one cast that ends with the finish itself.
-    a->spawnMultipleMissiles(kCast, 86, 100, onTile(tile(4, 4)), nullptr, nullptr, finish, 1);
+    a->spawnMultipleMissiles(kGodMissileCast, 86, 100, onTile(tile(4, 4)), nullptr, nullptr, finish, 1);
     ASSERT_TRUE(a->currentAction());
     const auto single = std::dynamic_pointer_cast<eGMA_spawnMissileFinish>(
             a->currentAction()->finishAction());
@@ -290,7 +290,7 @@ TEST_F(GodMissileTest, ChainsCastCountTimesAtWhereTheTargetStandsEachTime) {
     // Count 3 at a walker who moves after each cast begins.
     const auto walker = at(17, 5, 1);
     const auto act = std::make_shared<eGmsCountingAct>(fBoard.get());
-    a->spawnMultipleMissiles(kCast, 86, 100, onCharacter(walker.get()), nullptr, act, finish, 3);
+    a->spawnMultipleMissiles(kGodMissileCast, 86, 100, onCharacter(walker.get()), nullptr, act, finish, 3);
     const auto link = std::dynamic_pointer_cast<eGMA_spawnMultipleMissilesFinish>(
             std::static_pointer_cast<eGMA_spawnMissileFinish>(a->currentAction()->finishAction())
                     ->finish());

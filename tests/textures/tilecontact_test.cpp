@@ -29,7 +29,7 @@ protected:
     eSoftwareCanvas mCanvas{1024, 1024};
 };
 
-struct eExpected {
+struct eTileContactExpected {
     const char* what;
     eTile* tile;
     const char* sheet;
@@ -78,7 +78,7 @@ TEST_F(TileContact, ChosenSpritesCarryTheMarksOfTheirImages) {
 
     updateTileTextures(*board, terrain, buildings, 1, true);
 
-    const eExpected expected[] = {
+    const eTileContactExpected expected[] = {
         {"plain land", plain, "teskLand1", 106 + plain->seed() % 12},
         {"scrub", scrub, "teskLand1", 2 + 12 * (scrub->seed() % 3) + 5},
         {"rock block", rock, "teskLand1", 346 + rock->seed() % 2},
@@ -88,7 +88,7 @@ TEST_F(TileContact, ChosenSpritesCarryTheMarksOfTheirImages) {
         {"lone fissure", fissure, "teskLand1", 244 + 24},
         {"cliff", below, "teskElevationTiles", 21 + 1},
     };
-    for(const eExpected& e : expected) {
+    for(const eTileContactExpected& e : expected) {
         const eSheetListEntry* const sheet = findSheet(sheetList, e.sheet);
         ASSERT_NE(sheet, nullptr) << e.sheet;
         mCanvas.clear();

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kHeights[4] = {15, 30, 45, 60};
+constexpr int kWalkerTableHeights[4] = {15, 30, 45, 60};
 
 bool isEmpty(const eSpriteFrame& f) { return f.page == -1 && f.x == 0 && f.y == 0 && f.width == 0 && f.height == 0; }
 
@@ -84,7 +84,7 @@ TEST(WalkerTables, EverySheetHasItsRowsEmptyRowsAndPages) {
         const eSheetListEntry& e = describedSheet(s.name);
         EXPECT_EQ(e.first, s.first) << s.name;
         EXPECT_EQ(e.offsets, s.offsets) << s.name;
-        for(const int h : kHeights) {
+        for(const int h : kWalkerTableHeights) {
             const auto& t = e.frames->forHeight(h);
             ASSERT_EQ(static_cast<int>(t.size()), s.rows) << s.name << " at " << h;
             const int empty = static_cast<int>(std::count_if(t.begin(), t.end(), isEmpty));
@@ -183,7 +183,7 @@ TEST(WalkerTables, NeverReadAndEmptyRowsKeepTheirPlaces) {
         {"banners", 21, 41, false},       {"deerHunter", 224, 251, false},  {"orichalcMiner", 200, 211, false},
         {"tradeBoat", 144, 159, true},    {"trireme", 152, 159, true},      {"enemyBoat", 152, 159, true},
     };
-    for(const int h : kHeights) {
+    for(const int h : kWalkerTableHeights) {
         for(const Range& r : ranges) {
             const auto& t = describedSheet(r.sheet).frames->forHeight(h);
             for(int row = r.from; row <= r.to; ++row) {
@@ -233,17 +233,17 @@ TEST(WalkerTables, ChariotLineAndTablesEqualToTheAtlanteanSoldiers) {
     }
     const int lineLength[4] = {500, 990, 1490, 1980};
     for(int hi = 0; hi < 4; ++hi) {
-        const auto& t = describedSheet("chariot").frames->forHeight(kHeights[hi]);
+        const auto& t = describedSheet("chariot").frames->forHeight(kWalkerTableHeights[hi]);
         int end = 0;
         for(const auto& f : t) {
             if(f.page < 0) continue;
             EXPECT_EQ(f.y, 0);
-            EXPECT_EQ(f.x, end) << "chariot at " << kHeights[hi];
+            EXPECT_EQ(f.x, end) << "chariot at " << kWalkerTableHeights[hi];
             end = f.x + f.width;
         }
-        EXPECT_EQ(end, lineLength[hi]) << "chariot at " << kHeights[hi];
+        EXPECT_EQ(end, lineLength[hi]) << "chariot at " << kWalkerTableHeights[hi];
     }
-    for(const int h : kHeights) {
+    for(const int h : kWalkerTableHeights) {
         const auto& a = describedSheet("hopliteKoralith").frames->forHeight(h);
         const auto& b = describedSheet("atlanteanHoplite").frames->forHeight(h);
         const auto& c = describedSheet("chariotKoralith").frames->forHeight(h);
@@ -607,7 +607,7 @@ TEST(SheetTotals, NoStubIsLeftAndEveryHeightHoldsItsRowsAndImages) {
         }
         ++withTables;
         for(int i = 0; i < 4; ++i) {
-            const auto& t = e.frames->forHeight(kHeights[i]);
+            const auto& t = e.frames->forHeight(kWalkerTableHeights[i]);
             rows[i] += static_cast<long>(t.size());
             for(const auto& f : t) images[i] += f.page >= 0 ? 1 : 0;
         }
@@ -615,9 +615,9 @@ TEST(SheetTotals, NoStubIsLeftAndEveryHeightHoldsItsRowsAndImages) {
     EXPECT_EQ(withTables, 352);
     EXPECT_EQ(pageOnly, 11);
     for(int i = 0; i < 4; ++i) {
-        EXPECT_EQ(rows[i], 53885) << "at " << kHeights[i];
-        EXPECT_EQ(images[i], 37069) << "at " << kHeights[i];
-        EXPECT_EQ(rows[i] - images[i], 16816) << "at " << kHeights[i];
+        EXPECT_EQ(rows[i], 53885) << "at " << kWalkerTableHeights[i];
+        EXPECT_EQ(images[i], 37069) << "at " << kWalkerTableHeights[i];
+        EXPECT_EQ(rows[i] - images[i], 16816) << "at " << kWalkerTableHeights[i];
     }
 }
 
