@@ -90,15 +90,14 @@
 #include "characters/heroes/eherotype.h"
 
 namespace {
-using B = eBuildingType;
 
 // Types whose record is the city id alone.
 bool recordless(int t) {
     return t == -1 || t == 0 || t == 41 || t == 70 || t == 192;
 }
 
-bool isTemplePart(int t) { return t >= 110 && t <= 114; }
-bool isPyramidPart(int t) { return t >= 181 && t <= 190; }
+bool isSavedTemplePart(int t) { return t >= 110 && t <= 114; }
+bool isSavedPyramidPart(int t) { return t >= 181 && t <= 190; }
 
 // The values of a header, kept for the constructor and the fix-ups.
 struct eHeader {
@@ -240,7 +239,7 @@ void readHeader(eReadStream& src, eGameBoard* board, const eHeaderPtr& h) {
         readInRange(src, h->b, "sanctuary height", 1, 1000);
         return;
     }
-    if(isTemplePart(t)) {
+    if(isSavedTemplePart(t)) {
         if(t == 111) {
             src.readInt(h->a);
             if(!src.failed() && !eTempleTileBuilding::validTileKind(h->a)) {
@@ -255,7 +254,7 @@ void readHeader(eReadStream& src, eGameBoard* board, const eHeaderPtr& h) {
         if(!src.failed()) queueOwner<eSanctuary>(src, board, h, "temple part's sanctuary");
         return;
     }
-    if(isPyramidPart(t)) {
+    if(isSavedPyramidPart(t)) {
         // a level, b and c the class's other values.
         if(t == 182) {
             readInRange(src, h->b, "wall direction", 0, 7);
@@ -304,7 +303,7 @@ std::shared_ptr<eBuilding> makePyramidPart(eGameBoard* board, eCityId c, const e
 std::shared_ptr<eBuilding> create(eGameBoard* board, eCityId c, const eHeader& h,
                                   eReadStream& src) {
     const int t = h.type;
-    const B type = static_cast<B>(t);
+    const eBuildingType type = static_cast<eBuildingType>(t);
     switch(t) {
     case 1: return make<eRoad>(board, c);
     case 2: return make<eSmallHouse>(board, c);
@@ -423,7 +422,7 @@ std::shared_ptr<eBuilding> create(eGameBoard* board, eCityId c, const eHeader& h
         const auto [w, hh] = pyramidSize(t - 127);
         return make<ePyramid>(board, type, w, hh, c);
     }
-    if(isPyramidPart(t)) return makePyramidPart(board, c, h);
+    if(isSavedPyramidPart(t)) return makePyramidPart(board, c, h);
     src.fail("building type " + std::to_string(t) + " has no class");
     return nullptr;
 }
@@ -513,7 +512,7 @@ void writeHeader(const eBuilding& b, eWriteStream& dst) {
         return;
     }
     const auto part = as<eSanctBuilding>(b);
-    if(isTemplePart(t) && part) {
+    if(isSavedTemplePart(t) && part) {
         if(const auto tile = as<eTempleTileBuilding>(b)) dst.writeInt(tile->tileKind());
         if(const auto s = as<eTempleStatueBuilding>(b)) {
             dst.writeInt(s->godType());
@@ -526,7 +525,7 @@ void writeHeader(const eBuilding& b, eWriteStream& dst) {
         dst.writeBuildingRef(part->monument());
         return;
     }
-    if(isPyramidPart(t) && part) {
+    if(isSavedPyramidPart(t) && part) {
         const auto e = as<ePyramidElement>(b);
         if(!e) return;
         if(const auto w = as<ePyramidWall>(b)) {

@@ -26,9 +26,9 @@
 #include "text/egametexts.h"
 
 namespace {
-using T = eEpisodeGoalType;
+using GT = eEpisodeGoalType;
 
-T goalType(int type) { return static_cast<T>(type); }
+GT goalType(int type) { return static_cast<GT>(type); }
 
 int monumentProgress(const eBuilding* b) {
     const auto* const m = dynamic_cast<const eMonument*>(b);
@@ -68,27 +68,27 @@ void eEpisodeGoal::read(eReadStream& src) {
     if(src.failed()) return;
     // The values the measures and texts look up with.
     switch(goalType(type)) {
-    case T::sanctuary: src.checkRange(target, -1, 13, "goal god"); break;
-    case T::military: src.checkRange(target, 0, 6, "goal military kind"); break;
-    case T::quest:
+    case GT::sanctuary: src.checkRange(target, -1, 13, "goal god"); break;
+    case GT::military: src.checkRange(target, 0, 6, "goal military kind"); break;
+    case GT::quest:
         if(src.checkRange(target, 0, 13, "goal god")) {
             src.checkRange(secondary, 0, 1, "goal quest");
         }
         break;
-    case T::slayMonster: src.checkRange(target, -1, 16, "goal monster"); break;
-    case T::cityStatus: src.checkRange(target, 0, INT32_MAX, "goal city id"); break;
-    case T::housing: src.checkRange(secondary, 0, 100, "goal house level"); break;
-    case T::setAside:
-    case T::yearlyProduction:
+    case GT::slayMonster: src.checkRange(target, -1, 16, "goal monster"); break;
+    case GT::cityStatus: src.checkRange(target, 0, INT32_MAX, "goal city id"); break;
+    case GT::housing: src.checkRange(secondary, 0, 100, "goal house level"); break;
+    case GT::setAside:
+    case GT::yearlyProduction:
         if(!singleResource(target)) src.fail("goal good " + std::to_string(target) + " unknown");
         break;
-    case T::surviveUntil:
-    case T::deadline:
+    case GT::surviveUntil:
+    case GT::deadline:
         if(src.checkRange(secondary, 0, 11, "goal month")) {
             src.checkRange(target, 0, 31, "goal day");
         }
         break;
-    case T::monument: src.checkRange(target, -1, 192, "goal building type"); break;
+    case GT::monument: src.checkRange(target, -1, 192, "goal building type"); break;
     default: break;
     }
 }
@@ -109,9 +109,9 @@ int eEpisodeGoal::measure(eGameBoard& board, int player) const {
     };
     eBoardPlayer* const p = board.boardPlayer(player);
     switch(goalType(type)) {
-    case T::population: return board.playerPopulation(player);
-    case T::treasury: return board.playerDrachmas(player);
-    case T::sanctuary:
+    case GT::population: return board.playerPopulation(player);
+    case GT::treasury: return board.playerDrachmas(player);
+    case GT::sanctuary:
         if(target == -1) {
             return overCities([](eBoardCity& c, eCityId, int n) {
                 for(const eBuilding* const s : c.sanctuaries()) {
@@ -123,7 +123,7 @@ int eEpisodeGoal::measure(eGameBoard& board, int player) const {
         return overCities([&](eBoardCity&, eCityId id, int best) {
             return std::max(best, monumentProgress(board.citySanctuaryOf(id, target)));
         });
-    case T::military:
+    case GT::military:
         if(target == 6) {
             return overCities([](eBoardCity& c, eCityId, int n) {
                 for(const eBuilding* const b : c.buildings()) {
@@ -142,19 +142,19 @@ int eEpisodeGoal::measure(eGameBoard& board, int player) const {
             if(target == 0) n += count(1);
             return n;
         });
-    case T::quest:
+    case GT::quest:
         if(!p) return 0;
         for(const eGodQuest& q : p->godQuests()) {
             if(q.god == target && q.quest == secondary) return 1;
         }
         return 0;
-    case T::slayMonster: {
+    case GT::slayMonster: {
         if(!p) return 0;
         const auto& slain = p->slainMonsters();
         if(target == -1) return static_cast<int>(slain.size());
         return std::find(slain.begin(), slain.end(), target) != slain.end() ? 1 : 0;
     }
-    case T::cityStatus: {
+    case GT::cityStatus: {
         const eWorldBoard* const world = board.worldBoard();
         const auto city = world ? world->city(target) : nullptr;
         if(!city) return 0;
@@ -164,7 +164,7 @@ int eEpisodeGoal::measure(eGameBoard& board, int player) const {
                    ? 1
                    : 0;
     }
-    case T::housing: {
+    case GT::housing: {
         const eBuildingType houseType =
             target == 0 ? eBuildingType::commonHouse : eBuildingType::eliteHousing;
         return overCities([&](eBoardCity& c, eCityId, int n) {
@@ -176,8 +176,8 @@ int eEpisodeGoal::measure(eGameBoard& board, int player) const {
             return n;
         });
     }
-    case T::surviveUntil: return board.date() > goalDate(*this) ? 1 : 0;
-    case T::allies: {
+    case GT::surviveUntil: return board.date() > goalDate(*this) ? 1 : 0;
+    case GT::allies: {
         const eWorldBoard* const world = board.worldBoard();
         if(!world) return 0;
         const int team = board.teamOfPlayer(player);
@@ -193,9 +193,9 @@ int eEpisodeGoal::measure(eGameBoard& board, int player) const {
         }
         return n;
     }
-    case T::yearlyProduction: return board.yearlyMaximum(eResourceType(target));
-    case T::yearlyDrachmas: return board.yearlyMaximum(eResourceType::drachmas);
-    case T::monument:
+    case GT::yearlyProduction: return board.yearlyMaximum(eResourceType(target));
+    case GT::yearlyDrachmas: return board.yearlyMaximum(eResourceType::drachmas);
+    case GT::monument:
         if(target == -1) {
             return overCities([](eBoardCity& c, eCityId, int n) {
                 for(const eBuilding* const b : c.buildings()) {
@@ -212,7 +212,7 @@ int eEpisodeGoal::measure(eGameBoard& board, int player) const {
             }
             return best;
         });
-    case T::hippodrome:
+    case GT::hippodrome:
         return overCities([](eBoardCity& c, eCityId, int best) {
             return std::max(best, c.longestWorkingHippodrome());
         });
@@ -224,7 +224,7 @@ void eEpisodeGoal::update(eGameBoard& board) {
     const int player = board.activePlayerId();
     const int old = value;
     switch(goalType(type)) {
-    case T::setAside: {
+    case GT::setAside: {
         int sum = 0;
         for(const eCityId id : board.cityIdsOfPlayer(player)) {
             sum += board.cityResourceCount(id, eResourceType(target));
@@ -232,7 +232,7 @@ void eEpisodeGoal::update(eGameBoard& board) {
         stock = sum;
         return;
     }
-    case T::deadline: {
+    case GT::deadline: {
         const eDate date = goalDate(*this);
         if(board.date() > date) board.setEpisodeLost(true);
         else value = board.date() < date ? 1 : 0;
@@ -257,14 +257,14 @@ void eEpisodeGoal::update(eGameBoard& board) {
 std::string eEpisodeGoal::text(bool colonyEpisode, bool atlantean, eGameBoard& board) const {
     std::string t;
     switch(goalType(type)) {
-    case T::population: return amountText(17, required);
-    case T::treasury: return amountText(18, required);
-    case T::sanctuary:
+    case GT::population: return amountText(17, required);
+    case GT::treasury: return amountText(18, required);
+    case GT::sanctuary:
         if(target == -1) return required == 1 ? gameText(194, 20) : amountText(22, required);
         t = gameText(194, 19);
         replaceFirst(t, "[god]", gameText(157, godTextIndex(static_cast<eGodType>(target))));
         return t;
-    case T::military: {
+    case GT::military: {
         t = amountText(24, required);
         static const int kinds[4] = {0, 1, 2, 6};
         static const int greek[4] = {72, 71, 74, 73};
@@ -276,42 +276,42 @@ std::string eEpisodeGoal::text(bool colonyEpisode, bool atlantean, eGameBoard& b
         replaceFirst(t, "[military_or_better]", name);
         return t;
     }
-    case T::quest: return gameText(194, 26);
-    case T::slayMonster:
+    case GT::quest: return gameText(194, 26);
+    case GT::slayMonster:
         if(target == -1) return gameText(194, 27);
         t = gameText(194, 28);
         replaceFirst(t, "[monster]", monsterName(static_cast<eMonsterType>(target)));
         return t;
-    case T::cityStatus: {
+    case GT::cityStatus: {
         t = gameText(194, 31);
         const eWorldBoard* const world = board.worldBoard();
         const auto city = world ? world->city(target) : nullptr;
         replaceFirst(t, "[city]", city ? world->cityName(target) : std::string());
         return t;
     }
-    case T::housing:
+    case GT::housing:
         t = amountText(33, required);
         replaceFirst(t, "[house_level]", gameText(28, secondary + (target == 0 ? 2 : 10)));
         return t;
-    case T::setAside:
+    case GT::setAside:
         t = amountText(colonyEpisode ? 35 : 36, required);
         replaceFirst(t, "[item]", eResourceType::namePlural(eResourceType(target)));
         return t;
-    case T::surviveUntil:
-    case T::deadline:
+    case GT::surviveUntil:
+    case GT::deadline:
         t = gameText(194, type == sSurviveUntil ? 37 : 38);
         replaceFirst(t, "[finish_date]", goalDate(*this).toString());
         return t;
-    case T::allies: return amountText(34, required);
-    case T::yearlyProduction:
+    case GT::allies: return amountText(34, required);
+    case GT::yearlyProduction:
         t = amountText(30, required);
         replaceFirst(t, "[item]", eResourceType::namePlural(eResourceType(target)));
         return t;
-    case T::yearlyDrachmas: return amountText(32, required);
-    case T::monument:
+    case GT::yearlyDrachmas: return amountText(32, required);
+    case GT::monument:
         if(target == -1) return required == 1 ? gameText(194, 39) : amountText(40, required);
         return buildingTypeName(static_cast<eBuildingType>(target));
-    case T::hippodrome: return amountText(41, required);
+    case GT::hippodrome: return amountText(41, required);
     }
     return "";
 }
@@ -319,18 +319,18 @@ std::string eEpisodeGoal::text(bool colonyEpisode, bool atlantean, eGameBoard& b
 std::string eEpisodeGoal::statusText(eGameBoard& board) const {
     std::string t;
     switch(goalType(type)) {
-    case T::population: return amountText(43, value);
-    case T::treasury: return amountText(44, value);
-    case T::sanctuary:
-    case T::monument:
+    case GT::population: return amountText(43, value);
+    case GT::treasury: return amountText(44, value);
+    case GT::sanctuary:
+    case GT::monument:
         if(target == -1) return amountText(48, value);
         t = gameText(194, 45);
         replaceFirst(t, "[percent]", std::to_string(value) + "%");
         return t;
-    case T::military: return amountText(50, value);
-    case T::quest: return gameText(194, value == 0 ? 52 : 51);
-    case T::slayMonster: return gameText(194, value == 0 ? 54 : 53);
-    case T::cityStatus: {
+    case GT::military: return amountText(50, value);
+    case GT::quest: return gameText(194, value == 0 ? 52 : 51);
+    case GT::slayMonster: return gameText(194, value == 0 ? 54 : 53);
+    case GT::cityStatus: {
         const eWorldBoard* const world = board.worldBoard();
         const auto city = world ? world->city(target) : nullptr;
         const int r = city ? cityStatusOf(*city, board.activePlayerId()) : 1;
@@ -339,10 +339,10 @@ std::string eEpisodeGoal::statusText(eGameBoard& board) const {
                      relationshipName(static_cast<eWorldCityRelationship>(r)));
         return t;
     }
-    case T::housing: return amountText(58, value);
-    case T::setAside: return amountText(60, stock);
-    case T::surviveUntil:
-    case T::deadline: {
+    case GT::housing: return amountText(58, value);
+    case GT::setAside: return amountText(60, stock);
+    case GT::surviveUntil:
+    case GT::deadline: {
         const eDate date = goalDate(*this);
         int months = 0;
         if(!(board.date() > date)) {
@@ -352,10 +352,10 @@ std::string eEpisodeGoal::statusText(eGameBoard& board) const {
         replaceFirst(t, "[months_remaining]", std::to_string(months));
         return t;
     }
-    case T::allies: return amountText(59, value);
-    case T::yearlyProduction: return amountText(55, value);
-    case T::yearlyDrachmas: return amountText(57, value);
-    case T::hippodrome: return value == 0 ? gameText(194, 69) : amountText(71, value);
+    case GT::allies: return amountText(59, value);
+    case GT::yearlyProduction: return amountText(55, value);
+    case GT::yearlyDrachmas: return amountText(57, value);
+    case GT::hippodrome: return value == 0 ? gameText(194, 69) : amountText(71, value);
     }
     return "";
 }

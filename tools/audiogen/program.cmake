@@ -33,7 +33,6 @@ add_custom_command(
   DEPENDS audiogen
   COMMENT "Making the sounds and the music"
   VERBATIM)
+# Not a dependency of the program: its link need not wait for the run
+# (scripts/run builds both).
 add_custom_target(game_audio ALL DEPENDS ${GAME_AUDIO_STAMP})
-if(TARGET game)
-  add_dependencies(game game_audio)
-endif()

@@ -17,7 +17,7 @@ int vendorStock(const eAgoraBase* agora, eResourceType resource) {
     return vendor ? vendor->units() : 0;
 }
 
-eLabel* smallLabel(eMainWindow* window, const std::string& text) {
+eLabel* agoraSmallLabel(eMainWindow* window, const std::string& text) {
     auto* const label = new eLabel(window);
     label->setSmallFontSize();
     label->setHalfPadding();
@@ -66,7 +66,7 @@ void eAgoraButton::initialize(eAgoraBase* agora, eResourceType resource) {
     body->setNoPadding();
     body->resize(static_cast<int>(123 * s), static_cast<int>(80 * s));
 
-    eLabel* const name = smallLabel(w, eResourceType::name(resource));
+    eLabel* const name = agoraSmallLabel(w, eResourceType::name(resource));
     body->addWidget(name);
     name->move(0, 0);
 
@@ -78,7 +78,7 @@ void eAgoraButton::initialize(eAgoraBase* agora, eResourceType resource) {
     icon->fitContent();
     stockRow->addWidget(icon);
     icon->move(0, 0);
-    eLabel* const stock = smallLabel(w, std::to_string(vendorStock(agora, resource)));
+    eLabel* const stock = agoraSmallLabel(w, std::to_string(vendorStock(agora, resource)));
     stockRow->addWidget(stock);
     stock->move(icon->width(), 0);
     stockRow->fitContent();

@@ -24,16 +24,16 @@ struct eFinanceRow {
     int last;
 };
 
-using K = eFinanceRow::eKind;
+using FK = eFinanceRow::eKind;
 // The balance is marked by first = -1: income total - expense total.
 constexpr std::array<eFinanceRow, 19> kRows{{
-    {K::heading, 10, 0, 0}, {K::value, 8, 0, 0},   {K::value, 9, 1, 1},
-    {K::value, 20, 2, 2},   {K::value, 24, 3, 3},  {K::value, 16, 4, 4},
-    {K::value, 27, 5, 5},   {K::line, 0, 0, 0},    {K::value, 25, 0, 5},
-    {K::space, 0, 0, 0},    {K::heading, 17, 0, 0}, {K::value, 11, 6, 6},
-    {K::value, 12, 7, 7},   {K::value, 13, 8, 8},  {K::value, 21, 9, 9},
-    {K::value, 22, 10, 10}, {K::line, 0, 0, 0},    {K::value, 26, 6, 10},
-    {K::space, 0, 0, 0},
+    {FK::heading, 10, 0, 0}, {FK::value, 8, 0, 0},   {FK::value, 9, 1, 1},
+    {FK::value, 20, 2, 2},   {FK::value, 24, 3, 3},  {FK::value, 16, 4, 4},
+    {FK::value, 27, 5, 5},   {FK::line, 0, 0, 0},    {FK::value, 25, 0, 5},
+    {FK::space, 0, 0, 0},    {FK::heading, 17, 0, 0}, {FK::value, 11, 6, 6},
+    {FK::value, 12, 7, 7},   {FK::value, 13, 8, 8},  {FK::value, 21, 9, 9},
+    {FK::value, 22, 10, 10}, {FK::line, 0, 0, 0},    {FK::value, 26, 6, 10},
+    {FK::space, 0, 0, 0},
 }};
 
 int sum(const eFinances& f, int first, int last) {
@@ -102,9 +102,9 @@ void eCityFinancesWidget::initialize(eGameBoard* board, eCityId cityId) {
     for(const eFinanceRow& r : kRows) {
         eWidget* row = nullptr;
         switch(r.kind) {
-        case K::heading: row = heading(r.text); break;
-        case K::value: row = values(r.text, sum(last, r.first, r.last), sum(now, r.first, r.last)); break;
-        case K::line:
+        case FK::heading: row = heading(r.text); break;
+        case FK::value: row = values(r.text, sum(last, r.first, r.last), sum(now, r.first, r.last)); break;
+        case FK::line:
             row = newRow(this);
             for(const int x : {x1, x2}) {
                 auto* const line = new eLineWidget(window());
@@ -117,12 +117,12 @@ void eCityFinancesWidget::initialize(eGameBoard* board, eCityId cityId) {
                 line->move(x, 0);
             }
             break;
-        case K::space:
+        case FK::space:
             row = new eWidget(window());
             row->resize(2 * row->padding(), 2 * row->padding());
             break;
         }
-        if(r.kind != K::space) row->fitContent();
+        if(r.kind != FK::space) row->fitContent();
         rows->addWidget(row);
     }
     rows->addWidget(values(18, balance(last), balance(now)));
