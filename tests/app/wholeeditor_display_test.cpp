@@ -7,6 +7,7 @@
 // texts and data.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -597,9 +598,10 @@ TEST_F(WholeEditorOnDisplay, ANewCampaignMadePaintedSavedAndPlayedForAMonth) {
     ASSERT_EQ(playing->goals.size(), 1u);
     EXPECT_EQ(playing->goals[0]->type, 0);
     EXPECT_EQ(playing->goals[0]->required, 750);
-    // The event came on its day: its message, and the wages a fifth up.
+    // The event came on its day: its message (other messages of the month
+    // may come before it), and the wages a fifth up.
     ASSERT_FALSE(messages.empty());
-    EXPECT_EQ(messages[0], "Wages rise");
+    EXPECT_NE(std::find(messages.begin(), messages.end(), "Wages rise"), messages.end());
     EXPECT_DOUBLE_EQ(playBoard->wageMultiplier(), 1.2);
     mView = nullptr;
 }
