@@ -35,6 +35,7 @@
 #include "support/playerinput.h"
 #include "support/sdltestutil.h"
 #include "support/shippeddata.h"
+#include "text/eeventmessages.h"
 #include "text/egametexts.h"
 #include "textures/egametextures.h"
 #include "ui/ebutton.h"
@@ -105,6 +106,10 @@ protected:
         mSavedKeys = languageTexts;
         mSavedLoaded = gameTextsLoaded;
         mSavedDirectory = gameDataDirectory;
+        // The event phrases load once per process: an earlier test's folder
+        // may have left them loaded empty.
+        mSavedEventMessages = eventMessages;
+        eventMessages = eEventMessages();
         gameTexts.clear();
         gameMessages.clear();
         languageTexts.clear();
@@ -147,6 +152,7 @@ protected:
         languageTexts = mSavedKeys;
         gameTextsLoaded = mSavedLoaded;
         gameDataDirectory = mSavedDirectory;
+        eventMessages = mSavedEventMessages;
     }
 
     eMainWindow& window() { return mDisplay.window(); }
@@ -300,6 +306,7 @@ protected:
     eTestDisplay mDisplay;
     std::map<int, std::map<int, std::string>> mSavedTexts;
     std::map<int, eGameMessage> mSavedMessages;
+    eEventMessages mSavedEventMessages;
     std::map<std::string, std::string> mSavedKeys;
     bool mSavedLoaded = false;
     std::string mSavedDirectory;
