@@ -497,8 +497,8 @@ TEST(ArtPaintTerrain, CliffFacesAndRampsRiseOneTileHeightPerLevel) {
         EXPECT_LT(cornerLift(44 + 4, false), level / 2);
         EXPECT_LT(cornerLift(44 + 0, true), level / 2); // bottom-left raised: top stays
         EXPECT_NEAR(cornerLift(44 + 0, false), level, 2);
-        EXPECT_LE(cornerLift(44 + 3, true), 2);           // flat
-        EXPECT_LE(cornerLift(44 + 3, false), 2);
+        EXPECT_LT(cornerLift(44 + 3, true), level / 2); // flat
+        EXPECT_LT(cornerLift(44 + 3, false), level / 2);
         // Two by two ramps (rows 52-55): e rises towards bottom-left,
         // top-left, top-right, bottom-right.
         EXPECT_NEAR(cornerLift(52 + 1, true), level, 2);

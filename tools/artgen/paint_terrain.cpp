@@ -246,25 +246,25 @@ constexpr uint8_t kWallRidge = 4;
 // top-left; 12 to 15 and 16 to 19: climbable (with a road) below
 // bottom-left, top-left, top-right and bottom-right; two-level 15 and 16: a
 // one-level neighbour top-left resp. top-right below a two-level top
-// corner.
+// corner (that face and the corner's ridge).
 constexpr uint8_t kCliffWalls[24] = {0, 0, 0, kWallTopLeft, kWallRidge, kWallTopRight, 0, 0,
                                      kWallTopLeft | kWallTopRight, kWallTopRight, 0, kWallTopLeft,
                                      0, kWallTopLeft, kWallTopRight, 0, 0, kWallTopLeft, kWallTopRight, 0,
                                      0, 0, 0, 0};
 
 // A low tile at the foot of higher ground: its ground, and what `walls`
-// names of the neighbour behind it, rising `lift` pixels (a level is one
-// tile height, what the view raises a tile by per level) and two more, so
-// that the face meets that neighbour's raised edge. The faces follow the
+// names of the neighbours behind it, the faces rising `lift` pixels and the
+// ridge `ridgeLift` (a level is one tile height, what the view raises a
+// tile by per level) and two more, so that they meet the raised edges. The faces follow the
 // tile's place on screen (d, slotDiamond), whose corners lie up to two
-// pixels outside the picture: each face reaches as far past the top
-// corner, and the ridge that far to either side of it, so that the faces
+// pixels outside the picture: each face reaches as far past its ends, and
+// the ridge that far to either side of the top corner, so that the faces
 // of tiles side by side, and the two faces meeting at a raised corner, join
 // without a gap. Faces turned to the right are lit, those turned to the
 // left shaded, as the sides of a raised block; a climbable face shows
 // steps, one under a road the road's colour.
-void cliff(Canvas& c, const ImageContext& im, const Diamond& d, uint8_t walls, int lift, bool steps, bool road,
-           Rgba grass, Rgba rock) {
+void cliff(Canvas& c, const ImageContext& im, const Diamond& d, uint8_t walls, int lift, int ridgeLift, bool steps,
+           bool road, Rgba grass, Rgba rock) {
     field(c, d, grass);
     SplitMix64 rng = seededBy(im.sheet.name, im.image);
     specks(c, d, rng, 3, shade(rock, 10), 1);
@@ -286,11 +286,12 @@ void cliff(Canvas& c, const ImageContext& im, const Diamond& d, uint8_t walls, i
         }
         c.line(x0, edgeY(x0) - rise, x1 - 1, edgeY(x1 - 1) - rise, kInk);
     };
-    if(walls & kWallTopLeft) wall(d.left.x, d.top.x + past + 1, shade(rock, 15));
+    if(walls & kWallTopLeft) wall(d.left.x - past, d.top.x + past + 1, shade(rock, 15));
     if(walls & kWallTopRight) wall(d.top.x - past, d.right.x + 1, shade(rock, -25));
     if(walls & kWallRidge) {
-        c.fillRect(d.top.x - past, d.top.y - rise, 2 * past + 1, rise + 1, shade(rock, -5));
-        c.line(d.top.x, d.top.y - rise, d.top.x, d.top.y, kInk);
+        const int ridge = ridgeLift + 2;
+        c.fillRect(d.top.x - past, d.top.y - ridge, 2 * past + 1, ridge + 1, shade(rock, -5));
+        c.line(d.top.x, d.top.y - ridge, d.top.x, d.top.y, kInk);
     }
 }
 
@@ -423,19 +424,20 @@ bool paintTerrainImage(Canvas& c, const ImageContext& im) {
         rocks(c, im, d, rng, rock, ore, role == "tallrock" ? 60 : role == "flatrock" ? 20 : 35);
     } else if(role == "cliff" || role == "highcliff") {
         // One level, or two; the two-level set's 15 and 16 face a neighbour
-        // one level up.
+        // one level up, above which the ridge of the two-level top corner
+        // shows.
         const int i = index % 24;
-        const int levels = role == "cliff" || i == 15 || i == 16 ? 1 : 2;
-        const uint8_t walls = role == "highcliff" && i == 15   ? kWallTopLeft
-                              : role == "highcliff" && i == 16 ? kWallTopRight
-                                                               : kCliffWalls[i];
+        const bool oneFace = role == "highcliff" && (i == 15 || i == 16);
+        const int levels = role == "cliff" || oneFace ? 1 : 2;
+        const uint8_t walls = oneFace ? ((i == 15 ? kWallTopLeft : kWallTopRight) | kWallRidge) : kCliffWalls[i];
         const bool climbable = role == "cliff" && i >= 12 && i < 20;
-        cliff(c, im, d, walls, levels * im.tileHeight, climbable, climbable && i >= 16, grass, rock);
+        cliff(c, im, d, walls, levels * im.tileHeight, role == "cliff" ? im.tileHeight : 2 * im.tileHeight, climbable,
+              climbable && i >= 16, grass, rock);
     } else if(role == "cliffvariant") {
         // Two-level faces of odd tiles: 0-2 top-left, 3-5 top-right, 12 the
         // ridge of a top corner.
         const uint8_t walls = index < 3 ? kWallTopLeft : index < 6 ? kWallTopRight : index == 12 ? kWallRidge : 0;
-        cliff(c, im, d, walls, 2 * im.tileHeight, false, false, shade(grass, -6), rock);
+        cliff(c, im, d, walls, 2 * im.tileHeight, 2 * im.tileHeight, false, false, shade(grass, -6), rock);
     } else if(role == "slope" && im.block.footTiles >= 2) {
         // Two by two: picture 4v + e rises one level towards its
         // bottom-left, top-left, top-right or bottom-right edge.

@@ -193,36 +193,46 @@ protected:
 
 struct eElevationShape {
     const char* name;
-    // The brush strokes: the button of the elevation page, then the drag's
-    // two tiles from the board's middle.
+    // The brush strokes, in order: the button of the elevation page, then
+    // the drag's two tiles from the board's middle. A drag starts and ends
+    // on tiles still on the ground (the pointer picks the tile drawn there,
+    // and a raised tile is drawn higher up).
     struct eStroke {
         int textGroup;
         int textIndex;
         int x0, y0, x1, y1;
     };
     std::vector<eStroke> strokes;
-    // The altitude every brushed tile ends at (the highest stroke's for
-    // the tiles of several strokes).
+    // The tiles the strokes cover, from the board's middle.
     int x0, y0, x1, y1;
-    // The sheet of the cliffs around it: the one-level or the two-level
-    // cliffs.
+    // The level every tile of the shape ends at; with two strokes, the
+    // tiles of the first end a level higher.
+    int level;
+    // The cliffs around it are the two-level ones.
     bool twoLevels;
 };
 
 // Raise one level (48, 12), lower one level (48, 13), raise two levels
 // (48, 14), lower two levels (48, 15).
 const std::vector<eElevationShape> kElevationShapes = {
-    {"raised_block", {{48, 12, -9, -9, -7, -7}}, -9, -9, -7, -7, false},
-    {"raised_tile", {{48, 12, 0, -8, 0, -8}}, 0, -8, 0, -8, false},
-    {"two_level_cliff", {{48, 14, 7, -9, 9, -7}}, 7, -9, 9, -7, true},
-    {"two_level_step", {{48, 12, -10, 4, -6, 8}, {48, 12, -9, 5, -7, 7}}, -10, 4, -6, 8, false},
-    {"lowered_area", {{48, 13, 6, 6, 8, 8}}, 6, 6, 8, 8, false},
-    {"sunk_two_levels", {{48, 15, 0, 7, 1, 8}}, 0, 7, 1, 8, true},
+    {"raised_block", {{48, 12, -9, -9, -7, -7}}, -9, -9, -7, -7, 1, false},
+    {"raised_tile", {{48, 12, 0, -8, 0, -8}}, 0, -8, 0, -8, 1, false},
+    {"two_level_cliff", {{48, 14, 7, -9, 9, -7}}, 7, -9, 9, -7, 2, true},
+    // A block of one level with one of two in its middle.
+    {"two_level_step", {{48, 12, -9, 5, -7, 7}, {48, 12, -10, 8, -6, 4}}, -10, 4, -6, 8, 1, false},
+    // A block of one level with one of two at a corner: a face of two
+    // levels beside faces of one.
+    {"step_at_a_corner", {{48, 12, 13, 0, 15, 2}, {48, 12, 11, 2, 15, -2}}, 11, -2, 15, 2, 1, false},
+    {"lowered_area", {{48, 13, 6, 6, 8, 8}}, 6, 6, 8, 8, -1, false},
+    {"sunk_two_levels", {{48, 15, 0, 7, 1, 8}}, 0, 7, 1, 8, -2, true},
 };
 
 TEST_F(GameViewElevationOnDisplay, RaisedAndLoweredGroundIsPaintedWithoutGapsInEveryDirectionAndZoom) {
     openEditor();
     for(const eElevationShape& shape : kElevationShapes) {
+        // The shape in the middle of the view, away from its edges.
+        mView->viewTile(at((shape.x0 + shape.x1) / 2, (shape.y0 + shape.y1) / 2));
+        mLoop->runFrame();
         for(const auto& s : shape.strokes) {
             choose(gameText(s.textGroup, s.textIndex));
             drag(at(s.x0, s.y0), at(s.x1, s.y1));
@@ -235,17 +245,18 @@ TEST_F(GameViewElevationOnDisplay, RaisedAndLoweredGroundIsPaintedWithoutGapsInE
         for(int x = shape.x0; x <= shape.x1; x++) {
             for(int y = shape.y0; y <= shape.y1; y++) tiles.push_back(at(x, y));
         }
-        for(eTile* const t : tiles) ASSERT_NE(level(t), 0) << shape.name;
+        const auto& first = shape.strokes.front();
+        for(int x = shape.x0; x <= shape.x1; x++) {
+            for(int y = shape.y0; y <= shape.y1; y++) {
+                const bool inner = shape.strokes.size() > 1 && x >= std::min(first.x0, first.x1) &&
+                                   x <= std::max(first.x0, first.x1) && y >= std::min(first.y0, first.y1) &&
+                                   y <= std::max(first.y0, first.y1);
+                EXPECT_EQ(level(at(x, y)), shape.level + (inner ? 1 : 0)) << shape.name << " " << x << "," << y;
+            }
+        }
         EXPECT_EQ(level(at(shape.x0 - 1, shape.y0)), 0) << shape.name;
         EXPECT_EQ(level(at(shape.x1 + 1, shape.y1)), 0) << shape.name;
     }
-    EXPECT_EQ(at(-9, -9)->altitude(), 2);
-    EXPECT_EQ(at(0, -8)->altitude(), 2);
-    EXPECT_EQ(at(8, -8)->altitude(), 4);
-    EXPECT_EQ(at(-8, 6)->altitude(), 4);
-    EXPECT_EQ(at(-10, 4)->altitude(), 2);
-    EXPECT_EQ(at(7, 7)->altitude(), -2);
-    EXPECT_EQ(at(1, 8)->altitude(), -4);
 
     for(int zoom = 0; zoom < 4; zoom++) {
         zoomTo(zoom);
@@ -264,6 +275,26 @@ TEST_F(GameViewElevationOnDisplay, RaisedAndLoweredGroundIsPaintedWithoutGapsInE
                 const auto px = paintRead(name);
 
                 const eSwept s = sweep(px, tiles);
+                // The picture of a fault, to look at.
+                if(!s.clear.empty() && zoom == 1) {
+                    const SDL_Point q = s.clear[s.clear.size() / 2];
+                    for(int x = shape.x0 - 2; x <= shape.x1 + 2; x++) {
+                        for(int y = shape.y0 - 2; y <= shape.y1 + 2; y++) {
+                            eTile* const t = at(x, y);
+                            int vx = 0, vy = 0;
+                            viewCoordinates(t, vx, vy);
+                            const SDL_Point top = viewPixel(vx, vy);
+                            if(std::abs(top.x - q.x) > 31 || std::abs(top.y - level(t) * 30 - q.y) > 40) continue;
+                            const auto& tt = eGameTextures::terrainTextures[1];
+                            int cl = -1, hc = -1;
+                            for(int k = 0; k < tt.cliffs.size(); k++) if(tt.cliffs.getTexture(k) == t->texture()) cl = k;
+                            for(int k = 0; k < tt.highCliffs.size(); k++) if(tt.highCliffs.getTexture(k) == t->texture()) hc = k;
+                            std::printf("DBG %s r%d q=%d,%d tile %d,%d v %d,%d top %d,%d alt %d mode %d cliff %d high %d\n", shape.name, rotation, q.x, q.y, x, y, vx, vy, top.x, top.y, t->altitude(), t->drawMode(), cl, hc);
+                        }
+                    }
+                }
+                if(!s.clear.empty()) shot("gameview_elevation_fault_" + std::string(shape.name) + "_z" +
+                                          std::to_string(zoom) + "_r" + std::to_string(rotation));
                 EXPECT_GT(s.inside, static_cast<int>(tiles.size()) * mView->tileW() * mView->tileH() / 4) << where;
                 EXPECT_TRUE(s.clear.empty()) << where << ": " << s.clear.size() << " clear pixels, the first at "
                                              << (s.clear.empty() ? 0 : s.clear[0].x) << ","
