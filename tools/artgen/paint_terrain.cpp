@@ -255,7 +255,7 @@ constexpr uint8_t kCliffWalls[24] = {0, 0, 0, kWallTopLeft, kWallRidge, kWallTop
 // A low tile at the foot of higher ground: its ground, and what `walls`
 // names of the neighbours behind it, the faces rising `lift` pixels and the
 // ridge `ridgeLift` (a level is one tile height, what the view raises a
-// tile by per level) and two more, so that they meet the raised edges. The faces follow the
+// tile by per level) and a few more, so that they meet the raised edges. The faces follow the
 // tile's place on screen (d, slotDiamond), whose corners lie up to two
 // pixels outside the picture: each face reaches as far past its ends, and
 // the ridge that far to either side of the top corner, so that the faces
@@ -270,26 +270,33 @@ void cliff(Canvas& c, const ImageContext& im, const Diamond& d, uint8_t walls, i
     specks(c, d, rng, 3, shade(rock, 10), 1);
     const Rgba roadColour = im.named("road", {0xA0, 0x8A, 0x6A, 255});
     const int past = 1 + std::max(0, (d.right.x - d.left.x) - im.w) / 2;
-    // The upper edges' height at x: half a pixel per pixel from the top
-    // corner.
-    const auto edgeY = [&](int x) { return d.top.y + (std::abs(x - d.top.x) + 1) / 2; };
-    const int rise = lift + 2;
-    const auto wall = [&](int x0, int x1, Rgba face) {
-        const std::vector<Point> q{{x0, edgeY(x0) + 1}, {x1, edgeY(x1) + 1}, {x1, edgeY(x1) - rise}, {x0, edgeY(x0) - rise}};
+    // A face over the top-left (towards -1) or top-right (towards +1)
+    // edge, from x0 to x1, along that edge's line (half a pixel down per
+    // pixel away from the top corner on its side), also past its ends.
+    const auto edgeY = [&](int x, int towards) {
+        const int run = towards * (x - d.top.x);
+        return d.top.y + (run >= 0 ? (run + 1) / 2 : -((1 - run) / 2));
+    };
+    // Two pixels over the raised edge, four at the largest size.
+    const int over = 1 + std::max(1, im.tileHeight / 20);
+    const int rise = lift + over;
+    const auto wall = [&](int x0, int x1, int towards, Rgba face) {
+        const std::vector<Point> q{{x0, edgeY(x0, towards) + 1}, {x1, edgeY(x1, towards) + 1},
+                                   {x1, edgeY(x1, towards) - rise}, {x0, edgeY(x0, towards) - rise}};
         c.fillPolygon(q, road ? roadColour : face);
         if(steps) {
             const int n = std::max(2, lift / std::max(3, im.scaled(6)));
             for(int i = 1; i < n; ++i) {
                 const int dy = lift * i / n;
-                c.line(x0, edgeY(x0) - dy, x1 - 1, edgeY(x1 - 1) - dy, shade(face, -35));
+                c.line(x0, edgeY(x0, towards) - dy, x1 - 1, edgeY(x1 - 1, towards) - dy, shade(face, -35));
             }
         }
-        c.line(x0, edgeY(x0) - rise, x1 - 1, edgeY(x1 - 1) - rise, kInk);
+        c.line(x0, edgeY(x0, towards) - rise, x1 - 1, edgeY(x1 - 1, towards) - rise, kInk);
     };
-    if(walls & kWallTopLeft) wall(d.left.x - past, d.top.x + past + 1, shade(rock, 15));
-    if(walls & kWallTopRight) wall(d.top.x - past, d.right.x + 1, shade(rock, -25));
+    if(walls & kWallTopLeft) wall(d.left.x - past, d.top.x + past + 1, -1, shade(rock, 15));
+    if(walls & kWallTopRight) wall(d.top.x - past, d.right.x + past + 1, 1, shade(rock, -25));
     if(walls & kWallRidge) {
-        const int ridge = ridgeLift + 2;
+        const int ridge = ridgeLift + over;
         c.fillRect(d.top.x - past, d.top.y - ridge, 2 * past + 1, ridge + 1, shade(rock, -5));
         c.line(d.top.x, d.top.y - ridge, d.top.x, d.top.y, kInk);
     }

@@ -276,23 +276,6 @@ TEST_F(GameViewElevationOnDisplay, RaisedAndLoweredGroundIsPaintedWithoutGapsInE
 
                 const eSwept s = sweep(px, tiles);
                 // The picture of a fault, to look at.
-                if(!s.clear.empty() && zoom == 1) {
-                    const SDL_Point q = s.clear[s.clear.size() / 2];
-                    for(int x = shape.x0 - 2; x <= shape.x1 + 2; x++) {
-                        for(int y = shape.y0 - 2; y <= shape.y1 + 2; y++) {
-                            eTile* const t = at(x, y);
-                            int vx = 0, vy = 0;
-                            viewCoordinates(t, vx, vy);
-                            const SDL_Point top = viewPixel(vx, vy);
-                            if(std::abs(top.x - q.x) > 31 || std::abs(top.y - level(t) * 30 - q.y) > 40) continue;
-                            const auto& tt = eGameTextures::terrainTextures[1];
-                            int cl = -1, hc = -1;
-                            for(int k = 0; k < tt.cliffs.size(); k++) if(tt.cliffs.getTexture(k) == t->texture()) cl = k;
-                            for(int k = 0; k < tt.highCliffs.size(); k++) if(tt.highCliffs.getTexture(k) == t->texture()) hc = k;
-                            std::printf("DBG %s r%d q=%d,%d tile %d,%d v %d,%d top %d,%d alt %d mode %d cliff %d high %d\n", shape.name, rotation, q.x, q.y, x, y, vx, vy, top.x, top.y, t->altitude(), t->drawMode(), cl, hc);
-                        }
-                    }
-                }
                 if(!s.clear.empty()) shot("gameview_elevation_fault_" + std::string(shape.name) + "_z" +
                                           std::to_string(zoom) + "_r" + std::to_string(rotation));
                 EXPECT_GT(s.inside, static_cast<int>(tiles.size()) * mView->tileW() * mView->tileH() / 4) << where;
