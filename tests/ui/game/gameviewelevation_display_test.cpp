@@ -294,9 +294,14 @@ TEST_F(GameViewElevationOnDisplay, RaisedAndLoweredGroundIsPaintedWithoutGapsInE
                     cliffs = marksOver(px, tiles, "teskElevationTiles", teskElevationTilesFrames, 21, 44);
                 }
                 EXPECT_FALSE(cliffs.empty()) << where;
-                // Plain ground on the top of a raised shape, at its height.
-                if(level(tiles.front()) > 0 && tiles.size() > 1) {
-                    const auto ground = marksOver(px, {tiles[tiles.size() / 2]}, "teskLand1", teskLand1Frames, 2, 163);
+                // Plain ground on the top of a raised shape, drawn at its
+                // height: the marks in the box of its middle tile there.
+                const eTile* const middle = tiles[tiles.size() / 2];
+                if(level(middle) > 0) {
+                    const SDL_Point c = centre(middle);
+                    const auto ground = marksInBox(px.data(), kWidth, kHeight, c.x, c.y - level(middle) * mView->tileH(),
+                                                   mView->tileW() / 2, mView->tileH() / 2, "teskLand1", teskLand1Frames,
+                                                   mView->tileH(), 1, 2, 163);
                     EXPECT_FALSE(ground.empty()) << where;
                 }
             }
