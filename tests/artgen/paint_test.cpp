@@ -416,3 +416,94 @@ TEST(ArtPaintVehicles, CartsCarryTheirCargosColourBoatsSinkHorsesFaceTheirDirect
         EXPECT_EQ(directionPoint(14 - j, 16, 1024), Point(-f.x, f.y));
     }
 }
+
+TEST(ArtPaintTerrain, CliffFacesAndRampsRiseOneTileHeightPerLevel) {
+    // The game view raises a tile by one tile height per level, so a face
+    // must reach that far above its edge to meet the raised neighbour.
+    const std::string desc = "sheet one family terrain colour civic first 1\n"
+                             "  strip 24 cliff tiles 1 size 58x60\n"
+                             "  strip 20 highcliff tiles 1 size 58x90\n"
+                             "  strip 8 slope tiles 1 size 58x60\n"
+                             "  strip 4 slope tiles 2 size 118x90\n"
+                             "  strip 14 cliffvariant tiles 1 size 58x90\n";
+    for(const int height : {15, 30, 45, 60}) {
+        SCOPED_TRACE(height);
+        const PaintedSheet s(desc, height);
+        // A one-tile picture stands for a tile's place on screen: 2 x
+        // height wide, height high, its bottom corner at the picture's
+        // bottom, centred on the picture. Whether the point `up` pixels
+        // above the middle of its top-left or top-right edge is painted.
+        const auto above = [&](int row, bool leftEdge, int up) {
+            const Placed& f = s.frame(row);
+            const int x = f.w / 2 + (leftEdge ? -height / 2 : height / 2);
+            const int y = f.h - height + height / 4 - up;
+            return y >= 0 && s.at(row, x, y).a > 0;
+        };
+        const int level = height;
+        struct eCase {
+            int row;
+            bool topLeft;
+            bool topRight;
+            int levels;
+        };
+        // One-level cliffs: 3 top-left, 5 top-right, 8 both, 9 top-right,
+        // 11 top-left, 13 and 17 climbable top-left; 0, 1, 2, 4, 6, 7 and
+        // 10 show no face. Two-level (rows 24-43): 3, 5, 8 two levels; 15
+        // and 16 one. Variants (rows 56-69): 0-2 top-left, 3-5 top-right.
+        const eCase cases[] = {
+            {3, true, false, 1},  {5, false, true, 1},  {8, true, true, 1},   {9, false, true, 1},
+            {11, true, false, 1}, {13, true, false, 1}, {17, true, false, 1}, {0, false, false, 0},
+            {1, false, false, 0}, {4, false, false, 0}, {7, false, false, 0}, {10, false, false, 0},
+            {27, true, false, 2}, {29, false, true, 2}, {32, true, true, 2},  {39, true, false, 1},
+            {40, false, true, 1}, {56, true, false, 2}, {59, false, true, 2}, {68, false, false, 0},
+        };
+        for(const eCase& c : cases) {
+            SCOPED_TRACE(c.row);
+            EXPECT_TRUE(s.marked(c.row));
+            const int reach = c.levels * level;
+            for(const bool left : {true, false}) {
+                const bool face = left ? c.topLeft : c.topRight;
+                // Painted up to the raised edge, clear above it.
+                EXPECT_EQ(above(c.row, left, std::max(4, reach - 3)), face);
+                EXPECT_FALSE(above(c.row, left, reach + 5));
+            }
+        }
+        // The ridge of a higher top corner, up the column of the top
+        // corner's place on screen (one tile height right of the left
+        // corner, where the faces of the tiles on either side end).
+        const auto ridge = [&](int row, int up) {
+            const Placed& f = s.frame(row);
+            const int y = f.h - height - up;
+            return y >= 0 && s.at(row, height - 1, y).a > 0;
+        };
+        EXPECT_TRUE(ridge(4, level / 2));
+        EXPECT_TRUE(ridge(24 + 4, level + level / 2));
+        EXPECT_FALSE(ridge(4, level + 3));
+        EXPECT_FALSE(ridge(1, level / 2));
+        // Narrow ramps (rows 44-51): picture 2k rises a level towards its
+        // bottom-left, top-left, top-right or bottom-right edge; 2k + 1 is
+        // flat.
+        const auto cornerLift = [&](int row, bool topCorner) {
+            const Placed& f = s.frame(row);
+            const Diamond d = diamondOf(f.w, f.h);
+            const Point p = topCorner ? d.top : d.left;
+            int lift = 0;
+            while(p.y - lift - 1 >= 0 && s.at(row, p.x + (topCorner ? 0 : 1), p.y - lift - 1).a > 0) ++lift;
+            return lift;
+        };
+        EXPECT_NEAR(cornerLift(44 + 2, true), level, 2);  // top-left raised: top corner up
+        EXPECT_NEAR(cornerLift(44 + 2, false), level, 2); // and the left corner
+        EXPECT_NEAR(cornerLift(44 + 4, true), level, 2);  // top-right raised
+        EXPECT_LT(cornerLift(44 + 4, false), level / 2);
+        EXPECT_LT(cornerLift(44 + 0, true), level / 2); // bottom-left raised: top stays
+        EXPECT_NEAR(cornerLift(44 + 0, false), level, 2);
+        EXPECT_LT(cornerLift(44 + 3, true), level / 2); // flat
+        EXPECT_LT(cornerLift(44 + 3, false), level / 2);
+        // Two by two ramps (rows 52-55): e rises towards bottom-left,
+        // top-left, top-right, bottom-right.
+        EXPECT_NEAR(cornerLift(52 + 1, true), level, 2);
+        EXPECT_NEAR(cornerLift(52 + 2, true), level, 2);
+        EXPECT_LT(cornerLift(52 + 3, true), level / 2);
+        EXPECT_NEAR(cornerLift(52 + 0, false), level, 2);
+    }
+}

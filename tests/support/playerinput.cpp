@@ -110,6 +110,21 @@ void ePlayerInput::key(SDL_Scancode key) {
     pressAndRelease(e, SDL_KEYUP, e.key.state);
 }
 
+void ePlayerInput::wheel(int x, int y, int dy) {
+    moveTo(x, y);
+    const int steps = dy < 0 ? -dy : dy;
+    for(int i = 0; i < steps; i++) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.windowID = SDL_GetWindowID(mWindow.window());
+        e.wheel.y = dy < 0 ? -1 : 1;
+        e.wheel.mouseX = x;
+        e.wheel.mouseY = y;
+        push(e);
+        mLoop.runFrame();
+    }
+}
+
 void ePlayerInput::frames(int count) {
     for(int i = 0; i < count; i++) mLoop.runFrame();
 }

@@ -34,6 +34,9 @@ public:
     void moveOnto(const eWidget* widget);
     // A key pressed and released.
     void key(SDL_Scancode key);
+    // Moves the pointer to (x, y) and turns the mouse wheel by dy notches
+    // there (positive away from the player), one notch per frame.
+    void wheel(int x, int y, int dy);
     // Runs frames.
     void frames(int count);
     // Runs frames until the test holds, at most for the seconds given;

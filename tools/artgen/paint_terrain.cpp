@@ -5,6 +5,7 @@
 // road pieces run to the edges they join. Ground tiles carry no outline, so
 // that neighbouring tiles of one kind read as one field.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -69,19 +70,39 @@ int edgePatternOf(int index) {
     return 10 + (index - 36);
 }
 
-// A diamond of ground filled row by row, every pixel it touches taken, so
-// that neighbouring tiles (a tile's step is half its width plus one) meet
-// without a gap or a drawn grid.
+// A diamond of ground filled row by row, every pixel it touches taken and
+// one more on either side, so that neighbouring tiles meet without a gap or
+// a drawn grid also where an odd tile height puts every other row of tiles
+// half a pixel off. The diamond is a tile's place on screen (slotDiamond),
+// up to two pixels wider on each side than the picture, which the canvas
+// cuts off at the left and right corners; the top and bottom rows reach
+// that much further out, over the cut corners of the two tiles beside them.
 void field(Canvas& c, const Diamond& d, Rgba fill) {
     const int w = d.right.x - d.left.x;
     const int dh = d.bottom.y - d.top.y;
     if(w <= 0 || dh <= 0) return;
     const int cx = (d.left.x + d.right.x) / 2;
+    const int pad = 1 + std::max(0, w - c.width()) / 2;
     for(int y = d.top.y; y < d.bottom.y; ++y) {
         const int off = std::abs(2 * y + 1 - (d.top.y + d.bottom.y));
-        const int half = (w * (dh - off) + 2 * dh - 1) / (2 * dh);
+        int half = (w * (dh - off) + 2 * dh - 1) / (2 * dh) + 1;
+        if(y == d.top.y || y == d.bottom.y - 1) half += pad;
         if(half > 0) c.fillRect(cx - half, y, 2 * half, 1, fill);
     }
+}
+
+// A tile's place on screen in a terrain picture of `tiles` tiles: 2 x tiles
+// x tile height wide and tiles x tile height high, its bottom corner at the
+// picture's bottom, centred on the picture (which is 1 to 4 pixels
+// narrower than the place, by the size). Pictures of no stated tile width
+// keep their own diamond.
+Diamond slotDiamond(const ImageContext& im) {
+    const int tiles = im.block.footTiles;
+    if(tiles <= 0) return diamondOf(im.w, im.h);
+    const int half = tiles * im.tileHeight;
+    const int high = tiles * im.tileHeight;
+    const int cx = im.w / 2;
+    return {{cx, im.h - high}, {cx + half, im.h - high / 2}, {cx, im.h}, {cx - half, im.h - high / 2}};
 }
 
 void printNumber(Canvas& c, const ImageContext& im, const Diamond& d, int number) {
@@ -205,13 +226,114 @@ void roadPiece(Canvas& c, const ImageContext& im, const Diamond& d, uint8_t join
     }
 }
 
+// The parts of a low tile's picture that show a higher neighbour's faces,
+// as bits: the top-left edge, the top-right edge, the ridge above the top
+// corner.
+constexpr uint8_t kWallTopLeft = 1;
+constexpr uint8_t kWallTopRight = 2;
+constexpr uint8_t kWallRidge = 4;
+
+// What a low tile shows of a higher neighbour, by the picture's place in the
+// one-level cliff set (and in the two-level set, whose first twenty
+// pictures follow the same order): the tile's sprite is chosen by where its
+// higher neighbours lie, and only a neighbour across the top-left or
+// top-right edge turns a face to the viewer; one at the top corner shows
+// the ridge between its two front faces; one in front or at a side corner
+// hides this tile's back part or shows its faces over other tiles. 0 to
+// 11: higher at the bottom corner, bottom-left, left corner, top-left, top
+// corner, top-right, right corner, bottom-right, top-right and top-left,
+// top-right and bottom-right, bottom-left and bottom-right, bottom-left and
+// top-left; 12 to 15 and 16 to 19: climbable (with a road) below
+// bottom-left, top-left, top-right and bottom-right; two-level 15 and 16: a
+// one-level neighbour top-left resp. top-right below a two-level top
+// corner (that face and the corner's ridge).
+constexpr uint8_t kCliffWalls[24] = {0, 0, 0, kWallTopLeft, kWallRidge, kWallTopRight, 0, 0,
+                                     kWallTopLeft | kWallTopRight, kWallTopRight, 0, kWallTopLeft,
+                                     0, kWallTopLeft, kWallTopRight, 0, 0, kWallTopLeft, kWallTopRight, 0,
+                                     0, 0, 0, 0};
+
+// A low tile at the foot of higher ground: its ground, and what `walls`
+// names of the neighbours behind it, the faces rising `lift` pixels and the
+// ridge `ridgeLift` (a level is one tile height, what the view raises a
+// tile by per level) and a few more, so that they meet the raised edges. The faces follow the
+// tile's place on screen (d, slotDiamond), whose corners lie up to two
+// pixels outside the picture: each face reaches as far past its ends, and
+// the ridge that far to either side of the top corner, so that the faces
+// of tiles side by side, and the two faces meeting at a raised corner, join
+// without a gap. Faces turned to the right are lit, those turned to the
+// left shaded, as the sides of a raised block; a climbable face shows
+// steps, one under a road the road's colour.
+void cliff(Canvas& c, const ImageContext& im, const Diamond& d, uint8_t walls, int lift, int ridgeLift, bool steps,
+           bool road, Rgba grass, Rgba rock) {
+    field(c, d, grass);
+    SplitMix64 rng = seededBy(im.sheet.name, im.image);
+    specks(c, d, rng, 3, shade(rock, 10), 1);
+    const Rgba roadColour = im.named("road", {0xA0, 0x8A, 0x6A, 255});
+    const int past = 1 + std::max(0, (d.right.x - d.left.x) - im.w) / 2;
+    // A face over the top-left (towards -1) or top-right (towards +1)
+    // edge, from x0 to x1, along that edge's line (half a pixel down per
+    // pixel away from the top corner on its side), also past its ends.
+    const auto edgeY = [&](int x, int towards) {
+        const int run = towards * (x - d.top.x);
+        return d.top.y + (run >= 0 ? (run + 1) / 2 : -((1 - run) / 2));
+    };
+    // Two pixels over the raised edge, four at the largest size.
+    const int over = 1 + std::max(1, im.tileHeight / 20);
+    const int rise = lift + over;
+    const auto wall = [&](int x0, int x1, int towards, Rgba face) {
+        const std::vector<Point> q{{x0, edgeY(x0, towards) + 1}, {x1, edgeY(x1, towards) + 1},
+                                   {x1, edgeY(x1, towards) - rise}, {x0, edgeY(x0, towards) - rise}};
+        c.fillPolygon(q, road ? roadColour : face);
+        if(steps) {
+            const int n = std::max(2, lift / std::max(3, im.scaled(6)));
+            for(int i = 1; i < n; ++i) {
+                const int dy = lift * i / n;
+                c.line(x0, edgeY(x0, towards) - dy, x1 - 1, edgeY(x1 - 1, towards) - dy, shade(face, -35));
+            }
+        }
+        c.line(x0, edgeY(x0, towards) - rise, x1 - 1, edgeY(x1 - 1, towards) - rise, kInk);
+    };
+    if(walls & kWallTopLeft) wall(d.left.x - past, d.top.x + past + 1, -1, shade(rock, 15));
+    if(walls & kWallTopRight) wall(d.top.x - past, d.right.x + past + 1, 1, shade(rock, -25));
+    if(walls & kWallRidge) {
+        const int ridge = ridgeLift + over;
+        c.fillRect(d.top.x - past, d.top.y - ridge, 2 * past + 1, ridge + 1, shade(rock, -5));
+        c.line(d.top.x, d.top.y - ridge, d.top.x, d.top.y, kInk);
+    }
+}
+
+// A ramp: the ground of the picture's diamond tilted so that the edge
+// `raised` (0 bottom-left, 1 top-left, 2 top-right, 3 bottom-right) lies
+// `lift` pixels up, where it meets the higher neighbour across it; the rock
+// under a raised edge shows below it.
+void ramp(Canvas& c, const Diamond& d, int raised, int lift, Rgba top, Rgba rock) {
+    // Corners in the order left, top, right, bottom; edge k runs from
+    // corner k to corner k + 1 (0 top-left ... 3 bottom-left).
+    const Point corners[4] = {d.left, d.top, d.right, d.bottom};
+    const int edge = (raised + 3) % 4;
+    Point up[4];
+    for(int k = 0; k < 4; ++k) {
+        const bool lifted = k == edge || k == (edge + 1) % 4;
+        up[k] = {corners[k].x, corners[k].y - (lifted ? lift : 0)};
+    }
+    for(int k = 0; k < 4; ++k) {
+        const int n = (k + 1) % 4;
+        const std::vector<Point> curtain{corners[k], corners[n], up[n], up[k]};
+        c.fillPolygon(curtain, shade(rock, k == 3 ? -25 : 15));
+    }
+    const std::vector<Point> surface{up[0], up[1], up[2], up[3]};
+    c.fillPolygon(surface, top);
+    outlinePolygon(c, surface, shade(top, -35));
+}
+
 } // namespace
 
 bool paintTerrainImage(Canvas& c, const ImageContext& im) {
     SplitMix64 rng = seededBy(im.sheet.name, im.image);
     const std::string& role = im.block.role;
     const int index = im.info.indexInBlock;
-    const Diamond d = diamondOf(im.w, im.h);
+    const Diamond d = slotDiamond(im);
+    const Diamond pic = diamondOf(im.w, im.h);
     const Rgba grass = im.named("grass", {0x6F, 0xA0, 0x48, 255});
     const Rgba scrub = im.named("scrub", {0x8F, 0xA8, 0x5A, 255});
     const Rgba beach = im.named("beach", {0xD8, 0xC5, 0x8A, 255});
@@ -307,17 +429,40 @@ bool paintTerrainImage(Canvas& c, const ImageContext& im) {
                                             : none;
         field(c, d, shade(rock, 10));
         rocks(c, im, d, rng, rock, ore, role == "tallrock" ? 60 : role == "flatrock" ? 20 : 35);
-    } else if(role == "highcliff" || role == "cliff") {
-        const Diamond low = diamondOf(im.w, im.h);
-        const int lift = std::max(1, im.h - (low.bottom.y - low.top.y) - 1);
-        raised(c, low, lift, grass, rock);
+    } else if(role == "cliff" || role == "highcliff") {
+        // One level, or two; the two-level set's 15 and 16 face a neighbour
+        // one level up, above which the ridge of the two-level top corner
+        // shows.
+        const int i = index % 24;
+        const bool oneFace = role == "highcliff" && (i == 15 || i == 16);
+        const int levels = role == "cliff" || oneFace ? 1 : 2;
+        const uint8_t walls = oneFace ? ((i == 15 ? kWallTopLeft : kWallTopRight) | kWallRidge) : kCliffWalls[i];
+        const bool climbable = role == "cliff" && i >= 12 && i < 20;
+        cliff(c, im, d, walls, levels * im.tileHeight, role == "cliff" ? im.tileHeight : 2 * im.tileHeight, climbable,
+              climbable && i >= 16, grass, rock);
+    } else if(role == "cliffvariant") {
+        // Two-level faces of odd tiles: 0-2 top-left, 3-5 top-right, 12 the
+        // ridge of a top corner.
+        const uint8_t walls = index < 3 ? kWallTopLeft : index < 6 ? kWallTopRight : index == 12 ? kWallRidge : 0;
+        cliff(c, im, d, walls, 2 * im.tileHeight, 2 * im.tileHeight, false, false, shade(grass, -6), rock);
+    } else if(role == "slope" && im.block.footTiles >= 2) {
+        // Two by two: picture 4v + e rises one level towards its
+        // bottom-left, top-left, top-right or bottom-right edge.
+        ramp(c, d, index % 4, im.tileHeight, grass, rock);
     } else if(role == "slope") {
-        // Half a level: the back corner lifted.
-        const int lift = std::max(1, im.h - (d.bottom.y - d.top.y) - 1);
-        const std::vector<Point> top{{d.top.x, d.top.y - lift}, {d.right.x, d.right.y - lift / 2}, d.bottom, {d.left.x, d.left.y - lift / 2}};
-        c.fillPolygon({d.left, d.bottom, d.right, top[1], top[0], top[3]}, shade(rock, -15));
-        c.fillPolygon(top, grass);
-        outlinePolygon(c, top, kInk);
+        // A half step: picture 2k + even of a set of eight lies by a higher
+        // neighbour bottom-left, top-left, top-right or bottom-right (k); an
+        // odd altitude is drawn a level below that neighbour and rises one
+        // level towards it, an even one lies level with the odd neighbour
+        // that rises from it. Sets: plain, climbable, under a road, under a
+        // road in a fine area.
+        const int set = index / 8;
+        const Rgba top = set == 0 ? grass : set == 1 ? shade(grass, 12) : im.named("road", {0xA0, 0x8A, 0x6A, 255});
+        if(index % 2 == 1) {
+            field(c, d, top);
+        } else {
+            ramp(c, d, (index % 8) / 2, im.tileHeight, top, rock);
+        }
     } else if(role == "quarry" || role == "pit" || role == "deeppit") {
         field(c, d, im.colour);
         if(role != "quarry") {
@@ -329,15 +474,15 @@ bool paintTerrainImage(Canvas& c, const ImageContext& im) {
         specks(c, d, rng, 4, shade(im.colour, -30), 1);
         printNumber(c, im, d, index);
     } else if(role == "stairs") {
-        const int lift = std::max(1, im.h - (d.bottom.y - d.top.y) - 1);
-        raised(c, d, lift, im.colour, im.colour);
-        printNumber(c, im, d, index);
+        const int lift = std::max(1, im.h - (pic.bottom.y - pic.top.y) - 1);
+        raised(c, pic, lift, im.colour, im.colour);
+        printNumber(c, im, pic, index);
     } else if(role == "overlay" || role == "marker") {
         const Rgba line = role == "marker" ? Rgba{0xFF, 0xE0, 0x30, 255} : Rgba{0xFF, 0xFF, 0xFF, 200};
-        if(role == "overlay") c.fillPolygon(d.points(), withAlpha(im.colour, 90));
-        outlinePolygon(c, d.points(), line);
+        if(role == "overlay") c.fillPolygon(pic.points(), withAlpha(im.colour, 90));
+        outlinePolygon(c, pic.points(), line);
         outlinePolygon(c, diamondOf(im.w, im.h - 1).points(), line);
-        printNumber(c, im, d, index);
+        printNumber(c, im, pic, index);
     } else if(role == "fallback") {
         field(c, d, kMagenta);
         printNumber(c, im, d, im.image);
