@@ -533,6 +533,174 @@ void flag(Pen& p) {
     p.poly({{28, 12}, {84, 20}, {72, 32}, {84, 46}, {28, 42}}, kRed);
 }
 
+// ---- the terrain editor: land, what lies on it and the points on it ----
+
+const Rgba kGrass{0x6C, 0xB0, 0x48, 255};
+const Rgba kSoil{0x8A, 0x64, 0x3A, 255};
+const Rgba kRock{0x9A, 0x9A, 0x92, 255};
+
+// A tile of ground seen from above at a slant, with its front sides.
+void groundTile(Pen& p, Rgba k) {
+    p.poly({{6, 64}, {50, 86}, {50, 94}, {6, 72}}, shade(k, -30));
+    p.poly({{50, 86}, {94, 64}, {94, 72}, {50, 94}}, shade(k, -45));
+    p.poly({{6, 64}, {50, 42}, {94, 64}, {50, 86}}, k);
+}
+
+// A paintbrush over the stroke it painted.
+void brush(Pen& p) {
+    p.ellipse(44, 86, 38, 8, kLeaf);
+    p.bar(86, 10, 56, 46, 11, kWood);
+    p.bar(58, 44, 46, 58, 15, kSteel);
+    p.poly({{40, 50}, {54, 62}, {30, 84}, {20, 80}, {22, 70}}, kDark);
+    p.poly({{30, 70}, {40, 76}, {30, 84}, {20, 80}, {22, 74}}, kLeaf);
+}
+
+// Plain ground: a tile of grass with tufts on it.
+void meadow(Pen& p) {
+    groundTile(p, kGrass);
+    static constexpr int kTufts[3][2] = {{28, 66}, {52, 58}, {70, 72}};
+    for(const auto& t : kTufts) {
+        const Rgba blade = shade(kLeaf, -15);
+        p.bar(t[0], t[1], t[0] - 8, t[1] - 18, 4, blade);
+        p.bar(t[0], t[1], t[0], t[1] - 24, 4, blade);
+        p.bar(t[0], t[1], t[0] + 8, t[1] - 18, 4, blade);
+    }
+    p.dot(40, 76, 4, kGold);
+    p.dot(64, 52, 4, kWhiteS);
+}
+
+// Fertile ground: a ploughed tile with green shoots in the furrows.
+void fertile(Pen& p) {
+    groundTile(p, kSoil);
+    for(int i = 0; i < 4; ++i) {
+        const int u = 20 + i * 12;
+        const int v = 70 - i * 6;
+        p.bar(u, v, u + 26, v + 13, 4, shade(kSoil, -45));
+        p.bar(u + 13, v + 6, u + 9, v - 6, 5, kLeaf);
+        p.bar(u + 13, v + 6, u + 19, v - 4, 5, kLeaf);
+    }
+}
+
+// A forest: three firs on a tile.
+void forest(Pen& p) {
+    groundTile(p, shade(kLeaf, 30));
+    static constexpr int kFirs[3][3] = {{50, 10, 62}, {26, 30, 76}, {74, 30, 76}};
+    for(const auto& f : kFirs) {
+        p.rect(f[0] - 3, f[2] - 8, 6, 10, kWood);
+        p.poly({{f[0], f[1]}, {f[0] + 16, f[2] - 6}, {f[0] - 16, f[2] - 6}}, shade(kLeaf, -20));
+    }
+}
+
+// Water: a tile of water with ripples and a strip of beach.
+void lake(Pen& p) {
+    groundTile(p, kWater);
+    p.poly({{6, 64}, {50, 86}, {50, 94}, {6, 72}}, shade(kSand, -20));
+    p.poly({{6, 64}, {28, 53}, {54, 66}, {50, 86}}, kSand);
+    const Rgba foam = shade(kWater, 60);
+    p.bar(54, 56, 70, 52, 4, foam);
+    p.bar(60, 70, 78, 65, 4, foam);
+    p.bar(44, 48, 56, 45, 4, foam);
+    // A wave over it says water even where the tile is small.
+    p.poly({{14, 36}, {26, 20}, {42, 14}, {58, 18}, {66, 30}, {54, 26}, {46, 32}, {52, 40}, {14, 40}}, kWater);
+}
+
+// Sea life: a fish above a sea urchin.
+void sealife(Pen& p) {
+    p.poly({{62, 36}, {84, 18}, {84, 54}}, kWater);
+    p.ellipse(38, 36, 28, 15, shade(kWater, 25));
+    p.dot(22, 32, 4, kDark);
+    const Rgba urchin{0x6A, 0x2A, 0x6A, 255};
+    static constexpr int kSpines[8][2] = {{100, 0}, {71, 71}, {0, 100}, {-71, 71}, {-100, 0}, {-71, -71}, {0, -100}, {71, -71}};
+    for(const auto& d : kSpines) p.bar(60, 74, 60 + d[0] * 24 / 100, 74 + d[1] * 20 / 100, 4, urchin);
+    p.ellipse(60, 74, 15, 12, urchin);
+}
+
+// Rocks and ores: grey boulders, a block of white marble and copper ore.
+void rocks(Pen& p) {
+    p.ellipse(32, 62, 24, 22, kRock);
+    p.ellipse(58, 44, 22, 24, shade(kRock, 20));
+    p.dot(28, 58, 6, {0xD0, 0x70, 0x30, 255});
+    p.dot(40, 70, 5, {0xD0, 0x70, 0x30, 255});
+    p.poly({{60, 66}, {76, 58}, {94, 66}, {78, 74}}, kWhiteS);
+    p.poly({{60, 66}, {78, 74}, {78, 92}, {60, 84}}, shade(kWhiteS, -25));
+    p.poly({{78, 74}, {94, 66}, {94, 84}, {78, 92}}, shade(kWhiteS, -45));
+}
+
+// Scrub: low bushes on dry ground.
+void scrub(Pen& p) {
+    groundTile(p, kSand);
+    const Rgba bush{0x7A, 0x8A, 0x34, 255};
+    p.ellipse(30, 56, 15, 11, bush);
+    p.ellipse(56, 50, 17, 12, shade(bush, 15));
+    p.ellipse(72, 64, 14, 10, bush);
+    p.ellipse(46, 70, 16, 11, shade(bush, -10));
+}
+
+// Elevation: a hill between an arrow up and an arrow down.
+void elevation(Pen& p) {
+    p.poly({{4, 90}, {36, 40}, {52, 56}, {66, 44}, {96, 90}}, {0x8A, 0x9A, 0x4A, 255});
+    p.poly({{36, 40}, {52, 56}, {44, 64}, {30, 50}}, shade(kGrass, 20));
+    const Rgba up = kWhiteS;
+    p.poly({{18, 6}, {32, 22}, {23, 22}, {23, 38}, {13, 38}, {13, 22}, {4, 22}}, up);
+    p.poly({{82, 38}, {96, 22}, {87, 22}, {87, 6}, {77, 6}, {77, 22}, {68, 22}}, up);
+}
+
+// A war ship: a red sail and shields along its side.
+void warship(Pen& p) {
+    p.rect(6, 80, 88, 10, kWater);
+    p.bar(50, 66, 50, 10, 5, kWood);
+    p.poly({{26, 16}, {74, 16}, {70, 56}, {30, 56}}, kRed);
+    p.poly({{6, 60}, {94, 60}, {80, 84}, {18, 84}}, kWood);
+    p.poly({{2, 70}, {10, 62}, {12, 76}}, kSteel);
+    for(int i = 0; i < 4; ++i) p.dot(28 + i * 15, 68, 6, kBronze);
+}
+
+// An invasion by land: a red arrow striking a tile of the city's land.
+void invasion(Pen& p) {
+    groundTile(p, kGrass);
+    p.bar(14, 12, 44, 48, 12, kRed);
+    p.poly({{34, 60}, {58, 70}, {56, 40}}, kRed);
+    p.bar(60, 34, 86, 8, 6, kSteel);
+    p.bar(54, 26, 68, 40, 6, kGold);
+}
+
+// The city's land and its points: a tile marked out by a border, with
+// the city's flag on it.
+void territory(Pen& p) {
+    groundTile(p, kGrass);
+    const Rgba line = kWhiteS;
+    static constexpr int kBorder[4][4] = {{16, 64, 50, 47}, {50, 47, 84, 64}, {84, 64, 50, 81}, {50, 81, 16, 64}};
+    for(const auto& b : kBorder) {
+        for(int t = 0; t < 3; ++t) {
+            const int u0 = b[0] + (b[2] - b[0]) * (2 * t) / 6;
+            const int v0 = b[1] + (b[3] - b[1]) * (2 * t) / 6;
+            const int u1 = b[0] + (b[2] - b[0]) * (2 * t + 1) / 6;
+            const int v1 = b[1] + (b[3] - b[1]) * (2 * t + 1) / 6;
+            p.bar(u0, v0, u1, v1, 4, line);
+        }
+    }
+    p.bar(44, 66, 44, 8, 5, kWood);
+    p.poly({{46, 10}, {84, 16}, {74, 26}, {84, 36}, {46, 32}}, {0x3C, 0x6C, 0xD0, 255});
+}
+
+// Wild animals: a stag.
+void deer(Pen& p) {
+    const Rgba hide{0xA8, 0x6C, 0x38, 255};
+    p.rect(24, 60, 6, 30, shade(hide, -20));
+    p.rect(36, 62, 6, 28, hide);
+    p.rect(58, 62, 6, 28, hide);
+    p.rect(68, 60, 6, 30, shade(hide, -20));
+    p.ellipse(48, 56, 30, 14, hide);
+    p.poly({{62, 52}, {68, 28}, {80, 30}, {76, 56}}, hide);
+    p.ellipse(80, 30, 10, 7, hide);
+    const Rgba antler{0xE8, 0xD8, 0xB0, 255};
+    p.bar(72, 24, 62, 6, 4, antler);
+    p.bar(66, 14, 56, 12, 4, antler);
+    p.bar(78, 24, 86, 6, 4, antler);
+    p.bar(83, 12, 94, 10, 4, antler);
+    p.dot(84, 28, 2, kDark);
+}
+
 struct SignDef {
     const char* name;
     void (*draw)(Pen&);
@@ -603,6 +771,19 @@ const SignDef kSigns[] = {
     {"lightning", lightning},
     {"sun", sun},
     {"flag", flag},
+    {"brush", brush},
+    {"meadow", meadow},
+    {"fertile", fertile},
+    {"forest", forest},
+    {"lake", lake},
+    {"sealife", sealife},
+    {"rocks", rocks},
+    {"scrub", scrub},
+    {"elevation", elevation},
+    {"warship", warship},
+    {"invasion", invasion},
+    {"territory", territory},
+    {"deer", deer},
 };
 
 const SignDef* findSign(const std::string& name) {
