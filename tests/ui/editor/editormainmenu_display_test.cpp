@@ -333,6 +333,10 @@ TEST_F(EditorMainMenuOnDisplay, BoardEditorAndWorldScreenReturnToTheSameMenu) {
     EXPECT_EQ(window().detachedWidget(), m);
     eGameWidget* const view = waitForBoardEditor();
     ASSERT_NE(view, nullptr);
+    // The button's tooltip stays with the campaign screen: the board
+    // editor shows none while the pointer rests where the button was.
+    mInput->frames(1);
+    EXPECT_TRUE(mLoop->tooltip().text().empty()) << mLoop->tooltip().text();
     EXPECT_EQ(view->board(), campaign->parentBoard.get());
     EXPECT_TRUE(view->board()->editorMode());
     EXPECT_TRUE(view->paused());
@@ -444,6 +448,12 @@ TEST_F(EditorMainMenuOnDisplay, TheQuitQuestionStaysCancelsOrSaves) {
     ASSERT_NE(question, nullptr);
     EXPECT_NE(findWithText<eLabel>(question, gameText(195, 23)), nullptr);
     EXPECT_NE(findWithText<eLabel>(question, gameText(195, 25)), nullptr);
+    // The question tells what its answers do: the tick saves before
+    // leaving, the cross leaves without saving.
+    const std::string asked = gameText(195, 25);
+    EXPECT_NE(asked.find("Save"), std::string::npos) << asked;
+    EXPECT_NE(asked.find("without saving"), std::string::npos) << asked;
+    screenshot("editormainmenu_quit_question");
     mInput->key(SDL_SCANCODE_ESCAPE);
     EXPECT_EQ(menu(), m);
     EXPECT_TRUE(dialogs().empty());
