@@ -701,6 +701,123 @@ void deer(Pen& p) {
     p.dot(84, 28, 2, kDark);
 }
 
+// ---- goods ----
+
+void urchin(Pen& p) {
+    const Rgba spine{0x6A, 0x2A, 0x6A, 255};
+    static constexpr int kSpines[8][2] = {{100, 0}, {71, 71}, {0, 100}, {-71, 71}, {-100, 0}, {-71, -71}, {0, -100}, {71, -71}};
+    for(const auto& d : kSpines) p.bar(50, 54, 50 + d[0] * 40 / 100, 54 + d[1] * 36 / 100, 7, spine);
+    p.ellipse(50, 54, 26, 22, shade(spine, 25));
+}
+
+void meat(Pen& p) {
+    p.bar(60, 40, 86, 14, 10, kWhiteS);
+    p.ellipse(84, 12, 8, 8, kWhiteS);
+    p.ellipse(40, 60, 30, 26, {0xB0, 0x40, 0x30, 255});
+    p.ellipse(36, 56, 14, 11, {0xE0, 0x80, 0x70, 255});
+}
+
+void cheese(Pen& p) {
+    const Rgba k{0xF4, 0xD0, 0x50, 255};
+    p.poly({{10, 74}, {90, 74}, {90, 44}, {10, 60}}, k);
+    p.poly({{10, 60}, {90, 44}, {70, 30}}, shade(k, 25));
+    p.dot(34, 64, 5, shade(k, -40));
+    p.dot(62, 60, 6, shade(k, -40));
+    p.dot(78, 66, 4, shade(k, -40));
+}
+
+void carrot(Pen& p) {
+    p.bar(56, 26, 40, 8, 7, kLeaf);
+    p.bar(60, 26, 66, 6, 7, kLeaf);
+    p.bar(64, 28, 84, 16, 7, kLeaf);
+    p.poly({{44, 26}, {72, 30}, {24, 92}}, {0xF0, 0x84, 0x20, 255});
+}
+
+void onion(Pen& p) {
+    const Rgba skin{0xC8, 0x8C, 0xB8, 255};
+    p.bar(50, 34, 50, 8, 6, kLeaf);
+    p.poly({{50, 18}, {62, 38}, {38, 38}}, skin);
+    p.ellipse(50, 58, 30, 28, skin);
+    p.bar(44, 86, 40, 94, 3, kDark);
+    p.bar(56, 86, 60, 94, 3, kDark);
+}
+
+void logs(Pen& p) {
+    const Rgba bark{0x7A, 0x50, 0x2A, 255};
+    const Rgba cut{0xE8, 0xC8, 0x90, 255};
+    for(const int v : {30, 56}) {
+        p.rect(14, v, 66, 22, bark);
+        p.ellipse(80, v + 11, 9, 11, cut);
+    }
+    p.rect(30, 43, 58, 22, shade(bark, 15));
+    p.ellipse(88, 54, 9, 11, cut);
+}
+
+void ingot(Pen& p, Rgba k) {
+    p.poly({{8, 78}, {92, 78}, {78, 48}, {22, 48}}, k);
+    p.poly({{22, 48}, {78, 48}, {70, 34}, {30, 34}}, shade(k, 30));
+}
+
+void block(Pen& p, Rgba k) {
+    p.poly({{14, 38}, {50, 22}, {86, 38}, {50, 54}}, k);
+    p.poly({{14, 38}, {50, 54}, {50, 90}, {14, 74}}, shade(k, -25));
+    p.poly({{50, 54}, {86, 38}, {86, 74}, {50, 90}}, shade(k, -45));
+}
+
+void grapes(Pen& p) {
+    const Rgba k{0x7A, 0x3A, 0xA0, 255};
+    p.ellipse(66, 18, 18, 10, kLeaf);
+    static constexpr int kBerries[10][2] = {{34, 32}, {50, 32}, {66, 32}, {42, 46}, {58, 46}, {34, 60}, {50, 60}, {66, 60}, {42, 74}, {50, 88}};
+    for(const auto& b : kBerries) p.ellipse(b[0], b[1], 9, 9, k);
+}
+
+void olives(Pen& p) {
+    p.bar(8, 88, 92, 12, 6, kWood);
+    p.ellipse(26, 44, 18, 8, kLeaf);
+    p.ellipse(76, 58, 18, 8, kLeaf);
+    const Rgba k{0x5A, 0x6A, 0x28, 255};
+    p.ellipse(38, 68, 17, 20, k);
+    p.ellipse(64, 32, 17, 20, shade(k, -35));
+}
+
+void fleece(Pen& p) {
+    static constexpr int kTufts[7][2] = {{30, 44}, {50, 36}, {70, 44}, {22, 62}, {42, 60}, {62, 60}, {80, 62}};
+    for(const auto& t : kTufts) p.ellipse(t[0], t[1], 16, 14, kWhiteS);
+}
+
+void cuirass(Pen& p) {
+    p.poly({{24, 14}, {40, 20}, {60, 20}, {76, 14}, {84, 40}, {74, 50}, {72, 88}, {28, 88}, {26, 50}, {16, 40}}, kBronze);
+    p.bar(50, 26, 50, 82, 4, shade(kBronze, -30));
+    p.bar(30, 60, 70, 60, 4, shade(kBronze, -30));
+}
+
+void jar(Pen& p, Rgba k) {
+    p.bar(40, 26, 28, 46, 6, k);
+    p.bar(60, 26, 72, 46, 6, k);
+    p.ellipse(50, 60, 22, 26, k);
+    p.rect(42, 18, 16, 20, k);
+    p.rect(36, 12, 28, 7, shade(k, 20));
+}
+
+void bread(Pen& p) {
+    const Rgba crust{0xC8, 0x8A, 0x40, 255};
+    p.ellipse(50, 58, 40, 26, crust);
+    for(int i = 0; i < 3; ++i) p.bar(30 + i * 18, 46, 38 + i * 18, 66, 4, shade(crust, 40));
+}
+
+void orange(Pen& p) {
+    p.ellipse(62, 20, 16, 8, kLeaf);
+    p.ellipse(48, 58, 32, 32, {0xF8, 0x94, 0x1C, 255});
+    p.dot(38, 48, 5, {0xFC, 0xC8, 0x80, 255});
+}
+
+void chariot(Pen& p) {
+    p.bar(50, 60, 92, 40, 5, kWood);
+    p.poly({{14, 30}, {56, 30}, {56, 60}, {14, 60}}, kRed);
+    p.ellipse(34, 70, 20, 20, kWood);
+    p.ellipse(34, 70, 8, 8, kGold);
+}
+
 struct SignDef {
     const char* name;
     void (*draw)(Pen&);
@@ -784,6 +901,25 @@ const SignDef kSigns[] = {
     {"invasion", invasion},
     {"territory", territory},
     {"deer", deer},
+    {"urchin", urchin},
+    {"meat", meat},
+    {"cheese", cheese},
+    {"carrot", carrot},
+    {"onion", onion},
+    {"logs", logs},
+    {"bronze", [](Pen& p) { ingot(p, kBronze); }},
+    {"orichalc", [](Pen& p) { ingot(p, {0x3C, 0xB4, 0xA0, 255}); }},
+    {"marble", [](Pen& p) { block(p, kWhiteS); }},
+    {"blackmarble", [](Pen& p) { block(p, {0x50, 0x50, 0x58, 255}); }},
+    {"grapes", grapes},
+    {"olives", olives},
+    {"fleece", fleece},
+    {"cuirass", cuirass},
+    {"oil", [](Pen& p) { jar(p, {0xA8, 0xA8, 0x30, 255}); }},
+    {"wine", [](Pen& p) { jar(p, {0x8A, 0x20, 0x40, 255}); }},
+    {"bread", bread},
+    {"orange", orange},
+    {"chariot", chariot},
 };
 
 const SignDef* findSign(const std::string& name) {
