@@ -30,8 +30,13 @@ SDL_Rect eTooltip::boxRect(int w, int h, int mx, int my, int W, int H, int gap) 
 }
 
 void eTooltip::update() {
-    const std::string wanted = eWidget::sHoveredWidget ? eWidget::sHoveredWidget->tooltip()
-                                                       : std::string();
+    // A widget hovered on a screen that has since been replaced (kept
+    // aside, as the editor's campaign screen is while its board is edited)
+    // shows no tooltip over the new screen.
+    const eWidget* root = eWidget::sHoveredWidget;
+    while(root && root->parent()) root = root->parent();
+    const bool onScreen = root && mWindow && root == mWindow->currentWidget();
+    const std::string wanted = onScreen ? eWidget::sHoveredWidget->tooltip() : std::string();
     bool changed = false;
     if(wanted != mText) {
         mText = wanted;

@@ -17,7 +17,8 @@ class eTooltip {
 public:
     explicit eTooltip(eMainWindow* window);
 
-    // Takes the hovered widget's tooltip and the font size of the window's
+    // Takes the hovered widget's tooltip (none when that widget is not on
+    // the window's current screen) and the font size of the window's
     // interface size; renders the text again when either changed.
     void update();
     // Draws the box for the cursor at (mouseX, mouseY); nothing without a

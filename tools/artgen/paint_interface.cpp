@@ -171,6 +171,15 @@ void rotate(Canvas& c, const ImageContext& im) {
 
 void icon(Canvas& c, const ImageContext& im) {
     const int r = std::max(1, std::min(im.w, im.h) / 2 - 1);
+    if(const std::string* sign = im.sheet.signOf(im.row)) {
+        // The pictogram on a disc of parchment, dark enough for white
+        // goods to show, as large as the disc allows.
+        c.fillEllipse(im.w / 2, im.h / 2, r, r, {0xC8, 0xB0, 0x84, 255});
+        c.outlineEllipse(im.w / 2, im.h / 2, r, r, kInk);
+        const int side = std::max(4, r * 8 / 5);
+        drawSign(c, *sign, im.w / 2 - side / 2, im.h / 2 - side / 2, side, side);
+        return;
+    }
     const Rgba fill = shade(im.colour, (im.info.indexInBlock * 37) % 50 - 25);
     c.fillEllipse(im.w / 2, im.h / 2, r, r, fill);
     c.outlineEllipse(im.w / 2, im.h / 2, r, r, kInk);

@@ -533,6 +533,291 @@ void flag(Pen& p) {
     p.poly({{28, 12}, {84, 20}, {72, 32}, {84, 46}, {28, 42}}, kRed);
 }
 
+// ---- the terrain editor: land, what lies on it and the points on it ----
+
+const Rgba kGrass{0x6C, 0xB0, 0x48, 255};
+const Rgba kSoil{0x8A, 0x64, 0x3A, 255};
+const Rgba kRock{0x9A, 0x9A, 0x92, 255};
+
+// A tile of ground seen from above at a slant, with its front sides.
+void groundTile(Pen& p, Rgba k) {
+    p.poly({{6, 64}, {50, 86}, {50, 94}, {6, 72}}, shade(k, -30));
+    p.poly({{50, 86}, {94, 64}, {94, 72}, {50, 94}}, shade(k, -45));
+    p.poly({{6, 64}, {50, 42}, {94, 64}, {50, 86}}, k);
+}
+
+// A paintbrush over the stroke it painted.
+void brush(Pen& p) {
+    p.ellipse(44, 86, 38, 8, kLeaf);
+    p.bar(86, 10, 56, 46, 11, kWood);
+    p.bar(58, 44, 46, 58, 15, kSteel);
+    p.poly({{40, 50}, {54, 62}, {30, 84}, {20, 80}, {22, 70}}, kDark);
+    p.poly({{30, 70}, {40, 76}, {30, 84}, {20, 80}, {22, 74}}, kLeaf);
+}
+
+// Plain ground: a tile of grass with tufts on it.
+void meadow(Pen& p) {
+    groundTile(p, kGrass);
+    static constexpr int kTufts[3][2] = {{28, 66}, {52, 58}, {70, 72}};
+    for(const auto& t : kTufts) {
+        const Rgba blade = shade(kLeaf, -15);
+        p.bar(t[0], t[1], t[0] - 8, t[1] - 18, 4, blade);
+        p.bar(t[0], t[1], t[0], t[1] - 24, 4, blade);
+        p.bar(t[0], t[1], t[0] + 8, t[1] - 18, 4, blade);
+    }
+    p.dot(40, 76, 4, kGold);
+    p.dot(64, 52, 4, kWhiteS);
+}
+
+// Fertile ground: a ploughed tile with green shoots in the furrows.
+void fertile(Pen& p) {
+    groundTile(p, kSoil);
+    for(int i = 0; i < 4; ++i) {
+        const int u = 20 + i * 12;
+        const int v = 70 - i * 6;
+        p.bar(u, v, u + 26, v + 13, 4, shade(kSoil, -45));
+        p.bar(u + 13, v + 6, u + 9, v - 6, 5, kLeaf);
+        p.bar(u + 13, v + 6, u + 19, v - 4, 5, kLeaf);
+    }
+}
+
+// A forest: three firs on a tile.
+void forest(Pen& p) {
+    groundTile(p, shade(kLeaf, 30));
+    static constexpr int kFirs[3][3] = {{50, 10, 62}, {26, 30, 76}, {74, 30, 76}};
+    for(const auto& f : kFirs) {
+        p.rect(f[0] - 3, f[2] - 8, 6, 10, kWood);
+        p.poly({{f[0], f[1]}, {f[0] + 16, f[2] - 6}, {f[0] - 16, f[2] - 6}}, shade(kLeaf, -20));
+    }
+}
+
+// Water: a tile of water with ripples and a strip of beach.
+void lake(Pen& p) {
+    groundTile(p, kWater);
+    p.poly({{6, 64}, {50, 86}, {50, 94}, {6, 72}}, shade(kSand, -20));
+    p.poly({{6, 64}, {28, 53}, {54, 66}, {50, 86}}, kSand);
+    const Rgba foam = shade(kWater, 60);
+    p.bar(54, 56, 70, 52, 4, foam);
+    p.bar(60, 70, 78, 65, 4, foam);
+    p.bar(44, 48, 56, 45, 4, foam);
+    // A wave over it says water even where the tile is small.
+    p.poly({{14, 36}, {26, 20}, {42, 14}, {58, 18}, {66, 30}, {54, 26}, {46, 32}, {52, 40}, {14, 40}}, kWater);
+}
+
+// Sea life: a fish above a sea urchin.
+void sealife(Pen& p) {
+    p.poly({{62, 36}, {84, 18}, {84, 54}}, kWater);
+    p.ellipse(38, 36, 28, 15, shade(kWater, 25));
+    p.dot(22, 32, 4, kDark);
+    const Rgba urchin{0x6A, 0x2A, 0x6A, 255};
+    static constexpr int kSpines[8][2] = {{100, 0}, {71, 71}, {0, 100}, {-71, 71}, {-100, 0}, {-71, -71}, {0, -100}, {71, -71}};
+    for(const auto& d : kSpines) p.bar(60, 74, 60 + d[0] * 24 / 100, 74 + d[1] * 20 / 100, 4, urchin);
+    p.ellipse(60, 74, 15, 12, urchin);
+}
+
+// Rocks and ores: grey boulders, a block of white marble and copper ore.
+void rocks(Pen& p) {
+    p.ellipse(32, 62, 24, 22, kRock);
+    p.ellipse(58, 44, 22, 24, shade(kRock, 20));
+    p.dot(28, 58, 6, {0xD0, 0x70, 0x30, 255});
+    p.dot(40, 70, 5, {0xD0, 0x70, 0x30, 255});
+    p.poly({{60, 66}, {76, 58}, {94, 66}, {78, 74}}, kWhiteS);
+    p.poly({{60, 66}, {78, 74}, {78, 92}, {60, 84}}, shade(kWhiteS, -25));
+    p.poly({{78, 74}, {94, 66}, {94, 84}, {78, 92}}, shade(kWhiteS, -45));
+}
+
+// Scrub: low bushes on dry ground.
+void scrub(Pen& p) {
+    groundTile(p, kSand);
+    const Rgba bush{0x7A, 0x8A, 0x34, 255};
+    p.ellipse(30, 56, 15, 11, bush);
+    p.ellipse(56, 50, 17, 12, shade(bush, 15));
+    p.ellipse(72, 64, 14, 10, bush);
+    p.ellipse(46, 70, 16, 11, shade(bush, -10));
+}
+
+// Elevation: a hill between an arrow up and an arrow down.
+void elevation(Pen& p) {
+    p.poly({{4, 90}, {36, 40}, {52, 56}, {66, 44}, {96, 90}}, {0x8A, 0x9A, 0x4A, 255});
+    p.poly({{36, 40}, {52, 56}, {44, 64}, {30, 50}}, shade(kGrass, 20));
+    const Rgba up = kWhiteS;
+    p.poly({{18, 6}, {32, 22}, {23, 22}, {23, 38}, {13, 38}, {13, 22}, {4, 22}}, up);
+    p.poly({{82, 38}, {96, 22}, {87, 22}, {87, 6}, {77, 6}, {77, 22}, {68, 22}}, up);
+}
+
+// A war ship: a red sail and shields along its side.
+void warship(Pen& p) {
+    p.rect(6, 80, 88, 10, kWater);
+    p.bar(50, 66, 50, 10, 5, kWood);
+    p.poly({{26, 16}, {74, 16}, {70, 56}, {30, 56}}, kRed);
+    p.poly({{6, 60}, {94, 60}, {80, 84}, {18, 84}}, kWood);
+    p.poly({{2, 70}, {10, 62}, {12, 76}}, kSteel);
+    for(int i = 0; i < 4; ++i) p.dot(28 + i * 15, 68, 6, kBronze);
+}
+
+// An invasion by land: a red arrow striking a tile of the city's land.
+void invasion(Pen& p) {
+    groundTile(p, kGrass);
+    p.bar(14, 12, 44, 48, 12, kRed);
+    p.poly({{34, 60}, {58, 70}, {56, 40}}, kRed);
+    p.bar(60, 34, 86, 8, 6, kSteel);
+    p.bar(54, 26, 68, 40, 6, kGold);
+}
+
+// The city's land and its points: a tile marked out by a border, with
+// the city's flag on it.
+void territory(Pen& p) {
+    groundTile(p, kGrass);
+    const Rgba line = kWhiteS;
+    static constexpr int kBorder[4][4] = {{16, 64, 50, 47}, {50, 47, 84, 64}, {84, 64, 50, 81}, {50, 81, 16, 64}};
+    for(const auto& b : kBorder) {
+        for(int t = 0; t < 3; ++t) {
+            const int u0 = b[0] + (b[2] - b[0]) * (2 * t) / 6;
+            const int v0 = b[1] + (b[3] - b[1]) * (2 * t) / 6;
+            const int u1 = b[0] + (b[2] - b[0]) * (2 * t + 1) / 6;
+            const int v1 = b[1] + (b[3] - b[1]) * (2 * t + 1) / 6;
+            p.bar(u0, v0, u1, v1, 4, line);
+        }
+    }
+    p.bar(44, 66, 44, 8, 5, kWood);
+    p.poly({{46, 10}, {84, 16}, {74, 26}, {84, 36}, {46, 32}}, {0x3C, 0x6C, 0xD0, 255});
+}
+
+// Wild animals: a stag.
+void deer(Pen& p) {
+    const Rgba hide{0xA8, 0x6C, 0x38, 255};
+    p.rect(24, 60, 6, 30, shade(hide, -20));
+    p.rect(36, 62, 6, 28, hide);
+    p.rect(58, 62, 6, 28, hide);
+    p.rect(68, 60, 6, 30, shade(hide, -20));
+    p.ellipse(48, 56, 30, 14, hide);
+    p.poly({{62, 52}, {68, 28}, {80, 30}, {76, 56}}, hide);
+    p.ellipse(80, 30, 10, 7, hide);
+    const Rgba antler{0xE8, 0xD8, 0xB0, 255};
+    p.bar(72, 24, 62, 6, 4, antler);
+    p.bar(66, 14, 56, 12, 4, antler);
+    p.bar(78, 24, 86, 6, 4, antler);
+    p.bar(83, 12, 94, 10, 4, antler);
+    p.dot(84, 28, 2, kDark);
+}
+
+// ---- goods ----
+
+void urchin(Pen& p) {
+    const Rgba spine{0x6A, 0x2A, 0x6A, 255};
+    static constexpr int kSpines[8][2] = {{100, 0}, {71, 71}, {0, 100}, {-71, 71}, {-100, 0}, {-71, -71}, {0, -100}, {71, -71}};
+    for(const auto& d : kSpines) p.bar(50, 54, 50 + d[0] * 40 / 100, 54 + d[1] * 36 / 100, 7, spine);
+    p.ellipse(50, 54, 26, 22, shade(spine, 25));
+}
+
+void meat(Pen& p) {
+    p.bar(60, 40, 86, 14, 10, kWhiteS);
+    p.ellipse(84, 12, 8, 8, kWhiteS);
+    p.ellipse(40, 60, 30, 26, {0xB0, 0x40, 0x30, 255});
+    p.ellipse(36, 56, 14, 11, {0xE0, 0x80, 0x70, 255});
+}
+
+void cheese(Pen& p) {
+    const Rgba k{0xF4, 0xD0, 0x50, 255};
+    p.poly({{10, 74}, {90, 74}, {90, 44}, {10, 60}}, k);
+    p.poly({{10, 60}, {90, 44}, {70, 30}}, shade(k, 25));
+    p.dot(34, 64, 5, shade(k, -40));
+    p.dot(62, 60, 6, shade(k, -40));
+    p.dot(78, 66, 4, shade(k, -40));
+}
+
+void carrot(Pen& p) {
+    p.bar(56, 26, 40, 8, 7, kLeaf);
+    p.bar(60, 26, 66, 6, 7, kLeaf);
+    p.bar(64, 28, 84, 16, 7, kLeaf);
+    p.poly({{44, 26}, {72, 30}, {24, 92}}, {0xF0, 0x84, 0x20, 255});
+}
+
+void onion(Pen& p) {
+    const Rgba skin{0xC8, 0x8C, 0xB8, 255};
+    p.bar(50, 34, 50, 8, 6, kLeaf);
+    p.poly({{50, 18}, {62, 38}, {38, 38}}, skin);
+    p.ellipse(50, 58, 30, 28, skin);
+    p.bar(44, 86, 40, 94, 3, kDark);
+    p.bar(56, 86, 60, 94, 3, kDark);
+}
+
+void logs(Pen& p) {
+    const Rgba bark{0x7A, 0x50, 0x2A, 255};
+    const Rgba cut{0xE8, 0xC8, 0x90, 255};
+    for(const int v : {30, 56}) {
+        p.rect(14, v, 66, 22, bark);
+        p.ellipse(80, v + 11, 9, 11, cut);
+    }
+    p.rect(30, 43, 58, 22, shade(bark, 15));
+    p.ellipse(88, 54, 9, 11, cut);
+}
+
+void ingot(Pen& p, Rgba k) {
+    p.poly({{8, 78}, {92, 78}, {78, 48}, {22, 48}}, k);
+    p.poly({{22, 48}, {78, 48}, {70, 34}, {30, 34}}, shade(k, 30));
+}
+
+void block(Pen& p, Rgba k) {
+    p.poly({{14, 38}, {50, 22}, {86, 38}, {50, 54}}, k);
+    p.poly({{14, 38}, {50, 54}, {50, 90}, {14, 74}}, shade(k, -25));
+    p.poly({{50, 54}, {86, 38}, {86, 74}, {50, 90}}, shade(k, -45));
+}
+
+void grapes(Pen& p) {
+    const Rgba k{0x7A, 0x3A, 0xA0, 255};
+    p.ellipse(66, 18, 18, 10, kLeaf);
+    static constexpr int kBerries[10][2] = {{34, 32}, {50, 32}, {66, 32}, {42, 46}, {58, 46}, {34, 60}, {50, 60}, {66, 60}, {42, 74}, {50, 88}};
+    for(const auto& b : kBerries) p.ellipse(b[0], b[1], 9, 9, k);
+}
+
+void olives(Pen& p) {
+    p.bar(8, 88, 92, 12, 6, kWood);
+    p.ellipse(26, 44, 18, 8, kLeaf);
+    p.ellipse(76, 58, 18, 8, kLeaf);
+    const Rgba k{0x5A, 0x6A, 0x28, 255};
+    p.ellipse(38, 68, 17, 20, k);
+    p.ellipse(64, 32, 17, 20, shade(k, -35));
+}
+
+void fleece(Pen& p) {
+    static constexpr int kTufts[7][2] = {{30, 44}, {50, 36}, {70, 44}, {22, 62}, {42, 60}, {62, 60}, {80, 62}};
+    for(const auto& t : kTufts) p.ellipse(t[0], t[1], 16, 14, kWhiteS);
+}
+
+void cuirass(Pen& p) {
+    p.poly({{24, 14}, {40, 20}, {60, 20}, {76, 14}, {84, 40}, {74, 50}, {72, 88}, {28, 88}, {26, 50}, {16, 40}}, kBronze);
+    p.bar(50, 26, 50, 82, 4, shade(kBronze, -30));
+    p.bar(30, 60, 70, 60, 4, shade(kBronze, -30));
+}
+
+void jar(Pen& p, Rgba k) {
+    p.bar(40, 26, 28, 46, 6, k);
+    p.bar(60, 26, 72, 46, 6, k);
+    p.ellipse(50, 60, 22, 26, k);
+    p.rect(42, 18, 16, 20, k);
+    p.rect(36, 12, 28, 7, shade(k, 20));
+}
+
+void bread(Pen& p) {
+    const Rgba crust{0xC8, 0x8A, 0x40, 255};
+    p.ellipse(50, 58, 40, 26, crust);
+    for(int i = 0; i < 3; ++i) p.bar(30 + i * 18, 46, 38 + i * 18, 66, 4, shade(crust, 40));
+}
+
+void orange(Pen& p) {
+    p.ellipse(62, 20, 16, 8, kLeaf);
+    p.ellipse(48, 58, 32, 32, {0xF8, 0x94, 0x1C, 255});
+    p.dot(38, 48, 5, {0xFC, 0xC8, 0x80, 255});
+}
+
+void chariot(Pen& p) {
+    p.bar(50, 60, 92, 40, 5, kWood);
+    p.poly({{14, 30}, {56, 30}, {56, 60}, {14, 60}}, kRed);
+    p.ellipse(34, 70, 20, 20, kWood);
+    p.ellipse(34, 70, 8, 8, kGold);
+}
+
 struct SignDef {
     const char* name;
     void (*draw)(Pen&);
@@ -603,6 +888,38 @@ const SignDef kSigns[] = {
     {"lightning", lightning},
     {"sun", sun},
     {"flag", flag},
+    {"brush", brush},
+    {"meadow", meadow},
+    {"fertile", fertile},
+    {"forest", forest},
+    {"lake", lake},
+    {"sealife", sealife},
+    {"rocks", rocks},
+    {"scrub", scrub},
+    {"elevation", elevation},
+    {"warship", warship},
+    {"invasion", invasion},
+    {"territory", territory},
+    {"deer", deer},
+    {"urchin", urchin},
+    {"meat", meat},
+    {"cheese", cheese},
+    {"carrot", carrot},
+    {"onion", onion},
+    {"logs", logs},
+    {"bronze", [](Pen& p) { ingot(p, kBronze); }},
+    {"orichalc", [](Pen& p) { ingot(p, {0x3C, 0xB4, 0xA0, 255}); }},
+    {"marble", [](Pen& p) { block(p, kWhiteS); }},
+    {"blackmarble", [](Pen& p) { block(p, {0x50, 0x50, 0x58, 255}); }},
+    {"grapes", grapes},
+    {"olives", olives},
+    {"fleece", fleece},
+    {"cuirass", cuirass},
+    {"oil", [](Pen& p) { jar(p, {0xA8, 0xA8, 0x30, 255}); }},
+    {"wine", [](Pen& p) { jar(p, {0x8A, 0x20, 0x40, 255}); }},
+    {"bread", bread},
+    {"orange", orange},
+    {"chariot", chariot},
 };
 
 const SignDef* findSign(const std::string& name) {

@@ -333,6 +333,10 @@ TEST_F(EditorMainMenuOnDisplay, BoardEditorAndWorldScreenReturnToTheSameMenu) {
     EXPECT_EQ(window().detachedWidget(), m);
     eGameWidget* const view = waitForBoardEditor();
     ASSERT_NE(view, nullptr);
+    // The button's tooltip stays with the campaign screen: the board
+    // editor shows none while the pointer rests where the button was.
+    mInput->frames(1);
+    EXPECT_TRUE(mLoop->tooltip().text().empty()) << mLoop->tooltip().text();
     EXPECT_EQ(view->board(), campaign->parentBoard.get());
     EXPECT_TRUE(view->board()->editorMode());
     EXPECT_TRUE(view->paused());
@@ -444,6 +448,12 @@ TEST_F(EditorMainMenuOnDisplay, TheQuitQuestionStaysCancelsOrSaves) {
     ASSERT_NE(question, nullptr);
     EXPECT_NE(findWithText<eLabel>(question, gameText(195, 23)), nullptr);
     EXPECT_NE(findWithText<eLabel>(question, gameText(195, 25)), nullptr);
+    // The question tells what its answers do: the tick saves before
+    // leaving, the cross leaves without saving.
+    const std::string asked = gameText(195, 25);
+    EXPECT_NE(asked.find("Save"), std::string::npos) << asked;
+    EXPECT_NE(asked.find("without saving"), std::string::npos) << asked;
+    screenshot("editormainmenu_quit_question");
     mInput->key(SDL_SCANCODE_ESCAPE);
     EXPECT_EQ(menu(), m);
     EXPECT_TRUE(dialogs().empty());
@@ -650,7 +660,32 @@ TEST_F(EditorMainMenuOnDisplay, EveryEntryEditedSavesReadsBackAndReopensTheSame)
     ASSERT_EQ(values.size(), c.prices.size());
     enterNumber(values[2], 321);
     EXPECT_EQ(std::next(c.prices.begin(), 2)->second, 321);
-    screenshot("editormainmenu_prices");
+    const std::vector<uint32_t> shown = screenshot("editormainmenu_prices");
+    // Only its picture tells which good a price is for: carrots stand
+    // beside an orange carrot, grapes beside purple berries, wine beside a
+    // dark red jar, olive oil beside a yellow-green one, marble beside a
+    // white block (the two low bits of each colour carry hidden marks).
+    const struct {
+        eResourceType::eValue type;
+        uint32_t colour;
+    } kGoodsPictures[] = {{eResourceType::carrots, 0xf08420u}, {eResourceType::grapes, 0x7a3aa0u},
+                          {eResourceType::wine, 0x8a2040u}, {eResourceType::oliveOil, 0xa8a830u},
+                          {eResourceType::marble, 0xfafaf4u}};
+    for(const auto& good : kGoodsPictures) {
+        const auto price = c.prices.find(good.type);
+        ASSERT_NE(price, c.prices.end()) << good.type;
+        const size_t index = static_cast<size_t>(std::distance(c.prices.begin(), price));
+        const eWidget* const icon = values.at(index)->parent()->children().at(0);
+        const SDL_Point at = positionIn(icon, nullptr);
+        int painted = 0;
+        for(int y = at.y; y < at.y + icon->height(); y++) {
+            for(int x = at.x; x < at.x + icon->width(); x++) {
+                const uint32_t seen = shown[static_cast<size_t>(y * 1280 + x)] & 0xfcfcfcu;
+                if(seen == (good.colour & 0xfcfcfcu)) painted++;
+            }
+        }
+        EXPECT_GE(painted, 4) << good.type;
+    }
     closeTop();
 
     // The episode: gods, events, goals, buildings, pyramids, sanctuaries.

@@ -111,6 +111,41 @@ protected:
     eTerrainEditMenu* mMenu = nullptr;
 };
 
+TEST_F(TerrainEditMenuOnDisplay, EachTabShowsAPictureOfItsOwn) {
+    // An author tells the pages apart by their tabs alone: no two of the
+    // fourteen tabs look the same, once the hidden marks (the two low bits
+    // of each colour) are set aside, and each shows more than a plain
+    // button with a small sign would.
+    openEditor();
+    const std::vector<uint32_t> px = shot("terraineditmenu_tabs");
+    std::vector<std::vector<uint32_t>> pictures;
+    for(int page = 1; page <= 14; page++) {
+        const eCheckableButton* const tab = mMenu->tabOfPage(page);
+        ASSERT_NE(tab, nullptr);
+        const SDL_Point at = positionIn(tab, nullptr);
+        std::vector<uint32_t> picture;
+        std::set<uint32_t> colours;
+        for(int y = at.y + 4; y < at.y + tab->height() - 4; y++) {
+            for(int x = at.x + 4; x < at.x + tab->width() - 4; x++) {
+                const uint32_t c = pixel(px, {x, y}) & 0xfcfcfcu;
+                picture.push_back(c);
+                colours.insert(c);
+            }
+        }
+        EXPECT_GE(colours.size(), 6u) << page;
+        for(size_t other = 0; other < pictures.size(); other++) {
+            EXPECT_FALSE(picture == pictures[other]) << "tabs " << other + 1 << " and " << page;
+        }
+        pictures.push_back(picture);
+    }
+    // The first tab is checked: its picture is the pressed one, the others
+    // the normal one, all of the editor's own set.
+    const std::set<int> tabs = marksInPicture(px.data(), kWidth, kHeight, "interfaceMapEditor",
+                                              interfaceMapEditorFrames, 30, 1, 1, 57);
+    EXPECT_TRUE(tabs.count(4));
+    for(int tab = 2; tab <= 14; tab++) EXPECT_TRUE(tabs.count(2 + 4 * (tab - 1))) << tab;
+}
+
 TEST_F(TerrainEditMenuOnDisplay, EveryPageByItsTabAButtonAndADragOnTheBoard) {
     openEditor();
     // The menu's own picture and its tabs from the packs: the first tab
