@@ -10,7 +10,8 @@
 
 eLabelBase::eLabelBase(eMainWindow* window)
     : mWindow(window),
-      mFont(defaultFontForScale(window->settings().resolution)) {}
+      mFont(defaultFontForScale(window->settings().resolution)),
+      mFontSize(fontPresetSize(eFontPreset::base, interfaceScale(window->settings().resolution.uiSize()))) {}
 
 eLabelBase::~eLabelBase() = default;
 
@@ -59,7 +60,12 @@ int eLabelBase::lineWidth() const {
 
 void eLabelBase::setFontPreset(eFontPreset preset) {
     const double scale = interfaceScale(mWindow->settings().resolution.uiSize());
-    mFont = fontForSize(fontPresetSize(preset, scale));
+    setFontSize(fontPresetSize(preset, scale));
+}
+
+void eLabelBase::setFontSize(int points) {
+    mFontSize = std::max(1, points);
+    mFont = fontForSize(mFontSize);
     updateTextTexture();
 }
 

@@ -43,6 +43,10 @@ public:
     void setVerySmallFontSize();
     void setSmallFontSize();
     void setHugeFontSize();
+    // The interface font at points (at least 1), then a new rendering.
+    void setFontSize(int points);
+    // The point size of the font, whichever way it was chosen.
+    int fontSize() const { return mFontSize; }
     void setWrapWidth(int wrapWidth);
     // 0 white, 1 dark blue, 2 gold, 3 brown, each over its shadow.
     void setColourStyle(int style);
@@ -72,6 +76,7 @@ private:
     int mWrapWidth = 0;
     eMainWindow* mWindow = nullptr;
     TTF_Font* mFont = nullptr;
+    int mFontSize = 0;
     std::string mText;
     std::shared_ptr<eTexture> mTextTexture;
     bool mDirty = false;
