@@ -13,23 +13,11 @@ int eFlatButton::flatTile() const { return resolution().uiSize() * 8 + 8; }
 
 int eFlatButton::textRoom() const { return width() - flatTile() / 2; }
 
-namespace {
-// The width of the label's rendered text (0 without one).
-int flatButtonTextWidth(eFlatButton& b) {
-    const std::shared_ptr<eTexture> t = b.texture();
-    return t ? t->width() : 0;
-}
-} // namespace
-
 void eFlatButton::fitText() {
     const std::string whole = text();
     const int room = textRoom();
-    if(whole.empty() || flatButtonTextWidth(*this) <= room) return;
-    const int smallest = std::max(1, fontPresetSize(eFontPreset::base, interfaceScale()) * 2 / 5);
-    for(int size = fontSize() - 1; size >= smallest; size--) {
-        setFontSize(size);
-        if(flatButtonTextWidth(*this) <= room) return;
-    }
+    const int smallest = fontPresetSize(eFontPreset::base, interfaceScale()) * 2 / 5;
+    if(shrinkFontToWidth(room, smallest)) return;
     // Cut whole characters (UTF-8 sequences) off the end, and the blanks
     // they leave, until the rest and the dots fit.
     const auto continuation = [](char c) { return (static_cast<unsigned char>(c) & 0xc0) == 0x80; };
@@ -39,7 +27,7 @@ void eFlatButton::fitText() {
         if(!shown.empty()) shown.pop_back();
         while(!shown.empty() && shown.back() == ' ') shown.pop_back();
         setText(shown + "...");
-    } while(!shown.empty() && flatButtonTextWidth(*this) > room);
+    } while(!shown.empty() && !shrinkFontToWidth(room, fontSize()));
     setTooltip(whole);
 }
 

@@ -69,6 +69,18 @@ void eLabelBase::setFontSize(int points) {
     updateTextTexture();
 }
 
+bool eLabelBase::shrinkFontToWidth(int width, int smallest) {
+    const auto fits = [this, width]() {
+        const std::shared_ptr<eTexture> t = texture();
+        return !t || t->width() <= width;
+    };
+    for(int size = mFontSize - 1; !fits(); size--) {
+        if(size < std::max(1, smallest)) return false;
+        setFontSize(size);
+    }
+    return true;
+}
+
 void eLabelBase::setTinyFontSize() { setFontPreset(eFontPreset::tiny); }
 void eLabelBase::setVerySmallFontSize() { setFontPreset(eFontPreset::verySmall); }
 void eLabelBase::setSmallFontSize() { setFontPreset(eFontPreset::small); }

@@ -144,11 +144,16 @@ protected:
         int ww = 0;
         int wh = 0;
         SDL_GetRendererOutputSize(mDisplay.renderer(), &ww, &wh);
-        eTextFitCheck check(ww, wh);
-        check.setOrigin(x, y);
-        check.setSkip(mTextFitSkip);
-        const std::vector<eTextFitFault> faults = check.run(&w);
-        EXPECT_TRUE(faults.empty()) << screen << ": texts that do not fit\n" << describeTextFitFaults(faults);
+        if(x != 0 || y != 0) {
+            // A lone widget painted away from its place.
+            const int ox = w.x();
+            const int oy = w.y();
+            w.move(ox + x, oy + y);
+            expectTextsFit(&w, ww, wh, screen, mTextFitSkip);
+            w.move(ox, oy);
+            return;
+        }
+        expectTextsFit(&w, ww, wh, screen, mTextFitSkip);
     }
 
 #ifdef GAME_BUILD_DIR

@@ -310,7 +310,7 @@ TEST_F(TerrainEditMenuOnDisplay, EveryTextReadsWholeAtEveryInterfaceSize) {
     const std::string endlessText = endless + " Territory";
     eMainWindow& window = mDisplay.window();
     std::set<int> loaded{1};
-    for(const eResolution res : {eResolution(1280, 720), eResolution(1920, 1080), eResolution(2560, 1440)}) {
+    for(const eResolution& res : {eResolution(1280, 720), eResolution(1920, 1080), eResolution(2560, 1440)}) {
         SCOPED_TRACE(res.name());
         window.applyResolution(res);
         if(loaded.insert(res.uiSize()).second) {
