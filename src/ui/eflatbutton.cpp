@@ -1,9 +1,35 @@
 #include "ui/eflatbutton.h"
 
+#include <algorithm>
+#include <memory>
+
+#include "app/esettings.h"
 #include "textures/egametextures.h"
+#include "textures/etexture.h"
+#include "ui/efonts.h"
 #include "ui/epainter.h"
 
 int eFlatButton::flatTile() const { return resolution().uiSize() * 8 + 8; }
+
+int eFlatButton::textRoom() const { return width() - flatTile() / 2; }
+
+void eFlatButton::fitText() {
+    const std::string whole = text();
+    const int room = textRoom();
+    const int smallest = fontPresetSize(eFontPreset::base, interfaceScale()) * 2 / 5;
+    if(shrinkFontToWidth(room, smallest)) return;
+    // Cut whole characters (UTF-8 sequences) off the end, and the blanks
+    // they leave, until the rest and the dots fit.
+    const auto continuation = [](char c) { return (static_cast<unsigned char>(c) & 0xc0) == 0x80; };
+    std::string shown = whole;
+    do {
+        while(!shown.empty() && continuation(shown.back())) shown.pop_back();
+        if(!shown.empty()) shown.pop_back();
+        while(!shown.empty() && shown.back() == ' ') shown.pop_back();
+        setText(shown + "...");
+    } while(!shown.empty() && !shrinkFontToWidth(room, fontSize()));
+    setTooltip(whole);
+}
 
 void eFlatButton::sizeHint(int& width, int& height) {
     eLabel::sizeHint(width, height);
@@ -52,6 +78,7 @@ eStateCheckingFlatButton* addStateCheckingFlatButton(eWidget* parent, const std:
     b->setPadding(0);
     b->setTinyFontSize();
     b->setText(text);
+    b->fitText();
     b->setPressAction(pressAction);
     b->setStateCheck(stateCheck);
     parent->addWidget(b);

@@ -19,6 +19,14 @@ public:
 
     // The tile of the strip: uiSize x 8 + 8 pixels.
     int flatTile() const;
+    // The width the text may take: the button's less a quarter tile at
+    // either end, so that it stays on the strip.
+    int textRoom() const;
+    // Shows the whole text on the strip at the button's present width: a
+    // text wider than textRoom is set a point smaller at a time, down to
+    // 2/5 of the interface's base size; one still too wide there is cut
+    // short with "..." and keeps its whole wording as the tooltip.
+    void fitText();
 };
 
 // A flat button whose text turns white or gold by a state test made once
@@ -40,7 +48,8 @@ private:
 
 // Appends to parent a state-checking flat button of (uiSize + 1) x 64 by
 // (uiSize + 1) x 10 pixels without padding, in the tiny font, with text,
-// pressAction and stateCheck. It is not fitted.
+// pressAction and stateCheck. It is not fitted; a text wider than the strip
+// is made to fit it (eFlatButton::fitText).
 eStateCheckingFlatButton* addStateCheckingFlatButton(eWidget* parent, const std::string& text,
                                                      const std::function<void()>& pressAction,
                                                      const std::function<bool()>& stateCheck);

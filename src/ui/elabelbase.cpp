@@ -10,7 +10,8 @@
 
 eLabelBase::eLabelBase(eMainWindow* window)
     : mWindow(window),
-      mFont(defaultFontForScale(window->settings().resolution)) {}
+      mFont(defaultFontForScale(window->settings().resolution)),
+      mFontSize(fontPresetSize(eFontPreset::base, interfaceScale(window->settings().resolution.uiSize()))) {}
 
 eLabelBase::~eLabelBase() = default;
 
@@ -59,8 +60,25 @@ int eLabelBase::lineWidth() const {
 
 void eLabelBase::setFontPreset(eFontPreset preset) {
     const double scale = interfaceScale(mWindow->settings().resolution.uiSize());
-    mFont = fontForSize(fontPresetSize(preset, scale));
+    setFontSize(fontPresetSize(preset, scale));
+}
+
+void eLabelBase::setFontSize(int points) {
+    mFontSize = std::max(1, points);
+    mFont = fontForSize(mFontSize);
     updateTextTexture();
+}
+
+bool eLabelBase::shrinkFontToWidth(int width, int smallest) {
+    const auto fits = [this, width]() {
+        const std::shared_ptr<eTexture> t = texture();
+        return !t || t->width() <= width;
+    };
+    for(int size = mFontSize - 1; !fits(); size--) {
+        if(size < std::max(1, smallest)) return false;
+        setFontSize(size);
+    }
+    return true;
 }
 
 void eLabelBase::setTinyFontSize() { setFontPreset(eFontPreset::tiny); }

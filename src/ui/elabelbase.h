@@ -43,6 +43,14 @@ public:
     void setVerySmallFontSize();
     void setSmallFontSize();
     void setHugeFontSize();
+    // The interface font at points (at least 1), then a new rendering.
+    void setFontSize(int points);
+    // The point size of the font, whichever way it was chosen.
+    int fontSize() const { return mFontSize; }
+    // Sets the text a point smaller at a time, down to smallest points,
+    // until the rendered text is at most width wide. Whether it fits then
+    // (true at once when it already does or there is nothing rendered).
+    bool shrinkFontToWidth(int width, int smallest);
     void setWrapWidth(int wrapWidth);
     // 0 white, 1 dark blue, 2 gold, 3 brown, each over its shadow.
     void setColourStyle(int style);
@@ -72,6 +80,7 @@ private:
     int mWrapWidth = 0;
     eMainWindow* mWindow = nullptr;
     TTF_Font* mFont = nullptr;
+    int mFontSize = 0;
     std::string mText;
     std::shared_ptr<eTexture> mTextTexture;
     bool mDirty = false;

@@ -22,6 +22,7 @@
 #include "ui/erosterofleaders.h"
 #include "ui/escrollwidget.h"
 #include "ui/esettingsmenu.h"
+#include "ui/textfit.h"
 #include "ui/widgetsearch.h"
 
 namespace fs = std::filesystem;
@@ -116,6 +117,7 @@ protected:
     void screenshot(const std::string& name) {
         paint();
         saveScreenshot(mDisplay.renderer(), name);
+        expectTextsFit(screen(), 1280, 720, name);
         SDL_RenderPresent(mDisplay.renderer());
     }
     // A left click in the middle of the widget, dispatched from the screen;

@@ -147,7 +147,10 @@ protected:
         mWindow().currentWidget()->paintTree(painter);
         std::vector<uint32_t> px(1280 * 720);
         SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), 1280 * 4);
-        if(!name.empty()) saveScreenshot(r, name);
+        if(!name.empty()) {
+            saveScreenshot(r, name);
+            expectTextsFitWindow(*mWindow().currentWidget(), name);
+        }
         SDL_RenderPresent(r);
         mWindow().runDeferredCalls();
         return px;

@@ -29,6 +29,7 @@
 #include "ui/epainter.h"
 #include "ui/escrollwidget.h"
 #include "ui/game/egamewidget.h"
+#include "ui/textfit.h"
 
 namespace fs = std::filesystem;
 
@@ -132,6 +133,7 @@ protected:
         ePainter painter(r);
         mDisplay.window().currentWidget()->paintTree(painter);
         saveScreenshot(r, name);
+        expectTextsFit(mDisplay.window().currentWidget(), 1280, 720, name);
         return readTargetPixels(r, nullptr, 1280, 720);
     }
     // The pixels of rect when only the texture is drawn into it.

@@ -72,6 +72,7 @@
 #include "ui/game/eworldmapwidget.h"
 #include "ui/game/eworldmenu.h"
 #include "ui/game/eworldwidget.h"
+#include "ui/textfit.h"
 #include "ui/widgetsearch.h"
 #include "../campaign/worldtestbytes.h"
 
@@ -226,6 +227,7 @@ protected:
         ePainter painter(r);
         screen()->paintTree(painter);
         saveScreenshot(r, name);
+        expectTextsFit(screen(), 1280, 720, name);
         SDL_RenderPresent(r);
     }
 

@@ -11,6 +11,7 @@
 #include "ui/echoosebutton.h"
 #include "ui/eflatbutton.h"
 #include "ui/eframedbutton.h"
+#include "ui/efonts.h"
 #include "ui/emicrobutton.h"
 #include "uitestutil.h"
 #include "widgettestutil.h"
@@ -425,3 +426,54 @@ TEST_F(ButtonOnDisplay, HoverUnderlinesTheText) {
 }
 
 }
+
+namespace {
+
+// A state-checking flat button shows its whole text on its strip: one that
+// fits keeps the tiny font; a longer one is set smaller, never under 2/5
+// of the base size; one too long for that is cut at a whole character,
+// ends in dots and keeps its wording as the tooltip.
+TEST_F(ButtonOnDisplay, AFlatButtonFitsItsTextToTheStrip) {
+    struct eCase {
+        const char* text;
+        bool smaller;
+        bool cut;
+    };
+    const eCase cases[] = {{"Entry point", false, false},
+                           {"Disembark point of the east", true, false},
+                           {"Land invasion point of the far northern marches by the sea", true, true},
+                           {"\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9"
+                            "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9"
+                            "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9"
+                            "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9",
+                            true, true}};
+    eWidget parent(&mDisplay.window());
+    const int tiny = fontPresetSize(eFontPreset::tiny, 1.0);
+    const int smallest = fontPresetSize(eFontPreset::base, 1.0) * 2 / 5;
+    for(const eCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        eStateCheckingFlatButton* const b = addStateCheckingFlatButton(&parent, c.text, [] {}, {});
+        ASSERT_NE(b->texture(), nullptr);
+        EXPECT_LE(b->texture()->width(), b->textRoom());
+        EXPECT_EQ(b->textRoom(), 128 - 8);
+        EXPECT_EQ(b->fontSize() < tiny, c.smaller);
+        EXPECT_GE(b->fontSize(), smallest);
+        const std::string shown = b->text();
+        if(c.cut) {
+            EXPECT_EQ(b->fontSize(), smallest);
+            ASSERT_GT(shown.size(), 3u);
+            const std::string kept = shown.substr(0, shown.size() - 3);
+            EXPECT_EQ(shown.substr(shown.size() - 3), "...");
+            EXPECT_EQ(std::string(c.text).rfind(kept, 0), 0u);
+            // No blank before the dots and no character cut in two.
+            EXPECT_NE(kept.back(), ' ');
+            EXPECT_NE(static_cast<unsigned char>(c.text[kept.size()]) & 0xc0, 0x80);
+            EXPECT_EQ(b->tooltip(), c.text);
+        } else {
+            EXPECT_EQ(shown, c.text);
+            EXPECT_TRUE(b->tooltip().empty());
+        }
+    }
+}
+
+} // namespace

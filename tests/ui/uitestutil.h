@@ -24,6 +24,7 @@
 #include "textures/egametextures.h"
 #include "ui/epainter.h"
 #include "ui/ewidget.h"
+#include "textfit.h"
 
 // A one-pixel texture of colour (0xAARRGGBB) on renderer.
 inline std::shared_ptr<eTexture> pixelTexture(SDL_Renderer* renderer, uint32_t colour) {
@@ -135,6 +136,24 @@ protected:
         painter.translate(x, y);
         w.paintTree(painter);
         saveScreenshot(r, name);
+        if(!w.parent()) expectTextsFitWindow(w, name, x, y);
+    }
+    // Every text of the tree painted at (x, y) of the window reads whole
+    // (textfit.h), but those under a widget that mTextFitSkip names.
+    void expectTextsFitWindow(eWidget& w, const std::string& screen, int x = 0, int y = 0) {
+        int ww = 0;
+        int wh = 0;
+        SDL_GetRendererOutputSize(mDisplay.renderer(), &ww, &wh);
+        if(x != 0 || y != 0) {
+            // A lone widget painted away from its place.
+            const int ox = w.x();
+            const int oy = w.y();
+            w.move(ox + x, oy + y);
+            expectTextsFit(&w, ww, wh, screen, mTextFitSkip);
+            w.move(ox, oy);
+            return;
+        }
+        expectTextsFit(&w, ww, wh, screen, mTextFitSkip);
     }
 
 #ifdef GAME_BUILD_DIR
@@ -151,6 +170,9 @@ protected:
 
     eTestDisplay mDisplay;
     eTestTextureRegistry mRegistry;
+    // Widgets whose texts the screenshots' text check leaves out, with
+    // their subtrees (a text a test deliberately makes too long).
+    std::function<bool(const eWidget*)> mTextFitSkip;
 };
 
 // A display test played as a user plays: the main loop and the player's
@@ -180,6 +202,7 @@ protected:
         SDL_RenderClear(r);
         ePainter painter(r);
         mDisplay.window().currentWidget()->paintTree(painter);
+        expectTextsFitWindow(*mDisplay.window().currentWidget(), name);
         int w = 0;
         int h = 0;
         SDL_GetRendererOutputSize(r, &w, &h);

@@ -33,7 +33,12 @@ void ePyramidButton::initialize(const std::function<void(eBuildingType)>& action
             },
             [this](eBuildingType t) { setType(t); }, action);
     setType(static_cast<eBuildingType>(133));
-    fitContent();
+    // Sized on the widest of the offered texts, showing type 133: every
+    // choice, "none" included, reads inside the frame.
+    std::vector<eBuildingType> types;
+    std::vector<std::string> names;
+    pyramidTypesAndNames(types, names, true);
+    fitLargestText(names);
 }
 
 void ePyramidButton::setType(eBuildingType type) {

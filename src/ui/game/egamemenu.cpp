@@ -11,6 +11,7 @@
 #include "textures/einterfacetextures.h"
 #include "ui/ebutton.h"
 #include "ui/echeckablebutton.h"
+#include "ui/efonts.h"
 #include "ui/eframedlabel.h"
 #include "ui/evaluewidgets.h"
 #include "ui/game/eadvisorpanels.h"
@@ -161,6 +162,10 @@ eWidget* eGameMenu::buildPage(int m, eWidget* panel, eWidget* third, const std::
     titleLabel->setSmallFontSize();
     titleLabel->setHalfPadding();
     titleLabel->setText(title);
+    // A title wider than the page is set smaller, down to the tiny size,
+    // so that it reads whole inside the menu.
+    titleLabel->shrinkFontToWidth(65 * m - 2 * titleLabel->padding(),
+                                  fontPresetSize(eFontPreset::tiny, interfaceScale()));
     titleLabel->fitContent();
     page->addWidget(titleLabel);
     panel->resize(65 * m, 119 * m);

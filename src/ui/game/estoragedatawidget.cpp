@@ -1,9 +1,11 @@
 #include "ui/game/estoragedatawidget.h"
 
+#include <algorithm>
 #include <string>
 
 #include "board/eboardcity.h"
 #include "ui/elabel.h"
+#include "ui/escaledpicture.h"
 #include "ui/game/eviewmodebutton.h"
 
 void eStorageDataWidget::initialize() {
@@ -14,6 +16,10 @@ void eStorageDataWidget::initialize() {
     const int uiSize = resolution().uiSize();
     mTypes = eResourceType::fromMask(eResourceType::allBasic);
     const int n = static_cast<int>(mTypes.size());
+    // The longer column's rows, 2g apart, take the inner widget's height at
+    // most: an icon taller than its share is drawn smaller.
+    const int rows = n / 2 + 1;
+    mIconHeight = std::max(1, (innerWidget()->height() - (rows - 1) * 2 * g) / rows);
 
     eWidget* const first = createColumn(uiSize, 0, n / 2 + 1, mTypes, mCountLabels);
     eWidget* const second = createColumn(uiSize, n / 2 + 1, n, mTypes, mCountLabels);
@@ -40,10 +46,10 @@ eWidget* eStorageDataWidget::createColumn(int uiSize, int first, int last,
     for(int i = first; i < last; i++) {
         auto* const row = new eWidget(w);
         row->setNoPadding();
-        auto* const icon = new eLabel(w);
-        icon->setTexture(eResourceType::icon(uiSize, types[static_cast<size_t>(i)]));
+        auto* const icon = new eScaledPicture(w);
+        icon->setPicture(eResourceType::icon(uiSize, types[static_cast<size_t>(i)]));
         icon->setNoPadding();
-        icon->fitContent();
+        icon->fitPicture(mIconHeight);
 
         // A point the count's right edge hangs on.
         auto* const anchor = new eWidget(w);

@@ -24,6 +24,9 @@ public:
     const std::vector<eLabel*>& countLabels() const { return mCountLabels; }
     // The goods of the labels, in the same order.
     const std::vector<eResourceType>& types() const { return mTypes; }
+    // The height the icons may take so that the eleven rows of the first
+    // column fit the inner widget.
+    int iconHeight() const { return mIconHeight; }
 
 protected:
     // Recounts the viewed city's stock and shows each good's amount (0 when
@@ -32,12 +35,13 @@ protected:
 
 private:
     // A column of rows for types[first] up to (not including) types[last]:
-    // each row a count right-aligned 2g left of its icon. The labels are
-    // appended to countLabels.
+    // each row a count right-aligned 2g left of its icon, which is at most
+    // iconHeight high. The labels are appended to countLabels.
     eWidget* createColumn(int uiSize, int first, int last, const std::vector<eResourceType>& types,
                           std::vector<eLabel*>& countLabels);
 
     eViewModeButton* mViewModeButton = nullptr;
     std::vector<eLabel*> mCountLabels;
     std::vector<eResourceType> mTypes;
+    int mIconHeight = 0;
 };

@@ -123,6 +123,7 @@ protected:
         ePainter painter(r);
         window().currentWidget()->paintTree(painter);
         saveScreenshot(r, name);
+        expectTextsFitWindow(*window().currentWidget(), name);
         return readTargetPixels(r, nullptr, 1280, 720);
     }
 

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL_scancode.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -212,12 +213,20 @@ TEST_F(EditorWidgetsOnDisplay, ButtonsKeepTheSizeOfTheirSizingValue) {
             {"god", mGod, gameText(157, 9)},
             {"hero", mHero, gameText(163, 7)},
             {"monster", mMonster, gameText(190, 6)},
-            {"pyramid", mPyramid, gameText(28, 106)},
     };
     for(const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.button->width(), fittedWidth(c.sizing));
     }
+    // The pyramid button, whose list is fixed, takes the widest of its
+    // texts ("none" included), so that every choice reads in its frame.
+    std::vector<eBuildingType> pyramidTypes;
+    std::vector<std::string> pyramidNames;
+    pyramidTypesAndNames(pyramidTypes, pyramidNames, true);
+    int widestPyramid = 0;
+    for(const std::string& n : pyramidNames) widestPyramid = std::max(widestPyramid, fittedWidth(n));
+    EXPECT_EQ(mPyramid->width(), widestPyramid);
+    EXPECT_GT(widestPyramid, fittedWidth(gameText(28, 106)));
     // A longer name set later does not widen the button.
     const int godWidth = mGod->width();
     mTexts.set(157, 12, "Hera, queen of the heavens and of every hearth");

@@ -12,6 +12,7 @@
 #include "ui/eflatbutton.h"
 #include "ui/eframedbutton.h"
 #include "ui/game/gameviewdisplay.h"
+#include "ui/efonts.h"
 
 namespace {
 
@@ -326,6 +327,65 @@ TEST_F(TerrainEditMenuOnDisplay, EveryPageByItsTabAButtonAndADragOnTheBoard) {
     const SDL_Point edge = tileCentre(at(1, -9));
     const auto slopes = marksNear(px, edge, 50, 40, "teskElevationTiles", teskElevationTilesFrames, 1, 1, 124);
     EXPECT_FALSE(slopes.empty());
+}
+
+// Every page's texts and the territory buttons of long city names read
+// whole on their buttons, inside the menu and the window, at each
+// interface size the settings give: a name too long for the tiny font is
+// set smaller; one too long for any readable size is cut short with dots
+// and keeps its whole wording as the tooltip.
+TEST_F(TerrainEditMenuOnDisplay, EveryTextReadsWholeAtEveryInterfaceSize) {
+    eGameBoard& board = makeBoard(40, 80);
+    board.setEditorMode(true);
+    const std::string longer = "Thermopylae Pass";
+    const std::string endless = "The Sanctuary of the Twelve Gods by the Wine-dark Sea";
+    mWorld.city(0)->setName(longer);
+    mWorld.city(1)->setName(endless);
+    const std::string longerText = longer + " Territory";
+    const std::string endlessText = endless + " Territory";
+    eMainWindow& window = mDisplay.window();
+    std::set<int> loaded{1};
+    for(const eResolution& res : {eResolution(1280, 720), eResolution(1920, 1080), eResolution(2560, 1440)}) {
+        SCOPED_TRACE(res.name());
+        window.applyResolution(res);
+        if(loaded.insert(res.uiSize()).second) {
+            loadInterfaceFromPacks(res.uiSize(), mDisplay.renderer(), mDisplay.folder());
+        }
+        eTerrainEditMenu menu(&window);
+        menu.initialize(nullptr, &board);
+        menu.move(res.width() - menu.width(), 0);
+        for(int p = 1; p <= 14; p++) {
+            for(int q = 1; q <= 14; q++) menu.page(q)->setVisible(q == p);
+            expectTextsFit(&menu, res.width(), res.height(), "page " + std::to_string(p));
+        }
+        ASSERT_EQ(menu.territoryButtons().size(), 2u);
+        eStateCheckingFlatButton* const fitted = menu.territoryButtons().at(0);
+        eStateCheckingFlatButton* const cut = menu.territoryButtons().at(1);
+        // The longer name whole, a few points under the tiny font.
+        EXPECT_EQ(fitted->text(), longerText);
+        EXPECT_LT(fitted->fontSize(), fontPresetSize(eFontPreset::tiny, interfaceScale(res.uiSize())));
+        EXPECT_TRUE(fitted->tooltip().empty());
+        // The endless one begins as the name does and ends in dots.
+        const std::string shown = cut->text();
+        ASSERT_GT(shown.size(), 3u);
+        EXPECT_EQ(shown.substr(shown.size() - 3), "...");
+        EXPECT_EQ(endlessText.rfind(shown.substr(0, shown.size() - 3), 0), 0u) << shown;
+        EXPECT_EQ(cut->tooltip(), endlessText);
+        // A short text keeps the tiny font.
+        auto* const neutral = findWithText<eStateCheckingFlatButton>(menu.page(13), languageText("terrain_neutral"));
+        ASSERT_NE(neutral, nullptr);
+        EXPECT_EQ(neutral->fontSize(), fontPresetSize(eFontPreset::tiny, interfaceScale(res.uiSize())));
+        if(res.uiSize() == 1) {
+            for(int q = 1; q <= 14; q++) menu.page(q)->setVisible(q == 13);
+            paintAndSave(menu, "terraineditmenu_long_names");
+        }
+    }
+    window.applyResolution(eResolution(kWidth, kHeight));
+    for(const int size : loaded) {
+        if(size == 1) continue;
+        auto& ui = eGameTextures::interfaceTextures[static_cast<size_t>(size)];
+        ui = eInterfaceTextures(ui.tileWidth, ui.tileHeight, mDisplay.renderer());
+    }
 }
 
 } // namespace

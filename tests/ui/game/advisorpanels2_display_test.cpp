@@ -5,8 +5,10 @@
 // panel. Every step saves its screenshot.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,7 @@
 #include "ui/game/esciencedatawidget.h"
 #include "ui/game/estoragedatawidget.h"
 #include "ui/game/eviewmodebutton.h"
+#include "ui/escaledpicture.h"
 
 namespace {
 
@@ -188,6 +191,57 @@ TEST_F(AdvisorPanels2OnDisplay, TheStorageAdvisorCountsTheWarehouse) {
     expectViewModeClick(p, 0);
     EXPECT_EQ(mView->viewMode(), 5);
     shot("storage_view_mode");
+}
+
+// Every row of the storage advisor, icon and count, lies inside the
+// panel's body, with the packs' icons, at every resolution the settings
+// offer; the panel sized as the game menu sizes it (65 m x 119 m).
+TEST_F(AdvisorPanels2OnDisplay, TheStorageRowsFitThePanelAtEveryResolution) {
+    buildCity();
+    eMainWindow& window = mDisplay.window();
+    std::set<int> loaded{1};
+    for(const eResolution& res : displayResolutions) {
+        SCOPED_TRACE(res.name());
+        window.applyResolution(res);
+        const int uiSize = res.uiSize();
+        if(loaded.insert(uiSize).second) loadInterfaceFromPacks(uiSize, mDisplay.renderer(), mDisplay.folder());
+        const int m = uiSize + 1;
+        eStorageDataWidget storage(mBoard.get(), &window);
+        storage.resize(65 * m, 119 * m);
+        storage.initialize();
+        eWidget* const inner = storage.innerWidget();
+        const auto within = [inner](const eWidget* w) {
+            const SDL_Point at = positionIn(w, inner);
+            return at.x >= 0 && at.y >= 0 && at.x + w->width() <= inner->width() &&
+                   at.y + w->height() <= inner->height();
+        };
+        ASSERT_EQ(storage.countLabels().size(), 20u);
+        for(size_t i = 0; i < 20; i++) {
+            SCOPED_TRACE(i);
+            const eLabel* const count = storage.countLabels()[i];
+            const auto* const icon = dynamic_cast<const eScaledPicture*>(count->parent()->parent()->children().at(1));
+            ASSERT_NE(icon, nullptr);
+            ASSERT_NE(icon->picture(), nullptr);
+            // The packs' icon, no taller than its share and never stretched.
+            EXPECT_EQ(icon->height(), std::min(icon->picture()->height(), storage.iconHeight()));
+            EXPECT_LE(icon->width(), icon->picture()->width());
+            EXPECT_GT(icon->width(), 0);
+            EXPECT_TRUE(within(icon));
+            EXPECT_TRUE(within(count));
+        }
+        // The packs' icons are taller than eleven rows allow: they shrink.
+        const auto* const first = dynamic_cast<const eScaledPicture*>(
+            storage.countLabels()[0]->parent()->parent()->children().at(1));
+        ASSERT_NE(first, nullptr);
+        EXPECT_LT(storage.iconHeight(), first->picture()->height());
+    }
+    window.applyResolution(eResolution(kWidth, kHeight));
+    // The other sizes' interface goes again, as the other tests expect.
+    for(const int size : loaded) {
+        if(size == 1) continue;
+        auto& ui = eGameTextures::interfaceTextures[static_cast<size_t>(size)];
+        ui = eInterfaceTextures(ui.tileWidth, ui.tileHeight, mDisplay.renderer());
+    }
 }
 
 TEST_F(AdvisorPanels2OnDisplay, TheAppealAdvisorListsTheMonumentsAndShowsThem) {

@@ -76,6 +76,7 @@ protected:
         ePainter painter(r);
         mWindow().currentWidget()->paintTree(painter);
         saveScreenshot(r, name);
+        expectTextsFitWindow(*mWindow().currentWidget(), name);
         std::vector<uint32_t> px(1280 * 720);
         SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), 1280 * 4);
         SDL_RenderPresent(r);

@@ -125,6 +125,7 @@ protected:
         px.assign(1280 * 720, 0);
         SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), 1280 * 4);
         saveScreenshot(r, name);
+        expectTextsFitWindow(*mView, name);
         SDL_RenderPresent(r);
         auto* const info = dynamic_cast<eInfoWidget*>(panel);
         ASSERT_NE(info, nullptr);

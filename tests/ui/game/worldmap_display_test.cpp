@@ -104,6 +104,7 @@ protected:
     void shot(const std::string& name) {
         paintAlone(*mDisplay.window().currentWidget());
         saveScreenshot(mDisplay.renderer(), name);
+        expectTextsFitWindow(*mDisplay.window().currentWidget(), name);
         SDL_RenderPresent(mDisplay.renderer());
         mDisplay.window().runDeferredCalls();
     }
