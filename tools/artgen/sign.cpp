@@ -603,6 +603,8 @@ const SignDef kSigns[] = {
     {"lightning", lightning},
     {"sun", sun},
     {"flag", flag},
+    // No pictogram: the plate of a button that carries its own text.
+    {"blank", [](Pen&) {}},
 };
 
 const SignDef* findSign(const std::string& name) {
