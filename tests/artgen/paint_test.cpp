@@ -196,6 +196,36 @@ TEST(ArtPaintInterface, ButtonsShowThePictogramOfTheirSign) {
     EXPECT_NE(pixels(4), pixels(8));
 }
 
+TEST(ArtPaintInterface, CheckBoxesShowTheirCheckAndBlankPlatesNoMark) {
+    // Check boxes checked, unchecked, checked hovered, unchecked hovered;
+    // text buttons with a bare plate and plain ones.
+    const PaintedSheet s("sheet one family interface colour panel first 1\n"
+                         "  strip 4 check4 size 20x20\n"
+                         "  strip 8 button4 size 60x20\n"
+                         "  sign 4-7 blank\n",
+                         30);
+    for(int row = 0; row < 12; ++row) EXPECT_TRUE(s.marked(row)) << row;
+    const auto green = [&](int row) {
+        int n = 0;
+        for(int y = 0; y < 20; ++y) {
+            for(int x = 0; x < 20; ++x) {
+                const Rgba p = s.at(row, x, y);
+                n += p.g > p.r + 40 && p.g > p.b + 40 ? 1 : 0;
+            }
+        }
+        return n;
+    };
+    for(const int row : {0, 2}) EXPECT_GT(green(row), 5) << row;
+    for(const int row : {1, 3}) EXPECT_EQ(green(row), 0) << row;
+    // A hovered box is lighter than its plain one.
+    EXPECT_NE(s.at(0, 10, 3), s.at(2, 10, 3));
+    EXPECT_NE(s.at(1, 10, 10), s.at(3, 10, 10));
+    // The plain button's light mark at its right; none on a bare plate.
+    const Rgba light{0xF4, 0xEC, 0xD8, 255};
+    EXPECT_GT(s.count(8, light), 3);
+    for(const int row : {4, 5, 6}) EXPECT_EQ(s.count(row, light), 0) << row;
+}
+
 TEST(ArtPaintInterface, PortraitsShowFacesEachTheirOwn) {
     const PaintedSheet s("sheet one family interface colour panel first 1\n"
                          "  strip 6 portrait size 55x79\n",

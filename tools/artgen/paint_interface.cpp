@@ -69,6 +69,18 @@ void button(Canvas& c, const ImageContext& im, int states) {
     glyph(c, im.w - r - 3 + shift, im.h / 2 + shift, r, group, state == 3 ? shade(kDisabled, -30) : kLight);
 }
 
+// A check box: entries checked, unchecked, checked hovered, unchecked
+// hovered; a sunk square of paper, the checked ones carrying a check.
+void checkBox(Canvas& c, const ImageContext& im, int entry) {
+    const bool hovered = entry >= 2;
+    const bool checked = entry % 2 == 0;
+    const Rgba paper = im.named("panel", {0xC8, 0xB4, 0x8C, 255});
+    plate(c, 0, 0, im.w, im.h, shade(paper, hovered ? 30 : 15), true);
+    if(!checked) return;
+    const int m = std::max(2, std::min(im.w, im.h) / 6);
+    drawSign(c, "check", m, m, im.w - 2 * m, im.h - 2 * m, false);
+}
+
 // One tile of a frame: class 0, 1, 2 of column and row (first, middle,
 // last); the outer sides carry the frame's border, the middle is plain so
 // that pieces join without seams. variant adds a few specks.
@@ -280,6 +292,8 @@ bool paintInterfaceImage(Canvas& c, const ImageContext& im) {
     const int index = im.info.indexInBlock;
     if(role == "button2" || role == "button3" || role == "button4") {
         button(c, im, role.back() - '0');
+    } else if(role == "check4") {
+        checkBox(c, im, index % 4);
     } else if(role == "frame9") {
         framePiece(c, im, index % 9 % 3, index % 9 / 3, index);
         return false;

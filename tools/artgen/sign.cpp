@@ -920,6 +920,9 @@ const SignDef kSigns[] = {
     {"bread", bread},
     {"orange", orange},
     {"chariot", chariot},
+
+    // No pictogram: the plate of a button that carries its own text.
+    {"blank", [](Pen&) {}},
 };
 
 const SignDef* findSign(const std::string& name) {

@@ -21,6 +21,10 @@
 eHouseBase::eHouseBase(eGameBoard* board, eBuildingType type, int width, int height,
                        const std::vector<int>& capacities, eCityId cityId)
     : eBuilding(board, type, width, height, cityId), mCapacities(capacities) {
+    // A house made while the bookkeeping is paused (the build preview's, made
+    // and dropped every frame) counts nowhere, as its destructor takes
+    // nothing back then.
+    if(!board || !board->alive()) return;
     if(eBoardCity* const c = city()) c->changeVacancies(capacity());
 }
 

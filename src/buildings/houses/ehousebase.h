@@ -12,7 +12,8 @@ class eTileBase;
 // population and vacancy counters exact whenever people or level change.
 class eHouseBase : public eBuilding {
 public:
-    // Adds capacities[0] to the city's vacancies.
+    // Adds capacities[0] to the city's vacancies (not while the board's
+    // bookkeeping is paused).
     eHouseBase(eGameBoard* board, eBuildingType type, int width, int height,
                const std::vector<int>& capacities, eCityId cityId);
     // Withdraws the residents and the remaining vacancies from the city.

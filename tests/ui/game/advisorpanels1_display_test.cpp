@@ -25,6 +25,8 @@
 #include "ui/game/eemploymentdatawidget.h"
 #include "ui/game/ehusbandrydatawidget.h"
 #include "ui/game/ehygienesafetydatawidget.h"
+#include "ui/game/emilitarydatawidget.h"
+#include "ui/emicrobutton.h"
 #include "ui/game/emythologydatawidget.h"
 #include "ui/game/etitledwidget.h"
 #include "ui/game/eviewmodebutton.h"
@@ -238,6 +240,46 @@ TEST_F(AdvisorPanels1OnDisplay, FiveAdvisorsReadTheCityAndChangeIt) {
     mView->viewTile(mBoard->tileAtCell(20, 10));
     mLoop->runFrame();
     viewModeClick(myths->viewModeButton(), "advisor_mythology");
+}
+
+// Every tab of the side menu opened by its button: the page's title and
+// the names on its view-mode buttons lie within their places, the four
+// tools within the menu, and the more-info button of the military panel
+// clear of its strip of orders.
+TEST_F(AdvisorPanels1OnDisplay, EveryPageShowsItsNamesWithinTheirPlaces) {
+    buildCity();
+    eGameMenu* const menu = mView->gameMenu();
+    const auto rectOf = [](const eWidget* w) {
+        const SDL_Point p = positionIn(w, nullptr);
+        return SDL_Rect{p.x, p.y, w->width(), w->height()};
+    };
+    const auto inside = [](const SDL_Rect& in, const SDL_Rect& out) {
+        return in.x >= out.x && in.y >= out.y && in.x + in.w <= out.x + out.w && in.y + in.h <= out.y + out.h;
+    };
+    const SDL_Rect menuRect = rectOf(menu);
+    for(const eButton* const tool : menu->toolButtons()) {
+        EXPECT_TRUE(inside(rectOf(tool), menuRect)) << "a tool button reaches out of the menu";
+    }
+    for(int page = 0; page < static_cast<int>(menu->pages().size()); page++) {
+        if(!menu->tabOfPage(page)->isVisible()) continue;
+        eDataWidget* const panel = open<eDataWidget>(page);
+        ASSERT_NE(panel, nullptr);
+        shot("menu_page_" + std::to_string(page));
+        const auto* const title = dynamic_cast<const eLabel*>(menu->pages()[page].widget->children().at(0));
+        ASSERT_NE(title, nullptr);
+        EXPECT_LE(title->width(), panel->width()) << title->text();
+        for(const eViewModeButton* const b : panel->viewModeButtons()) {
+            EXPECT_LE(b->textLabel()->width(), b->width()) << b->textLabel()->text();
+        }
+        if(const auto* const military = dynamic_cast<const eMilitaryDataWidget*>(panel)) {
+            const SDL_Rect more = rectOf(military->moreInfoButton());
+            for(const eMicroButton* const order :
+                {military->forcesButton(), military->middleButton(), military->towersButton()}) {
+                const SDL_Rect r = rectOf(order);
+                EXPECT_FALSE(SDL_HasIntersection(&r, &more)) << "the more-info button covers an order";
+            }
+        }
+    }
 }
 
 } // namespace

@@ -23,6 +23,8 @@
 #include "ui/game/ebuildmenu.h"
 #include "ui/game/egamemenu.h"
 #include "ui/game/egamewidget.h"
+#include "ui/game/epopulationdatawidget.h"
+#include "ui/elabel.h"
 #include "ui/displaydriver.h"
 #include "ui/uitestutil.h"
 #include "ui/widgetsearch.h"
@@ -183,6 +185,44 @@ TEST_F(BuildMenuOnDisplay, AHouseAndAWheatFarmChosenFromTheMenuAndBuilt) {
     EXPECT_EQ(farmTile->building()->type(), eBuildingType::wheatFarm);
     EXPECT_EQ(board->boardPlayer(0)->treasury(), 5000 - farmCost);
     shot("buildmenu_6_farm_built", "interfaceNewBbuttons", interfaceNewBbuttonsFrames, 4, 9);
+}
+
+TEST_F(BuildMenuOnDisplay, TheHousePreviewLeavesTheFreePlacesAsTheyAre) {
+    mTexts.set(55, 8, "There is room for").set(55, 9, "more people.");
+    mWindow().setCampaign(smallCity());
+    const std::string path = mWindow().saveDirectory() + "preview.et";
+    ASSERT_TRUE(mWindow().saveGame(path));
+    ASSERT_TRUE(mWindow().loadGame(path));
+    eGameWidget* const view = waitForGameView();
+    ASSERT_NE(view, nullptr);
+    eGameBoard* const board = view->board();
+    eGameMenu* const menu = view->gameMenu();
+    view->viewTile(tileAtXY(board, 20, 10));
+    loop().runFrame();
+    eBoardCity* const city = board->boardCity(0);
+    ASSERT_NE(city, nullptr);
+    ASSERT_EQ(city->vacancies(), 0);
+
+    // The house tool chosen, the pointer moved over the board: the preview
+    // house drawn under it every frame is no house of the city.
+    click(menu->tabOfPage(0));
+    click(menu->buildButtons()[0]->greekButton());
+    ASSERT_EQ(menu->buildMode(), eBuildingMode::commonHousing);
+    const auto* const panel = dynamic_cast<ePopulationDataWidget*>(menu->pages()[0].panel);
+    ASSERT_NE(panel, nullptr);
+    const int cx = view->areaWidth() / 2;
+    for(int i = 0; i < 30; i++) moveTo(cx - 150 + 10 * i, 300 + 3 * i);
+    EXPECT_EQ(city->vacancies(), 0);
+    EXPECT_EQ(panel->freePlacesLabel()->text(), "0");
+    shot("buildmenu_house_preview_room", "interfaceNewBbuttons", interfaceNewBbuttonsFrames, 4, 9);
+
+    // One house built: its eight places, and no more however long the
+    // pointer stays on the board.
+    ASSERT_TRUE(buildAt(view, cx, 360));
+    for(int i = 0; i < 30; i++) moveTo(cx - 150 + 10 * i, 420);
+    EXPECT_EQ(city->vacancies(), 8);
+    EXPECT_EQ(panel->freePlacesLabel()->text(), "8");
+    shot("buildmenu_house_built_room", "interfaceNewBbuttons", interfaceNewBbuttonsFrames, 4, 9);
 }
 
 } // namespace

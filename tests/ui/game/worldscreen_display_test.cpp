@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/enumbers.h"
 #include "campaign/ecampaign.h"
@@ -90,6 +91,24 @@ TEST_F(WorldScreenOnDisplay, TheWorldMapButtonShowsTheWorldWithItsArmyAndTheBack
     // The player's army of one banner, a quarter of the way.
     const SDL_Point army = at(0.3 + 0.2 * 0.25, 0.4 + 0.35 * 0.25);
     EXPECT_EQ(marksNear(px, army, 14, 14, "empireFigures", empireFiguresFrames, 1, 1, 30), std::set<int>{1});
+
+    // The side menu's buttons and pictures each in a place of its own,
+    // inside the menu.
+    eWorldMenu* const side = world->worldMenu();
+    std::vector<SDL_Rect> places;
+    for(eWidget* const child : side->children()) {
+        if(!dynamic_cast<eButton*>(child)) continue;
+        places.push_back({child->x(), child->y(), child->width(), child->height()});
+    }
+    ASSERT_GE(places.size(), 10u);
+    for(size_t i = 0; i < places.size(); i++) {
+        const SDL_Rect& r = places[i];
+        EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= side->width() && r.y + r.h <= side->height())
+            << "button " << i << " reaches out of the menu";
+        for(size_t j = i + 1; j < places.size(); j++) {
+            EXPECT_FALSE(SDL_HasIntersection(&r, &places[j])) << "buttons " << i << " and " << j << " overlap";
+        }
+    }
 
     // Back to the city: the kept game view as it was.
     eButton* const back = world->worldMenu()->backButton();
