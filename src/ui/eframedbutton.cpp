@@ -46,3 +46,16 @@ void eFramedButton::paintEvent(ePainter& painter) {
     }
     eButton::paintEvent(painter);
 }
+
+eFramedButton* smallPlainFramedButton(eMainWindow* window, const std::string& text,
+                                      const std::function<void()>& action) {
+    auto* const b = new eFramedButton(window);
+    b->setSmallFontSize();
+    b->setSmallPadding();
+    b->disableUnderline();
+    b->setRenderBackground(false);
+    b->setText(text);
+    b->fitContent();
+    b->setPressAction(action);
+    return b;
+}
