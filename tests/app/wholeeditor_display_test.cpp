@@ -10,7 +10,6 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,7 +32,6 @@
 #include "events/emarketchangeevents.h"
 #include "support/playerinput.h"
 #include "support/sdltestutil.h"
-#include "support/shippeddata.h"
 #include "text/egametexts.h"
 #include "textures/egametextures.h"
 #include "ui/ebutton.h"
@@ -72,6 +70,7 @@
 #include "ui/game/eworldwidget.h"
 #include "ui/widgetsearch.h"
 #include "../campaign/worldtestbytes.h"
+#include "firstrunfolder.h"
 
 namespace fs = std::filesystem;
 
@@ -99,31 +98,14 @@ protected:
     void SetUp() override {
         if(!eTestDisplay::available()) GTEST_SKIP() << "needs an X display";
         ASSERT_TRUE(mDisplay.ok());
-        mSavedTexts = gameTexts;
-        mSavedMessages = gameMessages;
-        mSavedKeys = languageTexts;
-        mSavedLoaded = gameTextsLoaded;
-        mSavedDirectory = gameDataDirectory;
-        gameTexts.clear();
-        gameMessages.clear();
-        languageTexts.clear();
-        gameTextsLoaded = false;
         eWidget::sKeyboardGrabber = nullptr;
         eWidget::sPressedWidget = nullptr;
         eWidget::sHoveredWidget = nullptr;
 
         // The program's folder as the start script lays it out, with the
         // sample campaign and one leader.
-        const fs::path root = mDisplay.folder().root();
-        for(const char* pack : {"interface.e", "i15.e", "i30.e", "i45.e", "i60.e"}) {
-            fs::create_symlink(fs::path(GAME_PACK_DIR) / pack, root / pack);
-        }
-        installShippedData(root.string());
-        fs::create_directories(root / "older" / "DATA");
-        mDisplay.folder().write("tesk_path.txt", "../older/\n");
-        fs::create_directories(root / "Adventures");
-        fs::copy(fs::path(GAME_PACK_DIR) / "Adventures", root / "Adventures", fs::copy_options::recursive);
-        fs::create_directories(root / "Save" / "Kyra");
+        layOutFirstRunFolder(mDisplay.folder());
+        addSampleCampaignsAndLeader(mDisplay.folder(), "Kyra");
         findGameDataDir();
         eSettings sizes;
         sizes.tinyTextures = sizes.mediumTextures = sizes.largeTextures = false;
@@ -141,11 +123,6 @@ protected:
         window().runDeferredCalls();
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
         eGameTextures::releaseTextures();
-        gameTexts = mSavedTexts;
-        gameMessages = mSavedMessages;
-        languageTexts = mSavedKeys;
-        gameTextsLoaded = mSavedLoaded;
-        gameDataDirectory = mSavedDirectory;
     }
 
     eMainWindow& window() { return mDisplay.window(); }
@@ -297,11 +274,7 @@ protected:
     }
 
     eTestDisplay mDisplay;
-    std::map<int, std::map<int, std::string>> mSavedTexts;
-    std::map<int, eGameMessage> mSavedMessages;
-    std::map<std::string, std::string> mSavedKeys;
-    bool mSavedLoaded = false;
-    std::string mSavedDirectory;
+    eTextTablesKept mTexts;
     std::unique_ptr<eMainLoop> mLoop;
     std::unique_ptr<ePlayerInput> mInput;
 
