@@ -21,7 +21,10 @@ private:
     bool mRenderBackground = false;
 };
 
-// A plain framed button of a menu: small font and padding, no underline on
-// hover, no filled background, fitted to its text; pressing it calls action.
+// A plain framed button of a menu: no underline on hover, no filled
+// background, fitted to its text; pressing it calls action.
+eFramedButton* plainFramedButton(eMainWindow* window, const std::string& text,
+                                 const std::function<void()>& action);
+// The same in the small font with small padding.
 eFramedButton* smallPlainFramedButton(eMainWindow* window, const std::string& text,
                                       const std::function<void()>& action);
