@@ -25,3 +25,18 @@ inline std::shared_ptr<eGameBoard> makeOneCityBoard(eWorldBoard& world, int colu
     board->assignAllTilesToCity(0);
     return board;
 }
+
+// A world whose one city 0 belongs to the active player 0, and a board of
+// that city, every tile its own, with two workers; without the default
+// numbers.
+inline std::shared_ptr<eGameBoard> makePlayerZeroCityBoard(eWorldBoard& world, int columns, int rows) {
+    world.addCity(std::make_shared<eWorldCity>(0));
+    world.setCityPlayer(0, 0);
+    world.setActivePlayerId(0);
+    auto board = makeSelfRef<eGameBoard>(&world);
+    board->threadPool().setHardwareConcurrency(2);
+    board->resize(columns, rows);
+    board->addBoardCity(0);
+    board->assignAllTilesToCity(0);
+    return board;
+}
