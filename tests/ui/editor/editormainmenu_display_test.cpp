@@ -8,8 +8,8 @@
 
 #include <filesystem>
 #include <iterator>
-#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,7 +26,6 @@
 #include "support/playerinput.h"
 #include "support/shippeddata.h"
 #include "text/egametexts.h"
-#include "text/ekeyvaluefile.h"
 #include "ui/ebitmapwidget.h"
 #include "ui/ebutton.h"
 #include "ui/ebuttonslist.h"
@@ -70,12 +69,7 @@ protected:
     void SetUp() override {
         ePlayedOnDisplayTest::SetUp();
         if(IsSkipped()) return;
-        mSavedTexts = gameTexts;
-        mSavedKeys = languageTexts;
-        gameTexts.clear();
-        languageTexts.clear();
-        ASSERT_TRUE(readTextXml(gameTexts, shippedDataDir() + "Tesk_Text.xml"));
-        ASSERT_TRUE(readKeyValueFile(shippedDataDir() + "Text/language.txt", languageTexts));
+        ASSERT_TRUE(mShipped.emplace().read());
         window().setLeaderName("Ada");
         auto c = homeCityCampaign("Isle", 20, 20);
         c->title = "The Isle";
@@ -94,8 +88,7 @@ protected:
     void TearDown() override {
         if(IsSkipped()) return;
         ePlayedOnDisplayTest::TearDown();
-        gameTexts = mSavedTexts;
-        languageTexts = mSavedKeys;
+        mShipped.reset();
     }
 
     eMainWindow& window() { return mDisplay.window(); }
@@ -204,8 +197,7 @@ protected:
         return findWithText<eFramedButton>(screen, languageText("return"));
     }
 
-    std::map<int, std::map<int, std::string>> mSavedTexts;
-    std::map<std::string, std::string> mSavedKeys;
+    std::optional<eShippedTexts> mShipped;
     eWidgetPointersReset mReset;
 };
 
