@@ -21,6 +21,7 @@
 #include "ui/escrollwidget.h"
 #include "ui/esettingsmenu.h"
 #include "ui/widgetsearch.h"
+#include "ui/widgettestutil.h"
 #include "firstrunfolder.h"
 
 namespace fs = std::filesystem;
@@ -37,9 +38,7 @@ protected:
     void SetUp() override {
         if(!eTestDisplay::available()) GTEST_SKIP() << "needs an X display";
         ASSERT_TRUE(mDisplay.ok());
-        eWidget::sKeyboardGrabber = nullptr;
-        eWidget::sPressedWidget = nullptr;
-        eWidget::sHoveredWidget = nullptr;
+        eWidgetPointersReset::reset();
 
         layOutFirstRunFolder(mDisplay.folder());
         findGameDataDir();

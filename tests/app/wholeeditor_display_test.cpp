@@ -69,6 +69,7 @@
 #include "ui/game/eworldmenu.h"
 #include "ui/game/eworldwidget.h"
 #include "ui/widgetsearch.h"
+#include "ui/widgettestutil.h"
 #include "../campaign/worldtestbytes.h"
 #include "firstrunfolder.h"
 
@@ -98,9 +99,7 @@ protected:
     void SetUp() override {
         if(!eTestDisplay::available()) GTEST_SKIP() << "needs an X display";
         ASSERT_TRUE(mDisplay.ok());
-        eWidget::sKeyboardGrabber = nullptr;
-        eWidget::sPressedWidget = nullptr;
-        eWidget::sHoveredWidget = nullptr;
+        eWidgetPointersReset::reset();
 
         // The program's folder as the start script lays it out, with the
         // sample campaign and one leader.
