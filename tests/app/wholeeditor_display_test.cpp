@@ -52,7 +52,6 @@
 #include "ui/editor/eeventwidgetbase.h"
 #include "ui/editor/eterraineditmenu.h"
 #include "ui/eepisodeintroductionwidget.h"
-#include "ui/eeventbackground.h"
 #include "ui/eflatbutton.h"
 #include "ui/eframedbutton.h"
 #include "ui/elabeledwidget.h"
@@ -138,15 +137,7 @@ protected:
     }
 
     // The dialogs shown over the current screen, bottom to top.
-    std::vector<eWidget*> dialogs() {
-        std::vector<eWidget*> shown;
-        if(!screen()) return shown;
-        for(eWidget* const c : screen()->children()) {
-            if(!dynamic_cast<eEventBackground*>(c)) continue;
-            for(eWidget* const d : c->children()) shown.push_back(d);
-        }
-        return shown;
-    }
+    std::vector<eWidget*> dialogs() { return dialogsOver(screen()); }
     eWidget* topDialog() {
         const auto shown = dialogs();
         return shown.empty() ? nullptr : shown.back();

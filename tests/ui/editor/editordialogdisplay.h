@@ -21,7 +21,6 @@
 #include "ui/ebutton.h"
 #include "ui/ebuttonslist.h"
 #include "ui/echoosebutton.h"
-#include "ui/eeventbackground.h"
 #include "ui/eframedbutton.h"
 #include "ui/enumlineedit.h"
 #include "ui/escrollwidget.h"
@@ -61,14 +60,7 @@ protected:
     }
 
     // The dialogs shown over the screen, bottom to top.
-    std::vector<eWidget*> dialogs() {
-        std::vector<eWidget*> shown;
-        for(eWidget* const c : mScreen->children()) {
-            if(!dynamic_cast<eEventBackground*>(c)) continue;
-            for(eWidget* const d : c->children()) shown.push_back(d);
-        }
-        return shown;
-    }
+    std::vector<eWidget*> dialogs() { return dialogsOver(mScreen); }
     eWidget* topDialog() {
         const auto shown = dialogs();
         return shown.empty() ? nullptr : shown.back();

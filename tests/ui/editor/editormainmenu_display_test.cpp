@@ -43,7 +43,6 @@
 #include "ui/editor/eepisodewidget.h"
 #include "ui/editor/egodselectionwidget.h"
 #include "ui/editor/epyramidselectionwidget.h"
-#include "ui/eeventbackground.h"
 #include "ui/eframedbutton.h"
 #include "ui/eframedlabel.h"
 #include "ui/elabel.h"
@@ -118,18 +117,7 @@ protected:
     eEditorMainMenu* menu() { return dynamic_cast<eEditorMainMenu*>(window().currentWidget()); }
 
     // The dialogs shown over the current screen, bottom to top.
-    std::vector<eWidget*> dialogs() {
-        std::vector<eWidget*> shown;
-        eWidget* const screen = window().currentWidget();
-        if(!screen) return shown;
-        for(eWidget* const c : screen->children()) {
-            if(!dynamic_cast<eEventBackground*>(c) || c->deletePending()) continue;
-            for(eWidget* const d : c->children()) {
-                if(!d->deletePending()) shown.push_back(d);
-            }
-        }
-        return shown;
-    }
+    std::vector<eWidget*> dialogs() { return dialogsOver(window().currentWidget(), true); }
     template <typename T>
     T* top() {
         const auto shown = dialogs();
