@@ -23,16 +23,16 @@ TEST(TileViewLinks, FollowTheRotation) {
     for(const eTile* const link : {tl, tr, br, bl}) ASSERT_NE(link, nullptr);
     ASSERT_TRUE(tl != tr && tl != br && tl != bl && tr != br && tr != bl && br != bl);
 
-    struct eCase {
+    struct eTileViewLinksCase {
         int rotation;
         const eTile* upperLeft;
         const eTile* upperRight;
         const eTile* lowerRight;
         const eTile* lowerLeft;
     };
-    const eCase cases[] = {{0, tl, tr, br, bl}, {1, bl, tl, tr, br}, {2, br, bl, tl, tr},
+    const eTileViewLinksCase cases[] = {{0, tl, tr, br, bl}, {1, bl, tl, tr, br}, {2, br, bl, tl, tr},
                            {3, tr, br, bl, tl}, {4, tl, tr, br, bl}, {-1, tl, tr, br, bl}};
-    for(const eCase& c : cases) {
+    for(const eTileViewLinksCase& c : cases) {
         EXPECT_EQ(upperLeftLink(c.rotation, t), c.upperLeft) << c.rotation;
         EXPECT_EQ(upperRightLink(c.rotation, t), c.upperRight) << c.rotation;
         EXPECT_EQ(lowerRightLink(c.rotation, t), c.lowerRight) << c.rotation;
