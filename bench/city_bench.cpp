@@ -13,20 +13,14 @@
 #include "buildings/markers/ebanner.h"
 #include "campaign/eworldboard.h"
 #include "campaign/eworldcity.h"
+#include "eonecityboard.h"
 
 namespace {
 // A board of 200 columns x 400 rows owned by city 0 of the human player 0.
 struct eCityBenchBoard {
-    explicit eCityBenchBoard(int columns = 200, int rows = 400) {
-        world.addCity(std::make_shared<eWorldCity>(0));
-        world.setCityPlayer(0, 0);
-        world.setActivePlayerId(0);
-        board = makeSelfRef<eGameBoard>(&world);
-        board->threadPool().setHardwareConcurrency(2);
-        board->resize(columns, rows);
-        city = board->addBoardCity(0);
+    explicit eCityBenchBoard(int columns = 200, int rows = 400)
+        : board(makePlayerZeroCityBoard(world, columns, rows)), city(board->boardCity(0)) {
         board->addBoardPlayer(0);
-        board->assignAllTilesToCity(0);
     }
 
     eWorldBoard world;

@@ -9,20 +9,13 @@
 #include "campaign/eworldboard.h"
 #include "campaign/eworldcity.h"
 #include "characters/missiles/ewavemissile.h"
+#include "eonecityboard.h"
 
 namespace {
 // A board of the given grid owned wholly by city 0 of player 0.
 struct eDisasterBenchBoard {
-    eDisasterBenchBoard(int columns, int rows) {
-        world.addCity(std::make_shared<eWorldCity>(0));
-        world.setCityPlayer(0, 0);
-        world.setActivePlayerId(0);
-        board = makeSelfRef<eGameBoard>(&world);
-        board->threadPool().setHardwareConcurrency(2);
-        board->resize(columns, rows);
-        city = board->addBoardCity(0);
-        board->assignAllTilesToCity(0);
-    }
+    eDisasterBenchBoard(int columns, int rows)
+        : board(makePlayerZeroCityBoard(world, columns, rows)), city(board->boardCity(0)) {}
 
     eWorldBoard world;
     std::shared_ptr<eGameBoard> board;

@@ -3,15 +3,13 @@
 #include <memory>
 #include <vector>
 
-#include "app/emainwindow.h"
 #include "board/eboardcity.h"
 #include "buildings/eemployingbuilding.h"
 #include "buildings/storage/estoragebuilding.h"
+#include "eadvisorbenchview.h"
 #include "eonecityboard.h"
 #include "ui/elabel.h"
 #include "ui/epainter.h"
-#include "ui/game/egamemenu.h"
-#include "ui/game/egamewidget.h"
 #include "ui/game/ehusbandrydatawidget.h"
 
 namespace {
@@ -35,14 +33,8 @@ void BM_HusbandryPanelRefresh(benchmark::State& state) {
     }
     city->changePopulation(5000);
     {
-        eMainWindow window;
-        eGameWidget view(&window);
-        view.setBoard(board.get());
-        view.resize(1280, 720);
-        view.initialize();
-        view.viewTile(board->tileAtCell(40, 200));
-        view.updateViewedCity();
-        auto* const panel = dynamic_cast<eHusbandryDataWidget*>(view.gameMenu()->pages()[1].panel);
+        eAdvisorBenchView view(*board, 40, 200);
+        auto* const panel = view.panel<eHusbandryDataWidget>(1);
         ePainter painter(nullptr);
         for(auto _ : state) {
             panel->setPaintCount(0);
@@ -50,12 +42,9 @@ void BM_HusbandryPanelRefresh(benchmark::State& state) {
             benchmark::ClobberMemory();
         }
         if(panel->productionLabel()->text() != "10240") state.SkipWithError("the panel read no producers");
-        view.setBoard(nullptr);
-        window.runDeferredCalls();
     }
     buildings.clear();
-    board->waitForWorkers();
-    board->clear();
+    releaseBenchBoard(*board);
 }
 BENCHMARK(BM_HusbandryPanelRefresh)->Unit(benchmark::kMicrosecond);
 

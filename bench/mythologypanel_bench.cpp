@@ -3,17 +3,15 @@
 #include <memory>
 #include <vector>
 
-#include "app/emainwindow.h"
 #include "board/eboardcity.h"
 #include "buildings/sanctuaries/esanctbuilding.h"
 #include "buildings/sanctuaries/esanctuary.h"
 #include "characters/echaracter.h"
 #include "characters/gods/egodtype.h"
 #include "characters/monsters/emonstertype.h"
+#include "eadvisorbenchview.h"
 #include "eonecityboard.h"
 #include "ui/epainter.h"
-#include "ui/game/egamemenu.h"
-#include "ui/game/egamewidget.h"
 #include "ui/game/emythologydatawidget.h"
 #include "ui/game/etitledwidget.h"
 
@@ -58,18 +56,12 @@ void BM_MythologyPanelUnchangedRefresh(benchmark::State& state) {
         characters.push_back(monster);
     }
     {
-        eMainWindow window;
-        eGameWidget view(&window);
-        view.setBoard(board.get());
-        view.resize(1280, 720);
-        view.initialize();
-        view.viewTile(board->tileAtCell(40, 200));
-        view.updateViewedCity();
-        auto* const panel = dynamic_cast<eMythologyDataWidget*>(view.gameMenu()->pages()[8].panel);
+        eAdvisorBenchView view(*board, 40, 200);
+        auto* const panel = view.panel<eMythologyDataWidget>(8);
         ePainter painter(nullptr);
         panel->setPaintCount(0);
         panel->paintEvent(painter);
-        window.runDeferredCalls();
+        view.window().runDeferredCalls();
         const std::vector<eWidget*> before = mythologyBenchEntries(*panel);
         for(auto _ : state) {
             panel->setPaintCount(0);
@@ -79,13 +71,10 @@ void BM_MythologyPanelUnchangedRefresh(benchmark::State& state) {
         if(mythologyBenchEntries(*panel) != before || before.size() != 38) {
             state.SkipWithError("an unchanged list was built again");
         }
-        view.setBoard(nullptr);
-        window.runDeferredCalls();
     }
     characters.clear();
     objects.clear();
-    board->waitForWorkers();
-    board->clear();
+    releaseBenchBoard(*board);
 }
 BENCHMARK(BM_MythologyPanelUnchangedRefresh)->Unit(benchmark::kMicrosecond);
 

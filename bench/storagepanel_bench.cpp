@@ -3,14 +3,12 @@
 #include <memory>
 #include <vector>
 
-#include "app/emainwindow.h"
 #include "board/eboardcity.h"
 #include "board/egameboard.h"
 #include "buildings/storage/estoragebuilding.h"
+#include "eadvisorbenchview.h"
 #include "eonecityboard.h"
 #include "ui/epainter.h"
-#include "ui/game/egamemenu.h"
-#include "ui/game/egamewidget.h"
 #include "ui/game/estoragedatawidget.h"
 
 namespace {
@@ -26,27 +24,19 @@ struct eStoragePanelBenchCity {
             for(int s = 0; s < 4; s++) w->setSpace(s, eResourceType(1 << ((i + s) % 20)), 1 + s);
             stores.push_back(w);
         }
-        view = std::make_unique<eGameWidget>(&window);
-        view->setBoard(board.get());
-        view->resize(1280, 720);
-        view->initialize();
-        view->viewTile(board->tileAtCell(30, 30));
-        view->updateViewedCity();
-        panel = dynamic_cast<eStorageDataWidget*>(view->gameMenu()->pages()[3].panel);
+        view = std::make_unique<eAdvisorBenchView>(*board, 30, 30);
+        panel = view->panel<eStorageDataWidget>(3);
     }
     ~eStoragePanelBenchCity() {
-        view->setBoard(nullptr);
         view.reset();
         stores.clear();
-        board->waitForWorkers();
-        board->clear();
+        releaseBenchBoard(*board);
     }
 
     eWorldBoard world;
     std::shared_ptr<eGameBoard> board;
     std::vector<std::shared_ptr<eStorageBuilding>> stores;
-    eMainWindow window;
-    std::unique_ptr<eGameWidget> view;
+    std::unique_ptr<eAdvisorBenchView> view;
     eStorageDataWidget* panel = nullptr;
 };
 

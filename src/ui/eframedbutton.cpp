@@ -46,3 +46,29 @@ void eFramedButton::paintEvent(ePainter& painter) {
     }
     eButton::paintEvent(painter);
 }
+
+namespace {
+// A plain button's look, text, size and action, its font set.
+eFramedButton* finishPlainFramedButton(eFramedButton* b, const std::string& text,
+                                       const std::function<void()>& action) {
+    b->disableUnderline();
+    b->setRenderBackground(false);
+    b->setText(text);
+    b->fitContent();
+    b->setPressAction(action);
+    return b;
+}
+} // namespace
+
+eFramedButton* plainFramedButton(eMainWindow* window, const std::string& text,
+                                 const std::function<void()>& action) {
+    return finishPlainFramedButton(new eFramedButton(window), text, action);
+}
+
+eFramedButton* smallPlainFramedButton(eMainWindow* window, const std::string& text,
+                                      const std::function<void()>& action) {
+    auto* const b = new eFramedButton(window);
+    b->setSmallFontSize();
+    b->setSmallPadding();
+    return finishPlainFramedButton(b, text, action);
+}

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "ui/ebutton.h"
 
 // A button with a tiled border of eight interface pieces (the hover border
@@ -17,3 +20,11 @@ public:
 private:
     bool mRenderBackground = false;
 };
+
+// A plain framed button of a menu: no underline on hover, no filled
+// background, fitted to its text; pressing it calls action.
+eFramedButton* plainFramedButton(eMainWindow* window, const std::string& text,
+                                 const std::function<void()>& action);
+// The same in the small font with small padding.
+eFramedButton* smallPlainFramedButton(eMainWindow* window, const std::string& text,
+                                      const std::function<void()>& action);

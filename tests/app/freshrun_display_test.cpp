@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -11,7 +10,6 @@
 #include "app/emainloop.h"
 #include "app/emainwindow.h"
 #include "support/sdltestutil.h"
-#include "support/shippeddata.h"
 #include "text/egametexts.h"
 #include "textures/egametextures.h"
 #include "ui/ebutton.h"
@@ -24,6 +22,8 @@
 #include "ui/esettingsmenu.h"
 #include "ui/textfit.h"
 #include "ui/widgetsearch.h"
+#include "ui/widgettestutil.h"
+#include "firstrunfolder.h"
 
 namespace fs = std::filesystem;
 
@@ -39,26 +39,9 @@ protected:
     void SetUp() override {
         if(!eTestDisplay::available()) GTEST_SKIP() << "needs an X display";
         ASSERT_TRUE(mDisplay.ok());
-        mSavedTexts = gameTexts;
-        mSavedMessages = gameMessages;
-        mSavedKeys = languageTexts;
-        mSavedLoaded = gameTextsLoaded;
-        mSavedDirectory = gameDataDirectory;
-        gameTexts.clear();
-        gameMessages.clear();
-        languageTexts.clear();
-        gameTextsLoaded = false;
-        eWidget::sKeyboardGrabber = nullptr;
-        eWidget::sPressedWidget = nullptr;
-        eWidget::sHoveredWidget = nullptr;
+        eWidgetPointersReset::reset();
 
-        const fs::path root(mDisplay.folder().root());
-        for(const char* pack : {"interface.e", "i15.e", "i30.e", "i45.e", "i60.e"}) {
-            fs::create_symlink(fs::path(GAME_PACK_DIR) / pack, root / pack);
-        }
-        installShippedData(mDisplay.folder().root());
-        fs::create_directories(root / "older" / "DATA");
-        mDisplay.folder().write("tesk_path.txt", "../older/\n");
+        layOutFirstRunFolder(mDisplay.folder());
         findGameDataDir();
         eGameTextures::releaseTextures();
         ASSERT_TRUE(eGameTextures::initialize(mDisplay.renderer()));
@@ -67,11 +50,6 @@ protected:
         if(IsSkipped()) return;
         eWidget::sKeyboardGrabber = nullptr;
         eGameTextures::releaseTextures();
-        gameTexts = mSavedTexts;
-        gameMessages = mSavedMessages;
-        languageTexts = mSavedKeys;
-        gameTextsLoaded = mSavedLoaded;
-        gameDataDirectory = mSavedDirectory;
     }
 
     eMainWindow& window() { return mDisplay.window(); }
@@ -160,11 +138,7 @@ protected:
 
     eTestDisplay mDisplay;
     eMainLoop mLoop{mDisplay.window()};
-    std::map<int, std::map<int, std::string>> mSavedTexts;
-    std::map<int, eGameMessage> mSavedMessages;
-    std::map<std::string, std::string> mSavedKeys;
-    bool mSavedLoaded = false;
-    std::string mSavedDirectory;
+    eTextTablesKept mTexts;
 };
 
 TEST_F(FreshRunOnDisplay, ANewPlayerNamesALeaderAndReachesTheMainMenuAndTheSettings) {

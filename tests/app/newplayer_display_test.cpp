@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -13,7 +11,6 @@
 #include "board/egameboard.h"
 #include "campaign/ecampaign.h"
 #include "support/playerinput.h"
-#include "support/shippeddata.h"
 #include "support/sdltestutil.h"
 #include "text/egametexts.h"
 #include "textures/egametextures.h"
@@ -30,36 +27,9 @@
 #include "ui/escrollwidget.h"
 #include "ui/game/egamewidget.h"
 #include "ui/textfit.h"
-
-namespace fs = std::filesystem;
+#include "firstrunfolder.h"
 
 namespace {
-
-// Keeps the process's text tables and puts them back, so that the run
-// reads the program's own texts as the program does.
-class eTextTablesKept {
-public:
-    eTextTablesKept()
-        : mTexts(gameTexts), mMessages(gameMessages), mLanguage(languageTexts),
-          mLoaded(gameTextsLoaded) {
-        gameTexts.clear();
-        gameMessages.clear();
-        languageTexts.clear();
-        gameTextsLoaded = false;
-    }
-    ~eTextTablesKept() {
-        gameTexts = mTexts;
-        gameMessages = mMessages;
-        languageTexts = mLanguage;
-        gameTextsLoaded = mLoaded;
-    }
-
-private:
-    std::map<int, std::map<int, std::string>> mTexts;
-    std::map<int, eGameMessage> mMessages;
-    std::map<std::string, std::string> mLanguage;
-    bool mLoaded;
-};
 
 // The pixels within 12 on each channel of the generated terrain sprites'
 // grass, scrub, forest, water or beach colour.
@@ -101,18 +71,8 @@ protected:
     void SetUp() override {
         if(!eTestDisplay::available()) GTEST_SKIP() << "needs an X display";
         ASSERT_TRUE(mDisplay.ok());
-        const fs::path root = mDisplay.folder().root();
-        for(const char* pack : {"interface.e", "i15.e", "i30.e", "i45.e", "i60.e"}) {
-            fs::create_symlink(fs::path(GAME_PACK_DIR) / pack, root / pack);
-        }
-        installShippedData(root.string());
-        fs::create_directories(root / "older" / "DATA");
-        mDisplay.folder().write("tesk_path.txt", "../older/\n");
-        fs::create_directories(root / "Adventures");
-        fs::copy(fs::path(GAME_PACK_DIR) / "Adventures", root / "Adventures",
-                 fs::copy_options::recursive);
-        fs::create_directories(root / "Save" / "Kyra");
-        mSavedDataDirectory = gameDataDirectory;
+        layOutFirstRunFolder(mDisplay.folder());
+        addSampleCampaignsAndLeader(mDisplay.folder(), "Kyra");
         findGameDataDir();
         // The game loading reads the small sprites only.
         eSettings sizes;
@@ -120,10 +80,6 @@ protected:
         mDisplay.window().setTextureSizes(sizes);
         ASSERT_TRUE(eGameTextures::initialize(mDisplay.renderer()));
     }
-    void TearDown() override {
-        if(!IsSkipped()) gameDataDirectory = mSavedDataDirectory;
-    }
-
     // Paints the current screen as a frame does, keeps the picture in the
     // build folder and gives its pixels (read before presenting).
     std::vector<uint32_t> screenshot(const std::string& name) {
@@ -157,7 +113,6 @@ protected:
 
     eTestDisplay mDisplay;
     eTextTablesKept mTexts;
-    std::string mSavedDataDirectory;
 };
 
 TEST_F(NewPlayerOnDisplay, PlaysTheSampleCampaignFromTheMainMenu) {

@@ -11,7 +11,6 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,8 +33,6 @@
 #include "events/emarketchangeevents.h"
 #include "support/playerinput.h"
 #include "support/sdltestutil.h"
-#include "support/shippeddata.h"
-#include "text/eeventmessages.h"
 #include "text/egametexts.h"
 #include "textures/egametextures.h"
 #include "ui/ebutton.h"
@@ -56,7 +53,6 @@
 #include "ui/editor/eeventwidgetbase.h"
 #include "ui/editor/eterraineditmenu.h"
 #include "ui/eepisodeintroductionwidget.h"
-#include "ui/eeventbackground.h"
 #include "ui/eflatbutton.h"
 #include "ui/eframedbutton.h"
 #include "ui/elabeledwidget.h"
@@ -74,7 +70,9 @@
 #include "ui/game/eworldwidget.h"
 #include "ui/textfit.h"
 #include "ui/widgetsearch.h"
+#include "ui/widgettestutil.h"
 #include "../campaign/worldtestbytes.h"
+#include "firstrunfolder.h"
 
 namespace fs = std::filesystem;
 
@@ -102,35 +100,12 @@ protected:
     void SetUp() override {
         if(!eTestDisplay::available()) GTEST_SKIP() << "needs an X display";
         ASSERT_TRUE(mDisplay.ok());
-        mSavedTexts = gameTexts;
-        mSavedMessages = gameMessages;
-        mSavedKeys = languageTexts;
-        mSavedLoaded = gameTextsLoaded;
-        mSavedDirectory = gameDataDirectory;
-        // The event phrases load once per process: an earlier test's folder
-        // may have left them loaded empty.
-        mSavedEventMessages = eventMessages;
-        eventMessages = eEventMessages();
-        gameTexts.clear();
-        gameMessages.clear();
-        languageTexts.clear();
-        gameTextsLoaded = false;
-        eWidget::sKeyboardGrabber = nullptr;
-        eWidget::sPressedWidget = nullptr;
-        eWidget::sHoveredWidget = nullptr;
+        eWidgetPointersReset::reset();
 
         // The program's folder as the start script lays it out, with the
         // sample campaign and one leader.
-        const fs::path root = mDisplay.folder().root();
-        for(const char* pack : {"interface.e", "i15.e", "i30.e", "i45.e", "i60.e"}) {
-            fs::create_symlink(fs::path(GAME_PACK_DIR) / pack, root / pack);
-        }
-        installShippedData(root.string());
-        fs::create_directories(root / "older" / "DATA");
-        mDisplay.folder().write("tesk_path.txt", "../older/\n");
-        fs::create_directories(root / "Adventures");
-        fs::copy(fs::path(GAME_PACK_DIR) / "Adventures", root / "Adventures", fs::copy_options::recursive);
-        fs::create_directories(root / "Save" / "Kyra");
+        layOutFirstRunFolder(mDisplay.folder());
+        addSampleCampaignsAndLeader(mDisplay.folder(), "Kyra");
         findGameDataDir();
         eSettings sizes;
         sizes.tinyTextures = sizes.mediumTextures = sizes.largeTextures = false;
@@ -148,12 +123,6 @@ protected:
         window().runDeferredCalls();
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
         eGameTextures::releaseTextures();
-        gameTexts = mSavedTexts;
-        gameMessages = mSavedMessages;
-        languageTexts = mSavedKeys;
-        gameTextsLoaded = mSavedLoaded;
-        gameDataDirectory = mSavedDirectory;
-        eventMessages = mSavedEventMessages;
     }
 
     eMainWindow& window() { return mDisplay.window(); }
@@ -170,15 +139,7 @@ protected:
     }
 
     // The dialogs shown over the current screen, bottom to top.
-    std::vector<eWidget*> dialogs() {
-        std::vector<eWidget*> shown;
-        if(!screen()) return shown;
-        for(eWidget* const c : screen()->children()) {
-            if(!dynamic_cast<eEventBackground*>(c)) continue;
-            for(eWidget* const d : c->children()) shown.push_back(d);
-        }
-        return shown;
-    }
+    std::vector<eWidget*> dialogs() { return dialogsOver(screen()); }
     eWidget* topDialog() {
         const auto shown = dialogs();
         return shown.empty() ? nullptr : shown.back();
@@ -306,12 +267,7 @@ protected:
     }
 
     eTestDisplay mDisplay;
-    std::map<int, std::map<int, std::string>> mSavedTexts;
-    std::map<int, eGameMessage> mSavedMessages;
-    eEventMessages mSavedEventMessages;
-    std::map<std::string, std::string> mSavedKeys;
-    bool mSavedLoaded = false;
-    std::string mSavedDirectory;
+    eTextTablesKept mTexts;
     std::unique_ptr<eMainLoop> mLoop;
     std::unique_ptr<ePlayerInput> mInput;
 

@@ -13,19 +13,9 @@
 #include "characters/soldiers/esoldierbanner.h"
 #include "support/agorapalacetestutil.h"
 #include "worldtestutil.h"
+#include "support/tuningoverride.h"
 
 namespace {
-// Sets a tuning number for one test.
-class eArmyTuning {
-public:
-    eArmyTuning(int& value, int v) : mValue(value), mSaved(value) { mValue = v; }
-    ~eArmyTuning() { mValue = mSaved; }
-
-private:
-    int& mValue;
-    const int mSaved;
-};
-
 // City 0 of the human player 1 with a palace.
 class eCityArmyTest : public ::testing::Test, public eWorldTestBase {
 protected:
@@ -77,7 +67,7 @@ TEST(eArmyCapacityTest, HousesByKindAndLevel) {
         {3, 2, 10, 1, 4, 0, 1, 0},  {3, 3, 16, 4, 4, 0, 4, 0},  {3, 3, 16, 3, 0, 0, 3, 0},
         {3, 4, 20, 4, 1, 0, 3, 1},  {3, 4, 20, 2, 4, 0, 0, 2},
     };
-    const eArmyTuning divisor(eNumbers::rabble_divisor_i, 1);
+    const eTuningOverride divisor(eNumbers::rabble_divisor_i, 1);
     for(const auto& c : cases) {
         eWorldTestBase w;
         eBoardCity* const city = w.addCity(0, 1);
@@ -115,7 +105,7 @@ TEST_F(eCityArmyTest, RabbleDividesAndCountsAreCappedByBanners) {
 
     // With 2 soldiers a banner and 20 banners: 44 horsemen are capped at
     // 40 and leave no banner for the others.
-    const eArmyTuning perBanner(eNumbers::soldiers_per_banner_i, 2);
+    const eTuningOverride perBanner(eNumbers::soldiers_per_banner_i, 2);
     for(int i = 0; i < 11; i++) {
         auto e = std::make_shared<eEliteHousing>(board.get(), 0);
         e->setLevel(4);
@@ -185,7 +175,7 @@ TEST_F(eCityArmyTest, SurplusSoldiersLeaveHomeBannersFirst) {
 }
 
 TEST_F(eCityArmyTest, NewBannersStopAtTheLimit) {
-    const eArmyTuning perBanner(eNumbers::soldiers_per_banner_i, 2);
+    const eTuningOverride perBanner(eNumbers::soldiers_per_banner_i, 2);
     for(int i = 0; i < 20; i++) banner(2, 2);
     city->setArmyCapacity(40, 4, 0);
     city->adjustBanners();

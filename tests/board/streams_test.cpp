@@ -13,6 +13,7 @@
 #include "board/eresourcetype.h"
 #include "board/ereadstream.h"
 #include "board/ewritestream.h"
+#include "support/unseekablebuf.h"
 
 namespace {
 
@@ -268,25 +269,6 @@ TEST(StreamCorruptInput, EveryCaseFailsCleanly) {
         }
     }
 }
-
-// A stream over something that cannot be sought: lengths are checked as
-// the bytes arrive.
-class eUnseekableBuf : public std::streambuf {
-public:
-    explicit eUnseekableBuf(const std::string& data) : mData(data) {
-        char* p = mData.data();
-        setg(p, p, p + mData.size());
-    }
-protected:
-    pos_type seekoff(off_type, std::ios_base::seekdir, std::ios_base::openmode) override {
-        return pos_type(off_type(-1));
-    }
-    pos_type seekpos(pos_type, std::ios_base::openmode) override {
-        return pos_type(off_type(-1));
-    }
-private:
-    std::string mData;
-};
 
 TEST(StreamCorruptInput, UnseekableFileWithHugeLengthFails) {
     const eBytes input = withText(bytesOf({0xff, 0xff, 0xff, 0x7f}), "abc");

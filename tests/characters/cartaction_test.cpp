@@ -19,6 +19,7 @@
 #include "board/ethreadtile.h"
 #include "board/etile.h"
 #include "board/ewritestream.h"
+#include "board/poolboardtest.h"
 #include "board/pooltestutil.h"
 #include "buildings/eresourcebuildingbase.h"
 #include "buildings/eruins.h"
@@ -63,20 +64,8 @@ public:
 
 // A board on which tiles with x in 20..45 and y in 0..12 exist, owned by
 // city 0. Buildings tick through their own step only (no fire or decay).
-class eCartActionTest : public ::testing::Test {
+class eCartActionTest : public ePoolBoardTest {
 protected:
-    void SetUp() override {
-        eNumbers::setDefaults();
-        fBoard = makePoolBoard(40, 80);
-        fCity = addWholeBoardCity(*fBoard, 0);
-    }
-    void TearDown() override {
-        fBoard->waitForWorkers();
-        fBoard->clear();
-        eNumbers::setDefaults();
-    }
-
-    eTile* at(int x, int y) const { return tileAtXY(fBoard.get(), x, y); }
 
     template <typename T>
     std::shared_ptr<T> put(const std::shared_ptr<T>& b, int x, int y) {
@@ -160,8 +149,6 @@ protected:
         return queued.empty() ? nullptr : dynamic_cast<ePathFindTask*>(queued.back().task);
     }
 
-    std::shared_ptr<eGameBoard> fBoard;
-    eBoardCity* fCity = nullptr;
     std::vector<std::pair<eStdPointer<eBuilding>, bool>> fWorking;
 };
 

@@ -21,23 +21,13 @@
 #include "characters/soldiers/esoldierbanner.h"
 #include "events/einvasionevent.h"
 #include "militarytestutil.h"
+#include "support/tuningoverride.h"
 
 // The actions with which gods, heroes and creatures fight soldiers during
 // an invasion, and the plain one-on-one fight.
 
 namespace {
 using eState = eCharacterActionState;
-
-// Sets an integer tuning number for one test.
-class eCityFightTuning {
-public:
-    eCityFightTuning(int& value, int v) : mValue(value), mSaved(value) { mValue = v; }
-    ~eCityFightTuning() { mValue = mSaved; }
-
-private:
-    int& mValue;
-    const int mSaved;
-};
 
 class CityFightTest : public ::testing::Test, public eMilitaryWorld {
 protected:
@@ -112,7 +102,7 @@ TEST_F(CityFightTest, BoutLimitsComeFromTheTuningByKind) {
             EXPECT_EQ(makeSelfRef<eAttackCityAction>(who.get())->boutLimit(), c.limit) << c.type;
         }
     }
-    const eCityFightTuning tuning(eNumbers::defend_city_max_killed_i, 3);
+    const eTuningOverride tuning(eNumbers::defend_city_max_killed_i, 3);
     const auto athena = fighter(85, 0, 5, 5);
     EXPECT_EQ(makeSelfRef<eDefendCityAction>(athena.get())->boutLimit(), 3);
 }
@@ -462,7 +452,7 @@ TEST_F(CityFightTest, BodiesRoundTripWithoutTheBoutLimit) {
     };
     const auto defendBytes = save(*defend);
     const auto attackBytes = save(*attack);
-    const eCityFightTuning tuning(eNumbers::defend_city_talos_max_killed_i, 2);
+    const eTuningOverride tuning(eNumbers::defend_city_talos_max_killed_i, 2);
     eReadStream src(defendBytes.data(), defendBytes.size());
     const auto back = std::dynamic_pointer_cast<eDefendCityAction>(
             readCharacterAction(src, talos.get()));

@@ -15,6 +15,7 @@
 #include "board/ereadstream.h"
 #include "board/etile.h"
 #include "board/ewritestream.h"
+#include "board/poolboardtest.h"
 #include "board/pooltestutil.h"
 #include "buildings/production/efoundry.h"
 #include "buildings/production/emasonryshop.h"
@@ -36,20 +37,8 @@
 namespace {
 // A board on which tiles with x in 20..45 and y in 0..12 exist, owned by
 // city 0; terrain dry unless a test changes it.
-class eCollectorTest : public ::testing::Test {
+class eCollectorTest : public ePoolBoardTest {
 protected:
-    void SetUp() override {
-        eNumbers::setDefaults();
-        fBoard = makePoolBoard(40, 80);
-        fCity = addWholeBoardCity(*fBoard, 0);
-    }
-    void TearDown() override {
-        fBoard->waitForWorkers();
-        fBoard->clear();
-        eNumbers::setDefaults();
-    }
-
-    eTile* at(int x, int y) const { return tileAtXY(fBoard.get(), x, y); }
 
     // A workshop with all its workers, kept so whenever the city shares
     // out its workforce anew.
@@ -122,8 +111,6 @@ protected:
         return f ? f->tile() : nullptr;
     }
 
-    std::shared_ptr<eGameBoard> fBoard;
-    eBoardCity* fCity = nullptr;
     std::vector<eStdPointer<eBuilding>> fStaffed;
 };
 }

@@ -23,19 +23,9 @@
 #include "characters/emissile.h"
 #include "board/pooltestutil.h"
 #include "militarytestutil.h"
+#include "support/tuningoverride.h"
 
 namespace {
-// Sets an integer tuning number for one test.
-class eFightingTuning {
-public:
-    eFightingTuning(int& value, int v) : mValue(value), mSaved(value) { mValue = v; }
-    ~eFightingTuning() { mValue = mSaved; }
-
-private:
-    int& mValue;
-    const int mSaved;
-};
-
 class FightingTest : public ::testing::Test, public eMilitaryWorld {
 protected:
     // An enemy standing in for a soldier (type 45) that lives long.
@@ -343,7 +333,7 @@ TEST_F(FightingTest, RangedFightersShootTheirMissileEvery200MsOnlyWhileShooting)
 }
 
 TEST_F(FightingTest, ARangedHitCallsTheVictimsSideToHelp) {
-    const eFightingTuning range(eNumbers::soldier_being_attacked_call_range_i, 2);
+    const eTuningOverride range(eNumbers::soldier_being_attacked_call_range_i, 2);
     const auto [thrower, throwing] = soldier(44, 1, 2, 5);
     const auto [victim, victimAction] = soldier(45, 0, 6, 5);
     victim->setHp(1e9);

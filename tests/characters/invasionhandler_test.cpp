@@ -39,6 +39,7 @@
 #include "events/earmyreturnevent.h"
 #include "events/eenlistedforces.h"
 #include "events/einvasionevent.h"
+#include "support/tuningoverride.h"
 
 // The invasion handler and the invaders it makes, on a board of two
 // cities: the player's city 0 (the left half) and city 1 of another
@@ -47,17 +48,6 @@
 namespace {
 // Test coordinates (x, y) stand for board coordinates (x + kInvasionX, y).
 constexpr int kInvasionX = 20;
-
-// Sets a tuning number for one test.
-class eInvasionTuning {
-public:
-    eInvasionTuning(int& value, int v) : mValue(value), mSaved(value) { mValue = v; }
-    ~eInvasionTuning() { mValue = mSaved; }
-
-private:
-    int& mValue;
-    const int mSaved;
-};
 
 // An invasion event that counts what its handlers report.
 class eInvasionTestEvent : public eInvasionEvent {
@@ -486,7 +476,7 @@ TEST_F(InvasionHandlerTest, NothingLandedIsADefeatReportedOnce) {
 TEST_F(InvasionHandlerTest, LandArmyAppearsAtOnceAroundTheInvasionPoint) {
     for(const bool atPlaces : {false, true}) {
         SCOPED_TRACE(atPlaces);
-        const eInvasionTuning tuning(eNumbers::invasion_appear_at_places_b, atPlaces);
+        const eTuningOverride tuning(eNumbers::invasion_appear_at_places_b, atPlaces);
         eInvasionHandler* const h = handler();
         h->initializeForeignLandInvasion(tile(5, 10), 12, 0, 4);
         EXPECT_EQ(h->stage(), 1);

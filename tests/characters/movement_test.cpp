@@ -26,6 +26,7 @@
 #include "characters/actions/eobsticlehandler.h"
 #include "characters/actions/epatrolmoveaction.h"
 #include "support/charactertestutil.h"
+#include "support/unseekablebuf.h"
 
 namespace {
 using eState = eCharacterActionState;
@@ -47,24 +48,6 @@ public:
     }
     bool fTakeCharge = true;
     std::vector<eTile*> fHandled;
-};
-
-// A file that cannot be sought: its size is not known to the reader.
-class eMoveUnseekableBuf : public std::streambuf {
-public:
-    explicit eMoveUnseekableBuf(const std::string& data) : mData(data) {
-        char* p = mData.data();
-        setg(p, p, p + mData.size());
-    }
-protected:
-    pos_type seekoff(off_type, std::ios_base::seekdir, std::ios_base::openmode) override {
-        return pos_type(off_type(-1));
-    }
-    pos_type seekpos(pos_type, std::ios_base::openmode) override {
-        return pos_type(off_type(-1));
-    }
-private:
-    std::string mData;
 };
 
 class MovementTest : public ::testing::Test {
@@ -518,7 +501,7 @@ TEST_F(MovementTest, DamagedWanderAndPathRecordsFailCleanly) {
     const auto count = bytes.size() - 4 * (2 + 2 + 1); // before 2 directions, limit, steps
     const int32_t huge = INT32_MAX;
     std::memcpy(bytes.data() + count, &huge, 4);
-    eMoveUnseekableBuf buf(std::string(bytes.begin(), bytes.end()));
+    eUnseekableBuf buf(std::string(bytes.begin(), bytes.end()));
     std::istream is(&buf);
     eReadStream src(is);
     ASSERT_EQ(src.remaining(), -1);

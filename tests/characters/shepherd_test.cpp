@@ -13,6 +13,7 @@
 #include "board/etile.h"
 #include "board/ewalkableobject.h"
 #include "board/ewritestream.h"
+#include "board/poolboardtest.h"
 #include "board/pooltestutil.h"
 #include "buildings/production/ecardingshed.h"
 #include "buildings/production/edairy.h"
@@ -31,24 +32,15 @@
 namespace {
 // A board on which tiles with x in 20..45 and y in 0..12 exist, owned by
 // city 0; a carding shed on (20, 2) with all its workers.
-class eShepherdTest : public ::testing::Test {
+class eShepherdTest : public ePoolBoardTest {
 protected:
     void SetUp() override {
-        eNumbers::setDefaults();
         seedRandom(7);
-        fBoard = makePoolBoard(40, 80);
-        fCity = addWholeBoardCity(*fBoard, 0);
+        ePoolBoardTest::SetUp();
         fShed = makeSelfRef<eCardingShed>(fBoard.get(), 0);
         placeOnTiles(*fBoard, fShed, 20, 2, 2, 2);
         staff();
     }
-    void TearDown() override {
-        fBoard->waitForWorkers();
-        fBoard->clear();
-        eNumbers::setDefaults();
-    }
-
-    eTile* at(int x, int y) const { return tileAtXY(fBoard.get(), x, y); }
     void staff() {
         if(!fShed || fShed->deleted()) return;
         fShed->setEmployees(fShed->maxEmployees());
@@ -107,8 +99,6 @@ protected:
         return n;
     }
 
-    std::shared_ptr<eGameBoard> fBoard;
-    eBoardCity* fCity = nullptr;
     std::shared_ptr<eCardingShed> fShed;
     std::vector<std::shared_ptr<eBuilding>> fPens;
 };

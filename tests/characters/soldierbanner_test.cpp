@@ -25,19 +25,9 @@
 #include "support/agorapalacetestutil.h"
 #include "support/gametextsfill.h"
 #include "militarytestutil.h"
+#include "support/tuningoverride.h"
 
 namespace {
-// Sets an integer tuning number for one test.
-class eBannerTuning {
-public:
-    eBannerTuning(int& value, int v) : mValue(value), mSaved(value) { mValue = v; }
-    ~eBannerTuning() { mValue = mSaved; }
-
-private:
-    int& mValue;
-    const int mSaved;
-};
-
 class SoldierBannerTest : public ::testing::Test, public eMilitaryWorld {
 protected:
     std::shared_ptr<eSoldierBanner> banner(int type, int count, eCityId owner = 0,
@@ -231,7 +221,7 @@ TEST_F(SoldierBannerTest, EmptyBannersOfTheCityLeaveButTheGodsStay) {
 }
 
 TEST_F(SoldierBannerTest, DeathsLowerTheCountAndCostTheCityOnItsOwnLand) {
-    const eBannerTuning divisor(eNumbers::rabble_divisor_i, 3);
+    const eTuningOverride divisor(eNumbers::rabble_divisor_i, 3);
     struct eCase {
         int type;
         eCityId current; // where it dies

@@ -34,17 +34,6 @@ protected:
         return b;
     }
 };
-
-// Restores a tuning number after a test.
-class eForcesTuning {
-public:
-    eForcesTuning(int& value, int v) : mValue(value), mSaved(value) { mValue = v; }
-    ~eForcesTuning() { mValue = mSaved; }
-
-private:
-    int& mValue;
-    const int mSaved;
-};
 }
 
 TEST_F(EnlistedForcesTest, StrengthWeighsBannersAlliesHeroesAndAres) {

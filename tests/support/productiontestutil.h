@@ -18,6 +18,7 @@
 #include "board/estdselfref.h"
 #include "board/etile.h"
 #include "board/ewritestream.h"
+#include "board/poolboardtest.h"
 #include "board/pooltestutil.h"
 #include "buildings/buildingtestutil.h"
 #include "buildings/eemployingbuilding.h"
@@ -30,21 +31,12 @@
 // send walkers out over the land: tiles with x in 20..45 and y in 0..12
 // exist; city 0 owns them all; the terrain is dry unless a test changes
 // it; tuning numbers at their defaults and the shared generator seeded.
-class eProductionTest : public ::testing::Test {
+class eProductionTest : public ePoolBoardTest {
 protected:
     void SetUp() override {
-        eNumbers::setDefaults();
         seedRandom(7);
-        fBoard = makePoolBoard(40, 80);
-        fCity = addWholeBoardCity(*fBoard, 0);
+        ePoolBoardTest::SetUp();
     }
-    void TearDown() override {
-        fBoard->waitForWorkers();
-        fBoard->clear();
-        eNumbers::setDefaults();
-    }
-
-    eTile* at(int x, int y) const { return tileAtXY(fBoard.get(), x, y); }
 
     // An employing building of the given footprint placed with its centre
     // tile at (x, y), given all its workers whenever the city shares out
@@ -135,8 +127,6 @@ protected:
         return result;
     }
 
-    std::shared_ptr<eGameBoard> fBoard;
-    eBoardCity* fCity = nullptr;
     std::vector<eStdPointer<eBuilding>> fStaffed;
     bool fCartsAway = true;
 };

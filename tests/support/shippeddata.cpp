@@ -31,8 +31,8 @@ void installShippedData(const std::string& root) {
 eShippedTexts::eShippedTexts() : mTexts(gameTexts), mLanguage(languageTexts) {
     gameTexts.clear();
     languageTexts.clear();
-    readTextXml(gameTexts, shippedDataDir() + "Tesk_Text.xml");
-    readKeyValueFile(shippedDataDir() + "Text/language.txt", languageTexts);
+    mRead = readTextXml(gameTexts, shippedDataDir() + "Tesk_Text.xml");
+    mRead = readKeyValueFile(shippedDataDir() + "Text/language.txt", languageTexts) && mRead;
 }
 
 eShippedTexts::~eShippedTexts() {

@@ -25,7 +25,11 @@ public:
     eShippedTexts(const eShippedTexts&) = delete;
     eShippedTexts& operator=(const eShippedTexts&) = delete;
 
+    // Whether both files were read.
+    bool read() const { return mRead; }
+
 private:
     std::map<int, std::map<int, std::string>> mTexts;
     std::map<std::string, std::string> mLanguage;
+    bool mRead = false;
 };

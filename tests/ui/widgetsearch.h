@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/eeventbackground.h"
 #include "ui/elabelbase.h"
 #include "ui/ewidget.h"
 
@@ -35,4 +36,19 @@ inline SDL_Point positionIn(const eWidget* w, const eWidget* root) {
         p.y += w->y();
     }
     return p;
+}
+
+// The dialogs shown over a screen (the children of its event backgrounds),
+// bottom to top; none without a screen. With skipGoing, the backgrounds
+// and dialogs deleted later are left out.
+inline std::vector<eWidget*> dialogsOver(const eWidget* screen, bool skipGoing = false) {
+    std::vector<eWidget*> shown;
+    if(!screen) return shown;
+    for(eWidget* const c : screen->children()) {
+        if(!dynamic_cast<eEventBackground*>(c) || (skipGoing && c->deletePending())) continue;
+        for(eWidget* const d : c->children()) {
+            if(!skipGoing || !d->deletePending()) shown.push_back(d);
+        }
+    }
+    return shown;
 }

@@ -19,16 +19,6 @@
 namespace {
 // The nationality of Atlantean world cities.
 constexpr int kBoardSettingsAtlantean = 9;
-
-eFramedButton* boardSettingsButton(eMainWindow* window, const std::string& text,
-                                   const std::function<void()>& action) {
-    auto* const b = new eFramedButton(text, window);
-    b->disableUnderline();
-    b->setRenderBackground(false);
-    b->fitContent();
-    b->setPressAction(action);
-    return b;
-}
 } // namespace
 
 void eBoardSettingsMenu::initialize(eGameWidget* view, eGameBoard* board) {
@@ -48,9 +38,9 @@ void eBoardSettingsMenu::initialize(eGameWidget* view, eGameBoard* board) {
     addWidget(mFogSwitch);
     mFogSwitch->align(eAlignment::hcenter);
 
-    mCitiesButton = boardSettingsButton(w, languageText("cities_on_board"), [this]() { openCitiesOnBoard(); });
-    mResizeButton = boardSettingsButton(w, languageText("resize"), [this]() { openResize(); });
-    mClearButton = boardSettingsButton(w, languageText("clear"), [this]() { clearBoard(); });
+    mCitiesButton = plainFramedButton(w, languageText("cities_on_board"), [this]() { openCitiesOnBoard(); });
+    mResizeButton = plainFramedButton(w, languageText("resize"), [this]() { openResize(); });
+    mClearButton = plainFramedButton(w, languageText("clear"), [this]() { clearBoard(); });
     for(eFramedButton* const b : {mCitiesButton, mResizeButton, mClearButton}) {
         addWidget(b);
         b->align(eAlignment::hcenter);

@@ -21,21 +21,6 @@
 #include "ui/escrollwidget.h"
 
 namespace {
-// A framed button of the list column: small font and padding, neither an
-// underline on hover nor a filled background.
-eFramedButton* listColumnButton(eMainWindow* w, const std::string& text,
-                                const std::function<void()>& action) {
-    auto* const b = new eFramedButton(w);
-    b->setSmallFontSize();
-    b->setSmallPadding();
-    b->disableUnderline();
-    b->setRenderBackground(false);
-    b->setText(text);
-    b->fitContent();
-    b->setPressAction(action);
-    return b;
-}
-
 // A row without padding as wide as width, its children spread from edge to
 // edge, its height fitted and its children centred in that height.
 eWidget* spreadRow(eMainWindow* w, int width, const std::vector<eWidget*>& children) {
@@ -137,10 +122,10 @@ eWidget* eChooseGameEditMenu::buildListColumn(bool editor, int f, int d,
     listArea->initialize();
 
     if(editor) {
-        auto* const create = listColumnButton(w, gameText(287, 0), [this, f, d]() {
+        auto* const create = smallPlainFramedButton(w, gameText(287, 0), [this, f, d]() {
             openNewCampaignDialog(f, d);
         });
-        auto* const remove = listColumnButton(w, gameText(287, 1), [this]() {
+        auto* const remove = smallPlainFramedButton(w, gameText(287, 1), [this]() {
             openDeleteQuestion();
         });
         inner->addWidget(spreadRow(w, inner->width(), {create, remove}));

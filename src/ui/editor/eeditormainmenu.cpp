@@ -34,19 +34,11 @@ eWidget* plainWidget(eMainWindow* w) {
     return p;
 }
 
-// A top-row button: small font and padding, no underline, no filled
-// background, fitted to its text.
+// A top-row button: a small plain framed button with its tooltip.
 eFramedButton* topButton(eMainWindow* w, const std::string& text, const std::string& tooltip,
                          const std::function<void()>& action) {
-    auto* const b = new eFramedButton(w);
-    b->setSmallFontSize();
-    b->setSmallPadding();
-    b->disableUnderline();
-    b->setRenderBackground(false);
-    b->setText(text);
-    b->fitContent();
+    eFramedButton* const b = smallPlainFramedButton(w, text, action);
     b->setTooltip(tooltip);
-    b->setPressAction(action);
     return b;
 }
 

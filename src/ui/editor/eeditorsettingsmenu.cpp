@@ -43,19 +43,6 @@ struct eSettingsContext {
     int height;
 };
 
-// A framed entry button: no underline, no filled background, fitted to
-// its text.
-eFramedButton* entryButton(eMainWindow* w, const std::string& text,
-                           const std::function<void()>& action) {
-    auto* const b = new eFramedButton(w);
-    b->disableUnderline();
-    b->setRenderBackground(false);
-    b->setText(text);
-    b->fitContent();
-    b->setPressAction(action);
-    return b;
-}
-
 void centreHorizontally(eWidget* w) {
     if(eWidget* const p = w->parent()) w->setX((p->width() - w->width()) / 2);
 }
@@ -85,7 +72,7 @@ void openCityList(const eSettingsContext& c, bool makeRecords,
     auto* const dialog = newDialog(c);
     for(const eCityId id : boardCities(c)) {
         if(makeRecords) c.episode->availableBuildings[id];
-        auto* const b = entryButton(c.window, cityNameOf(c, id), [c, id, open]() { open(c, id); });
+        auto* const b = plainFramedButton(c.window, cityNameOf(c, id), [c, id, open]() { open(c, id); });
         dialog->addWidget(b);
         centreHorizontally(b);
     }
@@ -194,7 +181,7 @@ void openPrices(const eSettingsContext& c) {
         column->addWidget(row);
     }
     if(column) {
-        auto* const reset = entryButton(c.window, gameText(44, 214), [campaign, buttons]() {
+        auto* const reset = plainFramedButton(c.window, gameText(44, 214), [campaign, buttons]() {
             for(auto& [type, price] : campaign->prices) {
                 price = eResourceType::defaultPrice(type);
                 const auto it = buttons->find(type);
@@ -342,25 +329,25 @@ void eEditorSettingsMenu::initialize(bool firstParent, eCampaign* campaign, eEpi
         date->fitContent();
         date->setDateChangeAction([campaign](const eDate& d) { campaign->date = d; });
         add(date);
-        add(entryButton(w, gameText(44, 39), [c]() { openFunds(c); }));
-        add(entryButton(w, gameText(54, 9), [c]() { openPrices(c); }));
+        add(plainFramedButton(w, gameText(44, 39), [c]() { openFunds(c); }));
+        add(plainFramedButton(w, gameText(54, 9), [c]() { openPrices(c); }));
     }
     if(episode) {
-        add(entryButton(w, gameText(44, 162),
+        add(plainFramedButton(w, gameText(44, 162),
                         [c]() { openCityList(c, false, openGods); }));
-        add(entryButton(w, gameText(44, 94), [c]() {
+        add(plainFramedButton(w, gameText(44, 94), [c]() {
             openCityList(c, false, [](const eSettingsContext& cc, eCityId id) {
                 showCityEventList(cc.window, cc.episode, id, cc.width, cc.height);
             });
         }));
-        add(entryButton(w, gameText(44, 45), [c]() {
+        add(plainFramedButton(w, gameText(44, 45), [c]() {
             showEpisodeGoalList(c.window, c.episode, c.width, c.height);
         }));
-        add(entryButton(w, gameText(44, 44),
+        add(plainFramedButton(w, gameText(44, 44),
                         [c]() { openCityList(c, true, openAvailableBuildings); }));
-        add(entryButton(w, gameText(44, 378),
+        add(plainFramedButton(w, gameText(44, 378),
                         [c]() { openCityList(c, true, openPyramids); }));
-        add(entryButton(w, gameText(44, 291),
+        add(plainFramedButton(w, gameText(44, 291),
                         [c]() { openCityList(c, false, openMaxSanctuaries); }));
     }
     layoutVertically();

@@ -83,64 +83,31 @@ struct eTilePassTint {
 };
 } // namespace
 
-eTile* upperLeftLink(int rotation, const eTile* tile) {
-    switch(rotation) {
-    case 1: return tile->bottomLeft();
+namespace {
+// The tile's link at a corner of the view, numbered clockwise from the
+// upper left (0 upper left, 1 upper right, 2 lower right, 3 lower left),
+// under a rotation; a rotation outside 1-3 is the unturned view.
+eTile* viewCornerLink(int rotation, const eTile* tile, int corner) {
+    const int r = rotation >= 1 && rotation <= 3 ? rotation : 0;
+    switch((corner - r + 4) % 4) {
+    case 0: return tile->topLeft();
+    case 1: return tile->topRight();
     case 2: return tile->bottomRight();
-    case 3: return tile->topRight();
-    default: return tile->topLeft();
-    }
-}
-
-eTile* upperRightLink(int rotation, const eTile* tile) {
-    switch(rotation) {
-    case 1: return tile->topLeft();
-    case 2: return tile->bottomLeft();
-    case 3: return tile->bottomRight();
-    default: return tile->topRight();
-    }
-}
-
-eTile* lowerLeftLink(int rotation, const eTile* tile) {
-    switch(rotation) {
-    case 1: return tile->bottomRight();
-    case 2: return tile->topRight();
-    case 3: return tile->topLeft();
     default: return tile->bottomLeft();
     }
 }
+} // namespace
 
-eTile* lowerRightLink(int rotation, const eTile* tile) {
-    switch(rotation) {
-    case 1: return tile->topRight();
-    case 2: return tile->topLeft();
-    case 3: return tile->bottomLeft();
-    default: return tile->bottomRight();
-    }
-}
+eTile* upperLeftLink(int rotation, const eTile* tile) { return viewCornerLink(rotation, tile, 0); }
+
+eTile* upperRightLink(int rotation, const eTile* tile) { return viewCornerLink(rotation, tile, 1); }
+
+eTile* lowerLeftLink(int rotation, const eTile* tile) { return viewCornerLink(rotation, tile, 3); }
+
+eTile* lowerRightLink(int rotation, const eTile* tile) { return viewCornerLink(rotation, tile, 2); }
 
 bool lowerNeighboursFlat(int rotation, const eTile* tile) {
-    eTile* lowerLeft = nullptr;
-    eTile* lowerRight = nullptr;
-    switch(rotation) {
-    case 1:
-        lowerLeft = tile->bottomRight();
-        lowerRight = tile->topRight();
-        break;
-    case 2:
-        lowerLeft = tile->topRight();
-        lowerRight = tile->topLeft();
-        break;
-    case 3:
-        lowerLeft = tile->topLeft();
-        lowerRight = tile->bottomLeft();
-        break;
-    default:
-        lowerLeft = tile->bottomLeft();
-        lowerRight = tile->bottomRight();
-        break;
-    }
-    return tilePassFlatTile(lowerLeft) && tilePassFlatTile(lowerRight);
+    return tilePassFlatTile(lowerLeftLink(rotation, tile)) && tilePassFlatTile(lowerRightLink(rotation, tile));
 }
 
 bool nearLowerEdge(int rotation, const eTile* tile, int width, int height) {

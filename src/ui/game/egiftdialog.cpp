@@ -58,25 +58,30 @@ eWidget* giftGoodsRow(eMainWindow* window, eGameBoard* board, eCityId cityId,
 
 } // namespace
 
+eWidget* giftDialogHead(eFramedWidget* dialog, const eWorldCity* target, eLabel*& title) {
+    eMainWindow* const window = dialog->window();
+    dialog->setType(1);
+    const int t = static_cast<int>(std::lround(20 * dialog->interfaceScale()));
+    auto* const content = new eWidget(window);
+    content->setPadding(0);
+    content->move(t, t / 2);
+    dialog->addWidget(content);
+
+    title = new eLabel(window);
+    std::string text = gameText(41, 0);
+    replaceFirst(text, "[city_name]", target ? target->name() : std::string());
+    title->setTinyFontSize();
+    title->setSmallPadding();
+    title->setText(text);
+    title->fitContent();
+    content->addWidget(title);
+    return content;
+}
+
 void eGiftDialog::initialize(const std::shared_ptr<eWorldCity>& target, const eChosen& chosen,
                              eGameBoard* board) {
     mTarget = target;
-    setType(1);
-    const double s = interfaceScale();
-    const int t = static_cast<int>(std::lround(20 * s));
-    auto* const content = new eWidget(window());
-    content->setPadding(0);
-    content->move(t, t / 2);
-    addWidget(content);
-
-    mTitle = new eLabel(window());
-    std::string title = gameText(41, 0);
-    replaceFirst(title, "[city_name]", target ? target->name() : std::string());
-    mTitle->setTinyFontSize();
-    mTitle->setSmallPadding();
-    mTitle->setText(title);
-    mTitle->fitContent();
-    content->addWidget(mTitle);
+    eWidget* const content = giftDialogHead(this, target.get(), mTitle);
 
     const eWorldBoard* const world = board ? board->worldBoard() : nullptr;
     const int human = world ? world->activePlayerId() : -1;

@@ -18,6 +18,12 @@ class eWorldCity;
 // without a unit size cannot be given in portions).
 std::vector<eResourceType> giftableResources();
 
+// The head both gift dialogs open with: the dialog framed with frame type
+// 1, a content column placed (t, t / 2) in (t = 20 at scale 1) and, first
+// in it, the title naming the target city (none without one). Returns the
+// column; title receives the title's label.
+eWidget* giftDialogHead(eFramedWidget* dialog, const eWorldCity* target, eLabel*& title);
+
 // The choice of a good to give a world city: for one of the player's
 // board cities at a time (a switch chooses which with two or more), the
 // goods that city holds at least one portion of. Choosing one calls the

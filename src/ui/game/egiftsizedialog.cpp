@@ -1,7 +1,5 @@
 #include "ui/game/egiftsizedialog.h"
 
-#include <cmath>
-
 #include "board/eboardcity.h"
 #include "board/egameboard.h"
 #include "board/etexthelpers.h"
@@ -10,26 +8,12 @@
 #include "text/egametexts.h"
 #include "ui/eframedbuttonwithicon.h"
 #include "ui/elabel.h"
+#include "ui/game/egiftdialog.h"
 
 void eGiftSizeDialog::initialize(eResourceType type, const std::shared_ptr<eWorldCity>& target,
                                  const eChosen& chosen, eGameBoard* board, eCityId cityId) {
     mTarget = target;
-    setType(1);
-    const double s = interfaceScale();
-    const int t = static_cast<int>(std::lround(20 * s));
-    auto* const content = new eWidget(window());
-    content->setPadding(0);
-    content->move(t, t / 2);
-    addWidget(content);
-
-    mTitle = new eLabel(window());
-    std::string title = gameText(41, 0);
-    replaceFirst(title, "[city_name]", target ? target->name() : std::string());
-    mTitle->setTinyFontSize();
-    mTitle->setSmallPadding();
-    mTitle->setText(title);
-    mTitle->fitContent();
-    content->addWidget(mTitle);
+    eWidget* const content = giftDialogHead(this, target.get(), mTitle);
 
     const int u = resourceUnitSize(type);
     const eBoardCity* const city = board ? board->boardCity(cityId) : nullptr;

@@ -24,7 +24,6 @@
 #include "ui/editor/edatewidget.h"
 #include "ui/editor/edistrictconditionswidget.h"
 #include "ui/editor/eterraineditmenu.h"
-#include "ui/eeventbackground.h"
 #include "ui/eflatbutton.h"
 #include "ui/eframedbutton.h"
 #include "ui/elabel.h"
@@ -32,6 +31,7 @@
 #include "ui/escrollwidget.h"
 #include "ui/game/etopbarwidget.h"
 #include "ui/game/gameviewdisplay.h"
+#include "ui/widgetsearch.h"
 
 namespace {
 
@@ -66,11 +66,7 @@ protected:
     // The open dialog of type T shown last over the view.
     template <typename T>
     T* top() {
-        std::vector<eWidget*> shown;
-        for(eWidget* const c : mView->children()) {
-            if(!dynamic_cast<eEventBackground*>(c)) continue;
-            for(eWidget* const d : c->children()) shown.push_back(d);
-        }
+        const std::vector<eWidget*> shown = dialogsOver(mView);
         return shown.empty() ? nullptr : dynamic_cast<T*>(shown.back());
     }
     // The player replaces a number field's text by typing.

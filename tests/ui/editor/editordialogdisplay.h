@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,11 +18,9 @@
 #include "support/playerinput.h"
 #include "support/shippeddata.h"
 #include "text/egametexts.h"
-#include "text/ekeyvaluefile.h"
 #include "ui/ebutton.h"
 #include "ui/ebuttonslist.h"
 #include "ui/echoosebutton.h"
-#include "ui/eeventbackground.h"
 #include "ui/eframedbutton.h"
 #include "ui/enumlineedit.h"
 #include "ui/escrollwidget.h"
@@ -34,12 +33,7 @@ protected:
     void SetUp() override {
         eOnDisplayTest::SetUp();
         if(IsSkipped()) return;
-        mSavedTexts = gameTexts;
-        mSavedKeys = languageTexts;
-        gameTexts.clear();
-        languageTexts.clear();
-        ASSERT_TRUE(readTextXml(gameTexts, shippedDataDir() + "Tesk_Text.xml"));
-        ASSERT_TRUE(readKeyValueFile(shippedDataDir() + "Text/language.txt", languageTexts));
+        ASSERT_TRUE(mShipped.emplace().read());
         mScreen = new eWidget(&window());
         mScreen->resize(1280, 720);
         window().setCurrentWidget(mScreen);
@@ -50,8 +44,7 @@ protected:
         if(IsSkipped()) return;
         window().setCurrentWidget(nullptr);
         window().runDeferredCalls();
-        gameTexts = mSavedTexts;
-        languageTexts = mSavedKeys;
+        mShipped.reset();
     }
 
     eMainWindow& window() { return mDisplay.window(); }
@@ -67,14 +60,7 @@ protected:
     }
 
     // The dialogs shown over the screen, bottom to top.
-    std::vector<eWidget*> dialogs() {
-        std::vector<eWidget*> shown;
-        for(eWidget* const c : mScreen->children()) {
-            if(!dynamic_cast<eEventBackground*>(c)) continue;
-            for(eWidget* const d : c->children()) shown.push_back(d);
-        }
-        return shown;
-    }
+    std::vector<eWidget*> dialogs() { return dialogsOver(mScreen); }
     eWidget* topDialog() {
         const auto shown = dialogs();
         return shown.empty() ? nullptr : shown.back();
@@ -135,8 +121,7 @@ protected:
     // Paints the screen with its dialogs and saves it as name.png.
     void paintScreen(const std::string& name) { paintAndSave(*mScreen, name); }
 
-    std::map<int, std::map<int, std::string>> mSavedTexts;
-    std::map<std::string, std::string> mSavedKeys;
+    std::optional<eShippedTexts> mShipped;
     eWidgetPointersReset mReset;
     eWorldBoard mWorld;
     eWidget* mScreen = nullptr;

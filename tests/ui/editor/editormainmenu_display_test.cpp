@@ -8,8 +8,8 @@
 
 #include <filesystem>
 #include <iterator>
-#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,7 +26,6 @@
 #include "support/playerinput.h"
 #include "support/shippeddata.h"
 #include "text/egametexts.h"
-#include "text/ekeyvaluefile.h"
 #include "ui/ebitmapwidget.h"
 #include "ui/ebutton.h"
 #include "ui/ebuttonslist.h"
@@ -44,7 +43,6 @@
 #include "ui/editor/eepisodewidget.h"
 #include "ui/editor/egodselectionwidget.h"
 #include "ui/editor/epyramidselectionwidget.h"
-#include "ui/eeventbackground.h"
 #include "ui/eframedbutton.h"
 #include "ui/eframedlabel.h"
 #include "ui/elabel.h"
@@ -70,12 +68,7 @@ protected:
     void SetUp() override {
         ePlayedOnDisplayTest::SetUp();
         if(IsSkipped()) return;
-        mSavedTexts = gameTexts;
-        mSavedKeys = languageTexts;
-        gameTexts.clear();
-        languageTexts.clear();
-        ASSERT_TRUE(readTextXml(gameTexts, shippedDataDir() + "Tesk_Text.xml"));
-        ASSERT_TRUE(readKeyValueFile(shippedDataDir() + "Text/language.txt", languageTexts));
+        ASSERT_TRUE(mShipped.emplace().read());
         window().setLeaderName("Ada");
         auto c = homeCityCampaign("Isle", 20, 20);
         c->title = "The Isle";
@@ -94,8 +87,7 @@ protected:
     void TearDown() override {
         if(IsSkipped()) return;
         ePlayedOnDisplayTest::TearDown();
-        gameTexts = mSavedTexts;
-        languageTexts = mSavedKeys;
+        mShipped.reset();
     }
 
     eMainWindow& window() { return mDisplay.window(); }
@@ -125,18 +117,7 @@ protected:
     eEditorMainMenu* menu() { return dynamic_cast<eEditorMainMenu*>(window().currentWidget()); }
 
     // The dialogs shown over the current screen, bottom to top.
-    std::vector<eWidget*> dialogs() {
-        std::vector<eWidget*> shown;
-        eWidget* const screen = window().currentWidget();
-        if(!screen) return shown;
-        for(eWidget* const c : screen->children()) {
-            if(!dynamic_cast<eEventBackground*>(c) || c->deletePending()) continue;
-            for(eWidget* const d : c->children()) {
-                if(!d->deletePending()) shown.push_back(d);
-            }
-        }
-        return shown;
-    }
+    std::vector<eWidget*> dialogs() { return dialogsOver(window().currentWidget(), true); }
     template <typename T>
     T* top() {
         const auto shown = dialogs();
@@ -204,8 +185,7 @@ protected:
         return findWithText<eFramedButton>(screen, languageText("return"));
     }
 
-    std::map<int, std::map<int, std::string>> mSavedTexts;
-    std::map<std::string, std::string> mSavedKeys;
+    std::optional<eShippedTexts> mShipped;
     eWidgetPointersReset mReset;
 };
 

@@ -9,9 +9,9 @@
 #include "campaign/eepisode.h"
 #include "campaign/eworldboard.h"
 #include "campaign/eworldcity.h"
-#include "ui/eeventbackground.h"
 #include "ui/enumlineedit.h"
 #include "ui/evaluewidgets.h"
+#include "ui/widgetsearch.h"
 #include "editorwidgettestutil.h"
 
 // The editor's episode screens without a display: a world of three cities
@@ -48,16 +48,7 @@ protected:
     }
 
     // The dialogs over the screen, bottom to top.
-    std::vector<eWidget*> dialogs() const {
-        std::vector<eWidget*> shown;
-        for(eWidget* const c : mScreen->children()) {
-            if(!dynamic_cast<eEventBackground*>(c) || c->deletePending()) continue;
-            for(eWidget* const d : c->children()) {
-                if(!d->deletePending()) shown.push_back(d);
-            }
-        }
-        return shown;
-    }
+    std::vector<eWidget*> dialogs() const { return dialogsOver(mScreen, true); }
     // The top dialog as a T; null when it is none.
     template <typename T>
     T* top() const {

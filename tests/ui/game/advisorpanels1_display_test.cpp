@@ -16,8 +16,7 @@
 #include "buildings/sanctuaries/esanctuary.h"
 #include "buildings/storage/estoragebuilding.h"
 #include "characters/gods/egodtype.h"
-#include "gameviewdisplay.h"
-#include "support/shippeddata.h"
+#include "advisorpanelsdisplay.h"
 #include "text/egametexts.h"
 #include "ui/ebutton.h"
 #include "ui/elabel.h"
@@ -33,35 +32,18 @@
 
 namespace {
 
-class AdvisorPanels1OnDisplay : public eGameViewOnDisplayTest {
+class AdvisorPanels1OnDisplay : public eAdvisorPanelsOnDisplayTest {
 protected:
-    void SetUp() override {
-        eGameViewOnDisplayTest::SetUp();
-        if(IsSkipped()) return;
-        // The program's own texts, as a player reads them.
-        std::map<int, std::map<int, std::string>> shipped;
-        ASSERT_TRUE(readTextXml(shipped, shippedDataDir() + "Tesk_Text.xml"));
-        for(const auto& [g, texts] : shipped) {
-            for(const auto& [i, text] : texts) mTexts.set(g, i, text);
-        }
-    }
-    void TearDown() override {
-        eGameViewOnDisplayTest::TearDown();
-        mPanelsBuildings.clear();
-    }
-
     // City 0 of player 0 over the board: 1,000 people, four food
     // producers offering 80 jobs, 30 wheat in a warehouse, taxes of 250
     // this year, house statistics of hygiene 46 and 5 % disgruntled, and a
     // sanctuary of Hera under construction whose centre lies away from
     // the view.
     void buildCity() {
-        eGameBoard& board = makeBoard(40, 80);
-        board.assignAllTilesToCity(0);
+        eGameBoard& board = cityBoard(40, 80);
         territory();
-        city = board.boardCity(0);
         for(int i = 0; i < 4; i++) {
-            mPanelsBuildings.push_back(
+            mBuildings.push_back(
                 std::make_shared<eEmployingBuilding>(&board, eBuildingType::wheatFarm, 2, 2, 0, 0));
         }
         city->changePopulation(1000);
@@ -69,7 +51,7 @@ protected:
         city->setTaxesThisYear(250);
         auto store = std::make_shared<eStorageBuilding>(&board, eBuildingType::warehouse, 3, 3, 12, 0xfff40, 0, 8);
         store->add(eResourceType::wheat, 30);
-        mPanelsBuildings.push_back(store);
+        mBuildings.push_back(store);
         city->recountResources();
 
         auto hera = createSanctuary(eBuildingType::sanctuaryHera, 4, 4, &board, 0);
@@ -80,23 +62,12 @@ protected:
         part->setMonument(hera.get());
         part->setStagesDone(1);
         hera->addPart(part);
-        mPanelsBuildings.push_back(part);
-        mPanelsBuildings.push_back(hera);
+        mBuildings.push_back(part);
+        mBuildings.push_back(hera);
         // The jobs once every building is there.
         city->workforce().setJobs(80);
 
-        showView();
-        mView->viewTile(board.tileAtCell(20, 10));
-        mLoop->runFrame();
-        ASSERT_EQ(mView->viewedCity(), 0);
-    }
-    // City 0's population such that its workers number n.
-    void workers(int n) {
-        for(int p = 0; p < 100000; p++) {
-            city->changePopulation(p - city->population());
-            if(city->workforce().workers() == n) return;
-        }
-        FAIL() << "no population gives " << n << " workers";
+        showCityAt(board.tileAtCell(20, 10));
     }
     // Opens the page by its tab button; the panel shown.
     template<class tPanel>
@@ -110,38 +81,12 @@ protected:
     bool shows(const eLabel* label, const std::string& text) {
         return mInput->framesUntil([label, text]() { return label->text() == text; }, 5);
     }
-    static SDL_Rect screenRect(const eWidget* w) {
-        const SDL_Point c = ePlayerInput::centreOf(w);
-        return {c.x - w->width() / 2, c.y - w->height() / 2, w->width(), w->height()};
-    }
-    // Pixels of the text's gold (or close to it where the glyphs' edges
-    // blend) in the rectangle.
-    static int goldIn(const std::vector<uint32_t>& px, const SDL_Rect& r) {
-        int n = 0;
-        for(int y = std::max(0, r.y); y < std::min(kHeight, r.y + r.h); y++) {
-            for(int x = std::max(0, r.x); x < std::min(kWidth, r.x + r.w); x++) {
-                const uint32_t p = px[static_cast<size_t>(y) * kWidth + x];
-                const int red = (p >> 16) & 0xff;
-                const int green = (p >> 8) & 0xff;
-                const int blue = p & 0xff;
-                if(red > 220 && green > 170 && green < 230 && blue < 60) n++;
-            }
-        }
-        return n;
-    }
     // A figure read off the screen: the label's text as the test expects,
     // painted in gold inside its rectangle.
     void readsOnScreen(const std::vector<uint32_t>& px, const eLabel* label, const std::string& text) {
         EXPECT_EQ(label->text(), text);
         EXPECT_TRUE(label->isVisible());
         EXPECT_GT(goldIn(px, screenRect(label)), 5) << text;
-    }
-    static std::vector<uint32_t> region(const std::vector<uint32_t>& px, const SDL_Rect& r) {
-        std::vector<uint32_t> out;
-        for(int y = r.y; y < r.y + r.h; y++) {
-            for(int x = r.x; x < r.x + r.w; x++) out.push_back(px[static_cast<size_t>(y) * kWidth + x]);
-        }
-        return out;
     }
     // A click on the panel's view-mode button: the view takes its mode and
     // the button shows its checked picture; a second click clears it.
@@ -158,9 +103,7 @@ protected:
         EXPECT_EQ(mView->viewMode(), 0) << name;
     }
 
-    eBoardCity* city = nullptr;
     eTile* sanctuaryCentre = nullptr;
-    std::vector<std::shared_ptr<eStdSelfRef>> mPanelsBuildings;
 };
 
 TEST_F(AdvisorPanels1OnDisplay, FiveAdvisorsReadTheCityAndChangeIt) {

@@ -17,8 +17,7 @@
 #include "buildings/culture/emuseum.h"
 #include "buildings/storage/estoragebuilding.h"
 #include "characters/gods/egodtype.h"
-#include "gameviewdisplay.h"
-#include "support/shippeddata.h"
+#include "advisorpanelsdisplay.h"
 #include "text/egametexts.h"
 #include "ui/echeckablebutton.h"
 #include "ui/game/eappealdatawidget.h"
@@ -32,36 +31,19 @@
 
 namespace {
 
-class AdvisorPanels2OnDisplay : public eGameViewOnDisplayTest {
+class AdvisorPanels2OnDisplay : public eAdvisorPanelsOnDisplayTest {
 protected:
-    void SetUp() override {
-        eGameViewOnDisplayTest::SetUp();
-        if(IsSkipped()) return;
-        // The program's own texts, as a player reads them.
-        std::map<int, std::map<int, std::string>> shipped;
-        ASSERT_TRUE(readTextXml(shipped, shippedDataDir() + "Tesk_Text.xml"));
-        for(const auto& [g, texts] : shipped) {
-            for(const auto& [i, text] : texts) mTexts.set(g, i, text);
-        }
-    }
-    void TearDown() override {
-        eGameViewOnDisplayTest::TearDown();
-        mBuildings.clear();
-    }
-
     // City 0 of player 0 on the upper half of a 60 x 160 board: 1,000
     // people, 10 free places while taxes keep settlers away, culture
     // coverage 85, 45, 25 and 50, a warehouse of 12 wheat, 125 fish, 5
     // urchins and 3 marble, a commemorative of kind 2 and a monument of Hera. City 1 of
     // the same player, Atlantean, on the lower half, with a museum in use.
     void buildCity() {
-        eGameBoard& board = makeBoard(60, 160);
-        board.assignAllTilesToCity(0);
+        eGameBoard& board = cityBoard(60, 160);
         for(int c = 0; c < 60; c++) {
             for(int r = 80; r < 160; r++) board.tileAtCell(c, r)->setCityId(1);
         }
         territory();
-        city = board.boardCity(0);
         city->changePopulation(1000);
         city->changeVacancies(10);
         city->setStatus(5);
@@ -88,10 +70,7 @@ protected:
         museum->setVisitTimeLeft(60000);
         mBuildings.push_back(museum);
 
-        showView();
-        mView->viewTile(board.tileAtCell(30, 30));
-        mLoop->runFrame();
-        ASSERT_EQ(mView->viewedCity(), 0);
+        showCityAt(board.tileAtCell(30, 30));
     }
 
     eGameMenu* menu() const { return mView->gameMenu(); }
@@ -117,26 +96,9 @@ protected:
     bool labelReads(const eLabel* l, const std::string& text) {
         return mInput->framesUntil([l, text]() { return l->text() == text; }, 5);
     }
-    // The pixels of the text's gold in the label's window rectangle.
-    int goldOn(const std::vector<uint32_t>& px, const eWidget* w) const {
-        const SDL_Point c = ePlayerInput::centreOf(w);
-        int n = 0;
-        for(int y = std::max(0, c.y - w->height() / 2); y < std::min(kHeight, c.y + w->height() / 2); y++) {
-            for(int x = std::max(0, c.x - w->width() / 2); x < std::min(kWidth, c.x + w->width() / 2); x++) {
-                const uint32_t p = px[static_cast<size_t>(y) * kWidth + x];
-                const int red = (p >> 16) & 0xff;
-                const int green = (p >> 8) & 0xff;
-                const int blue = p & 0xff;
-                if(red > 220 && green > 170 && green < 230 && blue < 60) n++;
-            }
-        }
-        return n;
-    }
 
-    eBoardCity* city = nullptr;
     eBoardCity* second = nullptr;
     eBuilding* heraMonument = nullptr;
-    std::vector<std::shared_ptr<eBuilding>> mBuildings;
 };
 
 TEST_F(AdvisorPanels2OnDisplay, ThePopulationAdvisorReadsFreePlacesReasonAndNewcomers) {

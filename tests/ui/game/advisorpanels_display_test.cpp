@@ -22,9 +22,8 @@
 #include "events/egodquestevents.h"
 #include "events/ereceiverequestevent.h"
 #include "events/etroopsrequestevent.h"
-#include "gameviewdisplay.h"
+#include "advisorpanelsdisplay.h"
 #include "support/screenmarks.h"
-#include "support/shippeddata.h"
 #include "text/egametexts.h"
 #include "textures/tables/tables.h"
 #include "ui/ebutton.h"
@@ -41,21 +40,9 @@
 
 namespace {
 
-class AdvisorPanelsOnDisplay : public eGameViewOnDisplayTest {
+class AdvisorPanelsOnDisplay : public eAdvisorPanelsOnDisplayTest {
 protected:
-    void SetUp() override {
-        eGameViewOnDisplayTest::SetUp();
-        if(IsSkipped()) return;
-        // The program's own texts, so that the screenshots read as a
-        // player sees them.
-        std::map<int, std::map<int, std::string>> shipped;
-        ASSERT_TRUE(readTextXml(shipped, shippedDataDir() + "Tesk_Text.xml"));
-        for(const auto& [g, texts] : shipped) {
-            for(const auto& [i, text] : texts) mTexts.set(g, i, text);
-        }
-    }
-    void TearDown() override {
-        eGameViewOnDisplayTest::TearDown();
+    void releaseObjects() override {
         mEvents.clear();
         mBuildings.clear();
         mBanners.clear();
@@ -67,10 +54,8 @@ protected:
     // the quests of Ares (for Jason) and Hera (for Perseus), 10 wheat for
     // Sparta and troops for Athens and Sparta.
     void buildCity() {
-        eGameBoard& board = makeBoard(40, 80);
-        board.assignAllTilesToCity(0);
+        eGameBoard& board = cityBoard(40, 80);
         territory();
-        city = board.boardCity(0);
         player = board.boardPlayer(0);
         for(const int type : {24, 25, 31}) building(type);
         city->changePopulation(1000);
@@ -107,10 +92,7 @@ protected:
             troops->setCity(mWorld.city(from));
             player->troopsRequests().push_back(troops);
         }
-        showView();
-        mView->viewTile(tileAtXY(mBoard.get(), 20, 10));
-        mLoop->runFrame();
-        ASSERT_EQ(mView->viewedCity(), 0);
+        showCityAt(tileAtXY(mBoard.get(), 20, 10));
     }
     void building(int type) {
         mBuildings.push_back(std::make_shared<eEmployingBuilding>(
@@ -140,47 +122,11 @@ protected:
         }
         return out;
     }
-    // The window rectangle of a widget, of a viewport's content when given.
-    static SDL_Rect screenRect(const eWidget* w, const eScrollWidget* viewport = nullptr) {
-        const SDL_Point c = viewport ? ePlayerInput::centreIn(viewport, w) : ePlayerInput::centreOf(w);
-        return {c.x - w->width() / 2, c.y - w->height() / 2, w->width(), w->height()};
-    }
     // The images from to to of the sheet whose marks show on the widget.
     static std::set<int> marksOn(const std::vector<uint32_t>& px, const SDL_Rect& r, std::string_view sheet,
                                  const eFrameTables& tables, int first, int from, int to) {
         return marksNear(px, {r.x + r.w / 2, r.y + r.h / 2}, r.w / 2 + 2, r.h / 2 + 2, sheet, tables, first, from,
                          to);
-    }
-    // The pixels of the text's gold (or close to it, where the glyphs'
-    // edges blend) in the rectangle.
-    static int goldIn(const std::vector<uint32_t>& px, const SDL_Rect& r) {
-        int n = 0;
-        for(int y = std::max(0, r.y); y < std::min(kHeight, r.y + r.h); y++) {
-            for(int x = std::max(0, r.x); x < std::min(kWidth, r.x + r.w); x++) {
-                const uint32_t p = px[static_cast<size_t>(y) * kWidth + x];
-                const int red = (p >> 16) & 0xff;
-                const int green = (p >> 8) & 0xff;
-                const int blue = p & 0xff;
-                if(red > 220 && green > 170 && green < 230 && blue < 60) n++;
-            }
-        }
-        return n;
-    }
-    // The window's region of a widget, for before-and-after comparisons.
-    static std::vector<uint32_t> region(const std::vector<uint32_t>& px, const SDL_Rect& r) {
-        std::vector<uint32_t> out;
-        for(int y = r.y; y < r.y + r.h; y++) {
-            for(int x = r.x; x < r.x + r.w; x++) out.push_back(px[static_cast<size_t>(y) * kWidth + x]);
-        }
-        return out;
-    }
-    // The population of city 0 whose workers number n.
-    void workers(int n) {
-        for(int p = 0; p < 100000; p++) {
-            city->changePopulation(p - city->population());
-            if(city->workforce().workers() == n) return;
-        }
-        FAIL() << "no population gives " << n << " workers";
     }
     // Frames until the panel has refreshed and its verdict reads text.
     bool verdictShows(eOverviewEntry* row, int index) {
@@ -188,11 +134,9 @@ protected:
                                    5);
     }
 
-    eBoardCity* city = nullptr;
     eBoardPlayer* player = nullptr;
     eStorageBuilding* warehouse = nullptr;
     std::vector<std::shared_ptr<eGameEvent>> mEvents;
-    std::vector<std::shared_ptr<eBuilding>> mBuildings;
     std::vector<std::shared_ptr<eSoldierBanner>> mBanners;
 };
 

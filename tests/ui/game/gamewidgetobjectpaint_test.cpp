@@ -148,13 +148,6 @@ protected:
         return c;
     }
 
-    std::vector<eTilePaintOp> ops(eKind kind) const {
-        std::vector<eTilePaintOp> r;
-        for(const auto& op : mLog) {
-            if(op.kind == kind) r.push_back(op);
-        }
-        return r;
-    }
     std::vector<eTilePaintOp> opsOf(const eTexture* t) const {
         std::vector<eTilePaintOp> r;
         for(const auto& op : mLog) {

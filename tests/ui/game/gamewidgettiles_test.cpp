@@ -46,15 +46,6 @@ protected:
         bindContext();
     }
 
-
-    // The recorded operations of a kind.
-    std::vector<eTilePaintOp> ops(eKind kind) const {
-        std::vector<eTilePaintOp> r;
-        for(const auto& op : mLog) {
-            if(op.kind == kind) r.push_back(op);
-        }
-        return r;
-    }
     // The tint set on a texture last, or none.
     std::optional<SDL_Color> tintOf(const eTexture* t) const {
         std::optional<SDL_Color> c;

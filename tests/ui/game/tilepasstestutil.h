@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "gamewidgettestutil.h"
 #include "board/eboardgeometry.h"
@@ -42,6 +43,14 @@ protected:
         }
     }
     eTile* at(int x, int y) { return tileAtXY(mBoard.get(), x, y); }
+    // The recorded operations of a kind.
+    std::vector<eTilePaintOp> ops(eTilePaintOp::eKind kind) const {
+        std::vector<eTilePaintOp> r;
+        for(const auto& op : mLog) {
+            if(op.kind == kind) r.push_back(op);
+        }
+        return r;
+    }
 
     ePainter mPainter{nullptr};
     std::unique_ptr<eTilePainter> mTiles;

@@ -79,25 +79,16 @@ struct eWorldTestScreen {
     }
 };
 
-class WorldMapOnDisplay : public eOnDisplayTest {
+class WorldMapOnDisplay : public ePlayedOnDisplayTest {
 protected:
     void SetUp() override {
-        eOnDisplayTest::SetUp();
+        ePlayedOnDisplayTest::SetUp();
         if(IsSkipped()) return;
         // The map pictures are read from this build's packs on first use.
         setProgramFolderOverride(std::string(GAME_BUILD_DIR) + "/bin/");
         auto& ui = eGameTextures::interfaceTextures[1];
         ui.loadTeskWorldMap8();
         setProgramFolderOverride(mDisplay.folder().bin());
-        mLoop = std::make_unique<eMainLoop>(mDisplay.window());
-        mInput = std::make_unique<ePlayerInput>(mDisplay.window(), *mLoop);
-        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    }
-    void TearDown() override {
-        if(!eTestDisplay::available()) return;
-        mDisplay.window().setCurrentWidget(nullptr);
-        mDisplay.window().runDeferredCalls();
-        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     }
 
     // The window painted afresh over black, saved under the name.
@@ -160,8 +151,6 @@ protected:
 
     eGameTextsFill mTexts;
     eWidgetPointersReset mReset;
-    std::unique_ptr<eMainLoop> mLoop;
-    std::unique_ptr<ePlayerInput> mInput;
     std::vector<uint32_t> mPixels;
     std::shared_ptr<eCampaign> mCampaign;
     std::shared_ptr<ePlayerRaidEvent> mRaid;

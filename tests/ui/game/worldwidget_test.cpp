@@ -26,6 +26,7 @@
 #include "ui/game/eworldmapwidget.h"
 #include "ui/game/eworldmenu.h"
 #include "ui/game/eworldwidget.h"
+#include "ui/widgetsearch.h"
 #include "../../campaign/worldtestbytes.h"
 #include "../widgettestutil.h"
 
@@ -83,14 +84,7 @@ protected:
         screen->setWorldBoard(&world);
     }
     // The dialogs shown over the screen.
-    std::vector<eWidget*> dialogs() const {
-        std::vector<eWidget*> shown;
-        for(eWidget* const c : screen->children()) {
-            if(!dynamic_cast<eEventBackground*>(c)) continue;
-            for(eWidget* const d : c->children()) shown.push_back(d);
-        }
-        return shown;
-    }
+    std::vector<eWidget*> dialogs() const { return dialogsOver(screen); }
 
     eSoftwareCanvas mCanvas{8, 8};
     eWidgetPointersReset mReset;
