@@ -12,6 +12,7 @@
 #include "ui/eflatbutton.h"
 #include "ui/eframedbutton.h"
 #include "ui/game/gameviewdisplay.h"
+#include "ui/editor/terraineditordisplay.h"
 #include "ui/efonts.h"
 
 namespace {
@@ -20,28 +21,8 @@ namespace {
 // shows the terrain menu, each page is opened by its tab, a button chosen
 // and the board painted by dragging over it; checked on the tiles, what the
 // view draws there, the markers, the menu and its mini-map.
-class TerrainEditMenuOnDisplay : public eGameViewOnDisplayTest {
+class TerrainEditMenuOnDisplay : public eTerrainEditorOnDisplayTest {
 protected:
-    // An editor board of 40 x 80 held by Athens, its view on the middle
-    // tile with the terrain menu shown by its button.
-    void openEditor() {
-        eGameBoard& board = makeBoard(40, 80);
-        board.setEditorMode(true);
-        board.assignAllTilesToCity(0);
-        showView();
-        mMiddle = board.tileAtCell(20, 40);
-        mView->viewTile(mMiddle);
-        mLoop->runFrame();
-        ASSERT_EQ(mView->viewedCity(), 0);
-        eFramedButton* const editor = findWithText<eFramedButton>(mView, languageText("editor"));
-        ASSERT_NE(editor, nullptr);
-        mInput->click(editor);
-        mMenu = mView->terrainEditMenu();
-        ASSERT_TRUE(mMenu->isVisible());
-        ASSERT_FALSE(mView->gameMenu()->isVisible());
-    }
-    // The tile dx, dy from the middle one.
-    eTile* at(int dx, int dy) const { return tileAtXY(mBoard.get(), mMiddle->x() + dx, mMiddle->y() + dy); }
     // Opens page 1-14 by its tab: it alone shows, its tab alone is checked.
     void openPage(int page) {
         mInput->click(mMenu->tabOfPage(page));
@@ -107,9 +88,6 @@ protected:
         EXPECT_FALSE(rod.empty()) << type;
     }
 
-    eShippedTexts mShipped;
-    eTile* mMiddle = nullptr;
-    eTerrainEditMenu* mMenu = nullptr;
 };
 
 TEST_F(TerrainEditMenuOnDisplay, EachTabShowsAPictureOfItsOwn) {

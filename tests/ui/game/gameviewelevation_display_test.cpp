@@ -11,6 +11,7 @@
 #include "ui/eflatbutton.h"
 #include "ui/eframedbutton.h"
 #include "ui/game/gameviewdisplay.h"
+#include "ui/editor/terraineditordisplay.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ namespace {
 // pixel inside a shape's outline (its tiles swept from the ground to the
 // level they are drawn at) stays the clear colour, and the ground and cliff
 // sprites show there by their marks.
-class GameViewElevationOnDisplay : public eGameViewOnDisplayTest {
+class GameViewElevationOnDisplay : public eTerrainEditorOnDisplayTest {
 protected:
     static constexpr uint32_t kClear = 0xffff00ffu;
 
@@ -37,23 +38,6 @@ protected:
         setProgramFolderOverride(mDisplay.folder().bin());
     }
 
-    // An editor board of 40 x 80 held by Athens, its terrain menu shown by
-    // the "editor" button.
-    void openEditor() {
-        eGameBoard& board = makeBoard(40, 80);
-        board.setEditorMode(true);
-        board.assignAllTilesToCity(0);
-        showView();
-        mMiddle = board.tileAtCell(20, 40);
-        mView->viewTile(mMiddle);
-        mLoop->runFrame();
-        eFramedButton* const editor = findWithText<eFramedButton>(mView, languageText("editor"));
-        ASSERT_NE(editor, nullptr);
-        mInput->click(editor);
-        mMenu = mView->terrainEditMenu();
-        ASSERT_TRUE(mMenu->isVisible());
-    }
-    eTile* at(int dx, int dy) const { return tileAtXY(mBoard.get(), mMiddle->x() + dx, mMiddle->y() + dy); }
     // The elevation page's button with the text chosen.
     void choose(const std::string& text) {
         mInput->click(mMenu->tabOfPage(9));
@@ -186,9 +170,6 @@ protected:
         }
     }
 
-    eShippedTexts mShipped;
-    eTile* mMiddle = nullptr;
-    eTerrainEditMenu* mMenu = nullptr;
 };
 
 struct eElevationShape {
