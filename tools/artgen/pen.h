@@ -19,9 +19,9 @@ inline int isqrt(int v) {
 }
 
 // Draws on the 100 x 100 grid mapped onto a square of side s at (x0, y0).
-class Pen {
+class SignPen {
 public:
-    Pen(Canvas& c, int x0, int y0, int s, bool grey) : mC(c), mX(x0), mY(y0), mS(s), mGrey(grey), mOutline(s >= 18) {}
+    SignPen(Canvas& c, int x0, int y0, int s, bool grey) : mC(c), mX(x0), mY(y0), mS(s), mGrey(grey), mOutline(s >= 18) {}
 
     void poly(std::initializer_list<std::pair<int, int>> pts, Rgba k) {
         std::vector<Point> p;
@@ -46,9 +46,9 @@ public:
         if(mOutline) mC.outlineEllipse(m.x, m.y, rx, ry, colour(shade(k, -55)));
     }
     // A pen over the square of side `size` at (u, v) of this one's grid.
-    Pen inner(int u, int v, int size) const {
+    SignPen inner(int u, int v, int size) const {
         const Point o = at(u, v);
-        return Pen(mC, o.x, o.y, std::max(1, size * mS / 100), mGrey);
+        return SignPen(mC, o.x, o.y, std::max(1, size * mS / 100), mGrey);
     }
     // A small dot that stays visible at any size.
     void dot(int cu, int cv, int r, Rgba k) {
@@ -87,5 +87,24 @@ private:
     bool mGrey;
     bool mOutline;
 };
+
+// The colours of the pictograms.
+namespace palette {
+
+inline const Rgba kStoneS{0xEC, 0xE4, 0xD0, 255};
+inline const Rgba kTerracotta{0xC4, 0x54, 0x30, 255};
+inline const Rgba kWood{0x8B, 0x5A, 0x2B, 255};
+inline const Rgba kGold{0xF0, 0xC4, 0x3C, 255};
+inline const Rgba kLeaf{0x3E, 0x9A, 0x38, 255};
+inline const Rgba kWater{0x4C, 0x9C, 0xE6, 255};
+inline const Rgba kSteel{0xD4, 0xDC, 0xE4, 255};
+inline const Rgba kRed{0xD8, 0x34, 0x2C, 255};
+inline const Rgba kWhiteS{0xFA, 0xFA, 0xF4, 255};
+inline const Rgba kDark{0x2A, 0x22, 0x1C, 255};
+inline const Rgba kParchment{0xF0, 0xE0, 0xB0, 255};
+inline const Rgba kBronze{0xC8, 0x8C, 0x3C, 255};
+inline const Rgba kSand{0xE0, 0xC0, 0x78, 255};
+
+} // namespace palette
 
 } // namespace artgen

@@ -17,6 +17,6 @@ namespace artgen {
 bool knownWorldSign(const std::string& name);
 
 // Draws the picture with the pen; false for an unknown name.
-bool drawWorldSign(Pen& pen, const std::string& name);
+bool drawWorldSign(SignPen& pen, const std::string& name);
 
 } // namespace artgen
