@@ -132,8 +132,8 @@ protected:
     }
 
     // What the player sees of the box: it is drawn with its answer
-    // buttons' frames and without the OK button, and neither Escape nor a
-    // right click dismisses it.
+    // buttons' frames, has no OK button, and neither Escape nor a right
+    // click dismisses it.
     void expectAnswerBoxOnScreen(const std::string& name) {
         ASSERT_NE(box(), nullptr);
         const std::vector<uint32_t> px = shot(name);
@@ -144,7 +144,7 @@ protected:
                              from, to);
         };
         EXPECT_FALSE(marks(348, 355).empty()) << name;
-        EXPECT_TRUE(marks(337, 340).empty()) << name;
+        EXPECT_EQ(okButton(), nullptr) << name;
         eMessageBox* const shown = box();
         mInput->key(SDL_SCANCODE_ESCAPE);
         mInput->click(at.x + 5, at.y + 5, SDL_BUTTON_RIGHT);
@@ -161,7 +161,9 @@ protected:
                     continue;
                 }
                 mKeep.push_back(g);
-                if(wheat > 0) EXPECT_EQ(home().addResource(eResourceType::wheat, wheat), wheat);
+                if(wheat > 0) {
+                    EXPECT_EQ(home().addResource(eResourceType::wheat, wheat), wheat);
+                }
                 home().recountResources();
                 return g.get();
             }
@@ -413,7 +415,9 @@ TEST_F(MessageChoicesOnDisplay, TheRequestsMonthsLeftCountDown) {
         ASSERT_FALSE(left.empty()) << title(box());
         shown.emplace_back(mSample->date().month, std::stoi(left.substr(left.rfind(' ') + 1)));
         if(i == 1) shot("message_choices_7_reminder");
-        if(!press(211)) ASSERT_TRUE(press(212));
+        if(!press(211)) {
+            ASSERT_TRUE(press(212));
+        }
     }
     const std::vector<std::pair<int, int>> expected{{7, 2}, {9, 0}, {11, 0}, {1, 0}};
     EXPECT_EQ(shown, expected);

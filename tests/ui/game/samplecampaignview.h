@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/egameviewsettings.h"
+#include "app/esavedgame.h"
 #include "app/enumbers.h"
 #include "campaign/ecampaign.h"
 #include "gameviewdisplay.h"
