@@ -215,11 +215,8 @@ protected:
         ASSERT_TRUE(mDisplay.ok());
         eWidgetPointersReset::reset();
         layOutFirstRunFolder(mDisplay.folder());
-        addSampleCampaignsAndLeader(mDisplay.folder(), "Kyra");
+        prepareFolder();
         findGameDataDir();
-        eSettings sizes;
-        sizes.tinyTextures = sizes.mediumTextures = sizes.largeTextures = false;
-        mDisplay.window().setTextureSizes(sizes);
         eGameTextures::releaseTextures();
         ASSERT_TRUE(eGameTextures::initialize(mDisplay.renderer()));
         mLoop = std::make_unique<eMainLoop>(mDisplay.window());
@@ -234,6 +231,15 @@ protected:
         window().runDeferredCalls();
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
         eGameTextures::releaseTextures();
+    }
+
+    // What the run adds to the first run's folder: the sample campaign and
+    // the leader "Kyra"; the small sprites only.
+    virtual void prepareFolder() {
+        addSampleCampaignsAndLeader(mDisplay.folder(), "Kyra");
+        eSettings sizes;
+        sizes.tinyTextures = sizes.mediumTextures = sizes.largeTextures = false;
+        mDisplay.window().setTextureSizes(sizes);
     }
 
     eMainWindow& window() { return mDisplay.window(); }
@@ -251,10 +257,7 @@ protected:
 
     // The dialogs shown over the current screen, bottom to top.
     std::vector<eWidget*> dialogs() { return dialogsOver(screen()); }
-    eWidget* topDialog() {
-        const auto shown = dialogs();
-        return shown.empty() ? nullptr : shown.back();
-    }
+    eWidget* topDialog() { return topDialogOver(screen()); }
     template <typename T>
     T* top() {
         return dynamic_cast<T*>(topDialog());
