@@ -221,10 +221,15 @@ protected:
         }
     }
 
-    // The point of the world map where a city at (fx, fy) stands.
-    static SDL_Point onMap(const eWorldMapWidget* map, double fx, double fy) {
-        const SDL_Point p = positionIn(map, nullptr);
-        return {p.x + static_cast<int>(map->width() * fx), p.y + static_cast<int>(map->height() * fy)};
+    // The point of the world map where the city of the name stands.
+    SDL_Point onMap(const eWorldMapWidget* map, const std::string& name) {
+        for(const auto& c : window().campaign()->worldBoard.cities()) {
+            if(!c || c->name() != name) continue;
+            const SDL_Point p = positionIn(map, nullptr);
+            return {p.x + static_cast<int>(map->width() * c->x()), p.y + static_cast<int>(map->height() * c->y())};
+        }
+        ADD_FAILURE() << "no city " << name;
+        return {0, 0};
     }
 
     // On the world screen: one portion of a good as a gift to Corinth, the
@@ -240,7 +245,7 @@ protected:
         eWorldMenu* const menu = world->worldMenu();
         const int giftsBefore = giftEvents();
 
-        SDL_Point p = onMap(world->mapWidget(), 0.55, 0.38);
+        SDL_Point p = onMap(world->mapWidget(), "Corinth");
         mInput->click(p.x, p.y);
         EXPECT_TRUE(world->selectedCity() && world->selectedCity()->name() == "Corinth");
         mInput->click(menu->giftButton());
@@ -262,7 +267,7 @@ protected:
         }
         EXPECT_EQ(topDialog(), nullptr);
 
-        p = onMap(world->mapWidget(), 0.36, 0.78);
+        p = onMap(world->mapWidget(), "Sparta");
         mInput->click(p.x, p.y);
         EXPECT_TRUE(world->selectedCity() && world->selectedCity()->name() == "Sparta");
         mInput->click(menu->raidButton());

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
-#include <iostream>
 #include <map>
 #include <memory>
 #include <string>
@@ -149,17 +148,6 @@ public:
         for(eLabel* const l : findWidgets<eLabel>(dialog)) mTexts.push_back(l->text());
         const std::vector<eButtonBase*> buttons = answerButtons(dialog);
         if(buttons.empty()) {
-            // TEMPORARY, until the mend of message boxes that offer none of
-            // their choices (the yearly tribute's box had no button and
-            // locked the game) is merged from its branch: such a box is
-            // noted and closed as its close action would, so that the play
-            // goes on. Remove with that merge.
-            if(auto* const box = dynamic_cast<eMessageBox*>(dialog)) {
-                std::cout << "KNOWN FAULT, mended elsewhere: box \"" << kind << "\" offers no button\n";
-                box->close();
-                mInput.frames(1);
-                return true;
-            }
             ADD_FAILURE() << "\"" << kind << "\" offers no button";
             mFailed = true;
             return false;
