@@ -312,8 +312,12 @@ std::shared_ptr<eTexture> getTileTexture(eTile* tile, eTerrainTextures& terrain,
     case eBuildingType::orangeTree:
     case eBuildingType::palaceTile:
     case eBuildingType::godMonumentTile:
-    case eBuildingType::ruins:
         return buildingTexture(tile, sizeIndex);
+    case eBuildingType::ruins:
+        // Without a sprite of its own (the packs hold no ruins art) a ruin
+        // shows the ground it stands on, not a hole in the board.
+        if(eTexturePtr ruin = buildingTexture(tile, sizeIndex)) return ruin;
+        break;
     default:
         if(typeValue >= static_cast<int>(eBuildingType::sanctuaryAphrodite) &&
            typeValue <= static_cast<int>(eBuildingType::sanctuaryTesk)) {

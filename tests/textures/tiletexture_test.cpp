@@ -7,6 +7,7 @@
 
 #include "buildings/ebuilding.h"
 #include "buildings/eroad.h"
+#include "buildings/eruins.h"
 #include "buildings/sanctuaries/etempletilebuilding.h"
 #include "terraintestutil.h"
 #include "textures/etexture.h"
@@ -308,6 +309,18 @@ TEST_F(TileTexture, BuildingsThatDrawTheirOwnGround) {
     // Any other building leaves the ground to the terrain.
     building(centre, eBuildingType::commonHouse, sprite);
     EXPECT_EQ(pick(), terrain().plainLand.getTexture(8));
+}
+
+TEST_F(TileTexture, ARuinWithoutASpriteShowsItsGround) {
+    // The ruin a collapsed building leaves, while the ruins list is empty
+    // (the packs hold no ruins art): its tile was drawn black.
+    ASSERT_TRUE(loaded.buildings().ruins.empty());
+    centre->setSeed(5);
+    putOnTile(centre, makeSelfRef<eRuins>(board.get(), 0));
+    EXPECT_EQ(pick(), terrain().plainLand.getTexture(5));
+    EXPECT_EQ(span, 1);
+    area(eTerrain::fertile);
+    EXPECT_NE(pick(), nullptr);
 }
 
 TEST_F(TileTexture, Cliffs) {
