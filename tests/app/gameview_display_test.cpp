@@ -15,13 +15,16 @@
 #include "board/etile.h"
 #include "campaign/ecampaign.h"
 #include "campaign/eepisode.h"
+#include "campaign/eworldcity.h"
 #include "support/gametextsfill.h"
 #include "support/screenmarks.h"
+#include "support/shippeddata.h"
 #include "app/egamedirectory.h"
 #include "textures/eterraintextures.h"
 #include "textures/tables/tables.h"
 #include "ui/ebutton.h"
 #include "ui/eepisodeintroductionwidget.h"
+#include "ui/edialogs.h"
 #include "ui/efilewidget.h"
 #include "ui/efonts.h"
 #include "ui/elineedit.h"
@@ -46,14 +49,23 @@ bool isWater(uint32_t p) {
 }
 
 // A campaign whose parent board has a lake, a forest and a hill on
-// ordinary ground.
-std::shared_ptr<eCampaign> sampleCampaign() {
+// ordinary ground, and the player's city (unless withoutCity).
+std::shared_ptr<eCampaign> sampleCampaign(bool withoutCity = false) {
     auto campaign = std::make_shared<eCampaign>();
     campaign->create("Sample");
     campaign->title = "Sample";
     campaign->parentEpisodes[0]->introduction = "Found a city by the lake.";
+    auto home = std::make_shared<eWorldCity>(0);
+    home->setName("Lakeside");
+    home->setType(eWorldCityType::parentCity);
+    campaign->worldBoard.addCity(home);
+    campaign->worldBoard.setCityPlayer(0, 0);
     eGameBoard& board = *campaign->parentBoard;
     board.resize(60, 120);
+    if(!withoutCity) {
+        board.addBoardCity(0);
+        board.syncPlayers();
+    }
     // No tile belongs to a city: under the fog every tile would be black.
     board.setFogOfWar(false);
     for(int c = 0; c < board.width(); c++) {
@@ -284,6 +296,33 @@ TEST_F(GameViewOnDisplay, ANewEpisodeAndASavedGameOpenTheBoardWhichScrollsZoomsA
     EXPECT_GT(countWater(px, area, &lake1), 200);
     EXPECT_GT(std::abs(lake1.x - lake0.x) + std::abs(lake1.y - lake0.y), 50);
     EXPECT_TRUE(forestShown(px, view->tileH()));
+}
+
+// An episode whose board holds no city of the player is refused on its
+// introduction, which stays: nothing starts, nothing is saved.
+TEST_F(GameViewOnDisplay, AnEpisodeWithoutThePlayersCityIsRefusedOnItsIntroduction) {
+    eShippedTexts shipped;
+    const auto campaign = sampleCampaign(true);
+    mWindow().showEpisodeIntroduction(campaign);
+    loop().runFrame();
+    eWidget* const intro = mWindow().currentWidget();
+    const eDate date = campaign->parentBoard->date();
+    click(findWidgets<eProceedButton>(intro).at(0));
+    for(int i = 0; i < 3; i++) loop().runFrame();
+    EXPECT_EQ(mWindow().currentWidget(), intro);
+    const auto messages = findWidgets<eMessageWidget>(intro);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(findWithText<eLabel>(messages[0], "This episode cannot be played"), nullptr);
+    EXPECT_NE(findWithText<eLabel>(messages[0], "Episode 1: the player's city Lakeside is not on its board."),
+              nullptr);
+    shot("gameview_episode_refused");
+    EXPECT_FALSE(std::filesystem::exists(mWindow().saveDirectory() + "autosave replay.et"));
+    EXPECT_EQ(campaign->parentBoard->date(), date);
+    EXPECT_TRUE(campaign->parentBoard->goals().empty());
+    // Escape closes the message; the introduction is there to leave.
+    typeKey(SDL_SCANCODE_ESCAPE);
+    EXPECT_TRUE(findWidgets<eMessageWidget>(intro).empty());
+    EXPECT_EQ(mWindow().currentWidget(), intro);
 }
 
 TEST_F(GameViewOnDisplay, DigitsAreRenderedAtTenToFortyPoints) {
