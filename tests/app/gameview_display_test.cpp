@@ -15,6 +15,7 @@
 #include "board/etile.h"
 #include "campaign/ecampaign.h"
 #include "campaign/eepisode.h"
+#include "campaign/eepisodegoal.h"
 #include "campaign/eworldcity.h"
 #include "support/gametextsfill.h"
 #include "support/screenmarks.h"
@@ -25,6 +26,7 @@
 #include "ui/ebutton.h"
 #include "ui/eepisodeintroductionwidget.h"
 #include "ui/edialogs.h"
+#include "ui/editor/eepisodegoalselectionwidget.h"
 #include "ui/efilewidget.h"
 #include "ui/efonts.h"
 #include "ui/elineedit.h"
@@ -296,6 +298,39 @@ TEST_F(GameViewOnDisplay, ANewEpisodeAndASavedGameOpenTheBoardWhichScrollsZoomsA
     EXPECT_GT(countWater(px, area, &lake1), 200);
     EXPECT_GT(std::abs(lake1.x - lake0.x) + std::abs(lake1.y - lake0.y), 50);
     EXPECT_TRUE(forestShown(px, view->tileH()));
+}
+
+// The editor's new date goals hold a span of nothing until a date is
+// chosen: the episode begins and runs, neither lost nor won by them.
+TEST_F(GameViewOnDisplay, DateGoalsWithTheEditorsDefaultsNeitherWinNorLoseAsTheEpisodeBegins) {
+    const auto campaign = sampleCampaign();
+    eEpisode& episode = *campaign->parentEpisodes[0];
+    episode.goals = {eEpisodeGoalSelectionWidget::newGoal(eEpisodeGoal::sDeadline),
+                     eEpisodeGoalSelectionWidget::newGoal(eEpisodeGoal::sSurviveUntil)};
+    mWindow().showEpisodeIntroduction(campaign);
+    loop().runFrame();
+    click(findWidgets<eProceedButton>(mWindow().currentWidget()).at(0));
+    eGameWidget* const view = waitForGameView();
+    ASSERT_NE(view, nullptr);
+    eGameBoard* const board = view->board();
+    const eDate start = board->date();
+    // Unpaused at a speed of 50 ticks a frame for a few days, short of the
+    // first goal check.
+    typeKey(SDL_SCANCODE_P);
+    typeKey(SDL_SCANCODE_RIGHTBRACKET);
+    typeKey(SDL_SCANCODE_RIGHTBRACKET);
+    ASSERT_FALSE(view->paused());
+    ASSERT_EQ(view->timeStep(), 50);
+    for(int i = 0; i < 60 && board->date().day < start.day + 3; i++) loop().runFrame();
+    EXPECT_EQ(board->date().day, start.day + 3);
+    shot("gameview_date_goals_running");
+    EXPECT_EQ(mWindow().currentWidget(), view);
+    EXPECT_FALSE(board->episodeLost());
+    ASSERT_EQ(board->goals().size(), 2u);
+    for(const auto& g : board->goals()) {
+        EXPECT_EQ(eDate(g->target, g->secondary, g->required), start);
+        EXPECT_FALSE(g->met());
+    }
 }
 
 // An episode whose board holds no city of the player is refused on its
