@@ -47,6 +47,7 @@ bool eWidget::mouseEnterEvent(const eMouseEvent&) { return false; }
 bool eWidget::mouseLeaveEvent(const eMouseEvent&) { return false; }
 bool eWidget::mouseMoveEvent(const eMouseEvent&) { return false; }
 bool eWidget::mouseWheelEvent(const eMouseWheelEvent&) { return false; }
+void eWidget::screenPointerMoved(const eMouseEvent&) {}
 
 eResolution eWidget::resolution() const {
     if(!mWindow) return eResolution();
@@ -343,6 +344,7 @@ void eWidget::dispatchMouseRelease(eWidget* root, const eMouseEvent& e) {
 }
 
 void eWidget::dispatchMouseMove(eWidget* root, const eMouseEvent& e) {
+    root->screenPointerMoved(e);
     if(eWidget* pressed = sPressedWidget) {
         pressed->mouseMoveEvent(translated(e, root, pressed));
         return;

@@ -58,6 +58,10 @@ public:
     // True makes the widget the hovered widget.
     virtual bool mouseMoveEvent(const eMouseEvent& e);
     virtual bool mouseWheelEvent(const eMouseWheelEvent& e);
+    // Every pointer move given to a screen, in the screen's coordinates,
+    // before a widget of it takes the move; the base does nothing. A screen
+    // that follows the pointer over its own children too overrides it.
+    virtual void screenPointerMoved(const eMouseEvent& e);
 
     eWidget(const eWidget&) = delete;
     eWidget& operator=(const eWidget&) = delete;
