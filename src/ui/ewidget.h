@@ -126,10 +126,11 @@ public:
     // Equal gaps above, between and below.
     void layoutVertically();
     void layoutHorizontally();
-    // The first at 0, the last ending at the far edge (up to the remainder);
-    // nothing with fewer than two children.
-    void spreadVertically();
-    void spreadHorizontally();
+    // The first at 0, the last ending at the far edge (up to the remainder;
+    // with lastFlush the remainder goes a pixel each to the first gaps and
+    // the last ends exactly there); nothing with fewer than two children.
+    void spreadVertically(bool lastFlush = false);
+    void spreadHorizontally(bool lastFlush = false);
 
     // Appends the child and makes this widget its parent. It does not
     // detach the child from a former parent: callers removeWidget first.
