@@ -392,10 +392,10 @@ TEST_F(TileTexture, Cliffs) {
     view(4)->setAltitude(3);
     EXPECT_EQ(pick(), C.getTexture(1));
     centre->setAltitude(-1);
-    view(4)->setAltitude(1);
-    EXPECT_EQ(pick(), C.getTexture(1));
     for(const auto& [d, n] : centre->neighbours()) n->setAltitude(-2);
     EXPECT_EQ(pick(), t.plainLand.getTexture(0));
+    view(4)->setAltitude(1);
+    EXPECT_EQ(pick(), C.getTexture(1));
     // A rise of more than two levels takes the two-level face; the view
     // stacks the rest of it.
     for(const auto& [d, n] : centre->neighbours()) n->setAltitude(0);
