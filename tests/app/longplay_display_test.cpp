@@ -262,7 +262,8 @@ protected:
             if(py > 150) mInput->key(SDL_SCANCODE_DOWN);
             else if(py < -150) mInput->key(SDL_SCANCODE_UP);
         }
-        ADD_FAILURE() << "tile " << t->x() << "," << t->y() << " not brought into view";
+        ADD_FAILURE() << "tile " << t->x() << "," << t->y() << " not brought into view, "
+                      << mAnswers->open().size() << " dialogs open";
     }
 
     // The game menu's page that shows the widget.
@@ -530,6 +531,11 @@ protected:
         }
     }
 
+    // Answers the boxes and dialogs open now, and those they open in turn.
+    bool answerOpenDialogs() {
+        return playUntil([this]() { return mAnswers->open().empty(); }, 60);
+    }
+
     eGameWidget* mView = nullptr;
     eGameBoard* mBoard = nullptr;
     std::vector<std::weak_ptr<eSoldierBanner>> mAbroad;
@@ -579,6 +585,9 @@ TEST_F(LongPlayOnDisplay, ThreeYearsOfTheSampleCampaignSavedAndLoadedEveryYear) 
     setTopSpeed(mView);
     int sent = 0;
     for(int year = 1; year <= 3; year++) {
+        // A box that opened with the last frame is answered before the
+        // player turns to the world screen.
+        ASSERT_TRUE(answerOpenDialogs()) << "year " << year;
         // The banners go with the board: none is held past it.
         const int raid = static_cast<int>(giftAndRaid(year).size());
         sent += raid;
@@ -611,6 +620,7 @@ TEST_F(LongPlayOnDisplay, ThreeYearsOfTheSampleCampaignSavedAndLoadedEveryYear) 
                   << " ms\n";
         // The town is drawn whole: no tile left black (a collapsed
         // building's ruins were).
+        ASSERT_TRUE(answerOpenDialogs()) << "year " << year;
         bringIntoView(tile(rx, ry + 12));
         const std::vector<uint32_t> px = screenshot("longplay_year_" + std::to_string(year));
         EXPECT_LT(blackShare(px), 0.01) << "year " << year;
