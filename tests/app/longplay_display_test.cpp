@@ -615,9 +615,9 @@ TEST_F(LongPlayOnDisplay, ThreeYearsOfTheSampleCampaignSavedAndLoadedEveryYear) 
         };
         ASSERT_TRUE(playUntil(yearOn, 900)) << "year " << year;
         std::cout << "year " << year << ": " << mBoard->boardCity(0)->population() << " people, "
-                  << mBoard->boardPlayer(0)->treasury() << " drachmas, " << sent
-                  << " banners and " << mAlliesSent << " allies sent so far, " << mHome << " home, longest frame " << mLongestFrameMs
-                  << " ms\n";
+                  << mBoard->boardPlayer(0)->treasury() << " drachmas, " << sent << " banners and "
+                  << mAlliesSent << " allies sent so far, " << mHome << " home, longest frame "
+                  << mLongestFrameMs << " ms\n";
         // The town is drawn whole: no tile left black (a collapsed
         // building's ruins were).
         ASSERT_TRUE(answerOpenDialogs()) << "year " << year;
