@@ -247,11 +247,19 @@ protected:
     eTile* tile(int x, int y) const { return tileAtXY(mBoard, x, y); }
 
     // Scrolls the view with the arrow keys until the tile lies near its
-    // middle.
+    // middle, answering the boxes that open meanwhile.
     void bringIntoView(const eTile* t) {
         // Keys go to the widget under the pointer: the board.
         mInput->moveTo(mView->areaWidth() / 2, mView->height() / 2);
         for(int i = 0; i < 300; i++) {
+            // Time runs while the keys are pressed: a box that opens
+            // meanwhile takes the keys until it is answered, and its
+            // button leaves the pointer elsewhere.
+            if(mAnswers->answerTop()) {
+                mInput->moveTo(mView->areaWidth() / 2, mView->height() / 2);
+                continue;
+            }
+            ASSERT_FALSE(mAnswers->failed());
             const eTile* const c = mView->centreTileOfView();
             ASSERT_NE(c, nullptr);
             const int px = ((t->x() - t->y()) - (c->x() - c->y())) * mView->tileW() / 2;
