@@ -1,14 +1,18 @@
 // A player's long game of the sample campaign, through the window's events
-// alone: a town laid out along the coast road, then three game years at
-// the top speed, every box and dialog answered by one of its buttons. Once
-// a game year the world screen sends a gift to the ally and a raid to the
-// rival, the game is saved from the in-game menu, left for the main menu
-// and loaded again, and what it held must come back; at the end the
-// forces come home to their city's lists.
+// alone. It starts from a game the program saved with a quarter of elite
+// houses that raises hoplites (a whole arms chain is more than a test's
+// time), loaded from the main menu; then a town laid out along the coast
+// road, then three game years at the top speed, every box and dialog
+// answered by one of its buttons. Once a game year the world screen sends a
+// gift to the ally and a raid to the rival, the game is saved from the
+// in-game menu, left for the main menu and loaded again, and what it held
+// must come back, the forces on their way included; the forces that come
+// home are back in their city's lists.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -18,13 +22,19 @@
 
 #include <SDL2/SDL.h>
 
+#include "app/egameviewsettings.h"
+#include "app/esavedgame.h"
 #include "board/eboardcity.h"
 #include "board/eboardplayer.h"
 #include "board/egameboard.h"
 #include "board/erandom.h"
+#include "board/estdselfref.h"
 #include "board/etile.h"
+#include "buildings/aesthetics/eaestheticsbuilding.h"
 #include "buildings/ebuilding.h"
 #include "buildings/ebuildingmode.h"
+#include "buildings/eroad.h"
+#include "buildings/houses/eelitehousing.h"
 #include "campaign/ecampaign.h"
 #include "campaign/eworldboard.h"
 #include "campaign/eworldcity.h"
@@ -47,18 +57,153 @@
 #include "ui/game/eworldmenu.h"
 #include "ui/game/eworldwidget.h"
 #include "programondisplay.h"
+#include "support/agorapalacetestutil.h"
 
 namespace {
 
+// ---- The saved game the long play starts from ----
+
+constexpr eCityId sHomeCity = 0;
+const std::string sCampaignTitle = "The Shores of Eleusa";
+
+template <typename T>
+eBuilding* putBuilding(eGameBoard& b, int x, int y, int size) {
+    eGameBoard* const board = &b;
+    std::shared_ptr<eBuilding> made;
+    const auto creator = [board, &made]() -> std::shared_ptr<eBuilding> {
+        made = makeSelfRef<T>(board, sHomeCity);
+        return made;
+    };
+    if(!b.placeBuilding(x, y, x + size - 1, y + size - 1, creator, 0, sHomeCity)) {
+        ADD_FAILURE() << "a building of " << size << " x " << size << " does not fit at " << x << "," << y;
+        return nullptr;
+    }
+    return made.get();
+}
+
+// A vendor of class T in the agora's space i, stocked full.
+template <typename T>
+void putVendor(eGameBoard& b, eAgoraBase& agora, int i, eResourceType resource) {
+    const auto [x, y] = agora.spacePosition(i);
+    const auto vendor = placeTestVendor<T>(b, x, y, resource, sHomeCity);
+    ASSERT_NE(vendor, nullptr) << static_cast<int>(resource);
+    vendor->setUnits(1000);
+}
+
+// The sample campaign's first episode with what a player builds to field
+// soldiers, saved with the program's own save code at path: west of the
+// coast road a street with the palace and six elite houses of sixteen
+// residents, each stocked to the level that gives four hoplites (food,
+// fleece, oil, wine, arms, every kind of culture; fish ponds between them
+// for the appeal), and an agora whose fleece, oil and wine vendors hold a
+// year's goods; the city's hoplites raised from them, at home by the
+// palace. The number of banners raised.
+int saveEliteQuarter(const std::string& root, const std::string& path) {
+    auto campaign = std::make_shared<eCampaign>();
+    for(const auto& entry : std::filesystem::directory_iterator(root + "Adventures")) {
+        auto c = std::make_shared<eCampaign>();
+        if(c->readPack(entry.path().filename().string()) && c->title == sCampaignTitle) campaign = c;
+    }
+    if(campaign->title != sCampaignTitle || !campaign->parentBoard) {
+        ADD_FAILURE() << "no campaign " << sCampaignTitle;
+        return 0;
+    }
+    campaign->startEpisode();
+    eGameBoard& b = *campaign->parentBoard;
+    eBoardCity* const city = b.boardCity(sHomeCity);
+    if(!city) {
+        ADD_FAILURE() << "no home city";
+        return 0;
+    }
+    // The street leaves the coast road westwards at y = -50.
+    const int ys = -50;
+    int xr = 0;
+    for(int x = 60; x < 110 && xr == 0; x++) {
+        const eTile* const t = tileAtXY(&b, x, ys);
+        if(t && t->building() && t->building()->type() == eBuildingType::road) xr = x;
+    }
+    if(xr == 0) {
+        ADD_FAILURE() << "no coast road at y = " << ys;
+        return 0;
+    }
+    for(int x = xr - 36; x < xr; x++) putBuilding<eRoad>(b, x, ys, 1);
+    std::vector<eEliteHousing*> houses;
+    const auto house = [&](int x, int y) {
+        if(auto* const h = dynamic_cast<eEliteHousing*>(putBuilding<eEliteHousing>(b, x, y, 4))) {
+            houses.push_back(h);
+        }
+    };
+    // North of the street, westwards: ponds and houses in turn.
+    for(int i = 0; i < 9; i++) {
+        const int x = xr - 4 * (i + 1);
+        if(i % 2 == 1) house(x, ys - 4);
+        else putBuilding<eFishPond>(b, x, ys - 4, 4);
+    }
+    // South of it: the agora on the street, ponds and houses, the palace.
+    const int ax = xr - 11;
+    const auto agora = placeTestAgora<eCommonAgora>(b, ax, ys, 2, sHomeCity);
+    for(int x = ax; x < ax + agora->width(); x++) {
+        if(auto* const road = dynamic_cast<eRoad*>(tileAtXY(&b, x, ys)->building().get())) {
+            road->setAgora(agora.get());
+        }
+    }
+    putVendor<eFleeceVendor>(b, *agora, 0, eResourceType::fleece);
+    putVendor<eOilVendor>(b, *agora, 1, eResourceType::oliveOil);
+    putVendor<eWineVendor>(b, *agora, 2, eResourceType::wine);
+    for(int i = 0; i < 4; i++) {
+        const int x = ax - 4 * (i + 1);
+        if(i % 2 == 1) house(x, ys + 1);
+        else putBuilding<eFishPond>(b, x, ys + 1, 4);
+    }
+    placeTestPalace(b, ax - 24, ys + 1, false, sHomeCity);
+    for(eEliteHousing* const h : houses) {
+        h->setLevel(3);
+        h->setPeople(16);
+        h->setFood(64);
+        h->setFleece(16);
+        h->setOil(16);
+        h->setWine(16);
+        h->setArms(4);
+        h->setPhilosophy(8);
+        h->setDrama(8);
+        h->setAthletics(8);
+        h->setCompetition(8);
+    }
+    // The appeal the houses' level needs, as the view's heat task rates it.
+    b.markHeatMapsDirty(sHomeCity);
+    b.incStateCounter();
+    b.scheduleHeatMapTasks();
+    b.waitForWorkers();
+    b.threadPool().handleFinished();
+    for(eEliteHousing* const h : houses) {
+        h->updateLevel();
+        EXPECT_EQ(h->level(), 3) << "appeal " << h->appeal();
+    }
+    city->recomputeArmyCapacity();
+    city->adjustBanners();
+    city->consolidateBanners();
+    const int banners = static_cast<int>(city->banners().size());
+    EXPECT_TRUE(saveGameFile(path, eGameViewSettings::pausedDefaults(), *campaign));
+    b.waitForWorkers();
+    return banners;
+}
+
 // What a save must bring back: the date, the money, the people, every
-// building by type and place, the banners and the forces abroad.
+// building by type and place, the banners and the forces abroad (a loaded
+// banner is numbered anew: banners by type, count and place).
 struct eCityState {
+    using eBannerState = std::tuple<int, int, bool, int, int>;
     eDate date;
     int treasury = 0;
     int population = 0;
     std::vector<std::tuple<int, int, int>> buildings;
-    std::vector<std::tuple<int, int, int, bool>> banners;
-    std::vector<std::vector<int>> forcesAbroad;
+    std::vector<eBannerState> banners;
+    std::vector<std::vector<eBannerState>> forcesAbroad;
+
+    static eBannerState bannerOf(const eSoldierBanner& b) {
+        const eTile* const t = b.tile();
+        return {static_cast<int>(b.type()), b.count(), b.isAbroad(), t ? t->x() : -1, t ? t->y() : -1};
+    }
 
     static eCityState of(eGameBoard& board) {
         eCityState s;
@@ -70,13 +215,13 @@ struct eCityState {
             s.buildings.emplace_back(static_cast<int>(b->type()), t ? t->x() : -1, t ? t->y() : -1);
         }
         std::sort(s.buildings.begin(), s.buildings.end());
-        for(const auto& b : board.boardCity(0)->banners()) {
-            s.banners.emplace_back(b->id(), static_cast<int>(b->type()), b->count(), b->isAbroad());
-        }
+        for(const auto& b : board.boardCity(0)->banners()) s.banners.push_back(bannerOf(*b));
         for(eArmyEventBase* const e : board.armyEvents()) {
-            std::vector<int> ids;
-            for(const auto& b : e->forces().banners) ids.push_back(b ? b->id() : -1);
-            s.forcesAbroad.push_back(ids);
+            std::vector<eBannerState> forces;
+            for(const auto& b : e->forces().banners) {
+                if(b) forces.push_back(bannerOf(*b));
+            }
+            s.forcesAbroad.push_back(forces);
         }
         return s;
     }
@@ -102,11 +247,19 @@ protected:
     eTile* tile(int x, int y) const { return tileAtXY(mBoard, x, y); }
 
     // Scrolls the view with the arrow keys until the tile lies near its
-    // middle.
+    // middle, answering the boxes that open meanwhile.
     void bringIntoView(const eTile* t) {
         // Keys go to the widget under the pointer: the board.
         mInput->moveTo(mView->areaWidth() / 2, mView->height() / 2);
         for(int i = 0; i < 300; i++) {
+            // Time runs while the keys are pressed: a box that opens
+            // meanwhile takes the keys until it is answered, and its
+            // button leaves the pointer elsewhere.
+            if(mAnswers->answerTop()) {
+                mInput->moveTo(mView->areaWidth() / 2, mView->height() / 2);
+                continue;
+            }
+            ASSERT_FALSE(mAnswers->failed());
             const eTile* const c = mView->centreTileOfView();
             ASSERT_NE(c, nullptr);
             const int px = ((t->x() - t->y()) - (c->x() - c->y())) * mView->tileW() / 2;
@@ -117,7 +270,8 @@ protected:
             if(py > 150) mInput->key(SDL_SCANCODE_DOWN);
             else if(py < -150) mInput->key(SDL_SCANCODE_UP);
         }
-        ADD_FAILURE() << "tile " << t->x() << "," << t->y() << " not brought into view";
+        ADD_FAILURE() << "tile " << t->x() << "," << t->y() << " not brought into view, "
+                      << mAnswers->open().size() << " dialogs open";
     }
 
     // The game menu's page that shows the widget.
@@ -234,8 +388,8 @@ protected:
 
     // On the world screen: one portion of a good as a gift to Corinth, the
     // goods in turn from one year to the next, and a raid on Sparta with
-    // every banner that can go (none can while the city raises no hoplites
-    // or horsemen: the player cancels); back to the city. The banners sent.
+    // every banner at home and the ally the dialog offers (with no banner
+    // at home the player cancels); back to the city. The banners sent.
     std::vector<std::shared_ptr<eSoldierBanner>> giftAndRaid(int year) {
         std::vector<std::shared_ptr<eSoldierBanner>> sent;
         mInput->click(mView->gameMenu()->worldMapButton());
@@ -278,6 +432,7 @@ protected:
             for(const auto& b : forces->selection().banners) {
                 if(b && !b->isAbroad()) sent.push_back(b);
             }
+            if(!sent.empty()) mAlliesSent += static_cast<int>(forces->selection().allies.size());
             mInput->click(sent.empty() ? forces->cancelButton() : forces->confirmButton());
         }
         EXPECT_EQ(topDialog(), nullptr);
@@ -346,19 +501,70 @@ protected:
         ASSERT_NE(mView, nullptr);
     }
 
+    // The banners of the forces abroad, added as they leave; one that is
+    // no longer in any army's forces has come home and must be in its
+    // city's lists once, at home. The banners checked so far.
+    void followForces() {
+        std::vector<eSoldierBanner*> abroad;
+        for(eArmyEventBase* const e : mBoard->armyEvents()) {
+            for(const auto& b : e->forces().banners) {
+                if(!b) continue;
+                abroad.push_back(b.get());
+                const bool known = std::any_of(mAbroad.begin(), mAbroad.end(), [&](const auto& w) {
+                    return w.lock() == b;
+                });
+                if(!known) mAbroad.push_back(b);
+            }
+        }
+        for(auto it = mAbroad.begin(); it != mAbroad.end();) {
+            const std::shared_ptr<eSoldierBanner> b = it->lock();
+            if(b && std::find(abroad.begin(), abroad.end(), b.get()) != abroad.end()) {
+                ++it;
+                continue;
+            }
+            mHome++;
+            EXPECT_NE(b, nullptr) << "a banner that came home is gone";
+            if(b) {
+                eBoardCity* const city = mBoard->boardCity(b->cityId());
+                EXPECT_NE(city, nullptr);
+                if(city) {
+                    EXPECT_EQ(std::count(city->banners().begin(), city->banners().end(), b), 1)
+                            << "banner " << b->name();
+                    EXPECT_EQ(std::count(city->ownBanners().begin(), city->ownBanners().end(), b), 1)
+                            << "banner " << b->name();
+                }
+                EXPECT_FALSE(b->isAbroad()) << b->name();
+            }
+            it = mAbroad.erase(it);
+        }
+    }
+
+    // Answers the boxes and dialogs open now, and those they open in turn.
+    bool answerOpenDialogs() {
+        return playUntil([this]() { return mAnswers->open().empty(); }, 60);
+    }
+
     eGameWidget* mView = nullptr;
     eGameBoard* mBoard = nullptr;
+    std::vector<std::weak_ptr<eSoldierBanner>> mAbroad;
+    int mHome = 0;
+    int mAlliesSent = 0;
 };
 
 TEST_F(LongPlayOnDisplay, ThreeYearsOfTheSampleCampaignSavedAndLoadedEveryYear) {
+    // The game saved earlier, with the elite quarter and its hoplites.
+    const std::string root = mDisplay.folder().root();
+    ASSERT_GE(saveEliteQuarter(root, root + "Save/Kyra/quarter.et"), 2);
+    ASSERT_FALSE(HasFailure());
+
     // The same draws from one run to the next, as far as the frames' timing
     // lets them be.
     seedRandom(20240601);
     eMainWindow& w = window();
     w.showMenuLoading();
     ASSERT_NE(waitForScreen<eMainMenu>(), nullptr);
-    attach(playCampaign("The Shores of Eleusa"));
-    ASSERT_NE(mView, nullptr);
+    load("quarter");
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(mBoard, w.campaign()->parentBoard.get());
 
     // ---- The town, built while the game is paused ----
@@ -381,31 +587,48 @@ TEST_F(LongPlayOnDisplay, ThreeYearsOfTheSampleCampaignSavedAndLoadedEveryYear) 
     EXPECT_TRUE(buildNear(eBuildingMode::warehouse, rx + 2, ry + 21));
     EXPECT_TRUE(buildNear(eBuildingMode::wheatFarm, rx - 2, ry + 25, 4));
     EXPECT_TRUE(buildNear(eBuildingMode::wheatFarm, rx + 2, ry + 26, 4));
-    EXPECT_TRUE(buildNear(eBuildingMode::palace, rx + 4, ry + 4, 4));
     screenshot("longplay_1_town");
 
     // ---- Three years at the top speed, saved and loaded every year ----
     setTopSpeed(mView);
-    std::vector<int> sentIds;
+    int sent = 0;
     for(int year = 1; year <= 3; year++) {
-        for(const auto& b : giftAndRaid(year)) sentIds.push_back(b->id());
+        // A box that opened with the last frame is answered before the
+        // player turns to the world screen.
+        ASSERT_TRUE(answerOpenDialogs()) << "year " << year;
+        // The banners go with the board: none is held past it.
+        const int raid = static_cast<int>(giftAndRaid(year).size());
+        sent += raid;
+        // The quarter's hoplites go at once.
+        if(year == 1) {
+            EXPECT_GT(raid, 0) << "no banner could go";
+            EXPECT_EQ(mAlliesSent, 1) << "Corinth, the ally, does not go along";
+            EXPECT_FALSE(mBoard->armyEvents().empty());
+        }
         const std::string name = "year" + std::to_string(year);
         const eCityState saved = eCityState::of(*mBoard);
+        mAbroad.clear();
         saveAndLeave(name);
         ASSERT_FALSE(HasFatalFailure());
         load(name);
         ASSERT_FALSE(HasFatalFailure());
         expectSameState(saved, eCityState::of(*mBoard));
         EXPECT_FALSE(mView->paused());
+        followForces();
 
         const eDate begun = mBoard->date();
-        const auto yearOn = [&]() { return mBoard->date().dayNumber() - begun.dayNumber() >= 365; };
+        const auto yearOn = [&]() {
+            followForces();
+            return mBoard->date().dayNumber() - begun.dayNumber() >= 365;
+        };
         ASSERT_TRUE(playUntil(yearOn, 900)) << "year " << year;
         std::cout << "year " << year << ": " << mBoard->boardCity(0)->population() << " people, "
-                  << mBoard->boardPlayer(0)->treasury() << " drachmas, " << sentIds.size()
-                  << " banners sent so far, longest frame " << mLongestFrameMs << " ms\n";
+                  << mBoard->boardPlayer(0)->treasury() << " drachmas, " << sent << " banners and "
+                  << mAlliesSent << " allies sent so far, " << mHome << " home, longest frame "
+                  << mLongestFrameMs << " ms\n";
         // The town is drawn whole: no tile left black (a collapsed
         // building's ruins were).
+        ASSERT_TRUE(answerOpenDialogs()) << "year " << year;
         bringIntoView(tile(rx, ry + 12));
         const std::vector<uint32_t> px = screenshot("longplay_year_" + std::to_string(year));
         EXPECT_LT(blackShare(px), 0.01) << "year " << year;
@@ -414,21 +637,13 @@ TEST_F(LongPlayOnDisplay, ThreeYearsOfTheSampleCampaignSavedAndLoadedEveryYear) 
 
     // ---- The forces come home to their city's lists ----
     const auto home = [&]() {
-        if(!mBoard->armyEvents().empty()) return false;
-        for(const auto& b : mBoard->boardCity(0)->banners()) {
-            if(b->isAbroad()) return false;
-        }
-        return true;
+        followForces();
+        return mBoard->armyEvents().empty() && mAbroad.empty();
     };
     ASSERT_TRUE(playUntil(home, 600));
-    for(const int id : sentIds) {
-        std::shared_ptr<eSoldierBanner> found;
-        for(const auto& b : mBoard->boardCity(0)->banners()) {
-            if(b->id() == id) found = b;
-        }
-        ASSERT_NE(found, nullptr) << "banner " << id << " is not in its city's list";
-        EXPECT_FALSE(found->isAbroad());
-        EXPECT_NE(found->tile(), nullptr) << "banner " << id << " has no place on the board";
+    EXPECT_GT(mHome, 0) << "no banner came home";
+    for(const auto& b : mBoard->boardCity(0)->banners()) {
+        EXPECT_FALSE(b->isAbroad()) << b->name();
     }
     screenshot("longplay_home");
 }
