@@ -3,7 +3,6 @@
 // houses' taxes, the forces to send abroad and successful invasions.
 
 #include <algorithm>
-#include <cstdint>
 
 #include "board/eboardcity.h"
 #include "board/eboardplayer.h"
@@ -18,32 +17,6 @@
 #include "characters/soldiers/esoldierbanner.h"
 #include "events/eenlistedforces.h"
 #include "events/egameevent.h"
-
-namespace {
-// The finish date of a goal that lasts y years, m months and d days from
-// the start: the years first (year -1 is followed by year 1), then the
-// months one at a time with the day left as it is, then the days, which
-// carry into the next months. The day is kept within its month only when
-// no days are added.
-eDate goalsDeadline(const eDate& start, int d, int m, int y) {
-    eDate date = start;
-    date.year = eDate::addYears(date.year, y);
-    date.stepMonths(m);
-    const int length = daysInMonth(date.month);
-    if(d <= 0) {
-        date.day = std::min(date.day, length);
-        if(d < 0) date.subDays(d == INT32_MIN ? INT32_MAX : -d);
-    } else if(date.day + static_cast<int64_t>(d) <= length) {
-        date.day += d;
-    } else {
-        const int64_t rest = date.day + static_cast<int64_t>(d) - length - 1;
-        date.day = 1;
-        date.addMonths(1);
-        date.addDays(static_cast<int>(std::min<int64_t>(rest, INT32_MAX)));
-    }
-    return date;
-}
-}
 
 void eGameBoard::startEpisode(const eEpisode& episode,
                               const std::shared_ptr<eWorldCity>& colony) {
@@ -98,14 +71,7 @@ void eGameBoard::startEpisode(const eEpisode& episode,
     // 7. Deadlines become dates: days, months and years from today.
     for(const auto& goal : episode.goals) {
         if(!goal) continue;
-        const auto copy = std::make_shared<eEpisodeGoal>(*goal);
-        if(copy->hasDate()) {
-            const eDate date = goalsDeadline(mDate, copy->target, copy->secondary,
-                                             copy->required);
-            copy->target = date.day;
-            copy->secondary = date.month;
-            copy->required = date.year;
-        }
+        const auto copy = goal->startedCopy(mDate);
         copy->update(*this);
         mGoals.push_back(copy);
     }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,43 @@ std::string amountText(int index, int amount) {
     replaceFirst(t, "[amount]", std::to_string(amount));
     return t;
 }
+}
+
+namespace {
+// The finish date of a goal that lasts y years, m months and d days from
+// the start: the years first (year -1 is followed by year 1), then the
+// months one at a time with the day left as it is, then the days, which
+// carry into the next months. The day is kept within its month only when
+// no days are added.
+eDate finishDate(const eDate& start, int d, int m, int y) {
+    eDate date = start;
+    date.year = eDate::addYears(date.year, y);
+    date.stepMonths(m);
+    const int length = daysInMonth(date.month);
+    if(d <= 0) {
+        date.day = std::min(date.day, length);
+        if(d < 0) date.subDays(d == INT32_MIN ? INT32_MAX : -d);
+    } else if(date.day + static_cast<int64_t>(d) <= length) {
+        date.day += d;
+    } else {
+        const int64_t rest = date.day + static_cast<int64_t>(d) - length - 1;
+        date.day = 1;
+        date.addMonths(1);
+        date.addDays(static_cast<int>(std::min<int64_t>(rest, INT32_MAX)));
+    }
+    return date;
+}
+}
+
+std::shared_ptr<eEpisodeGoal> eEpisodeGoal::startedCopy(const eDate& start) const {
+    auto copy = std::make_shared<eEpisodeGoal>(*this);
+    if(hasDate()) {
+        const eDate date = finishDate(start, target, secondary, required);
+        copy->target = date.day;
+        copy->secondary = date.month;
+        copy->required = date.year;
+    }
+    return copy;
 }
 
 void eEpisodeGoal::write(eWriteStream& dst) const {

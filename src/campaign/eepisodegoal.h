@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
+struct eDate;
 class eGameBoard;
 class eReadStream;
 class eWriteStream;
@@ -32,7 +34,9 @@ enum class eEpisodeGoalType {
 class eEpisodeGoal {
 public:
     // Goal types 9 and 10 hold a date: day, month and year in target,
-    // secondary and required.
+    // secondary and required. An episode's own goal holds a span counted
+    // from the episode's start in these fields; the board's copy holds the
+    // finish date.
     static constexpr int sSurviveUntil = 9;
     static constexpr int sDeadline = 10;
     // A single good that has a name: what a set-aside or yearly production
@@ -59,6 +63,11 @@ public:
     // target and parameter the type later looks up.
     void read(eReadStream& src);
     void write(eWriteStream& dst) const;
+
+    // The goal as the board holds it once the episode starts on start: a
+    // copy in which a date goal's span has become its finish date (the
+    // years, then the months, then the days added to start).
+    std::shared_ptr<eEpisodeGoal> startedCopy(const eDate& start) const;
 
     // Measures the goal on the board for the human player, stores the
     // measure and tells the player in a tip when the goal becomes met or

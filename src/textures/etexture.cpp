@@ -136,18 +136,25 @@ struct eTextPixel {
         blend(colour, alpha);
         blend(colour, alpha * (128 / 255.f));
     }
-    uint32_t argb() const {
-        const auto byte = [](float v) { return static_cast<uint32_t>(std::lround(v * 255.f)); };
-        return byte(a) << 24 | byte(r) << 16 | byte(g) << 8 | byte(b);
+    // The pixel premultiplied, or with its colour divided by its alpha
+    // (straight).
+    uint32_t argb(bool straight) const {
+        const auto byte = [](float v) {
+            return static_cast<uint32_t>(std::lround(std::min(v, 1.f) * 255.f));
+        };
+        const float k = straight && a > 0 ? 1 / a : 1;
+        return byte(a) << 24 | byte(r * k) << 16 | byte(g * k) << 8 | byte(b * k);
     }
 };
 
 // The composed pixel of every pair of shadow and text coverage (index
-// shadow x 256 + text) for a colour pair, made once per pair.
-const std::vector<uint32_t>& textPixelTable(const eTextColours& colours) {
-    static std::map<std::array<uint8_t, 6>, std::vector<uint32_t>> tables;
-    const std::array<uint8_t, 6> key{colours.text.r, colours.text.g, colours.text.b,
-                                     colours.shadow.r, colours.shadow.g, colours.shadow.b};
+// shadow x 256 + text) for a colour pair, premultiplied or straight, made
+// once per pair.
+const std::vector<uint32_t>& textPixelTable(const eTextColours& colours, bool straight) {
+    static std::map<std::array<uint8_t, 7>, std::vector<uint32_t>> tables;
+    const std::array<uint8_t, 7> key{colours.text.r,   colours.text.g,   colours.text.b,
+                                     colours.shadow.r, colours.shadow.g, colours.shadow.b,
+                                     static_cast<uint8_t>(straight)};
     std::vector<uint32_t>& table = tables[key];
     if(!table.empty()) return table;
     table.resize(256 * 256);
@@ -157,7 +164,7 @@ const std::vector<uint32_t>& textPixelTable(const eTextColours& colours) {
         for(int text = 0; text < 256; text++) {
             eTextPixel p = underneath;
             p.drawLayer(colours.text, static_cast<uint8_t>(text));
-            table[static_cast<size_t>(shadow << 8 | text)] = p.argb();
+            table[static_cast<size_t>(shadow << 8 | text)] = p.argb(straight);
         }
     }
     return table;
@@ -166,10 +173,13 @@ const std::vector<uint32_t>& textPixelTable(const eTextColours& colours) {
 // Makes the texture of a text: the glyphs (freed here) in the shadow colour
 // at (0, 0) and in the text colour one pixel right of and below, over a
 // transparent width x height. The pixels are premultiplied, hence the
-// composed blend mode they are drawn with. Composed here rather than by
-// drawing into the texture, which costs a renderer without a graphics card
-// several times as much. Null, after a message, when the texture cannot be
-// made.
+// composed blend mode they are drawn with. A renderer that has no composed
+// blend modes (the software renderer) would draw the texture without
+// blending, its transparent pixels black: there the pixels are straight and
+// drawn with the plain alpha blend, which gives the same picture. Composed
+// here rather than by drawing into the texture, which costs a renderer
+// without a graphics card several times as much. Null, after a message,
+// when the texture cannot be made.
 SDL_Texture* composeText(SDL_Renderer* renderer, SDL_Surface* glyphs, int width,
                          int height, const eTextColours& colours) {
     SDL_Texture* target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
@@ -182,9 +192,10 @@ SDL_Texture* composeText(SDL_Renderer* renderer, SDL_Surface* glyphs, int width,
     const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
         SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
         SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-    SDL_SetTextureBlendMode(target, premultiplied);
+    const bool straight = SDL_SetTextureBlendMode(target, premultiplied) != 0;
+    if(straight) SDL_SetTextureBlendMode(target, SDL_BLENDMODE_BLEND);
 
-    const std::vector<uint32_t>& table = textPixelTable(colours);
+    const std::vector<uint32_t>& table = textPixelTable(colours, straight);
     // A row of glyph coverage; null above and below the glyphs.
     const auto glyphRow = [&](int y) -> const uint32_t* {
         if(y < 0 || y >= glyphs->h) return nullptr;

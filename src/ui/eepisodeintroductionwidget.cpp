@@ -155,7 +155,10 @@ void eEpisodeIntroductionWidget::initialize(
             auto* const goalText = new eLabel(w);
             goalText->setSmallFontSize();
             goalText->setHalfPadding();
-            goalText->setText(board ? goal->text(colony, atlantean, *board) : std::string());
+            // Before the episode starts its own goals hold their spans: a
+            // date goal is described by the date the start will set.
+            const auto described = type == 0 && episode ? goal->startedCopy(episode->date) : goal;
+            goalText->setText(board ? described->text(colony, atlantean, *board) : std::string());
             goalText->fitContent();
             row->addWidget(icon);
             row->addWidget(goalText);

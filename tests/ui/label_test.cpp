@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 #include <SDL2/SDL_ttf.h>
 
 #include "support/sdltestutil.h"
@@ -184,4 +189,112 @@ TEST_F(LabelOnDisplay, FitLargestTextTakesTheWidestAndKeepsTheText) {
     EXPECT_EQ(label.height(), 6);
 }
 
+// Labels painted over a coloured background by the window's renderer: SDL's
+// software renderer, which a machine without accelerated rendering uses,
+// and the accelerated one of the virtual display.
+class TextBlendOnDisplay : public testing::Test {
+protected:
+    void SetUp() override {
+        if(!eTestDisplay::available()) GTEST_SKIP() << "no renderer under the dummy video driver";
+    }
+
+    static constexpr SDL_Color kBackground{40, 120, 200, 255};
+    struct eCase {
+        std::string text;
+        int style;
+        int wrapWidth;
+    };
+    // What each label of the cases draws over the background: the pixels
+    // of its rectangle, row by row, and the alpha of its text texture's
+    // pixels.
+    struct ePainted {
+        std::string renderer;
+        std::vector<std::vector<uint32_t>> drawn;
+        std::vector<std::vector<uint32_t>> alphas;
+    };
+    static ePainted paint(bool software, const std::vector<eCase>& cases) {
+        if(software) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        eTestDisplay display;
+        SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+        ePainted painted;
+        EXPECT_TRUE(display.ok());
+        if(!display.ok()) return painted;
+        SDL_Renderer* const r = display.renderer();
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(r, &info);
+        painted.renderer = info.name;
+        for(const eCase& c : cases) {
+            eLabel label(&display.window());
+            label.setColourStyle(c.style);
+            label.setWrapWidth(c.wrapWidth);
+            label.setLineAlignment(eAlignment::hcenter);
+            label.setText(c.text);
+            label.fitContent();
+            label.move(17, 23);
+            SDL_SetRenderDrawColor(r, kBackground.r, kBackground.g, kBackground.b, 255);
+            SDL_RenderClear(r);
+            ePainter painter(r);
+            label.paintTree(painter);
+            const auto tex = label.texture();
+            // The texture lies centred in the label's padding.
+            const SDL_Rect rect{17 + (label.width() - tex->width()) / 2,
+                                23 + (label.height() - tex->height()) / 2, tex->width(), tex->height()};
+            std::vector<uint32_t>& drawn = painted.drawn.emplace_back(static_cast<size_t>(rect.w * rect.h));
+            SDL_RenderReadPixels(r, &rect, SDL_PIXELFORMAT_ARGB8888, drawn.data(), rect.w * 4);
+            std::vector<uint32_t> pixels = readTargetPixels(r, tex->sdlTexture(), rect.w, rect.h);
+            for(uint32_t& p : pixels) p >>= 24;
+            painted.alphas.push_back(std::move(pixels));
+        }
+        return painted;
+    }
+};
+
+TEST_F(TextBlendOnDisplay, TextsDrawTheSameOnTheSoftwareAndTheAcceleratedRenderer) {
+    const std::vector<eCase> cases = {
+        {"Agora & wharf, 1,250 drachmas", 0, 0},
+        {"A text wrapped into a few lines of which one is short", 1, 150},
+        {"Olympian", 2, 0},
+    };
+    const uint32_t background = 0xff000000u | kBackground.r << 16 | kBackground.g << 8 | kBackground.b;
+    const ePainted soft = paint(true, cases);
+    ASSERT_EQ(soft.renderer, "software");
+    ASSERT_EQ(soft.drawn.size(), cases.size());
+    for(size_t i = 0; i < cases.size(); i++) {
+        SCOPED_TRACE(cases[i].text);
+        // Around the glyphs and their shadow the background shows as it
+        // was; where they are opaque it does not.
+        int around = 0;
+        int covered = 0;
+        for(size_t k = 0; k < soft.drawn[i].size(); k++) {
+            const uint32_t alpha = soft.alphas[i][k];
+            if(alpha == 0) {
+                around++;
+                EXPECT_EQ(soft.drawn[i][k], background) << "pixel " << k;
+            } else if(alpha == 255) {
+                covered++;
+                EXPECT_NE(soft.drawn[i][k], background) << "pixel " << k;
+            }
+        }
+        EXPECT_GT(around, static_cast<int>(soft.drawn[i].size()) / 4);
+        EXPECT_GT(covered, 20);
+    }
+
+    const ePainted accelerated = paint(false, cases);
+    if(accelerated.renderer == "software") GTEST_SKIP() << "no accelerated renderer to compare with";
+    ASSERT_EQ(accelerated.drawn.size(), cases.size());
+    for(size_t i = 0; i < cases.size(); i++) {
+        ASSERT_EQ(accelerated.drawn[i].size(), soft.drawn[i].size()) << cases[i].text;
+        int worst = 0;
+        for(size_t k = 0; k < soft.drawn[i].size(); k++) {
+            for(int shift = 0; shift < 24; shift += 8) {
+                const int a = static_cast<int>((soft.drawn[i][k] >> shift) & 0xff);
+                const int b = static_cast<int>((accelerated.drawn[i][k] >> shift) & 0xff);
+                worst = std::max(worst, std::abs(a - b));
+            }
+        }
+        // Each renderer rounds its blend its own way.
+        EXPECT_LE(worst, 3) << cases[i].text;
+    }
 }
+
+} // namespace

@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "board/egameboard.h"
 #include "campaign/ecampaign.h"
 #include "campaign/eepisode.h"
 #include "campaign/eepisodegoal.h"
 #include "support/gametextsfill.h"
+#include "support/homecampaign.h"
 #include "text/egametexts.h"
 #include "ui/eepisodeintroductionwidget.h"
 #include "ui/eepisodelostwidget.h"
@@ -139,6 +141,53 @@ TEST_F(MenuScreensOnDisplay, EpisodePageAndLostScreen) {
     EXPECT_NE(pixels[360 * 1280 + 640], 0xff000000u);
     EXPECT_EQ(pixels[5 * 1280 + 5], 0xff000000u);
     EXPECT_EQ(panelingMarks(348, 355).size(), 8u);
+}
+
+TEST_F(MenuScreensOnDisplay, EpisodeIntroductionShowsTheDatesTheStartWillSet) {
+    mTexts.set(194, 37, "Survive until [finish_date].").set(194, 38, "Reach every goal before [finish_date].");
+    mTexts.set(25, 1, "February").set(25, 3, "April").set(20, 0, "BC").set(20, 1, "AD");
+    const auto campaign = homeCityCampaign("The long campaign", 8, 8);
+    ASSERT_EQ(campaign->parentEpisodes.size(), 1u);
+    const auto episode = campaign->parentEpisodes[0];
+    ASSERT_EQ(episode->board, campaign->parentBoard.get());
+    episode->title = "A city by the sea";
+    episode->date = eDate(10, 3, -1400);
+    // Date goals hold spans of days, months and years from the start.
+    const auto dateGoal = [](eEpisodeGoalType type, int days, int months, int years) {
+        auto g = std::make_shared<eEpisodeGoal>();
+        g->type = static_cast<int>(type);
+        g->target = days;
+        g->secondary = months;
+        g->required = years;
+        return g;
+    };
+    episode->goals = {dateGoal(eEpisodeGoalType::surviveUntil, 0, 0, 0),
+                      dateGoal(eEpisodeGoalType::deadline, 0, 0, 2),
+                      dateGoal(eEpisodeGoalType::deadline, 25, 9, 0)};
+
+    eMainWindow& window = mDisplay.window();
+    window.showEpisodeIntroduction(campaign);
+    auto* const page = dynamic_cast<eEpisodeIntroductionWidget*>(window.currentWidget());
+    ASSERT_NE(page, nullptr);
+    paintAndSave(*page, "episode_introduction_dates");
+    // A span of nothing ends on the start date, two years two years later;
+    // nine months and 25 days carry into the next year.
+    const std::vector<std::string> expected = {"Survive until 10  April  1400  BC.",
+                                               "Reach every goal before 10  April  1398  BC.",
+                                               "Reach every goal before 4  February  1399  BC."};
+    for(const std::string& text : expected) {
+        auto* const label = findWithText<eLabel>(page, text);
+        ASSERT_NE(label, nullptr) << text;
+        EXPECT_GT(label->width(), 0) << text;
+    }
+    // The episode's own goals keep their spans; the board's copies, once
+    // the episode starts, read as the page did.
+    EXPECT_EQ(episode->goals[1]->required, 2);
+    episode->board->startEpisode(*episode, nullptr);
+    ASSERT_EQ(episode->board->goals().size(), expected.size());
+    for(size_t i = 0; i < expected.size(); i++) {
+        EXPECT_EQ(episode->board->goals()[i]->text(false, false, *episode->board), expected[i]);
+    }
 }
 
 } // namespace

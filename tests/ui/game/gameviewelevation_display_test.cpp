@@ -90,65 +90,132 @@ protected:
     // The level a tile is drawn at.
     static int level(const eTile* t) { return tileGroundLevel(t); }
 
+    // Window pixels read back: those of an area, row by row.
+    struct ePicture {
+        SDL_Rect area{0, 0, kWidth, kHeight};
+        std::vector<uint32_t> px;
+
+        bool contains(int x, int y) const {
+            return x >= area.x && y >= area.y && x < area.x + area.w && y < area.y + area.h;
+        }
+        // The pixel at a window point, opaque; the clear colour outside.
+        uint32_t at(int x, int y) const {
+            if(!contains(x, y)) return kClear;
+            return px[static_cast<size_t>(y - area.y) * area.w + (x - area.x)] | 0xff000000u;
+        }
+        // The marks of a sheet's images from..to within the box of half
+        // sizes (hw, hh) around a window point.
+        std::set<int> marks(int x, int y, int hw, int hh, const char* sheet, const eFrameTables& tables,
+                            int tileHeight, int from, int to) const {
+            return marksInBox(px.data(), area.w, area.h, x - area.x, y - area.y, hw, hh, sheet, tables,
+                              tileHeight, 1, from, to);
+        }
+    };
+
     // The window painted afresh over magenta and read back, saved under
     // the name when it has one.
-    std::vector<uint32_t> paintRead(const std::string& name) {
-        if(!name.empty()) return shot(name);
+    ePicture paintRead(const std::string& name) {
+        if(!name.empty()) return {{0, 0, kWidth, kHeight}, shot(name)};
         SDL_Renderer* const r = mDisplay.renderer();
         SDL_SetRenderDrawColor(r, 255, 0, 255, 255);
         SDL_RenderClear(r);
         ePainter painter(r);
         mDisplay.window().currentWidget()->paintTree(painter);
-        std::vector<uint32_t> px(static_cast<size_t>(kWidth) * kHeight);
-        SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), kWidth * 4);
+        ePicture p;
+        p.px.resize(static_cast<size_t>(kWidth) * kHeight);
+        SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, p.px.data(), kWidth * 4);
         mDisplay.window().runDeferredCalls();
-        return px;
+        return p;
+    }
+    // The part of the window in area as painted afresh over magenta: only
+    // that part painted, into a target of its size with the painter moved
+    // to it, and read back. What the view draws there is what it draws in
+    // the whole window, at a fraction of the cost.
+    ePicture paintRead(const SDL_Rect& area) {
+        SDL_Renderer* const r = mDisplay.renderer();
+        ePicture p;
+        p.area = area;
+        p.px.resize(static_cast<size_t>(area.w) * area.h);
+        SDL_Texture* const target =
+            SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, area.w, area.h);
+        EXPECT_NE(target, nullptr) << SDL_GetError();
+        if(!target) return p;
+        SDL_SetRenderTarget(r, target);
+        SDL_SetRenderDrawColor(r, 255, 0, 255, 255);
+        SDL_RenderClear(r);
+        ePainter painter(r);
+        painter.translate(-area.x, -area.y);
+        mDisplay.window().currentWidget()->paintTree(painter);
+        SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, p.px.data(), area.w * 4);
+        SDL_SetRenderTarget(r, nullptr);
+        SDL_DestroyTexture(target);
+        mDisplay.window().runDeferredCalls();
+        return p;
     }
 
-    // The window pixels inside the outline of the tiles: each tile's
-    // diamond swept from the ground to the height it is drawn at, two
-    // pixels in from every side; their count, and those left clear.
+    // The columns of a tile's outline within the view: its diamond swept
+    // from the ground to the height it is drawn at, two pixels in from
+    // every side; fn(x, y0, y1) for each column, y0..y1 inclusive.
+    template <typename F>
+    void forEachOutlineColumn(const eTile* t, F&& fn) const {
+        constexpr int m = 2;
+        const int w = mView->tileW();
+        const int h = mView->tileH();
+        int vx = 0;
+        int vy = 0;
+        viewCoordinates(t, vx, vy);
+        const SDL_Point top = viewPixel(vx, vy);
+        const int lift = level(t) * h;
+        const int up = std::max(0, lift);
+        const int down = std::max(0, -lift);
+        const int xs = std::max(0, top.x - w / 2 + m);
+        const int xe = std::min(mView->areaWidth() - 1, top.x + w / 2 - m);
+        for(int x = xs; x <= xe; x++) {
+            // The diamond's upper and lower edges at this column.
+            const int off = std::abs(x - top.x) * h / w;
+            const int y0 = std::max(mView->topBarHeight(), top.y + off - up + m);
+            const int y1 = std::min(kHeight - 1, top.y + h - off + down - m);
+            if(y0 <= y1) fn(x, y0, y1);
+        }
+    }
+
+    // The window pixels inside the outline of the tiles; their count, and
+    // those left clear.
     struct eSwept {
         int inside = 0;
         std::vector<SDL_Point> clear;
     };
-    eSwept sweep(const std::vector<uint32_t>& px, const std::vector<eTile*>& tiles) const {
-        constexpr int m = 2;
-        const int w = mView->tileW();
-        const int h = mView->tileH();
-        std::vector<char> seen(static_cast<size_t>(kWidth) * kHeight, 0);
+    eSwept sweep(const ePicture& p, const std::vector<eTile*>& tiles) const {
+        // The outline lies within the picture's area: a pixel outside it
+        // would count as clear.
+        std::vector<char> seen(p.px.size(), 0);
         eSwept s;
         for(const eTile* const t : tiles) {
-            int vx = 0;
-            int vy = 0;
-            viewCoordinates(t, vx, vy);
-            const SDL_Point top = viewPixel(vx, vy);
-            const int lift = level(t) * h;
-            const int up = std::max(0, lift);
-            const int down = std::max(0, -lift);
-            const int xs = std::max(0, top.x - w / 2 + m);
-            const int xe = std::min(mView->areaWidth() - 1, top.x + w / 2 - m);
-            for(int x = xs; x <= xe; x++) {
-                // The diamond's upper and lower edges at this column.
-                const int off = std::abs(x - top.x) * h / w;
-                const int y0 = std::max(mView->topBarHeight(), top.y + off - up + m);
-                const int y1 = std::min(kHeight - 1, top.y + h - off + down - m);
+            forEachOutlineColumn(t, [&](int x, int y0, int y1) {
                 for(int y = y0; y <= y1; y++) {
-                    char& c = seen[static_cast<size_t>(y) * kWidth + x];
+                    if(!p.contains(x, y)) {
+                        s.inside++;
+                        s.clear.push_back({x, y});
+                        continue;
+                    }
+                    char& c = seen[static_cast<size_t>(y - p.area.y) * p.area.w + (x - p.area.x)];
                     if(c) continue;
                     c = 1;
                     s.inside++;
-                    if(pixel(px, {x, y}) == kClear) s.clear.push_back({x, y});
+                    if(p.at(x, y) == kClear) s.clear.push_back({x, y});
                 }
-            }
+            });
         }
         return s;
     }
 
-    // The marks of a sheet's images from..to within the box of the tiles,
-    // raised or lowered as they are drawn, and a tile around it.
-    std::set<int> marksOver(const std::vector<uint32_t>& px, const std::vector<eTile*>& tiles, const char* sheet,
-                            const eFrameTables& tables, int from, int to) const {
+    // The box in which the marks of the tiles' sprites are looked for:
+    // the box of the tiles, raised or lowered as they are drawn, and a
+    // tile around it; its middle and half sizes.
+    struct eMarkBox {
+        int x, y, hw, hh;
+    };
+    eMarkBox markBox(const std::vector<eTile*>& tiles) const {
         int x0 = kWidth;
         int x1 = 0;
         int y0 = kHeight;
@@ -161,10 +228,36 @@ protected:
             y0 = std::min({y0, c.y, c.y - lift});
             y1 = std::max({y1, c.y, c.y - lift});
         }
-        const int hw = (x1 - x0) / 2 + mView->tileW();
-        const int hh = (y1 - y0) / 2 + 2 * mView->tileH();
-        return marksInBox(px.data(), kWidth, kHeight, (x0 + x1) / 2, (y0 + y1) / 2, hw, hh, sheet, tables,
-                          mView->tileH(), 1, from, to);
+        return {(x0 + x1) / 2, (y0 + y1) / 2, (x1 - x0) / 2 + mView->tileW(), (y1 - y0) / 2 + 2 * mView->tileH()};
+    }
+    // The part of the window the checks of the tiles read: their outline
+    // and their marks' box, within the window.
+    SDL_Rect checkedArea(const std::vector<eTile*>& tiles) const {
+        const eMarkBox b = markBox(tiles);
+        int x0 = b.x - b.hw;
+        int y0 = b.y - b.hh;
+        int x1 = b.x + b.hw;
+        int y1 = b.y + b.hh;
+        for(const eTile* const t : tiles) {
+            forEachOutlineColumn(t, [&](int x, int top, int bottom) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x + 1);
+                y0 = std::min(y0, top);
+                y1 = std::max(y1, bottom + 1);
+            });
+        }
+        x0 = std::clamp(x0, 0, kWidth - 1);
+        y0 = std::clamp(y0, 0, kHeight - 1);
+        x1 = std::clamp(x1, x0 + 1, kWidth);
+        y1 = std::clamp(y1, y0 + 1, kHeight);
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
+
+    // The marks of a sheet's images from..to within the tiles' mark box.
+    std::set<int> marksOver(const ePicture& p, const std::vector<eTile*>& tiles, const char* sheet,
+                            const eFrameTables& tables, int from, int to) const {
+        const eMarkBox b = markBox(tiles);
+        return p.marks(b.x, b.y, b.hw, b.hh, sheet, tables, mView->tileH(), from, to);
     }
 
     // Turns the view once with the rotate button of the menu shown.
@@ -360,10 +453,11 @@ protected:
                                               std::to_string(rotation);
                     showAlone(i);
                     mView->viewTile(tiles[tiles.size() / 2]);
-                    const std::string shotName =
-                        i == 0 ? "gameview_elevation_z" + std::to_string(zoom) + "_r" + std::to_string(rotation)
-                               : std::string();
-                    const auto px = paintRead(shotName);
+                    // A picture of the whole window for the first shape
+                    // at each zoom; the others paint only what is checked.
+                    const bool pictured = i == 0 && rotation == 0;
+                    const auto px = pictured ? paintRead("gameview_elevation_" + name + "_z" + std::to_string(zoom))
+                                             : paintRead(checkedArea(tiles));
 
                     const eSwept s = sweep(px, tiles);
                     // The picture of a fault, to look at.
@@ -395,9 +489,8 @@ protected:
                     const int lift = level(middle) * mView->tileH();
                     if(level(middle) > 0 && lift < kHeight / 3) {
                         const SDL_Point c = centre(middle);
-                        const auto ground =
-                            marksInBox(px.data(), kWidth, kHeight, c.x, c.y - lift, mView->tileW() / 2,
-                                       mView->tileH() / 2, "teskLand1", teskLand1Frames, mView->tileH(), 1, 2, 163);
+                        const auto ground = px.marks(c.x, c.y - lift, mView->tileW() / 2, mView->tileH() / 2,
+                                                     "teskLand1", teskLand1Frames, mView->tileH(), 2, 163);
                         EXPECT_FALSE(ground.empty()) << where;
                     }
                 }
