@@ -20,16 +20,21 @@ void ePainter::translate(int dx, int dy) {
     mY += dy;
 }
 
-void ePainter::drawTexture(int x, int y, const std::shared_ptr<eTexture>& texture,
-                           eAlignment flags) {
-    if(!texture) return;
-    const int w = texture->width();
-    const int h = texture->height();
+SDL_Point ePainter::placed(int x, int y, const eTexture& texture, eAlignment flags) const {
+    const int w = texture.width();
+    const int h = texture.height();
     if(hasAlignment(flags, eAlignment::left)) x -= w;
     else if(hasAlignment(flags, eAlignment::hcenter)) x -= w / 2;
     if(hasAlignment(flags, eAlignment::top)) y -= h;
     else if(hasAlignment(flags, eAlignment::vcenter)) y -= h / 2;
-    texture->render(mRenderer, mX + x, mY + y, false);
+    return {mX + x, mY + y};
+}
+
+void ePainter::drawTexture(int x, int y, const std::shared_ptr<eTexture>& texture,
+                           eAlignment flags) {
+    if(!texture) return;
+    const SDL_Point at = placed(x, y, *texture, flags);
+    texture->render(mRenderer, at.x, at.y, false);
 }
 
 void ePainter::drawTextureInRect(const SDL_Rect& rect,

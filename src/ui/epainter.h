@@ -37,6 +37,9 @@ public:
     // above y, vcenter centres it, anything else puts its top edge at y.
     void drawTexture(int x, int y, const std::shared_ptr<eTexture>& texture,
                      eAlignment flags);
+    // The window position of the texture's top-left corner as drawTexture
+    // places it.
+    SDL_Point placed(int x, int y, const eTexture& texture, eAlignment flags) const;
     // Places the texture inside the rectangle: right, hcenter or the left
     // edge; bottom, vcenter or the top edge. Nothing is clipped.
     void drawTextureInRect(const SDL_Rect& rect,

@@ -21,6 +21,20 @@ eTilePainter::eTilePainter(ePainter& painter, int sizeIndex, int tileWidth, int 
     : mPainter(&painter), mSizeIndex(sizeIndex), mTileWidth(tileWidth), mTileHeight(tileHeight) {
     // A frame queues at most a few hundred supply icons.
     mQueue.reserve(64);
+    if(SDL_Renderer* const r = renderer()) {
+        SDL_RenderGetViewport(r, &mView);
+        mView.x = 0;
+        mView.y = 0;
+    }
+}
+
+bool eTilePainter::reachesView(int x, int y, const eTexture& texture) const {
+    // The size eTexture::render draws: a mirrored texture draws its
+    // mirror's.
+    const eTexture* const drawn = texture.flipTexture() ? texture.flipTexture().get() : &texture;
+    const int w = drawn->width();
+    const int h = drawn->height();
+    return x < mView.x + mView.w && x + w > mView.x && y < mView.y + mView.h && y + h > mView.y;
 }
 
 SDL_Renderer* eTilePainter::renderer() const { return mPainter->renderer(); }
@@ -56,7 +70,9 @@ void eTilePainter::drawAt(double x, double y, const std::shared_ptr<eTexture>& t
     int py = 0;
     pixelOf(x, y, texture.get(), px, py);
     note(eTilePaintOp::eKind::draw, x, y, px, py, 0, 0, flags, texture.get());
-    if(renderer()) mPainter->drawTexture(px, py, texture, static_cast<eAlignment>(flags));
+    if(!renderer()) return;
+    const SDL_Point at = mPainter->placed(px, py, *texture, static_cast<eAlignment>(flags));
+    if(reachesView(at.x, at.y, *texture)) texture->render(renderer(), at.x, at.y, false);
 }
 
 void eTilePainter::drawAtCorner(double x, double y, const std::shared_ptr<eTexture>& texture) {
@@ -65,13 +81,16 @@ void eTilePainter::drawAtCorner(double x, double y, const std::shared_ptr<eTextu
     int py = 0;
     pixelOf(x, y, texture.get(), px, py);
     note(eTilePaintOp::eKind::drawCorner, x, y, px, py, 0, 0, 0, texture.get());
-    if(renderer()) texture->render(renderer(), mPainter->x() + px, mPainter->y() + py, false);
+    if(!renderer()) return;
+    const int wx = mPainter->x() + px;
+    const int wy = mPainter->y() + py;
+    if(reachesView(wx, wy, *texture)) texture->render(renderer(), wx, wy, false);
 }
 
 void eTilePainter::renderRaw(const std::shared_ptr<eTexture>& texture, int x, int y, bool flip) {
     if(!texture) return;
     note(eTilePaintOp::eKind::raw, 0, 0, x, y, 0, 0, flip ? 1 : 0, texture.get());
-    if(renderer()) texture->render(renderer(), x, y, flip);
+    if(renderer() && reachesView(x, y, *texture)) texture->render(renderer(), x, y, flip);
 }
 
 void eTilePainter::queue(double x, double y, const std::shared_ptr<eTexture>& texture) {

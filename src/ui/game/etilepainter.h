@@ -74,6 +74,13 @@ public:
     // Records every operation into the log from now on (null stops).
     void setLog(eTilePaintLog* log) { mLog = log; }
 
+    // Whether the texture drawn with its top-left corner at the window
+    // position (x, y) reaches the renderer's viewport as it was when the
+    // painter was made. Sprites wholly outside it are not sent to the
+    // renderer: the tile pass visits rows and columns beyond the view for
+    // tall sprites and raised ground reaching into it.
+    bool reachesView(int x, int y, const eTexture& texture) const;
+
     // The pixel of a drawing point with a texture's draw offsets (zero
     // offsets without one).
     void pixelOf(double x, double y, const eTexture* texture, int& px, int& py) const;
@@ -135,6 +142,9 @@ private:
     std::vector<eQueuedTileDraw> mQueue;
     std::vector<SDL_Point> mPolyline;
     eTilePaintLog* mLog = nullptr;
+    // The renderer's viewport (its own origin at 0, 0); empty without a
+    // renderer.
+    SDL_Rect mView{0, 0, 0, 0};
 };
 
 // The footprint border piece that marks the view tile (tx, ty) as a tile

@@ -11,6 +11,7 @@
 #include "textures/etexture.h"
 #include "ui/epainter.h"
 #include "ui/game/etilepainter.h"
+#include "support/sdltestutil.h"
 
 namespace {
 
@@ -117,6 +118,65 @@ TEST(TilePainter, PolylinesFillsAndClipsUseThePainterOrigin) {
     EXPECT_EQ(p.log[2].w, 60);
     EXPECT_EQ(p.log[2].y, -10000);
     EXPECT_EQ(p.log[2].h, 20000);
+}
+
+TEST(TilePainter, SpritesReachingIntoTheViewAreDrawnWhereverTheirAnchorLies) {
+    // A 40 x 30 target and an 8 x 8 white sprite; sprites wholly outside
+    // the target are left out, those that reach into it by a pixel are
+    // drawn, placed by their alignment.
+    constexpr uint32_t white = 0xFFFFFFFF;
+    constexpr uint32_t black = 0xFF000000;
+    eSoftwareCanvas canvas(40, 30);
+    const auto sprite = makeTestTexture(canvas.renderer(), 8, 8, [](int, int) -> uint32_t { return white; });
+    ASSERT_TRUE(sprite);
+    const auto paint = [&](int dx, int dy, const auto& draw) {
+        canvas.clear();
+        ePainter painter(canvas.renderer());
+        painter.translate(dx, dy);
+        eTilePainter tiles(painter, 1, 60, 30);
+        eTilePaintLog log;
+        tiles.setLog(&log);
+        draw(tiles);
+        // The log keeps every draw, shown or not.
+        EXPECT_EQ(log.size(), 1u);
+    };
+
+    // Anchored below the target, aligned upwards into it: x 6-13, y 25-32.
+    paint(10, 18, [&](eTilePainter& t) { t.drawAt(0.5, 0.5, sprite, 0x24); });
+    EXPECT_EQ(canvas.pixel(6, 25), white);
+    EXPECT_EQ(canvas.pixel(13, 29), white);
+    EXPECT_EQ(canvas.pixel(5, 29), black);
+    // Aligned away from the target: above it, nothing shows.
+    paint(10, -3, [&](eTilePainter& t) { t.drawAt(0.5, 0.5, sprite, 0x24); });
+    for(int x = 0; x < 40; x++) EXPECT_EQ(canvas.pixel(x, 0), black) << x;
+
+    // By the corner, over the left edge: x -5 to 2.
+    paint(-35, 0, [&](eTilePainter& t) { t.drawAtCorner(1, 0, sprite); });
+    EXPECT_EQ(canvas.pixel(0, 17), white);
+    EXPECT_EQ(canvas.pixel(2, 22), white);
+    EXPECT_EQ(canvas.pixel(3, 17), black);
+
+    struct Case {
+        int x, y;
+        int shownX, shownY;  // a pixel it covers, -1 for none
+    };
+    const Case cases[] = {
+        {37, -6, 39, 1}, {-7, 22, 0, 29}, {32, 29, 39, 29}, {-7, -7, 0, 0},
+        {-8, 0, -1, -1}, {40, 0, -1, -1}, {0, -8, -1, -1}, {0, 30, -1, -1},
+    };
+    for(const Case& c : cases) {
+        paint(0, 0, [&](eTilePainter& t) { t.renderRaw(sprite, c.x, c.y, false); });
+        int shown = 0;
+        for(int y = 0; y < 30; y++) {
+            for(int x = 0; x < 40; x++) shown += canvas.pixel(x, y) == white;
+        }
+        if(c.shownX < 0) {
+            EXPECT_EQ(shown, 0) << c.x << " " << c.y;
+        } else {
+            EXPECT_EQ(canvas.pixel(c.shownX, c.shownY), white) << c.x << " " << c.y;
+            EXPECT_GT(shown, 0);
+        }
+    }
 }
 
 TEST(TilePainter, BorderPiecesFollowTheTilesPlaceOnTheFootprint) {
