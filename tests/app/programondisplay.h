@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <memory>
@@ -296,8 +297,10 @@ protected:
     }
     // Runs frames until done holds, answering every box and dialog that
     // opens meanwhile; false when the seconds pass first or a dialog could
-    // not be answered. A frame that takes longer than the stall limit
-    // fails the test.
+    // not be answered. A frame whose main thread works longer than the
+    // stall limit fails the test, and so does one that takes several times
+    // the limit in wall time (a hang): a machine loaded by other work slows
+    // the wall clock of a frame, not its own processor time.
     bool playUntil(const std::function<bool()>& done, int seconds) {
         using clock = std::chrono::steady_clock;
         const auto end = clock::now() + std::chrono::seconds(seconds);
@@ -306,18 +309,28 @@ protected:
             if(mAnswers->answerTop()) continue;
             if(mAnswers->failed()) return false;
             const auto start = clock::now();
+            const double cpuStart = threadCpuMs();
             mLoop->runFrame();
             const std::chrono::duration<double, std::milli> spent = clock::now() - start;
+            const double cpu = threadCpuMs() - cpuStart;
             mLongestFrameMs = std::max(mLongestFrameMs, spent.count());
-            if(spent.count() > stallLimitMs) {
-                ADD_FAILURE() << "a frame of play took " << spent.count() << " ms";
+            if(cpu > stallLimitMs || spent.count() > hangLimitMs) {
+                ADD_FAILURE() << "a frame of play took " << spent.count()
+                              << " ms (" << cpu << " ms of the main thread's processor time)";
                 return false;
             }
         }
         return true;
     }
-    // The longest a frame of play may take: a stall, even sanitized.
+    // The most processor time a frame of play may take on the main thread:
+    // a stall, even sanitized; and the most wall time, a hang.
     static constexpr double stallLimitMs = 5000;
+    static constexpr double hangLimitMs = 30000;
+    static double threadCpuMs() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+    }
 
     // From the main menu, "Play a campaign" on the campaign listed as
     // title, past its introduction: the game view of its first episode.
