@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -31,7 +34,10 @@
 #include "ui/game/eworldmapwidget.h"
 #include "ui/game/eworldmenu.h"
 #include "ui/game/eworldwidget.h"
+#include "ui/efilewidget.h"
+#include "ui/elineedit.h"
 #include "ui/escrollwidget.h"
+#include "ui/game/egamemainmenu.h"
 
 // The world screen's actions on the sample campaign, played as a player
 // plays: a raid from the city view to the world map and back until the
@@ -262,6 +268,117 @@ TEST_F(WorldActionsOnDisplay, AGiftAndARequestToCorinthBecomeDatedEvents) {
     EXPECT_EQ(city->rootEvents().back()->type(), 9);
     EXPECT_EQ(corinth->attitude(world().activePlayerId()), attitude - 20);
     mInput->click(screen->worldMenu()->backButton());
+}
+
+// A raid of a banner and an ally, saved through the in-game menu while the
+// army marches and loaded again: the loaded game plays on until the army is
+// home, its banner listed in its city again.
+TEST_F(WorldActionsOnDisplay, ARaidSavedOnItsWayLoadsAndComesHomeListed) {
+    ASSERT_NE(mSampleView, nullptr);
+    eMainWindow& w = mDisplay.window();
+    const eCityId home = mSample->homeCityId();
+    eBoardCity* const city = mSample->boardCity(home);
+    ASSERT_NE(city, nullptr);
+    auto banner = makeSelfRef<eSoldierBanner>(eSoldierBannerType::hoplite, mSample);
+    banner->setCityId(home);
+    banner->setCurrentCityId(home);
+    banner->setCount(20);
+    city->registerBanner(banner);
+    mBanners.push_back(banner);
+    eNumbers::army_travel_time_i = 3;
+
+    // The raid on Sparta: the banner and the first ally.
+    eWorldWidget* const screen = openWorld();
+    ASSERT_NE(screen, nullptr);
+    const auto sparta = cityNamed("Sparta");
+    ASSERT_NE(sparta, nullptr);
+    clickCity(screen, sparta);
+    mInput->click(screen->worldMenu()->raidButton());
+    const auto dialogs = findWidgets<eEnlistForcesDialog>(screen);
+    ASSERT_EQ(dialogs.size(), 1u);
+    eEnlistForcesDialog* const d = dialogs[0];
+    eEnlistWidget* const hoplites = d->list(eEnlistForcesDialog::hoplites);
+    ASSERT_NE(hoplites->currentArea(), nullptr);
+    ASSERT_EQ(hoplites->currentArea()->buttons().size(), 1u);
+    mInput->click(hoplites->scroll(), hoplites->currentArea()->buttons()[0]);
+    eEnlistWidget* const allies = d->list(eEnlistForcesDialog::allies);
+    ASSERT_NE(allies->currentArea(), nullptr);
+    ASSERT_FALSE(allies->currentArea()->buttons().empty());
+    mInput->click(allies->scroll(), allies->currentArea()->buttons()[0]);
+    screenshot("raidsaved_0_enlist");
+    mInput->click(d->confirmButton());
+    ASSERT_TRUE(findWidgets<eEnlistForcesDialog>(screen).empty());
+    ASSERT_EQ(mSample->armyEvents().size(), 1u);
+    const auto* const raid = dynamic_cast<const ePlayerRaidEvent*>(mSample->armyEvents()[0]);
+    ASSERT_NE(raid, nullptr);
+    ASSERT_EQ(raid->forces().allies.size(), 1u);
+    const std::string allyName = raid->forces().allies[0]->name();
+    EXPECT_TRUE(raid->forces().allies[0]->armyAway());
+    mInput->click(screen->worldMenu()->backButton());
+    ASSERT_EQ(w.currentWidget(), mSampleView);
+
+    // Saved through the in-game menu while the army is on its way.
+    const auto typeName = [this](eFileWidget* f) {
+        mInput->click(f->nameEdit());
+        for(const SDL_Scancode k : {SDL_SCANCODE_R, SDL_SCANCODE_A, SDL_SCANCODE_I, SDL_SCANCODE_D}) {
+            mInput->key(k);
+        }
+        mInput->click(f->acceptButton());
+    };
+    mInput->key(SDL_SCANCODE_ESCAPE);
+    auto menus = findWidgets<eGameMainMenu>(mSampleView);
+    ASSERT_EQ(menus.size(), 1u);
+    mInput->click(menus[0]->buttons()[1]);
+    auto files = findWidgets<eFileWidget>(mSampleView);
+    ASSERT_EQ(files.size(), 1u);
+    typeName(files[0]);
+    ASSERT_TRUE(std::filesystem::exists(w.saveDirectory() + "raid.et"));
+
+    // Loaded again through the same menu.
+    mInput->click(menus[0]->buttons()[2]);
+    files = findWidgets<eFileWidget>(mSampleView);
+    ASSERT_EQ(files.size(), 1u);
+    const std::shared_ptr<eCampaign> before = w.campaign();
+    typeName(files[0]);
+    ASSERT_TRUE(mInput->framesUntil([&w, &before]() {
+        return w.campaign() != before && dynamic_cast<eGameWidget*>(w.currentWidget());
+    }, 60)) << "the saved game did not load";
+    mSampleView = dynamic_cast<eGameWidget*>(w.currentWidget());
+    mSample = mSampleView->board();
+    eBoardCity* const loaded = mSample->boardCity(home);
+    ASSERT_NE(loaded, nullptr);
+    // The loaded game: the banner abroad, listed with its city, the ally
+    // away, the raid under way.
+    std::shared_ptr<eSoldierBanner> away;
+    for(const auto& b : loaded->banners()) {
+        if(b->isAbroad()) away = b;
+    }
+    ASSERT_NE(away, nullptr);
+    EXPECT_EQ(away->count(), 20);
+    ASSERT_EQ(mSample->armyEvents().size(), 1u);
+    std::shared_ptr<eWorldCity> ally;
+    for(const auto& c : w.campaign()->worldBoard.cities()) {
+        if(c && c->name() == allyName) ally = c;
+    }
+    ASSERT_NE(ally, nullptr);
+    EXPECT_TRUE(ally->armyAway());
+    screenshot("raidsaved_1_loaded");
+
+    // Played until the army is home: the banner is listed again and can
+    // be sent out once more; the ally is back.
+    eNumbers::army_travel_time_i = 3;
+    if(mSampleView->paused()) mInput->key(SDL_SCANCODE_P);
+    int messages = 0;
+    ASSERT_TRUE(playUntil([&away]() { return !away->isAbroad(); }, messages));
+    EXPECT_TRUE(away->isHome());
+    EXPECT_NE(std::find(loaded->banners().begin(), loaded->banners().end(), away),
+              loaded->banners().end());
+    EXPECT_FALSE(ally->armyAway());
+    EXPECT_TRUE(mSample->armyEvents().empty());
+    const eEnlistedForces again =
+        mSample->availableForces(w.campaign()->worldBoard.activePlayerId());
+    EXPECT_NE(std::find(again.banners.begin(), again.banners.end(), away), again.banners.end());
+    screenshot("raidsaved_2_home");
 }
 
 } // namespace
