@@ -11,6 +11,7 @@
 
 #include "emssince.h"
 #include "ebenchwindow.h"
+#include "etimedsteps.h"
 #include "app/egameviewsettings.h"
 #include "board/egameboard.h"
 #include "board/estdselfref.h"
@@ -63,38 +64,6 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 #endif
 
 namespace {
-
-// The board's steps, each timed.
-class eTimedSteps final : public eFrameBoardSteps {
-public:
-    explicit eTimedSteps(eGameBoard& board) : mSteps(board) {}
-
-    void incStateCounter() override { mSteps.incStateCounter(); }
-    void scheduleHeatMapTasks() override { timed(heatMaps, [this] { mSteps.scheduleHeatMapTasks(); }); }
-    void finishTasks() override { timed(finish, [this] { mSteps.finishTasks(); }); }
-    bool episodeLost() const override { return mSteps.episodeLost(); }
-    void incTime(int by) override { timed(tick, [this, by] { mSteps.incTime(by); }); }
-    void clearPendingDeletes() override { timed(deletes, [this] { mSteps.clearPendingDeletes(); }); }
-    void waitForWorkers() override { timed(wait, [this] { mSteps.waitForWorkers(); }); }
-
-    double total() const { return heatMaps + finish + tick + deletes + wait; }
-
-    double heatMaps = 0;
-    double finish = 0;
-    double tick = 0;
-    double deletes = 0;
-    double wait = 0;
-
-private:
-    template <typename F>
-    void timed(double& sum, F&& f) {
-        const auto start = eClock::now();
-        f();
-        sum += msSince(start);
-    }
-
-    eBoardFrameSteps mSteps;
-};
 
 // Steps that do nothing: the view's own work alone.
 class eIdleSteps final : public eFrameBoardSteps {

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <vector>
 
+#include "emssince.h"
 #include "board/eboardcity.h"
 #include "board/egameboard.h"
 #include "support/soakcity.h"
@@ -36,14 +37,8 @@ void BM_SoakCityStep(benchmark::State& state) {
         steps.push_back(std::chrono::duration<double, std::milli>(end - start).count());
     }
     const int64_t copied = board.threadPool().tilesCopied() - copiedBefore;
-    std::sort(steps.begin(), steps.end());
-    const auto percentile = [&](double p) {
-        if(steps.empty()) return 0.;
-        const size_t i = std::min(steps.size() - 1, static_cast<size_t>(p * steps.size()));
-        return steps[i];
-    };
-    state.counters["median_ms"] = percentile(0.5);
-    state.counters["p99_ms"] = percentile(0.99);
+    state.counters["median_ms"] = percentileOf(steps, 0.5);
+    state.counters["p99_ms"] = percentileOf(steps, 0.99);
     state.counters["tiles_copied_per_step"] =
             steps.empty() ? 0. : static_cast<double>(copied) / static_cast<double>(steps.size());
     state.counters["buildings"] = city.counts().buildings();

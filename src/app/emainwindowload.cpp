@@ -2,6 +2,8 @@
 #include "app/emainwindow.h"
 #include "app/esavedgame.h"
 #include "campaign/ecampaign.h"
+#include "text/egametexts.h"
+#include "ui/ecentreddialog.h"
 
 bool eMainWindow::loadGame(const std::string& path) {
     eGameViewSettings view;
@@ -26,6 +28,14 @@ void eMainWindow::enterLoadedGame(const std::shared_ptr<eCampaign>& campaign,
 
 void eMainWindow::replayAutosave() {
     if(!mCampaign) return;
+    // Without a city of its player the episode would play a board of
+    // nothing: it is refused before anything starts, and the player stays
+    // on the episode's screen.
+    if(mCampaign->currentEpisodeMissingPlayerCity() != eMissingPlayerCity::none) {
+        showCentredMessage(this, languageText("episode_not_playable"),
+                           mCampaign->currentEpisodeMissingPlayerCityText());
+        return;
+    }
     mCampaign->startEpisode();
     saveGame(saveDirectory() + "autosave replay.et");
     showGameLoading([this]() {

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <system_error>
 
 #include <SDL.h>
@@ -19,10 +21,22 @@ Mix_Chunk* loadSoundChunk(const std::string& path) {
     return chunk;
 }
 
-eSoundVector::~eSoundVector() {
-    for(auto& e : mEntries) {
-        if(e.fChunk) Mix_FreeChunk(e.fChunk);
-    }
+struct eSoundVector::eDecoded {
+    explicit eDecoded(Mix_Chunk* c) : chunk(c) {}
+    ~eDecoded() { Mix_FreeChunk(chunk); }
+    eDecoded(const eDecoded&) = delete;
+    eDecoded& operator=(const eDecoded&) = delete;
+
+    Mix_Chunk* const chunk;
+};
+
+namespace {
+// The chunks decoded and still held, by path. Main thread only, like the
+// sets.
+std::map<std::string, std::weak_ptr<eSoundVector::eDecoded>>& decodedFiles() {
+    static std::map<std::string, std::weak_ptr<eSoundVector::eDecoded>> files;
+    return files;
+}
 }
 
 void eSoundVector::addFile(const std::string& path) {
@@ -52,15 +66,23 @@ Mix_Chunk* eSoundVector::chunk(int index) {
     if(index < 0 || index >= size()) return nullptr;
     auto& e = mEntries[index];
     if(!e.fChunk && !e.fFailed) {
-        e.fChunk = loadSoundChunk(e.fPath);
+        std::weak_ptr<eDecoded>& held = decodedFiles()[e.fPath];
+        e.fChunk = held.lock();
+        if(!e.fChunk) {
+            if(Mix_Chunk* const c = loadSoundChunk(e.fPath)) {
+                e.fChunk = std::make_shared<eDecoded>(c);
+                held = e.fChunk;
+            }
+        }
         e.fFailed = !e.fChunk;
     }
-    return e.fChunk;
+    return e.fChunk ? e.fChunk->chunk : nullptr;
 }
 
 Mix_Chunk* eSoundVector::decodedChunk(int index) const {
     if(index < 0 || index >= size()) return nullptr;
-    return mEntries[index].fChunk;
+    const auto& c = mEntries[index].fChunk;
+    return c ? c->chunk : nullptr;
 }
 
 bool eSoundVector::failed(int index) const {

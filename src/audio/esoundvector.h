@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,14 +12,19 @@ Mix_Chunk* loadSoundChunk(const std::string& path);
 
 // An ordered set of effect, ambient or voice sounds of which one is played
 // at a time. Filling it only records paths; an entry is decoded the first
-// time it is played and kept until the set is destroyed. An entry whose file
-// cannot be decoded is marked at that first try: its message is printed once
-// and the entry stays silent, keeping its index, without touching the file
-// again.
+// time it is played and kept until the set is destroyed. Entries of one file
+// (in this set or in others) share one decoded chunk while any of them
+// holds it: families that list the same file hold its samples once. An
+// entry whose file cannot be decoded is marked at that first try: its
+// message is printed once and the entry stays silent, keeping its index,
+// without touching the file again.
 class eSoundVector {
 public:
+    // A decoded chunk, freed with its last holder.
+    struct eDecoded;
+
     eSoundVector() = default;
-    ~eSoundVector();
+    ~eSoundVector() = default;
 
     eSoundVector(const eSoundVector&) = delete;
     eSoundVector& operator=(const eSoundVector&) = delete;
@@ -47,7 +53,7 @@ public:
 
 private:
     struct eEntry {
-        Mix_Chunk* fChunk = nullptr;
+        std::shared_ptr<eDecoded> fChunk;
         std::string fPath;
         bool fFailed = false;
     };

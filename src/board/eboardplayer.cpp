@@ -67,10 +67,10 @@ void eBoardPlayer::incTime(int by) {
     mTicksSinceGodHelpAttack = clampedAdd(mTicksSinceGodHelpAttack, by);
 }
 
-void eBoardPlayer::monthlyUpdate() {
+void eBoardPlayer::monthlyUpdate(bool firstTick) {
     if(!mBoard) return;
     const eDate& today = mBoard->date();
-    if(today.month == 0) {
+    if(today.month == 0 && !firstTick) {
         mLastYearFinances = mThisYearFinances;
         mThisYearFinances.fill(0);
     }

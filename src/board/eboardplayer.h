@@ -67,8 +67,11 @@ public:
     void addDrachmas(int amount, int category);
     // The board's tick: the ticks since the last god help attack grow.
     void incTime(int by);
-    // The start of a month (and the board's first tick).
-    void monthlyUpdate();
+    // The start of a month, and the board's first tick (firstTick): a
+    // board that starts in January keeps what was booked before its first
+    // tick in this year's record, which only a new year moves to last
+    // year's.
+    void monthlyUpdate(bool firstTick = false);
 
     // The computer player's monthly economy.
     void sendGifts();

@@ -153,6 +153,9 @@ void eGameBoard::receiveTribute(int playerId, const std::shared_ptr<eWorldCity>&
     const eResourceType r = worldCity->tributeType();
     const int n = worldCity->tributeCount();
     eEventData ed = messagesPlayerRecord(playerId, worldCity, r, n);
+    // Shown as goods granted: accept (into the city chosen), postpone,
+    // refuse.
+    ed.boxKind = 2;
     if(r == eResourceType::drachmas) {
         ed.firstChoice = [this, playerId, n]() { addPlayerDrachmas(playerId, n, 4); };
     } else {

@@ -158,7 +158,7 @@ void eGameBoard::tickPlayers(int by) {
     for(size_t i = 0; i < mPlayers.size(); i++) {
         eBoardPlayer* const p = mPlayers[i].get();
         p->incTime(by);
-        if(mTotalTime == 0) p->monthlyUpdate();
+        if(mTotalTime == 0) p->monthlyUpdate(true);
     }
 }
 

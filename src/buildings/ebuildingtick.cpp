@@ -16,6 +16,7 @@
 #include "board/eterrain.h"
 #include "board/etile.h"
 #include "buildings/ebuilding.h"
+#include "buildings/eriskpower.h"
 #include "buildings/eruins.h"
 #include "buildings/production/ehorseranch.h"
 #include "buildings/production/ehorseranchenclosure.h"
@@ -31,44 +32,13 @@ bool buildingDrawPasses(int64_t period, int ms) {
     return q != 0 && r % q == 0;
 }
 
-// (maintenance + base) ^ exponent. Every building asks for it twice a tick
-// and pow dominated the building pass, so the values of maintenance 0-100
-// are kept for the last two (base, exponent) pairs asked for (fire and
-// collapse), filled anew when the tuning changes; other maintenances are
-// computed on the spot. The kept values are pow's own.
-double maintenancePower(int maintenance, double base, double exponent) {
-    if(maintenance < 0 || maintenance > 100) return std::pow(maintenance + base, exponent);
-    struct eTable {
-        bool filled = false;
-        double base = 0.;
-        double exponent = 0.;
-        std::array<double, 101> values{};
-    };
-    thread_local std::array<eTable, 2> tables;
-    thread_local size_t next = 0;
-    for(const eTable& t : tables) {
-        if(t.filled && t.base == base && t.exponent == exponent) {
-            return t.values[static_cast<size_t>(maintenance)];
-        }
-    }
-    eTable& t = tables[next];
-    next = 1 - next;
-    t.filled = true;
-    t.base = base;
-    t.exponent = exponent;
-    for(size_t m = 0; m < t.values.size(); m++) {
-        t.values[m] = std::pow(static_cast<int>(m) + base, exponent);
-    }
-    return t.values[static_cast<size_t>(maintenance)];
-}
-
 // The period of a fire or collapse risk: trunc((maintenance + base) ^
 // exponent x multiplier) / (ms x risk). The first part is computed in
 // double and kept within 0 .. 2,147,483,647, so that the tuning maxima
 // cannot overflow it.
 int64_t buildingRiskPeriod(int maintenance, double base, double exponent,
                            double multiplier, int ms, int risk) {
-    return riskPeriod(maintenancePower(maintenance, base, exponent) * multiplier,
+    return riskPeriod(riskPower(maintenance, base, exponent) * multiplier,
                       static_cast<int64_t>(ms) * risk);
 }
 
@@ -78,6 +48,32 @@ bool buildingLeavesNoRuins(eBuildingType type) {
 }
 
 void playBuildingFireSound() { eSounds::playFamily(eSoundFamily::fire); }
+}
+
+double riskPower(int value, double base, double exponent) {
+    if(value < 0 || value > 100) return std::pow(value + base, exponent);
+    struct eTable {
+        bool filled = false;
+        double base = 0.;
+        double exponent = 0.;
+        std::array<double, 101> values{};
+    };
+    thread_local std::array<eTable, 6> tables;
+    thread_local size_t next = 0;
+    for(const eTable& t : tables) {
+        if(t.filled && t.base == base && t.exponent == exponent) {
+            return t.values[static_cast<size_t>(value)];
+        }
+    }
+    eTable& t = tables[next];
+    next = (next + 1) % tables.size();
+    t.filled = true;
+    t.base = base;
+    t.exponent = exponent;
+    for(size_t m = 0; m < t.values.size(); m++) {
+        t.values[m] = std::pow(static_cast<int>(m) + base, exponent);
+    }
+    return t.values[static_cast<size_t>(value)];
 }
 
 int64_t riskPeriod(double top, int64_t divisor) {

@@ -4,9 +4,11 @@
 
 #include "board/eboardplayer.h"
 #include "board/egameboard.h"
+#include "board/etexthelpers.h"
 #include "campaign/eepisode.h"
 #include "campaign/eepisodegoal.h"
 #include "campaign/eworldcity.h"
+#include "text/egametexts.h"
 
 namespace {
 // Goals of this type set goods aside for the next episode of the other kind.
@@ -67,6 +69,88 @@ eEpisode* eCampaign::currentEpisode() const {
         return nullptr;
     }
     return parentEpisodes[static_cast<size_t>(currentParentEpisode)].get();
+}
+
+std::shared_ptr<eWorldCity> eCampaign::homeCityOf(eEpisodeType type, int index) const {
+    std::shared_ptr<eWorldCity> home;
+    int colony = 0;
+    for(const auto& c : worldBoard.cities()) {
+        if(!c) continue;
+        if(type == eEpisodeType::parentCity) {
+            if(c->isParentCity()) home = c;
+        } else if(c->isColony() && colony++ == index) {
+            return c;
+        }
+    }
+    return home;
+}
+
+eMissingPlayerCity eCampaign::missingPlayerCity(eEpisodeType type, int index) const {
+    const bool colony = type == eEpisodeType::colony;
+    const size_t count = colony ? colonyEpisodes.size() : parentEpisodes.size();
+    if(index < 0 || static_cast<size_t>(index) >= count) return eMissingPlayerCity::none;
+    const size_t i = static_cast<size_t>(index);
+    const eEpisode* const e = colony ? static_cast<const eEpisode*>(colonyEpisodes[i].get())
+                                     : parentEpisodes[i].get();
+    if(!e || !e->board) return eMissingPlayerCity::none;
+    // The player startEpisode makes active: the home city's, or the one
+    // already active when the world has no home city for the episode.
+    const auto home = homeCityOf(type, index);
+    const int player = home ? worldBoard.cityPlayer(home->cityId()) : worldBoard.activePlayerId();
+    // A home city of no owner (-1) plays as the cities of no owner do.
+    if(!e->board->cityIdsOfPlayer(player).empty()) return eMissingPlayerCity::none;
+    return home ? eMissingPlayerCity::cityOnBoard : eMissingPlayerCity::homeCity;
+}
+
+std::string eCampaign::missingPlayerCityText(eEpisodeType type, int index,
+                                             const std::string& named) const {
+    const eMissingPlayerCity missing = missingPlayerCity(type, index);
+    if(missing == eMissingPlayerCity::none) return "";
+    const bool colony = type == eEpisodeType::colony;
+    std::string t = missing == eMissingPlayerCity::cityOnBoard ? languageText("lacks_city_on_board")
+                    : colony ? languageText("lacks_colony_city")
+                             : languageText("lacks_parent_city");
+    replaceFirst(t, "%1",
+                 !named.empty() ? named
+                                : numberedLanguageText(colony ? "colony_n" : "episode_n",
+                                               static_cast<size_t>(index) + 1));
+    const auto home = homeCityOf(type, index);
+    replaceFirst(t, "%2", home ? home->name() : std::string());
+    return t;
+}
+
+eMissingPlayerCity eCampaign::currentEpisodeMissingPlayerCity() const {
+    const bool colony = currentEpisodeType == eEpisodeType::colony;
+    return missingPlayerCity(currentEpisodeType,
+                             colony ? currentColonyEpisode : currentParentEpisode);
+}
+
+std::string eCampaign::currentEpisodeMissingPlayerCityText() const {
+    const bool colony = currentEpisodeType == eEpisodeType::colony;
+    return missingPlayerCityText(currentEpisodeType,
+                                 colony ? currentColonyEpisode : currentParentEpisode);
+}
+
+std::vector<std::string> eCampaign::episodesMissingPlayerCity() const {
+    std::vector<std::string> lines;
+    // Every parent-city episode plays on the one parent board: one line
+    // names them all.
+    std::string named;
+    if(parentEpisodes.size() > 1) {
+        named = numberedLanguageText("episodes_n_to_m", 1);
+        replaceFirst(named, "%2", std::to_string(parentEpisodes.size()));
+    }
+    if(missingPlayerCity(eEpisodeType::parentCity, 0) != eMissingPlayerCity::none) {
+        lines.push_back(missingPlayerCityText(eEpisodeType::parentCity, 0, named));
+    }
+    for(size_t i = 0; i < colonyEpisodes.size(); i++) {
+        // A colony without a world city is never offered.
+        if(!colonyEpisodes[i] || !colonyEpisodes[i]->worldCity) continue;
+        const int index = static_cast<int>(i);
+        if(missingPlayerCity(eEpisodeType::colony, index) == eMissingPlayerCity::none) continue;
+        lines.push_back(missingPlayerCityText(eEpisodeType::colony, index));
+    }
+    return lines;
 }
 
 void eCampaign::setDifficulty(eDifficulty d) {

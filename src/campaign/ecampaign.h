@@ -25,6 +25,14 @@ enum class eEpisodeType : int32_t {
     colony = 1
 };
 
+// What an episode lacks to be played: a home city in the world for it, or
+// a city of the home city's player on the episode's board.
+enum class eMissingPlayerCity {
+    none,
+    homeCity,
+    cityOnBoard
+};
+
 // Goods one episode sets aside for the next; delivered as a gift from city
 // when the next episode of the other kind starts.
 struct eSetAside {
@@ -72,6 +80,28 @@ public:
     // that city becomes current. False, changing nothing, when no episode
     // has that city, so the choice is offered again.
     bool chooseColony(const std::shared_ptr<eWorldCity>& city);
+
+    // The world city that becomes the player's home when the episode of
+    // the kind and index starts: the parent city (the last of the world's
+    // list, whose player startEpisode leaves active) or the index-th colony
+    // city. Null when the world has none.
+    std::shared_ptr<eWorldCity> homeCityOf(eEpisodeType type, int index) const;
+    // What keeps the episode of the kind and index from having a city of
+    // its player (its home city's, else the one active) on its board: the
+    // game would show a board of nothing. None when it can be played or
+    // when there is no such episode.
+    eMissingPlayerCity missingPlayerCity(eEpisodeType type, int index) const;
+    // The same as a text that names the episode ("Episode 2", or named when
+    // given) and what it lacks; empty for none.
+    std::string missingPlayerCityText(eEpisodeType type, int index,
+                                      const std::string& named = "") const;
+    // The same for the current episode, checked before it starts.
+    eMissingPlayerCity currentEpisodeMissingPlayerCity() const;
+    std::string currentEpisodeMissingPlayerCityText() const;
+    // One line per episode a player could start that lacks its player's
+    // city: the parent-city episodes together (they share one board) and
+    // each colony episode that has a world city.
+    std::vector<std::string> episodesMissingPlayerCity() const;
 
     // Copies the source episode's saved content into the target, which is
     // cleared first; references to world cities carry over. False, with

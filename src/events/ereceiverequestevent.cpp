@@ -133,7 +133,7 @@ void eReceiveRequestEvent::trigger() {
     ed.worldCity = city();
     ed.resourceType = r;
     ed.amount = n;
-    ed.time = warningMonths();
+    ed.time = monthsLeft();
     ed.god = static_cast<eGodType>(god());
     const int base = baseCode();
     const eRequestMessages& messages =
@@ -179,6 +179,10 @@ void eReceiveRequestEvent::trigger() {
     ed.thirdChoice = weakEventAction(this, [](eReceiveRequestEvent& e) { e.refuse(); });
     ed.boxKind = 4;
     sendEventMessage(b, static_cast<eEvent>(base + mStage), ed);
+}
+
+int eReceiveRequestEvent::monthsLeft() const {
+    return mStage == 0 ? std::max(0, warningMonths()) : 0;
 }
 
 void eReceiveRequestEvent::fireOutcome(const std::shared_ptr<eEventTrigger>& trigger,

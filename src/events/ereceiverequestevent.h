@@ -72,6 +72,10 @@ public:
     // 0-3 open, one more per postponement; 4 and above refused.
     int stage() const { return mStage; }
     void setStage(int s) { mStage = s; }
+    // The months left of the time allotted when the message of the current
+    // stage shows: all of them at the announcement; none later, since each
+    // postponement waits the whole time allotted (31 days a month).
+    int monthsLeft() const;
 
     // The base message code of the request's kind and of the requesting
     // city's variant; the stages add 0-3, complied in time 4, too late 5,

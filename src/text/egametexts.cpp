@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "app/egamedirectory.h"
+#include "board/etexthelpers.h"
 #include "text/ekeyvaluefile.h"
 
 std::map<int, std::map<int, std::string>> gameTexts;
@@ -18,6 +19,12 @@ const std::string& gameText(int group, int index) {
 
 const std::string& languageText(const std::string& key) {
     return languageTexts[key];
+}
+
+std::string numberedLanguageText(const std::string& key, size_t n) {
+    std::string text = languageText(key);
+    replaceFirst(text, "%1", std::to_string(n));
+    return text;
 }
 
 const eGameMessage& gameMessage(int id) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 
@@ -27,6 +28,8 @@ extern bool gameTextsLoaded;
 const std::string& gameText(int group, int index);
 // The translation of key; a missing key is added with the empty text.
 const std::string& languageText(const std::string& key);
+// The translation of key with its first "%1" replaced by n.
+std::string numberedLanguageText(const std::string& key, size_t n);
 // The message of that id; a missing id is added empty.
 const eGameMessage& gameMessage(int id);
 

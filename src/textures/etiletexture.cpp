@@ -1,5 +1,6 @@
 #include "textures/etiletexture.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -135,66 +136,124 @@ eTexturePtr slopeTexture(eTile* tile, const eTerrainTextures& terrain, const eVi
     return textureAt(terrain.slopes, index);
 }
 
-// The cliff rules of a tile without the slope flag; false when no cliff
-// applies.
-bool cliffTexture(const eTile* tile, const eTerrainTextures& terrain, const eViewNeighbours& ns,
-                  eTexturePtr& result) {
-    const int level = tile->halfAltitude();
+// A picture of the cliff sets: C one level, H two levels, V the two-level
+// variants of odd tiles.
+enum class eCliffSet { none, low, high, variant };
+struct eCliffPick {
+    eCliffSet set = eCliffSet::none;
+    int index = 0;
+};
+
+// The levels of the neighbours around a tile, as the view draws them; a
+// missing neighbour counts as the tile's own.
+void viewLevels(const eTile* tile, const eViewNeighbours& ns, int (&h)[8]) {
+    const int level = tileGroundLevel(tile);
+    for(int k = 0; k < 8; k++) h[k] = ns[static_cast<size_t>(k)] ? tileGroundLevel(ns[static_cast<size_t>(k)]) : level;
+}
+
+// The cliff rules of a tile without the slope flag: the picture whose
+// faces show the higher neighbours behind it. A rise of more than two
+// levels takes the two-level picture: the view stacks the rest of the
+// face over it (cliffFaces).
+eCliffPick cliffPick(const eTile* tile, const eViewNeighbours& ns) {
+    const int level = tileGroundLevel(tile);
     int h[8];
-    for(int k = 0; k < 8; k++) h[k] = ns[static_cast<size_t>(k)] ? ns[static_cast<size_t>(k)]->halfAltitude() : level;
+    viewLevels(tile, ns, h);
     int rise[8];
     for(int k = 0; k < 8; k++) rise[k] = h[k] - level;
-    const eTextureCollection& H = terrain.highCliffs;
-    const eTextureCollection& C = terrain.cliffs;
-    const eTextureCollection& V = terrain.highCliffVariants;
+    const auto high = [&](int k) { return rise[k] >= 2; };
     const bool odd = (tile->x() + tile->y()) % 2 != 0;
     const bool ramp = tile->walkableSlope();
     const bool road = tile->buildingType() == eBuildingType::road;
+    const auto H = [](int i) { return eCliffPick{eCliffSet::high, i}; };
+    const auto C = [](int i) { return eCliffPick{eCliffSet::low, i}; };
+    const auto V = [](int i) { return eCliffPick{eCliffSet::variant, i}; };
     // The cliff with a ramp: road on ramp, ramp, else plain.
     const auto withRamp = [&](int roadRamp, int plainRamp, int plain) {
-        return textureAt(C, ramp ? (road ? roadRamp : plainRamp) : plain);
+        return C(ramp ? (road ? roadRamp : plainRamp) : plain);
     };
-    const auto found = [&](eTexturePtr t) {
-        result = std::move(t);
-        return true;
-    };
-    if(rise[7] == 2) {
-        if(h[2] == level && h[7] - h[0] == 1) return found(textureAt(H, 16));
-        if(h[4] == level && h[7] - h[6] == 1) return found(textureAt(H, 15));
+    if(high(7)) {
+        if(h[2] == level && h[7] - h[0] == 1) return H(16);
+        if(h[4] == level && h[7] - h[6] == 1) return H(15);
     }
     if(rise[0] > 0) {
-        if(rise[6] > 0) return found(rise[0] == 2 || rise[6] == 2 ? textureAt(H, 8) : textureAt(C, 8));
-        if(rise[2] > 0) return found(rise[0] == 2 && rise[2] == 2 ? textureAt(H, 9) : textureAt(C, 9));
+        if(rise[6] > 0) return high(0) || high(6) ? H(8) : C(8);
+        if(rise[2] > 0) return high(0) && high(2) ? H(9) : C(9);
     }
     if(rise[4] > 0) {
-        if(rise[2] > 0) return found(rise[4] == 2 && rise[2] == 2 ? textureAt(H, 10) : textureAt(C, 10));
-        if(rise[6] > 0) return found(rise[4] == 2 && rise[6] == 2 ? textureAt(H, 11) : textureAt(C, 11));
-        if(rise[4] == 2) return found(textureAt(H, 1));
-        return found(withRamp(16, 12, 1));
+        if(rise[2] > 0) return high(4) && high(2) ? H(10) : C(10);
+        if(rise[6] > 0) return high(4) && high(6) ? H(11) : C(11);
+        if(high(4)) return H(1);
+        return withRamp(16, 12, 1);
     }
     if(rise[6] > 0) {
-        if(rise[6] == 2) {
+        if(high(6)) {
             const int absY = tile->y() < 0 ? -tile->y() : tile->y();
-            return found(odd ? textureAt(V, absY % 3) : textureAt(H, 3));
+            return odd ? V(absY % 3) : H(3);
         }
-        return found(withRamp(17, 13, 3));
+        return withRamp(17, 13, 3);
     }
     if(rise[0] > 0) {
-        if(rise[0] == 2) {
+        if(high(0)) {
             const int absX = tile->x() < 0 ? -tile->x() : tile->x();
-            return found(odd ? textureAt(V, absX % 3 + 3) : textureAt(H, 5));
+            return odd ? V(absX % 3 + 3) : H(5);
         }
-        return found(withRamp(18, 14, 5));
+        return withRamp(18, 14, 5);
     }
-    if(rise[2] > 0) return found(rise[2] == 2 ? textureAt(H, 7) : withRamp(19, 15, 7));
-    if(rise[5] > 0) return found(textureAt(rise[5] == 2 ? H : C, 2));
+    if(rise[2] > 0) return high(2) ? H(7) : withRamp(19, 15, 7);
+    if(rise[5] > 0) return high(5) ? H(2) : C(2);
     if(rise[7] > 0) {
-        if(rise[7] == 2) return found(odd ? textureAt(V, 12) : textureAt(H, 4));
-        return found(textureAt(C, 4));
+        if(high(7)) return odd ? V(12) : H(4);
+        return C(4);
     }
-    if(rise[1] > 0) return found(textureAt(rise[1] == 2 ? H : C, 6));
-    if(rise[3] > 0) return found(textureAt(rise[3] == 2 ? H : C, 0));
-    return false;
+    if(rise[1] > 0) return high(1) ? H(6) : C(6);
+    if(rise[3] > 0) return high(3) ? H(0) : C(0);
+    return {};
+}
+
+// The levels of the faces of the neighbours across the top-left and the
+// top-right edge, and of the ridge of the one at the top corner, that a
+// cliff picture shows.
+void shownFaces(eCliffPick pick, int (&shown)[3]) {
+    // By picture of the one- and two-level sets: 1 the top-left face, 2
+    // the top-right one, 4 the ridge.
+    static constexpr uint8_t kFaces[20] = {0, 0, 0, 1, 4, 2, 0, 0, 3, 2, 0, 1, 0, 1, 2, 0, 0, 1, 2, 0};
+    shown[0] = shown[1] = shown[2] = 0;
+    const int i = pick.index;
+    switch(pick.set) {
+    case eCliffSet::none: return;
+    case eCliffSet::variant:
+        if(i < 3) shown[0] = 2;
+        else if(i < 6) shown[1] = 2;
+        else if(i == 12) shown[2] = 2;
+        return;
+    case eCliffSet::low:
+    case eCliffSet::high: {
+        if(i < 0 || i >= 20) return;
+        const int levels = pick.set == eCliffSet::low ? 1 : 2;
+        // The two-level corner pictures show a one-level face below the
+        // ridge.
+        if(pick.set == eCliffSet::high && (i == 15 || i == 16)) {
+            shown[i == 15 ? 0 : 1] = 1;
+            shown[2] = 2;
+            return;
+        }
+        for(int side = 0; side < 3; side++) {
+            if(kFaces[i] & (1 << side)) shown[side] = levels;
+        }
+        return;
+    }
+    }
+}
+
+eTexturePtr cliffTexture(const eTerrainTextures& terrain, eCliffPick pick) {
+    switch(pick.set) {
+    case eCliffSet::low: return textureAt(terrain.cliffs, pick.index);
+    case eCliffSet::high: return textureAt(terrain.highCliffs, pick.index);
+    case eCliffSet::variant: return textureAt(terrain.highCliffVariants, pick.index);
+    case eCliffSet::none: break;
+    }
+    return nullptr;
 }
 
 eTexturePtr waterTexture(const eTile* tile, eTerrainTextures& terrain, const eViewNeighbours& ns,
@@ -312,8 +371,12 @@ std::shared_ptr<eTexture> getTileTexture(eTile* tile, eTerrainTextures& terrain,
     case eBuildingType::orangeTree:
     case eBuildingType::palaceTile:
     case eBuildingType::godMonumentTile:
-    case eBuildingType::ruins:
         return buildingTexture(tile, sizeIndex);
+    case eBuildingType::ruins:
+        // Without a sprite of its own (the packs hold no ruins art) a ruin
+        // shows the ground it stands on, not a hole in the board.
+        if(eTexturePtr ruin = buildingTexture(tile, sizeIndex)) return ruin;
+        break;
     default:
         if(typeValue >= static_cast<int>(eBuildingType::sanctuaryAphrodite) &&
            typeValue <= static_cast<int>(eBuildingType::sanctuaryTesk)) {
@@ -325,8 +388,8 @@ std::shared_ptr<eTexture> getTileTexture(eTile* tile, eTerrainTextures& terrain,
     const eViewNeighbours ns = tile->neighboursInView(rotation);
     if(elevation) {
         if(tile->gentleSlope()) return slopeTexture(tile, terrain, ns, drawSpan, rotation);
-        eTexturePtr cliff;
-        if(cliffTexture(tile, terrain, ns, cliff)) return cliff;
+        const eCliffPick cliff = cliffPick(tile, ns);
+        if(cliff.set != eCliffSet::none) return cliffTexture(terrain, cliff);
     }
     if(type == eBuildingType::road || type == eBuildingType::avenue) return buildingTexture(tile, sizeIndex);
 
@@ -379,6 +442,57 @@ std::shared_ptr<eTexture> getTileTexture(eTile* tile, eTerrainTextures& terrain,
     }
     default: return terrain.fallbackTile;
     }
+}
+
+int tileGroundLevel(const eTile* tile) {
+    const int a = tile->altitude();
+    return a < 0 ? (a - 1) / 2 : a / 2;
+}
+
+bool cliffFaces(const eTile* tile, int rotation, eCliffFaces& faces) {
+    faces = {};
+    if(!tile || !tile->elevationEdge()) return false;
+    const eViewNeighbours ns = tile->neighboursInView(rotation);
+    if(tile->gentleSlope()) {
+        // A slope drawn alone rises one level towards the first higher
+        // edge neighbour of bottom-left, top-left, top-right, bottom-right
+        // at an odd altitude, and lies flat at an even one; a second
+        // higher neighbour behind it shows a face over its edge. The pieces
+        // of two by two tiles join their neighbours whole.
+        if(tile->drawMode() != 1) return false;
+        const int A = tile->altitude();
+        const auto higher = [&](int k) {
+            const eTile* const n = ns[static_cast<size_t>(k)];
+            return n && n->altitude() > A;
+        };
+        if(A % 2 != 0 && !higher(4)) {
+            if(higher(6)) faces.shown[0] = 1;
+            else if(higher(0)) faces.shown[1] = 1;
+        }
+    } else {
+        const eCliffPick pick = cliffPick(tile, ns);
+        if(pick.set == eCliffSet::none) return false;
+        shownFaces(pick, faces.shown);
+    }
+    int h[8];
+    viewLevels(tile, ns, h);
+    const int level = tileGroundLevel(tile);
+    faces.rise[0] = std::max(0, h[6] - level);
+    faces.rise[1] = std::max(0, h[0] - level);
+    // The ridge fills the seam where the face of the top corner's
+    // neighbour over the top-left neighbour's edge ends.
+    faces.rise[2] = h[7] > h[6] ? std::max(0, h[7] - level) : 0;
+    bool more = false;
+    for(int side = 0; side < 3; side++) more = more || faces.rise[side] > faces.shown[side];
+    return more;
+}
+
+std::shared_ptr<eTexture> cliffFacePicture(const eTerrainTextures& terrain, int side, int levels) {
+    // The pictures of one face alone: over the top-left edge, over the
+    // top-right one, the ridge of the top corner.
+    static constexpr int kPictures[3] = {3, 5, 4};
+    if(side < 0 || side > 2) return nullptr;
+    return textureAt(levels >= 2 ? terrain.highCliffs : terrain.cliffs, kPictures[side]);
 }
 
 void updateTileTexture(eTile* tile, eTerrainTextures& terrain, eBuildingTextures& buildings, int sizeIndex,

@@ -22,6 +22,28 @@ std::shared_ptr<eTexture> getTileTexture(eTile* tile, eTerrainTextures& terrain,
                                          int sizeIndex, bool elevation, int& drawSpan,
                                          eTextureCollection*& animation, int rotation);
 
+// The level the view draws a tile's ground at: its altitude / 2 rounded
+// down, so that a half step lies between the levels of its two neighbours
+// below the ground as it does above it.
+int tileGroundLevel(const eTile* tile);
+
+// The faces of a cliff or slope tile's higher neighbours behind it: across
+// its top-left (side 0) and top-right (side 1) edge, and the ridge of the
+// one at its top corner (side 2) where that rises above the top-left one:
+// the levels they rise above the tile's ground and the levels of them its
+// own sprite shows (at most two). False unless some face rises higher than
+// the sprite shows; the view then stacks face pictures (cliffFacePicture)
+// of one or two levels under the sprite, each clipped to its side's part
+// of the tile's column.
+struct eCliffFaces {
+    int rise[3] = {0, 0, 0};
+    int shown[3] = {0, 0, 0};
+};
+bool cliffFaces(const eTile* tile, int rotation, eCliffFaces& faces);
+// The picture of a face alone over one side's edge, one level or two high
+// (its ground lies where the face below it is drawn).
+std::shared_ptr<eTexture> cliffFacePicture(const eTerrainTextures& terrain, int side, int levels);
+
 // The animation of an inland water tile: bit k of borders is set when
 // view neighbour nk is water at the water's border. The collection of
 // waterEdgeAnimations to run, or -1 for waterAnimation.

@@ -208,11 +208,12 @@ void eMessageBox::initialize(eGameBoard* board, const eEventData& ed,
     const bool anyChoice = ed.firstChoice || ed.secondChoice || ed.thirdChoice ||
                            ed.deferredFirstChoice || !ed.cityChoices.empty();
     eOkButton* okButton = nullptr;
-    if(!anyChoice || !rowsBuilt) {
+    const auto addOkButton = [&]() {
         okButton = new eOkButton(w);
         okButton->setPressAction([this]() { this->close(); });
         addWidget(okButton);
-    }
+    };
+    if(!anyChoice || !rowsBuilt) addOkButton();
 
     // An answer: the action (when set), then the box closes.
     const auto answer = [this](const std::function<void()>& action) {
@@ -371,6 +372,16 @@ void eMessageBox::initialize(eGameBoard* board, const eEventData& ed,
         }
         addWidget(answerRow);
     }
+    // Every box can be left: one whose kind shows none of the record's
+    // choices (a kind without buttons of its own, or choices its kind does
+    // not offer) gets the OK button too, rather than locking the game.
+    bool answerShown = false;
+    if(answerRow) {
+        for(eWidget* const child : answerRow->children()) {
+            if(child != citySwitch && child->isVisible()) answerShown = true;
+        }
+    }
+    if(!okButton && !answerShown) addOkButton();
 
     bodyLabel->setText(body);
     bodyLabel->fitContent();

@@ -16,9 +16,9 @@ class eLabel;
 // title, a date line, an optional row that jumps to the place of the event,
 // the body with its placeholders filled from the record, and, by the
 // record's box kind, a goods row and a row of answer buttons that run the
-// sender's choices and close the box. A box without answers has an OK
-// button and closes on Escape and a right press; a box with answers takes
-// both and waits for an answer.
+// sender's choices and close the box. A box without answers (or whose kind
+// shows none of its record's choices) has an OK button and closes on Escape
+// and a right press; a box with answers takes both and waits for one.
 class eMessageBox : public eFramedWidget {
 public:
     // Frame type 0, not closable, no close action; the caller sizes it.

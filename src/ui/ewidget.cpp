@@ -47,6 +47,7 @@ bool eWidget::mouseEnterEvent(const eMouseEvent&) { return false; }
 bool eWidget::mouseLeaveEvent(const eMouseEvent&) { return false; }
 bool eWidget::mouseMoveEvent(const eMouseEvent&) { return false; }
 bool eWidget::mouseWheelEvent(const eMouseWheelEvent&) { return false; }
+void eWidget::screenPointerMoved(const eMouseEvent&) {}
 
 eResolution eWidget::resolution() const {
     if(!mWindow) return eResolution();
@@ -170,18 +171,38 @@ void eWidget::layoutHorizontally() {
     placeInRow(mChildren, false, gap, gap);
 }
 
-void eWidget::spreadVertically() {
-    const int count = static_cast<int>(mChildren.size());
+namespace {
+// The children from 0 to the end of length with equal gaps. The gaps'
+// remainder is left after the last child, or, with lastFlush, shared out a
+// pixel each to the first gaps so that the last child ends at length.
+void spreadInRow(const std::vector<eWidget*>& children, bool vertical, int length,
+                 bool lastFlush) {
+    const int count = static_cast<int>(children.size());
     if(count < 2) return;
-    const int gap = (mHeight - sumOfSizes(mChildren, true)) / (count - 1);
-    placeInRow(mChildren, true, 0, gap);
+    const int space = length - sumOfSizes(children, vertical);
+    const int gap = space / (count - 1);
+    if(!lastFlush) return placeInRow(children, vertical, 0, gap);
+    int rest = space - gap * (count - 1);
+    int pos = 0;
+    for(eWidget* const child : children) {
+        if(vertical) child->setY(pos);
+        else child->setX(pos);
+        pos += (vertical ? child->height() : child->width()) + gap;
+        if(rest != 0) {
+            const int one = rest > 0 ? 1 : -1;
+            pos += one;
+            rest -= one;
+        }
+    }
+}
+} // namespace
+
+void eWidget::spreadVertically(bool lastFlush) {
+    spreadInRow(mChildren, true, mHeight, lastFlush);
 }
 
-void eWidget::spreadHorizontally() {
-    const int count = static_cast<int>(mChildren.size());
-    if(count < 2) return;
-    const int gap = (mWidth - sumOfSizes(mChildren, false)) / (count - 1);
-    placeInRow(mChildren, false, 0, gap);
+void eWidget::spreadHorizontally(bool lastFlush) {
+    spreadInRow(mChildren, false, mWidth, lastFlush);
 }
 
 void eWidget::addWidget(eWidget* child) {
@@ -343,6 +364,7 @@ void eWidget::dispatchMouseRelease(eWidget* root, const eMouseEvent& e) {
 }
 
 void eWidget::dispatchMouseMove(eWidget* root, const eMouseEvent& e) {
+    root->screenPointerMoved(e);
     if(eWidget* pressed = sPressedWidget) {
         pressed->mouseMoveEvent(translated(e, root, pressed));
         return;

@@ -58,6 +58,10 @@ public:
     // True makes the widget the hovered widget.
     virtual bool mouseMoveEvent(const eMouseEvent& e);
     virtual bool mouseWheelEvent(const eMouseWheelEvent& e);
+    // Every pointer move given to a screen, in the screen's coordinates,
+    // before a widget of it takes the move; the base does nothing. A screen
+    // that follows the pointer over its own children too overrides it.
+    virtual void screenPointerMoved(const eMouseEvent& e);
 
     eWidget(const eWidget&) = delete;
     eWidget& operator=(const eWidget&) = delete;
@@ -122,10 +126,11 @@ public:
     // Equal gaps above, between and below.
     void layoutVertically();
     void layoutHorizontally();
-    // The first at 0, the last ending at the far edge (up to the remainder);
-    // nothing with fewer than two children.
-    void spreadVertically();
-    void spreadHorizontally();
+    // The first at 0, the last ending at the far edge (up to the remainder;
+    // with lastFlush the remainder goes a pixel each to the first gaps and
+    // the last ends exactly there); nothing with fewer than two children.
+    void spreadVertically(bool lastFlush = false);
+    void spreadHorizontally(bool lastFlush = false);
 
     // Appends the child and makes this widget its parent. It does not
     // detach the child from a former parent: callers removeWidget first.

@@ -24,6 +24,7 @@
 #include "ui/widgetsearch.h"
 #include "ui/widgettestutil.h"
 #include "firstrunfolder.h"
+#include "programondisplay.h"
 
 namespace fs = std::filesystem;
 
@@ -34,26 +35,10 @@ namespace {
 // of the older game with its DATA folder, no leader yet. The main loop runs
 // the frames; the player's clicks and keys go through the widget tree and
 // the loop's event handling.
-class FreshRunOnDisplay : public testing::Test {
+class FreshRunOnDisplay : public eProgramOnDisplayTest {
 protected:
-    void SetUp() override {
-        if(!eTestDisplay::available()) GTEST_SKIP() << "needs an X display";
-        ASSERT_TRUE(mDisplay.ok());
-        eWidgetPointersReset::reset();
-
-        layOutFirstRunFolder(mDisplay.folder());
-        findGameDataDir();
-        eGameTextures::releaseTextures();
-        ASSERT_TRUE(eGameTextures::initialize(mDisplay.renderer()));
-    }
-    void TearDown() override {
-        if(IsSkipped()) return;
-        eWidget::sKeyboardGrabber = nullptr;
-        eGameTextures::releaseTextures();
-    }
-
-    eMainWindow& window() { return mDisplay.window(); }
-    eWidget* screen() { return window().currentWidget(); }
+    // No leader, no campaign: the folder as the start script lays it out.
+    void prepareFolder() override {}
 
     // Paints the current screen into the back buffer (readable until it is
     // presented).
@@ -117,13 +102,13 @@ protected:
         eWidget::dispatchMousePress(root, e);
         e.buttons = 0;
         eWidget::dispatchMouseRelease(root, e);
-        mLoop.runFrame();
+        mLoop->runFrame();
     }
     void key(SDL_Scancode code, bool down) {
         SDL_Event e{};
         e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
         e.key.keysym.scancode = code;
-        mLoop.handleEvent(e);
+        mLoop->handleEvent(e);
     }
     // Types a name whose first letter is a capital.
     void type(const std::vector<SDL_Scancode>& letters) {
@@ -133,18 +118,14 @@ protected:
             key(letters[i], false);
             if(i == 0) key(SDL_SCANCODE_LSHIFT, false);
         }
-        mLoop.runFrame();
+        mLoop->runFrame();
     }
-
-    eTestDisplay mDisplay;
-    eMainLoop mLoop{mDisplay.window()};
-    eTextTablesKept mTexts;
 };
 
 TEST_F(FreshRunOnDisplay, ANewPlayerNamesALeaderAndReachesTheMainMenuAndTheSettings) {
     window().showMenuLoading();
     for(int i = 0; i < 100 && !dynamic_cast<eRosterOfLeaders*>(screen()); i++) {
-        mLoop.runFrame();
+        mLoop->runFrame();
     }
     ASSERT_NE(dynamic_cast<eRosterOfLeaders*>(screen()), nullptr);
     // The roster of a first run: its title and its three buttons are

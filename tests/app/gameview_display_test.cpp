@@ -15,13 +15,18 @@
 #include "board/etile.h"
 #include "campaign/ecampaign.h"
 #include "campaign/eepisode.h"
+#include "campaign/eepisodegoal.h"
+#include "campaign/eworldcity.h"
 #include "support/gametextsfill.h"
 #include "support/screenmarks.h"
+#include "support/shippeddata.h"
 #include "app/egamedirectory.h"
 #include "textures/eterraintextures.h"
 #include "textures/tables/tables.h"
 #include "ui/ebutton.h"
 #include "ui/eepisodeintroductionwidget.h"
+#include "ui/edialogs.h"
+#include "ui/editor/eepisodegoalselectionwidget.h"
 #include "ui/efilewidget.h"
 #include "ui/efonts.h"
 #include "ui/elineedit.h"
@@ -46,14 +51,23 @@ bool isWater(uint32_t p) {
 }
 
 // A campaign whose parent board has a lake, a forest and a hill on
-// ordinary ground.
-std::shared_ptr<eCampaign> sampleCampaign() {
+// ordinary ground, and the player's city (unless withoutCity).
+std::shared_ptr<eCampaign> sampleCampaign(bool withoutCity = false) {
     auto campaign = std::make_shared<eCampaign>();
     campaign->create("Sample");
     campaign->title = "Sample";
     campaign->parentEpisodes[0]->introduction = "Found a city by the lake.";
+    auto home = std::make_shared<eWorldCity>(0);
+    home->setName("Lakeside");
+    home->setType(eWorldCityType::parentCity);
+    campaign->worldBoard.addCity(home);
+    campaign->worldBoard.setCityPlayer(0, 0);
     eGameBoard& board = *campaign->parentBoard;
     board.resize(60, 120);
+    if(!withoutCity) {
+        board.addBoardCity(0);
+        board.syncPlayers();
+    }
     // No tile belongs to a city: under the fog every tile would be black.
     board.setFogOfWar(false);
     for(int c = 0; c < board.width(); c++) {
@@ -284,6 +298,66 @@ TEST_F(GameViewOnDisplay, ANewEpisodeAndASavedGameOpenTheBoardWhichScrollsZoomsA
     EXPECT_GT(countWater(px, area, &lake1), 200);
     EXPECT_GT(std::abs(lake1.x - lake0.x) + std::abs(lake1.y - lake0.y), 50);
     EXPECT_TRUE(forestShown(px, view->tileH()));
+}
+
+// The editor's new date goals hold a span of nothing until a date is
+// chosen: the episode begins and runs, neither lost nor won by them.
+TEST_F(GameViewOnDisplay, DateGoalsWithTheEditorsDefaultsNeitherWinNorLoseAsTheEpisodeBegins) {
+    const auto campaign = sampleCampaign();
+    eEpisode& episode = *campaign->parentEpisodes[0];
+    episode.goals = {eEpisodeGoalSelectionWidget::newGoal(eEpisodeGoal::sDeadline),
+                     eEpisodeGoalSelectionWidget::newGoal(eEpisodeGoal::sSurviveUntil)};
+    mWindow().showEpisodeIntroduction(campaign);
+    loop().runFrame();
+    click(findWidgets<eProceedButton>(mWindow().currentWidget()).at(0));
+    eGameWidget* const view = waitForGameView();
+    ASSERT_NE(view, nullptr);
+    eGameBoard* const board = view->board();
+    const eDate start = board->date();
+    // Unpaused at a speed of 50 ticks a frame for a few days, short of the
+    // first goal check.
+    typeKey(SDL_SCANCODE_P);
+    typeKey(SDL_SCANCODE_RIGHTBRACKET);
+    typeKey(SDL_SCANCODE_RIGHTBRACKET);
+    ASSERT_FALSE(view->paused());
+    ASSERT_EQ(view->timeStep(), 50);
+    for(int i = 0; i < 60 && board->date().day < start.day + 3; i++) loop().runFrame();
+    EXPECT_EQ(board->date().day, start.day + 3);
+    shot("gameview_date_goals_running");
+    EXPECT_EQ(mWindow().currentWidget(), view);
+    EXPECT_FALSE(board->episodeLost());
+    ASSERT_EQ(board->goals().size(), 2u);
+    for(const auto& g : board->goals()) {
+        EXPECT_EQ(eDate(g->target, g->secondary, g->required), start);
+        EXPECT_FALSE(g->met());
+    }
+}
+
+// An episode whose board holds no city of the player is refused on its
+// introduction, which stays: nothing starts, nothing is saved.
+TEST_F(GameViewOnDisplay, AnEpisodeWithoutThePlayersCityIsRefusedOnItsIntroduction) {
+    eShippedTexts shipped;
+    const auto campaign = sampleCampaign(true);
+    mWindow().showEpisodeIntroduction(campaign);
+    loop().runFrame();
+    eWidget* const intro = mWindow().currentWidget();
+    const eDate date = campaign->parentBoard->date();
+    click(findWidgets<eProceedButton>(intro).at(0));
+    for(int i = 0; i < 3; i++) loop().runFrame();
+    EXPECT_EQ(mWindow().currentWidget(), intro);
+    const auto messages = findWidgets<eMessageWidget>(intro);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(findWithText<eLabel>(messages[0], "This episode cannot be played"), nullptr);
+    EXPECT_NE(findWithText<eLabel>(messages[0], "Episode 1: the player's city Lakeside is not on its board."),
+              nullptr);
+    shot("gameview_episode_refused");
+    EXPECT_FALSE(std::filesystem::exists(mWindow().saveDirectory() + "autosave replay.et"));
+    EXPECT_EQ(campaign->parentBoard->date(), date);
+    EXPECT_TRUE(campaign->parentBoard->goals().empty());
+    // Escape closes the message; the introduction is there to leave.
+    typeKey(SDL_SCANCODE_ESCAPE);
+    EXPECT_TRUE(findWidgets<eMessageWidget>(intro).empty());
+    EXPECT_EQ(mWindow().currentWidget(), intro);
 }
 
 TEST_F(GameViewOnDisplay, DigitsAreRenderedAtTenToFortyPoints) {

@@ -28,6 +28,7 @@
 #include "ui/game/egamewidget.h"
 #include "ui/textfit.h"
 #include "firstrunfolder.h"
+#include "programondisplay.h"
 
 namespace {
 
@@ -54,44 +55,11 @@ int terrainPixels(const std::vector<uint32_t>& pixels) {
     return n;
 }
 
-template <typename T>
-T* findFirst(eWidget* root, const std::function<bool(T*)>& test = {}) {
-    if(auto* const t = dynamic_cast<T*>(root); t && (!test || test(t))) return t;
-    for(eWidget* const c : root->children()) {
-        if(T* const t = findFirst<T>(c, test)) return t;
-    }
-    return nullptr;
-}
-
 // A new player's first game on the program's own data: the packs and the
 // sample campaign this build made, the program's own data files and an older
 // game's folder holding only DATA, played through the window.
-class NewPlayerOnDisplay : public testing::Test {
+class NewPlayerOnDisplay : public eProgramOnDisplayTest {
 protected:
-    void SetUp() override {
-        if(!eTestDisplay::available()) GTEST_SKIP() << "needs an X display";
-        ASSERT_TRUE(mDisplay.ok());
-        layOutFirstRunFolder(mDisplay.folder());
-        addSampleCampaignsAndLeader(mDisplay.folder(), "Kyra");
-        findGameDataDir();
-        // The game loading reads the small sprites only.
-        eSettings sizes;
-        sizes.tinyTextures = sizes.mediumTextures = sizes.largeTextures = false;
-        mDisplay.window().setTextureSizes(sizes);
-        ASSERT_TRUE(eGameTextures::initialize(mDisplay.renderer()));
-    }
-    // Paints the current screen as a frame does, keeps the picture in the
-    // build folder and gives its pixels (read before presenting).
-    std::vector<uint32_t> screenshot(const std::string& name) {
-        SDL_Renderer* const r = mDisplay.renderer();
-        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-        SDL_RenderClear(r);
-        ePainter painter(r);
-        mDisplay.window().currentWidget()->paintTree(painter);
-        saveScreenshot(r, name);
-        expectTextsFit(mDisplay.window().currentWidget(), 1280, 720, name);
-        return readTargetPixels(r, nullptr, 1280, 720);
-    }
     // The pixels of rect when only the texture is drawn into it.
     std::vector<uint32_t> drawnAlone(const std::shared_ptr<eTexture>& t, const SDL_Rect& rect) {
         SDL_Renderer* const r = mDisplay.renderer();
@@ -110,22 +78,18 @@ protected:
         }
         return part;
     }
-
-    eTestDisplay mDisplay;
-    eTextTablesKept mTexts;
 };
 
 TEST_F(NewPlayerOnDisplay, PlaysTheSampleCampaignFromTheMainMenu) {
     eMainWindow& window = mDisplay.window();
-    eMainLoop loop(window);
-    ePlayerInput input(window, loop);
+    ePlayerInput& input = *mInput;
 
     // The start-up loading, then the main menu of the one leader.
     window.showMenuLoading();
     ASSERT_TRUE(input.framesUntil(
             [&]() { return dynamic_cast<eMainMenu*>(window.currentWidget()) != nullptr; }, 120));
     screenshot("new_player_1_main_menu");
-    auto* const play = findFirst<eFramedButton>(window.currentWidget(), [](eFramedButton* b) {
+    auto* const play = findFirstWidget<eFramedButton>(window.currentWidget(), [](eFramedButton* b) {
         return b->text() == "Play a campaign";
     });
     ASSERT_NE(play, nullptr);
@@ -135,7 +99,7 @@ TEST_F(NewPlayerOnDisplay, PlaysTheSampleCampaignFromTheMainMenu) {
     auto* const chooser = dynamic_cast<eChooseGameEditMenu*>(window.currentWidget());
     ASSERT_NE(chooser, nullptr);
     EXPECT_EQ(chooser->name(), "Eleusa");
-    eScrollWidget* const list = findFirst<eScrollWidgetComplete>(chooser)->scrollWidget();
+    eScrollWidget* const list = findFirstWidget<eScrollWidgetComplete>(chooser)->scrollWidget();
     eButtonBase* sample = nullptr;
     for(eWidget* const w : list->content()->children()) {
         auto* const b = dynamic_cast<eButtonBase*>(w);
@@ -162,18 +126,18 @@ TEST_F(NewPlayerOnDisplay, PlaysTheSampleCampaignFromTheMainMenu) {
     EXPECT_FALSE(shown == drawnAlone(ui->loadingPicture01, pictureRect));
 
     // Proceed: the introduction of the campaign's first episode.
-    input.click(findFirst<eProceedButton>(chooser));
+    input.click(findFirstWidget<eProceedButton>(chooser));
     auto* const intro = dynamic_cast<eEpisodeIntroductionWidget*>(window.currentWidget());
     ASSERT_NE(intro, nullptr);
     ASSERT_NE(window.campaign(), nullptr);
     EXPECT_EQ(window.campaign()->name, "Eleusa");
-    EXPECT_NE(findFirst<eLabel>(intro, [](eLabel* l) { return l->text() == "The Shores of Eleusa"; }),
+    EXPECT_NE(findFirstWidget<eLabel>(intro, [](eLabel* l) { return l->text() == "The Shores of Eleusa"; }),
               nullptr);
     screenshot("new_player_3_episode_introduction");
 
     // Proceed again: the game loading screen, then the game view on the
     // parent city's board, paused.
-    input.click(findFirst<eProceedButton>(intro));
+    input.click(findFirstWidget<eProceedButton>(intro));
     ASSERT_TRUE(input.framesUntil(
             [&]() { return dynamic_cast<eGameWidget*>(window.currentWidget()) != nullptr; }, 300));
     auto* const view = dynamic_cast<eGameWidget*>(window.currentWidget());

@@ -7,6 +7,7 @@
 #include "app/emainwindow.h"
 #include "board/boardtestutil.h"
 #include "campaign/ecampaign.h"
+#include "support/homecampaign.h"
 #include "support/sdltestutil.h"
 #include "support/tempprogramfolder.h"
 #include "ui/editor/echoosegameeditmenu.h"
@@ -270,8 +271,7 @@ void finishLoading(eMainWindow& window) {
 
 TEST_F(ScreenFlow, EpisodeIntroductionProceedsToThePausedGameViewAndLoadResumesIt) {
     mWindow.setLeaderName("Kyra");
-    auto campaign = std::make_shared<eCampaign>();
-    campaign->create("Flow");
+    auto campaign = homeCityCampaign("Flow", 20, 20);
     mWindow.showEpisodeIntroduction(campaign);
     EXPECT_EQ(mWindow.campaign(), campaign);
     ASSERT_NE(current<eEpisodeIntroductionWidget>(), nullptr);

@@ -73,84 +73,17 @@
 #include "ui/widgettestutil.h"
 #include "../campaign/worldtestbytes.h"
 #include "firstrunfolder.h"
+#include "programondisplay.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// The first widget of type T in the tree under root that passes the test.
-template <typename T>
-T* eWholeEditorFind(eWidget* root, const std::function<bool(T*)>& test = {}) {
-    if(!root) return nullptr;
-    if(auto* const t = dynamic_cast<T*>(root); t && (!test || test(t))) return t;
-    for(eWidget* const c : root->children()) {
-        if(T* const t = eWholeEditorFind<T>(c, test)) return t;
-    }
-    return nullptr;
-}
-
-// A button of type T reading text under root.
-template <typename T = eFramedButton>
-T* eWholeEditorButton(eWidget* root, const std::string& text) {
-    return eWholeEditorFind<T>(root, [&text](T* b) { return b->isVisible() && b->text() == text; });
-}
-
-class WholeEditorOnDisplay : public testing::Test {
+class WholeEditorOnDisplay : public eProgramOnDisplayTest {
 protected:
-    void SetUp() override {
-        if(!eTestDisplay::available()) GTEST_SKIP() << "needs an X display";
-        ASSERT_TRUE(mDisplay.ok());
-        eWidgetPointersReset::reset();
-
-        // The program's folder as the start script lays it out, with the
-        // sample campaign and one leader.
-        layOutFirstRunFolder(mDisplay.folder());
-        addSampleCampaignsAndLeader(mDisplay.folder(), "Kyra");
-        findGameDataDir();
-        eSettings sizes;
-        sizes.tinyTextures = sizes.mediumTextures = sizes.largeTextures = false;
-        mDisplay.window().setTextureSizes(sizes);
-        eGameTextures::releaseTextures();
-        ASSERT_TRUE(eGameTextures::initialize(mDisplay.renderer()));
-        mLoop = std::make_unique<eMainLoop>(mDisplay.window());
-        mInput = std::make_unique<ePlayerInput>(mDisplay.window(), *mLoop);
-        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    }
-    void TearDown() override {
-        if(IsSkipped()) return;
-        eWidget::sKeyboardGrabber = nullptr;
-        window().setCurrentWidget(nullptr);
-        window().runDeferredCalls();
-        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-        eGameTextures::releaseTextures();
-    }
-
-    eMainWindow& window() { return mDisplay.window(); }
-    eWidget* screen() { return window().currentWidget(); }
-    template <typename T>
-    T* screenAs() {
-        return dynamic_cast<T*>(screen());
-    }
-    // Frames until the current screen is a T; null when it does not come.
-    template <typename T>
-    T* waitForScreen(int seconds = 120) {
-        mInput->framesUntil([this]() { return screenAs<T>() != nullptr; }, seconds);
-        return screenAs<T>();
-    }
-
-    // The dialogs shown over the current screen, bottom to top.
-    std::vector<eWidget*> dialogs() { return dialogsOver(screen()); }
-    eWidget* topDialog() {
-        const auto shown = dialogs();
-        return shown.empty() ? nullptr : shown.back();
-    }
-    template <typename T>
-    T* top() {
-        return dynamic_cast<T*>(topDialog());
-    }
     // The player clicks the framed button reading text in the top dialog.
     void clickInTop(const std::string& text) {
-        eFramedButton* const b = eWholeEditorButton(topDialog(), text);
+        eFramedButton* const b = buttonWithText(topDialog(), text);
         ASSERT_NE(b, nullptr) << text;
         mInput->click(b);
     }
@@ -158,14 +91,6 @@ protected:
     void closeTop() {
         mInput->click(3, 3, SDL_BUTTON_RIGHT);
         mInput->frames(1);
-    }
-    // The keys of a lower-case word or a number.
-    void typeKeys(const std::string& text) {
-        for(const char c : text) {
-            if(c >= 'a' && c <= 'z') mInput->key(static_cast<SDL_Scancode>(SDL_SCANCODE_A + (c - 'a')));
-            else if(c == '0') mInput->key(SDL_SCANCODE_0);
-            else if(c >= '1' && c <= '9') mInput->key(static_cast<SDL_Scancode>(SDL_SCANCODE_1 + (c - '1')));
-        }
     }
     // The player types a number into the number dialog open on top and
     // accepts it.
@@ -175,21 +100,8 @@ protected:
         const size_t n = edit->text().size() + 1;
         for(size_t i = 0; i < n; i++) mInput->key(SDL_SCANCODE_BACKSPACE);
         typeKeys(digits);
-        mInput->click(eWholeEditorFind<eOkButton>(edit->parent()));
+        mInput->click(findFirstWidget<eOkButton>(edit->parent()));
         mInput->frames(1);
-    }
-
-    // Paints the current screen as a frame does and keeps the picture in
-    // the build folder.
-    void screenshot(const std::string& name) {
-        SDL_Renderer* const r = mDisplay.renderer();
-        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-        SDL_RenderClear(r);
-        ePainter painter(r);
-        screen()->paintTree(painter);
-        saveScreenshot(r, name);
-        expectTextsFit(screen(), 1280, 720, name);
-        SDL_RenderPresent(r);
     }
 
     // The controls of type T of the panel's row captioned caption.
@@ -204,43 +116,11 @@ protected:
 
     // ---- the board view of the editor ----
 
-    // The window point in the middle of the tile as the view shows it now,
-    // altitude included: the middle of the view pixels near where a flat
-    // tile would be that the view reads back as the tile.
-    SDL_Point pointOf(const eTile* tile) {
-        int sx = 0;
-        int sy = 0;
-        int n = 0;
-        for(int py = 0; py < mView->height(); py += 3) {
-            for(int px = 0; px < mView->areaWidth(); px += 3) {
-                int x = 0;
-                int y = 0;
-                mView->pixelToTile(px, py, x, y);
-                if(x != tile->x() || y != tile->y()) continue;
-                sx += px;
-                sy += py;
-                n++;
-            }
-        }
-        EXPECT_GT(n, 0) << tile->x() << "," << tile->y();
-        if(n == 0) return {0, 0};
-        return {sx / n, sy / n};
-    }
+    SDL_Point pointOf(const eTile* tile) { return pointOfTile(*mView, tile); }
     eTile* at(int dx, int dy) const {
         return tileAtXY(mBoardOfView, mMiddle->x() + dx, mMiddle->y() + dy);
     }
-    // A left drag from tile a to tile b (a click when they are one); the
-    // brush follows the pointer one move late, so it moves twice.
-    void drag(const eTile* a, const eTile* b) {
-        const SDL_Point pa = pointOf(a);
-        mInput->moveTo(pa.x, pa.y);
-        mInput->moveTo(pa.x, pa.y);
-        mInput->button(pa.x, pa.y, true);
-        const SDL_Point pb = pointOf(b);
-        mInput->moveTo(pb.x, pb.y);
-        mInput->moveTo(pb.x, pb.y);
-        mInput->button(pb.x, pb.y, false);
-    }
+    void drag(const eTile* a, const eTile* b) { dragOnBoard(*mView, a, b); }
     // Opens page 1-14 of the terrain menu by its tab.
     void openPage(int page) {
         mInput->click(mMenu->tabOfPage(page));
@@ -248,7 +128,7 @@ protected:
     }
     // Clicks the button of a terrain page showing the text.
     void press(int page, const std::string& text) {
-        auto* const b = eWholeEditorButton<eStateCheckingFlatButton>(mMenu->page(page), text);
+        auto* const b = buttonWithText<eStateCheckingFlatButton>(mMenu->page(page), text);
         ASSERT_NE(b, nullptr) << text;
         mInput->click(b);
     }
@@ -266,11 +146,6 @@ protected:
         return false;
     }
 
-    eTestDisplay mDisplay;
-    eTextTablesKept mTexts;
-    std::unique_ptr<eMainLoop> mLoop;
-    std::unique_ptr<ePlayerInput> mInput;
-
     eGameWidget* mView = nullptr;
     eGameBoard* mBoardOfView = nullptr;
     eTerrainEditMenu* mMenu = nullptr;
@@ -284,28 +159,28 @@ TEST_F(WholeEditorOnDisplay, ANewCampaignMadePaintedSavedAndPlayedForAMonth) {
     // ---- 1. The main menu, the editor's campaign list, a new campaign ----
     w.showMenuLoading();
     ASSERT_NE(waitForScreen<eMainMenu>(), nullptr);
-    eFramedButton* const editorEntry = eWholeEditorButton(screen(), gameText(287, 3));
+    eFramedButton* const editorEntry = buttonWithText(screen(), gameText(287, 3));
     ASSERT_NE(editorEntry, nullptr);
     mInput->click(editorEntry);
     auto* chooser = screenAs<eChooseGameEditMenu>();
     ASSERT_NE(chooser, nullptr);
-    mInput->click(eWholeEditorButton(chooser, gameText(287, 0)));
+    mInput->click(buttonWithText(chooser, gameText(287, 0)));
     auto* const nameEdit = dynamic_cast<eLineEdit*>(eWidget::sKeyboardGrabber);
     ASSERT_NE(nameEdit, nullptr);
     typeKeys(name);
     EXPECT_EQ(nameEdit->text(), name);
-    mInput->click(eWholeEditorFind<eProceedButton>(nameEdit->parent()));
+    mInput->click(findFirstWidget<eProceedButton>(nameEdit->parent()));
     EXPECT_TRUE(mDisplay.folder().exists("Adventures/" + name + "/" + name + ".epak"));
 
     // The list again, now with the new campaign; it is chosen and opened.
     chooser = screenAs<eChooseGameEditMenu>();
     ASSERT_NE(chooser, nullptr);
-    eScrollWidget* list = eWholeEditorFind<eScrollWidgetComplete>(chooser)->scrollWidget();
-    eButtonBase* entry = eWholeEditorButton<eButtonBase>(list->content(), name);
+    eScrollWidget* list = findFirstWidget<eScrollWidgetComplete>(chooser)->scrollWidget();
+    eButtonBase* entry = buttonWithText<eButtonBase>(list->content(), name);
     ASSERT_NE(entry, nullptr);
     mInput->click(list, entry);
     EXPECT_EQ(chooser->name(), name);
-    mInput->click(eWholeEditorFind<eProceedButton>(chooser));
+    mInput->click(findFirstWidget<eProceedButton>(chooser));
     auto* const editorMenu = screenAs<eEditorMainMenu>();
     ASSERT_NE(editorMenu, nullptr);
     const std::shared_ptr<eCampaign> campaign = editorMenu->campaign();
@@ -316,7 +191,7 @@ TEST_F(WholeEditorOnDisplay, ANewCampaignMadePaintedSavedAndPlayedForAMonth) {
     EXPECT_TRUE(board->editorMode());
 
     // ---- 2. The player's city in the world ----
-    mInput->click(eWholeEditorButton(editorMenu->topRow(), gameText(195, 4)));
+    mInput->click(buttonWithText(editorMenu->topRow(), gameText(195, 4)));
     auto* const world = screenAs<eWorldWidget>();
     ASSERT_NE(world, nullptr);
     mInput->frames(1);
@@ -351,20 +226,20 @@ TEST_F(WholeEditorOnDisplay, ANewCampaignMadePaintedSavedAndPlayedForAMonth) {
     EXPECT_TRUE(dialogs().empty());
     EXPECT_EQ(world->worldMenu()->city(), home);
     // Back to the campaign's screen.
-    mInput->click(eWholeEditorButton(world, languageText("return")));
+    mInput->click(buttonWithText(world, languageText("return")));
     ASSERT_EQ(screen(), editorMenu);
 
     // ---- 3. The board editor, the city put on the board ----
-    mInput->click(eWholeEditorButton(editorMenu->topRow(), gameText(195, 3)));
+    mInput->click(buttonWithText(editorMenu->topRow(), gameText(195, 3)));
     mView = waitForScreen<eGameWidget>();
     ASSERT_NE(mView, nullptr);
     mBoardOfView = mView->board();
     ASSERT_EQ(mBoardOfView, board);
-    mInput->click(eWholeEditorButton(mView, languageText("editor")));
+    mInput->click(buttonWithText(mView, languageText("editor")));
     mMenu = mView->terrainEditMenu();
     ASSERT_TRUE(mMenu->isVisible());
     EXPECT_TRUE(mMenu->territoryButtons().empty());
-    mInput->click(eWholeEditorButton(mView, languageText("settings")));
+    mInput->click(buttonWithText(mView, languageText("settings")));
     auto* const boardSettings = top<eBoardSettingsMenu>();
     ASSERT_NE(boardSettings, nullptr);
     mInput->click(boardSettings->citiesButton());
@@ -430,12 +305,12 @@ TEST_F(WholeEditorOnDisplay, ANewCampaignMadePaintedSavedAndPlayedForAMonth) {
 
     // ---- 5. The episode's goal and event ----
     // Back on the campaign's screen, the episode's settings.
-    mInput->click(eWholeEditorButton(mView, languageText("return")));
+    mInput->click(buttonWithText(mView, languageText("return")));
     ASSERT_EQ(screen(), editorMenu);
     mView = nullptr;
     eEpisode* const episode = campaign->parentEpisodes.at(0).get();
     ASSERT_EQ(editorMenu->parentList()->rows().size(), 1u);
-    mInput->click(eWholeEditorButton(editorMenu->parentList()->rows()[0], gameText(195, 13)));
+    mInput->click(buttonWithText(editorMenu->parentList()->rows()[0], gameText(195, 13)));
     auto* const episodeSettings = top<eEditorSettingsMenu>();
     ASSERT_NE(episodeSettings, nullptr);
     clickInTop(gameText(44, 45));
@@ -447,7 +322,7 @@ TEST_F(WholeEditorOnDisplay, ANewCampaignMadePaintedSavedAndPlayedForAMonth) {
     auto* const goalEditor = top<eEpisodeGoalWidget>();
     ASSERT_NE(goalEditor, nullptr);
     ASSERT_EQ(episode->goals.size(), 1u);
-    mInput->click(eWholeEditorFind<eValueButton>(goalEditor));
+    mInput->click(findFirstWidget<eValueButton>(goalEditor));
     enterNumber("750");
     EXPECT_EQ(episode->goals[0]->required, 750);
     closeTop();
@@ -486,7 +361,7 @@ TEST_F(WholeEditorOnDisplay, ANewCampaignMadePaintedSavedAndPlayedForAMonth) {
 
     // ---- 6. Saved; back to the main menu ----
     const auto packTime = fs::last_write_time(mDisplay.folder().root() + "/Adventures/" + name + "/" + name + ".epak");
-    mInput->click(eWholeEditorButton(editorMenu->topRow(), gameText(44, 74)));
+    mInput->click(buttonWithText(editorMenu->topRow(), gameText(44, 74)));
     EXPECT_NE(fs::last_write_time(mDisplay.folder().root() + "/Adventures/" + name + "/" + name + ".epak"), packTime);
     // The pack reads back to the same bytes.
     const std::string saved = worldBytes([&campaign](eWriteStream& dst) { campaign->write(dst); });
@@ -496,28 +371,17 @@ TEST_F(WholeEditorOnDisplay, ANewCampaignMadePaintedSavedAndPlayedForAMonth) {
         EXPECT_EQ(worldBytes([&reread](eWriteStream& dst) { reread.write(dst); }), saved);
     }
     // Quit, saving once more: the main menu.
-    mInput->click(eWholeEditorButton(editorMenu->topRow(), gameText(5, 0)));
+    mInput->click(buttonWithText(editorMenu->topRow(), gameText(5, 0)));
     ASSERT_NE(top<eQuestionWidget>(), nullptr);
-    mInput->click(eWholeEditorFind<eAcceptButton>(topDialog()));
+    mInput->click(findFirstWidget<eAcceptButton>(topDialog()));
     ASSERT_NE(screenAs<eMainMenu>(), nullptr);
 
     // ---- 7. "Play a campaign": the new campaign for a month ----
-    mInput->click(eWholeEditorButton(screen(), "Play a campaign"));
-    chooser = screenAs<eChooseGameEditMenu>();
-    ASSERT_NE(chooser, nullptr);
-    list = eWholeEditorFind<eScrollWidgetComplete>(chooser)->scrollWidget();
-    entry = eWholeEditorButton<eButtonBase>(list->content(), name);
-    ASSERT_NE(entry, nullptr);
-    mInput->click(list, entry);
-    mInput->click(eWholeEditorFind<eProceedButton>(chooser));
-    auto* const intro = screenAs<eEpisodeIntroductionWidget>();
-    ASSERT_NE(intro, nullptr);
+    auto* const view = playCampaign(name);
+    ASSERT_NE(view, nullptr);
     const std::shared_ptr<eCampaign> played = w.campaign();
     ASSERT_NE(played, nullptr);
     ASSERT_NE(played.get(), campaign.get());
-    mInput->click(eWholeEditorFind<eProceedButton>(intro));
-    auto* const view = waitForScreen<eGameWidget>(300);
-    ASSERT_NE(view, nullptr);
     eGameBoard* const playBoard = view->board();
     ASSERT_EQ(playBoard, played->parentBoard.get());
     EXPECT_FALSE(playBoard->editorMode());
@@ -533,27 +397,16 @@ TEST_F(WholeEditorOnDisplay, ANewCampaignMadePaintedSavedAndPlayedForAMonth) {
     EXPECT_TRUE(hasMarker(tileOf(at(1, 2)), 4));
     EXPECT_EQ(tileOf(at(0, 0))->cityId(), 0);
 
-    // A month of game time: unpaused at the top speed.
+    // A month of game time: unpaused at the top speed. The wage event
+    // comes at once: its message stops the time until the player answers
+    // it.
     const eDate start = playBoard->date();
-    mInput->key(SDL_SCANCODE_P);
-    for(int i = 0; i < 6; i++) mInput->key(SDL_SCANCODE_RIGHTBRACKET);
-    EXPECT_FALSE(view->paused());
+    setTopSpeed(view);
     const auto monthOn = [&]() {
         const eDate d = playBoard->date();
         return d.month != start.month && d.day >= start.day;
     };
-    // The wage event comes at once: its message stops the time until the
-    // player closes it.
-    std::vector<std::string> messages;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(180);
-    while(!monthOn() && std::chrono::steady_clock::now() < end) {
-        if(auto* const box = top<eMessageBox>()) {
-            for(eLabel* const l : findWidgets<eLabel>(box)) messages.push_back(l->text());
-            closeTop();
-        } else {
-            mInput->frames(1);
-        }
-    }
+    playUntil(monthOn, 180);
     ASSERT_TRUE(monthOn());
     EXPECT_EQ(screenAs<eGameWidget>(), view);
 
@@ -565,7 +418,7 @@ TEST_F(WholeEditorOnDisplay, ANewCampaignMadePaintedSavedAndPlayedForAMonth) {
     EXPECT_EQ(playing->goals[0]->required, 750);
     // The event came on its day: its message (other messages of the month
     // may come before it), and the wages a fifth up.
-    ASSERT_FALSE(messages.empty());
+    const std::vector<std::string>& messages = mAnswers->texts();
     EXPECT_NE(std::find(messages.begin(), messages.end(), "Wages rise"), messages.end());
     EXPECT_DOUBLE_EQ(playBoard->wageMultiplier(), 1.2);
     mView = nullptr;

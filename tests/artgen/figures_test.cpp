@@ -1,10 +1,13 @@
 // The figure painter and the description statements the figure sheets use.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "artgentestutil.h"
 #include "mark.h"
 #include "paint.h"
 #include "paint_figure.h"
+#include "parser.h"
 #include "sheets.h"
 
 using namespace artgen;
@@ -319,4 +322,53 @@ TEST(ArtBounds, AnchorsKeepTheirMirrorsInsideAndRowsTheirBounds) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
         }
     }
+}
+
+TEST(ArtFigure, SettlersCarryABundleAndNoWeaponUnlikeEverySoldier) {
+    // The program's own sheets: the two settler sheets against every
+    // soldier sheet, walking in every direction at every tile height.
+    const Model model = readArt(GAME_ART_DIR);
+    const Rgba metal{0xC8, 0xC8, 0xD0, 255};
+    const Rgba linen{0xEC, 0xDC, 0xB4, 255};
+    const Rgb* const settlerColour = model.palette.find("settler");
+    ASSERT_NE(settlerColour, nullptr);
+    int settlers = 0;
+    int soldiers = 0;
+    for(const Sheet& sheet : model.sheets) {
+        const bool settler = sheet.name == "settlers1" || sheet.name == "settlers2";
+        if(!settler && sheet.family != "soldier") continue;
+        SCOPED_TRACE(sheet.name);
+        const Rgb* const colour = model.palette.find(sheet.colour);
+        ASSERT_NE(colour, nullptr);
+        const FigureLook look = lookOf(sheet, rgba(*colour));
+        EXPECT_EQ(look.bundle, settler);
+        if(settler) {
+            // A tunic of its own colour, not the grey of the citizens.
+            EXPECT_EQ(sheet.colour, "settler");
+            ++settlers;
+        } else {
+            ++soldiers;
+        }
+        for(const int tileHeight : {15, 30, 45, 60}) {
+            // A walker's picture at 30 is about 40 x 50.
+            const Size size{40 * tileHeight / 30, 50 * tileHeight / 30};
+            const Point contact{size.w / 2, size.h - 2};
+            for(int frame = 0; frame < 4; ++frame) {
+                for(const int direction : {0, 1, 2, 3, 7}) {
+                    const Image img = paint(look, pose("walk", frame, 12, direction), size, contact);
+                    const std::string where = std::to_string(tileHeight) + " frame " + std::to_string(frame) +
+                                              " direction " + std::to_string(direction);
+                    if(settler) {
+                        EXPECT_EQ(countColour(img, metal), 0) << where;
+                        EXPECT_GT(countColour(img, linen), 0) << where;
+                    } else {
+                        EXPECT_GT(countColour(img, metal), 0) << where;
+                        EXPECT_EQ(countColour(img, linen), 0) << where;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(settlers, 2);
+    EXPECT_GT(soldiers, 20);
 }

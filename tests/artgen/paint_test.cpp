@@ -10,6 +10,7 @@
 #include "artgentestutil.h"
 #include "mark.h"
 #include "paint.h"
+#include "parser.h"
 #include "sheets.h"
 #include "sizes.h"
 
@@ -536,4 +537,27 @@ TEST(ArtPaintTerrain, CliffFacesAndRampsRiseOneTileHeightPerLevel) {
         EXPECT_LT(cornerLift(52 + 3, true), level / 2);
         EXPECT_NEAR(cornerLift(52 + 0, false), level, 2);
     }
+}
+
+TEST(ArtPaintTerrain, EveryGroundPictureHoldsTheDiamondsOfItsTiles) {
+    // The program's own terrain sheets: a picture of n tiles stands on a
+    // ground diamond n tile heights high, so none may be lower (a two- or
+    // three-tile rock lying on raised ground would leave the top of its
+    // diamond undrawn). Checked at 30: the other heights scale from it,
+    // rounding up.
+    const Model model = readArt(GAME_ART_DIR);
+    int pictures = 0;
+    for(const Sheet& sheet : model.sheets) {
+        if(sheet.family != "terrain") continue;
+        const std::vector<RowInfo> rows = sheetRows(sheet, nullptr);
+        for(size_t r = 0; r < rows.size(); ++r) {
+            const RowInfo& row = rows[r];
+            if(!row.stored || row.unread || row.block < 0) continue;
+            const int tiles = sheet.blocks[static_cast<size_t>(row.block)].footTiles;
+            if(tiles <= 0) continue;
+            ++pictures;
+            EXPECT_GE(row.size30.h, 30 * tiles) << sheet.name << " image " << sheet.first + static_cast<int>(r);
+        }
+    }
+    EXPECT_GT(pictures, 1000);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -36,7 +38,8 @@ TEST(MixerSoundVector, DecodesAtTheFirstPlayAndKeepsTheChunk) {
     EXPECT_EQ(Mix_Playing(-1), 1);
     Mix_HaltChannel(-1);
 
-    // The same path twice: two entries, each decoded on its own.
+    // The same path twice: two entries, each decoded at its own first
+    // play, holding the file's samples once.
     game.writeWav("Audio/Wavs/b.wav");
     eSoundVector twice;
     twice.addFile(game.path("Audio/Wavs/b.wav"));
@@ -46,8 +49,46 @@ TEST(MixerSoundVector, DecodesAtTheFirstPlayAndKeepsTheChunk) {
     EXPECT_NE(twice.decodedChunk(0), nullptr);
     EXPECT_EQ(twice.decodedChunk(1), nullptr);
     twice.play(1, -1);
-    EXPECT_NE(twice.decodedChunk(1), nullptr);
-    EXPECT_NE(twice.decodedChunk(1), twice.decodedChunk(0));
+    EXPECT_EQ(twice.decodedChunk(1), twice.decodedChunk(0));
+    Mix_HaltChannel(-1);
+}
+
+// Families that list the same file (the birds of the digging and of the
+// rustling ambience) hold its samples once; the chunk lives while any set
+// holds it, and a file decoded again after every holder went is read anew.
+TEST(MixerSoundVector, SetsOfOneFileShareItsChunk) {
+    eTestMixer mixer;
+    ASSERT_TRUE(mixer.ok());
+    eOlderGameFolder game;
+    game.writeWav("bird.wav", 100);
+    auto first = std::make_unique<eSoundVector>();
+    eSoundVector second;
+    first->addFile(game.path("bird.wav"));
+    second.addFile(game.path("other.wav"));
+    second.addFile(game.path("bird.wav"));
+    Mix_Chunk* const shared = first->chunk(0);
+    ASSERT_NE(shared, nullptr);
+    EXPECT_EQ(second.chunk(1), shared);
+    // The first set goes; the second still plays the kept samples, also
+    // once the file is gone.
+    first.reset();
+    game.remove("bird.wav");
+    EXPECT_EQ(second.decodedChunk(1), shared);
+    second.play(1, 2);
+    EXPECT_EQ(Mix_Playing(2), 1);
+    Mix_HaltChannel(-1);
+    // A file no set holds any more is decoded from its file again.
+    {
+        eSoundVector third;
+        third.addFile(game.path("late.wav"));
+        game.writeWav("late.wav", 50);
+        ASSERT_NE(third.chunk(0), nullptr);
+    }
+    game.remove("late.wav");
+    eSoundVector fourth;
+    fourth.addFile(game.path("late.wav"));
+    EXPECT_EQ(fourth.chunk(0), nullptr);
+    EXPECT_TRUE(fourth.failed(0));
 }
 
 TEST(MixerSoundVector, AFullMixerDropsThePlaySilently) {

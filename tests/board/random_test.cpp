@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <random>
 #include <thread>
 #include <vector>
 
@@ -26,6 +27,21 @@ TEST(Random, SeedMakesSequencesRepeatable) {
     std::vector<int> c;
     for(int i = 0; i < 20; i++) c.push_back(randomInt());
     EXPECT_NE(a, c);
+}
+
+// A seeded game replays the same: the draws stay those of the generator
+// through the standard distribution of the whole range, whatever makes them
+// cheaper.
+TEST(Random, DrawsAreTheStandardDistributionsOfTheGenerator) {
+    for(const uint32_t seed : {1u, 1234u, 4000000000u}) {
+        std::mt19937 engine(seed);
+        std::uniform_int_distribution<int32_t> whole(0, 2147483647);
+        seedRandom(seed);
+        for(int i = 0; i < 5000; i++) ASSERT_EQ(randomInt(), whole(engine)) << "draw " << i;
+        std::vector<int> batch(3000);
+        randomInts(batch.data(), batch.size());
+        for(size_t i = 0; i < batch.size(); i++) ASSERT_EQ(batch[i], whole(engine)) << "batch " << i;
+    }
 }
 
 TEST(Random, RangesAreRespected) {

@@ -182,6 +182,23 @@ TEST_F(eBoardTickTest, FirstTickRunsTheCityUpdatesAndThePlayersMonth) {
     EXPECT_EQ(p->ticksSinceGodHelpAttack(), 10000020);
 }
 
+TEST_F(eBoardTickTest, FirstTickInJanuaryKeepsWhatWasBookedBeforeItInThisYear) {
+    // A game that starts on 1 January: what the player builds while it is
+    // still paused belongs to this year, and only the next new year moves
+    // it to last year's record.
+    eBoardPlayer* const p = board->addBoardPlayer(1);
+    ASSERT_EQ(board->date().month, 0);
+    p->addDrachmas(-300, 8);
+    board->incTime(10);
+    EXPECT_EQ(p->thisYearFinances()[8], 300);
+    EXPECT_EQ(p->lastYearFinances()[8], 0);
+    board->setDate(eDate(31, 11, board->date().year));
+    board->incTime(350);
+    EXPECT_EQ(board->date().month, 0);
+    EXPECT_EQ(p->lastYearFinances()[8], 300);
+    EXPECT_EQ(p->thisYearFinances()[8], 0);
+}
+
 TEST_F(eBoardTickTest, PlannedActions) {
     std::vector<int> log;
     auto& actions = board->plannedActions();

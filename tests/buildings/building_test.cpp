@@ -15,6 +15,7 @@
 #include "board/eeventdata.h"
 #include "board/erandom.h"
 #include "buildings/eplaceholder.h"
+#include "buildings/eriskpower.h"
 #include "buildings/eruins.h"
 #include "buildings/houses/ehousebase.h"
 #include "buildingtestutil.h"
@@ -268,6 +269,23 @@ TEST_F(eBuildingTickTest, RiskPeriods) {
         }
     }
     eNumbers::setDefaults();
+}
+
+// The kept powers are pow's own, also while more pairs than are kept take
+// turns (the fire and collapse risks of buildings and the three risks of
+// houses ask in turn each tick) and for values outside the kept range.
+TEST(RiskPower, IsPowForEveryPairAndValue) {
+    const std::vector<std::pair<double, double>> pairs = {
+        {10., 4.}, {10., 3.}, {3., 2.5}, {3., 3.5}, {0.5, 3.}, {1., 1.}, {7., 2.}, {10., 4.},
+    };
+    for(int round = 0; round < 3; round++) {
+        for(const auto& [base, exponent] : pairs) {
+            for(const int v : {0, 1, 37, 99, 100, 101, 250, -3}) {
+                ASSERT_EQ(riskPower(v, base, exponent), std::pow(v + base, exponent))
+                        << base << " " << exponent << " " << v;
+            }
+        }
+    }
 }
 
 TEST_F(eBuildingTickTest, BurningBuildingIsHeardOnlyWhenItsTileIs) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "board/eboardcity.h"
@@ -11,6 +13,7 @@
 #include "campaign/eepisodegoal.h"
 #include "campaign/eworldcity.h"
 #include "events/eresourcegrantedeventbase.h"
+#include "support/shippeddata.h"
 #include "campaigntestworld.h"
 
 // The campaign's episodes in order: what carries from one to the next,
@@ -215,4 +218,69 @@ TEST_F(CampaignTest, SetDifficultyReachesEveryBoard) {
     EXPECT_EQ(c.difficulty, eDifficulty::olympian);
     EXPECT_EQ(c.parentBoard->playerDifficulty(1), eDifficulty::olympian);
     EXPECT_EQ(c.colonyBoards[0]->playerDifficulty(1), eDifficulty::olympian);
+}
+
+// An episode whose board holds no city of its player cannot be played:
+// what it lacks, named for the editor's save and the refused start.
+TEST_F(CampaignTest, EpisodesWithoutTheirPlayersCityOnTheBoardAreNamed) {
+    const eShippedTexts texts;
+    ASSERT_TRUE(texts.read());
+    for(int i = 0; i < 4; i++) {
+        c.worldBoard.city(i)->setName(std::vector<std::string>{"Athens", "Naxos", "Thera", "Argos"}[i]);
+    }
+    EXPECT_TRUE(c.episodesMissingPlayerCity().empty());
+
+    struct eCase {
+        const char* name;
+        std::function<void(eCampaign&)> breakIt;
+        std::vector<std::string> lines;
+    };
+    const eCase cases[] = {
+        {"no parent city",
+         [](eCampaign& k) { k.worldBoard.city(0)->setType(eWorldCityType::foreignCity); },
+         {"Episodes 1 to 2: no parent city in the world to be the player's home."}},
+        {"parent city off its board", [](eCampaign& k) { k.parentBoard->removeBoardCity(0); },
+         {"Episodes 1 to 2: the player's city Athens is not on its board."}},
+        {"second colony off its board",
+         [](eCampaign& k) { k.colonyBoards[1]->removeBoardCity(2); },
+         {"Colony 2: the player's city Thera is not on its board."}},
+        // Colony 3 is offered (it has a world city) but the world has only
+        // two colony cities; colony 4 is never offered.
+        {"third colony without a colony city",
+         [](eCampaign& k) { k.colonyEpisodes[2]->worldCity = k.worldBoard.city(3); },
+         {"Colony 3: no colony city in the world to be the player's home."}},
+    };
+    for(const eCase& t : cases) {
+        SCOPED_TRACE(t.name);
+        eCampaign k;
+        k.create("Test");
+        addCampaignTestWorld(k);
+        k.addParentEpisode();
+        for(int i = 0; i < 4; i++) k.worldBoard.city(i)->setName(c.worldBoard.city(i)->name());
+        t.breakIt(k);
+        EXPECT_EQ(k.episodesMissingPlayerCity(), t.lines);
+    }
+
+    // Before a start, the current episode alone, named by its number.
+    c.colonyBoards[1]->removeBoardCity(2);
+    c.currentParentEpisode = 1;
+    EXPECT_EQ(c.currentEpisodeMissingPlayerCityText(), "");
+    c.currentEpisodeType = eEpisodeType::colony;
+    c.currentColonyEpisode = 1;
+    EXPECT_EQ(c.currentEpisodeMissingPlayerCityText(),
+              "Colony 2: the player's city Thera is not on its board.");
+    c.currentEpisodeType = eEpisodeType::parentCity;
+    // A home city of no owner plays as the board's cities of no owner.
+    c.worldBoard.setCityPlayer(0, -1);
+    EXPECT_EQ(c.currentEpisodeMissingPlayerCity(), eMissingPlayerCity::none);
+    c.parentBoard->removeBoardCity(0);
+    EXPECT_EQ(c.currentEpisodeMissingPlayerCity(), eMissingPlayerCity::cityOnBoard);
+    EXPECT_EQ(c.currentEpisodeMissingPlayerCityText(),
+              "Episode 2: the player's city Athens is not on its board.");
+
+    // A new campaign of the editor: its one episode lacks everything.
+    eCampaign fresh;
+    fresh.create("Fresh");
+    EXPECT_EQ(fresh.episodesMissingPlayerCity(),
+              std::vector<std::string>{"Episode 1: no parent city in the world to be the player's home."});
 }

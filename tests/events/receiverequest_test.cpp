@@ -128,6 +128,8 @@ TEST_F(ReceiveRequestTest, ARequestPostponedThreeTimesShowsItsFourStages) {
         EXPECT_EQ(at->god(), 4);
         at->trigger();
         EXPECT_EQ(code(messages.size() - 1), 63 + stage);
+        // Each stage comes once the two months allotted have run out.
+        EXPECT_EQ(data(messages.size() - 1).time, 0);
     }
     EXPECT_FALSE(messages.back().second.secondChoice) << "stage 3 cannot be postponed";
     EXPECT_EQ(requests().size(), 1u);

@@ -76,6 +76,22 @@ TEST_F(SampleCampaign, TheSameInputsGiveTheSameBytesAsTheBuild) {
     }
 }
 
+TEST_F(SampleCampaign, EveryWorldCityHasARulerOfItsOwnName) {
+    // The world menu's ruler line names each city's leader, the player's
+    // own city's too; a name of the campaign's own (no leader text id), so
+    // that it reads the same whatever texts the program is given.
+    const auto c = read();
+    ASSERT_EQ(c->worldBoard.cities().size(), 5u);
+    std::set<std::string> rulers;
+    for(const auto& city : c->worldBoard.cities()) {
+        SCOPED_TRACE(city->name());
+        EXPECT_FALSE(city->leader().empty());
+        EXPECT_EQ(city->leaderTextId(), -1);
+        rulers.insert(city->leader());
+    }
+    EXPECT_EQ(rulers.size(), 5u);
+}
+
 // Connected over road tiles, by their edge links.
 bool roadJoins(eTile* from, eTile* to) {
     std::set<eTile*> seen{from};

@@ -7,6 +7,7 @@
 
 #include "buildings/ebuilding.h"
 #include "buildings/eroad.h"
+#include "buildings/eruins.h"
 #include "buildings/sanctuaries/etempletilebuilding.h"
 #include "terraintestutil.h"
 #include "textures/etexture.h"
@@ -310,6 +311,18 @@ TEST_F(TileTexture, BuildingsThatDrawTheirOwnGround) {
     EXPECT_EQ(pick(), terrain().plainLand.getTexture(8));
 }
 
+TEST_F(TileTexture, ARuinWithoutASpriteShowsItsGround) {
+    // The ruin a collapsed building leaves, while the ruins list is empty
+    // (the packs hold no ruins art): its tile was drawn black.
+    ASSERT_TRUE(loaded.buildings().ruins.empty());
+    centre->setSeed(5);
+    putOnTile(centre, makeSelfRef<eRuins>(board.get(), 0));
+    EXPECT_EQ(pick(), terrain().plainLand.getTexture(5));
+    EXPECT_EQ(span, 1);
+    area(eTerrain::fertile);
+    EXPECT_NE(pick(), nullptr);
+}
+
 TEST_F(TileTexture, Cliffs) {
     eTerrainTextures& t = terrain();
     const auto& H = t.highCliffs;
@@ -383,13 +396,29 @@ TEST_F(TileTexture, Cliffs) {
     odd->neighboursInView(0)[7]->setAltitude(4);
     EXPECT_EQ(pick(0, true, odd), V.getTexture(12));
     odd->neighboursInView(0)[7]->setAltitude(0);
-    // Levels are altitudes halved toward zero: 3 half levels is level 1.
+    // Levels are the levels the view draws, altitudes halved downwards: 3
+    // half levels is level 1, and -1 is level -1, the half step below the
+    // ground lying between levels -1 and 0 as one above it does, so that a
+    // neighbour at 1 (level 0) rises a level above it and one at -2 does
+    // not.
     for(const auto& [d, n] : centre->neighbours()) n->setAltitude(0);
     view(4)->setAltitude(3);
     EXPECT_EQ(pick(), C.getTexture(1));
     centre->setAltitude(-1);
-    view(4)->setAltitude(1);
+    for(const auto& [d, n] : centre->neighbours()) n->setAltitude(-2);
     EXPECT_EQ(pick(), t.plainLand.getTexture(0));
+    view(4)->setAltitude(1);
+    EXPECT_EQ(pick(), C.getTexture(1));
+    // A rise of more than two levels takes the two-level face; the view
+    // stacks the rest of it.
+    for(const auto& [d, n] : centre->neighbours()) n->setAltitude(0);
+    centre->setAltitude(0);
+    view(6)->setAltitude(6);
+    EXPECT_EQ(pick(), H.getTexture(3));
+    view(6)->setAltitude(0);
+    view(7)->setAltitude(20);
+    EXPECT_EQ(pick(), H.getTexture(4));
+    view(7)->setAltitude(0);
 }
 
 TEST_F(TileTexture, SlopesAndWideSlopes) {

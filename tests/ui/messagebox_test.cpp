@@ -368,6 +368,52 @@ TEST_F(MessageBox, AnswerKindsWithoutAWorldCityCanStillBeClosed) {
     }
 }
 
+// Whatever kind and choices a record carries, its box can be left: by an
+// answer button it shows, or by OK, Escape and a right press. A record
+// whose kind shows none of its choices (a plain message, goods shown, an
+// invasion warning, a troops request holding only per-city actions) gets
+// the OK button rather than locking the game.
+TEST_F(MessageBox, EveryKindWithEveryChoiceCanBeLeft) {
+    struct eChoices {
+        const char* name;
+        std::function<void(eEventData&)> set;
+    };
+    const eChoices choices[] = {
+        {"none", [](eEventData&) {}},
+        {"first", [](eEventData& ed) { ed.firstChoice = [] {}; }},
+        {"second", [](eEventData& ed) { ed.secondChoice = [] {}; }},
+        {"third", [](eEventData& ed) { ed.thirdChoice = [] {}; }},
+        {"deferred", [](eEventData& ed) { ed.deferredFirstChoice = [](const std::function<void()>&) {}; }},
+        {"cities", [](eEventData& ed) {
+             ed.cityNames = {{1, "Athens"}};
+             ed.cityCounts = {{1, 0}};
+             ed.cityChoices = {{1, [] {}}};
+         }},
+    };
+    for(int kind = 0; kind <= 7; kind++) {
+        for(const eChoices& c : choices) {
+            for(const bool city : {false, true}) {
+                for(const eResourceType goods : {eResourceType::drachmas, eResourceType::wood}) {
+                    SCOPED_TRACE(std::to_string(kind) + " " + c.name + (city ? " city" : "") +
+                                 (goods == eResourceType::wood ? " wood" : ""));
+                    eEventData ed(0, 0);
+                    ed.boxKind = kind;
+                    ed.resourceType = goods;
+                    ed.amount = 16;
+                    if(city) ed.worldCity = worldCity("Sparta");
+                    c.set(ed);
+                    eMessageBox* const box = open(ed, "Any message.");
+                    bool answer = false;
+                    for(eFramedButton* const b : answers(box)) answer = answer || b->isVisible();
+                    EXPECT_TRUE(answer || (box->closable() && okButton(box))) << box->children().size();
+                    box->close();
+                    mWindow.runDeferredCalls();
+                }
+            }
+        }
+    }
+}
+
 TEST_F(MessageBox, ViewRowOnlyWithAViewActionAndItLeavesTheBoxOpen) {
     eEventData ed(0, 0);
     eMessageBox* const without = open(ed, "x");

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -91,6 +93,28 @@ inline void loadInterfaceFromPacks(int size, SDL_Renderer* renderer, const eTemp
     setProgramFolderOverride(std::string(GAME_BUILD_DIR) + "/bin/");
     ui.load();
     setProgramFolderOverride(folder.bin());
+}
+
+// Runs test on window at each of the resolutions in turn, the interface of
+// each size cut from the packs the first time it is needed. Afterwards the
+// window is 1280 x 720 again and the other sizes' interface empty again, as
+// the other tests expect.
+inline void atResolutions(eMainWindow& window, SDL_Renderer* renderer, const eTempProgramFolder& folder,
+                          const std::vector<eResolution>& resolutions,
+                          const std::function<void(const eResolution&)>& test) {
+    std::set<int> loaded{1};
+    for(const eResolution& res : resolutions) {
+        SCOPED_TRACE(res.name());
+        window.applyResolution(res);
+        if(loaded.insert(res.uiSize()).second) loadInterfaceFromPacks(res.uiSize(), renderer, folder);
+        test(res);
+    }
+    window.applyResolution(eResolution(1280, 720));
+    for(const int size : loaded) {
+        if(size == 1) continue;
+        auto& ui = eGameTextures::interfaceTextures[static_cast<size_t>(size)];
+        ui = eInterfaceTextures(ui.tileWidth, ui.tileHeight, renderer);
+    }
 }
 #endif
 

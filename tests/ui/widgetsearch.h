@@ -52,3 +52,9 @@ inline std::vector<eWidget*> dialogsOver(const eWidget* screen, bool skipGoing =
     }
     return shown;
 }
+
+// The top dialog over a screen; null without one.
+inline eWidget* topDialogOver(const eWidget* screen) {
+    const std::vector<eWidget*> shown = dialogsOver(screen);
+    return shown.empty() ? nullptr : shown.back();
+}

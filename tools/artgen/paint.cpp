@@ -245,12 +245,14 @@ Image paintSheetPage(const BuiltSheet& sheet, int hi, int page, Size size, const
 void paintMap(Canvas& c, int w, int h, int tileHeight, SplitMix64& rng) {
     const int scale = std::max(1, h / 240);
     c.fillRect(0, 0, w, h, {0x3A, 0x6E, 0xA5, 255});
+    // The islands in thousandths of the map, so that a map of one seed shows
+    // the same coasts at every size and a place on it stays on its land.
     const int islands = 5 + rng.range(0, 4);
     for(int i = 0; i < islands; ++i) {
-        const int cx = rng.range(w / 8, w * 7 / 8);
-        const int cy = rng.range(h / 8, h * 7 / 8);
-        const int rx = rng.range(w / 16, w / 6);
-        const int ry = rng.range(h / 16, h / 6);
+        const int cx = w * rng.range(125, 875) / 1000;
+        const int cy = h * rng.range(125, 875) / 1000;
+        const int rx = w * rng.range(62, 167) / 1000;
+        const int ry = h * rng.range(62, 167) / 1000;
         c.fillEllipse(cx, cy, rx + 2 * scale, ry + 2 * scale, {0xD8, 0xC5, 0x8A, 255});
         c.fillEllipse(cx, cy, rx, ry, {0x6F, 0xA0, 0x48, 255});
     }
@@ -337,7 +339,8 @@ Image paintPicture(const Picture& picture, int tileHeight, bool labels) {
     const Size size = pictureSize(picture, tileHeight);
     Image img(size.w, size.h);
     Canvas c(img);
-    SplitMix64 rng = seededBy(picture.file, tileHeight);
+    // One seed for every tile height: the same picture at each size.
+    SplitMix64 rng = seededBy(picture.file, 0);
     if(picture.map) {
         paintMap(c, size.w, size.h, tileHeight, rng);
     } else {

@@ -14,6 +14,8 @@ const Rgba kSkin{0xE6, 0xBE, 0x96, 255};
 const Rgba kMetal{0xC8, 0xC8, 0xD0, 255};
 const Rgba kWood{0x8B, 0x5A, 0x2B, 255};
 const Rgba kGold{0xD4, 0xAF, 0x37, 255};
+// Undyed linen: a settler's bundle.
+const Rgba kLinen{0xEC, 0xDC, 0xB4, 255};
 
 // sin of 0, 5, ... 90 degrees, in 1/1024.
 constexpr int kSin5[19] = {0, 89, 178, 265, 350, 433, 512, 587, 658, 724, 784, 839, 887, 928, 962, 989, 1008, 1020, 1024};
@@ -142,6 +144,20 @@ void paintHumanoid(Pen& pen, const FigureLook& look, const FigurePose& pose, con
         pen.polygon({{-tw / 2, shoulderY}, {tw / 2, shoulderY}, {tw * 7 / 10 + back, hipY + fh / 6}, {-tw * 7 / 10 + back, hipY + fh / 6}},
                     shade(look.accent, -25));
     }
+    // A settler's bundle on the back, tied across the chest: behind the
+    // body unless the figure walks away from the viewer, and above its
+    // shoulders, so that it shows from every side.
+    const int bundleX = -fx * tw * 3 / 4096;
+    const int bundleY = shoulderY - fh / 40;
+    const int bundleRx = std::max(2, tw * 5 / 10);
+    const int bundleRy = std::max(2, fh * 15 / 100);
+    const auto paintBundle = [&] {
+        pen.ellipse(bundleX, bundleY, bundleRx, bundleRy, kLinen);
+        pen.limb({bundleX - bundleRx / 2, bundleY - bundleRy / 3}, {bundleX + bundleRx / 2, bundleY - bundleRy / 3}, 1,
+                 shade(kLinen, -45));
+    };
+    const bool bundleAhead = look.bundle && fy < 0;
+    if(look.bundle && !bundleAhead) paintBundle();
     // Legs.
     const Rgba legs = shade(look.body, -45);
     for(const int s : {-1, 1}) {
@@ -171,7 +187,7 @@ void paintHumanoid(Pen& pen, const FigureLook& look, const FigurePose& pose, con
 
     // Weapon: upright while walking, swung from above the head to ahead
     // while fighting, drawn while shooting.
-    const bool armed = look.family != "god" || pose.role == "fight";
+    const bool armed = (look.family != "god" && !look.bundle) || pose.role == "fight";
     if(pose.role == "rangedFight") {
         hand = {shoulderFront.x + side * armLen * 7 / 10, shoulderY + armLen / 5};
         const int bow = std::max(2, fh / 5);
@@ -190,6 +206,7 @@ void paintHumanoid(Pen& pen, const FigureLook& look, const FigurePose& pose, con
     }
     pen.limb(shoulderFront, hand, thick, look.body);
     pen.ellipse(hand.x, hand.y, std::max(1, thick * 2 / 3), std::max(1, thick * 2 / 3), kSkin, false);
+    if(bundleAhead) paintBundle();
 
     // Head with its nose toward the facing; seen from behind no nose.
     const int headX = fx * headR / 4096;
@@ -302,6 +319,7 @@ FigureLook lookOf(const Sheet& sheet, Rgba body) {
     look.family = sheet.family;
     look.body = body;
     look.seed = Fnv1a().add(sheet.name).value;
+    look.bundle = sheet.colour == "settler";
     // An accent of the sheet's own: the body's colour turned by a hue step.
     const int turn = static_cast<int>(look.seed % 3);
     look.accent = turn == 0 ? Rgba{body.g, body.b, body.r, 255} : turn == 1 ? Rgba{body.b, body.r, body.g, 255} : shade(body, -35);

@@ -27,6 +27,9 @@ struct FigureLook {
     Rgba body;
     Rgba accent;
     uint64_t seed = 0;  // of the sheet's name: the monsters' features
+    // A civilian on the move (the sheet's colour is "settler"): no weapon,
+    // a bundle on the back.
+    bool bundle = false;
 };
 FigureLook lookOf(const Sheet& sheet, Rgba body);
 

@@ -324,6 +324,14 @@ bool paintInterfaceImage(Canvas& c, const ImageContext& im) {
         rotate(c, im);
     } else if(role == "icon") {
         icon(c, im);
+    } else if(role == "emblem") {
+        // A picture of the world map on a transparent ground, as large as
+        // the image.
+        if(const std::string* sign = im.sheet.signOf(im.row)) {
+            drawSign(c, *sign, 0, 0, im.w, im.h);
+        } else {
+            icon(c, im);
+        }
     } else if(role == "marker3") {
         marker(c, im);
     } else if(role == "banner") {

@@ -77,7 +77,7 @@ int edgePatternOf(int index) {
 // up to two pixels wider on each side than the picture, which the canvas
 // cuts off at the left and right corners; the top and bottom rows reach
 // that much further out, over the cut corners of the two tiles beside them.
-void field(Canvas& c, const Diamond& d, Rgba fill) {
+void field(Canvas& c, const Diamond& d, Rgba fill, int extra = 0) {
     const int w = d.right.x - d.left.x;
     const int dh = d.bottom.y - d.top.y;
     if(w <= 0 || dh <= 0) return;
@@ -85,7 +85,7 @@ void field(Canvas& c, const Diamond& d, Rgba fill) {
     const int pad = 1 + std::max(0, w - c.width()) / 2;
     for(int y = d.top.y; y < d.bottom.y; ++y) {
         const int off = std::abs(2 * y + 1 - (d.top.y + d.bottom.y));
-        int half = (w * (dh - off) + 2 * dh - 1) / (2 * dh) + 1;
+        int half = (w * (dh - off) + 2 * dh - 1) / (2 * dh) + 1 + extra;
         if(y == d.top.y || y == d.bottom.y - 1) half += pad;
         if(half > 0) c.fillRect(cx - half, y, 2 * half, 1, fill);
     }
@@ -316,6 +316,13 @@ void ramp(Canvas& c, const Diamond& d, int raised, int lift, Rgba top, Rgba rock
         const bool lifted = k == edge || k == (edge + 1) % 4;
         up[k] = {corners[k].x, corners[k].y - (lifted ? lift : 0)};
     }
+    // Under the surface and its sides, the whole of what they cover: the
+    // tile's place as flat ground is (so that the ramp meets the tiles
+    // around it without a gap), and the band above its raised edge, so
+    // that no pixel between the polygons stays clear.
+    field(c, d, top);
+    const int next = (edge + 1) % 4;
+    c.fillPolygon({corners[edge], up[edge], up[next], corners[next]}, shade(rock, 15));
     for(int k = 0; k < 4; ++k) {
         const int n = (k + 1) % 4;
         const std::vector<Point> curtain{corners[k], corners[n], up[n], up[k]};
@@ -427,7 +434,10 @@ bool paintTerrainImage(Canvas& c, const ImageContext& im) {
                          : role == "silver" ? Rgba{0xE0, 0xE0, 0xF0, 255}
                          : role == "ore"    ? im.colour
                                             : none;
-        field(c, d, shade(rock, 10));
+        // A piece's diamond, two or three tiles wide, rounds its rows
+        // otherwise than the single tiles along its edges at an odd tile
+        // height: a pixel more on either side closes the seam.
+        field(c, d, shade(rock, 10), 1);
         rocks(c, im, d, rng, rock, ore, role == "tallrock" ? 60 : role == "flatrock" ? 20 : 35);
     } else if(role == "cliff" || role == "highcliff") {
         // One level, or two; the two-level set's 15 and 16 face a neighbour

@@ -18,4 +18,9 @@ bool knownSign(const std::string& name);
 // Nothing for an unknown name.
 void drawSign(Canvas& c, const std::string& name, int x, int y, int w, int h, bool greyed = false);
 
+class SignPen;
+// Draws pictogram `name` with the pen (on its square); nothing for an
+// unknown name.
+void drawSign(SignPen& pen, const std::string& name);
+
 } // namespace artgen

@@ -164,11 +164,16 @@ struct eLand {
     }
 };
 
+// A world city with its ruler, whose name is the campaign's own (no leader
+// text id), so that it reads the same whatever texts the program has.
 std::shared_ptr<eWorldCity> worldCity(eCampaign& c, eCityId id, eWorldCityType type,
-                                      const char* name, double x, double y, int player) {
+                                      const char* name, const char* ruler, double x, double y,
+                                      int player) {
     const auto w = std::make_shared<eWorldCity>(id);
     w->setType(type);
     w->setName(name);
+    w->setLeader(ruler);
+    w->setLeaderTextId(-1);
     w->setPosition(x, y);
     c.worldBoard.addCity(w);
     c.worldBoard.setCityPlayer(id, player);
@@ -178,10 +183,13 @@ std::shared_ptr<eWorldCity> worldCity(eCampaign& c, eCityId id, eWorldCityType t
 void buildWorld(eCampaign& c) {
     eWorldBoard& world = c.worldBoard;
     world.setMapImageId(7);
-    worldCity(c, sParentCity, eWorldCityType::parentCity, sName, 0.42, 0.55, sHuman);
+    // Each city on the land of map 7: Eleusa on the middle island, Corinth on
+    // the one north-east of it, Sparta in the south, Pylos in the west and
+    // Naxos on the island in the east.
+    worldCity(c, sParentCity, eWorldCityType::parentCity, sName, "Lysistratos", 0.42, 0.52, sHuman);
 
-    const auto ally = worldCity(c, sAllyCity, eWorldCityType::foreignCity, "Corinth", 0.55,
-                                0.38, 1);
+    const auto ally = worldCity(c, sAllyCity, eWorldCityType::foreignCity, "Corinth", "Periander",
+                                0.56, 0.42, 1);
     ally->setRelationship(eWorldCityRelationship::ally);
     ally->setAttitude(70, sHuman);
     ally->setEconomicLevel(3);
@@ -191,22 +199,22 @@ void buildWorld(eCampaign& c) {
     ally->sells().push_back({eResourceType::wine, {}, 24});
     ally->sells().push_back({eResourceType::wood, {}, 16});
 
-    const auto rival = worldCity(c, sRivalCity, eWorldCityType::foreignCity, "Sparta", 0.36,
-                                 0.78, 2);
+    const auto rival = worldCity(c, sRivalCity, eWorldCityType::foreignCity, "Sparta", "Leonidas",
+                                 0.36, 0.76, 2);
     rival->setRelationship(eWorldCityRelationship::rival);
     rival->setAttitude(30, sHuman);
     rival->setMilitaryLevel(3);
     rival->setArmyStrength(20);
     rival->setDemand(eResourceType::drachmas, 300);
 
-    const auto vassal = worldCity(c, sVassalCity, eWorldCityType::foreignCity, "Pylos", 0.22,
-                                  0.70, 3);
+    const auto vassal = worldCity(c, sVassalCity, eWorldCityType::foreignCity, "Pylos", "Nestor",
+                                  0.18, 0.60, 3);
     vassal->setRelationship(eWorldCityRelationship::vassal);
     vassal->setAttitude(60, sHuman);
     vassal->setTribute(eResourceType::drachmas, 400);
 
-    const auto colony = worldCity(c, sColonyCity, eWorldCityType::colony, "Naxos", 0.74, 0.60,
-                                  sHuman);
+    const auto colony = worldCity(c, sColonyCity, eWorldCityType::colony, "Naxos", "Lygdamis",
+                                  0.76, 0.52, sHuman);
     // Founded only when its episode starts.
     colony->setInactive(1);
 

@@ -13,6 +13,7 @@
 #include "board/ewritestream.h"
 #include "buildings/emonument.h"
 #include "buildings/eprovide.h"
+#include "buildings/eriskpower.h"
 #include "campaign/edifficulty.h"
 #include "characters/actions/esickdisgruntledaction.h"
 #include "characters/citizens/edisgruntled.h"
@@ -239,8 +240,8 @@ void eSmallHouse::timeChanged(int ms) {
             }
         }
     } else {
-        const double top = std::pow(mHygiene + eNumbers::house_plague_risk_period_base_increment_d,
-                                    eNumbers::house_plague_risk_period_exponent_d) *
+        const double top = riskPower(mHygiene, eNumbers::house_plague_risk_period_base_increment_d,
+                                     eNumbers::house_plague_risk_period_exponent_d) *
                            eNumbers::house_plague_risk_period_multiplier_d;
         if(smallHouseDrawPasses(riskPeriod(top, risk)) && board) {
             const eTile* const t = centreTile();
@@ -263,8 +264,8 @@ void eSmallHouse::timeChanged(int ms) {
             }
         } else if(!dionysus) {
             const double top =
-                    std::pow(mSatisfaction + eNumbers::house_disgruntled_risk_period_base_increment_d,
-                             eNumbers::house_disgruntled_risk_period_exponent_d) *
+                    riskPower(mSatisfaction, eNumbers::house_disgruntled_risk_period_base_increment_d,
+                              eNumbers::house_disgruntled_risk_period_exponent_d) *
                     eNumbers::house_disgruntled_risk_period_multiplier_d;
             if(smallHouseDrawPasses(riskPeriod(top, risk))) mDisgruntled = true;
         }
@@ -272,8 +273,8 @@ void eSmallHouse::timeChanged(int ms) {
     }
     // 5. Leaving.
     if(!hasCompleteSanctuary(0)) {
-        const double top = std::pow(mSatisfaction + eNumbers::house_leave_risk_period_base_increment_d,
-                                    eNumbers::house_leave_risk_period_exponent_d) *
+        const double top = riskPower(mSatisfaction, eNumbers::house_leave_risk_period_base_increment_d,
+                                     eNumbers::house_leave_risk_period_exponent_d) *
                            eNumbers::house_leave_risk_period_multiplier_d;
         if(smallHouseDrawPasses(riskPeriod(top, risk))) leave();
     }

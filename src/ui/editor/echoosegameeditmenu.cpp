@@ -287,6 +287,11 @@ void eChooseGameEditMenu::openSelection(bool editor) {
         showFailure(languageText("campaign_no_episode"));
         return;
     }
+    // Nor is an episode whose board holds no city of its player.
+    if(campaign->currentEpisodeMissingPlayerCity() != eMissingPlayerCity::none) {
+        showFailure(campaign->currentEpisodeMissingPlayerCityText());
+        return;
+    }
     w->showEpisodeIntroduction(campaign);
 }
 

@@ -55,6 +55,16 @@ eLabel* previewCaptionLabel(eMainWindow* w, const std::string& text) {
 void showSaveFailure(eMainWindow* w) {
     showCentredMessage(w, gameText(195, 5), languageText("campaign_save_failed"));
 }
+
+// What the saved campaign still lacks to be played, one line per episode;
+// empty when nothing.
+std::string unplayableText(const eCampaign& campaign) {
+    const std::vector<std::string> lines = campaign.episodesMissingPlayerCity();
+    if(lines.empty()) return "";
+    std::string text = languageText("campaign_saved_unplayable");
+    for(const std::string& l : lines) text += "\n" + l;
+    return text;
+}
 } // namespace
 
 void eEditorMainMenu::initialize(std::shared_ptr<eCampaign> campaign) {
@@ -323,25 +333,28 @@ void eEditorMainMenu::openPicturePicker() {
     showCentredDialog(w, dialog);
 }
 
-bool eEditorMainMenu::save() {
+bool eEditorMainMenu::save(bool quitting) {
     if(!mCampaign) return false;
-    if(mCampaign->writePack()) return true;
-    showSaveFailure(window());
-    return false;
+    eMainWindow* const w = window();
+    if(!mCampaign->writePack()) {
+        showSaveFailure(w);
+        return false;
+    }
+    // The pack is written whatever it lacks; the designer learns what
+    // keeps it from being played, over the main menu when leaving.
+    const std::string missing = unplayableText(*mCampaign);
+    if(quitting && w) w->showMainMenu();
+    if(!missing.empty()) showCentredMessage(w, gameText(195, 5), missing);
+    return true;
 }
 
 void eEditorMainMenu::openQuitQuestion() {
     eMainWindow* const w = window();
     if(!w) return;
     auto* const question = new eQuestionWidget(w);
-    question->initialize(
-        gameText(195, 23), gameText(195, 25),
-        [this, w]() {
-            // A pack that could not be written keeps the editor open with
-            // what it holds.
-            if(!save()) return;
-            w->showMainMenu();
-        },
-        [w]() { w->showMainMenu(); });
+    // A pack that could not be written keeps the editor open with what it
+    // holds.
+    question->initialize(gameText(195, 23), gameText(195, 25), [this]() { save(true); },
+                         [w]() { w->showMainMenu(); });
     showCentredDialog(w, question);
 }

@@ -33,8 +33,11 @@ public:
     void openBoardEditor(eGameBoard* board);
     void openWorldScreen();
     void openPicturePicker();
-    // Saves the pack; false, after a message, when it could not be written.
-    bool save();
+    // Saves the pack; false, after a message, when it could not be
+    // written. A written pack is followed by a message of what keeps the
+    // campaign from being played, if anything; when quitting, the main
+    // menu comes first and the message over it.
+    bool save(bool quitting = false);
     void openQuitQuestion();
     // The colony list's board button: the board editor on colony board i;
     // nothing when the campaign has no board there.

@@ -14,19 +14,11 @@ const std::vector<int>& eEpisodeGoalSelectionWidget::offeredKinds() {
     return kinds;
 }
 
-std::shared_ptr<eEpisodeGoal> eEpisodeGoalSelectionWidget::newGoal(int kind,
-                                                                   const eGameBoard* board) {
+std::shared_ptr<eEpisodeGoal> eEpisodeGoalSelectionWidget::newGoal(int kind) {
     auto goal = std::make_shared<eEpisodeGoal>();
     goal->type = kind;
     if(kind == 2) goal->required = 100;
     else if(kind == 4 || kind == 5 || kind == 6) goal->required = 1;
-    if(goal->hasDate()) {
-        // A date of the calendar: the board's, where play starts.
-        const eDate date = board ? board->date() : eDate();
-        goal->target = date.day;
-        goal->secondary = date.month;
-        goal->required = date.year;
-    }
     return goal;
 }
 
@@ -50,7 +42,7 @@ void eEpisodeGoalSelectionWidget::initialize(const eGetter& get, const eAction& 
         openChooser(window(), 8, names, [this](int i) {
             const auto& kinds = offeredKinds();
             if(i < 0 || i >= static_cast<int>(kinds.size())) return;
-            const auto goal = newGoal(kinds[static_cast<size_t>(i)], mBoard);
+            const auto goal = newGoal(kinds[static_cast<size_t>(i)]);
             if(mAdd) mAdd(goal);
             // The editor may complete the goal (a set-aside good), so the
             // row describes it afterwards.

@@ -24,7 +24,7 @@ public:
     explicit eEpisodeGoalSelectionWidget(eMainWindow* window) : eScrollButtonsList(window) {}
 
     // Builds the list (sized by the caller) with a row per goal of get;
-    // board describes the goals and dates new date goals.
+    // board describes the goals.
     void initialize(const eGetter& get, const eAction& add, const eAction& remove,
                     eGameBoard* board);
 
@@ -32,8 +32,9 @@ public:
     static const std::vector<int>& offeredKinds();
     // A new goal of the kind with the editor's defaults: required 100 for a
     // sanctuary goal, 1 for a quest, a monster and a city status goal, 0
-    // otherwise; a date goal starts on the board's date.
-    static std::shared_ptr<eEpisodeGoal> newGoal(int kind, const eGameBoard* board);
+    // otherwise. A date goal holds a span from the episode's start (days,
+    // months, years), so it starts at 0, 0, 0 until a date is chosen.
+    static std::shared_ptr<eEpisodeGoal> newGoal(int kind);
 
 private:
     // The editor of the goal, two thirds of the list's size, centred over

@@ -50,10 +50,7 @@ void showColonyFollows(eFramedButton* b, int follows) {
 
 std::string copyEntryText(int k) {
     if(k < sNumberedCopyTexts) return gameText(195, 34 + k);
-    std::string text = languageText("copy_episode_n");
-    const size_t at = text.find("%1");
-    if(at != std::string::npos) text.replace(at, 2, std::to_string(k + 1));
-    return text;
+    return numberedLanguageText("copy_episode_n", static_cast<size_t>(k) + 1);
 }
 } // namespace
 

@@ -2,21 +2,10 @@
 
 #include <string>
 
-#include "board/etexthelpers.h"
 #include "buildings/pyramids/epyramid.h"
 #include "text/egametexts.h"
 #include "ui/editor/egodbutton.h"
 #include "ui/evaluewidgets.h"
-
-namespace {
-// The switch text of level k in one colour: the key's text with its "%1"
-// replaced by k.
-std::string levelText(const std::string& key, size_t k) {
-    std::string text = languageText(key);
-    replaceFirst(text, "%1", std::to_string(k));
-    return text;
-}
-} // namespace
 
 void ePyramidWidget::initialize(const std::shared_ptr<ePyramidSettings>& settings,
                                 const std::function<void()>& changed) {
@@ -43,8 +32,8 @@ void ePyramidWidget::initialize(const std::shared_ptr<ePyramidSettings>& setting
     }
     for(size_t k = 0; k < settings->levels.size(); k++) {
         auto* const level = new eSwitchButton(window());
-        level->addValue(levelText("pyramid_level_black", k));
-        level->addValue(levelText("pyramid_level_white", k));
+        level->addValue(numberedLanguageText("pyramid_level_black", k));
+        level->addValue(numberedLanguageText("pyramid_level_white", k));
         level->fitValues();
         level->setValue(settings->levels[k] ? 0 : 1);
         level->setSwitchAction([settings, report, k](int) {

@@ -127,9 +127,10 @@ void eEnlistForcesDialog::initialize(const eEnlistedForces& forces,
         rowHeight = std::max(rowHeight, b->height());
     }
     bottom->resize(IW, rowHeight);
-    bottom->spreadHorizontally();
+    bottom->spreadHorizontally(true);
 
-    // The lists: two halves on the left, four quarters on the right.
+    // The lists: two halves on the left, four quarters on the right. Every
+    // row and column ends flush with its far edge.
     const int L = IH - top->height() - bottom->height() - 2 * h;
     auto* const container = new eWidget(window());
     container->setPadding(0);
@@ -141,19 +142,19 @@ void eEnlistForcesDialog::initialize(const eEnlistedForces& forces,
         column->resize(IW / 2 - h, L);
         container->addWidget(column);
     }
-    container->spreadHorizontally();
+    container->spreadHorizontally(true);
     for(int l = horsemen; l <= hoplites; l++) {
         eEnlistWidget* const list = mLists[static_cast<size_t>(l)];
         list->resize(IW / 2 - h, L / 2 - h);
         left->addWidget(list);
     }
-    left->spreadVertically();
+    left->spreadVertically(true);
     for(int l = others; l <= allies; l++) {
         eEnlistWidget* const list = mLists[static_cast<size_t>(l)];
         list->resize(IW / 2 - h, L / 4 - h);
         right->addWidget(list);
     }
-    right->spreadVertically();
+    right->spreadVertically(true);
 
     const auto changed = [this]() { updateSelection(); };
     const std::vector<eHeroType> noHeroes;
@@ -185,7 +186,7 @@ void eEnlistForcesDialog::initialize(const eEnlistedForces& forces,
 
     inner->addWidget(container);
     inner->addWidget(bottom);
-    inner->spreadVertically();
+    inner->spreadVertically(true);
 }
 
 void eEnlistForcesDialog::paintEvent(ePainter& painter) {

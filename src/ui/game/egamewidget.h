@@ -337,6 +337,9 @@ public:
     bool keyPressEvent(const eKeyPressEvent& e) override;
     bool mousePressEvent(const eMouseEvent& e) override;
     bool mouseMoveEvent(const eMouseEvent& e) override;
+    // The pointer over the view's own bars and menus too: they cover the
+    // window's top and right edges, where resting scrolls the view.
+    void screenPointerMoved(const eMouseEvent& e) override;
     // False for a release of another button than left or right while no
     // dialog is open.
     bool mouseReleaseEvent(const eMouseEvent& e) override;

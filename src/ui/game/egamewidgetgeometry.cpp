@@ -21,6 +21,7 @@
 #include "text/egametexts.h"
 #include "textures/egametextures.h"
 #include "textures/eterraintextures.h"
+#include "textures/etiletexture.h"
 #include "ui/editor/eterraineditmenu.h"
 #include "ui/eframedbutton.h"
 #include "ui/eframedwidget.h"
@@ -229,7 +230,7 @@ void eGameWidget::pixelToTile(int px, int py, int& x, int& y) const {
             if(column < 0 || column >= w || row < 0 || row >= h) continue;
             const eTile* const tile = board->tileAtCell(column, row);
             if(!tile) continue;
-            const int a = tile->altitude() / 2;
+            const int a = tileGroundLevel(tile);
             const double cx = std::round((i - j) * 0.5 * mTileW) + mDx;
             const double cy = std::round((i + j + 2 - 2 * a) * 0.5 * mTileH) + mDy;
             const double ddx = geometryTruncate(cx) - static_cast<double>(px);
@@ -345,7 +346,7 @@ void eGameWidget::updateAltitudeRange() {
         for(int r = 0; r < h; r++) {
             const eTile* const tile = board->tileAtCell(c, r);
             if(!tile) continue;
-            const int a = tile->altitude() / 2;
+            const int a = tileGroundLevel(tile);
             lowest = std::min(lowest, a);
             highest = std::max(highest, a);
         }
@@ -425,8 +426,10 @@ void eGameWidget::forEachVisibleTile(const std::function<void(eTile*)>& fn) {
     if(eTile* const tile = ambientSoundTile(c0, c1, r0, r1)) eSounds::playTileSound(tile);
     const int cs = std::clamp(c0 - 5, cLo, cHi);
     const int ce = std::clamp(c1 + 10, cLo, cHi);
-    const int rs = std::clamp(r0 - 10, rLo, rHi);
-    const int re = std::clamp(r1 + 35, rLo, rHi);
+    // A level moves a tile two rows up the screen: raised ground from
+    // below the view and lowered ground from above it shows in it.
+    const int rs = std::clamp(r0 - std::max(10, 4 - 2 * mMinAltitude), rLo, rHi);
+    const int re = std::clamp(r1 + std::max(35, 4 + 2 * mMaxAltitude), rLo, rHi);
     for(int r = rs; r < re; r++) {
         for(int c = cs; c < ce; c++) {
             if(eTile* const tile = board->tileAtView(c, r)) fn(tile);

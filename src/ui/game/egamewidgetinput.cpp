@@ -279,6 +279,14 @@ bool eGameWidget::mouseMoveEvent(const eMouseEvent& e) {
     return true;
 }
 
+void eGameWidget::screenPointerMoved(const eMouseEvent& e) {
+    // As the view's own move handler: nothing under a dialog, nor while
+    // the middle button pans.
+    if(mDialogOpen || (e.buttons & eMouseButton::middle)) return;
+    mMouseX = e.x;
+    mMouseY = e.y;
+}
+
 // ---- mouse release ----
 
 std::vector<eTile*> eGameWidget::tilesInDragRect() const {

@@ -22,6 +22,7 @@
 #include "textures/ebuildingtextures.h"
 #include "textures/eterraintextures.h"
 #include "textures/etexture.h"
+#include "textures/etiletexture.h"
 #include "ui/editor/eterraineditmenu.h"
 #include "ui/epainter.h"
 #include "ui/game/egamewidget.h"
@@ -142,7 +143,7 @@ void eGameWidget::paintTile(eTile* tile) {
     int vx = 0;
     int vy = 0;
     tilePassViewCoordinates(*tile, *ctx, vx, vy);
-    const int h = mShowElevation ? tile->altitude() / 2 : 0;
+    const int h = mShowElevation ? tileGroundLevel(tile) : 0;
     ctx->setTile(tile, vx, vy, h);
     const double rx = ctx->rx;
     const double ry = ctx->ry;
@@ -303,8 +304,8 @@ void eGameWidget::paintTerrain(eTile* tile) {
     int vx = 0;
     int vy = 0;
     tilePassViewCoordinates(*tile, *ctx, vx, vy);
-    // The dots follow the altitude whether or not it is shown.
-    const int a = tile->altitude() / 2;
+    // The dots follow the ground's level whether or not it is shown.
+    const int a = tileGroundLevel(tile);
     const int h = mShowElevation ? a : 0;
     const eOrientation topFlag = static_cast<eOrientation>(7 - 2 * r);
     const eOrientation rightFlag = static_cast<eOrientation>((8 - 2 * r) % 8);
@@ -399,6 +400,12 @@ void eGameWidget::paintTerrain(eTile* tile) {
             tint(c, c, c);
         }
 
+        // Faces of the higher ground behind rising above what the sprite
+        // shows, under it.
+        if(state == 1 && mShowElevation && tile->elevationEdge()) {
+            paintCliffFaces(tp, *ctx->terrain, *tile, r, px, py, ((vx - vy - 1) * mTileW) / 2, tint.set, tint.r,
+                            tint.g, tint.b);
+        }
         // The tint acts on the texture's page from here on; lava stands on
         // plain land.
         if(tint.set) tp.tint(texture, tint.r, tint.g, tint.b);

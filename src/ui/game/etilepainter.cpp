@@ -1,5 +1,6 @@
 #include "ui/game/etilepainter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <SDL2/SDL_render.h>
@@ -9,6 +10,7 @@
 #include "textures/ecolumntextures.h"
 #include "textures/eterraintextures.h"
 #include "textures/etexture.h"
+#include "textures/etiletexture.h"
 #include "ui/epainter.h"
 
 namespace {
@@ -188,4 +190,36 @@ std::shared_ptr<eTexture> tileBorderPiece(int tx, int ty, const eBuilding& build
     const eTextureCollection& pieces = house ? textures.overlays4 : textures.overlays5;
     if(index >= pieces.size()) return nullptr;
     return pieces.getTexture(index);
+}
+
+void paintCliffFaces(eTilePainter& painter, const eTerrainTextures& textures, const eTile& tile, int rotation,
+                     double x, double y, int left, bool tinted, int r, int g, int b) {
+    eCliffFaces faces;
+    if(!cliffFaces(&tile, rotation, faces)) return;
+    const int half = painter.tileWidth() / 2;
+    // A picture is a few pixels narrower than the tile: the columns it
+    // leaves at its right corner, above this tile's top corner, are drawn
+    // by the face over this tile's top-right edge, which reaches past its
+    // end as the pictures' own faces do, and by the ridge.
+    const std::shared_ptr<eTexture> face = cliffFacePicture(textures, 1, 1);
+    const int gap = face ? std::max(0, painter.tileWidth() - face->width()) : 0;
+    // The ridge first: the faces lie over its strip.
+    for(const int side : {2, 0, 1}) {
+        int top = faces.rise[side];
+        const int shown = faces.shown[side];
+        if(top <= shown) continue;
+        if(side == 0) painter.clipStrip(left, half);
+        else if(side == 1) painter.clipStrip(left + half - gap, half + gap);
+        else if(gap > 0) painter.clipStrip(left + half - gap, gap);
+        else continue;
+        while(top > shown) {
+            const int levels = top - shown >= 2 ? 2 : 1;
+            top -= levels;
+            const std::shared_ptr<eTexture> picture = cliffFacePicture(textures, side, levels);
+            if(tinted) painter.tint(picture, r, g, b);
+            painter.drawAt(x - top, y - top, picture, 0x20);
+            if(tinted) painter.clearTint(picture);
+        }
+        painter.clearClip();
+    }
 }

@@ -12,6 +12,7 @@ class ePainter;
 class eTexture;
 class eBuilding;
 class eTerrainTextures;
+class eTile;
 struct eColumnTextures;
 
 // A sprite drawn after the tile pass: its drawing point in tiles and the
@@ -145,3 +146,15 @@ std::shared_ptr<eTexture> tileBorderPiece(int tx, int ty, const eBuilding& build
                                           int boardWidth, int boardHeight);
 // The piece index alone, for a building rectangle already turned.
 int tileBorderPieceIndex(int tx, int ty, const SDL_Rect& viewRect);
+
+// The faces of a cliff or slope tile's higher neighbours behind it that
+// rise higher than its own sprite shows (cliffFaces): face pictures of two
+// levels, the last of one where an odd number is left, stacked from the
+// top of the face down to what the sprite shows, each clipped to its
+// side's part of the tile's column, whose left edge is at board pixel
+// left; (x, y) is the sprite's drawing point. Each picture's ground lies
+// within the face of the one below it, the lowest one's within the
+// sprite's own face or ground, so the sprite is drawn after them. A tint
+// (r, g, b) is applied to each when tinted. Leaves the clip cleared.
+void paintCliffFaces(eTilePainter& painter, const eTerrainTextures& textures, const eTile& tile, int rotation,
+                     double x, double y, int left, bool tinted, int r, int g, int b);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -14,6 +15,7 @@
 #include "campaign/ecampaign.h"
 #include "campaign/eepisode.h"
 #include "support/gametextsfill.h"
+#include "support/homecampaign.h"
 #include "support/pakfixtures.h"
 #include "support/playerinput.h"
 #include "ui/ebitmapwidget.h"
@@ -77,16 +79,22 @@ protected:
     eMainWindow& window() { return mDisplay.window(); }
     const eTempProgramFolder& folder() { return mDisplay.folder(); }
 
-    // An own campaign written as the editor writes a new one, with its
-    // texts and picture.
+    // An own campaign with its texts and picture: its parent board holds
+    // the player's city, or, withoutCity, nothing, as the editor writes a
+    // new one.
     void writeCampaign(const std::string& name, const std::string& title,
-                       const std::string& introduction, int pictureId) {
-        eCampaign c;
-        c.create(name);
-        c.title = title;
-        c.introduction = introduction;
-        c.classicCampaignId = pictureId;
-        ASSERT_TRUE(c.writePack());
+                       const std::string& introduction, int pictureId, bool withoutCity = false) {
+        std::shared_ptr<eCampaign> c;
+        if(withoutCity) {
+            c = std::make_shared<eCampaign>();
+            c->create(name);
+        } else {
+            c = homeCityCampaign(name, 20, 20);
+        }
+        c->title = title;
+        c->introduction = introduction;
+        c->classicCampaignId = pictureId;
+        ASSERT_TRUE(c->writePack());
     }
 
     // The chooser made the current screen, as the main window makes it.
@@ -268,6 +276,39 @@ TEST_F(ChooseGameEditMenuOnDisplay, ProceedStartsTheEpisodeAndCancelLeaves) {
     mInput->click(findWidgets<eCancelButton>(menu).at(0));
     EXPECT_NE(dynamic_cast<eMainMenu*>(window().currentWidget()), nullptr);
     EXPECT_EQ(window().campaign(), nullptr);
+}
+
+// A campaign whose first episode has no city of the player on its board
+// is refused with what it lacks; the list stays to choose again. The
+// editor still opens it.
+TEST_F(ChooseGameEditMenuOnDisplay, ACampaignWithoutThePlayersCityIsRefusedAndTheListStays) {
+    struct eLanguageRestore {
+        std::map<std::string, std::string> saved = languageTexts;
+        ~eLanguageRestore() { languageTexts = saved; }
+    } restore;
+    languageTexts["episode_n"] = "Episode %1";
+    languageTexts["lacks_parent_city"] = "%1: no parent city in the world to be the player's home.";
+    writeCampaign("Empty", "Bare Rock", "", 4, true);
+    eChooseGameEditMenu* menu = show(false);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->name(), "Empty");
+    mInput->click(findWidgets<eProceedButton>(menu).at(0));
+    EXPECT_EQ(current(), menu);
+    EXPECT_EQ(window().campaign(), nullptr);
+    auto messages = findWidgets<eMessageWidget>(menu);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(findWithText<eLabel>(messages[0], "Bare Rock"), nullptr);
+    EXPECT_NE(findWithText<eLabel>(messages[0], "Episode 1: no parent city in the world to be the player's home."),
+              nullptr);
+    paintAndRead("campaign_chooser_unplayable");
+    mInput->key(SDL_SCANCODE_ESCAPE);
+    EXPECT_TRUE(findWidgets<eMessageWidget>(menu).empty());
+    EXPECT_EQ(current(), menu);
+
+    menu = show(true);
+    ASSERT_NE(menu, nullptr);
+    mInput->click(findWidgets<eProceedButton>(menu).at(0));
+    EXPECT_NE(dynamic_cast<eEditorMainMenu*>(window().currentWidget()), nullptr);
 }
 
 TEST_F(ChooseGameEditMenuOnDisplay, ADamagedPackIsReportedAndTheListStays) {

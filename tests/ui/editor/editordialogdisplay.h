@@ -61,10 +61,7 @@ protected:
 
     // The dialogs shown over the screen, bottom to top.
     std::vector<eWidget*> dialogs() { return dialogsOver(mScreen); }
-    eWidget* topDialog() {
-        const auto shown = dialogs();
-        return shown.empty() ? nullptr : shown.back();
-    }
+    eWidget* topDialog() { return topDialogOver(mScreen); }
     template <typename T>
     T* top() {
         return dynamic_cast<T*>(topDialog());

@@ -478,6 +478,46 @@ TEST_F(EditorMainMenuOnDisplay, AFailedSaveSaysSoAndKeepsTheEditor) {
     fs::remove_all(packPath() + ".part");
 }
 
+// A campaign that cannot be played yet is saved all the same, and the
+// save says which episode lacks what; leaving with a save says it over
+// the main menu.
+TEST_F(EditorMainMenuOnDisplay, SavingACampaignWithoutThePlayersCityWritesItAndSaysWhatIsMissing) {
+    eEditorMainMenu* m = openEditor();
+    ASSERT_NE(m, nullptr);
+    // The player's city taken off the parent board (the world has no
+    // parent city: "Home" is the player's by the active player); colony 1
+    // offered on a board without its colony city Port.
+    m->campaign()->parentBoard->removeBoardCity(0);
+    m->campaign()->colonyEpisodes[0]->worldCity = m->campaign()->worldBoard.city(1);
+    m->campaign()->classicCampaignId = 7;
+    const std::string expected = languageText("campaign_saved_unplayable") +
+                                 "\nEpisode 1: no parent city in the world to be the player's home." +
+                                 "\nColony 1: the player's city Port is not on its board.";
+    mInput->click(topButton(m, gameText(44, 74)));
+    eCampaign read;
+    ASSERT_TRUE(read.readPack("Isle"));
+    EXPECT_EQ(read.classicCampaignId, 7);
+    EXPECT_TRUE(read.parentBoard->cityIds().empty());
+    auto* message = top<eMessageWidget>();
+    ASSERT_NE(message, nullptr);
+    EXPECT_NE(findWithText<eLabel>(message, expected), nullptr);
+    screenshot("editormainmenu_saved_unplayable");
+    closeTop();
+    EXPECT_EQ(menu(), m);
+
+    // Saved on leaving: the main menu, and the message over it.
+    m->campaign()->classicCampaignId = 8;
+    mInput->click(topButton(m, gameText(5, 0)));
+    mInput->click(findWidgets<eAcceptButton>(top<eQuestionWidget>()).at(0));
+    EXPECT_NE(dynamic_cast<eMainMenu*>(window().currentWidget()), nullptr);
+    message = top<eMessageWidget>();
+    ASSERT_NE(message, nullptr);
+    EXPECT_NE(findWithText<eLabel>(message, expected), nullptr);
+    eCampaign again;
+    ASSERT_TRUE(again.readPack("Isle"));
+    EXPECT_EQ(again.classicCampaignId, 8);
+}
+
 TEST_F(EditorMainMenuOnDisplay, PackValuesOutsideTheControlsRangesAreShownAndKept) {
     {
         eCampaign c;

@@ -98,8 +98,8 @@ TEST_F(GoalListTest, ANewGoalHasItsKindsDefaultsAndItsRowAfterItsEditor) {
     } cases[] = {
             {0, 0, 0, 0},      {1, 0, 0, 0},          {2, 0, 0, 100},     {3, 0, 0, 0},
             {4, 0, 0, 1},      {12, 0x8000, 0, 0},    {5, 0, 0, 1},       {13, 0, 0, 0},
-            {6, 0, 0, 1},      {7, 0, 0, 0},          {8, 0x8000, 0, 0},  {9, 5, 3, -1200},
-            {10, 5, 3, -1200}, {11, 0, 0, 0},
+            {6, 0, 0, 1},      {7, 0, 0, 0},          {8, 0x8000, 0, 0},  {9, 0, 0, 0},
+            {10, 0, 0, 0},     {11, 0, 0, 0},
     };
     auto* const list = openList();
     for(size_t i = 0; i < std::size(cases); i++) {
@@ -124,9 +124,9 @@ TEST_F(GoalListTest, ANewGoalHasItsKindsDefaultsAndItsRowAfterItsEditor) {
         EXPECT_EQ(rowTexts(list).back(), describe(g));
         closeTop();
     }
-    EXPECT_EQ(rowTexts(list)[11], "survive until " + eDate(5, 3, -1200).toString());
-    // A new board's date.
-    EXPECT_EQ(eEpisodeGoalSelectionWidget::newGoal(9, nullptr)->required, -1500);
+    // A date goal holds a span from the episode's start, not the board's
+    // date: nothing until a date is chosen.
+    EXPECT_EQ(rowTexts(list)[11], "survive until " + eDate(0, 0, 0).toString());
 }
 
 TEST_F(GoalListTest, RowsKeepTheirTextAndRemovingTheSecondRemovesTheSecondGoal) {

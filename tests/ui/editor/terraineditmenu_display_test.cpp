@@ -322,13 +322,8 @@ TEST_F(TerrainEditMenuOnDisplay, EveryTextReadsWholeAtEveryInterfaceSize) {
     const std::string longerText = longer + " Territory";
     const std::string endlessText = endless + " Territory";
     eMainWindow& window = mDisplay.window();
-    std::set<int> loaded{1};
-    for(const eResolution& res : {eResolution(1280, 720), eResolution(1920, 1080), eResolution(2560, 1440)}) {
-        SCOPED_TRACE(res.name());
-        window.applyResolution(res);
-        if(loaded.insert(res.uiSize()).second) {
-            loadInterfaceFromPacks(res.uiSize(), mDisplay.renderer(), mDisplay.folder());
-        }
+    const std::vector<eResolution> sizes{eResolution(1280, 720), eResolution(1920, 1080), eResolution(2560, 1440)};
+    atResolutions(window, mDisplay.renderer(), mDisplay.folder(), sizes, [&](const eResolution& res) {
         eTerrainEditMenu menu(&window);
         menu.initialize(nullptr, &board);
         menu.move(res.width() - menu.width(), 0);
@@ -357,13 +352,7 @@ TEST_F(TerrainEditMenuOnDisplay, EveryTextReadsWholeAtEveryInterfaceSize) {
             for(int q = 1; q <= 14; q++) menu.page(q)->setVisible(q == 13);
             paintAndSave(menu, "terraineditmenu_long_names");
         }
-    }
-    window.applyResolution(eResolution(kWidth, kHeight));
-    for(const int size : loaded) {
-        if(size == 1) continue;
-        auto& ui = eGameTextures::interfaceTextures[static_cast<size_t>(size)];
-        ui = eInterfaceTextures(ui.tileWidth, ui.tileHeight, mDisplay.renderer());
-    }
+    });
 }
 
 } // namespace

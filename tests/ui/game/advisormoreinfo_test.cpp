@@ -188,6 +188,20 @@ TEST_F(AdvisorMoreInfo, FinancesReadZeroWithoutAnOwnerOnTheBoardAndInTheFirstYea
     for(const size_t i : {1, 2, 8, 11, 17, 19}) EXPECT_EQ(rowTexts(rows[i])[1], "0") << i;
 }
 
+// A new game starts on 1 January, paused: what the player builds before
+// resuming is this year's spending, not last year's.
+TEST_F(AdvisorMoreInfo, FinancesKeepWhatWasBuiltBeforeTheFirstDayInThisYear) {
+    ASSERT_EQ(mBoard->date().month, 0);
+    ASSERT_EQ(mBoard->totalTime(), 0);
+    mBoard->boardPlayer(0)->addDrachmas(-120, 8);
+    frame();
+    frame();
+    ASSERT_GT(mBoard->totalTime(), 0);
+    const auto& rows = financeRows(finances(0));
+    EXPECT_EQ(rowTexts(rows[13]), (std::vector<std::string>{"60:13", "0", "120"}));
+    EXPECT_EQ(rowTexts(rows[17]), (std::vector<std::string>{"60:26", "0", "120"}));
+}
+
 // ---- workforce allocation ----
 
 TEST_F(AdvisorMoreInfo, WorkforceForAnIdWithoutABoardCityHasOnlyItsTitleAndOk) {

@@ -161,13 +161,8 @@ TEST_F(AdvisorPanels2OnDisplay, TheStorageAdvisorCountsTheWarehouse) {
 TEST_F(AdvisorPanels2OnDisplay, TheStorageRowsFitThePanelAtEveryResolution) {
     buildCity();
     eMainWindow& window = mDisplay.window();
-    std::set<int> loaded{1};
-    for(const eResolution& res : displayResolutions) {
-        SCOPED_TRACE(res.name());
-        window.applyResolution(res);
-        const int uiSize = res.uiSize();
-        if(loaded.insert(uiSize).second) loadInterfaceFromPacks(uiSize, mDisplay.renderer(), mDisplay.folder());
-        const int m = uiSize + 1;
+    atResolutions(window, mDisplay.renderer(), mDisplay.folder(), displayResolutions, [&](const eResolution& res) {
+        const int m = res.uiSize() + 1;
         eStorageDataWidget storage(mBoard.get(), &window);
         storage.resize(65 * m, 119 * m);
         storage.initialize();
@@ -196,14 +191,7 @@ TEST_F(AdvisorPanels2OnDisplay, TheStorageRowsFitThePanelAtEveryResolution) {
             storage.countLabels()[0]->parent()->parent()->children().at(1));
         ASSERT_NE(first, nullptr);
         EXPECT_LT(storage.iconHeight(), first->picture()->height());
-    }
-    window.applyResolution(eResolution(kWidth, kHeight));
-    // The other sizes' interface goes again, as the other tests expect.
-    for(const int size : loaded) {
-        if(size == 1) continue;
-        auto& ui = eGameTextures::interfaceTextures[static_cast<size_t>(size)];
-        ui = eInterfaceTextures(ui.tileWidth, ui.tileHeight, mDisplay.renderer());
-    }
+    });
 }
 
 TEST_F(AdvisorPanels2OnDisplay, TheAppealAdvisorListsTheMonumentsAndShowsThem) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -195,6 +196,70 @@ TEST_F(EnlistForcesOnDisplay, NothingChosenIsRefusedWithAMessageAndEscapeOrARigh
     mInput->click(corner.x + 4, corner.y + 4, SDL_BUTTON_RIGHT);
     EXPECT_FALSE(open());
     EXPECT_TRUE(mSent.empty());
+}
+
+// The window coordinates of a widget's far corner, right and bottom.
+SDL_Point farCorner(const eWidget* w) {
+    const SDL_Point at = positionIn(w, nullptr);
+    return {at.x + w->width(), at.y + w->height()};
+}
+
+// The bottom row's buttons, the two columns of lists and the rows of the
+// inner widget end flush with their far edges at every resolution the
+// display tests use, the dialog as the board opens it over the view at
+// 1280 x 720, on its own at each resolution the settings offer.
+TEST_F(EnlistForcesOnDisplay, TheRowsAndColumnsEndFlushAtEveryInterfaceSize) {
+    eMainWindow& window = mDisplay.window();
+    const auto check = [](eEnlistForcesDialog* d) {
+        eWidget* const bottom = d->confirmButton()->parent();
+        eWidget* const inner = bottom->parent();
+        // Cancel at the left, confirm flush right.
+        EXPECT_EQ(d->cancelButton()->x(), 0);
+        EXPECT_EQ(d->confirmButton()->x() + d->confirmButton()->width(), bottom->width());
+        EXPECT_EQ(bottom->width(), inner->width());
+        EXPECT_EQ(farCorner(bottom).y, farCorner(inner).y);
+        // The hoplites end the left column, the allies the right one;
+        // the right column ends at the inner widget's right edge.
+        const eWidget* const hoplites = d->list(eEnlistForcesDialog::hoplites);
+        const eWidget* const allies = d->list(eEnlistForcesDialog::allies);
+        EXPECT_EQ(hoplites->y() + hoplites->height(), hoplites->parent()->height());
+        EXPECT_EQ(allies->y() + allies->height(), allies->parent()->height());
+        EXPECT_EQ(farCorner(allies).x, farCorner(inner).x);
+        EXPECT_EQ(farCorner(allies).y, farCorner(allies->parent()).y);
+        // The gaps between the right column's four lists differ by a
+        // pixel at most.
+        const auto& lists = allies->parent()->children();
+        ASSERT_EQ(lists.size(), 4u);
+        int least = 1 << 20;
+        int most = -(1 << 20);
+        for(size_t i = 1; i < lists.size(); i++) {
+            const int gap = lists[i]->y() - lists[i - 1]->y() - lists[i - 1]->height();
+            least = std::min(least, gap);
+            most = std::max(most, gap);
+        }
+        EXPECT_LE(most - least, 1);
+    };
+
+    eEnlistForcesDialog* const opened = raid();
+    ASSERT_NE(opened, nullptr);
+    {
+        SCOPED_TRACE("1280 x 720 over the view");
+        check(opened);
+        shot("enlistforces_flush");
+    }
+    mInput->key(SDL_SCANCODE_ESCAPE);
+    ASSERT_FALSE(open());
+
+    // Every resolution the settings offer, at each interface size.
+    eEnlistedForces forces;
+    forces.banners = {mHoplites, mAbroad, mHorsemen};
+    atResolutions(window, mDisplay.renderer(), mDisplay.folder(), displayResolutions, [&](const eResolution& res) {
+        eEnlistForcesDialog d(&window);
+        d.initialize(forces, {0, 1}, {"Athens", "Sparta"}, {}, [](eEnlistedForces&, eResourceType) {},
+                     {eResourceType::none, eResourceType::wine});
+        EXPECT_EQ(d.width(), static_cast<int>(660 * interfaceScale(res.uiSize())));
+        check(&d);
+    });
 }
 
 TEST_F(EnlistForcesOnDisplay, WithoutACityOfThePlayerNoDialogOpensAndAMessageSaysSo) {

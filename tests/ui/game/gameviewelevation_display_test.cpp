@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "support/shippeddata.h"
 #include "text/egametexts.h"
+#include "textures/etiletexture.h"
 #include "ui/editor/eterraineditmenu.h"
 #include "ui/eflatbutton.h"
 #include "ui/eframedbutton.h"
+#include "campaign/ecampaign.h"
+#include "samplecampaign.h"
 #include "ui/game/gameviewdisplay.h"
 #include "ui/editor/terraineditordisplay.h"
 
@@ -46,13 +51,14 @@ protected:
         mInput->click(b);
     }
     // A left drag over the board from tile a to tile b (a click when they
-    // are one); the brush follows the pointer one move late.
+    // are one), the pointer on each where it is drawn; the brush follows
+    // the pointer one move late.
     void drag(const eTile* a, const eTile* b) {
-        const SDL_Point pa = centre(a);
+        const SDL_Point pa = drawnCentre(a);
         mInput->moveTo(pa.x, pa.y);
         mInput->moveTo(pa.x, pa.y);
         mInput->button(pa.x, pa.y, true);
-        const SDL_Point pb = centre(b);
+        const SDL_Point pb = drawnCentre(b);
         mInput->moveTo(pb.x, pb.y);
         mInput->moveTo(pb.x, pb.y);
         mInput->button(pb.x, pb.y, false);
@@ -77,8 +83,12 @@ protected:
         viewCoordinates(t, vx, vy);
         return viewPixel(vx + 0.5, vy + 0.5);
     }
+    SDL_Point drawnCentre(const eTile* t) const {
+        const SDL_Point c = centre(t);
+        return {c.x, c.y - level(t) * mView->tileH()};
+    }
     // The level a tile is drawn at.
-    static int level(const eTile* t) { return t->altitude() / 2; }
+    static int level(const eTile* t) { return tileGroundLevel(t); }
 
     // The window painted afresh over magenta and read back, saved under
     // the name when it has one.
@@ -106,7 +116,7 @@ protected:
         constexpr int m = 2;
         const int w = mView->tileW();
         const int h = mView->tileH();
-        std::set<std::pair<int, int>> seen;
+        std::vector<char> seen(static_cast<size_t>(kWidth) * kHeight, 0);
         eSwept s;
         for(const eTile* const t : tiles) {
             int vx = 0;
@@ -116,14 +126,17 @@ protected:
             const int lift = level(t) * h;
             const int up = std::max(0, lift);
             const int down = std::max(0, -lift);
-            for(int x = top.x - w / 2 + m; x <= top.x + w / 2 - m; x++) {
+            const int xs = std::max(0, top.x - w / 2 + m);
+            const int xe = std::min(mView->areaWidth() - 1, top.x + w / 2 - m);
+            for(int x = xs; x <= xe; x++) {
                 // The diamond's upper and lower edges at this column.
                 const int off = std::abs(x - top.x) * h / w;
-                const int y0 = top.y + off - up + m;
-                const int y1 = top.y + h - off + down - m;
+                const int y0 = std::max(mView->topBarHeight(), top.y + off - up + m);
+                const int y1 = std::min(kHeight - 1, top.y + h - off + down - m);
                 for(int y = y0; y <= y1; y++) {
-                    if(!seen.insert({x, y}).second) continue;
-                    if(x < 0 || x >= mView->areaWidth() || y < mView->topBarHeight() || y >= kHeight) continue;
+                    char& c = seen[static_cast<size_t>(y) * kWidth + x];
+                    if(c) continue;
+                    c = 1;
                     s.inside++;
                     if(pixel(px, {x, y}) == kClear) s.clear.push_back({x, y});
                 }
@@ -154,9 +167,9 @@ protected:
                           mView->tileH(), 1, from, to);
     }
 
-    // Turns the view once with the terrain menu's rotate button.
+    // Turns the view once with the rotate button of the menu shown.
     void turn() {
-        eRotateButton* const rotate = mMenu->rotateButton();
+        eRotateButton* const rotate = mMenu ? mMenu->rotateButton() : mView->gameMenu()->rotateButton();
         const SDL_Point p = positionIn(rotate, nullptr);
         mInput->click(p.x + rotate->width() - 3, p.y + rotate->height() / 2);
     }
@@ -172,12 +185,14 @@ protected:
 
 };
 
+// The faces a shape's steps show: the one-level cliffs, the two-level
+// ones (steps of two levels or more), the half-level slopes.
+enum class eFaces { oneLevel, twoLevels, slopes };
+
 struct eElevationShape {
     const char* name;
     // The brush strokes, in order: the button of the elevation page, then
-    // the drag's two tiles from the board's middle. A drag starts and ends
-    // on tiles still on the ground (the pointer picks the tile drawn there,
-    // and a raised tile is drawn higher up).
+    // the drag's two tiles from the board's middle.
     struct eStroke {
         int textGroup;
         int textIndex;
@@ -186,106 +201,258 @@ struct eElevationShape {
     std::vector<eStroke> strokes;
     // The tiles the strokes cover, from the board's middle.
     int x0, y0, x1, y1;
-    // The level every tile of the shape ends at; with two strokes, the
-    // tiles of the first end a level higher.
-    int level;
-    // The cliffs around it are the two-level ones.
-    bool twoLevels;
+    eFaces faces;
 };
 
 // Raise one level (48, 12), lower one level (48, 13), raise two levels
-// (48, 14), lower two levels (48, 15).
+// (48, 14), lower two levels (48, 15), the slope brush (48, 18).
 const std::vector<eElevationShape> kElevationShapes = {
-    {"raised_block", {{48, 12, -9, -9, -7, -7}}, -9, -9, -7, -7, 1, false},
-    {"raised_tile", {{48, 12, 0, -8, 0, -8}}, 0, -8, 0, -8, 1, false},
-    {"two_level_cliff", {{48, 14, 7, -9, 9, -7}}, 7, -9, 9, -7, 2, true},
+    {"raised_block", {{48, 12, -9, -9, -7, -7}}, -9, -9, -7, -7, eFaces::oneLevel},
+    {"raised_tile", {{48, 12, 0, -8, 0, -8}}, 0, -8, 0, -8, eFaces::oneLevel},
+    {"two_level_cliff", {{48, 14, 7, -9, 9, -7}}, 7, -9, 9, -7, eFaces::twoLevels},
     // A block of one level with one of two in its middle.
-    {"two_level_step", {{48, 12, -9, 5, -7, 7}, {48, 12, -10, 8, -6, 4}}, -10, 4, -6, 8, 1, false},
+    {"two_level_step", {{48, 12, -9, 5, -7, 7}, {48, 12, -10, 8, -6, 4}}, -10, 4, -6, 8, eFaces::oneLevel},
     // A block of one level with one of two at a corner: a face of two
     // levels beside faces of one.
-    {"step_at_a_corner", {{48, 12, 13, 0, 15, 2}, {48, 12, 11, 2, 15, -2}}, 11, -2, 15, 2, 1, false},
-    {"lowered_area", {{48, 13, 6, 6, 8, 8}}, 6, 6, 8, 8, -1, false},
-    {"sunk_two_levels", {{48, 15, 0, 7, 1, 8}}, 0, 7, 1, 8, -2, true},
+    {"step_at_a_corner", {{48, 12, 13, 0, 15, 2}, {48, 12, 11, 2, 15, -2}}, 11, -2, 15, 2, eFaces::oneLevel},
+    {"lowered_area", {{48, 13, 6, 6, 8, 8}}, 6, 6, 8, 8, eFaces::oneLevel},
+    {"sunk_two_levels", {{48, 15, 0, 7, 1, 8}}, 0, 7, 1, 8, eFaces::twoLevels},
 };
 
-TEST_F(GameViewElevationOnDisplay, RaisedAndLoweredGroundIsPaintedWithoutGapsInEveryDirectionAndZoom) {
-    openEditor();
-    for(const eElevationShape& shape : kElevationShapes) {
-        // The shape in the middle of the view, away from its edges.
-        mView->viewTile(at((shape.x0 + shape.x1) / 2, (shape.y0 + shape.y1) / 2));
-        mLoop->runFrame();
-        for(const auto& s : shape.strokes) {
-            choose(gameText(s.textGroup, s.textIndex));
-            drag(at(s.x0, s.y0), at(s.x1, s.y1));
-        }
+// Steps of more than two levels and half steps below the ground.
+const std::vector<eElevationShape> kTallShapes = {
+    {"three_levels", {{48, 14, -2, -2, 0, 0}, {48, 12, -2, -2, 0, 0}}, -2, -2, 0, 0, eFaces::twoLevels},
+    // Five levels beside a terrace of two: steps of five, three and two.
+    {"five_levels_by_a_terrace",
+     {{48, 14, 3, 1, 4, 3}, {48, 14, 3, 1, 4, 3}, {48, 12, 3, 1, 4, 3}, {48, 14, 5, 1, 5, 3}},
+     3, 1, 5, 3, eFaces::twoLevels},
+    // A pit one level deep, its rim sloped with the slope brush: half
+    // steps below the ground.
+    {"slopes_below_ground", {{48, 13, 8, -15, 11, -12}, {48, 18, 8, -15, 11, -12}}, 8, -15, 11, -12,
+     eFaces::slopes},
+};
+
+// Ground the brushes reach by strokes on ground already lowered, which a
+// pointer cannot pick where the ground in front is drawn: the tiles are
+// set as the brushes leave them, the middle one apart.
+struct eSetShape {
+    const char* name;
+    int x0, y0, x1, y1;
+    int altitude;
+    int middleAltitude;
+};
+// A pit three levels deep, and the highest ground the board holds in the
+// middle of the lowest: a tile raised as far as the raise brushes go in a
+// pit sunk as far as the lower brushes go, steps of 127 levels and of 64.
+const std::vector<eSetShape> kSetShapes = {
+    {"sunk_three_levels", -4, 11, -2, 13, -6, -6},
+    {"pillar_in_a_pit", -13, -4, -11, -2, -128, 126},
+};
+
+// The level change of a raise or lower button, 0 for the slope brush.
+int strokeLevels(const eElevationShape::eStroke& s) {
+    switch(s.textIndex) {
+    case 12: return 1;
+    case 13: return -1;
+    case 14: return 2;
+    case 15: return -2;
+    default: return 0;
     }
-    // Each shape's tiles as the brushes left them.
-    std::vector<std::vector<eTile*>> shapeTiles;
-    for(const eElevationShape& shape : kElevationShapes) {
-        std::vector<eTile*>& tiles = shapeTiles.emplace_back();
-        for(int x = shape.x0; x <= shape.x1; x++) {
-            for(int y = shape.y0; y <= shape.y1; y++) tiles.push_back(at(x, y));
-        }
-        const auto& first = shape.strokes.front();
-        for(int x = shape.x0; x <= shape.x1; x++) {
-            for(int y = shape.y0; y <= shape.y1; y++) {
-                const bool inner = shape.strokes.size() > 1 && x >= std::min(first.x0, first.x1) &&
-                                   x <= std::max(first.x0, first.x1) && y >= std::min(first.y0, first.y1) &&
-                                   y <= std::max(first.y0, first.y1);
-                EXPECT_EQ(level(at(x, y)), shape.level + (inner ? 1 : 0)) << shape.name << " " << x << "," << y;
+}
+
+// The shapes made on the editor's board, each painted alone in every
+// direction and at every zoom.
+class GameViewElevationShapesOnDisplay : public GameViewElevationOnDisplay {
+protected:
+    void paintsWhole(const std::vector<eElevationShape>& shapes, const std::vector<eSetShape>& setShapes) {
+        openEditor();
+        for(const eElevationShape& shape : shapes) {
+            // The shape in the middle of the view, away from its edges.
+            mView->viewTile(at((shape.x0 + shape.x1) / 2, (shape.y0 + shape.y1) / 2));
+            mLoop->runFrame();
+            for(const auto& s : shape.strokes) {
+                choose(gameText(s.textGroup, s.textIndex));
+                drag(at(s.x0, s.y0), at(s.x1, s.y1));
             }
         }
-        EXPECT_EQ(level(at(shape.x0 - 1, shape.y0)), 0) << shape.name;
-        EXPECT_EQ(level(at(shape.x1 + 1, shape.y1)), 0) << shape.name;
-    }
+        // The shapes set as the brushes leave them.
+        std::vector<std::vector<eTile*>> setTiles;
+        for(const eSetShape& shape : setShapes) {
+            std::vector<eTile*>& tiles = setTiles.emplace_back();
+            for(int x = shape.x0; x <= shape.x1; x++) {
+                for(int y = shape.y0; y <= shape.y1; y++) tiles.push_back(at(x, y));
+            }
+            const eTile* const middle = at((shape.x0 + shape.x1) / 2, (shape.y0 + shape.y1) / 2);
+            for(eTile* const t : tiles) t->setAltitude(t == middle ? shape.middleAltitude : shape.altitude);
+            for(eTile* const t : tiles) t->updateSlopeFlagsAround();
+        }
+        mBoard->markTerrainChanged();
+        mView->updateAltitudeRange();
+        if(!setShapes.empty()) {
+            EXPECT_EQ(mView->maxAltitude(), 63);
+            EXPECT_EQ(mView->minAltitude(), -64);
+        }
 
+        // Each shape's tiles as the brushes left them.
+        std::vector<std::vector<eTile*>> shapeTiles;
+        for(const eElevationShape& shape : shapes) {
+            std::vector<eTile*>& tiles = shapeTiles.emplace_back();
+            for(int x = shape.x0; x <= shape.x1; x++) {
+                for(int y = shape.y0; y <= shape.y1; y++) tiles.push_back(at(x, y));
+            }
+            EXPECT_EQ(level(at(shape.x0 - 1, shape.y0)), 0) << shape.name;
+            EXPECT_EQ(level(at(shape.x1 + 1, shape.y1)), 0) << shape.name;
+            if(shape.faces == eFaces::slopes) {
+                // Half steps below the ground, between the pit and its rim.
+                EXPECT_TRUE(std::any_of(tiles.begin(), tiles.end(),
+                                        [](const eTile* t) { return t->altitude() < 0 && t->altitude() % 2 != 0; }))
+                    << shape.name;
+                continue;
+            }
+            for(int x = shape.x0; x <= shape.x1; x++) {
+                for(int y = shape.y0; y <= shape.y1; y++) {
+                    int expected = 0;
+                    for(const auto& s : shape.strokes) {
+                        const bool in = x >= std::min(s.x0, s.x1) && x <= std::max(s.x0, s.x1) &&
+                                        y >= std::min(s.y0, s.y1) && y <= std::max(s.y0, s.y1);
+                        if(in) expected += strokeLevels(s);
+                    }
+                    EXPECT_EQ(level(at(x, y)), expected) << shape.name << " " << x << "," << y;
+                }
+            }
+        }
+
+        // Every shape's tiles and altitudes as made. Each is photographed
+        // alone on level ground: a tall one in front would hide the faces and
+        // the ground of one behind it.
+        const size_t brushed = shapes.size();
+        std::vector<const std::vector<eTile*>*> allTiles;
+        for(const auto& tiles : shapeTiles) allTiles.push_back(&tiles);
+        for(const auto& tiles : setTiles) allTiles.push_back(&tiles);
+        std::vector<std::vector<int>> altitudes;
+        for(const auto* const tiles : allTiles) {
+            std::vector<int>& a = altitudes.emplace_back();
+            for(const eTile* const t : *tiles) a.push_back(t->altitude());
+        }
+        const auto showAlone = [&](size_t shown) {
+            for(size_t j = 0; j < allTiles.size(); j++) {
+                const std::vector<eTile*>& tiles = *allTiles[j];
+                for(size_t k = 0; k < tiles.size(); k++) tiles[k]->setAltitude(j == shown ? altitudes[j][k] : 0);
+            }
+            for(const auto* const tiles : allTiles) {
+                for(eTile* const t : *tiles) t->updateSlopeFlagsAround();
+            }
+            mBoard->markTerrainChanged();
+            mView->updateAltitudeRange();
+        };
+
+        for(int zoom = 0; zoom < 4; zoom++) {
+            zoomTo(zoom);
+            ASSERT_EQ(mView->zoom(), zoom);
+            for(int rotation = 0; rotation < 4; rotation++) {
+                ASSERT_EQ(mBoard->rotation(), rotation);
+                for(size_t i = 0; i < brushed + setShapes.size(); i++) {
+                    const bool set = i >= brushed;
+                    const std::string name = set ? setShapes[i - brushed].name : shapes[i].name;
+                    const std::vector<eTile*>& tiles = set ? setTiles[i - brushed] : shapeTiles[i];
+                    const eFaces faces = set ? eFaces::twoLevels : shapes[i].faces;
+                    const std::string where = name + " zoom " + std::to_string(zoom) + " rotation " +
+                                              std::to_string(rotation);
+                    showAlone(i);
+                    mView->viewTile(tiles[tiles.size() / 2]);
+                    const std::string shotName =
+                        i == 0 ? "gameview_elevation_z" + std::to_string(zoom) + "_r" + std::to_string(rotation)
+                               : std::string();
+                    const auto px = paintRead(shotName);
+
+                    const eSwept s = sweep(px, tiles);
+                    // The picture of a fault, to look at.
+                    if(!s.clear.empty()) {
+                        shot("gameview_elevation_fault_" + name + "_z" + std::to_string(zoom) + "_r" +
+                             std::to_string(rotation));
+                    }
+                    EXPECT_GT(s.inside, static_cast<int>(tiles.size()) * mView->tileW() * mView->tileH() / 4) << where;
+                    EXPECT_TRUE(s.clear.empty()) << where << ": " << s.clear.size() << " clear pixels, the first at "
+                                                 << (s.clear.empty() ? 0 : s.clear[0].x) << ","
+                                                 << (s.clear.empty() ? 0 : s.clear[0].y);
+
+                    // The cliffs or slopes of the shape's steps.
+                    std::set<int> found;
+                    if(faces == eFaces::twoLevels) {
+                        found = marksOver(px, tiles, "teskElevationTiles", teskElevationTilesFrames, 1, 20);
+                        const auto variants =
+                            marksOver(px, tiles, "teskElevationTiles2", teskElevationTiles2Frames, 1, 14);
+                        found.insert(variants.begin(), variants.end());
+                    } else if(faces == eFaces::slopes) {
+                        found = marksOver(px, tiles, "teskElevationTiles", teskElevationTilesFrames, 69, 124);
+                    } else {
+                        found = marksOver(px, tiles, "teskElevationTiles", teskElevationTilesFrames, 21, 44);
+                    }
+                    EXPECT_FALSE(found.empty()) << where;
+                    // Plain ground on the top of a raised shape, drawn at its
+                    // height: the marks in the box of its middle tile there.
+                    const eTile* const middle = tiles[tiles.size() / 2];
+                    const int lift = level(middle) * mView->tileH();
+                    if(level(middle) > 0 && lift < kHeight / 3) {
+                        const SDL_Point c = centre(middle);
+                        const auto ground =
+                            marksInBox(px.data(), kWidth, kHeight, c.x, c.y - lift, mView->tileW() / 2,
+                                       mView->tileH() / 2, "teskLand1", teskLand1Frames, mView->tileH(), 1, 2, 163);
+                        EXPECT_FALSE(ground.empty()) << where;
+                    }
+                }
+                turn();
+            }
+        }
+}
+};
+
+TEST_F(GameViewElevationShapesOnDisplay, RaisedAndLoweredGroundIsPaintedWithoutGapsInEveryDirectionAndZoom) {
+    paintsWhole(kElevationShapes, {});
+}
+
+TEST_F(GameViewElevationShapesOnDisplay, TallStepsAndHalfStepsBelowTheGroundArePaintedWithoutGaps) {
+    paintsWhole(kTallShapes, kSetShapes);
+}
+
+TEST_F(GameViewElevationOnDisplay, TheSampleCampaignsHillsArePaintedWholeInEveryDirectionAndZoom) {
+    // The parent city's land of the sample campaign, its rocky hills of one
+    // and two levels with rocks and ores on them.
+    auto campaign = std::make_shared<eCampaign>();
+    buildSampleCampaign(*campaign);
+    mBoard = campaign->parentBoard;
+    ASSERT_TRUE(mBoard);
+    showView();
+    // Every tile raised, lowered or at the foot of higher ground; the view
+    // on the highest.
+    std::vector<eTile*> tiles;
+    eTile* summit = nullptr;
+    for(int c = 0; c < mBoard->width(); c++) {
+        for(int r = 0; r < mBoard->height(); r++) {
+            eTile* const t = mBoard->tileAtCell(c, r);
+            if(level(t) == 0 && !t->elevationEdge()) continue;
+            tiles.push_back(t);
+            if(!summit || level(t) > level(summit)) summit = t;
+        }
+    }
+    ASSERT_NE(summit, nullptr);
+    EXPECT_EQ(level(summit), 2);
     for(int zoom = 0; zoom < 4; zoom++) {
         zoomTo(zoom);
         ASSERT_EQ(mView->zoom(), zoom);
         for(int rotation = 0; rotation < 4; rotation++) {
             ASSERT_EQ(mBoard->rotation(), rotation);
-            for(size_t i = 0; i < kElevationShapes.size(); i++) {
-                const eElevationShape& shape = kElevationShapes[i];
-                const std::vector<eTile*>& tiles = shapeTiles[i];
-                const std::string where = std::string(shape.name) + " zoom " + std::to_string(zoom) +
-                                          " rotation " + std::to_string(rotation);
-                mView->viewTile(at((shape.x0 + shape.x1) / 2, (shape.y0 + shape.y1) / 2));
-                const std::string name = i == 0 ? "gameview_elevation_z" + std::to_string(zoom) + "_r" +
-                                                      std::to_string(rotation)
-                                                : std::string();
-                const auto px = paintRead(name);
-
-                const eSwept s = sweep(px, tiles);
-                // The picture of a fault, to look at.
-                if(!s.clear.empty()) shot("gameview_elevation_fault_" + std::string(shape.name) + "_z" +
-                                          std::to_string(zoom) + "_r" + std::to_string(rotation));
-                EXPECT_GT(s.inside, static_cast<int>(tiles.size()) * mView->tileW() * mView->tileH() / 4) << where;
-                EXPECT_TRUE(s.clear.empty()) << where << ": " << s.clear.size() << " clear pixels, the first at "
-                                             << (s.clear.empty() ? 0 : s.clear[0].x) << ","
-                                             << (s.clear.empty() ? 0 : s.clear[0].y);
-
-                // The cliffs of the shape's level steps.
-                std::set<int> cliffs;
-                if(shape.twoLevels) {
-                    cliffs = marksOver(px, tiles, "teskElevationTiles", teskElevationTilesFrames, 1, 20);
-                    const auto variants =
-                        marksOver(px, tiles, "teskElevationTiles2", teskElevationTiles2Frames, 1, 14);
-                    cliffs.insert(variants.begin(), variants.end());
-                } else {
-                    cliffs = marksOver(px, tiles, "teskElevationTiles", teskElevationTilesFrames, 21, 44);
-                }
-                EXPECT_FALSE(cliffs.empty()) << where;
-                // Plain ground on the top of a raised shape, drawn at its
-                // height: the marks in the box of its middle tile there.
-                const eTile* const middle = tiles[tiles.size() / 2];
-                if(level(middle) > 0) {
-                    const SDL_Point c = centre(middle);
-                    const auto ground = marksInBox(px.data(), kWidth, kHeight, c.x, c.y - level(middle) * mView->tileH(),
-                                                   mView->tileW() / 2, mView->tileH() / 2, "teskLand1", teskLand1Frames,
-                                                   mView->tileH(), 1, 2, 163);
-                    EXPECT_FALSE(ground.empty()) << where;
-                }
+            const std::string where = "zoom " + std::to_string(zoom) + " rotation " + std::to_string(rotation);
+            mView->viewTile(summit);
+            const auto px = paintRead(rotation == 0 ? "gameview_sample_hills_z" + std::to_string(zoom) : "");
+            const eSwept s = sweep(px, tiles);
+            if(!s.clear.empty()) {
+                shot("gameview_sample_hills_fault_z" + std::to_string(zoom) + "_r" + std::to_string(rotation));
             }
+            EXPECT_GT(s.inside, 10000) << where;
+            EXPECT_TRUE(s.clear.empty()) << where << ": " << s.clear.size() << " clear pixels, the first at "
+                                         << (s.clear.empty() ? 0 : s.clear[0].x) << ","
+                                         << (s.clear.empty() ? 0 : s.clear[0].y);
             turn();
         }
     }

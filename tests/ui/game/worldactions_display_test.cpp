@@ -17,9 +17,7 @@
 #include "events/earmyreturnevent.h"
 #include "events/eplayerraidevent.h"
 #include "events/eresourcegrantedeventbase.h"
-#include "gameviewdisplay.h"
-#include "samplecampaign.h"
-#include "support/shippeddata.h"
+#include "samplecampaignview.h"
 #include "text/egametexts.h"
 #include "ui/ebutton.h"
 #include "ui/emessagebox.h"
@@ -45,39 +43,20 @@
 
 namespace {
 
-class WorldActionsOnDisplay : public eGameViewOnDisplayTest {
+class WorldActionsOnDisplay : public eSampleCampaignViewOnDisplayTest {
 protected:
     void SetUp() override {
-        eGameViewOnDisplayTest::SetUp();
+        eSampleCampaignViewOnDisplayTest::SetUp();
         if(IsSkipped()) return;
         setProgramFolderOverride(std::string(GAME_BUILD_DIR) + "/bin/");
         eGameTextures::interfaceTextures[1].loadTeskWorldMap8();
         setProgramFolderOverride(mDisplay.folder().bin());
-        mCampaign = std::make_shared<eCampaign>();
-        buildSampleCampaign(*mCampaign);
-        eMainWindow& w = mDisplay.window();
-        w.setLeaderName("Kyra");
-        w.setCampaign(mCampaign);
-        mCampaign->startEpisode();
-        mSample = currentEpisodeBoard(*mCampaign);
-        w.showGameWidget(mSample, eGameViewSettings::pausedDefaults());
-        mSampleView = dynamic_cast<eGameWidget*>(w.currentWidget());
     }
     void TearDown() override {
         mBanners.clear();
-        eNumbers::setDefaults();
-        eGameViewOnDisplayTest::TearDown();
-        mDisplay.window().dropKeptWidgets();
-        mDisplay.window().runDeferredCalls();
+        eSampleCampaignViewOnDisplayTest::TearDown();
     }
 
-    eWorldBoard& world() { return mCampaign->worldBoard; }
-    std::shared_ptr<eWorldCity> cityNamed(const std::string& name) {
-        for(const auto& c : world().cities()) {
-            if(c && c->name() == name) return c;
-        }
-        return nullptr;
-    }
     eWorldWidget* worldScreen() { return dynamic_cast<eWorldWidget*>(mDisplay.window().currentWidget()); }
     // The world map button of the city view's side menu.
     eWorldWidget* openWorld() {
@@ -105,10 +84,6 @@ protected:
         return test();
     }
 
-    eShippedTexts mShipped;
-    std::shared_ptr<eCampaign> mCampaign;
-    eGameBoard* mSample = nullptr;
-    eGameWidget* mSampleView = nullptr;
     std::vector<std::shared_ptr<eSoldierBanner>> mBanners;
 };
 

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <SDL2/SDL.h>
@@ -77,6 +80,7 @@ struct eWorldTestScreen {
     SDL_Point at(double x, double y) const {
         return {map->x() + static_cast<int>(map->width() * x), map->y() + static_cast<int>(map->height() * y)};
     }
+    SDL_Point at(const eWorldCity& c) const { return at(c.x(), c.y()); }
 };
 
 class WorldMapOnDisplay : public ePlayedOnDisplayTest {
@@ -169,30 +173,32 @@ TEST_F(WorldMapOnDisplay, TheSampleWorldItsRaidAndTheMenuAnswerThePlayer) {
     // with its banner's frame, its strength (military 1) and economy (3);
     // the rival without a banner; the vassal with its banner. The inactive
     // colony is not shown.
-    const eMarks parent = bitsNear(screen.at(0.42, 0.55));
+    const eMarks parent = bitsNear(screen.at(*world().city(0)));
     EXPECT_TRUE(parent.count(1) && parent.count(9)) << ::testing::PrintToString(parent);
-    const eMarks corinth = bitsNear(screen.at(0.55, 0.38));
+    const eMarks corinth = bitsNear(screen.at(*world().city(1)));
     EXPECT_TRUE(corinth.count(4) && corinth.count(33) && corinth.count(40)) << ::testing::PrintToString(corinth);
     int allyFrames = 0;
     for(int i = 11; i <= 16; i++) allyFrames += static_cast<int>(corinth.count(i));
     EXPECT_EQ(allyFrames, 1);
-    const eMarks sparta = bitsNear(screen.at(0.36, 0.78));
+    const eMarks sparta = bitsNear(screen.at(*world().city(2)));
     EXPECT_TRUE(sparta.count(4) && !sparta.count(9) && !sparta.count(10)) << ::testing::PrintToString(sparta);
-    EXPECT_TRUE(bitsNear(screen.at(0.22, 0.70)).count(10));
-    const eMarks naxos = bitsNear(screen.at(0.74, 0.60));
+    EXPECT_TRUE(bitsNear(screen.at(*world().city(3))).count(10));
+    const eMarks naxos = bitsNear(screen.at(*world().city(4)));
     EXPECT_FALSE(naxos.count(2) || naxos.count(3));
     // The place name, in the brown of its colour style, right of its point.
     SDL_Color brown;
     SDL_Color shadow;
     textStyleColours(3, brown, shadow);
-    const SDL_Point sea = screen.at(0.62, 0.70);
+    const eWorldMapLabel& place = world().labels().front();
+    const SDL_Point sea = screen.at(place.x, place.y);
     EXPECT_GT(colourNear({sea.x + 60, sea.y}, 60, 10, brown), 20);
     // The raid's army of three banners (size 2) half way to the rival.
-    const SDL_Point raid = screen.at((0.42 + 0.36) / 2, (0.55 + 0.78) / 2);
+    const SDL_Point raid = screen.at((world().city(0)->x() + world().city(2)->x()) / 2,
+                                     (world().city(0)->y() + world().city(2)->y()) / 2);
     EXPECT_EQ(marksNear(raid, 14, 14, "empireFigures", empireFiguresFrames, 1, 30), eMarks{2});
 
     // A click on Corinth shows it with its goods.
-    const SDL_Point c = screen.at(0.55, 0.38);
+    const SDL_Point c = screen.at(*world().city(1));
     mInput->click(c.x, c.y);
     ASSERT_EQ(screen.menu->city(), world().city(1));
     EXPECT_EQ(screen.menu->nameLabel()->text(), "Corinth");
@@ -238,6 +244,263 @@ TEST_F(WorldMapOnDisplay, ThePictureOfTheReadme) {
     EXPECT_EQ(screen.menu->nameLabel()->text(), "Corinth");
     EXPECT_EQ(screen.menu->relationshipLabel()->text(), gameText(253, 0));
     EXPECT_FALSE(screen.menu->relationshipLabel()->text().empty());
+    // Every city of the world names its ruler, the player's own too.
+    for(const auto& city : world().cities()) {
+        SCOPED_TRACE(city->name());
+        screen.menu->setCity(city);
+        const std::string ruler = screen.menu->leaderLabel()->text();
+        ASSERT_EQ(ruler.rfind(gameText(44, 328) + " ", 0), 0u) << ruler;
+        EXPECT_GT(ruler.size(), gameText(44, 328).size() + 2) << ruler;
+    }
+}
+
+// The map picture of an interface size read back as the world map widget
+// draws it alone (no world board: the picture only), at the widget's size.
+std::vector<uint32_t> mapPicturePixels(eMainWindow& window, int mapId, int& width, int& height) {
+    eWorldMapWidget map(&window);
+    map.setMap(mapId);
+    width = map.width();
+    height = map.height();
+    SDL_Renderer* const r = window.renderer();
+    SDL_Texture* const target = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    SDL_SetRenderTarget(r, target);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    ePainter painter(r);
+    map.paintTree(painter);
+    SDL_SetRenderTarget(r, nullptr);
+    std::vector<uint32_t> px = readTargetPixels(r, target, width, height);
+    SDL_DestroyTexture(target);
+    return px;
+}
+
+// The generated maps' land (0x6fa048) and sea (0x3a6ea5), give or take the
+// picture's compression; the grid's lines are neither.
+bool near(uint32_t p, uint32_t want, int by) {
+    for(const int shift : {16, 8, 0}) {
+        if(std::abs(static_cast<int>(p >> shift & 0xffu) - static_cast<int>(want >> shift & 0xffu)) > by) return false;
+    }
+    return true;
+}
+bool isLand(uint32_t p) { return near(p, 0x6fa048u, 24); }
+bool isSea(uint32_t p) { return near(p, 0x3a6ea5u, 24); }
+
+TEST_F(WorldMapOnDisplay, EveryCityOfTheSampleStandsOnLandAtEveryInterfaceSize) {
+    sampleWorldWithARaid();
+    eMainWindow& window = mDisplay.window();
+    for(const eResolution& res : {eResolution(1280, 720), eResolution(1920, 1080), eResolution(2560, 1440)}) {
+        SCOPED_TRACE(res.name());
+        window.applyResolution(res);
+        const int size = res.uiSize();
+        eInterfaceTextures& ui = eGameTextures::interfaceTextures[static_cast<size_t>(size)];
+        if(size != 1) {
+            ui = eInterfaceTextures(ui.tileWidth, ui.tileHeight, mDisplay.renderer());
+            setProgramFolderOverride(std::string(GAME_BUILD_DIR) + "/bin/");
+            ui.loadTeskWorldMap8();
+            setProgramFolderOverride(mDisplay.folder().bin());
+        }
+        int w = 0;
+        int h = 0;
+        const std::vector<uint32_t> px = mapPicturePixels(window, world().mapImageId(), w, h);
+        ASSERT_GT(w, 100);
+        // The city icon's box, the parent city's at this size.
+        const int iw = ui.worldCityPicture01 ? ui.worldCityPicture01->width() : 24 * (size + 1) / 2;
+        const int ih = ui.worldCityPicture01 ? ui.worldCityPicture01->height() : 24 * (size + 1) / 2;
+        for(const auto& city : world().cities()) {
+            SCOPED_TRACE(city->name());
+            // Where the map draws the city's icon, centred.
+            const int d = static_cast<int>(w * city->x());
+            const int e = static_cast<int>(h * city->y());
+            int land = 0;
+            int sea = 0;
+            int all = 0;
+            for(int y = e - ih / 2; y < e + ih / 2; y++) {
+                for(int x = d - iw / 2; x < d + iw / 2; x++) {
+                    if(x < 0 || y < 0 || x >= w || y >= h) continue;
+                    const uint32_t p = px[static_cast<size_t>(y) * w + x];
+                    land += isLand(p);
+                    sea += isSea(p);
+                    all++;
+                }
+            }
+            EXPECT_EQ(all, iw * ih) << "the icon reaches out of the map";
+            EXPECT_FALSE(isSea(px[static_cast<size_t>(e) * w + d])) << std::hex << px[static_cast<size_t>(e) * w + d];
+            EXPECT_EQ(sea, 0) << "sea under the icon";
+            EXPECT_GT(land, all * 2 / 3) << "land " << land << " of " << all;
+        }
+    }
+    window.applyResolution(eResolution(1280, 720));
+    for(const int size : {2, 3}) {
+        auto& ui = eGameTextures::interfaceTextures[static_cast<size_t>(size)];
+        ui = eInterfaceTextures(ui.tileWidth, ui.tileHeight, mDisplay.renderer());
+    }
+}
+
+// One sprite painted alone over black: its pixels (0xRRGGBB, the hidden
+// marks' two low bits of each colour cleared) and how many colours it has.
+struct eSpritePicture {
+    std::string what;
+    std::vector<uint32_t> pixels;
+    size_t colours = 0;
+    eMarks marks;
+};
+
+eSpritePicture spritePicture(SDL_Renderer* r, const std::string& what, const std::shared_ptr<eTexture>& t,
+                             std::string_view sheet, const eFrameTables& tables, int tileHeight, int first) {
+    eSpritePicture s;
+    s.what = what;
+    if(!t || t->width() <= 0 || t->height() <= 0) return s;
+    const int w = t->width();
+    const int h = t->height();
+    SDL_Texture* const target = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    SDL_SetRenderTarget(r, target);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    t->render(r, 0, 0, false);
+    SDL_SetRenderTarget(r, nullptr);
+    const std::vector<uint32_t> px = readTargetPixels(r, target, w, h);
+    SDL_DestroyTexture(target);
+    s.marks = marksInPicture(px.data(), w, h, sheet, tables, tileHeight, first, first, first + 99);
+    std::set<uint32_t> colours;
+    for(const uint32_t p : px) {
+        const uint32_t c = p & 0xfcfcfcu;
+        s.pixels.push_back(c);
+        if(c != 0) colours.insert(c);
+    }
+    s.colours = colours.size();
+    return s;
+}
+
+TEST_F(WorldMapOnDisplay, EverySpriteOfTheMapIsAPictureOfItsOwnAtEveryInterfaceSize) {
+    // A player tells the kinds of cities, their banners, strength, wealth and
+    // unrest, the armies and the heroes apart by their pictures alone: each
+    // sprite the map chooses shows more than a glyph on a plate would (at
+    // least five colours besides the black under it), and none of a group
+    // looks like another, at every interface size.
+    using T = eWorldCityType;
+    using R = eWorldCityRelationship;
+    struct eCityCase {
+        const char* what;
+        T type;
+        int nationality;
+        int direction;
+        R relationship;
+        bool active;
+    };
+    std::vector<eCityCase> cities{
+            {"parent city", T::parentCity, 0, 0, R::ally, true},
+            {"Atlantean parent city", T::parentCity, 9, 0, R::ally, true},
+            {"colony", T::colony, 0, 0, R::ally, true},
+            {"colony to found", T::colony, 0, 0, R::ally, false},
+            {"Atlantean colony", T::colony, 9, 0, R::ally, true},
+            {"Atlantean colony to found", T::colony, 9, 0, R::ally, false},
+            {"city of type 4", T::enchantedPlace, 0, 0, R::ally, true},
+            {"city of type 5", T::destroyedCity, 0, 0, R::ally, true},
+    };
+    for(int n = 0; n <= 9; n++) cities.push_back({"foreign city", T::foreignCity, n, 0, R::rival, true});
+    for(int d = 0; d <= 8; d++) cities.push_back({"distant city", T::distantCity, 0, d, R::ally, true});
+
+    eMainWindow& window = mDisplay.window();
+    SDL_Renderer* const r = mDisplay.renderer();
+    for(const eResolution& res : {eResolution(1280, 720), eResolution(1920, 1080), eResolution(2560, 1440)}) {
+        SCOPED_TRACE(res.name());
+        window.applyResolution(res);
+        const int size = res.uiSize();
+        if(size != 1) loadInterfaceFromPacks(size, r, mDisplay.folder());
+        const eInterfaceTextures& t = eGameTextures::interfaceTextures[static_cast<size_t>(size)];
+        const int th = t.tileHeight;
+        const auto bits = [&](const std::string& what, const std::shared_ptr<eTexture>& tex) {
+            return spritePicture(r, what, tex, "empireBits", empireBitsFrames, th, 1);
+        };
+        const auto figures = [&](const std::string& what, const std::shared_ptr<eTexture>& tex) {
+            return spritePicture(r, what, tex, "empireFigures", empireFiguresFrames, th, 1);
+        };
+        const auto koralith = [&](const std::string& what, const std::shared_ptr<eTexture>& tex) {
+            return spritePicture(r, what, tex, "koralithInterface", koralithInterfaceFrames, th, 1);
+        };
+        const auto index = [](const eTextureCollection& c, int i) {
+            return i < c.size() ? c.getTexture(i) : nullptr;
+        };
+        std::vector<std::vector<eSpritePicture>> groups(7);
+        // 0: the cities, by kind and state.
+        for(const eCityCase& c : cities) {
+            eWorldCity city(0);
+            city.setType(c.type);
+            city.setNationality(c.nationality);
+            city.setDirection(c.direction);
+            city.setRelationship(c.relationship);
+            city.setInactive(c.active ? 0 : 1);
+            const auto icon = eWorldMapWidget::cityIcon(t, city);
+            const std::string what = std::string(c.what) + " " + std::to_string(c.nationality) + "/" +
+                                     std::to_string(c.direction);
+            const bool atlantean = c.nationality >= 5;
+            groups[0].push_back(atlantean ? koralith(what, icon) : bits(what, icon));
+        }
+        // 1: the banners of the parent city, of a colony or vassal and the
+        // ally's six frames.
+        {
+            eWorldCity parent(0);
+            parent.setType(T::parentCity);
+            groups[1].push_back(bits("parent city's banner", eWorldMapWidget::cityBanner(t, parent, 0)));
+            eWorldCity vassal(0);
+            vassal.setRelationship(R::vassal);
+            groups[1].push_back(bits("vassal's banner", eWorldMapWidget::cityBanner(t, vassal, 0)));
+            eWorldCity ally(0);
+            for(int f = 0; f < 6; f++) {
+                groups[1].push_back(bits("ally's banner " + std::to_string(f), eWorldMapWidget::cityBanner(t, ally, f)));
+            }
+        }
+        // 2: military strength 1-5 and 3: wealth 1-5.
+        for(int l = 0; l < 5; l++) {
+            groups[2].push_back(bits("strength " + std::to_string(l + 1), index(t.worldCityLevelsA, l)));
+            groups[3].push_back(bits("wealth " + std::to_string(l + 1), index(t.worldCityLevelsB, l)));
+        }
+        // 4: the six frames of unrest.
+        for(int f = 0; f < 6; f++) {
+            groups[4].push_back(bits("unrest " + std::to_string(f), index(t.worldCityFlagVariants, f)));
+        }
+        // 5: the armies, the player's (Greek and Atlantean) and of every
+        // nationality, sizes 1-3.
+        for(int n = -2; n <= 9; n++) {
+            eWorldCity owner(0);
+            owner.setNationality(n == -2 ? 9 : std::max(n, 0));
+            const bool human = n < 0;
+            for(int s = 1; s <= 3; s++) {
+                const std::string what = "army " + std::to_string(n) + " of size " + std::to_string(s);
+                const auto icon = eWorldMapWidget::armyIcon(t, owner, human, s);
+                const bool atlantean = owner.nationality() >= 5;
+                groups[5].push_back(atlantean ? koralith(what, icon) : figures(what, icon));
+            }
+        }
+        // 6: the heroes.
+        for(int hero = 0; hero <= 7; hero++) {
+            const auto icon = eWorldMapWidget::heroIcon(t, hero);
+            const std::string what = "hero " + std::to_string(hero);
+            groups[6].push_back(hero == 1 || hero == 2 ? koralith(what, icon) : figures(what, icon));
+        }
+        for(const auto& group : groups) {
+            for(size_t i = 0; i < group.size(); i++) {
+                const eSpritePicture& a = group[i];
+                SCOPED_TRACE(a.what);
+                EXPECT_EQ(a.marks.size(), 1u) << "its own hidden mark";
+                EXPECT_GE(a.colours, 5u) << "a plain glyph";
+                for(size_t j = 0; j < i; j++) {
+                    EXPECT_FALSE(a.pixels == group[j].pixels) << "looks like " << group[j].what;
+                }
+            }
+        }
+        if(size == 1) {
+            // The map of the sample world at this size, for a person to look at.
+            sampleWorldWithARaid();
+            eWorldTestScreen screen(window, world(), mCampaign->parentBoard.get());
+            shot("worldmap_sprites_" + std::to_string(size));
+        }
+    }
+    window.applyResolution(eResolution(1280, 720));
+    for(const int size : {2, 3}) {
+        auto& ui = eGameTextures::interfaceTextures[static_cast<size_t>(size)];
+        ui = eInterfaceTextures(ui.tileWidth, ui.tileHeight, r);
+    }
 }
 
 TEST_F(WorldMapOnDisplay, PlaceNamesAndCityNamesShareTheirRenderedTexts) {
