@@ -625,7 +625,7 @@ protected:
         // the city's own.
         auto aid = std::make_shared<eMilitaryAid>();
         aid->city = world.city(1);
-        aidBanner = banner(eSoldierBannerType::rockThrower, 1);
+        const auto aidBanner = banner(eSoldierBannerType::rockThrower, 1);
         aidBanner->setCurrentCityId(0);
         aidBanner->setReinforcing(true);
         aidBanner->setCount(5);
@@ -690,7 +690,6 @@ protected:
     }
 
     eSmallHouse* plagueHouse = nullptr;
-    std::shared_ptr<eSoldierBanner> aidBanner;
 
 private:
     int mNext = 0;
