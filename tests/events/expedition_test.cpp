@@ -464,6 +464,39 @@ TEST_F(ExpeditionWorld, SendingTheFieldHomeLeavesReinforcementsServing) {
     EXPECT_EQ(serving->soldiers().size(), 8u);
 }
 
+// Two arrivals make two entries in the colony's stationed forces: saved and
+// read back, each keeps its own banner, and both come home when recalled.
+TEST_F(ExpeditionWorld, TwoArrivalsInTheColonySaveLoadAndComeHome) {
+    for(const int count : {8, 5}) {
+        eEnlistedForces forces;
+        forces.banners = {banner(kHome, count)};
+        board->sendForcesAbroad(forces);
+        march<eReinforcementsEvent>(kColony, forces, world.city(kColony),
+                                    eNumbers::reinforcements_travel_time_i);
+        playUntil([]() { return false; }, 3);
+    }
+    ASSERT_TRUE(playUntil([this]() { return city(kColony)->forcesAbroad().size() == 2; }));
+    saveAndLoad();
+    if(HasFatalFailure()) return;
+    const auto& entries = city(kColony)->forcesAbroad();
+    ASSERT_EQ(entries.size(), 2u);
+    std::vector<int> counts;
+    for(const auto& [share, owner] : entries) {
+        EXPECT_EQ(owner, kHome);
+        ASSERT_EQ(share.banners.size(), 1u);
+        EXPECT_TRUE(share.banners[0]->reinforcing());
+        EXPECT_EQ(share.banners[0]->currentCityId(), kColony);
+        counts.push_back(share.banners[0]->count());
+    }
+    EXPECT_EQ(counts, (std::vector<int>{8, 5}));
+    for(const auto& b : city(kHome)->banners()) board->selectSoldierBanner(b.get());
+    board->recallSelectedForces();
+    EXPECT_TRUE(city(kColony)->forcesAbroad().empty());
+    ASSERT_TRUE(playUntil([this]() { return allHome(); }));
+    expectBannersListedAtHome(2, 0);
+    EXPECT_EQ(count(eEvent::supportTroopsArrive), 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(KindsAndStages, Expedition, ::testing::ValuesIn(kCases),
                          [](const auto& info) {
                              std::string name = info.param.name;
