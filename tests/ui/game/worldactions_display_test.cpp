@@ -69,6 +69,37 @@ protected:
         mInput->click(map->x() + static_cast<int>(map->width() * c->x()),
                       map->y() + static_cast<int>(map->height() * c->y()));
     }
+    // A company of hoplites raised in the home city, on a short march (so
+    // that the clock of the city view gets there).
+    std::shared_ptr<eSoldierBanner> raiseHoplites(int count) {
+        const eCityId home = mSample->homeCityId();
+        auto banner = makeSelfRef<eSoldierBanner>(eSoldierBannerType::hoplite, mSample);
+        banner->setCityId(home);
+        banner->setCurrentCityId(home);
+        banner->setCount(count);
+        mSample->boardCity(home)->registerBanner(banner);
+        mBanners.push_back(banner);
+        eNumbers::army_travel_time_i = 3;
+        return banner;
+    }
+    // The forces dialog of a raid on the city, opened from the world
+    // screen with its only hoplite banner chosen; none when a step fails.
+    eEnlistForcesDialog* openRaidWithHoplites(eWorldWidget* screen,
+                                              const std::shared_ptr<eWorldCity>& target) {
+        clickCity(screen, target);
+        EXPECT_EQ(screen->selectedCity(), target);
+        eButton* const raid = screen->worldMenu()->raidButton();
+        EXPECT_TRUE(raid->isEnabled());
+        mInput->click(raid);
+        const auto dialogs = findWidgets<eEnlistForcesDialog>(screen);
+        if(dialogs.size() != 1) return nullptr;
+        eEnlistWidget* const hoplites = dialogs[0]->list(eEnlistForcesDialog::hoplites);
+        if(!hoplites->currentArea() || hoplites->currentArea()->buttons().size() != 1) {
+            return nullptr;
+        }
+        mInput->click(hoplites->scroll(), hoplites->currentArea()->buttons()[0]);
+        return dialogs[0];
+    }
     // Runs the city's clock until the test holds, closing the messages
     // that come on the way (their number counted).
     bool playUntil(const std::function<bool()>& test, int& messages) {
@@ -92,32 +123,14 @@ TEST_F(WorldActionsOnDisplay, ARaidMarchesFightsAndComesHome) {
     const eCityId home = mSample->homeCityId();
     eBoardCity* const city = mSample->boardCity(home);
     ASSERT_NE(city, nullptr);
-    // A company of twenty hoplites raised in the home city.
-    auto banner = makeSelfRef<eSoldierBanner>(eSoldierBannerType::hoplite, mSample);
-    banner->setCityId(home);
-    banner->setCurrentCityId(home);
-    banner->setCount(20);
-    city->registerBanner(banner);
-    mBanners.push_back(banner);
-    // A short march, so that the clock of the city view gets there.
-    eNumbers::army_travel_time_i = 3;
+    const auto banner = raiseHoplites(20);
 
     eWorldWidget* screen = openWorld();
     ASSERT_NE(screen, nullptr);
     const auto sparta = cityNamed("Sparta");
     ASSERT_NE(sparta, nullptr);
-    clickCity(screen, sparta);
-    EXPECT_EQ(screen->selectedCity(), sparta);
-    eButton* const raid = screen->worldMenu()->raidButton();
-    ASSERT_TRUE(raid->isEnabled());
-    mInput->click(raid);
-    const auto dialogs = findWidgets<eEnlistForcesDialog>(screen);
-    ASSERT_EQ(dialogs.size(), 1u);
-    eEnlistForcesDialog* const d = dialogs[0];
-    eEnlistWidget* const hoplites = d->list(eEnlistForcesDialog::hoplites);
-    ASSERT_NE(hoplites->currentArea(), nullptr);
-    ASSERT_EQ(hoplites->currentArea()->buttons().size(), 1u);
-    mInput->click(hoplites->scroll(), hoplites->currentArea()->buttons()[0]);
+    eEnlistForcesDialog* const d = openRaidWithHoplites(screen, sparta);
+    ASSERT_NE(d, nullptr);
     // The good to carry off: wine is not sold by Sparta; drachmas are.
     mInput->click(d->resourceButton());
     eFramedButton* const drachmas =
@@ -252,30 +265,15 @@ TEST_F(WorldActionsOnDisplay, ARaidSavedOnItsWayLoadsAndComesHomeListed) {
     ASSERT_NE(mSampleView, nullptr);
     eMainWindow& w = mDisplay.window();
     const eCityId home = mSample->homeCityId();
-    eBoardCity* const city = mSample->boardCity(home);
-    ASSERT_NE(city, nullptr);
-    auto banner = makeSelfRef<eSoldierBanner>(eSoldierBannerType::hoplite, mSample);
-    banner->setCityId(home);
-    banner->setCurrentCityId(home);
-    banner->setCount(20);
-    city->registerBanner(banner);
-    mBanners.push_back(banner);
-    eNumbers::army_travel_time_i = 3;
+    raiseHoplites(20);
 
     // The raid on Sparta: the banner and the first ally.
     eWorldWidget* const screen = openWorld();
     ASSERT_NE(screen, nullptr);
     const auto sparta = cityNamed("Sparta");
     ASSERT_NE(sparta, nullptr);
-    clickCity(screen, sparta);
-    mInput->click(screen->worldMenu()->raidButton());
-    const auto dialogs = findWidgets<eEnlistForcesDialog>(screen);
-    ASSERT_EQ(dialogs.size(), 1u);
-    eEnlistForcesDialog* const d = dialogs[0];
-    eEnlistWidget* const hoplites = d->list(eEnlistForcesDialog::hoplites);
-    ASSERT_NE(hoplites->currentArea(), nullptr);
-    ASSERT_EQ(hoplites->currentArea()->buttons().size(), 1u);
-    mInput->click(hoplites->scroll(), hoplites->currentArea()->buttons()[0]);
+    eEnlistForcesDialog* const d = openRaidWithHoplites(screen, sparta);
+    ASSERT_NE(d, nullptr);
     eEnlistWidget* const allies = d->list(eEnlistForcesDialog::allies);
     ASSERT_NE(allies->currentArea(), nullptr);
     ASSERT_FALSE(allies->currentArea()->buttons().empty());
