@@ -265,6 +265,9 @@ public:
     // ownBanners(), types 5 and 6 to neither list.
     void registerBanner(const std::shared_ptr<eSoldierBanner>& banner);
     std::vector<std::shared_ptr<eMilitaryAid>>& militaryAid() { return mMilitaryAid; }
+    // After a load, once the aid records hold the banners read with the
+    // city's own: the reader lets go of them.
+    void releaseReadAidBanners() { mReadAidBanners.clear(); }
     std::vector<eInvasionHandler*>& invasionHandlers() { return mInvasionHandlers; }
     std::vector<int>& extraInts() { return mExtraInts; }
     std::vector<eCharacter*>& hostileCharacters() { return mHostileCharacters; }
@@ -605,6 +608,8 @@ private:
     std::vector<std::shared_ptr<eSoldierBanner>> mBanners;
     std::vector<std::shared_ptr<eSoldierBanner>> mOwnBanners;
     std::vector<std::shared_ptr<eMilitaryAid>> mMilitaryAid;
+    // The aid's banners the reader made, held until the board is loaded.
+    std::vector<std::shared_ptr<eSoldierBanner>> mReadAidBanners;
     std::vector<eInvasionHandler*> mInvasionHandlers;
     std::vector<int> mExtraInts;
     std::vector<eCharacter*> mHostileCharacters;

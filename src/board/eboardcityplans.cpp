@@ -193,6 +193,13 @@ void eBoardCity::recallForcesAbroad() {
         // An entry without banners brings nobody home; the entries after it
         // still come.
         if(entry.banners.empty()) continue;
+        // They leave this city now: their soldiers walk off and the banners
+        // serve here no more.
+        for(const auto& b : entry.banners) {
+            if(!b || !b->reinforcing()) continue;
+            b->goAbroad();
+            b->setReinforcing(false);
+        }
         const auto e = makeSelfRef<eArmyReturnEvent>(cityId, 0, mBoard);
         eDate date = mBoard->date();
         date.addDays(days);
@@ -209,7 +216,9 @@ void eBoardCity::recallForcesAbroad() {
 void eBoardCity::sendBannersHome() {
     const auto banners = mBanners;
     for(const auto& b : banners) {
-        if(b) b->goHome();
+        // A banner serving in another city is not in this city's field: it
+        // comes back when it is recalled from there, with its march home.
+        if(b && !b->isAbroad()) b->goHome();
     }
 }
 

@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <cstdint>
 #include <climits>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "board/eboardcity.h"
 #include "board/echeckedrefs.h"
@@ -106,8 +108,19 @@ void eBoardCity::write(eWriteStream& dst) const {
         dst.writeInt(key);
         dst.writeGameEventRef(event);
     }
-    dst.writeInt(static_cast<int32_t>(mBanners.size()));
-    for(const auto& b : mBanners) {
+    // The city's own banners, then those of the aid it received: a world
+    // city's banners serving here are saved nowhere else.
+    std::vector<const eSoldierBanner*> banners;
+    for(const auto& b : mBanners) banners.push_back(b.get());
+    for(const auto& aid : mMilitaryAid) {
+        for(const auto& b : aid->banners) {
+            if(b && std::find(banners.begin(), banners.end(), b.get()) == banners.end()) {
+                banners.push_back(b.get());
+            }
+        }
+    }
+    dst.writeInt(static_cast<int32_t>(banners.size()));
+    for(const eSoldierBanner* const b : banners) {
         dst.writeInt(b->type());
         b->write(dst);
     }
@@ -261,8 +274,20 @@ void eBoardCity::read(eReadStream& src) {
         });
         const int32_t banners = src.readCount(4);
         for(int32_t j = 0; j < banners && !src.failed(); j++) {
-            src.readSoldierBannerRef(board, [weak](const std::shared_ptr<eSoldierBanner>& b) {
-                if(const auto a = weak.lock(); a && b) a->banners.push_back(b);
+            src.readSoldierBannerRef(board, [this, weak, stream = &src](
+                                                const std::shared_ptr<eSoldierBanner>& b) {
+                const auto a = weak.lock();
+                if(!a || !b) return;
+                // Another city's banner serving here: one of the city's own,
+                // or one serving nowhere, would leave the board for good
+                // with the aid.
+                if(b->cityId() == mId || !b->reinforcing() || b->currentCityId() != mId) {
+                    stream->fail("military aid of city " + std::to_string(mId) +
+                                 " names a banner of city " + std::to_string(b->cityId()) +
+                                 " that does not serve there");
+                    return;
+                }
+                a->banners.push_back(b);
             });
         }
         mMilitaryAid.push_back(aid);
@@ -306,6 +331,21 @@ void eBoardCity::read(eReadStream& src) {
             makeSelfRef<eSoldierBanner>(static_cast<eSoldierBannerType>(type), board);
         banner->read(src);
         if(src.failed()) break;
+        if(banner->cityId() != mId && banner->reinforcing() && banner->currentCityId() == mId) {
+            // An aid's banner: its record takes it when the references are
+            // resolved; the city holds it until the board is loaded.
+            mReadAidBanners.push_back(banner);
+            src.addFixup([this, stream = &src, read = banner.get()]() {
+                for(const auto& aid : mMilitaryAid) {
+                    for(const auto& b : aid->banners) {
+                        if(b.get() == read) return;
+                    }
+                }
+                stream->fail("soldier banner of city " + std::to_string(read->cityId()) +
+                             " serving city " + std::to_string(mId) + " is in none of its aid");
+            });
+            continue;
+        }
         if(banner->cityId() != mId) {
             src.fail("soldier banner of city " + std::to_string(banner->cityId()) +
                      " saved with city " + std::to_string(mId));

@@ -349,6 +349,7 @@ bool eGameBoard::read(eReadStream& src) {
 }
 
 void eGameBoard::afterLoad() {
+    for(const auto& city : mCities) city->releaseReadAidBanners();
     registerOpenRequests(*this);
     registerOpenTroopsRequests(*this);
     restoreEventListsAfterLoad(*this);

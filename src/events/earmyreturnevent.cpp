@@ -3,6 +3,7 @@
 #include "board/eboardcity.h"
 #include "board/eeventdata.h"
 #include "board/egameboard.h"
+#include "board/ereadstream.h"
 #include "board/etile.h"
 #include "buildings/military/eheroshall.h"
 #include "buildings/sanctuaries/esanctuary.h"
@@ -74,6 +75,8 @@ void eArmyReturnEvent::trigger() {
     for(const auto& banner : banners) {
         if(!banner) continue;
         banner->killAllSoldiers();
+        // Home, it serves in no other city.
+        banner->setReinforcing(false);
         banner->setCityId(home);
         banner->setCurrentCityId(home);
         if(!banner->isAbroad()) continue;
@@ -108,6 +111,25 @@ void eArmyReturnEvent::trigger() {
     ed.tile = entry;
     ed.worldCity = worldCity();
     sendEventMessage(b, eEvent::armyReturns, ed);
+}
+
+void eArmyReturnEvent::read(eReadStream& src) {
+    eArmyEventBase::read(src);
+    if(src.failed()) return;
+    // Queued after the forces' own fix-ups, so that the banners are found.
+    const std::weak_ptr<eStdSelfRef> self = weakRef();
+    src.addFixup([this, self]() {
+        if(self.expired()) return;
+        // One owner's share: its banners, heroes and god all belong to it.
+        const eEnlistedForces& f = forces();
+        for(const auto& b : f.banners) {
+            if(!b) continue;
+            setCityId(b->cityId());
+            return;
+        }
+        if(!f.heroes.empty()) setCityId(f.heroes.front().first);
+        else if(f.aresGoes) setCityId(f.aresCity);
+    });
 }
 
 std::string eArmyReturnEvent::longName() const {

@@ -148,8 +148,13 @@ public:
     // The same copy made for the given branch.
     std::shared_ptr<eGameEvent> clone(int branch) const;
 
+protected:
+    // For a kind whose saved form does not hold its city: a sub-event is
+    // read for its parent's city, and the kind finds its own again.
+    void setCityId(eCityId id) { mCityId = id; }
+
 private:
-    const eCityId mCityId;
+    eCityId mCityId;
     const int mType;
     const int mBranch;
     eGameBoard* const mBoard;

@@ -19,10 +19,17 @@ void eReinforcementsEvent::trigger() {
     eGameBoard* const b = board();
     if(!b || !worldCity()) return;
     const eCityId destination = cityId();
-    const eCityId source = worldCity()->cityId();
+    // The soldiers come from the cities that own them (the world city is
+    // where they go): each owner's share is stationed under its own id, so
+    // that it goes back there.
+    const auto shares = forces().splitByOwner();
+    const int host = playerOfCity(b, destination);
+    const bool changedHands = std::any_of(shares.begin(), shares.end(), [b, host](const auto& s) {
+        return playerOfCity(b, s.first) != host;
+    });
     eBoardCity* const city = b->boardCity(destination);
     // The destination changed hands on the way: the soldiers turn back.
-    if(!city || playerOfCity(b, destination) != playerOfCity(b, source)) {
+    if(!city || changedHands) {
         planReturn(eNumbers::reinforcements_travel_time_i);
         return;
     }
@@ -48,7 +55,7 @@ void eReinforcementsEvent::trigger() {
         placed.push_back(banner);
     }
     placeBanners(placed, entry->x(), entry->y(), b, 0);
-    city->forcesAbroad().emplace_back(forces(), source);
+    for(const auto& [owner, share] : shares) city->forcesAbroad().emplace_back(share, owner);
 }
 
 std::string eReinforcementsEvent::longName() const { return "Reinforcements"; }

@@ -428,6 +428,50 @@ TEST_F(eBoardSaveTest, ABannerReadsOnlySoldiersThatNameIt) {
     EXPECT_TRUE(loadedOwn->soldiers().empty());
 }
 
+// An aid's banners serve the city for another: an aid record takes no
+// other banner, and the city keeps no other city's banner that no aid
+// holds.
+TEST_F(eBoardSaveTest, AnAidHoldsOnlyTheBannersServingForIt) {
+    smallBoard(10, 10);
+    const auto serving = [this](eCityId owner) {
+        auto b = banner(eSoldierBannerType::hoplite, owner);
+        b->setCurrentCityId(0);
+        b->setReinforcing(true);
+        b->setCount(3);
+        return b;
+    };
+    const auto aid = [this](int from, const std::shared_ptr<eSoldierBanner>& b) {
+        auto a = std::make_shared<eMilitaryAid>();
+        a->city = world.city(from);
+        a->banners = {b};
+        return a;
+    };
+    const auto first = serving(2);
+    const auto second = serving(3);
+    city->militaryAid() = {aid(2, first), aid(3, second)};
+    const eBytes good = writeBoardBytes(*board);
+    ASSERT_TRUE(loadBoardBytes(&world, good).board);
+    // The first aid's banner reference: where the two aids' banners swap.
+    city->militaryAid() = {aid(2, second), aid(3, first)};
+    const size_t firstReference = firstDifference(good, writeBoardBytes(*board));
+    eBytes bad = good;
+    patchInt(bad, firstReference, -1);
+    eLoadedBoard back = loadBoardBytes(&world, bad);
+    EXPECT_FALSE(back.board);
+    EXPECT_NE(back.error.find("soldier banner of city 2 serving city 0 is in none of its aid"),
+              std::string::npos) << back.error;
+
+    // The city's own banner in an aid would leave with it for good.
+    const auto own = banner(eSoldierBannerType::hoplite);
+    own->setCount(2);
+    city->registerBanner(own);
+    city->militaryAid() = {aid(2, own)};
+    back = loadBoardBytes(&world, writeBoardBytes(*board));
+    EXPECT_FALSE(back.board);
+    EXPECT_NE(back.error.find("military aid of city 0 names a banner of city 0"),
+              std::string::npos) << back.error;
+}
+
 // A city played for some minutes, with carts, walkers, archers and a
 // company of soldiers under way, saves, loads and saves the same bytes; the
 // loaded city's employers are staffed as they were.
@@ -577,9 +621,15 @@ protected:
         city->registerBanner(own);
         auto second = banner(eSoldierBannerType::horseman);
         city->registerBanner(second);
+        // An aid of world city 1: its banner serves here and is saved with
+        // the city's own.
         auto aid = std::make_shared<eMilitaryAid>();
         aid->city = world.city(1);
-        aid->banners.push_back(second);
+        const auto aidBanner = banner(eSoldierBannerType::rockThrower, 1);
+        aidBanner->setCurrentCityId(0);
+        aidBanner->setReinforcing(true);
+        aidBanner->setCount(5);
+        aid->banners.push_back(aidBanner);
         city->militaryAid().push_back(aid);
         city->extraInts() = {5, -6};
         city->setConquestPlanned(true);
@@ -679,7 +729,14 @@ TEST_F(eBoardSaveEverythingTest, RoundTripGivesTheSameBytesAndLinks) {
     ASSERT_EQ(c->militaryAid().size(), 1u);
     EXPECT_EQ(c->militaryAid()[0]->city, world.city(1));
     ASSERT_EQ(c->militaryAid()[0]->banners.size(), 1u);
-    EXPECT_EQ(c->militaryAid()[0]->banners[0], c->banners()[1]);
+    const auto& aided = c->militaryAid()[0]->banners[0];
+    EXPECT_EQ(aided->type(), eSoldierBannerType::rockThrower);
+    EXPECT_EQ(aided->cityId(), 1);
+    EXPECT_EQ(aided->currentCityId(), 0);
+    EXPECT_EQ(aided->count(), 5);
+    EXPECT_TRUE(aided->reinforcing());
+    // Once loaded, the aid alone holds its banner.
+    EXPECT_EQ(aided.use_count(), 1);
     ASSERT_EQ(c->forcesAbroad().size(), 2u);
     for(size_t i = 0; i < 2; i++) {
         const auto& [abroad, cityId] = c->forcesAbroad()[i];

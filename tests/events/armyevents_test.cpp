@@ -200,11 +200,11 @@ TEST_F(ArmyEventTest, WithoutAnEntryPointTheBannersGoHomeAndTheMessageStillComes
 }
 
 TEST_F(ArmyEventTest, ReinforcementsToACityThatChangedHandsTurnBack) {
-    // World city 2 belongs to player 3, city 0 to player 1.
-    const auto b = abroad(0, 8);
+    // They come from world city 2 of player 3 to city 0, now of player 1.
+    const auto b = abroad(2, 8);
     eEnlistedForces forces;
     forces.banners = {b};
-    auto e = event<eReinforcementsEvent>(0, forces, world.city(2));
+    auto e = event<eReinforcementsEvent>(0, forces, world.city(0));
     e->trigger();
     EXPECT_TRUE(sent.empty());
     ASSERT_EQ(e->subEvents().size(), 1u);
@@ -212,6 +212,7 @@ TEST_F(ArmyEventTest, ReinforcementsToACityThatChangedHandsTurnBack) {
     due.addDays(50);
     EXPECT_EQ(e->subEvents()[0]->date(), due);
     EXPECT_EQ(e->subEvents()[0]->type(), eArmyReturnEvent::sType);
+    EXPECT_EQ(e->subEvents()[0]->cityId(), 2);
 }
 
 TEST_F(ArmyEventTest, ReinforcementsArriveAtMostABannerFullEachAndStay) {

@@ -171,15 +171,25 @@ void eSoldierBanner::goHome() {
     const auto self = selfRefIsSet() ? ref() : nullptr;
     eGameBoard* const board = getBoard();
     if(eBoardCity* const host = board ? board->boardCity(mCurrentCityId) : nullptr) {
-        auto& received = host->militaryAid();
-        for(auto it = received.begin(); it != received.end(); ++it) {
-            auto& banners = (*it)->banners;
-            const auto b = std::find_if(banners.begin(), banners.end(),
-                                        [this](const auto& p) { return p.get() == this; });
-            if(b == banners.end()) continue;
-            banners.erase(b);
-            if(banners.empty()) received.erase(it);
-            break;
+        // It leaves the first record of the forces the host received that
+        // holds it: a player's stationed reinforcements, or an aid.
+        const auto leave = [this](auto& records, const auto& bannersOf) {
+            for(auto it = records.begin(); it != records.end(); ++it) {
+                auto& banners = bannersOf(*it);
+                const auto b = std::find_if(banners.begin(), banners.end(),
+                                            [this](const auto& p) { return p.get() == this; });
+                if(b == banners.end()) continue;
+                banners.erase(b);
+                if(banners.empty()) records.erase(it);
+                return true;
+            }
+            return false;
+        };
+        const bool stationed = leave(host->forcesAbroad(), [](auto& entry) -> auto& {
+            return entry.first.banners;
+        });
+        if(!stationed) {
+            leave(host->militaryAid(), [](auto& aid) -> auto& { return aid->banners; });
         }
     }
     goAbroad();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -29,7 +32,10 @@
 #include "ui/game/eworldmapwidget.h"
 #include "ui/game/eworldmenu.h"
 #include "ui/game/eworldwidget.h"
+#include "ui/efilewidget.h"
+#include "ui/elineedit.h"
 #include "ui/escrollwidget.h"
+#include "ui/game/egamemainmenu.h"
 
 // The world screen's actions on the sample campaign, played as a player
 // plays: a raid from the city view to the world map and back until the
@@ -63,6 +69,37 @@ protected:
         mInput->click(map->x() + static_cast<int>(map->width() * c->x()),
                       map->y() + static_cast<int>(map->height() * c->y()));
     }
+    // A company of hoplites raised in the home city, on a short march (so
+    // that the clock of the city view gets there).
+    std::shared_ptr<eSoldierBanner> raiseHoplites(int count) {
+        const eCityId home = mSample->homeCityId();
+        auto banner = makeSelfRef<eSoldierBanner>(eSoldierBannerType::hoplite, mSample);
+        banner->setCityId(home);
+        banner->setCurrentCityId(home);
+        banner->setCount(count);
+        mSample->boardCity(home)->registerBanner(banner);
+        mBanners.push_back(banner);
+        eNumbers::army_travel_time_i = 3;
+        return banner;
+    }
+    // The forces dialog of a raid on the city, opened from the world
+    // screen with its only hoplite banner chosen; none when a step fails.
+    eEnlistForcesDialog* openRaidWithHoplites(eWorldWidget* screen,
+                                              const std::shared_ptr<eWorldCity>& target) {
+        clickCity(screen, target);
+        EXPECT_EQ(screen->selectedCity(), target);
+        eButton* const raid = screen->worldMenu()->raidButton();
+        EXPECT_TRUE(raid->isEnabled());
+        mInput->click(raid);
+        const auto dialogs = findWidgets<eEnlistForcesDialog>(screen);
+        if(dialogs.size() != 1) return nullptr;
+        eEnlistWidget* const hoplites = dialogs[0]->list(eEnlistForcesDialog::hoplites);
+        if(!hoplites->currentArea() || hoplites->currentArea()->buttons().size() != 1) {
+            return nullptr;
+        }
+        mInput->click(hoplites->scroll(), hoplites->currentArea()->buttons()[0]);
+        return dialogs[0];
+    }
     // Runs the city's clock until the test holds, closing the messages
     // that come on the way (their number counted).
     bool playUntil(const std::function<bool()>& test, int& messages) {
@@ -86,32 +123,14 @@ TEST_F(WorldActionsOnDisplay, ARaidMarchesFightsAndComesHome) {
     const eCityId home = mSample->homeCityId();
     eBoardCity* const city = mSample->boardCity(home);
     ASSERT_NE(city, nullptr);
-    // A company of twenty hoplites raised in the home city.
-    auto banner = makeSelfRef<eSoldierBanner>(eSoldierBannerType::hoplite, mSample);
-    banner->setCityId(home);
-    banner->setCurrentCityId(home);
-    banner->setCount(20);
-    city->registerBanner(banner);
-    mBanners.push_back(banner);
-    // A short march, so that the clock of the city view gets there.
-    eNumbers::army_travel_time_i = 3;
+    const auto banner = raiseHoplites(20);
 
     eWorldWidget* screen = openWorld();
     ASSERT_NE(screen, nullptr);
     const auto sparta = cityNamed("Sparta");
     ASSERT_NE(sparta, nullptr);
-    clickCity(screen, sparta);
-    EXPECT_EQ(screen->selectedCity(), sparta);
-    eButton* const raid = screen->worldMenu()->raidButton();
-    ASSERT_TRUE(raid->isEnabled());
-    mInput->click(raid);
-    const auto dialogs = findWidgets<eEnlistForcesDialog>(screen);
-    ASSERT_EQ(dialogs.size(), 1u);
-    eEnlistForcesDialog* const d = dialogs[0];
-    eEnlistWidget* const hoplites = d->list(eEnlistForcesDialog::hoplites);
-    ASSERT_NE(hoplites->currentArea(), nullptr);
-    ASSERT_EQ(hoplites->currentArea()->buttons().size(), 1u);
-    mInput->click(hoplites->scroll(), hoplites->currentArea()->buttons()[0]);
+    eEnlistForcesDialog* const d = openRaidWithHoplites(screen, sparta);
+    ASSERT_NE(d, nullptr);
     // The good to carry off: wine is not sold by Sparta; drachmas are.
     mInput->click(d->resourceButton());
     eFramedButton* const drachmas =
@@ -237,6 +256,102 @@ TEST_F(WorldActionsOnDisplay, AGiftAndARequestToCorinthBecomeDatedEvents) {
     EXPECT_EQ(city->rootEvents().back()->type(), 9);
     EXPECT_EQ(corinth->attitude(world().activePlayerId()), attitude - 20);
     mInput->click(screen->worldMenu()->backButton());
+}
+
+// A raid of a banner and an ally, saved through the in-game menu while the
+// army marches and loaded again: the loaded game plays on until the army is
+// home, its banner listed in its city again.
+TEST_F(WorldActionsOnDisplay, ARaidSavedOnItsWayLoadsAndComesHomeListed) {
+    ASSERT_NE(mSampleView, nullptr);
+    eMainWindow& w = mDisplay.window();
+    const eCityId home = mSample->homeCityId();
+    raiseHoplites(20);
+
+    // The raid on Sparta: the banner and the first ally.
+    eWorldWidget* const screen = openWorld();
+    ASSERT_NE(screen, nullptr);
+    const auto sparta = cityNamed("Sparta");
+    ASSERT_NE(sparta, nullptr);
+    eEnlistForcesDialog* const d = openRaidWithHoplites(screen, sparta);
+    ASSERT_NE(d, nullptr);
+    eEnlistWidget* const allies = d->list(eEnlistForcesDialog::allies);
+    ASSERT_NE(allies->currentArea(), nullptr);
+    ASSERT_FALSE(allies->currentArea()->buttons().empty());
+    mInput->click(allies->scroll(), allies->currentArea()->buttons()[0]);
+    screenshot("raidsaved_0_enlist");
+    mInput->click(d->confirmButton());
+    ASSERT_TRUE(findWidgets<eEnlistForcesDialog>(screen).empty());
+    ASSERT_EQ(mSample->armyEvents().size(), 1u);
+    const auto* const raid = dynamic_cast<const ePlayerRaidEvent*>(mSample->armyEvents()[0]);
+    ASSERT_NE(raid, nullptr);
+    ASSERT_EQ(raid->forces().allies.size(), 1u);
+    const std::string allyName = raid->forces().allies[0]->name();
+    EXPECT_TRUE(raid->forces().allies[0]->armyAway());
+    mInput->click(screen->worldMenu()->backButton());
+    ASSERT_EQ(w.currentWidget(), mSampleView);
+
+    // Saved through the in-game menu while the army is on its way.
+    const auto typeName = [this](eFileWidget* f) {
+        mInput->click(f->nameEdit());
+        for(const SDL_Scancode k : {SDL_SCANCODE_R, SDL_SCANCODE_A, SDL_SCANCODE_I, SDL_SCANCODE_D}) {
+            mInput->key(k);
+        }
+        mInput->click(f->acceptButton());
+    };
+    mInput->key(SDL_SCANCODE_ESCAPE);
+    auto menus = findWidgets<eGameMainMenu>(mSampleView);
+    ASSERT_EQ(menus.size(), 1u);
+    mInput->click(menus[0]->buttons()[1]);
+    auto files = findWidgets<eFileWidget>(mSampleView);
+    ASSERT_EQ(files.size(), 1u);
+    typeName(files[0]);
+    ASSERT_TRUE(std::filesystem::exists(w.saveDirectory() + "raid.et"));
+
+    // Loaded again through the same menu.
+    mInput->click(menus[0]->buttons()[2]);
+    files = findWidgets<eFileWidget>(mSampleView);
+    ASSERT_EQ(files.size(), 1u);
+    const std::shared_ptr<eCampaign> before = w.campaign();
+    typeName(files[0]);
+    ASSERT_TRUE(mInput->framesUntil([&w, &before]() {
+        return w.campaign() != before && dynamic_cast<eGameWidget*>(w.currentWidget());
+    }, 60)) << "the saved game did not load";
+    mSampleView = dynamic_cast<eGameWidget*>(w.currentWidget());
+    mSample = mSampleView->board();
+    eBoardCity* const loaded = mSample->boardCity(home);
+    ASSERT_NE(loaded, nullptr);
+    // The loaded game: the banner abroad, listed with its city, the ally
+    // away, the raid under way.
+    std::shared_ptr<eSoldierBanner> away;
+    for(const auto& b : loaded->banners()) {
+        if(b->isAbroad()) away = b;
+    }
+    ASSERT_NE(away, nullptr);
+    EXPECT_EQ(away->count(), 20);
+    ASSERT_EQ(mSample->armyEvents().size(), 1u);
+    std::shared_ptr<eWorldCity> ally;
+    for(const auto& c : w.campaign()->worldBoard.cities()) {
+        if(c && c->name() == allyName) ally = c;
+    }
+    ASSERT_NE(ally, nullptr);
+    EXPECT_TRUE(ally->armyAway());
+    screenshot("raidsaved_1_loaded");
+
+    // Played until the army is home: the banner is listed again and can
+    // be sent out once more; the ally is back.
+    eNumbers::army_travel_time_i = 3;
+    if(mSampleView->paused()) mInput->key(SDL_SCANCODE_P);
+    int messages = 0;
+    ASSERT_TRUE(playUntil([&away]() { return !away->isAbroad(); }, messages));
+    EXPECT_TRUE(away->isHome());
+    EXPECT_NE(std::find(loaded->banners().begin(), loaded->banners().end(), away),
+              loaded->banners().end());
+    EXPECT_FALSE(ally->armyAway());
+    EXPECT_TRUE(mSample->armyEvents().empty());
+    const eEnlistedForces again =
+        mSample->availableForces(w.campaign()->worldBoard.activePlayerId());
+    EXPECT_NE(std::find(again.banners.begin(), again.banners.end(), away), again.banners.end());
+    screenshot("raidsaved_2_home");
 }
 
 } // namespace
