@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -221,6 +223,87 @@ TEST_F(WorldScreenOnDisplay, CorinthStaysChosenFromOneVisitToTheNext) {
     EXPECT_EQ(w.currentWidget(), view);
     EXPECT_EQ(w.worldWidget(), world);
     EXPECT_FALSE(world->deletePending());
+
+    w.dropKeptWidgets();
+    w.setGameWidget(nullptr);
+    w.runDeferredCalls();
+}
+
+TEST_F(WorldScreenOnDisplay, AtSevenHundredAndTwentyLinesTheWheelAndTheArrowsBringTheMapsEdgesIntoReach) {
+    // Cities on the map's top and bottom edges: where the map, taller than
+    // the window, is cut at first.
+    mWorld.city(0)->setType(eWorldCityType::parentCity);
+    mWorld.city(0)->setPosition(0.4, 0.5);
+    mWorld.city(1)->setType(eWorldCityType::colony);
+    mWorld.city(1)->setPosition(0.6, 0.45);
+    const auto city = [this](eCityId id, const char* name, double x, double y) {
+        auto c = std::make_shared<eWorldCity>(id);
+        c->setName(name);
+        c->setRelationship(eWorldCityRelationship::ally);
+        c->setPosition(x, y);
+        mWorld.addCity(c);
+        mWorld.setCityPlayer(id, 2);
+        return c;
+    };
+    const auto north = city(2, "North", 0.5, 0.015);
+    const auto south = city(3, "South", 0.3, 0.985);
+    mWorld.setMapImageId(7);
+    setProgramFolderOverride(std::string(GAME_BUILD_DIR) + "/bin/");
+    eGameTextures::interfaceTextures[1].loadTeskWorldMap8();
+    setProgramFolderOverride(mDisplay.folder().bin());
+
+    makeBoard(20, 20);
+    eGameWidget* const view = showView();
+    eMainWindow& w = mDisplay.window();
+    w.setCampaign(std::make_shared<eCampaign>());
+    w.setBoard(mBoard.get());
+    w.setGameWidget(view);
+    mInput->click(view->gameMenu()->worldMapButton());
+    auto* const world = dynamic_cast<eWorldWidget*>(w.currentWidget());
+    ASSERT_NE(world, nullptr);
+    eWorldMapWidget* const map = world->mapWidget();
+    ASSERT_EQ(world->height(), kHeight);
+    ASSERT_GT(map->height(), kHeight) << "the map fits: nothing to reach";
+    const auto at = [map](const std::shared_ptr<eWorldCity>& c) {
+        return SDL_Point{map->x() + static_cast<int>(map->width() * c->x()),
+                         map->y() + static_cast<int>(map->height() * c->y())};
+    };
+    const auto inWindow = [](SDL_Point p) { return p.x >= 0 && p.y >= 0 && p.x < kWidth && p.y < kHeight; };
+    // Opened centred: both edges cut.
+    EXPECT_FALSE(inWindow(at(north)));
+    EXPECT_FALSE(inWindow(at(south)));
+
+    // Every button of the side menu lies in the window.
+    for(eWidget* const b : findWidgets<eButton>(world->worldMenu())) {
+        const SDL_Point p = positionIn(b, nullptr);
+        EXPECT_TRUE(p.x >= 0 && p.y >= 0 && p.x + b->width() <= kWidth && p.y + b->height() <= kHeight)
+            << "a button of the menu at " << p.x << "," << p.y;
+    }
+
+    // The player brings each city into the window, as far as it goes, and
+    // picks it there: the wheel turned away from him for the top, the down
+    // arrow for the bottom, the pointer over the map.
+    const SDL_Point middle{map->x() + map->width() / 2, kHeight / 2};
+    const auto reach = [&](const std::shared_ptr<eWorldCity>& c, const std::function<void()>& scroll,
+                           const std::string& name) {
+        for(int i = 0; i < 20 && !inWindow(at(c)); i++) scroll();
+        const SDL_Point p = at(c);
+        ASSERT_TRUE(inWindow(p)) << c->name() << " out of reach at " << p.x << "," << p.y;
+        const auto px = shot(name);
+        // The foreign city's icon and the ally's banner.
+        const std::set<int> bits = marksNear(px, p, 40, 40, "empireBits", empireBitsFrames, 1, 1, 48);
+        EXPECT_TRUE(bits.count(4)) << c->name();
+        mInput->click(p.x, p.y);
+        EXPECT_EQ(world->selectedCity(), c);
+    };
+    reach(north, [&]() { mInput->wheel(middle.x, middle.y, 1); }, "worldscreen_720_north");
+    EXPECT_EQ(map->y(), 0) << "scrolled past the map's top edge";
+    mInput->moveTo(middle.x, middle.y);
+    reach(south, [&]() { mInput->key(SDL_SCANCODE_DOWN); }, "worldscreen_720_south");
+    EXPECT_EQ(map->y() + map->height(), kHeight) << "scrolled past the map's bottom edge";
+    // Sideways the map fits: it stays centred left of the menu.
+    mInput->key(SDL_SCANCODE_LEFT);
+    EXPECT_EQ(map->x(), (world->width() - world->worldMenu()->width() - map->width()) / 2);
 
     w.dropKeptWidgets();
     w.setGameWidget(nullptr);
