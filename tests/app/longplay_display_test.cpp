@@ -4,11 +4,12 @@
 // time), loaded from the main menu; then a town laid out along the coast
 // road with the food, water and repairs its houses live on, then three game
 // years at the top speed, every box and dialog answered by one of its
-// buttons; the town must keep its people from one year to the next. Once a game year the world screen sends a
-// gift to the ally and a raid to the rival, the game is saved from the
-// in-game menu, left for the main menu and loaded again, and what it held
-// must come back, the forces on their way included; the forces that come
-// home are back in their city's lists.
+// buttons; the town must keep its people from one year to the next. Once a
+// game year the world screen sends a gift to the ally and a raid to the
+// rival, the game is saved from the in-game menu, left for the main menu and
+// loaded again, and what it held must come back, the view and the forces on
+// their way included; the forces that come home are back in their city's
+// lists.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -25,7 +25,30 @@
 
 namespace {
 
-class WorldScreenOnDisplay : public eGameViewOnDisplayTest {};
+class WorldScreenOnDisplay : public eGameViewOnDisplayTest {
+protected:
+    // The game view of a small board in a world on map picture 7 (from
+    // this build's packs), kept by the main window.
+    eGameWidget* showCityOfWorld() {
+        mWorld.setMapImageId(7);
+        setProgramFolderOverride(std::string(GAME_BUILD_DIR) + "/bin/");
+        eGameTextures::interfaceTextures[1].loadTeskWorldMap8();
+        setProgramFolderOverride(mDisplay.folder().bin());
+
+        makeBoard(20, 20);
+        eGameWidget* const view = showView();
+        eMainWindow& w = mDisplay.window();
+        w.setCampaign(std::make_shared<eCampaign>());
+        w.setBoard(mBoard.get());
+        w.setGameWidget(view);
+        return view;
+    }
+    // That world's screen, opened by the view's world-map button.
+    eWorldWidget* openWorld() {
+        mInput->click(mView->gameMenu()->worldMapButton());
+        return dynamic_cast<eWorldWidget*>(mDisplay.window().currentWidget());
+    }
+};
 
 TEST_F(WorldScreenOnDisplay, TheWorldMapButtonShowsTheWorldWithItsArmyAndTheBackButtonTheCity) {
     mTexts.set(47, 8, "47:8");
@@ -41,19 +64,9 @@ TEST_F(WorldScreenOnDisplay, TheWorldMapButtonShowsTheWorldWithItsArmyAndTheBack
     thebes->setPosition(0.5, 0.75);
     mWorld.addCity(thebes);
     mWorld.setCityPlayer(2, 2);
-    mWorld.setMapImageId(7);
-    // The map picture comes from this build's packs.
-    setProgramFolderOverride(std::string(GAME_BUILD_DIR) + "/bin/");
-    auto& ui = eGameTextures::interfaceTextures[1];
-    ui.loadTeskWorldMap8();
-    setProgramFolderOverride(mDisplay.folder().bin());
-
-    makeBoard(20, 20);
-    eGameWidget* const view = showView();
+    const auto& ui = eGameTextures::interfaceTextures[1];
+    eGameWidget* const view = showCityOfWorld();
     eMainWindow& w = mDisplay.window();
-    w.setCampaign(std::make_shared<eCampaign>());
-    w.setBoard(mBoard.get());
-    w.setGameWidget(view);
     // An army of Athens a quarter of its way to conquer Thebes.
     auto conquest = makeSelfRef<ePlayerConquestEvent>(0, 0, mBoard.get());
     eDate due = mBoard->date();
@@ -65,8 +78,7 @@ TEST_F(WorldScreenOnDisplay, TheWorldMapButtonShowsTheWorldWithItsArmyAndTheBack
     forces.banners.push_back(banner);
     conquest->setForcesAndCity(due, forces, thebes);
 
-    mInput->click(view->gameMenu()->worldMapButton());
-    auto* const world = dynamic_cast<eWorldWidget*>(w.currentWidget());
+    auto* const world = openWorld();
     ASSERT_NE(world, nullptr);
     EXPECT_EQ(w.worldWidget(), world);
     eWorldMapWidget* const map = world->mapWidget();
@@ -145,22 +157,12 @@ TEST_F(WorldScreenOnDisplay, CorinthStaysChosenFromOneVisitToTheNext) {
     mWorld.city(0)->setPosition(0.42, 0.55);
     mWorld.city(1)->setType(eWorldCityType::colony);
     mWorld.city(1)->setPosition(0.3, 0.75);
-    mWorld.setMapImageId(7);
-    setProgramFolderOverride(std::string(GAME_BUILD_DIR) + "/bin/");
-    eGameTextures::interfaceTextures[1].loadTeskWorldMap8();
-    setProgramFolderOverride(mDisplay.folder().bin());
-
-    makeBoard(20, 20);
-    eGameWidget* const view = showView();
-    eMainWindow& w = mDisplay.window();
-    w.setCampaign(std::make_shared<eCampaign>());
-    w.setBoard(mBoard.get());
-    w.setGameWidget(view);
 
     // The side menu's world-map button opens the world screen.
-    mInput->click(view->gameMenu()->worldMapButton());
-    auto* const world = dynamic_cast<eWorldWidget*>(w.currentWidget());
+    eGameWidget* const view = showCityOfWorld();
+    auto* const world = openWorld();
     ASSERT_NE(world, nullptr);
+    eMainWindow& w = mDisplay.window();
     eWorldMenu* const menu = world->worldMenu();
     eWorldMapWidget* const map = world->mapWidget();
     EXPECT_FALSE(world->mapButton()->isVisible()) << "no editor buttons in play";
@@ -247,20 +249,10 @@ TEST_F(WorldScreenOnDisplay, AtSevenHundredAndTwentyLinesTheWheelAndTheArrowsBri
     };
     const auto north = city(2, "North", 0.5, 0.015);
     const auto south = city(3, "South", 0.3, 0.985);
-    mWorld.setMapImageId(7);
-    setProgramFolderOverride(std::string(GAME_BUILD_DIR) + "/bin/");
-    eGameTextures::interfaceTextures[1].loadTeskWorldMap8();
-    setProgramFolderOverride(mDisplay.folder().bin());
-
-    makeBoard(20, 20);
-    eGameWidget* const view = showView();
-    eMainWindow& w = mDisplay.window();
-    w.setCampaign(std::make_shared<eCampaign>());
-    w.setBoard(mBoard.get());
-    w.setGameWidget(view);
-    mInput->click(view->gameMenu()->worldMapButton());
-    auto* const world = dynamic_cast<eWorldWidget*>(w.currentWidget());
+    showCityOfWorld();
+    auto* const world = openWorld();
     ASSERT_NE(world, nullptr);
+    eMainWindow& w = mDisplay.window();
     eWorldMapWidget* const map = world->mapWidget();
     ASSERT_EQ(world->height(), kHeight);
     ASSERT_GT(map->height(), kHeight) << "the map fits: nothing to reach";
