@@ -2,12 +2,14 @@
 // alone. It starts from a game the program saved with a quarter of elite
 // houses that raises hoplites (a whole arms chain is more than a test's
 // time), loaded from the main menu; then a town laid out along the coast
-// road, then three game years at the top speed, every box and dialog
-// answered by one of its buttons. Once a game year the world screen sends a
-// gift to the ally and a raid to the rival, the game is saved from the
-// in-game menu, left for the main menu and loaded again, and what it held
-// must come back, the forces on their way included; the forces that come
-// home are back in their city's lists.
+// road with the food, water and repairs its houses live on, then three game
+// years at the top speed, every box and dialog answered by one of its
+// buttons; the town must keep its people from one year to the next. Once a
+// game year the world screen sends a gift to the ally and a raid to the
+// rival, the game is saved from the in-game menu, left for the main menu and
+// loaded again, and what it held must come back, the view and the forces on
+// their way included; the forces that come home are back in their city's
+// lists.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -35,6 +37,8 @@
 #include "buildings/ebuildingmode.h"
 #include "buildings/eroad.h"
 #include "buildings/houses/eelitehousing.h"
+#include "buildings/houses/esmallhouse.h"
+#include "buildings/services/emaintenanceoffice.h"
 #include "campaign/ecampaign.h"
 #include "campaign/eworldboard.h"
 #include "campaign/eworldcity.h"
@@ -95,9 +99,11 @@ void putVendor(eGameBoard& b, eAgoraBase& agora, int i, eResourceType resource) 
 // coast road a street with the palace and six elite houses of sixteen
 // residents, each stocked to the level that gives four hoplites (food,
 // fleece, oil, wine, arms, every kind of culture; fish ponds between them
-// for the appeal), and an agora whose fleece, oil and wine vendors hold a
-// year's goods; the city's hoplites raised from them, at home by the
-// palace. The number of banners raised.
+// for the appeal), an agora whose fleece, oil and wine vendors hold a
+// year's goods and a maintenance office that keeps the street from fire and
+// collapse; the city's hoplites raised from them, at home by the palace.
+// Without schools and venues the houses' culture runs out in the second
+// year and they fall to the lowest level. The number of banners raised.
 int saveEliteQuarter(const std::string& root, const std::string& path) {
     auto campaign = std::make_shared<eCampaign>();
     for(const auto& entry : std::filesystem::directory_iterator(root + "Adventures")) {
@@ -156,6 +162,8 @@ int saveEliteQuarter(const std::string& root, const std::string& path) {
         else putBuilding<eFishPond>(b, x, ys + 1, 4);
     }
     placeTestPalace(b, ax - 24, ys + 1, false, sHomeCity);
+    // East of the agora, on the street.
+    EXPECT_NE(putBuilding<eMaintenanceOffice>(b, xr - 4, ys + 1, 2), nullptr);
     for(eEliteHousing* const h : houses) {
         h->setLevel(3);
         h->setPeople(16);
@@ -322,6 +330,27 @@ protected:
         int n = 0;
         for(eBuilding* const b : mBoard->buildings()) n += b->type() == type;
         return n;
+    }
+
+    // The people of the common houses: the town's.
+    int townPeople() const {
+        int n = 0;
+        for(eBuilding* const b : mBoard->buildings()) {
+            if(const auto* const h = dynamic_cast<const eSmallHouse*>(b)) n += h->people();
+        }
+        return n;
+    }
+
+    // Whether every building of the type stands beside a road, where its
+    // walkers go out.
+    bool besideRoads(eBuildingType type) const {
+        bool found = false;
+        for(eBuilding* const b : mBoard->buildings()) {
+            if(b->type() != type) continue;
+            found = true;
+            if(b->roadTilesAround().empty()) return false;
+        }
+        return found;
     }
 
     void drag(const eTile* a, const eTile* b) { dragOnBoard(*mView, a, b); }
@@ -580,9 +609,23 @@ TEST_F(LongPlayOnDisplay, ThreeYearsOfTheSampleCampaignSavedAndLoadedEveryYear) 
     EXPECT_GT(build(eBuildingMode::road, rx, ry + 15, rx, ry + 30), 0);
     EXPECT_GT(build(eBuildingMode::commonHousing, rx - 2, ry + 1, rx - 1, ry + 12), 3);
     EXPECT_GT(build(eBuildingMode::commonHousing, rx + 1, ry + 1, rx + 2, ry + 12), 3);
-    EXPECT_TRUE(buildNear(eBuildingMode::fountain, rx + 2, ry + 14));
+    // The fountain and the maintenance office on the street: their
+    // walkers set out from it.
+    EXPECT_TRUE(buildNear(eBuildingMode::fountain, rx + 1, ry + 14));
+    EXPECT_TRUE(besideRoads(eBuildingType::fountain));
     EXPECT_TRUE(buildNear(eBuildingMode::maintenanceOffice, rx - 2, ry + 14));
+    EXPECT_TRUE(besideRoads(eBuildingType::maintenanceOffice));
     EXPECT_TRUE(buildNear(eBuildingMode::commonAgora, rx + 1, ry + 17));
+    // A food vendor in the agora's first stall: its cart fetches the
+    // granary's wheat and the peddler brings it to the houses.
+    eAgoraBase* agora = nullptr;
+    for(eBuilding* const b : mBoard->buildings()) {
+        const eTile* const c = b->centreTile();
+        if(b->type() == eBuildingType::commonAgora && c && c->y() > ry) agora = dynamic_cast<eAgoraBase*>(b);
+    }
+    ASSERT_NE(agora, nullptr);
+    const auto [sx, sy] = agora->spacePosition(0);
+    EXPECT_EQ(build(eBuildingMode::foodVendor, sx, sy, sx, sy), 1);
     EXPECT_TRUE(buildNear(eBuildingMode::granary, rx - 3, ry + 19));
     EXPECT_TRUE(buildNear(eBuildingMode::warehouse, rx + 2, ry + 21));
     EXPECT_TRUE(buildNear(eBuildingMode::wheatFarm, rx - 2, ry + 25, 4));
@@ -592,6 +635,7 @@ TEST_F(LongPlayOnDisplay, ThreeYearsOfTheSampleCampaignSavedAndLoadedEveryYear) 
     // ---- Three years at the top speed, saved and loaded every year ----
     setTopSpeed(mView);
     int sent = 0;
+    int townAfterYearOne = 0;
     for(int year = 1; year <= 3; year++) {
         // A box that opened with the last frame is answered before the
         // player turns to the world screen.
@@ -607,12 +651,19 @@ TEST_F(LongPlayOnDisplay, ThreeYearsOfTheSampleCampaignSavedAndLoadedEveryYear) 
         }
         const std::string name = "year" + std::to_string(year);
         const eCityState saved = eCityState::of(*mBoard);
+        const eTile* const seen = mView->centreTileOfView();
+        ASSERT_NE(seen, nullptr);
+        const std::pair<int, int> seenAt{seen->x(), seen->y()};
         mAbroad.clear();
         saveAndLeave(name);
         ASSERT_FALSE(HasFatalFailure());
         load(name);
         ASSERT_FALSE(HasFatalFailure());
         expectSameState(saved, eCityState::of(*mBoard));
+        // The view opens where the player left it.
+        const eTile* const shown = mView->centreTileOfView();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(std::make_pair(shown->x(), shown->y()), seenAt) << "year " << year;
         EXPECT_FALSE(mView->paused());
         followForces();
 
@@ -622,10 +673,22 @@ TEST_F(LongPlayOnDisplay, ThreeYearsOfTheSampleCampaignSavedAndLoadedEveryYear) 
             return mBoard->date().dayNumber() - begun.dayNumber() >= 365;
         };
         ASSERT_TRUE(playUntil(yearOn, 900)) << "year " << year;
-        std::cout << "year " << year << ": " << mBoard->boardCity(0)->population() << " people, "
+        const int town = townPeople();
+        std::cout << "year " << year << ": " << mBoard->boardCity(0)->population() << " people ("
+                  << town << " in the town), "
                   << mBoard->boardPlayer(0)->treasury() << " drachmas, " << sent << " banners and "
                   << mAlliesSent << " allies sent so far, " << mHome << " home, longest frame "
                   << mLongestFrameMs << " ms\n";
+        // The town lives on its food and water: its houses are past their
+        // lowest level (eight people) after the first year and keep most
+        // of their people after it; a fire or a family that leaves may
+        // empty a house or two for a while.
+        if(year == 1) {
+            townAfterYearOne = town;
+            EXPECT_GT(town, 8 * count(eBuildingType::commonHouse)) << "the houses lack food or water";
+        } else {
+            EXPECT_GE(4 * town, 3 * townAfterYearOne) << "year " << year;
+        }
         // The town is drawn whole: no tile left black (a collapsed
         // building's ruins were).
         ASSERT_TRUE(answerOpenDialogs()) << "year " << year;

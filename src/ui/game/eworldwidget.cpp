@@ -86,6 +86,18 @@ void eWorldWidget::setMap(int mapId) {
                      (height() - mMapWidget->height()) / 2);
 }
 
+void eWorldWidget::scrollMap(int dx, int dy) {
+    if(!mMapWidget || !mMenu) return;
+    // One side: a map longer than the area ends no further in than the
+    // area's edges; a shorter one keeps its centred place.
+    const auto place = [](int at, int by, int length, int area) {
+        if(length <= area) return (area - length) / 2;
+        return std::clamp(at + by, area - length, 0);
+    };
+    mMapWidget->move(place(mMapWidget->x(), dx, mMapWidget->width(), width() - mMenu->width()),
+                     place(mMapWidget->y(), dy, mMapWidget->height(), height()));
+}
+
 void eWorldWidget::selectCity(const std::shared_ptr<eWorldCity>& city) {
     mCity = city;
     updateSettingsButton();
@@ -170,9 +182,26 @@ bool eWorldWidget::keyPressEvent(const eKeyPressEvent& e) {
         // Not paused, speed 1, time step 10, no offset, zoom 1, no
         // bookmarks: the kept game view of the board shows as it was.
         if(eMainWindow* const w = window()) w->showGameWidget(nullptr, eGameViewSettings());
+        return true;
+    }
+    const int step = mapScrollStep();
+    switch(e.key) {
+    case SDL_SCANCODE_UP: scrollMap(0, step); break;
+    case SDL_SCANCODE_DOWN: scrollMap(0, -step); break;
+    case SDL_SCANCODE_LEFT: scrollMap(step, 0); break;
+    case SDL_SCANCODE_RIGHT: scrollMap(-step, 0); break;
+    default: break;
     }
     return true;
 }
+
+bool eWorldWidget::mouseWheelEvent(const eMouseWheelEvent& e) {
+    // Turned away from the player the wheel shows what lies above.
+    scrollMap(0, e.dy * mapScrollStep());
+    return true;
+}
+
+int eWorldWidget::mapScrollStep() const { return 4 * padding(); }
 
 eWorldWidget* showWorldEditor(eMainWindow* window, eCampaign& campaign) {
     if(!window) return nullptr;

@@ -43,8 +43,14 @@ public:
     void setWorldBoard(eWorldBoard* world);
     eWorldBoard* worldBoard() const { return mWorldBoard; }
     // Shows the picture of a map id and centres the map in the area left
-    // of the menu; a map larger than that area is cut by the window.
+    // of the menu; a map larger than that area is cut by the window until
+    // the player scrolls it.
     void setMap(int mapId);
+    // Moves a map larger than the area left of the menu by (dx, dy) pixels,
+    // kept so that it still covers that area: every part of it can be
+    // brought into the window. Along a side where the map fits it stays
+    // centred.
+    void scrollMap(int dx, int dy);
     // Null until initialize.
     eWorldMapWidget* mapWidget() const { return mMapWidget; }
     eWorldMenu* worldMenu() const { return mMenu; }
@@ -120,13 +126,18 @@ public:
 
     // Shows the dialog over the map, closable, on a dimmed background.
     void openDialog(eWidget* dialog) override;
-    // Escape in play shows the kept game view again; every key is taken.
+    // Escape in play shows the kept game view again; the arrow keys
+    // scroll a map larger than the window; every key is taken.
     bool keyPressEvent(const eKeyPressEvent& e) override;
+    // The wheel scrolls a map taller than the window up and down.
+    bool mouseWheelEvent(const eMouseWheelEvent& e) override;
 
 private:
     // True when a world is set and is being edited.
     bool editing() const;
     void updateSettingsButton();
+    // The pixels a key press or a notch of the wheel scrolls the map.
+    int mapScrollStep() const;
 
     std::shared_ptr<eWorldCity> mCity;
     eWorldMenu* mMenu = nullptr;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,7 +25,30 @@
 
 namespace {
 
-class WorldScreenOnDisplay : public eGameViewOnDisplayTest {};
+class WorldScreenOnDisplay : public eGameViewOnDisplayTest {
+protected:
+    // The game view of a small board in a world on map picture 7 (from
+    // this build's packs), kept by the main window.
+    eGameWidget* showCityOfWorld() {
+        mWorld.setMapImageId(7);
+        setProgramFolderOverride(std::string(GAME_BUILD_DIR) + "/bin/");
+        eGameTextures::interfaceTextures[1].loadTeskWorldMap8();
+        setProgramFolderOverride(mDisplay.folder().bin());
+
+        makeBoard(20, 20);
+        eGameWidget* const view = showView();
+        eMainWindow& w = mDisplay.window();
+        w.setCampaign(std::make_shared<eCampaign>());
+        w.setBoard(mBoard.get());
+        w.setGameWidget(view);
+        return view;
+    }
+    // That world's screen, opened by the view's world-map button.
+    eWorldWidget* openWorld() {
+        mInput->click(mView->gameMenu()->worldMapButton());
+        return dynamic_cast<eWorldWidget*>(mDisplay.window().currentWidget());
+    }
+};
 
 TEST_F(WorldScreenOnDisplay, TheWorldMapButtonShowsTheWorldWithItsArmyAndTheBackButtonTheCity) {
     mTexts.set(47, 8, "47:8");
@@ -39,19 +64,9 @@ TEST_F(WorldScreenOnDisplay, TheWorldMapButtonShowsTheWorldWithItsArmyAndTheBack
     thebes->setPosition(0.5, 0.75);
     mWorld.addCity(thebes);
     mWorld.setCityPlayer(2, 2);
-    mWorld.setMapImageId(7);
-    // The map picture comes from this build's packs.
-    setProgramFolderOverride(std::string(GAME_BUILD_DIR) + "/bin/");
-    auto& ui = eGameTextures::interfaceTextures[1];
-    ui.loadTeskWorldMap8();
-    setProgramFolderOverride(mDisplay.folder().bin());
-
-    makeBoard(20, 20);
-    eGameWidget* const view = showView();
+    const auto& ui = eGameTextures::interfaceTextures[1];
+    eGameWidget* const view = showCityOfWorld();
     eMainWindow& w = mDisplay.window();
-    w.setCampaign(std::make_shared<eCampaign>());
-    w.setBoard(mBoard.get());
-    w.setGameWidget(view);
     // An army of Athens a quarter of its way to conquer Thebes.
     auto conquest = makeSelfRef<ePlayerConquestEvent>(0, 0, mBoard.get());
     eDate due = mBoard->date();
@@ -63,8 +78,7 @@ TEST_F(WorldScreenOnDisplay, TheWorldMapButtonShowsTheWorldWithItsArmyAndTheBack
     forces.banners.push_back(banner);
     conquest->setForcesAndCity(due, forces, thebes);
 
-    mInput->click(view->gameMenu()->worldMapButton());
-    auto* const world = dynamic_cast<eWorldWidget*>(w.currentWidget());
+    auto* const world = openWorld();
     ASSERT_NE(world, nullptr);
     EXPECT_EQ(w.worldWidget(), world);
     eWorldMapWidget* const map = world->mapWidget();
@@ -143,22 +157,12 @@ TEST_F(WorldScreenOnDisplay, CorinthStaysChosenFromOneVisitToTheNext) {
     mWorld.city(0)->setPosition(0.42, 0.55);
     mWorld.city(1)->setType(eWorldCityType::colony);
     mWorld.city(1)->setPosition(0.3, 0.75);
-    mWorld.setMapImageId(7);
-    setProgramFolderOverride(std::string(GAME_BUILD_DIR) + "/bin/");
-    eGameTextures::interfaceTextures[1].loadTeskWorldMap8();
-    setProgramFolderOverride(mDisplay.folder().bin());
-
-    makeBoard(20, 20);
-    eGameWidget* const view = showView();
-    eMainWindow& w = mDisplay.window();
-    w.setCampaign(std::make_shared<eCampaign>());
-    w.setBoard(mBoard.get());
-    w.setGameWidget(view);
 
     // The side menu's world-map button opens the world screen.
-    mInput->click(view->gameMenu()->worldMapButton());
-    auto* const world = dynamic_cast<eWorldWidget*>(w.currentWidget());
+    eGameWidget* const view = showCityOfWorld();
+    auto* const world = openWorld();
     ASSERT_NE(world, nullptr);
+    eMainWindow& w = mDisplay.window();
     eWorldMenu* const menu = world->worldMenu();
     eWorldMapWidget* const map = world->mapWidget();
     EXPECT_FALSE(world->mapButton()->isVisible()) << "no editor buttons in play";
@@ -221,6 +225,77 @@ TEST_F(WorldScreenOnDisplay, CorinthStaysChosenFromOneVisitToTheNext) {
     EXPECT_EQ(w.currentWidget(), view);
     EXPECT_EQ(w.worldWidget(), world);
     EXPECT_FALSE(world->deletePending());
+
+    w.dropKeptWidgets();
+    w.setGameWidget(nullptr);
+    w.runDeferredCalls();
+}
+
+TEST_F(WorldScreenOnDisplay, AtSevenHundredAndTwentyLinesTheWheelAndTheArrowsBringTheMapsEdgesIntoReach) {
+    // Cities on the map's top and bottom edges: where the map, taller than
+    // the window, is cut at first.
+    mWorld.city(0)->setType(eWorldCityType::parentCity);
+    mWorld.city(0)->setPosition(0.4, 0.5);
+    mWorld.city(1)->setType(eWorldCityType::colony);
+    mWorld.city(1)->setPosition(0.6, 0.45);
+    const auto city = [this](eCityId id, const char* name, double x, double y) {
+        auto c = std::make_shared<eWorldCity>(id);
+        c->setName(name);
+        c->setRelationship(eWorldCityRelationship::ally);
+        c->setPosition(x, y);
+        mWorld.addCity(c);
+        mWorld.setCityPlayer(id, 2);
+        return c;
+    };
+    const auto north = city(2, "North", 0.5, 0.015);
+    const auto south = city(3, "South", 0.3, 0.985);
+    showCityOfWorld();
+    auto* const world = openWorld();
+    ASSERT_NE(world, nullptr);
+    eMainWindow& w = mDisplay.window();
+    eWorldMapWidget* const map = world->mapWidget();
+    ASSERT_EQ(world->height(), kHeight);
+    ASSERT_GT(map->height(), kHeight) << "the map fits: nothing to reach";
+    const auto at = [map](const std::shared_ptr<eWorldCity>& c) {
+        return SDL_Point{map->x() + static_cast<int>(map->width() * c->x()),
+                         map->y() + static_cast<int>(map->height() * c->y())};
+    };
+    const auto inWindow = [](SDL_Point p) { return p.x >= 0 && p.y >= 0 && p.x < kWidth && p.y < kHeight; };
+    // Opened centred: both edges cut.
+    EXPECT_FALSE(inWindow(at(north)));
+    EXPECT_FALSE(inWindow(at(south)));
+
+    // Every button of the side menu lies in the window.
+    for(eWidget* const b : findWidgets<eButton>(world->worldMenu())) {
+        const SDL_Point p = positionIn(b, nullptr);
+        EXPECT_TRUE(p.x >= 0 && p.y >= 0 && p.x + b->width() <= kWidth && p.y + b->height() <= kHeight)
+            << "a button of the menu at " << p.x << "," << p.y;
+    }
+
+    // The player brings each city into the window, as far as it goes, and
+    // picks it there: the wheel turned away from him for the top, the down
+    // arrow for the bottom, the pointer over the map.
+    const SDL_Point middle{map->x() + map->width() / 2, kHeight / 2};
+    const auto reach = [&](const std::shared_ptr<eWorldCity>& c, const std::function<void()>& scroll,
+                           const std::string& name) {
+        for(int i = 0; i < 20 && !inWindow(at(c)); i++) scroll();
+        const SDL_Point p = at(c);
+        ASSERT_TRUE(inWindow(p)) << c->name() << " out of reach at " << p.x << "," << p.y;
+        const auto px = shot(name);
+        // The foreign city's icon and the ally's banner.
+        const std::set<int> bits = marksNear(px, p, 40, 40, "empireBits", empireBitsFrames, 1, 1, 48);
+        EXPECT_TRUE(bits.count(4)) << c->name();
+        mInput->click(p.x, p.y);
+        EXPECT_EQ(world->selectedCity(), c);
+    };
+    reach(north, [&]() { mInput->wheel(middle.x, middle.y, 1); }, "worldscreen_720_north");
+    EXPECT_EQ(map->y(), 0) << "scrolled past the map's top edge";
+    mInput->moveTo(middle.x, middle.y);
+    reach(south, [&]() { mInput->key(SDL_SCANCODE_DOWN); }, "worldscreen_720_south");
+    EXPECT_EQ(map->y() + map->height(), kHeight) << "scrolled past the map's bottom edge";
+    // Sideways the map fits: it stays centred left of the menu.
+    mInput->key(SDL_SCANCODE_LEFT);
+    EXPECT_EQ(map->x(), (world->width() - world->worldMenu()->width() - map->width()) / 2);
 
     w.dropKeptWidgets();
     w.setGameWidget(nullptr);
