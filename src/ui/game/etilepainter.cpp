@@ -28,6 +28,22 @@ eTilePainter::eTilePainter(ePainter& painter, int sizeIndex, int tileWidth, int 
     }
 }
 
+eTilePainter::~eTilePainter() { applyClip(); }
+
+void eTilePainter::applyClip() {
+    if(!mClipPending) return;
+    mClipPending = false;
+    setRendererClip(&mPendingClip);
+}
+
+void eTilePainter::setRendererClip(const SDL_Rect* rect) {
+    SDL_Renderer* const r = renderer();
+    if(!r) return;
+    SDL_RenderSetClipRect(r, rect);
+    mClipCalls++;
+    mRendererClip = rect ? eRendererClip::set : eRendererClip::cleared;
+}
+
 bool eTilePainter::reachesView(int x, int y, const eTexture& texture) const {
     // The size eTexture::render draws: a mirrored texture draws its
     // mirror's.
@@ -72,7 +88,9 @@ void eTilePainter::drawAt(double x, double y, const std::shared_ptr<eTexture>& t
     note(eTilePaintOp::eKind::draw, x, y, px, py, 0, 0, flags, texture.get());
     if(!renderer()) return;
     const SDL_Point at = mPainter->placed(px, py, *texture, static_cast<eAlignment>(flags));
-    if(reachesView(at.x, at.y, *texture)) texture->render(renderer(), at.x, at.y, false);
+    if(!reachesView(at.x, at.y, *texture)) return;
+    applyClip();
+    texture->render(renderer(), at.x, at.y, false);
 }
 
 void eTilePainter::drawAtCorner(double x, double y, const std::shared_ptr<eTexture>& texture) {
@@ -84,13 +102,17 @@ void eTilePainter::drawAtCorner(double x, double y, const std::shared_ptr<eTextu
     if(!renderer()) return;
     const int wx = mPainter->x() + px;
     const int wy = mPainter->y() + py;
-    if(reachesView(wx, wy, *texture)) texture->render(renderer(), wx, wy, false);
+    if(!reachesView(wx, wy, *texture)) return;
+    applyClip();
+    texture->render(renderer(), wx, wy, false);
 }
 
 void eTilePainter::renderRaw(const std::shared_ptr<eTexture>& texture, int x, int y, bool flip) {
     if(!texture) return;
     note(eTilePaintOp::eKind::raw, 0, 0, x, y, 0, 0, flip ? 1 : 0, texture.get());
-    if(renderer() && reachesView(x, y, *texture)) texture->render(renderer(), x, y, flip);
+    if(!renderer() || !reachesView(x, y, *texture)) return;
+    applyClip();
+    texture->render(renderer(), x, y, flip);
 }
 
 void eTilePainter::queue(double x, double y, const std::shared_ptr<eTexture>& texture) {
@@ -119,6 +141,7 @@ void eTilePainter::drawPolyline(const std::vector<SDL_Point>& points, const SDL_
     }
     SDL_Renderer* const r = renderer();
     if(!r) return;
+    applyClip();
     SDL_SetRenderDrawColor(r, colour.r, colour.g, colour.b, colour.a);
     SDL_RenderDrawLines(r, mPolyline.data(), static_cast<int>(mPolyline.size()));
 }
@@ -131,6 +154,7 @@ int eTilePainter::fillRectAt(double x, double y, int width, int height, const SD
     note(eTilePaintOp::eKind::fill, x, y, px, py, width, height, 0, nullptr, colour);
     SDL_Renderer* const r = renderer();
     if(!r) return 0;
+    applyClip();
     SDL_SetRenderDrawColor(r, colour.r, colour.g, colour.b, colour.a);
     return SDL_RenderFillRect(r, &rect);
 }
@@ -148,7 +172,9 @@ void eTilePainter::drawColumn(int segments, double x, double y, const eColumnTex
 
 void eTilePainter::drawFrame(const SDL_Rect& rect, const SDL_Color& colour, int t) {
     note(eTilePaintOp::eKind::frame, 0, 0, rect.x, rect.y, rect.w, rect.h, t, nullptr, colour);
-    if(renderer()) mPainter->drawFrame(rect, colour, t);
+    if(!renderer()) return;
+    applyClip();
+    mPainter->drawFrame(rect, colour, t);
 }
 
 void eTilePainter::drawText(int x, int y, const std::string& text, int flags) {
@@ -161,18 +187,22 @@ void eTilePainter::drawText(int x, int y, const std::string& text, int flags) {
         op.text = text;
         record(op);
     }
-    if(renderer()) mPainter->drawText(x, y, text, static_cast<eAlignment>(flags));
+    if(!renderer()) return;
+    applyClip();
+    mPainter->drawText(x, y, text, static_cast<eAlignment>(flags));
 }
 
 void eTilePainter::clipStrip(int x, int width) {
     const SDL_Rect rect{mPainter->x() + x, -10000, width, 20000};
     note(eTilePaintOp::eKind::clip, 0, 0, rect.x, rect.y, rect.w, rect.h, 0, nullptr);
-    if(renderer()) SDL_RenderSetClipRect(renderer(), &rect);
+    mPendingClip = rect;
+    mClipPending = true;
 }
 
 void eTilePainter::clearClip() {
     note(eTilePaintOp::eKind::clearClip, 0, 0, 0, 0, 0, 0, 0, nullptr);
-    if(renderer()) SDL_RenderSetClipRect(renderer(), nullptr);
+    mClipPending = false;
+    if(mRendererClip != eRendererClip::cleared) setRendererClip(nullptr);
 }
 
 void eTilePainter::tint(const std::shared_ptr<eTexture>& texture, int r, int g, int b) {

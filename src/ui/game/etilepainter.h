@@ -64,6 +64,10 @@ using eTilePaintLog = std::vector<eTilePaintOp>;
 class eTilePainter {
 public:
     eTilePainter(ePainter& painter, int sizeIndex, int tileWidth, int tileHeight);
+    // Sets a clip still waiting for a draw, as the renderer would have had it.
+    ~eTilePainter();
+    eTilePainter(const eTilePainter&) = delete;
+    eTilePainter& operator=(const eTilePainter&) = delete;
 
     int sizeIndex() const { return mSizeIndex; }
     int tileWidth() const { return mTileWidth; }
@@ -119,9 +123,14 @@ public:
     void drawText(int x, int y, const std::string& text, int flags);
 
     // The renderer's clip as a vertical strip from x (board pixels, the
-    // painter origin added here) of the width, 20000 pixels high.
+    // painter origin added here) of the width, 20000 pixels high. The
+    // renderer receives it with the next draw: a clip set and cleared with
+    // nothing drawn in between (a strip of a tile without characters) costs
+    // the renderer nothing and does not split its batches of one page.
     void clipStrip(int x, int width);
     void clearClip();
+    // Clip changes the renderer has been sent (tests).
+    int clipCalls() const { return mClipCalls; }
     // A tint of the texture's page until clearTint.
     void tint(const std::shared_ptr<eTexture>& texture, int r, int g, int b);
     void clearTint(const std::shared_ptr<eTexture>& texture);
@@ -134,6 +143,9 @@ private:
     // and colour (nothing without a log).
     void note(eTilePaintOp::eKind kind, double tx, double ty, int x, int y, int w, int h, int flags,
               const eTexture* texture, SDL_Color colour = {0, 0, 0, 0});
+    // Sends a clip waiting for a draw to the renderer; before every draw.
+    void applyClip();
+    void setRendererClip(const SDL_Rect* rect);
 
     ePainter* mPainter;
     int mSizeIndex;
@@ -145,6 +157,14 @@ private:
     // The renderer's viewport (its own origin at 0, 0); empty without a
     // renderer.
     SDL_Rect mView{0, 0, 0, 0};
+    // The clip set by clipStrip and not yet sent to the renderer.
+    SDL_Rect mPendingClip{0, 0, 0, 0};
+    bool mClipPending = false;
+    // What the renderer's clip is: unknown before the first change sent,
+    // then cleared or set by this painter.
+    enum class eRendererClip { unknown, cleared, set };
+    eRendererClip mRendererClip = eRendererClip::unknown;
+    int mClipCalls = 0;
 };
 
 // The footprint border piece that marks the view tile (tx, ty) as a tile

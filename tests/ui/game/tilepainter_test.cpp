@@ -179,6 +179,53 @@ TEST(TilePainter, SpritesReachingIntoTheViewAreDrawnWhereverTheirAnchorLies) {
     }
 }
 
+TEST(TilePainter, ClipsReachTheRendererWithTheDrawsTheyCut) {
+    constexpr uint32_t white = 0xFFFFFFFF;
+    constexpr uint32_t black = 0xFF000000;
+    eSoftwareCanvas canvas(40, 30);
+    SDL_Renderer* const r = canvas.renderer();
+    const auto sprite = makeTestTexture(r, 8, 8, [](int, int) -> uint32_t { return white; });
+    ASSERT_TRUE(sprite);
+    // A clip left on the renderer by an earlier painter.
+    const SDL_Rect earlier{0, 0, 1, 1};
+    SDL_RenderSetClipRect(r, &earlier);
+    ePainter painter(r);
+    {
+        eTilePainter tiles(painter, 1, 60, 30);
+        // Strips of tiles with nothing to draw: the first clear still
+        // clears the renderer's clip, later ones send nothing.
+        for(int i = 0; i < 3; i++) {
+            tiles.clipStrip(0, 4);
+            tiles.clearClip();
+        }
+        EXPECT_EQ(tiles.clipCalls(), 1);
+        EXPECT_EQ(SDL_RenderIsClipEnabled(r), SDL_FALSE);
+
+        // The last strip set before a draw cuts it: x 2-5 of the sprite at
+        // 0-7.
+        tiles.clipStrip(20, 4);
+        tiles.clipStrip(2, 4);
+        tiles.renderRaw(sprite, 0, 0, false);
+        EXPECT_EQ(tiles.clipCalls(), 2);
+        tiles.clearClip();
+        EXPECT_EQ(tiles.clipCalls(), 3);
+        tiles.renderRaw(sprite, 20, 10, false);
+        // A strip set last and never drawn into is on the renderer when
+        // the painter ends, as if sent at once.
+        tiles.clipStrip(30, 5);
+    }
+    SDL_Rect left{};
+    SDL_RenderGetClipRect(r, &left);
+    EXPECT_EQ(left.x, 30);
+    EXPECT_EQ(left.w, 5);
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_RenderFlush(r);
+    for(int x = 0; x < 8; x++) {
+        EXPECT_EQ(canvas.pixel(x, 4), x >= 2 && x <= 5 ? white : black) << x;
+    }
+    for(int x = 20; x < 28; x++) EXPECT_EQ(canvas.pixel(x, 14), white) << x;
+}
+
 TEST(TilePainter, BorderPiecesFollowTheTilesPlaceOnTheFootprint) {
     eGameBoard board(nullptr);
     board.resize(10, 20);
