@@ -140,6 +140,12 @@ bool install() {
     return SDL_SetMemoryFunctions(allocate, allocateZeroed, reallocate, release) == 0;
 }
 
+void clear() {
+    ePool& p = pool();
+    const std::lock_guard lock(p.mutex);
+    while(!p.kept.empty()) drop(p, 0);
+}
+
 eCounts counts() {
     ePool& p = pool();
     const std::lock_guard lock(p.mutex);

@@ -20,6 +20,8 @@ struct eCounts {
     size_t held = 0;   // bytes the pool holds now
 };
 eCounts counts();
+// Frees every kept block: a test starts from an empty pool.
+void clear();
 
 // The pool's functions themselves, as SDL calls them.
 void* allocate(size_t size);

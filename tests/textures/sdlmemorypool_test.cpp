@@ -20,29 +20,33 @@ namespace P = eSdlMemoryPool;
 constexpr size_t kMegabyte = size_t(1) << 20;
 
 TEST(SdlMemoryPool, AFreedBigBlockServesTheNextOfAboutItsSize) {
-    char* const a = static_cast<char*>(P::allocate(4 * kMegabyte));
+    // What earlier tests left in the pool could serve the requests below.
+    P::clear();
+    constexpr size_t kSize = 4 * kMegabyte + 4321;
+    char* const a = static_cast<char*>(P::allocate(kSize));
     ASSERT_NE(a, nullptr);
-    std::memset(a, 7, 4 * kMegabyte);
+    std::memset(a, 7, kSize);
     const P::eCounts before = P::counts();
     P::release(a);
     EXPECT_EQ(P::counts().kept, before.kept + 1);
 #if defined(__SANITIZE_ADDRESS__)
     // Kept, it may not be touched.
     EXPECT_TRUE(__asan_address_is_poisoned(a));
-    EXPECT_TRUE(__asan_address_is_poisoned(a + 4 * kMegabyte - 1));
+    EXPECT_TRUE(__asan_address_is_poisoned(a + kSize - 1));
 #endif
-    // Far smaller requests get blocks of their own; one of about its size
+    // A far smaller request gets another block; one of about its size
     // takes it, the tail beyond the request still poisoned.
     void* const small = P::allocate(kMegabyte + 1);
     EXPECT_NE(small, a);
-    char* const b = static_cast<char*>(P::allocateZeroed(1, 4 * kMegabyte - 100));
+    const P::eCounts between = P::counts();
+    char* const b = static_cast<char*>(P::allocateZeroed(1, kSize - 64));
     EXPECT_EQ(b, a);
-    EXPECT_EQ(P::counts().reused, before.reused + 1);
+    EXPECT_EQ(P::counts().reused, between.reused + 1);
     EXPECT_EQ(b[0], 0);
-    EXPECT_EQ(b[4 * kMegabyte - 101], 0);
+    EXPECT_EQ(b[kSize - 65], 0);
 #if defined(__SANITIZE_ADDRESS__)
-    EXPECT_FALSE(__asan_address_is_poisoned(b + 4 * kMegabyte - 101));
-    EXPECT_TRUE(__asan_address_is_poisoned(b + 4 * kMegabyte - 1));
+    EXPECT_FALSE(__asan_address_is_poisoned(b + kSize - 65));
+    EXPECT_TRUE(__asan_address_is_poisoned(b + kSize - 1));
 #endif
     P::release(small);
     P::release(b);
