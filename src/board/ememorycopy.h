@@ -10,7 +10,8 @@ class eWriteStream;
 // fixed capacity: writes the "eTesk" header and the source with write, reads
 // them back with read and then runs the read stream's fix-ups. A copy that
 // does not fit in the buffer, or whose read fails, prints a message and
-// returns false; the fix-ups are then not run.
+// returns false; the fix-ups are then not run. Each thread reuses its
+// buffer from one copy to the next.
 class eMemoryCopy {
 public:
     static constexpr size_t sCapacity = 1000000;

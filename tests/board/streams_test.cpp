@@ -478,6 +478,48 @@ TEST(MemoryCopy, TooLargeCopyFailsWithoutReading) {
     EXPECT_NE(out.find("Copy failed"), std::string::npos);
 }
 
+// The buffer is kept from one copy to the next: a later copy still fails
+// at its own capacity, reads only what it wrote, and a copy made inside
+// another's read does not overwrite what that one is still reading.
+TEST(MemoryCopy, AKeptBufferHoldsEachCopysOwnBytes) {
+    ASSERT_TRUE(eMemoryCopy::copy([](eWriteStream& w) { w.writeString(std::string(5000, 'b')); },
+                                  [](eReadStream& r) {
+                                      std::string s;
+                                      r.readString(s);
+                                  }));
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(eMemoryCopy::copy([](eWriteStream& w) { w.writeString(std::string(100, 'a')); },
+                                   [](eReadStream&) {}, 64));
+    testing::internal::GetCapturedStdout();
+
+    std::string outer;
+    std::string inner;
+    const bool ok = eMemoryCopy::copy(
+        [](eWriteStream& w) { w.writeString("outer"); },
+        [&](eReadStream& r) {
+            EXPECT_TRUE(eMemoryCopy::copy([](eWriteStream& w) { w.writeString("inner!"); },
+                                          [&](eReadStream& n) { n.readString(inner); }));
+            r.readString(outer);
+        });
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(outer, "outer");
+    EXPECT_EQ(inner, "inner!");
+
+    // Once a copy ended the next reads its own, shorter, bytes only.
+    bool readTooMuch = false;
+    testing::internal::CaptureStdout();
+    eMemoryCopy::copy([](eWriteStream& w) { w.writeInt(7); },
+                      [&](eReadStream& r) {
+                          int a = 0;
+                          int b = 0;
+                          r.readInt(a);
+                          r.readInt(b);
+                          readTooMuch = !r.failed();
+                      });
+    testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(readTooMuch);
+}
+
 TEST(MemoryCopy, ReaderThatReadsTooMuchFailsAndSkipsFixups) {
     bool fixed = false;
     testing::internal::CaptureStdout();

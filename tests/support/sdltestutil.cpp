@@ -7,7 +7,13 @@
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 
+#include "support/sdlmemorypool.h"
 #include "textures/etexture.h"
+
+namespace {
+// Before any test makes a surface: SDL's big blocks come from the pool.
+[[maybe_unused]] const bool gSdlMemoryPool = eSdlMemoryPool::install();
+}
 
 eSoftwareCanvas::eSoftwareCanvas(int width, int height) {
     mSurface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
