@@ -14,7 +14,7 @@
 #include "buildings/sanctuaries/esanctbuilding.h"
 
 namespace {
-bool isThreadProducerType(int t) {
+bool isProducerType(int t) {
     return (t >= 24 && t <= 31) || t == 34 || (t >= 49 && t <= 55) || t == 64 ||
            t == 125 || t == 126;
 }
@@ -22,7 +22,7 @@ bool isThreadProducerType(int t) {
 bool isStorageType(int t) { return t >= 35 && t <= 37; }
 
 bool isSingleSlotType(int t) {
-    return isThreadProducerType(t) || t == 61 || t == 62 || t == 63;
+    return isProducerType(t) || t == 61 || t == 62 || t == 63;
 }
 
 bool isPartType(int t) { return (t >= 110 && t <= 114) || (t >= 181 && t <= 190); }
@@ -119,7 +119,7 @@ void eThreadBuilding::load(const eBuilding* building) {
         if(const auto r = dynamic_cast<const eResourceBuilding*>(building)) {
             mFlagB = r->tended();
         }
-    } else if(isThreadProducerType(t)) {
+    } else if(isProducerType(t)) {
         // Producers: the produced good and the amount held.
         if(const auto p = dynamic_cast<const eResourceBuildingBase*>(building)) {
             mSingle = {p->resourceCount(), p->resourceType()};

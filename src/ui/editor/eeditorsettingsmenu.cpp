@@ -43,7 +43,7 @@ struct eSettingsContext {
     int height;
 };
 
-void centreOnParent(eWidget* w) {
+void centreHorizontally(eWidget* w) {
     if(eWidget* const p = w->parent()) w->setX((p->width() - w->width()) / 2);
 }
 
@@ -74,22 +74,22 @@ void openCityList(const eSettingsContext& c, bool makeRecords,
         if(makeRecords) c.episode->availableBuildings[id];
         auto* const b = plainFramedButton(c.window, cityNameOf(c, id), [c, id, open]() { open(c, id); });
         dialog->addWidget(b);
-        centreOnParent(b);
+        centreHorizontally(b);
     }
     if(!showCentredDialog(c.window, dialog)) return;
     dialog->layoutVertically();
 }
 
 // A player of the board's cities and the first of its cities there.
-struct eSettingsPlayer {
+struct eBoardPlayer {
     int player;
     eCityId firstCity;
 };
 
 // The players of the board's cities in the order of their first city;
 // neither the neutral sides nor cities without an owner give one.
-std::vector<eSettingsPlayer> boardPlayers(const eSettingsContext& c) {
-    std::vector<eSettingsPlayer> players;
+std::vector<eBoardPlayer> boardPlayers(const eSettingsContext& c) {
+    std::vector<eBoardPlayer> players;
     if(!c.worldBoard) return players;
     const auto& owners = c.worldBoard->cityToPlayer();
     for(const eCityId id : boardCities(c)) {
@@ -99,7 +99,7 @@ std::vector<eSettingsPlayer> boardPlayers(const eSettingsContext& c) {
         const int player = it->second;
         if(player == -1 || player == -2) continue;
         const bool known = std::any_of(players.begin(), players.end(),
-                                       [player](const eSettingsPlayer& p) { return p.player == player; });
+                                       [player](const eBoardPlayer& p) { return p.player == player; });
         if(!known) players.push_back({player, id});
     }
     return players;
@@ -107,14 +107,14 @@ std::vector<eSettingsPlayer> boardPlayers(const eSettingsContext& c) {
 
 // A player's name: its capital's, else (a world without capitals) that of
 // its first city on the board rather than the text of an invalid city.
-std::string playerName(const eSettingsContext& c, const eSettingsPlayer& p) {
+std::string playerName(const eSettingsContext& c, const eBoardPlayer& p) {
     const eCityId capital = c.worldBoard->playerCapital(p.player);
     return cityNameOf(c, capital >= 0 && c.worldBoard->city(capital) ? capital : p.firstCity);
 }
 
 void openFunds(const eSettingsContext& c) {
     auto* const dialog = newDialog(c);
-    for(const eSettingsPlayer& p : boardPlayers(c)) {
+    for(const eBoardPlayer& p : boardPlayers(c)) {
         const int player = p.player;
         const std::string name = playerName(c, p);
         const auto& funds = c.campaign->drachmas;
@@ -132,7 +132,7 @@ void openFunds(const eSettingsContext& c) {
             campaign->drachmas[player] = v;
         });
         dialog->addWidget(b);
-        centreOnParent(b);
+        centreHorizontally(b);
     }
     if(!showCentredDialog(c.window, dialog)) return;
     dialog->layoutVertically();
@@ -319,7 +319,7 @@ void eEditorSettingsMenu::initialize(bool firstParent, eCampaign* campaign, eEpi
     const eSettingsContext c{w, campaign, episode, worldBoard, width(), height()};
     const auto add = [this](eWidget* entry) {
         addWidget(entry);
-        centreOnParent(entry);
+        centreHorizontally(entry);
     };
     if(firstParent && campaign) {
         auto* const date = new eDateButton(w);
