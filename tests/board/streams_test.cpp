@@ -17,39 +17,39 @@
 
 namespace {
 
-using eBytes = std::vector<uint8_t>;
+using eStreamBytes = std::vector<uint8_t>;
 
-eBytes bytesOf(std::initializer_list<int> values) {
-    eBytes r;
+eStreamBytes bytesOf(std::initializer_list<int> values) {
+    eStreamBytes r;
     for(const int v : values) r.push_back(static_cast<uint8_t>(v));
     return r;
 }
 
-eBytes withText(eBytes b, const std::string& text) {
+eStreamBytes withText(eStreamBytes b, const std::string& text) {
     b.insert(b.end(), text.begin(), text.end());
     return b;
 }
 
-eBytes concat(eBytes a, const eBytes& b) {
+eStreamBytes concat(eStreamBytes a, const eStreamBytes& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
 
 // Writes through a memory buffer and through a file stream; both must give
 // the same bytes.
-eBytes writeBoth(const std::function<void(eWriteStream&)>& write) {
+eStreamBytes writeBoth(const std::function<void(eWriteStream&)>& write) {
     std::vector<uint8_t> buffer(256, 0xcd);
     eWriteStream mem(buffer.data(), buffer.size());
     write(mem);
     EXPECT_FALSE(mem.failed());
-    const eBytes fromMemory(buffer.begin(), buffer.begin() + mem.length());
+    const eStreamBytes fromMemory(buffer.begin(), buffer.begin() + mem.length());
 
     std::ostringstream os(std::ios::binary);
     eWriteStream file(os);
     write(file);
     EXPECT_FALSE(file.failed());
     const std::string s = os.str();
-    const eBytes fromFile(s.begin(), s.end());
+    const eStreamBytes fromFile(s.begin(), s.end());
     EXPECT_EQ(fromMemory, fromFile);
     return fromMemory;
 }
@@ -57,7 +57,7 @@ eBytes writeBoth(const std::function<void(eWriteStream&)>& write) {
 struct eLayoutCase {
     const char* name;
     std::function<void(eWriteStream&)> write;
-    eBytes expected;
+    eStreamBytes expected;
 };
 
 TEST(StreamLayout, PrimitivesAreLittleEndianAndExact) {
@@ -104,7 +104,7 @@ TEST(StreamLayout, ValuesRoundTripThroughMemoryAndFile) {
         w.writeRect(SDL_Rect{-5, 6, 7, 8});
         w.writeTile(nullptr);
     };
-    const eBytes bytes = writeBoth(write);
+    const eStreamBytes bytes = writeBoth(write);
 
     const auto check = [](eReadStream& r) {
         r.readFormatHeader();
@@ -147,7 +147,7 @@ TEST(StreamLayout, ValuesRoundTripThroughMemoryAndFile) {
 }
 
 TEST(StreamLayout, AnyNonZeroByteReadsAsTrue) {
-    const eBytes bytes = bytesOf({7, 0, 0xff});
+    const eStreamBytes bytes = bytesOf({7, 0, 0xff});
     eReadStream r(bytes.data(), bytes.size());
     bool a = false, b = true, c = false;
     r.readBool(a);
@@ -160,7 +160,7 @@ TEST(StreamLayout, AnyNonZeroByteReadsAsTrue) {
 
 TEST(StreamLayout, EnumsAndResourceLikeValuesUseInt32) {
     enum class eKind { a = 5, b = -7 };
-    const eBytes bytes = writeBoth([](eWriteStream& w) {
+    const eStreamBytes bytes = writeBoth([](eWriteStream& w) {
         w.writeInt(eKind::b);
         w.writeByte(eKind::a);
     });
@@ -172,7 +172,7 @@ TEST(StreamLayout, EnumsAndResourceLikeValuesUseInt32) {
     EXPECT_EQ(k1, eKind::b);
     EXPECT_EQ(k2, eKind::a);
 
-    const eBytes res = writeBoth([](eWriteStream& w) {
+    const eStreamBytes res = writeBoth([](eWriteStream& w) {
         w.writeInt(eResourceType(eResourceType::drachmas));
     });
     EXPECT_EQ(res, bytesOf({0, 0, 0x80, 0}));
@@ -183,7 +183,7 @@ TEST(StreamLayout, EnumsAndResourceLikeValuesUseInt32) {
 }
 
 TEST(StreamLayout, ReadTileWithoutBoardConsumesNineBytes) {
-    const eBytes bytes = bytesOf({1, 3, 0, 0, 0, 4, 0, 0, 0, 42, 0, 0, 0});
+    const eStreamBytes bytes = bytesOf({1, 3, 0, 0, 0, 4, 0, 0, 0, 42, 0, 0, 0});
     eReadStream r(bytes.data(), bytes.size());
     EXPECT_EQ(r.readTile(nullptr), nullptr);
     int after = 0;
@@ -196,7 +196,7 @@ TEST(StreamLayout, ReadTileWithoutBoardConsumesNineBytes) {
 // input, and leave later reads harmless.
 struct eCorruptCase {
     const char* name;
-    eBytes input;
+    eStreamBytes input;
     std::function<void(eReadStream&)> read;
 };
 
@@ -271,7 +271,7 @@ TEST(StreamCorruptInput, EveryCaseFailsCleanly) {
 }
 
 TEST(StreamCorruptInput, UnseekableFileWithHugeLengthFails) {
-    const eBytes input = withText(bytesOf({0xff, 0xff, 0xff, 0x7f}), "abc");
+    const eStreamBytes input = withText(bytesOf({0xff, 0xff, 0xff, 0x7f}), "abc");
     eUnseekableBuf buf(std::string(input.begin(), input.end()));
     std::istream is(&buf);
     eReadStream r(is);
@@ -285,7 +285,7 @@ TEST(StreamCorruptInput, UnseekableFileWithHugeLengthFails) {
 }
 
 TEST(StreamCorruptInput, UnseekableFileReadsGoodData) {
-    const eBytes input = bytesOf({3, 0, 0, 0, 'a', 'b', 'c', 2, 0, 0, 0});
+    const eStreamBytes input = bytesOf({3, 0, 0, 0, 'a', 'b', 'c', 2, 0, 0, 0});
     eUnseekableBuf buf(std::string(input.begin(), input.end()));
     std::istream is(&buf);
     eReadStream r(is);
@@ -385,7 +385,7 @@ TEST(StreamHeader, SavedGameHeaderChecks) {
 }
 
 TEST(StreamHeader, GarbageHeaderIsRejected) {
-    const eBytes input = bytesOf({0x10, 0x27, 0, 0, 'x'});
+    const eStreamBytes input = bytesOf({0x10, 0x27, 0, 0, 'x'});
     eReadStream r(input.data(), input.size());
     testing::internal::CaptureStdout();
     EXPECT_FALSE(r.readAndCheckFormatHeader("bad.et", "eTesk.et"));

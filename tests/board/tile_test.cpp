@@ -13,7 +13,7 @@
 
 namespace {
 // Places a building of the type on one tile.
-std::shared_ptr<eBuilding> place(eGameBoard& board, eTile* tile, eBuildingType type) {
+std::shared_ptr<eBuilding> placeOnTile(eGameBoard& board, eTile* tile, eBuildingType type) {
     std::shared_ptr<eBuilding> b;
     if(type == eBuildingType::road) b = makeSelfRef<eRoad>(&board, tile->cityId());
     else b = makeSelfRef<eBuilding>(&board, type, 1, 1, tile->cityId());
@@ -300,7 +300,7 @@ TEST_F(eTileTest, Walkability) {
     t->setWalkableSlope(true);
     EXPECT_TRUE(t->isWalkable());
     t->setWalkableSlope(false);
-    auto road = place(*board, t, eBuildingType::road);
+    auto road = placeOnTile(*board, t, eBuildingType::road);
     EXPECT_TRUE(t->isWalkable());
     EXPECT_TRUE(t->isWalkableIgnoringBuildings());
     road->erase();
@@ -336,7 +336,7 @@ TEST_F(eTileTest, Walkability) {
                      {eBuildingType::ruins, true},        {eBuildingType::placeholder, true},
                      {eBuildingType::granary, false},     {eBuildingType::templeStatue, false}};
     for(const auto& c : buildings) {
-        auto b = place(*board, t, c.type);
+        auto b = placeOnTile(*board, t, c.type);
         EXPECT_EQ(t->isWalkable(), c.walkable) << static_cast<int>(c.type);
         EXPECT_TRUE(t->isWalkableIgnoringBuildings());
         b->erase();
@@ -348,8 +348,8 @@ TEST_F(eTileTest, BridgesAndRoads) {
     eTile* const water = at(12, 0);
     eTile* const dry = at(13, 0);
     water->setTerrain(eTerrain::water);
-    auto r1 = place(*board, water, eBuildingType::road);
-    auto r2 = place(*board, dry, eBuildingType::road);
+    auto r1 = placeOnTile(*board, water, eBuildingType::road);
+    auto r2 = placeOnTile(*board, dry, eBuildingType::road);
     EXPECT_TRUE(water->isBridge());
     EXPECT_FALSE(dry->isBridge());
     EXPECT_TRUE(water->hasRoad());
@@ -371,16 +371,16 @@ TEST_F(eTileTest, BridgesAndRoads) {
 
 TEST_F(eTileTest, RoadNetworkSize) {
     std::vector<std::shared_ptr<eBuilding>> roads;
-    for(int x = 10; x < 15; x++) roads.push_back(place(*board, at(x, 0), eBuildingType::road));
+    for(int x = 10; x < 15; x++) roads.push_back(placeOnTile(*board, at(x, 0), eBuildingType::road));
     EXPECT_EQ(roadNetworkSize(at(12, 0), 10), 5);
     EXPECT_EQ(roadNetworkSize(at(12, 0), 3), 3);
     EXPECT_EQ(roadNetworkSize(at(10, 0), 100), 5);
     EXPECT_EQ(roadNetworkSize(at(12, 1), 10), 0);
     EXPECT_EQ(roadNetworkSize(nullptr, 10), 0);
     // A corner step does not connect roads.
-    roads.push_back(place(*board, at(15, 1), eBuildingType::road));
+    roads.push_back(placeOnTile(*board, at(15, 1), eBuildingType::road));
     EXPECT_EQ(roadNetworkSize(at(12, 0), 10), 5);
-    roads.push_back(place(*board, at(15, 0), eBuildingType::road));
+    roads.push_back(placeOnTile(*board, at(15, 0), eBuildingType::road));
     EXPECT_EQ(roadNetworkSize(at(12, 0), 10), 7);
 }
 
@@ -389,7 +389,7 @@ TEST_F(eTileTest, RoadNetworkAcrossTheWholeBoard) {
     std::vector<std::shared_ptr<eBuilding>> roads;
     for(int c = 0; c < big->width(); c++) {
         for(int r = 0; r < big->height(); r++) {
-            roads.push_back(place(*big, big->tileAtCell(c, r), eBuildingType::road));
+            roads.push_back(placeOnTile(*big, big->tileAtCell(c, r), eBuildingType::road));
         }
     }
     EXPECT_EQ(roadNetworkSize(big->tileAtCell(0, 0), 1000000), 60 * 120);
@@ -427,7 +427,7 @@ TEST_F(eTileTest, MinedLevelScrubAndDirty) {
     u->setTerrain(eTerrain::forest);
     EXPECT_TRUE(u->dirty());
     u->setDirty(false);
-    auto b = place(*board, u, eBuildingType::commonHouse);
+    auto b = placeOnTile(*board, u, eBuildingType::commonHouse);
     EXPECT_TRUE(u->dirty());
     EXPECT_EQ(u->buildingType(), eBuildingType::commonHouse);
     u->setBuildingFlag(true);
