@@ -1,4 +1,5 @@
 #include "textures/etexture.h"
+#include "textures/etexturecopy.h"
 
 #include <algorithm>
 #include <array>
@@ -285,26 +286,10 @@ bool eTexture::loadText(SDL_Renderer* renderer, const std::string& text, int sty
     return mTex != nullptr;
 }
 
-void eTexture::render(SDL_Renderer* renderer, int x, int y, bool flip) const {
-    if(mFlipTex) {
-        const SDL_Rect src{mFlipTex->mX, mFlipTex->mY, mFlipTex->mWidth, mFlipTex->mHeight};
-        const SDL_Rect dst{x, y, src.w, src.h};
-        renderRootTexture(mFlipTex.get(), renderer, &src, &dst, true);
-        return;
-    }
-    const SDL_Rect src{mX, mY, mWidth, mHeight};
-    const SDL_Rect dst{x, y, mWidth, mHeight};
-    if(mParentTex) {
-        renderRootTexture(mParentTex.get(), renderer, &src, &dst, flip);
-    } else if(mTex) {
-        SDL_RenderCopyEx(renderer, mTex, &src, &dst, 0, nullptr,
-                         flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
-    }
-}
-
-void renderRootTexture(const eTexture* texture, SDL_Renderer* renderer,
-                       const SDL_Rect* src, const SDL_Rect* dst, bool flip) {
-    const eTexture* t = texture;
+namespace {
+// The texture holding the pixels, walking mirrors (which set flip) and
+// parents.
+const eTexture* texturePixelRoot(const eTexture* t, bool& flip) {
     while(t) {
         if(t->flipTexture()) {
             flip = true;
@@ -315,13 +300,47 @@ void renderRootTexture(const eTexture* texture, SDL_Renderer* renderer,
             break;
         }
     }
-    if(!t || !t->sdlTexture()) return;
-    if(flip) {
-        SDL_RenderCopyEx(renderer, t->sdlTexture(), src, dst, 0, nullptr,
-                         SDL_FLIP_HORIZONTAL);
-    } else {
-        SDL_RenderCopy(renderer, t->sdlTexture(), src, dst);
+    return t;
+}
+} // namespace
+
+bool textureCopyAt(const eTexture& texture, int x, int y, bool flip, eTextureCopy& copy) {
+    const eTexture* from = &texture;
+    SDL_Rect src{texture.x(), texture.y(), texture.width(), texture.height()};
+    if(const eTexture* const mirrored = texture.flipTexture().get()) {
+        src = {mirrored->x(), mirrored->y(), mirrored->width(), mirrored->height()};
+        from = mirrored;
+        flip = true;
+    } else if(texture.parentTexture()) {
+        from = texture.parentTexture().get();
     }
+    const eTexture* const root = texturePixelRoot(from, flip);
+    if(!root || !root->sdlTexture()) return false;
+    copy.page = root->sdlTexture();
+    copy.src = src;
+    copy.dst = {x, y, src.w, src.h};
+    copy.flip = flip;
+    return true;
+}
+
+void eTexture::render(SDL_Renderer* renderer, int x, int y, bool flip) const {
+    eTextureCopy copy;
+    if(textureCopyAt(*this, x, y, flip, copy)) renderTextureCopy(renderer, copy);
+}
+
+void renderTextureCopy(SDL_Renderer* renderer, const eTextureCopy& copy) {
+    if(copy.flip) {
+        SDL_RenderCopyEx(renderer, copy.page, &copy.src, &copy.dst, 0, nullptr, SDL_FLIP_HORIZONTAL);
+    } else {
+        SDL_RenderCopy(renderer, copy.page, &copy.src, &copy.dst);
+    }
+}
+
+void renderRootTexture(const eTexture* texture, SDL_Renderer* renderer,
+                       const SDL_Rect* src, const SDL_Rect* dst, bool flip) {
+    const eTexture* const t = texturePixelRoot(texture, flip);
+    if(!t || !t->sdlTexture() || !src || !dst) return;
+    renderTextureCopy(renderer, {t->sdlTexture(), *src, *dst, flip});
 }
 
 void eTexture::setColorMod(int r, int g, int b) {

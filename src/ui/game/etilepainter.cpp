@@ -28,10 +28,173 @@ eTilePainter::eTilePainter(ePainter& painter, int sizeIndex, int tileWidth, int 
     }
 }
 
-eTilePainter::~eTilePainter() { applyClip(); }
+eTilePainter::~eTilePainter() {
+    flushCopies();
+    applyClip();
+}
+
+void eTilePainter::setGrouping(bool on) {
+    flushCopies();
+    mGrouping = on;
+}
+
+void eTilePainter::sendCopy(const eTextureCopy& c) {
+    if(c.page != mLastPage) {
+        if(mLastPage) mPageSwitches++;
+        mLastPage = c.page;
+    }
+    renderTextureCopy(renderer(), c);
+}
+
+void eTilePainter::copy(const eTexture& texture, int x, int y, bool flip) {
+    applyClip();
+    eTextureCopy c;
+    if(!textureCopyAt(texture, x, y, flip, c)) return;
+    if(!mGrouping) return sendCopy(c);
+    ePendingCopy& p = mCopies.emplace_back();
+    p.copy = c;
+    SDL_GetTextureColorMod(c.page, &p.r, &p.g, &p.b);
+    SDL_GetTextureAlphaMod(c.page, &p.a);
+    SDL_GetTextureBlendMode(c.page, &p.blend);
+}
+
+namespace {
+bool copyRectsOverlap(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+} // namespace
+
+void eTilePainter::flushCopies() {
+    const int n = static_cast<int>(mCopies.size());
+    if(n == 0) return;
+    // A group: one page, mirrored or not, in one state.
+    const auto sameState = [](const ePendingCopy& a, const ePendingCopy& b) {
+        return a.copy.page == b.copy.page && a.copy.flip == b.copy.flip && a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a &&
+               a.blend == b.blend;
+    };
+    mGroupFirst.clear();
+    int lastGroup = -1;
+    for(int i = 0; i < n; i++) {
+        ePendingCopy& c = mCopies[static_cast<size_t>(i)];
+        if(lastGroup < 0 || !sameState(c, mCopies[static_cast<size_t>(mGroupFirst[static_cast<size_t>(lastGroup)])])) {
+            lastGroup = -1;
+            for(size_t g = 0; g < mGroupFirst.size(); g++) {
+                if(sameState(c, mCopies[static_cast<size_t>(mGroupFirst[g])])) {
+                    lastGroup = static_cast<int>(g);
+                    break;
+                }
+            }
+            if(lastGroup < 0) {
+                lastGroup = static_cast<int>(mGroupFirst.size());
+                mGroupFirst.push_back(i);
+            }
+        }
+        c.group = lastGroup;
+    }
+    const size_t groups = mGroupFirst.size();
+    // The pages' state as the painting left it, put back afterwards.
+    std::vector<ePendingCopy> left(groups);
+    for(size_t g = 0; g < groups; g++) {
+        ePendingCopy& s = left[g];
+        s.copy.page = mCopies[static_cast<size_t>(mGroupFirst[g])].copy.page;
+        SDL_GetTextureColorMod(s.copy.page, &s.r, &s.g, &s.b);
+        SDL_GetTextureAlphaMod(s.copy.page, &s.a);
+        SDL_GetTextureBlendMode(s.copy.page, &s.blend);
+    }
+    const auto setState = [](const ePendingCopy& s) {
+        SDL_SetTextureColorMod(s.copy.page, s.r, s.g, s.b);
+        SDL_SetTextureAlphaMod(s.copy.page, s.a);
+        SDL_SetTextureBlendMode(s.copy.page, s.blend);
+    };
+
+    // Each copy waits for the earlier ones it overlaps, found through a
+    // grid of 64-pixel cells over the copies' bounds.
+    constexpr int cellShift = 6;
+    int minX = mCopies[0].copy.dst.x;
+    int minY = mCopies[0].copy.dst.y;
+    int maxX = minX;
+    int maxY = minY;
+    for(const ePendingCopy& c : mCopies) {
+        minX = std::min(minX, c.copy.dst.x);
+        minY = std::min(minY, c.copy.dst.y);
+        maxX = std::max(maxX, c.copy.dst.x + std::max(c.copy.dst.w, 1) - 1);
+        maxY = std::max(maxY, c.copy.dst.y + std::max(c.copy.dst.h, 1) - 1);
+    }
+    const int cols = ((maxX - minX) >> cellShift) + 1;
+    const int rows = ((maxY - minY) >> cellShift) + 1;
+    const size_t cells = static_cast<size_t>(cols) * static_cast<size_t>(rows);
+    if(mCells.size() < cells) mCells.resize(cells);
+    for(size_t c = 0; c < cells; c++) mCells[c].clear();
+    mStamp.assign(static_cast<size_t>(n), -1);
+    mWaiting.assign(static_cast<size_t>(n), 0);
+    mPairs.clear();
+    for(int i = 0; i < n; i++) {
+        const SDL_Rect& d = mCopies[static_cast<size_t>(i)].copy.dst;
+        const int c0 = (d.x - minX) >> cellShift;
+        const int c1 = (d.x + std::max(d.w, 1) - 1 - minX) >> cellShift;
+        const int r0 = (d.y - minY) >> cellShift;
+        const int r1 = (d.y + std::max(d.h, 1) - 1 - minY) >> cellShift;
+        for(int row = r0; row <= r1; row++) {
+            for(int col = c0; col <= c1; col++) {
+                std::vector<int>& cell = mCells[static_cast<size_t>(row * cols + col)];
+                for(const int j : cell) {
+                    if(mStamp[static_cast<size_t>(j)] == i) continue;
+                    mStamp[static_cast<size_t>(j)] = i;
+                    if(!copyRectsOverlap(d, mCopies[static_cast<size_t>(j)].copy.dst)) continue;
+                    mPairs.emplace_back(j, i);
+                    mWaiting[static_cast<size_t>(i)]++;
+                }
+                cell.push_back(i);
+            }
+        }
+    }
+    mEdgeStart.assign(static_cast<size_t>(n) + 1, 0);
+    for(const auto& e : mPairs) mEdgeStart[static_cast<size_t>(e.first) + 1]++;
+    for(int i = 0; i < n; i++) mEdgeStart[static_cast<size_t>(i) + 1] += mEdgeStart[static_cast<size_t>(i)];
+    mEdges.resize(mPairs.size());
+    {
+        std::vector<int>& fill = mStamp;
+        for(int i = 0; i < n; i++) fill[static_cast<size_t>(i)] = mEdgeStart[static_cast<size_t>(i)];
+        for(const auto& e : mPairs) mEdges[static_cast<size_t>(fill[static_cast<size_t>(e.first)]++)] = e.second;
+    }
+
+    // A greedy pass: the copies of the current group as long as one is
+    // free, then the group of the first copy not yet sent.
+    if(mReady.size() < groups) mReady.resize(groups);
+    for(size_t g = 0; g < groups; g++) mReady[g].clear();
+    for(int i = n - 1; i >= 0; i--) {
+        if(mWaiting[static_cast<size_t>(i)] == 0) {
+            mReady[static_cast<size_t>(mCopies[static_cast<size_t>(i)].group)].push_back(i);
+        }
+    }
+    mSent.assign(static_cast<size_t>(n), 0);
+    int first = 0;
+    int group = -1;
+    for(int sent = 0; sent < n; sent++) {
+        if(group < 0 || mReady[static_cast<size_t>(group)].empty()) {
+            while(mSent[static_cast<size_t>(first)]) first++;
+            group = mCopies[static_cast<size_t>(first)].group;
+            setState(mCopies[static_cast<size_t>(first)]);
+        }
+        std::vector<int>& ready = mReady[static_cast<size_t>(group)];
+        const int i = ready.back();
+        ready.pop_back();
+        mSent[static_cast<size_t>(i)] = 1;
+        sendCopy(mCopies[static_cast<size_t>(i)].copy);
+        for(int e = mEdgeStart[static_cast<size_t>(i)]; e < mEdgeStart[static_cast<size_t>(i) + 1]; e++) {
+            const int next = mEdges[static_cast<size_t>(e)];
+            if(--mWaiting[static_cast<size_t>(next)] == 0) {
+                mReady[static_cast<size_t>(mCopies[static_cast<size_t>(next)].group)].push_back(next);
+            }
+        }
+    }
+    for(const ePendingCopy& s : left) setState(s);
+    mCopies.clear();
+}
 
 void eTilePainter::applyClip() {
     if(!mClipPending) return;
+    flushCopies();
     mClipPending = false;
     setRendererClip(&mPendingClip);
 }
@@ -89,8 +252,7 @@ void eTilePainter::drawAt(double x, double y, const std::shared_ptr<eTexture>& t
     if(!renderer()) return;
     const SDL_Point at = mPainter->placed(px, py, *texture, static_cast<eAlignment>(flags));
     if(!reachesView(at.x, at.y, *texture)) return;
-    applyClip();
-    texture->render(renderer(), at.x, at.y, false);
+    copy(*texture, at.x, at.y, false);
 }
 
 void eTilePainter::drawAtCorner(double x, double y, const std::shared_ptr<eTexture>& texture) {
@@ -103,16 +265,14 @@ void eTilePainter::drawAtCorner(double x, double y, const std::shared_ptr<eTextu
     const int wx = mPainter->x() + px;
     const int wy = mPainter->y() + py;
     if(!reachesView(wx, wy, *texture)) return;
-    applyClip();
-    texture->render(renderer(), wx, wy, false);
+    copy(*texture, wx, wy, false);
 }
 
 void eTilePainter::renderRaw(const std::shared_ptr<eTexture>& texture, int x, int y, bool flip) {
     if(!texture) return;
     note(eTilePaintOp::eKind::raw, 0, 0, x, y, 0, 0, flip ? 1 : 0, texture.get());
     if(!renderer() || !reachesView(x, y, *texture)) return;
-    applyClip();
-    texture->render(renderer(), x, y, flip);
+    copy(*texture, x, y, flip);
 }
 
 void eTilePainter::queue(double x, double y, const std::shared_ptr<eTexture>& texture) {
@@ -141,7 +301,7 @@ void eTilePainter::drawPolyline(const std::vector<SDL_Point>& points, const SDL_
     }
     SDL_Renderer* const r = renderer();
     if(!r) return;
-    applyClip();
+    beforeOtherDraw();
     SDL_SetRenderDrawColor(r, colour.r, colour.g, colour.b, colour.a);
     SDL_RenderDrawLines(r, mPolyline.data(), static_cast<int>(mPolyline.size()));
 }
@@ -154,7 +314,7 @@ int eTilePainter::fillRectAt(double x, double y, int width, int height, const SD
     note(eTilePaintOp::eKind::fill, x, y, px, py, width, height, 0, nullptr, colour);
     SDL_Renderer* const r = renderer();
     if(!r) return 0;
-    applyClip();
+    beforeOtherDraw();
     SDL_SetRenderDrawColor(r, colour.r, colour.g, colour.b, colour.a);
     return SDL_RenderFillRect(r, &rect);
 }
@@ -173,7 +333,7 @@ void eTilePainter::drawColumn(int segments, double x, double y, const eColumnTex
 void eTilePainter::drawFrame(const SDL_Rect& rect, const SDL_Color& colour, int t) {
     note(eTilePaintOp::eKind::frame, 0, 0, rect.x, rect.y, rect.w, rect.h, t, nullptr, colour);
     if(!renderer()) return;
-    applyClip();
+    beforeOtherDraw();
     mPainter->drawFrame(rect, colour, t);
 }
 
@@ -188,7 +348,7 @@ void eTilePainter::drawText(int x, int y, const std::string& text, int flags) {
         record(op);
     }
     if(!renderer()) return;
-    applyClip();
+    beforeOtherDraw();
     mPainter->drawText(x, y, text, static_cast<eAlignment>(flags));
 }
 
@@ -202,7 +362,10 @@ void eTilePainter::clipStrip(int x, int width) {
 void eTilePainter::clearClip() {
     note(eTilePaintOp::eKind::clearClip, 0, 0, 0, 0, 0, 0, 0, nullptr);
     mClipPending = false;
-    if(mRendererClip != eRendererClip::cleared) setRendererClip(nullptr);
+    if(mRendererClip != eRendererClip::cleared) {
+        flushCopies();
+        setRendererClip(nullptr);
+    }
 }
 
 void eTilePainter::tint(const std::shared_ptr<eTexture>& texture, int r, int g, int b) {

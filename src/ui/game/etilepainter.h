@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include <SDL2/SDL_blendmode.h>
 #include <SDL2/SDL_pixels.h>
 #include <SDL2/SDL_rect.h>
+
+#include "textures/etexturecopy.h"
 
 struct SDL_Renderer;
 class ePainter;
@@ -64,7 +67,8 @@ using eTilePaintLog = std::vector<eTilePaintOp>;
 class eTilePainter {
 public:
     eTilePainter(ePainter& painter, int sizeIndex, int tileWidth, int tileHeight);
-    // Sets a clip still waiting for a draw, as the renderer would have had it.
+    // Sends the copies gathered and sets a clip still waiting for a draw,
+    // as the renderer would have had it.
     ~eTilePainter();
     eTilePainter(const eTilePainter&) = delete;
     eTilePainter& operator=(const eTilePainter&) = delete;
@@ -74,6 +78,17 @@ public:
     int tileHeight() const { return mTileHeight; }
     ePainter& painter() const { return *mPainter; }
     SDL_Renderer* renderer() const;
+
+    // Sprite copies are gathered until a clip change or a draw of another
+    // kind, then sent grouped by page: a copy goes as soon as every earlier
+    // copy it overlaps has gone, the page last drawn from first, each with
+    // the tint, alpha and blending its page had when it was drawn. The
+    // picture is the same as sending each at once (grouping off), with
+    // fewer changes of page, which break the renderer's batches.
+    void setGrouping(bool on);
+    void flushCopies();
+    // Changes of page between consecutive copies sent (tests, profiling).
+    int pageSwitches() const { return mPageSwitches; }
 
     // Records every operation into the log from now on (null stops).
     void setLog(eTilePaintLog* log) { mLog = log; }
@@ -145,6 +160,15 @@ private:
               const eTexture* texture, SDL_Color colour = {0, 0, 0, 0});
     // Sends a clip waiting for a draw to the renderer; before every draw.
     void applyClip();
+    // Before a draw other than a sprite copy: the gathered copies, then the
+    // clip.
+    void beforeOtherDraw() {
+        flushCopies();
+        applyClip();
+    }
+    // A sprite's copy, gathered or sent.
+    void copy(const eTexture& texture, int x, int y, bool flip);
+    void sendCopy(const eTextureCopy& copy);
     void setRendererClip(const SDL_Rect* rect);
 
     ePainter* mPainter;
@@ -165,6 +189,32 @@ private:
     enum class eRendererClip { unknown, cleared, set };
     eRendererClip mRendererClip = eRendererClip::unknown;
     int mClipCalls = 0;
+
+    // A gathered copy with its page's state and its group (page, mirroring
+    // and state alike).
+    struct ePendingCopy {
+        eTextureCopy copy;
+        Uint8 r = 255;
+        Uint8 g = 255;
+        Uint8 b = 255;
+        Uint8 a = 255;
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        int group = 0;
+    };
+    bool mGrouping = true;
+    std::vector<ePendingCopy> mCopies;
+    // The first copy of each group, and the order's scratch space.
+    std::vector<int> mGroupFirst;
+    std::vector<std::vector<int>> mCells;
+    std::vector<std::vector<int>> mReady;
+    std::vector<int> mStamp;
+    std::vector<int> mWaiting;
+    std::vector<int> mEdgeStart;
+    std::vector<int> mEdges;
+    std::vector<std::pair<int, int>> mPairs;
+    std::vector<char> mSent;
+    SDL_Texture* mLastPage = nullptr;
+    int mPageSwitches = 0;
 };
 
 // The footprint border piece that marks the view tile (tx, ty) as a tile

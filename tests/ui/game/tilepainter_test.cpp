@@ -226,6 +226,118 @@ TEST(TilePainter, ClipsReachTheRendererWithTheDrawsTheyCut) {
     for(int x = 20; x < 28; x++) EXPECT_EQ(canvas.pixel(x, 14), white) << x;
 }
 
+// Four pages of 32 x 32 in their own half-transparent patterns, each cut
+// into four sprites of 16 x 16, and a mirror of each sprite: blended
+// copies show their order wherever they overlap.
+struct eGroupingScene {
+    explicit eGroupingScene(SDL_Renderer* r) {
+        uint32_t (*const patterns[])(int, int) = {
+            [](int x, int) -> uint32_t { return 0x80FF0000u | static_cast<uint32_t>(x * 8) << 8; },
+            [](int x, int y) -> uint32_t { return ((x + y) % 3 ? 0xC000FF00u : 0x40000000u) | static_cast<uint32_t>(y * 8); },
+            [](int x, int y) -> uint32_t { return x < y ? 0xFF2020FFu : 0x60FFFF00u; },
+            [](int x, int y) -> uint32_t { return static_cast<uint32_t>((x * y) & 0xFF) << 24 | 0xFFFFFFu; },
+        };
+        for(const auto pattern : patterns) {
+            pages.push_back(makeTestTexture(r, 32, 32, pattern));
+            for(int i = 0; i < 4; i++) {
+                auto sprite = std::make_shared<eTexture>();
+                sprite->setParentTexture(pages.back(), i % 2 * 16, i / 2 * 16, 16, 16);
+                auto mirror = std::make_shared<eTexture>();
+                mirror->setFlipTexture(sprite);
+                sprites.push_back(sprite);
+                sprites.push_back(mirror);
+            }
+        }
+    }
+    // A crowd of 600 copies over a 120 x 100 canvas as the board paints:
+    // strips of clips, tints of a page over one copy or several, mirrored
+    // copies and a fill now and then.
+    void paint(eTilePainter& tiles) const {
+        uint32_t seed = 12345;
+        const auto next = [&seed](uint32_t n) {
+            seed = seed * 1103515245u + 12345u;
+            return static_cast<int>((seed >> 16) % n);
+        };
+        std::shared_ptr<eTexture> tinted;
+        for(int k = 0; k < 600; k++) {
+            if(k % 60 == 20) tiles.clipStrip(next(100) - 10, 20 + next(40));
+            if(k % 60 == 45) tiles.clearClip();
+            if(k % 97 == 50) tiles.fillRectAt(1 + next(3), 1 + next(3), 6, 4, {10, 200, 30, 160});
+            const auto& sprite = sprites[static_cast<size_t>(next(static_cast<uint32_t>(sprites.size())))];
+            if(k % 23 == 0) {
+                tinted = sprite;
+                tiles.tint(tinted, 255, next(256), 64);
+            }
+            tiles.renderRaw(sprite, next(120) - 12, next(100) - 12, next(5) == 0);
+            if(k % 23 == 0 && next(2) == 0) tiles.clearTint(tinted);
+            if(k % 23 == 5 && tinted) tiles.clearTint(tinted);
+        }
+        if(tinted) tiles.clearTint(tinted);
+    }
+    std::vector<std::shared_ptr<eTexture>> pages;
+    std::vector<std::shared_ptr<eTexture>> sprites;
+};
+
+TEST(TilePainter, CopiesGroupedByPageDrawTheSamePixelsWithFewerChangesOfPage) {
+    eSoftwareCanvas canvas(120, 100);
+    SDL_Renderer* const r = canvas.renderer();
+    const eGroupingScene scene(r);
+    ePainter painter(r);
+    std::vector<uint32_t> pictures[2];
+    int switches[2] = {0, 0};
+    for(const bool grouped : {false, true}) {
+        canvas.clear();
+        {
+            eTilePainter tiles(painter, 1, 60, 30);
+            tiles.setGrouping(grouped);
+            scene.paint(tiles);
+            tiles.clearClip();
+            tiles.flushCopies();
+            switches[grouped] = tiles.pageSwitches();
+        }
+        SDL_RenderFlush(r);
+        for(int y = 0; y < 100; y++) {
+            for(int x = 0; x < 120; x++) pictures[grouped].push_back(canvas.pixel(x, y));
+        }
+        // The pages are left untinted, as the painting left them.
+        for(const auto& page : scene.pages) {
+            Uint8 cr = 0, cg = 0, cb = 0;
+            SDL_GetTextureColorMod(page->sdlTexture(), &cr, &cg, &cb);
+            EXPECT_EQ(cr & cg & cb, 255);
+        }
+    }
+    ASSERT_EQ(pictures[0].size(), pictures[1].size());
+    size_t differing = 0;
+    for(size_t i = 0; i < pictures[0].size(); i++) differing += pictures[0][i] != pictures[1][i];
+    EXPECT_EQ(differing, 0u);
+    // A crowd this dense leaves fewer copies free to move: still a third
+    // fewer changes.
+    EXPECT_LT(switches[1] * 3, switches[0] * 2) << switches[0] << " " << switches[1];
+}
+
+TEST(TilePainter, ACopyWaitsOnlyForTheEarlierCopiesItOverlaps) {
+    // A row of ground tiles from three pages in turn, none overlapping: one
+    // run per page. Then a sprite of the first page over the last tile of
+    // the second page and another beside it: the first waits for that
+    // tile, the second joins the first page's run.
+    eSoftwareCanvas canvas(200, 40);
+    SDL_Renderer* const r = canvas.renderer();
+    const eGroupingScene scene(r);
+    ePainter painter(r);
+    eTilePainter tiles(painter, 1, 60, 30);
+    for(int i = 0; i < 12; i++) tiles.renderRaw(scene.sprites[static_cast<size_t>(i % 3 * 8)], i * 16, 0, false);
+    EXPECT_EQ(tiles.pageSwitches(), 0);
+    tiles.flushCopies();
+    EXPECT_EQ(tiles.pageSwitches(), 2);
+
+    tiles.renderRaw(scene.sprites[8], 100, 20, false);
+    tiles.renderRaw(scene.sprites[0], 108, 22, false);
+    tiles.renderRaw(scene.sprites[0], 180, 22, false);
+    tiles.flushCopies();
+    // From the row's last page to the second, then the first for both.
+    EXPECT_EQ(tiles.pageSwitches(), 4);
+}
+
 TEST(TilePainter, BorderPiecesFollowTheTilesPlaceOnTheFootprint) {
     eGameBoard board(nullptr);
     board.resize(10, 20);
