@@ -93,6 +93,12 @@ int eBuilding::provide(int kind, int) {
     return added;
 }
 
+int eBuilding::provideAsPartOf(eBuilding* whole, int kind, int amount) {
+    const int taken = eBuilding::provide(kind, amount);
+    if(kind == 1 && whole && whole != this) whole->provide(kind, amount);
+    return taken;
+}
+
 void eBuilding::setTileRect(const SDL_Rect& rect) {
     mTileRect = rect;
     buildingLayoutChanged();

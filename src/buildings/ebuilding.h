@@ -55,6 +55,10 @@ public:
     // A walker offers a service or good; returns the amount taken. The base
     // takes maintenance (kind 1) only.
     virtual int provide(int kind, int amount);
+    // provide as the base takes it; maintenance also goes on to the
+    // building this one is part of (when there is one), which stands on no
+    // tile of its own and so is never offered it directly.
+    int provideAsPartOf(eBuilding* whole, int kind, int amount);
     // Queues the building for deletion and unlinks it from its tiles.
     virtual void erase();
     virtual void read(eReadStream& src);

@@ -328,3 +328,7 @@ void eRoad::write(eWriteStream& dst) const {
     dst.writeBuildingRef(mCrossedPiece.get());
     dst.writeByte(mAltitudeOffset);
 }
+
+int eRoad::provide(int kind, int amount) {
+    return provideAsPartOf(mAgora.get(), kind, amount);
+}

@@ -26,6 +26,8 @@ public:
     // references and the extra byte.
     void read(eReadStream& src) override;
     void write(eWriteStream& dst) const override;
+    // Maintenance reaches the agora the road lies in as well.
+    int provide(int kind, int amount) override;
 
     // The gatehouse the road runs under; it then supplies the sprite.
     eBuilding* coveringGatehouse() const { return mCoveringGatehouse.get(); }

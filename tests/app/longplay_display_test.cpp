@@ -618,11 +618,16 @@ TEST_F(LongPlayOnDisplay, ThreeYearsOfTheSampleCampaignSavedAndLoadedEveryYear) 
     EXPECT_TRUE(buildNear(eBuildingMode::commonAgora, rx + 1, ry + 17));
     // A food vendor in the agora's first stall: its cart fetches the
     // granary's wheat and the peddler brings it to the houses.
-    eAgoraBase* agora = nullptr;
-    for(eBuilding* const b : mBoard->buildings()) {
-        const eTile* const c = b->centreTile();
-        if(b->type() == eBuildingType::commonAgora && c && c->y() > ry) agora = dynamic_cast<eAgoraBase*>(b);
-    }
+    // The town's agora (each load makes it anew).
+    const auto townAgora = [&]() -> eAgoraBase* {
+        eAgoraBase* found = nullptr;
+        for(eBuilding* const b : mBoard->buildings()) {
+            const eTile* const c = b->centreTile();
+            if(b->type() == eBuildingType::commonAgora && c && c->y() > ry) found = dynamic_cast<eAgoraBase*>(b);
+        }
+        return found;
+    };
+    eAgoraBase* const agora = townAgora();
     ASSERT_NE(agora, nullptr);
     const auto [sx, sy] = agora->spacePosition(0);
     EXPECT_EQ(build(eBuildingMode::foodVendor, sx, sy, sx, sy), 1);
@@ -689,6 +694,11 @@ TEST_F(LongPlayOnDisplay, ThreeYearsOfTheSampleCampaignSavedAndLoadedEveryYear) 
         } else {
             EXPECT_GE(4 * town, 3 * townAfterYearOne) << "year " << year;
         }
+        // The fire fighters walk through the agora: it is kept up like the
+        // houses along the street.
+        const eAgoraBase* const market = townAgora();
+        ASSERT_NE(market, nullptr) << "year " << year;
+        EXPECT_GT(market->maintenance(), 50) << "year " << year;
         // The town is drawn whole: no tile left black (a collapsed
         // building's ruins were).
         ASSERT_TRUE(answerOpenDialogs()) << "year " << year;

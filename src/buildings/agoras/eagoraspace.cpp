@@ -16,3 +16,7 @@ std::shared_ptr<eTexture> eAgoraSpace::getTexture(int size) const {
     if(n <= 0) return nullptr;
     return t->agoraSpace.getTexture(positiveModulo(seed(), n));
 }
+
+int eAgoraSpace::provide(int kind, int amount) {
+    return provideAsPartOf(mAgora.get(), kind, amount);
+}

@@ -14,6 +14,8 @@ public:
 
     // An agora-space image chosen by the building's seed.
     std::shared_ptr<eTexture> getTexture(int size) const override;
+    // Maintenance reaches the agora as well.
+    int provide(int kind, int amount) override;
 
     eAgoraBase* agora() const { return mAgora.get(); }
 

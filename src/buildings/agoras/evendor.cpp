@@ -50,6 +50,10 @@ int eVendor::spaceLeft(eResourceType type) const {
     return std::max(0, (mMaxUnits - mUnits) / mUnitsPerGood);
 }
 
+int eVendor::provide(int kind, int amount) {
+    return provideAsPartOf(agora(), kind, amount);
+}
+
 int eVendor::add(eResourceType type, int n) {
     if((static_cast<int>(type) & static_cast<int>(mResource)) == 0) return 0;
     const int accepted = std::min(std::max(n, 0), spaceLeft(type));

@@ -53,6 +53,8 @@ public:
     // and the cart.
     void read(eReadStream& src) override;
     void write(eWriteStream& dst) const override;
+    // Maintenance reaches the agora as well.
+    int provide(int kind, int amount) override;
 
     // Goods of a resource sharing a bit with the vendor's, up to the room.
     int add(eResourceType type, int n) override;

@@ -8,6 +8,8 @@
 
 #include "buildings/agoras/eagoraspace.h"
 #include "buildings/buildingtestutil.h"
+#include "buildings/houses/esmallhouse.h"
+#include "buildings/services/emaintenanceoffice.h"
 #include "buildings/services/patroltestutil.h"
 #include "characters/citizens/ecarttransporter.h"
 #include "characters/citizens/epeddler.h"
@@ -158,9 +160,11 @@ TEST_F(eAgoraTest, ErasingTheAgoraLeavesNothingOfItsSpaces) {
 TEST_F(eAgoraTest, AfterReadingTheAgoraShowsEmptySpacesUntilItsVendorsReturn) {
     const auto agora = common();
     const auto food = vendorAt<eFoodVendor>(*agora, 0, eResourceType::food);
+    agora->setMaintenance(37);
     const auto bytes = buildingBytesOf(*agora);
     const auto copy = makeSelfRef<eCommonAgora>(0, board.get(), 0);
     ASSERT_TRUE(buildingReadAll(*copy, bytes));
+    EXPECT_EQ(copy->maintenance(), 37);
     EXPECT_EQ(copy->maxEmployees(), 0);
     EXPECT_TRUE(copy->spawnEnabled());
     for(int i = 0; i < 3; i++) {
@@ -195,6 +199,77 @@ TEST_F(eAgoraTest, APeddlerHandsFoodFleeceAndOilOverInOnePass) {
     EXPECT_EQ(fleece->units(), 80);
     EXPECT_EQ(oil->units(), 0);
     agora->erase();
+}
+
+// The agora stands on no tile of its own (its road's tiles hold roads, its
+// spaces' tiles the spaces and vendors), yet a maintenance walker passing
+// within one tile of its rectangle keeps it up like any other building.
+TEST_F(eAgoraTest, TheMaintenanceOfficesWalkerKeepsTheAgoraUpLikeTheHousesBesideIt) {
+    const auto agora = common();
+    const auto food = vendorAt<eFoodVendor>(*agora, 0, eResourceType::food);
+    ASSERT_NE(food, nullptr);
+    roadLine(20, 0, 20, 15);
+    for(const auto& r : roads) {
+        const int b = r->centreTile()->y();
+        if(b >= 5 && b <= 10) r->setAgora(agora.get());
+    }
+    // A lived-in house one tile from the street, as the stalls are.
+    const auto house = put(makeSelfRef<eSmallHouse>(board.get(), 0), 18, 7);
+    house->setPeople(5);
+    const auto office = put(makeSelfRef<eMaintenanceOffice>(board.get(), 0), 18, 0);
+    for(eBuilding* b : {static_cast<eBuilding*>(agora.get()), static_cast<eBuilding*>(food.get()),
+                        static_cast<eBuilding*>(house.get())}) {
+        b->setMaintenance(10);
+    }
+    office->setEmployees(5);
+    office->setWorking(true);
+    office->timeChanged(100);
+    ASSERT_NE(office->walker(), nullptr);
+    walk(*office->walker(), 2000);
+    EXPECT_EQ(house->maintenance(), 100);
+    EXPECT_EQ(food->maintenance(), 100);
+    EXPECT_EQ(agora->maintenance(), 100);
+    agora->erase();
+    house->erase();
+    office->erase();
+}
+
+// Which steps reach the agora: any tile of its rectangle (its road, its
+// empty spaces, its vendors) within one tile of the walker, and no other.
+TEST_F(eAgoraTest, MaintenanceReachesTheAgoraFromEveryTileOfItsRectangle) {
+    struct Case {
+        const char* what;
+        int a0, b0, a1, b1; // the steps, a straight line
+        bool reached;
+    };
+    const Case cases[] = {
+        {"along its road", 20, 0, 20, 15, true},
+        {"beside its road, outside", 19, 0, 19, 15, true},
+        {"beside the vendor only", 23, 5, 23, 5, true},
+        {"beside an empty space only", 23, 10, 23, 10, true},
+        {"two tiles off", 24, 0, 24, 15, false},
+        {"two rows above", 18, 3, 24, 3, false},
+    };
+    const auto agora = common();
+    const auto food = vendorAt<eFoodVendor>(*agora, 0, eResourceType::food);
+    ASSERT_NE(food, nullptr);
+    for(int b = 5; b <= 10; b++) road(20, b)->setAgora(agora.get());
+    for(const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        agora->setMaintenance(10);
+        const auto walker = makeWalker(*board, 40);
+        walker->setProvide(1, 2147483647);
+        const int da = c.a1 > c.a0 ? 1 : 0;
+        const int db = c.b1 > c.b0 ? 1 : 0;
+        for(int a = c.a0, b = c.b0; a <= c.a1 && b <= c.b1; a += da, b += db) {
+            walker->changeTile(at(a, b));
+            if(da == 0 && db == 0) break;
+        }
+        EXPECT_EQ(agora->maintenance(), c.reached ? 100 : 10);
+        walker->changeTile(nullptr);
+    }
+    agora->erase();
+    board->clearPendingDeletes();
 }
 
 class eVendorTest : public eAgoraTest {};
