@@ -1,7 +1,5 @@
 #include "board/etexthelpers.h"
 
-#include <regex>
-
 bool replaceFirst(std::string& text, const std::string& from,
                   const std::string& to) {
     const size_t pos = text.find(from);
@@ -34,15 +32,12 @@ std::string fileNameOf(const std::string& path) {
 }
 
 void convertTextMarkup(std::string& text) {
-    static const std::regex lineStart("^@L");
-    static const std::regex line("@L");
-    static const std::regex paragraphStart("^@P");
-    static const std::regex paragraph("@P");
-    // Without multiline, '^' matches only at the very start of the text.
-    text = std::regex_replace(text, lineStart, "");
-    text = std::regex_replace(text, line, "\n");
-    text = std::regex_replace(text, paragraphStart, "   ");
-    text = std::regex_replace(text, paragraph, "\n\n   ");
+    // A mark at the very start opens no line: "@L" there goes, "@P" there
+    // only indents. Only the first mark counts as the start.
+    if(text.starts_with("@L")) text.erase(0, 2);
+    replaceAll(text, "@L", "\n");
+    if(text.starts_with("@P")) text.replace(0, 2, "   ");
+    replaceAll(text, "@P", "\n\n   ");
 }
 
 int indexOfString(const std::vector<std::string>& list, const std::string& text) {

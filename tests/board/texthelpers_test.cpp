@@ -47,6 +47,9 @@ TEST(TextHelpers, ConvertTextMarkup) {
             eCase{"plain", "plain"},
             eCase{"a@L@Lb", "a\n\nb"},
             eCase{"@L@Pboth", "   both"},
+            eCase{"@L@Lsecond", "\nsecond"},
+            eCase{"@P@Psecond", "   \n\n   second"},
+            eCase{"x@L", "x\n"},
             eCase{"", ""},
         }) {
         std::string t = c.text;
