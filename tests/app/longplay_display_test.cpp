@@ -493,10 +493,16 @@ protected:
     }
 
     // Escape, the in-game menu's save under the name, then its leave: the
-    // main menu.
+    // main menu. A box that opens at the top speed before the menu comes
+    // over the view (or the menu): the player answers it and presses
+    // Escape again.
     void saveAndLeave(const std::string& name) {
-        mInput->key(SDL_SCANCODE_ESCAPE);
-        auto* const menu = top<eGameMainMenu>();
+        eGameMainMenu* menu = nullptr;
+        for(int tries = 0; tries < 3 && !menu; tries++) {
+            ASSERT_TRUE(answerOpenDialogs());
+            if(!top<eGameMainMenu>()) mInput->key(SDL_SCANCODE_ESCAPE);
+            menu = top<eGameMainMenu>();
+        }
         ASSERT_NE(menu, nullptr);
         mInput->click(menu->buttons().at(1));
         auto* const file = top<eFileWidget>();
