@@ -93,9 +93,9 @@ void eTilePainter::flushCopies() {
     }
     const size_t groups = mGroupFirst.size();
     // The pages' state as the painting left it, put back afterwards.
-    std::vector<ePendingCopy> left(groups);
+    mLeft.resize(groups);
     for(size_t g = 0; g < groups; g++) {
-        ePendingCopy& s = left[g];
+        ePendingCopy& s = mLeft[g];
         s.copy.page = mCopies[static_cast<size_t>(mGroupFirst[g])].copy.page;
         SDL_GetTextureColorMod(s.copy.page, &s.r, &s.g, &s.b);
         SDL_GetTextureAlphaMod(s.copy.page, &s.a);
@@ -188,7 +188,7 @@ void eTilePainter::flushCopies() {
             }
         }
     }
-    for(const ePendingCopy& s : left) setState(s);
+    for(const ePendingCopy& s : mLeft) setState(s);
     mCopies.clear();
 }
 

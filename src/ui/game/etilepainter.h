@@ -213,6 +213,8 @@ private:
     std::vector<int> mEdges;
     std::vector<std::pair<int, int>> mPairs;
     std::vector<char> mSent;
+    // The pages' state as the painting left it, put back after a flush.
+    std::vector<ePendingCopy> mLeft;
     SDL_Texture* mLastPage = nullptr;
     int mPageSwitches = 0;
 };
