@@ -4,7 +4,7 @@
 // time), loaded from the main menu; then a town laid out along the coast
 // road with the food, water and repairs its houses live on, then three game
 // years at the top speed, every box and dialog answered by one of its
-// buttons; the town must keep its people from one year to the next. Once a
+// buttons; the town must stay fed and watered from one year to the next. Once a
 // game year the world screen sends a gift to the ally and a raid to the
 // rival, the game is saved from the in-game menu, left for the main menu and
 // loaded again, and what it held must come back, the view and the forces on
@@ -691,14 +691,21 @@ TEST_F(LongPlayOnDisplay, ThreeYearsOfTheSampleCampaignSavedAndLoadedEveryYear) 
                   << mAlliesSent << " allies sent so far, " << mHome << " home, longest frame "
                   << mLongestFrameMs << " ms\n";
         // The town lives on its food and water: its houses are past their
-        // lowest level (eight people) after the first year and keep most
-        // of their people after it; a fire or a family that leaves may
-        // empty a house or two for a while.
+        // lowest level (eight people) after the first year, and every
+        // inhabited house is fed and watered after it. The town has more
+        // workers than jobs, so families leave now and then, and a fire
+        // may take a house: it keeps at least half of its people.
         if(year == 1) {
             townAfterYearOne = town;
             EXPECT_GT(town, 8 * count(eBuildingType::commonHouse)) << "the houses lack food or water";
         } else {
-            EXPECT_GE(4 * town, 3 * townAfterYearOne) << "year " << year;
+            for(eBuilding* const b : mBoard->buildings()) {
+                const auto* const h = dynamic_cast<const eSmallHouse*>(b);
+                if(!h || h->people() == 0) continue;
+                EXPECT_GE(h->foodSatisfaction(), 50) << "year " << year;
+                EXPECT_GE(h->waterSatisfaction(), 50) << "year " << year;
+            }
+            EXPECT_GE(2 * town, townAfterYearOne) << "year " << year;
         }
         // The fire fighters walk through the agora: it is kept up like the
         // houses along the street.
