@@ -367,6 +367,25 @@ void eBoardCity::read(eReadStream& src) {
         auto& entry = mForcesAbroad.emplace_back();
         src.readInt(entry.second);
         entry.first.read(board, src);
+        if(src.failed()) break;
+        // The owner is the city the soldiers go back to when they are
+        // recalled: another city of the board, whose banners they are.
+        src.addFixup([this, board, stream = &src, index = mForcesAbroad.size() - 1]() {
+            const auto& [forces, owner] = mForcesAbroad[index];
+            if(owner == mId || !board || !board->boardCity(owner)) {
+                stream->fail("forces stationed in city " + std::to_string(mId) +
+                             " belong to city " + std::to_string(owner) +
+                             ", not another city of the board");
+                return;
+            }
+            for(const auto& b : forces.banners) {
+                if(b->cityId() == owner) continue;
+                stream->fail("forces of city " + std::to_string(owner) + " stationed in city " +
+                             std::to_string(mId) + " hold a banner of city " +
+                             std::to_string(b->cityId()));
+                return;
+            }
+        });
     }
     src.readBool(mArmyCalledOut);
 }

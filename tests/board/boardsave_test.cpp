@@ -472,6 +472,57 @@ TEST_F(eBoardSaveTest, AnAidHoldsOnlyTheBannersServingForIt) {
               std::string::npos) << back.error;
 }
 
+// Soldiers serving in another city of the board go back to the city they
+// belong to when recalled: a save whose stationed forces name no other city
+// of the board, or hold a banner of another city, fails naming them.
+TEST_F(eBoardSaveTest, StationedForcesBelongToAnotherCityOfTheBoard) {
+    smallBoard(10, 10);
+    eBoardCity* const home = board->addBoardCity(1);
+    const auto serving = [this](eCityId owner) {
+        auto b = banner(eSoldierBannerType::hoplite, owner);
+        b->setCurrentCityId(0);
+        b->setReinforcing(true);
+        b->setCount(3);
+        return b;
+    };
+    const auto homeBanner = serving(1);
+    home->registerBanner(homeBanner);
+    const auto ownBanner = banner(eSoldierBannerType::hoplite);
+    ownBanner->setCount(2);
+    city->registerBanner(ownBanner);
+
+    struct eStationed {
+        std::shared_ptr<eSoldierBanner> banner;
+        eCityId owner;
+        const char* error;
+    };
+    const eStationed cases[] = {
+        {homeBanner, 1, nullptr},
+        {homeBanner, 0, "forces stationed in city 0 belong to city 0, not another city of the board"},
+        {homeBanner, 7, "forces stationed in city 0 belong to city 7, not another city of the board"},
+        {ownBanner, 1, "forces of city 1 stationed in city 0 hold a banner of city 0"},
+    };
+    for(const eStationed& c : cases) {
+        eEnlistedForces forces;
+        forces.banners = {c.banner};
+        city->forcesAbroad().clear();
+        city->forcesAbroad().emplace_back(forces, c.owner);
+        const eLoadedBoard back = loadBoardBytes(&world, writeBoardBytes(*board));
+        if(!c.error) {
+            ASSERT_TRUE(back.board) << back.error;
+            const auto& entries = back.board->boardCity(0)->forcesAbroad();
+            ASSERT_EQ(entries.size(), 1u);
+            EXPECT_EQ(entries[0].second, 1);
+            ASSERT_EQ(entries[0].first.banners.size(), 1u);
+            EXPECT_EQ(entries[0].first.banners[0]->cityId(), 1);
+            continue;
+        }
+        EXPECT_FALSE(back.board) << c.error;
+        EXPECT_NE(back.error.find(c.error), std::string::npos) << back.error;
+    }
+    city->forcesAbroad().clear();
+}
+
 // A city played for some minutes, with carts, walkers, archers and a
 // company of soldiers under way, saves, loads and saves the same bytes; the
 // loaded city's employers are staffed as they were.
