@@ -119,6 +119,16 @@ void eEnlistedForces::read(eGameBoard* board, eReadStream& src) {
             src.fail("enlisted forces: hero type " + std::to_string(type));
             return;
         }
+        // A hero comes back to its city's hall: the city must be on the
+        // board (checked once every city is read).
+        if(board) {
+            src.addFixup([board, city, stream = &src]() {
+                if(!board->boardCity(city)) {
+                    stream->fail("enlisted forces: hero of city " + std::to_string(city) +
+                                 ", not a city of the board");
+                }
+            });
+        }
         heroes.emplace_back(city, static_cast<eHeroType>(type));
     }
     const int32_t k = src.readCount(4);

@@ -473,8 +473,9 @@ TEST_F(eBoardSaveTest, AnAidHoldsOnlyTheBannersServingForIt) {
 }
 
 // Soldiers serving in another city of the board go back to the city they
-// belong to when recalled: a save whose stationed forces name no other city
-// of the board, or hold a banner of another city, fails naming them.
+// belong to when recalled, and a hero to its city's hall: a save whose
+// stationed forces name no other city of the board, hold a banner of
+// another city or a hero of no city of the board fails naming them.
 TEST_F(eBoardSaveTest, StationedForcesBelongToAnotherCityOfTheBoard) {
     smallBoard(10, 10);
     eBoardCity* const home = board->addBoardCity(1);
@@ -494,17 +495,20 @@ TEST_F(eBoardSaveTest, StationedForcesBelongToAnotherCityOfTheBoard) {
     struct eStationed {
         std::shared_ptr<eSoldierBanner> banner;
         eCityId owner;
+        eCityId heroCity;
         const char* error;
     };
     const eStationed cases[] = {
-        {homeBanner, 1, nullptr},
-        {homeBanner, 0, "forces stationed in city 0 belong to city 0, not another city of the board"},
-        {homeBanner, 7, "forces stationed in city 0 belong to city 7, not another city of the board"},
-        {ownBanner, 1, "forces of city 1 stationed in city 0 hold a banner of city 0"},
+        {homeBanner, 1, 1, nullptr},
+        {homeBanner, 0, 1, "forces stationed in city 0 belong to city 0, not another city of the board"},
+        {homeBanner, 7, 1, "forces stationed in city 0 belong to city 7, not another city of the board"},
+        {ownBanner, 1, 1, "forces of city 1 stationed in city 0 hold a banner of city 0"},
+        {homeBanner, 1, 7, "enlisted forces: hero of city 7, not a city of the board"},
     };
     for(const eStationed& c : cases) {
         eEnlistedForces forces;
         forces.banners = {c.banner};
+        forces.heroes = {{c.heroCity, eHeroType::achilles}};
         city->forcesAbroad().clear();
         city->forcesAbroad().emplace_back(forces, c.owner);
         const eLoadedBoard back = loadBoardBytes(&world, writeBoardBytes(*board));
@@ -515,6 +519,7 @@ TEST_F(eBoardSaveTest, StationedForcesBelongToAnotherCityOfTheBoard) {
             EXPECT_EQ(entries[0].second, 1);
             ASSERT_EQ(entries[0].first.banners.size(), 1u);
             EXPECT_EQ(entries[0].first.banners[0]->cityId(), 1);
+            EXPECT_EQ(entries[0].first.heroes, forces.heroes);
             continue;
         }
         EXPECT_FALSE(back.board) << c.error;
