@@ -693,15 +693,23 @@ protected:
         city->keyedEvents()[7] = city->rootEvents().back().get();
         city->keyedEvents()[2] = city->rootEvents().front().get();
         city->hippodromes().push_back(std::make_shared<eHippodrome>(0, board.get()));
-        // Two entries, as two arrivals of reinforcements leave them: the
-        // reader resolves the first one's banner and ally after the second
-        // was appended.
+        // Two entries, as two arrivals of reinforcements from two other
+        // cities of the board leave them: the reader resolves the first
+        // one's banner and ally after the second was appended.
+        const auto servingHere = [this](eCityId owner, eSoldierBannerType type) {
+            auto b = banner(type, owner);
+            b->setCurrentCityId(0);
+            b->setReinforcing(true);
+            b->setCount(4);
+            board->addBoardCity(owner)->registerBanner(b);
+            return b;
+        };
         eEnlistedForces forces;
-        forces.banners.push_back(own);
+        forces.banners.push_back(servingHere(1, eSoldierBannerType::hoplite));
         forces.allies.push_back(world.city(3));
         city->forcesAbroad().emplace_back(forces, 1);
         eEnlistedForces more;
-        more.banners.push_back(second);
+        more.banners.push_back(servingHere(3, eSoldierBannerType::horseman));
         more.allies.push_back(world.city(1));
         city->forcesAbroad().emplace_back(more, 3);
         city->setArmyCalledOut(true);
@@ -798,7 +806,9 @@ TEST_F(eBoardSaveEverythingTest, RoundTripGivesTheSameBytesAndLinks) {
         const auto& [abroad, cityId] = c->forcesAbroad()[i];
         EXPECT_EQ(cityId, i == 0 ? 1 : 3);
         ASSERT_EQ(abroad.banners.size(), 1u) << i;
-        EXPECT_EQ(abroad.banners[0], c->banners()[i]);
+        ASSERT_NE(b.boardCity(cityId), nullptr) << i;
+        ASSERT_EQ(b.boardCity(cityId)->banners().size(), 1u) << i;
+        EXPECT_EQ(abroad.banners[0], b.boardCity(cityId)->banners()[0]);
         ASSERT_EQ(abroad.allies.size(), 1u) << i;
         EXPECT_EQ(abroad.allies[0], world.city(i == 0 ? 3 : 1));
     }
