@@ -28,7 +28,7 @@ namespace {
 // 0 the one that draws the most tiles).
 // Counters: the mean, median and 99th percentile of the frames; per frame
 // the board steps (mean and 99th percentile; the tick and the waits apart)
-// and the drawing (the rest).
+// and the drawing (the rest), of which the renderer's flush apart.
 void BM_SoakCityFrame(benchmark::State& state) {
     eMainWindow* const window = benchWindow();
     if(!window) return state.SkipWithError("no window: run under xvfb-run");
@@ -70,13 +70,16 @@ void BM_SoakCityFrame(benchmark::State& state) {
         view->forEachVisibleTile([&](eTile*) { tiles++; });
 
         SDL_SetRenderTarget(r, target);
+        double flush = 0;
         const auto frame = [&] {
             SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
             SDL_RenderClear(r);
             ePainter painter(r);
             view->paintTree(painter);
             // Waits for the renderer to finish the frame's drawing.
+            const auto flushStart = eClock::now();
             SDL_RenderFlush(r);
+            flush += msSince(flushStart);
             window->runDeferredCalls();
         };
         // The first frames load what the view draws on demand.
@@ -84,6 +87,7 @@ void BM_SoakCityFrame(benchmark::State& state) {
         eTimedSteps steps(board);
         view->setFrameSteps(&steps);
 
+        flush = 0;
         const int timeBefore = view->elapsedTime();
         std::vector<double> frames;
         std::vector<double> frameSteps;
@@ -109,6 +113,7 @@ void BM_SoakCityFrame(benchmark::State& state) {
         state.counters["tick_ms"] = steps.tick / n;
         state.counters["wait_ms"] = steps.wait / n;
         state.counters["draw_ms"] = (sum - steps.total()) / n;
+        state.counters["flush_ms"] = flush / n;
         state.counters["tiles"] = tiles;
         state.counters["ticks"] = (view->elapsedTime() - timeBefore) / n;
         state.counters["walkers"] = static_cast<double>(board.characters().size());

@@ -30,7 +30,7 @@ eTilePainter::eTilePainter(ePainter& painter, int sizeIndex, int tileWidth, int 
 
 eTilePainter::~eTilePainter() {
     flushCopies();
-    applyClip();
+    syncRendererClip();
 }
 
 void eTilePainter::setGrouping(bool on) {
@@ -47,9 +47,14 @@ void eTilePainter::sendCopy(const eTextureCopy& c) {
 }
 
 void eTilePainter::copy(const eTexture& texture, int x, int y, bool flip) {
-    applyClip();
     eTextureCopy c;
     if(!textureCopyAt(texture, x, y, flip, c)) return;
+    if(mStrip && !cutCopy(c, mStripRect)) return;
+    // Copies are cut here, the renderer's own clip stays off for them.
+    if(mRendererClip == eRendererClip::set) {
+        flushCopies();
+        setRendererClip(nullptr);
+    }
     if(!mGrouping) return sendCopy(c);
     ePendingCopy& p = mCopies.emplace_back();
     p.copy = c;
@@ -192,11 +197,35 @@ void eTilePainter::flushCopies() {
     mCopies.clear();
 }
 
-void eTilePainter::applyClip() {
-    if(!mClipPending) return;
-    flushCopies();
-    mClipPending = false;
-    setRendererClip(&mPendingClip);
+bool cutCopy(eTextureCopy& copy, const SDL_Rect& clip) {
+    SDL_Rect& d = copy.dst;
+    SDL_Rect& s = copy.src;
+    const int x0 = std::max(d.x, clip.x);
+    const int x1 = std::min(d.x + d.w, clip.x + clip.w);
+    const int y0 = std::max(d.y, clip.y);
+    const int y1 = std::min(d.y + d.h, clip.y + clip.h);
+    if(x0 >= x1 || y0 >= y1) return false;
+    // A mirrored copy takes its leftmost columns from the source's right.
+    const int left = x0 - d.x;
+    const int right = d.x + d.w - x1;
+    s.x += copy.flip ? right : left;
+    s.w = x1 - x0;
+    s.y += y0 - d.y;
+    s.h = y1 - y0;
+    d = {x0, y0, x1 - x0, y1 - y0};
+    return true;
+}
+
+void eTilePainter::syncRendererClip() {
+    if(mStrip) {
+        const SDL_Rect& r = mRendererRect;
+        const SDL_Rect& c = mStripRect;
+        if(mRendererClip != eRendererClip::set || r.x != c.x || r.y != c.y || r.w != c.w || r.h != c.h) {
+            setRendererClip(&mStripRect);
+        }
+    } else if(mRendererClip == eRendererClip::set) {
+        setRendererClip(nullptr);
+    }
 }
 
 void eTilePainter::setRendererClip(const SDL_Rect* rect) {
@@ -205,6 +234,7 @@ void eTilePainter::setRendererClip(const SDL_Rect* rect) {
     SDL_RenderSetClipRect(r, rect);
     mClipCalls++;
     mRendererClip = rect ? eRendererClip::set : eRendererClip::cleared;
+    if(rect) mRendererRect = *rect;
 }
 
 bool eTilePainter::reachesView(int x, int y, const eTexture& texture) const {
@@ -355,17 +385,23 @@ void eTilePainter::drawText(int x, int y, const std::string& text, int flags) {
 void eTilePainter::clipStrip(int x, int width) {
     const SDL_Rect rect{mPainter->x() + x, -10000, width, 20000};
     note(eTilePaintOp::eKind::clip, 0, 0, rect.x, rect.y, rect.w, rect.h, 0, nullptr);
-    mPendingClip = rect;
-    mClipPending = true;
+    leaveUnknownClip();
+    mStripRect = rect;
+    mStrip = true;
 }
 
 void eTilePainter::clearClip() {
     note(eTilePaintOp::eKind::clearClip, 0, 0, 0, 0, 0, 0, 0, nullptr);
-    mClipPending = false;
-    if(mRendererClip != eRendererClip::cleared) {
-        flushCopies();
-        setRendererClip(nullptr);
-    }
+    leaveUnknownClip();
+    mStrip = false;
+}
+
+void eTilePainter::leaveUnknownClip() {
+    // The copies gathered so far are drawn under the clip the painter
+    // found.
+    if(mRendererClip != eRendererClip::unknown) return;
+    flushCopies();
+    setRendererClip(nullptr);
 }
 
 void eTilePainter::tint(const std::shared_ptr<eTexture>& texture, int r, int g, int b) {

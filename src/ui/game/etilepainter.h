@@ -67,8 +67,8 @@ using eTilePaintLog = std::vector<eTilePaintOp>;
 class eTilePainter {
 public:
     eTilePainter(ePainter& painter, int sizeIndex, int tileWidth, int tileHeight);
-    // Sends the copies gathered and sets a clip still waiting for a draw,
-    // as the renderer would have had it.
+    // Sends the copies gathered and leaves the renderer's clip as the
+    // painting left it (the strip still set, if any).
     ~eTilePainter();
     eTilePainter(const eTilePainter&) = delete;
     eTilePainter& operator=(const eTilePainter&) = delete;
@@ -137,11 +137,13 @@ public:
     // A text in the painter's font, ePainter::drawText (board pixels).
     void drawText(int x, int y, const std::string& text, int flags);
 
-    // The renderer's clip as a vertical strip from x (board pixels, the
-    // painter origin added here) of the width, 20000 pixels high. The
-    // renderer receives it with the next draw: a clip set and cleared with
-    // nothing drawn in between (a strip of a tile without characters) costs
-    // the renderer nothing and does not split its batches of one page.
+    // A vertical strip from x (board pixels, the painter origin added
+    // here) of the width, 20000 pixels high, that cuts what is drawn until
+    // clearClip. Sprite copies are cut to it here, as the renderer's clip
+    // would cut them, so that a clip change does not split the renderer's
+    // batches nor stop the grouping of copies; other draws (fills, lines,
+    // text) get the renderer's clip. The first change replaces whatever
+    // clip the renderer had.
     void clipStrip(int x, int width);
     void clearClip();
     // Clip changes the renderer has been sent (tests).
@@ -158,13 +160,16 @@ private:
     // and colour (nothing without a log).
     void note(eTilePaintOp::eKind kind, double tx, double ty, int x, int y, int w, int h, int flags,
               const eTexture* texture, SDL_Color colour = {0, 0, 0, 0});
-    // Sends a clip waiting for a draw to the renderer; before every draw.
-    void applyClip();
+    // Gives the renderer the strip set, or clears its clip without one.
+    void syncRendererClip();
+    // Before the first clip change: the copies gathered are sent under the
+    // renderer's clip as the painter found it, which is then cleared.
+    void leaveUnknownClip();
     // Before a draw other than a sprite copy: the gathered copies, then the
     // clip.
     void beforeOtherDraw() {
         flushCopies();
-        applyClip();
+        syncRendererClip();
     }
     // A sprite's copy, gathered or sent.
     void copy(const eTexture& texture, int x, int y, bool flip);
@@ -181,13 +186,14 @@ private:
     // The renderer's viewport (its own origin at 0, 0); empty without a
     // renderer.
     SDL_Rect mView{0, 0, 0, 0};
-    // The clip set by clipStrip and not yet sent to the renderer.
-    SDL_Rect mPendingClip{0, 0, 0, 0};
-    bool mClipPending = false;
+    // The strip set by clipStrip, until clearClip.
+    SDL_Rect mStripRect{0, 0, 0, 0};
+    bool mStrip = false;
     // What the renderer's clip is: unknown before the first change sent,
-    // then cleared or set by this painter.
+    // then cleared or set by this painter (to mRendererRect).
     enum class eRendererClip { unknown, cleared, set };
     eRendererClip mRendererClip = eRendererClip::unknown;
+    SDL_Rect mRendererRect{0, 0, 0, 0};
     int mClipCalls = 0;
 
     // A gathered copy with its page's state and its group (page, mirroring
@@ -218,6 +224,11 @@ private:
     SDL_Texture* mLastPage = nullptr;
     int mPageSwitches = 0;
 };
+
+// Cuts an unscaled copy to the rectangle as a clip of the renderer would:
+// the destination to its part inside, the source to the pixels drawn there
+// (from the other side for a mirrored copy). False when nothing is left.
+bool cutCopy(eTextureCopy& copy, const SDL_Rect& clip);
 
 // The footprint border piece that marks the view tile (tx, ty) as a tile
 // of the building: piece 0 for one tile, else by the tile's place on the

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "board/egameboard.h"
@@ -179,7 +180,7 @@ TEST(TilePainter, SpritesReachingIntoTheViewAreDrawnWhereverTheirAnchorLies) {
     }
 }
 
-TEST(TilePainter, ClipsReachTheRendererWithTheDrawsTheyCut) {
+TEST(TilePainter, StripsCutTheCopiesAndReachTheRendererOnlyForOtherDraws) {
     constexpr uint32_t white = 0xFFFFFFFF;
     constexpr uint32_t black = 0xFF000000;
     eSoftwareCanvas canvas(40, 30);
@@ -202,14 +203,20 @@ TEST(TilePainter, ClipsReachTheRendererWithTheDrawsTheyCut) {
         EXPECT_EQ(SDL_RenderIsClipEnabled(r), SDL_FALSE);
 
         // The last strip set before a draw cuts it: x 2-5 of the sprite at
-        // 0-7.
+        // 0-7, cut here without a clip of the renderer.
         tiles.clipStrip(20, 4);
         tiles.clipStrip(2, 4);
         tiles.renderRaw(sprite, 0, 0, false);
-        EXPECT_EQ(tiles.clipCalls(), 2);
         tiles.clearClip();
-        EXPECT_EQ(tiles.clipCalls(), 3);
         tiles.renderRaw(sprite, 20, 10, false);
+        EXPECT_EQ(tiles.clipCalls(), 1);
+        // A fill (x 10-17, y 18-25) gets the renderer's clip.
+        tiles.clipStrip(12, 3);
+        tiles.fillRectAt(29.0 / 30, 0.5, 8, 8, {255, 255, 255, 255});
+        EXPECT_EQ(tiles.clipCalls(), 2);
+        // The copy after it is cut by its strip alone.
+        tiles.renderRaw(sprite, 12, 0, false);
+        EXPECT_EQ(tiles.clipCalls(), 3);
         // A strip set last and never drawn into is on the renderer when
         // the painter ends, as if sent at once.
         tiles.clipStrip(30, 5);
@@ -224,6 +231,45 @@ TEST(TilePainter, ClipsReachTheRendererWithTheDrawsTheyCut) {
         EXPECT_EQ(canvas.pixel(x, 4), x >= 2 && x <= 5 ? white : black) << x;
     }
     for(int x = 20; x < 28; x++) EXPECT_EQ(canvas.pixel(x, 14), white) << x;
+    for(int x = 8; x < 20; x++) {
+        EXPECT_EQ(canvas.pixel(x, 21), x >= 12 && x <= 14 ? white : black) << x;
+        EXPECT_EQ(canvas.pixel(x, 1), x >= 12 && x <= 14 ? white : black) << x;
+    }
+}
+
+TEST(TilePainter, CutCopiesKeepThePixelsUnderTheClip) {
+    // A copy of 10 x 6 at (20, 30) from (100, 200) of its page.
+    struct Case {
+        SDL_Rect clip;
+        bool flip;
+        bool left;
+        SDL_Rect src, dst;
+    };
+    const Case cases[] = {
+        // Wholly inside: unchanged.
+        {{0, 0, 100, 100}, false, true, {100, 200, 10, 6}, {20, 30, 10, 6}},
+        // Its right four columns, the source's right four; mirrored, the
+        // source's left four.
+        {{26, -10000, 50, 20000}, false, true, {106, 200, 4, 6}, {26, 30, 4, 6}},
+        {{26, -10000, 50, 20000}, true, true, {100, 200, 4, 6}, {26, 30, 4, 6}},
+        // Columns 22-23 and rows 33-35.
+        {{22, 33, 2, 10}, false, true, {102, 203, 2, 3}, {22, 33, 2, 3}},
+        {{22, 33, 2, 10}, true, true, {106, 203, 2, 3}, {22, 33, 2, 3}},
+        // Touching its edges only, or empty: nothing left.
+        {{30, 0, 5, 100}, false, false, {}, {}},
+        {{0, 0, 20, 100}, true, false, {}, {}},
+        {{20, 36, 10, 4}, false, false, {}, {}},
+        {{22, 30, 0, 6}, false, false, {}, {}},
+    };
+    for(const Case& c : cases) {
+        eTextureCopy copy{nullptr, {100, 200, 10, 6}, {20, 30, 10, 6}, c.flip};
+        const std::string at = std::to_string(c.clip.x) + " " + std::to_string(c.clip.w) + (c.flip ? " flip" : "");
+        ASSERT_EQ(cutCopy(copy, c.clip), c.left) << at;
+        if(!c.left) continue;
+        EXPECT_EQ(copy.flip, c.flip);
+        EXPECT_TRUE(SDL_RectEquals(&copy.src, &c.src)) << at << ": " << copy.src.x << " " << copy.src.w;
+        EXPECT_TRUE(SDL_RectEquals(&copy.dst, &c.dst)) << at << ": " << copy.dst.x << " " << copy.dst.w;
+    }
 }
 
 // Four pages of 32 x 32 in their own half-transparent patterns, each cut
@@ -278,18 +324,49 @@ struct eGroupingScene {
     std::vector<std::shared_ptr<eTexture>> sprites;
 };
 
+// The logged painting sent straight to the renderer, each strip as the
+// renderer's own clip.
+void replayOnRenderer(SDL_Renderer* r, const eTilePaintLog& log) {
+    const auto pageOf = [](const eTexture* t) {
+        eTextureCopy c;
+        return textureCopyAt(*t, 0, 0, false, c) ? c.page : nullptr;
+    };
+    for(const eTilePaintOp& op : log) {
+        const SDL_Rect rect{op.x, op.y, op.w, op.h};
+        switch(op.kind) {
+        case eTilePaintOp::eKind::clip: SDL_RenderSetClipRect(r, &rect); break;
+        case eTilePaintOp::eKind::clearClip: SDL_RenderSetClipRect(r, nullptr); break;
+        case eTilePaintOp::eKind::tint:
+            SDL_SetTextureColorMod(pageOf(op.texture), op.colour.r, op.colour.g, op.colour.b);
+            break;
+        case eTilePaintOp::eKind::clearTint: SDL_SetTextureColorMod(pageOf(op.texture), 255, 255, 255); break;
+        case eTilePaintOp::eKind::raw: op.texture->render(r, op.x, op.y, op.flags & 1); break;
+        case eTilePaintOp::eKind::fill: {
+            const SDL_Rect fill{op.x - op.w / 2, op.y - op.h / 2, op.w, op.h};
+            SDL_SetRenderDrawColor(r, op.colour.r, op.colour.g, op.colour.b, op.colour.a);
+            SDL_RenderFillRect(r, &fill);
+            break;
+        }
+        default: ADD_FAILURE() << "not in the scene: " << static_cast<int>(op.kind);
+        }
+    }
+}
+
 TEST(TilePainter, CopiesGroupedByPageDrawTheSamePixelsWithFewerChangesOfPage) {
     eSoftwareCanvas canvas(120, 100);
     SDL_Renderer* const r = canvas.renderer();
     const eGroupingScene scene(r);
     ePainter painter(r);
-    std::vector<uint32_t> pictures[2];
+    // Sent at once, grouped, and replayed with the renderer's clips.
+    std::vector<uint32_t> pictures[3];
     int switches[2] = {0, 0};
+    eTilePaintLog log;
     for(const bool grouped : {false, true}) {
         canvas.clear();
         {
             eTilePainter tiles(painter, 1, 60, 30);
             tiles.setGrouping(grouped);
+            if(!grouped) tiles.setLog(&log);
             scene.paint(tiles);
             tiles.clearClip();
             tiles.flushCopies();
@@ -306,10 +383,19 @@ TEST(TilePainter, CopiesGroupedByPageDrawTheSamePixelsWithFewerChangesOfPage) {
             EXPECT_EQ(cr & cg & cb, 255);
         }
     }
-    ASSERT_EQ(pictures[0].size(), pictures[1].size());
-    size_t differing = 0;
-    for(size_t i = 0; i < pictures[0].size(); i++) differing += pictures[0][i] != pictures[1][i];
-    EXPECT_EQ(differing, 0u);
+    canvas.clear();
+    replayOnRenderer(r, log);
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_RenderFlush(r);
+    for(int y = 0; y < 100; y++) {
+        for(int x = 0; x < 120; x++) pictures[2].push_back(canvas.pixel(x, y));
+    }
+    for(const int other : {1, 2}) {
+        ASSERT_EQ(pictures[0].size(), pictures[other].size());
+        size_t differing = 0;
+        for(size_t i = 0; i < pictures[0].size(); i++) differing += pictures[0][i] != pictures[other][i];
+        EXPECT_EQ(differing, 0u) << other;
+    }
     // A crowd this dense leaves fewer copies free to move: still a third
     // fewer changes.
     EXPECT_LT(switches[1] * 3, switches[0] * 2) << switches[0] << " " << switches[1];
