@@ -286,9 +286,13 @@ void eThreadBoard::refreshCity(eBoardCity* city, bool slopes) {
     const auto fetchCell = [&](int64_t p) {
         eThreadTile* const tt = cellToLoad(p);
         if(!tt) return;
-        prefetchLine(tt);
-        prefetchLine(reinterpret_cast<const char*>(tt) + sizeof(eThreadTile) - 1);
+        // Only the line of the copy that the changes write: the ground's
+        // first, the building's and the characters' second.
         const eTileChangeLog::eEntry& e = changes.at(p);
+        if(e.changes & eTileChangeLog::groundChange) prefetchLine(tt);
+        if(e.changes & (eTileChangeLog::charactersChange | eTileChangeLog::buildingChange)) {
+            prefetchLine(reinterpret_cast<const char*>(tt) + 64);
+        }
         if(e.changes & eTileChangeLog::charactersChange) {
             prefetchLine(e.tile->characters().data());
         }
