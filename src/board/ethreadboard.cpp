@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 #include "board/eboardcity.h"
 #include "board/eboardgeometry.h"
@@ -12,6 +16,25 @@
 #include "buildings/ebuilding.h"
 #include "buildings/emonument.h"
 #include "characters/echaracter.h"
+
+namespace {
+// Asks the system to back the whole 2 MB pages of [p, p + bytes) with huge
+// pages. A copy of a large board is tens of megabytes, and the refresh and
+// the searches reach its tiles all over: on small pages nearly every such
+// read misses the address cache as well.
+void adviseHugePages(void* p, size_t bytes) {
+#if defined(__linux__)
+    constexpr uintptr_t huge = uintptr_t(2) << 20;
+    const uintptr_t at = reinterpret_cast<uintptr_t>(p);
+    const uintptr_t begin = (at + huge - 1) & ~(huge - 1);
+    const uintptr_t end = (at + bytes) & ~(huge - 1);
+    if(end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#else
+    (void)p;
+    (void)bytes;
+#endif
+}
+}
 
 void eThreadBoard::initialize(int columns, int rows) {
     mColumns = std::max(columns, 0);
@@ -31,7 +54,9 @@ void eThreadBoard::initialize(int columns, int rows) {
     mGoodsTileOf.clear();
     mGoodsPlace.assign(static_cast<size_t>(mColumns) * static_cast<size_t>(mRows), -1);
     mTiles.clear();
-    mTiles.reserve(static_cast<size_t>(mColumns) * static_cast<size_t>(mRows));
+    const size_t cells = static_cast<size_t>(mColumns) * static_cast<size_t>(mRows);
+    mTiles.reserve(cells);
+    adviseHugePages(mTiles.data(), cells * sizeof(eThreadTile));
     for(int c = 0; c < mColumns; c++) {
         for(int r = 0; r < mRows; r++) {
             int x;
@@ -286,9 +311,13 @@ void eThreadBoard::refreshCity(eBoardCity* city, bool slopes) {
     const auto fetchCell = [&](int64_t p) {
         eThreadTile* const tt = cellToLoad(p);
         if(!tt) return;
-        prefetchLine(tt);
-        prefetchLine(reinterpret_cast<const char*>(tt) + sizeof(eThreadTile) - 1);
+        // Only the line of the copy that the changes write: the ground's
+        // first, the building's and the characters' second.
         const eTileChangeLog::eEntry& e = changes.at(p);
+        if(e.changes & eTileChangeLog::groundChange) prefetchLine(tt);
+        if(e.changes & (eTileChangeLog::charactersChange | eTileChangeLog::buildingChange)) {
+            prefetchLine(reinterpret_cast<const char*>(tt) + 64);
+        }
         if(e.changes & eTileChangeLog::charactersChange) {
             prefetchLine(e.tile->characters().data());
         }

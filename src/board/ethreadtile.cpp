@@ -8,6 +8,9 @@
 
 const eThreadBuilding eThreadTile::sNoBuilding;
 
+// The two cache lines of a tile (see the class).
+static_assert(sizeof(eThreadTile) == 128 && alignof(eThreadTile) == 64);
+
 bool eThreadTile::hasRoad() const { return buildingType() == eBuildingType::road; }
 
 eThreadBuilding& eThreadTile::editBuilding() {

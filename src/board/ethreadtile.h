@@ -16,7 +16,11 @@ class eTile;
 // (eBuilding::copyRecord), shared by every tile it covers in every copy and
 // never changed once made. Roadblocks and mined levels are never copied
 // (they stay false and 0 here).
-class eThreadTile : public eTileBase {
+//
+// A tile fills two whole cache lines: the ground (busy, resource, terrain)
+// lies in the first, the building and the characters in the second, so
+// that a refresh of one part touches one line of the copy.
+class alignas(64) eThreadTile : public eTileBase {
 public:
     eThreadTile() = default;
     eThreadTile(int x, int y, int column, int row) : eTileBase(x, y, column, row) {}

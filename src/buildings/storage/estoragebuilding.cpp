@@ -36,6 +36,14 @@ void storageRemoveCart(const eStdPointer<eCartTransporter>& p) {
     const auto keep = cart->ref<eCartTransporter>();
     cart->changeTile(nullptr);
 }
+
+// Every single good, in the order fromMask lists them. The carts ask their
+// storage for its tasks at every step they wait: a mask is walked over this
+// list instead of being made into a list of its own each time.
+const std::vector<eResourceType>& storageGoodsOrder() {
+    static const std::vector<eResourceType> order = eResourceType::fromMask(~int32_t{0});
+    return order;
+}
 }
 
 eStorageBuilding::~eStorageBuilding() {
@@ -170,13 +178,20 @@ int eStorageBuilding::spaceLeftIgnoringAccepted(eResourceType type) const {
 
 std::vector<eCartTask> eStorageBuilding::cartTasks() const {
     std::vector<eCartTask> tasks;
-    for(const auto r : eResourceType::fromMask(mGetMask)) {
-        const int s = spaceLeft(r);
-        if(s > 0) tasks.push_back({0, r, s});
+    const auto& goods = storageGoodsOrder();
+    if(mGetMask) {
+        for(const auto r : goods) {
+            if(!(r & mGetMask)) continue;
+            const int s = spaceLeft(r);
+            if(s > 0) tasks.push_back({0, r, s});
+        }
     }
-    for(const auto r : eResourceType::fromMask(mEmptyMask)) {
-        const int c = count(r);
-        if(c > 0) tasks.push_back({1, r, c});
+    if(mEmptyMask) {
+        for(const auto r : goods) {
+            if(!(r & mEmptyMask)) continue;
+            const int c = count(r);
+            if(c > 0) tasks.push_back({1, r, c});
+        }
     }
     for(const auto& g : returnedGoods()) {
         if((g.resource & mGetMask) == 0) tasks.push_back({1, g.resource, g.count});

@@ -36,7 +36,12 @@ eCartTransporterAction::eCartTransporterAction(eCharacter* cart,
       mBuilding(building) {}
 
 eCartTransporter* eCartTransporterAction::cart() const {
-    return dynamic_cast<eCartTransporter*>(character());
+    eCharacter* const c = character();
+    if(!c) return nullptr;
+    // An action keeps the character it was made for: the cast, asked at
+    // every step of a waiting cart, is made once.
+    if(!mCart) mCart = dynamic_cast<eCartTransporter*>(c);
+    return mCart;
 }
 
 int eCartTransporterAction::carryingLimit(eResourceType resource) {
@@ -208,20 +213,18 @@ void eCartTransporterAction::plan() {
     eCartTransporter* const c = cart();
     eBuildingWithResource* const home = mBuilding.get();
     if(!c || !home) return;
-    const auto tasks = home->cartTasks();
+    auto tasks = home->cartTasks();
+    // Most carts wait at home with nothing to move: no search then.
+    if(tasks.empty()) return;
     const int flags = c->tasks();
-    if(flags == 3) {
-        searchFromHome(tasks);
-        return;
+    if(flags != 3) {
+        const auto mask = c->resourceMask();
+        std::erase_if(tasks, [&](const eCartTask& t) {
+            return !(t.resource & mask) || (t.kind == 0 && !(flags & 1)) ||
+                   (t.kind == 1 && !(flags & 2));
+        });
     }
-    std::vector<eCartTask> kept;
-    for(const auto& t : tasks) {
-        if(!(t.resource & c->resourceMask())) continue;
-        if(t.kind == 0 && !(flags & 1)) continue;
-        if(t.kind == 1 && !(flags & 2)) continue;
-        kept.push_back(t);
-    }
-    searchFromHome(kept);
+    searchFromHome(tasks);
 }
 
 bool eCartTransporterAction::cartTargetTest(const eThreadTile* tile,

@@ -144,4 +144,6 @@ private:
     mutable const eBuildingWithResource* mHomeTestHome = nullptr;
     mutable uint64_t mHomeTestLayout = 0;
     mutable bool mHomeTestInside = false;
+    // The character as a cart, once asked (see cart).
+    mutable eCartTransporter* mCart = nullptr;
 };
