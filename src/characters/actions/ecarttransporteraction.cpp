@@ -36,7 +36,15 @@ eCartTransporterAction::eCartTransporterAction(eCharacter* cart,
       mBuilding(building) {}
 
 eCartTransporter* eCartTransporterAction::cart() const {
-    return dynamic_cast<eCartTransporter*>(character());
+    // Null once the character is gone, as character() is; while it lives
+    // its class does not change.
+    eCharacter* const c = character();
+    if(!c) return nullptr;
+    if(!mCartKnown) {
+        mCart = dynamic_cast<eCartTransporter*>(c);
+        mCartKnown = true;
+    }
+    return mCart;
 }
 
 int eCartTransporterAction::carryingLimit(eResourceType resource) {
