@@ -17,6 +17,7 @@
 #include "buildings/markers/espawner.h"
 #include "campaign/eworldboard.h"
 #include "campaign/eworldcity.h"
+#include "characters/actions/ecomplexaction.h"
 #include "characters/echaracter.h"
 #include "characters/emissile.h"
 #include "events/egameevent.h"
@@ -266,11 +267,20 @@ void eGameBoard::tickCharacters(int by) {
     for(size_t i = 0; i < n; i++) {
         // Eight walkers ahead the walker itself, four ahead what its tick
         // reads first: its action and its tile.
-        if(i + 8 < n) prefetchLines(characters[i + 8], 4);
+        if(i + 8 < n) prefetchOwned(characters[i + 8], 4);
         if(i + 4 < n) {
             const eCharacter* const next = characters[i + 4];
-            if(const auto* const a = next->action().get()) prefetchLines(a, 2);
+            if(const auto* const a = next->action().get()) prefetchOwned(a, 3);
             if(const eTile* const t = next->tile()) prefetchLines(t, 1);
+        }
+        // Two ahead the sub-action of a complex action, which its tick
+        // reads next (the action's lines arrived two walkers ago).
+        if(i + 2 < n) {
+            const eCharacterAction* const a = characters[i + 2]->action().get();
+            if(a && a->complex()) {
+                const auto* const ca = static_cast<const eComplexAction*>(a);
+                if(const auto* const sub = ca->currentAction().get()) prefetchOwned(sub, 4);
+            }
         }
         eCharacter* const c = characters[i];
         const int type = c->type();

@@ -19,3 +19,10 @@ inline void prefetchLines(const void* p, int lines) {
     const char* const c = static_cast<const char*>(p);
     for(int i = 0; i < lines; i++) prefetchLine(c + 64 * i);
 }
+
+// The same for an object made with its reference counts in one allocation
+// (makeSelfRef): the counts lie in the 16 bytes before the object, and a
+// copy of an owner or a look through a weak reference reads them first.
+inline void prefetchOwned(const void* p, int lines) {
+    prefetchLines(static_cast<const char*>(p) - 16, lines);
+}

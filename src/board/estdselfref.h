@@ -34,16 +34,20 @@ public:
     }
 
 private:
-    bool mSelfRefSet = false;
     std::weak_ptr<eStdSelfRef> mSelfRef;
+    // After the pointer: a derived class's first small fields share its
+    // padding.
+    bool mSelfRefSet = false;
 };
 
 // The one way objects of the self-referencing families are created: constructs
 // T, wraps it in a shared pointer, stores the self reference and runs
-// postCreate.
+// postCreate. The object shares one allocation with its reference counts:
+// the ticks copy and check these owners all the time, and a count on a
+// line of its own cost a cache miss of its own at each copy.
 template <typename T, typename... Args>
 std::shared_ptr<T> makeSelfRef(Args&&... args) {
-    std::shared_ptr<T> object(new T(std::forward<Args>(args)...));
+    std::shared_ptr<T> object = std::make_shared<T>(std::forward<Args>(args)...);
     object->setSelfRef(object);
     static_cast<eStdSelfRef*>(object.get())->postCreate();
     return object;

@@ -13,7 +13,6 @@
 #include "board/ereadstream.h"
 #include "board/eteams.h"
 #include "board/etile.h"
-#include "board/evectorhelpers.h"
 #include "board/ewritestream.h"
 #include "buildings/ebuilding.h"
 #include "campaign/eworldboard.h"
@@ -55,16 +54,29 @@ void eCharacter::onDeath() {}
 void eCharacter::placeOnTile(eTile* tile, bool front) {
     const auto self = ref<eCharacter>();
     if(!self) return;
+    placeOnTile(self, tile, front);
+}
+
+void eCharacter::placeOnTile(const std::shared_ptr<eCharacter>& self, eTile* tile, bool front) {
+    // The old list's owner moves over to the new list: no count changes on
+    // the way, as this runs at every tile a walker enters.
+    std::shared_ptr<eCharacter> held;
     if(mTile) {
-        eraseFirst(mTile->characters(), self);
+        auto& list = mTile->characters();
+        const auto it = std::find(list.begin(), list.end(), self);
+        if(it != list.end()) {
+            held = std::move(*it);
+            list.erase(it);
+        }
         mTile->copiesChanged(eTileChangeLog::charactersChange);
     }
     mTile = tile;
     if(!tile) return;
     tile->copiesChanged(eTileChangeLog::charactersChange);
+    if(!held) held = self;
     auto& list = tile->characters();
-    if(front) list.insert(list.begin(), self);
-    else list.push_back(self);
+    if(front) list.insert(list.begin(), std::move(held));
+    else list.push_back(std::move(held));
 }
 
 void eCharacter::copiedStateChanged() {
@@ -89,7 +101,7 @@ void eCharacter::changeTile(eTile* tile, bool front) {
     // handed it to the board.
     const auto self = ref<eCharacter>();
     if(!self) return;
-    placeOnTile(tile, front);
+    placeOnTile(self, tile, front);
     if(!tile) {
         deleteLater();
         return;

@@ -148,6 +148,8 @@ protected:
 private:
     // Takes the character off its tile's list and puts it on tile's.
     void placeOnTile(eTile* tile, bool front);
+    // The same with the character's own reference at hand.
+    void placeOnTile(const std::shared_ptr<eCharacter>& self, eTile* tile, bool front);
     // Puts the character on the board's list of archer target kinds, or
     // takes it off, when its type has entered or left those kinds.
     void listByType();

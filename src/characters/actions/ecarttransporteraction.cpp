@@ -36,11 +36,14 @@ eCartTransporterAction::eCartTransporterAction(eCharacter* cart,
       mBuilding(building) {}
 
 eCartTransporter* eCartTransporterAction::cart() const {
+    // Null once the character is gone, as character() is; while it lives
+    // its class does not change.
     eCharacter* const c = character();
     if(!c) return nullptr;
-    // An action keeps the character it was made for: the cast, asked at
-    // every step of a waiting cart, is made once.
-    if(!mCart) mCart = dynamic_cast<eCartTransporter*>(c);
+    if(!mCartKnown) {
+        mCart = dynamic_cast<eCartTransporter*>(c);
+        mCartKnown = true;
+    }
     return mCart;
 }
 

@@ -144,6 +144,8 @@ private:
     mutable const eBuildingWithResource* mHomeTestHome = nullptr;
     mutable uint64_t mHomeTestLayout = 0;
     mutable bool mHomeTestInside = false;
-    // The character as a cart, once asked (see cart).
+    // The character as a cart, found once: the action keeps its character
+    // for life, and the cast ran several times a tick for every cart.
     mutable eCartTransporter* mCart = nullptr;
+    mutable bool mCartKnown = false;
 };

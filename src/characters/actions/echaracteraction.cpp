@@ -9,8 +9,8 @@
 #include "characters/echaracter.h"
 
 eCharacterAction::eCharacterAction(eCharacter* character, eActionTypeId type)
-    : mBoard(character ? character->getBoard() : nullptr),
-      mCharacter(character), mType(type) {
+    : mType(type), mBoard(character ? character->getBoard() : nullptr),
+      mCharacter(character) {
     if(mBoard) mBoard->listCharacterAction(this);
 }
 

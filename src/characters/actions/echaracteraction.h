@@ -103,6 +103,9 @@ public:
     bool running() const { return mState == eCharacterActionState::running; }
     // Kept by the board's list of actions.
     uint64_t& boardListKey() { return mBoardListKey; }
+    // An eComplexAction: the board's tick reads its sub-action ahead
+    // without a call on the cold object.
+    bool complex() const { return mComplex; }
 
     // Stores a new state; when it differs, an end state runs its callback
     // (finish or fail) afterwards, each at most once in the action's life.
@@ -115,18 +118,24 @@ public:
     void setFailAction(const std::shared_ptr<eCharacterActionFunction>& f) { mFailAction = f; }
     void setDeleteAction(const std::shared_ptr<eCharacterActionFunction>& f) { mDeleteAction = f; }
 
+protected:
+    void setComplex() { mComplex = true; }
+
 private:
+    // The state first: every tick reads it, next to the object's start and
+    // its reference counts.
+    const eActionTypeId mType;
+    eCharacterActionState mState = eCharacterActionState::running;
+    bool mFinishCalled = false;
+    bool mFailCalled = false;
+    bool mComplex = false;
     eGameBoard* const mBoard;
     eStdPointer<eCharacter> mCharacter;
     int mIoId = -1;
     uint64_t mBoardListKey = 0;
-    const eActionTypeId mType;
-    eCharacterActionState mState = eCharacterActionState::running;
     std::shared_ptr<eCharacterActionFunction> mFinishAction;
     std::shared_ptr<eCharacterActionFunction> mFailAction;
     std::shared_ptr<eCharacterActionFunction> mDeleteAction;
-    bool mFinishCalled = false;
-    bool mFailCalled = false;
 };
 
 // The empty action of a saved type id for the character, made with its

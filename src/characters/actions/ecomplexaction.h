@@ -8,7 +8,10 @@
 // or the one it had has ended, decides what comes next.
 class eComplexAction : public eCharacterAction {
 public:
-    using eCharacterAction::eCharacterAction;
+    eComplexAction(eCharacter* character, eActionTypeId type)
+        : eCharacterAction(character, type) {
+        setComplex();
+    }
     // Releases the sub-action first.
     ~eComplexAction() override;
 
