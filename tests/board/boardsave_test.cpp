@@ -130,6 +130,15 @@ protected:
         return b;
     }
 
+    // Three hoplites of owner serving city 0 as reinforcements.
+    std::shared_ptr<eSoldierBanner> servingBanner(eCityId owner) {
+        auto b = banner(eSoldierBannerType::hoplite, owner);
+        b->setCurrentCityId(0);
+        b->setReinforcing(true);
+        b->setCount(3);
+        return b;
+    }
+
     eWorldBoard world;
     std::shared_ptr<eGameBoard> board;
     std::shared_ptr<eGameBoard> scratch;
@@ -433,21 +442,14 @@ TEST_F(eBoardSaveTest, ABannerReadsOnlySoldiersThatNameIt) {
 // holds.
 TEST_F(eBoardSaveTest, AnAidHoldsOnlyTheBannersServingForIt) {
     smallBoard(10, 10);
-    const auto serving = [this](eCityId owner) {
-        auto b = banner(eSoldierBannerType::hoplite, owner);
-        b->setCurrentCityId(0);
-        b->setReinforcing(true);
-        b->setCount(3);
-        return b;
-    };
     const auto aid = [this](int from, const std::shared_ptr<eSoldierBanner>& b) {
         auto a = std::make_shared<eMilitaryAid>();
         a->city = world.city(from);
         a->banners = {b};
         return a;
     };
-    const auto first = serving(2);
-    const auto second = serving(3);
+    const auto first = servingBanner(2);
+    const auto second = servingBanner(3);
     city->militaryAid() = {aid(2, first), aid(3, second)};
     const eBytes good = writeBoardBytes(*board);
     ASSERT_TRUE(loadBoardBytes(&world, good).board);
@@ -479,14 +481,7 @@ TEST_F(eBoardSaveTest, AnAidHoldsOnlyTheBannersServingForIt) {
 TEST_F(eBoardSaveTest, StationedForcesBelongToAnotherCityOfTheBoard) {
     smallBoard(10, 10);
     eBoardCity* const home = board->addBoardCity(1);
-    const auto serving = [this](eCityId owner) {
-        auto b = banner(eSoldierBannerType::hoplite, owner);
-        b->setCurrentCityId(0);
-        b->setReinforcing(true);
-        b->setCount(3);
-        return b;
-    };
-    const auto homeBanner = serving(1);
+    const auto homeBanner = servingBanner(1);
     home->registerBanner(homeBanner);
     const auto ownBanner = banner(eSoldierBannerType::hoplite);
     ownBanner->setCount(2);
