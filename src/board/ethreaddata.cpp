@@ -24,6 +24,9 @@ void eThreadBoardPair::refresh(const eGameBoard& board, eBoardCity* city, int ma
         return;
     }
     if(backBoard().fullCopyStamp() == stateCounter) return;
+    // The worker's front copy was brought up to date at this state counter
+    // and no newer back copy waits: the task runs on the front copy.
+    if(!mChanged && mBoards[mFront].fullCopyStamp() == stateCounter) return;
     mChanged = true;
     backBoard().refresh(city, mask, stateCounter);
 }

@@ -272,6 +272,49 @@ TEST(ThreadPoolTest, RefreshCopiesOnlyTheTilesChangedSinceTheCopysLastRefresh) {
     board->clearPendingDeletes();
 }
 
+TEST(ThreadPoolTest, AWorkerWhoseFrontCopyIsOfThisStepKeepsItForItsNextTask) {
+    auto board = makePoolBoard(10, 20); // 2 workers
+    addWholeBoardCity(*board, 0);
+    auto& pool = board->threadPool();
+    board->incStateCounter();
+    pool.queueTask(new eProbeTask(0, 1023));
+    pool.queueTask(new eProbeTask(0, 1023));
+    board->waitForWorkers();
+
+    // A new step: worker 0 takes a refreshed copy and runs on it.
+    board->incStateCounter();
+    eTile* const tile = tileAtXY(board.get(), 8, 2);
+    ASSERT_NE(tile, nullptr);
+    tile->setResource(9);
+    std::vector<eSeen> seen(3);
+    pool.queueTask(probe(0, 1023, 8, 2, seen[0])); // worker 0
+    pool.queueTask(new eProbeTask(0, 1023));       // worker 1
+    board->waitForWorkers();
+    const eThreadBoardPair* const pair = pool.cityBoards(0, 0);
+    ASSERT_NE(pair, nullptr);
+    EXPECT_FALSE(pair->changed());
+    EXPECT_EQ(pair->front().fullCopyStamp(), board->stateCounter());
+
+    // Worker 0 again in the same step: its front copy is of this step, so
+    // nothing is copied and no swap waits; the task reads the front copy.
+    tile->setResource(4);
+    const int64_t copied = pool.tilesCopied();
+    pool.queueTask(probe(0, 1023, 8, 2, seen[1])); // worker 0
+    EXPECT_EQ(pool.tilesCopied(), copied);
+    EXPECT_FALSE(pair->changed());
+    board->waitForWorkers();
+    EXPECT_EQ(seen[0].resource, 9);
+    EXPECT_EQ(seen[1].resource, 9);
+
+    // The next step refreshes as before and the task sees the change.
+    board->incStateCounter();
+    pool.queueTask(new eProbeTask(0, 1023));       // worker 1
+    pool.queueTask(probe(0, 1023, 8, 2, seen[2])); // worker 0
+    EXPECT_TRUE(pair->changed() || pair->front().fullCopyStamp() == board->stateCounter());
+    board->waitForWorkers();
+    EXPECT_EQ(seen[2].resource, 4);
+}
+
 TEST(ThreadPoolTest, ATileListedTwiceSinceACopysRefreshIsCopiedOnce) {
     auto board = makePoolBoard(10, 20); // 2 workers
     addWholeBoardCity(*board, 0);
