@@ -235,6 +235,9 @@ bool eCartTransporterAction::cartTargetTest(const eThreadTile* tile,
                                             const SDL_Rect& homeRect, bool homeIsStorage,
                                             eSearchResult& result) {
     if(!tile || tileInRect(tile, homeRect)) return false;
+    // The type kept on the tile first: most tiles a search visits are roads
+    // and buildings that hold no goods, whose records lie elsewhere.
+    if(!eThreadBuilding::holdsGoodsType(tile->buildingType())) return false;
     const eCartTask* const task = cartTaskServed(tile->building(), tasks, homeIsStorage);
     if(!task) return false;
     result.task = *task;
