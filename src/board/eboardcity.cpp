@@ -707,7 +707,10 @@ void eBoardCity::staffSector(int sector) {
     int a = mSectors.allocated()[sector];
     const int jobs = mSectors.sectorJobs()[sector];
     const double ratio = jobs > 0 ? static_cast<double>(a) / jobs : 0.;
-    std::vector<std::pair<double, eEmployingBuilding*>> remainders;
+    // The remainders in the order of the sector's list; a list kept for the
+    // thread, as this runs for every sector whenever the workforce changes.
+    thread_local std::vector<std::pair<double, eEmployingBuilding*>> remainders;
+    remainders.clear();
     for(eEmployingBuilding* const b : mEmployersBySector[sector]) {
         if(b->type() == eBuildingType::triremeWharf && b->shutDown()) continue;
         if(isShutDownType(b->type())) {

@@ -17,8 +17,47 @@ namespace {
 int tilePainterRound(double v) { return static_cast<int>(std::round(v)); }
 } // namespace
 
+struct eTilePainter::eStash {
+    std::vector<eQueuedTileDraw> queue;
+    std::vector<SDL_Point> polyline;
+    std::vector<ePendingCopy> copies;
+    std::vector<int> groupFirst;
+    std::vector<std::vector<int>> cells;
+    std::vector<std::vector<int>> ready;
+    std::vector<int> stamp;
+    std::vector<int> waiting;
+    std::vector<int> edgeStart;
+    std::vector<int> edges;
+    std::vector<std::pair<int, int>> pairs;
+    std::vector<char> sent;
+    std::vector<ePendingCopy> left;
+};
+
+void eTilePainter::swapStash() {
+    thread_local eStash stash;
+    // Only the room goes over: every list is refilled before it is read
+    // (the lists of lists are cleared where used).
+    mQueue.clear();
+    mPolyline.clear();
+    mCopies.clear();
+    std::swap(mQueue, stash.queue);
+    std::swap(mPolyline, stash.polyline);
+    std::swap(mCopies, stash.copies);
+    std::swap(mGroupFirst, stash.groupFirst);
+    std::swap(mCells, stash.cells);
+    std::swap(mReady, stash.ready);
+    std::swap(mStamp, stash.stamp);
+    std::swap(mWaiting, stash.waiting);
+    std::swap(mEdgeStart, stash.edgeStart);
+    std::swap(mEdges, stash.edges);
+    std::swap(mPairs, stash.pairs);
+    std::swap(mSent, stash.sent);
+    std::swap(mLeft, stash.left);
+}
+
 eTilePainter::eTilePainter(ePainter& painter, int sizeIndex, int tileWidth, int tileHeight)
     : mPainter(&painter), mSizeIndex(sizeIndex), mTileWidth(tileWidth), mTileHeight(tileHeight) {
+    swapStash();
     // A frame queues at most a few hundred supply icons.
     mQueue.reserve(64);
     if(SDL_Renderer* const r = renderer()) {
@@ -31,6 +70,7 @@ eTilePainter::eTilePainter(ePainter& painter, int sizeIndex, int tileWidth, int 
 eTilePainter::~eTilePainter() {
     flushCopies();
     syncRendererClip();
+    swapStash();
 }
 
 void eTilePainter::setGrouping(bool on) {

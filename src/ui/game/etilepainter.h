@@ -175,6 +175,10 @@ private:
     void copy(const eTexture& texture, int x, int y, bool flip);
     void sendCopy(const eTextureCopy& copy);
     void setRendererClip(const SDL_Rect* rect);
+    // The scratch vectors change places with the thread's stash: a painter
+    // lives for one paint, and its vectors keep their room for the next.
+    struct eStash;
+    void swapStash();
 
     ePainter* mPainter;
     int mSizeIndex;
