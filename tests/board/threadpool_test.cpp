@@ -272,14 +272,22 @@ TEST(ThreadPoolTest, RefreshCopiesOnlyTheTilesChangedSinceTheCopysLastRefresh) {
     board->clearPendingDeletes();
 }
 
-TEST(ThreadPoolTest, AWorkerWhoseFrontCopyIsOfThisStepKeepsItForItsNextTask) {
-    auto board = makePoolBoard(10, 20); // 2 workers
+// A board of 10 x 20 with two workers and one city over it, each worker's
+// pair of copies made by a first task and the workers idle again.
+std::shared_ptr<eGameBoard> boardWithBothCopiesMade() {
+    auto board = makePoolBoard(10, 20);
     addWholeBoardCity(*board, 0);
     auto& pool = board->threadPool();
     board->incStateCounter();
     pool.queueTask(new eProbeTask(0, 1023));
     pool.queueTask(new eProbeTask(0, 1023));
     board->waitForWorkers();
+    return board;
+}
+
+TEST(ThreadPoolTest, AWorkerWhoseFrontCopyIsOfThisStepKeepsItForItsNextTask) {
+    auto board = boardWithBothCopiesMade();
+    auto& pool = board->threadPool();
 
     // A new step: worker 0 takes a refreshed copy and runs on it.
     board->incStateCounter();
@@ -316,13 +324,8 @@ TEST(ThreadPoolTest, AWorkerWhoseFrontCopyIsOfThisStepKeepsItForItsNextTask) {
 }
 
 TEST(ThreadPoolTest, ATileListedTwiceSinceACopysRefreshIsCopiedOnce) {
-    auto board = makePoolBoard(10, 20); // 2 workers
-    addWholeBoardCity(*board, 0);
+    auto board = boardWithBothCopiesMade();
     auto& pool = board->threadPool();
-    board->incStateCounter();
-    pool.queueTask(new eProbeTask(0, 1023));
-    pool.queueTask(new eProbeTask(0, 1023));
-    board->waitForWorkers();
 
     pool.setPaused(true);
     board->incStateCounter();

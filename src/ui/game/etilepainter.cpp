@@ -17,42 +17,12 @@ namespace {
 int tilePainterRound(double v) { return static_cast<int>(std::round(v)); }
 } // namespace
 
-struct eTilePainter::eStash {
-    std::vector<eQueuedTileDraw> queue;
-    std::vector<SDL_Point> polyline;
-    std::vector<ePendingCopy> copies;
-    std::vector<int> groupFirst;
-    std::vector<std::vector<int>> cells;
-    std::vector<std::vector<int>> ready;
-    std::vector<int> stamp;
-    std::vector<int> waiting;
-    std::vector<int> edgeStart;
-    std::vector<int> edges;
-    std::vector<std::pair<int, int>> pairs;
-    std::vector<char> sent;
-    std::vector<ePendingCopy> left;
-};
-
 void eTilePainter::swapStash() {
-    thread_local eStash stash;
     // Only the room goes over: every list is refilled before it is read
     // (the lists of lists are cleared where used).
-    mQueue.clear();
-    mPolyline.clear();
-    mCopies.clear();
-    std::swap(mQueue, stash.queue);
-    std::swap(mPolyline, stash.polyline);
-    std::swap(mCopies, stash.copies);
-    std::swap(mGroupFirst, stash.groupFirst);
-    std::swap(mCells, stash.cells);
-    std::swap(mReady, stash.ready);
-    std::swap(mStamp, stash.stamp);
-    std::swap(mWaiting, stash.waiting);
-    std::swap(mEdgeStart, stash.edgeStart);
-    std::swap(mEdges, stash.edges);
-    std::swap(mPairs, stash.pairs);
-    std::swap(mSent, stash.sent);
-    std::swap(mLeft, stash.left);
+    thread_local eFlushLists stash;
+    mFlush.copies.clear();
+    std::swap(mFlush, stash);
 }
 
 eTilePainter::eTilePainter(ePainter& painter, int sizeIndex, int tileWidth, int tileHeight)
@@ -96,7 +66,7 @@ void eTilePainter::copy(const eTexture& texture, int x, int y, bool flip) {
         setRendererClip(nullptr);
     }
     if(!mGrouping) return sendCopy(c);
-    ePendingCopy& p = mCopies.emplace_back();
+    ePendingCopy& p = mFlush.copies.emplace_back();
     p.copy = c;
     SDL_GetTextureColorMod(c.page, &p.r, &p.g, &p.b);
     SDL_GetTextureAlphaMod(c.page, &p.a);
@@ -110,38 +80,38 @@ bool copyRectsOverlap(const SDL_Rect& a, const SDL_Rect& b) {
 } // namespace
 
 void eTilePainter::flushCopies() {
-    const int n = static_cast<int>(mCopies.size());
+    const int n = static_cast<int>(mFlush.copies.size());
     if(n == 0) return;
     // A group: one page, mirrored or not, in one state.
     const auto sameState = [](const ePendingCopy& a, const ePendingCopy& b) {
         return a.copy.page == b.copy.page && a.copy.flip == b.copy.flip && a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a &&
                a.blend == b.blend;
     };
-    mGroupFirst.clear();
+    mFlush.groupFirst.clear();
     int lastGroup = -1;
     for(int i = 0; i < n; i++) {
-        ePendingCopy& c = mCopies[static_cast<size_t>(i)];
-        if(lastGroup < 0 || !sameState(c, mCopies[static_cast<size_t>(mGroupFirst[static_cast<size_t>(lastGroup)])])) {
+        ePendingCopy& c = mFlush.copies[static_cast<size_t>(i)];
+        if(lastGroup < 0 || !sameState(c, mFlush.copies[static_cast<size_t>(mFlush.groupFirst[static_cast<size_t>(lastGroup)])])) {
             lastGroup = -1;
-            for(size_t g = 0; g < mGroupFirst.size(); g++) {
-                if(sameState(c, mCopies[static_cast<size_t>(mGroupFirst[g])])) {
+            for(size_t g = 0; g < mFlush.groupFirst.size(); g++) {
+                if(sameState(c, mFlush.copies[static_cast<size_t>(mFlush.groupFirst[g])])) {
                     lastGroup = static_cast<int>(g);
                     break;
                 }
             }
             if(lastGroup < 0) {
-                lastGroup = static_cast<int>(mGroupFirst.size());
-                mGroupFirst.push_back(i);
+                lastGroup = static_cast<int>(mFlush.groupFirst.size());
+                mFlush.groupFirst.push_back(i);
             }
         }
         c.group = lastGroup;
     }
-    const size_t groups = mGroupFirst.size();
+    const size_t groups = mFlush.groupFirst.size();
     // The pages' state as the painting left it, put back afterwards.
-    mLeft.resize(groups);
+    mFlush.left.resize(groups);
     for(size_t g = 0; g < groups; g++) {
-        ePendingCopy& s = mLeft[g];
-        s.copy.page = mCopies[static_cast<size_t>(mGroupFirst[g])].copy.page;
+        ePendingCopy& s = mFlush.left[g];
+        s.copy.page = mFlush.copies[static_cast<size_t>(mFlush.groupFirst[g])].copy.page;
         SDL_GetTextureColorMod(s.copy.page, &s.r, &s.g, &s.b);
         SDL_GetTextureAlphaMod(s.copy.page, &s.a);
         SDL_GetTextureBlendMode(s.copy.page, &s.blend);
@@ -155,11 +125,11 @@ void eTilePainter::flushCopies() {
     // Each copy waits for the earlier ones it overlaps, found through a
     // grid of 64-pixel cells over the copies' bounds.
     constexpr int cellShift = 6;
-    int minX = mCopies[0].copy.dst.x;
-    int minY = mCopies[0].copy.dst.y;
+    int minX = mFlush.copies[0].copy.dst.x;
+    int minY = mFlush.copies[0].copy.dst.y;
     int maxX = minX;
     int maxY = minY;
-    for(const ePendingCopy& c : mCopies) {
+    for(const ePendingCopy& c : mFlush.copies) {
         minX = std::min(minX, c.copy.dst.x);
         minY = std::min(minY, c.copy.dst.y);
         maxX = std::max(maxX, c.copy.dst.x + std::max(c.copy.dst.w, 1) - 1);
@@ -168,73 +138,73 @@ void eTilePainter::flushCopies() {
     const int cols = ((maxX - minX) >> cellShift) + 1;
     const int rows = ((maxY - minY) >> cellShift) + 1;
     const size_t cells = static_cast<size_t>(cols) * static_cast<size_t>(rows);
-    if(mCells.size() < cells) mCells.resize(cells);
-    for(size_t c = 0; c < cells; c++) mCells[c].clear();
-    mStamp.assign(static_cast<size_t>(n), -1);
-    mWaiting.assign(static_cast<size_t>(n), 0);
-    mPairs.clear();
+    if(mFlush.cells.size() < cells) mFlush.cells.resize(cells);
+    for(size_t c = 0; c < cells; c++) mFlush.cells[c].clear();
+    mFlush.stamp.assign(static_cast<size_t>(n), -1);
+    mFlush.waiting.assign(static_cast<size_t>(n), 0);
+    mFlush.pairs.clear();
     for(int i = 0; i < n; i++) {
-        const SDL_Rect& d = mCopies[static_cast<size_t>(i)].copy.dst;
+        const SDL_Rect& d = mFlush.copies[static_cast<size_t>(i)].copy.dst;
         const int c0 = (d.x - minX) >> cellShift;
         const int c1 = (d.x + std::max(d.w, 1) - 1 - minX) >> cellShift;
         const int r0 = (d.y - minY) >> cellShift;
         const int r1 = (d.y + std::max(d.h, 1) - 1 - minY) >> cellShift;
         for(int row = r0; row <= r1; row++) {
             for(int col = c0; col <= c1; col++) {
-                std::vector<int>& cell = mCells[static_cast<size_t>(row * cols + col)];
+                std::vector<int>& cell = mFlush.cells[static_cast<size_t>(row * cols + col)];
                 for(const int j : cell) {
-                    if(mStamp[static_cast<size_t>(j)] == i) continue;
-                    mStamp[static_cast<size_t>(j)] = i;
-                    if(!copyRectsOverlap(d, mCopies[static_cast<size_t>(j)].copy.dst)) continue;
-                    mPairs.emplace_back(j, i);
-                    mWaiting[static_cast<size_t>(i)]++;
+                    if(mFlush.stamp[static_cast<size_t>(j)] == i) continue;
+                    mFlush.stamp[static_cast<size_t>(j)] = i;
+                    if(!copyRectsOverlap(d, mFlush.copies[static_cast<size_t>(j)].copy.dst)) continue;
+                    mFlush.pairs.emplace_back(j, i);
+                    mFlush.waiting[static_cast<size_t>(i)]++;
                 }
                 cell.push_back(i);
             }
         }
     }
-    mEdgeStart.assign(static_cast<size_t>(n) + 1, 0);
-    for(const auto& e : mPairs) mEdgeStart[static_cast<size_t>(e.first) + 1]++;
-    for(int i = 0; i < n; i++) mEdgeStart[static_cast<size_t>(i) + 1] += mEdgeStart[static_cast<size_t>(i)];
-    mEdges.resize(mPairs.size());
+    mFlush.edgeStart.assign(static_cast<size_t>(n) + 1, 0);
+    for(const auto& e : mFlush.pairs) mFlush.edgeStart[static_cast<size_t>(e.first) + 1]++;
+    for(int i = 0; i < n; i++) mFlush.edgeStart[static_cast<size_t>(i) + 1] += mFlush.edgeStart[static_cast<size_t>(i)];
+    mFlush.edges.resize(mFlush.pairs.size());
     {
-        std::vector<int>& fill = mStamp;
-        for(int i = 0; i < n; i++) fill[static_cast<size_t>(i)] = mEdgeStart[static_cast<size_t>(i)];
-        for(const auto& e : mPairs) mEdges[static_cast<size_t>(fill[static_cast<size_t>(e.first)]++)] = e.second;
+        std::vector<int>& fill = mFlush.stamp;
+        for(int i = 0; i < n; i++) fill[static_cast<size_t>(i)] = mFlush.edgeStart[static_cast<size_t>(i)];
+        for(const auto& e : mFlush.pairs) mFlush.edges[static_cast<size_t>(fill[static_cast<size_t>(e.first)]++)] = e.second;
     }
 
     // A greedy pass: the copies of the current group as long as one is
     // free, then the group of the first copy not yet sent.
-    if(mReady.size() < groups) mReady.resize(groups);
-    for(size_t g = 0; g < groups; g++) mReady[g].clear();
+    if(mFlush.ready.size() < groups) mFlush.ready.resize(groups);
+    for(size_t g = 0; g < groups; g++) mFlush.ready[g].clear();
     for(int i = n - 1; i >= 0; i--) {
-        if(mWaiting[static_cast<size_t>(i)] == 0) {
-            mReady[static_cast<size_t>(mCopies[static_cast<size_t>(i)].group)].push_back(i);
+        if(mFlush.waiting[static_cast<size_t>(i)] == 0) {
+            mFlush.ready[static_cast<size_t>(mFlush.copies[static_cast<size_t>(i)].group)].push_back(i);
         }
     }
-    mSent.assign(static_cast<size_t>(n), 0);
+    mFlush.sent.assign(static_cast<size_t>(n), 0);
     int first = 0;
     int group = -1;
     for(int sent = 0; sent < n; sent++) {
-        if(group < 0 || mReady[static_cast<size_t>(group)].empty()) {
-            while(mSent[static_cast<size_t>(first)]) first++;
-            group = mCopies[static_cast<size_t>(first)].group;
-            setState(mCopies[static_cast<size_t>(first)]);
+        if(group < 0 || mFlush.ready[static_cast<size_t>(group)].empty()) {
+            while(mFlush.sent[static_cast<size_t>(first)]) first++;
+            group = mFlush.copies[static_cast<size_t>(first)].group;
+            setState(mFlush.copies[static_cast<size_t>(first)]);
         }
-        std::vector<int>& ready = mReady[static_cast<size_t>(group)];
+        std::vector<int>& ready = mFlush.ready[static_cast<size_t>(group)];
         const int i = ready.back();
         ready.pop_back();
-        mSent[static_cast<size_t>(i)] = 1;
-        sendCopy(mCopies[static_cast<size_t>(i)].copy);
-        for(int e = mEdgeStart[static_cast<size_t>(i)]; e < mEdgeStart[static_cast<size_t>(i) + 1]; e++) {
-            const int next = mEdges[static_cast<size_t>(e)];
-            if(--mWaiting[static_cast<size_t>(next)] == 0) {
-                mReady[static_cast<size_t>(mCopies[static_cast<size_t>(next)].group)].push_back(next);
+        mFlush.sent[static_cast<size_t>(i)] = 1;
+        sendCopy(mFlush.copies[static_cast<size_t>(i)].copy);
+        for(int e = mFlush.edgeStart[static_cast<size_t>(i)]; e < mFlush.edgeStart[static_cast<size_t>(i) + 1]; e++) {
+            const int next = mFlush.edges[static_cast<size_t>(e)];
+            if(--mFlush.waiting[static_cast<size_t>(next)] == 0) {
+                mFlush.ready[static_cast<size_t>(mFlush.copies[static_cast<size_t>(next)].group)].push_back(next);
             }
         }
     }
-    for(const ePendingCopy& s : mLeft) setState(s);
-    mCopies.clear();
+    for(const ePendingCopy& s : mFlush.left) setState(s);
+    mFlush.copies.clear();
 }
 
 bool cutCopy(eTextureCopy& copy, const SDL_Rect& clip) {

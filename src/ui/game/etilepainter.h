@@ -175,9 +175,8 @@ private:
     void copy(const eTexture& texture, int x, int y, bool flip);
     void sendCopy(const eTextureCopy& copy);
     void setRendererClip(const SDL_Rect* rect);
-    // The scratch vectors change places with the thread's stash: a painter
-    // lives for one paint, and its vectors keep their room for the next.
-    struct eStash;
+    // The flush lists change places with the thread's stash: a painter
+    // lives for one paint, and the lists keep their room for the next.
     void swapStash();
 
     ePainter* mPainter;
@@ -212,19 +211,24 @@ private:
         int group = 0;
     };
     bool mGrouping = true;
-    std::vector<ePendingCopy> mCopies;
-    // The first copy of each group, and the order's scratch space.
-    std::vector<int> mGroupFirst;
-    std::vector<std::vector<int>> mCells;
-    std::vector<std::vector<int>> mReady;
-    std::vector<int> mStamp;
-    std::vector<int> mWaiting;
-    std::vector<int> mEdgeStart;
-    std::vector<int> mEdges;
-    std::vector<std::pair<int, int>> mPairs;
-    std::vector<char> mSent;
-    // The pages' state as the painting left it, put back after a flush.
-    std::vector<ePendingCopy> mLeft;
+    // The gathered copies and the lists that order them: kept in a
+    // thread's stash between paints (swapStash), so that their room stays.
+    struct eFlushLists {
+        std::vector<ePendingCopy> copies;
+        // The first copy of each group, and the order's scratch space.
+        std::vector<int> groupFirst;
+        std::vector<std::vector<int>> cells;
+        std::vector<std::vector<int>> ready;
+        std::vector<int> stamp;
+        std::vector<int> waiting;
+        std::vector<int> edgeStart;
+        std::vector<int> edges;
+        std::vector<std::pair<int, int>> pairs;
+        std::vector<char> sent;
+        // The pages' state as the painting left it, put back after a flush.
+        std::vector<ePendingCopy> left;
+    };
+    eFlushLists mFlush;
     SDL_Texture* mLastPage = nullptr;
     int mPageSwitches = 0;
 };
