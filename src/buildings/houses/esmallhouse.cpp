@@ -105,11 +105,14 @@ std::shared_ptr<eTexture> eSmallHouse::getTexture(int size) const {
 }
 
 void eSmallHouse::updateLevel() {
+    // Walkers call this at every house they serve: the appeal, which reads
+    // the heat of every tile of the house, only when a rule needs it.
+    if(food() <= 0) return setLevel(0);
     const int c = cultureKinds();
+    if(mWater <= 0 || c == 0) return setLevel(1);
+    if(fleece() <= 0) return setLevel(2);
     const double a = appeal();
-    if(food() <= 0) setLevel(0);
-    else if(mWater <= 0 || c == 0) setLevel(1);
-    else if(fleece() <= 0 || a <= 2.) setLevel(2);
+    if(a <= 2.) setLevel(2);
     else if(c <= 1) setLevel(3);
     else if(oil() <= 0 || a <= 5.) setLevel(4);
     else if(c <= 2 || a <= 8.) setLevel(5);

@@ -340,6 +340,18 @@ bool eGameWidget::isGuideCandidateHovered(eBuilding* building) const {
         if(!b || !board) return false;
         return playerOfCity(board, b->cityId()) == board->activePlayerId();
     };
+    if(!building) return false;
+    // Only an agora's spaces and vendors stand for another building (their
+    // agora): any other is hovered only over its own tiles.
+    const int type = static_cast<int>(building->type());
+    const bool agoraPart = type >= static_cast<int>(eBuildingType::agoraSpace) &&
+                           type <= static_cast<int>(eBuildingType::chariotVendor);
+    if(!agoraPart) {
+        const SDL_Rect& own = building->tileRect();
+        if(mHoverX < own.x || mHoverX >= own.x + own.w || mHoverY < own.y || mHoverY >= own.y + own.h) {
+            return false;
+        }
+    }
     if(!passes(building)) return false;
     if(const auto space = dynamic_cast<eAgoraSpace*>(building)) building = space->agora();
     else if(const auto vendor = dynamic_cast<eVendor*>(building)) building = vendor->agora();

@@ -267,6 +267,11 @@ TEST_F(GameViewGuides, TheGuideCandidateUnderTheMouse) {
     mView->setHoverTile(spaceTile->x(), spaceTile->y());
     EXPECT_EQ(mView->isGuideCandidateHovered(spaceTile->building().get()),
               agora->sendsWalkers());
+    // Over another of the agora's spaces too: the agora is what is hovered.
+    eTile* const otherSpace = agora->spaces().at(1)->centreTile();
+    mView->setHoverTile(otherSpace->x(), otherSpace->y());
+    EXPECT_EQ(mView->isGuideCandidateHovered(spaceTile->building().get()),
+              agora->sendsWalkers());
 
     // Another player's fountain: no.
     mWorld.setCityPlayer(1, 1);
