@@ -88,6 +88,9 @@ public:
     // that cannot burn, an empty house, or a period that comes out as 0).
     int64_t fireRiskPeriod(int ms) const;
     int64_t collapseRiskPeriod(int ms) const;
+    // The same for an owner's difficulty (eDifficulty) already looked up.
+    int64_t fireRiskPeriod(int ms, int difficulty) const;
+    int64_t collapseRiskPeriod(int ms, int difficulty) const;
     // Sets the first burnable neighbour on fire (not an empty house),
     // trying the four directions in random order.
     void spreadFire();

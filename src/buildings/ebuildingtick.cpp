@@ -48,6 +48,12 @@ bool buildingLeavesNoRuins(eBuildingType type) {
 }
 
 void playBuildingFireSound() { eSounds::playFamily(eSoundFamily::fire); }
+
+eDifficulty buildingOwnerDifficulty(const eBuilding& b) {
+    const eGameBoard* const board = b.getBoard();
+    const eBoardPlayer* const p = board ? board->boardPlayer(b.playerId()) : nullptr;
+    return static_cast<eDifficulty>(p ? p->difficulty() : 0);
+}
 }
 
 double riskPower(int value, double base, double exponent) {
@@ -126,12 +132,14 @@ void eBuilding::incTime(int ms) {
         timeChanged(ms);
         return;
     }
-    const int64_t fireP = fireRiskPeriod(ms);
+    // Both tests read the owner's difficulty: it is looked up once.
+    const int difficulty = static_cast<int>(buildingOwnerDifficulty(*this));
+    const int64_t fireP = fireRiskPeriod(ms, difficulty);
     if(fireP != 0 && randomInt() % fireP == 0) {
         setOnFire(true);
         message(eEvent::fire);
     }
-    const int64_t collapseP = collapseRiskPeriod(ms);
+    const int64_t collapseP = collapseRiskPeriod(ms, difficulty);
     if(collapseP != 0 && randomInt() % collapseP == 0) {
         message(eEvent::collapse);
         collapse();
@@ -140,26 +148,26 @@ void eBuilding::incTime(int ms) {
     timeChanged(ms);
 }
 
-namespace {
-eDifficulty buildingOwnerDifficulty(const eBuilding& b) {
-    const eGameBoard* const board = b.getBoard();
-    const eBoardPlayer* const p = board ? board->boardPlayer(b.playerId()) : nullptr;
-    return static_cast<eDifficulty>(p ? p->difficulty() : 0);
-}
+int64_t eBuilding::fireRiskPeriod(int ms) const {
+    return fireRiskPeriod(ms, static_cast<int>(buildingOwnerDifficulty(*this)));
 }
 
-int64_t eBuilding::fireRiskPeriod(int ms) const {
+int64_t eBuilding::collapseRiskPeriod(int ms) const {
+    return collapseRiskPeriod(ms, static_cast<int>(buildingOwnerDifficulty(*this)));
+}
+
+int64_t eBuilding::fireRiskPeriod(int ms, int difficulty) const {
     if(isEmptyHouse(this) || !canBurnBuildingType(mType)) return 0;
-    const int risk = buildingFireRisk(buildingOwnerDifficulty(*this), mType);
+    const int risk = buildingFireRisk(static_cast<eDifficulty>(difficulty), mType);
     if(risk == 0) return 0;
     return buildingRiskPeriod(mMaintenance, eNumbers::fire_risk_period_base_increment_d,
                               eNumbers::fire_risk_period_exponent_d,
                               eNumbers::fire_risk_period_multiplier_d, ms, risk);
 }
 
-int64_t eBuilding::collapseRiskPeriod(int ms) const {
+int64_t eBuilding::collapseRiskPeriod(int ms, int difficulty) const {
     if(isEmptyHouse(this)) return 0;
-    const int risk = buildingCollapseRisk(buildingOwnerDifficulty(*this), mType);
+    const int risk = buildingCollapseRisk(static_cast<eDifficulty>(difficulty), mType);
     if(risk == 0) return 0;
     return buildingRiskPeriod(mMaintenance, eNumbers::collapse_risk_period_base_increment_d,
                               eNumbers::collapse_risk_period_exponent_d,
