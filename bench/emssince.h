@@ -20,3 +20,14 @@ inline double percentileOf(std::vector<double>& times, double p) {
     const size_t i = std::min(times.size() - 1, static_cast<size_t>(p * static_cast<double>(times.size())));
     return times[i];
 }
+
+#include <ctime>
+
+// Milliseconds of processor time on a clock: CLOCK_THREAD_CPUTIME_ID for
+// the calling thread, CLOCK_PROCESS_CPUTIME_ID for all threads of the
+// process (a renderer's own among them).
+inline double cpuMsOf(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}

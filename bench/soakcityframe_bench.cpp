@@ -93,11 +93,17 @@ void BM_SoakCityFrame(benchmark::State& state) {
         std::vector<double> frameSteps;
         frames.reserve(static_cast<size_t>(state.max_iterations));
         frameSteps.reserve(static_cast<size_t>(state.max_iterations));
+        double mainCpu = 0;
+        double processCpu = 0;
         for(auto _ : state) {
             const double stepsBefore = steps.total();
+            const double mainBefore = cpuMsOf(CLOCK_THREAD_CPUTIME_ID);
+            const double processBefore = cpuMsOf(CLOCK_PROCESS_CPUTIME_ID);
             const auto start = eClock::now();
             frame();
             frames.push_back(msSince(start));
+            mainCpu += cpuMsOf(CLOCK_THREAD_CPUTIME_ID) - mainBefore;
+            processCpu += cpuMsOf(CLOCK_PROCESS_CPUTIME_ID) - processBefore;
             frameSteps.push_back(steps.total() - stepsBefore);
         }
         view->setFrameSteps(nullptr);
@@ -114,6 +120,10 @@ void BM_SoakCityFrame(benchmark::State& state) {
         state.counters["wait_ms"] = steps.wait / n;
         state.counters["draw_ms"] = (sum - steps.total()) / n;
         state.counters["flush_ms"] = flush / n;
+        // Processor time per frame: the main thread's, and all threads'
+        // (workers and the renderer's own threads too).
+        state.counters["main_cpu_ms"] = mainCpu / n;
+        state.counters["process_cpu_ms"] = processCpu / n;
         state.counters["tiles"] = tiles;
         state.counters["ticks"] = (view->elapsedTime() - timeBefore) / n;
         state.counters["walkers"] = static_cast<double>(board.characters().size());

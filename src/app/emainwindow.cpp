@@ -6,6 +6,7 @@
 #include <SDL2/SDL_image.h>
 
 #include "app/egamedirectory.h"
+#include "app/erendererthreads.h"
 #include "campaign/ecampaign.h"
 #include "textures/egametextures.h"
 #include "ui/eeventbackground.h"
@@ -52,7 +53,11 @@ bool eMainWindow::initMainWindow(const eSettings& settings) {
         printf("Window could not be created! SDL Error: %s\n", SDL_GetError());
         return false;
     }
+    const std::vector<int> threads = eRendererThreads::current();
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    // Whatever threads the driver started for the renderer run below the
+    // game's main thread and workers (README, Performance).
+    eRendererThreads::lowerPriorityOfNew(threads, 5);
     if(!renderer) {
         printf("Renderer could not be created! SDL Error: %s\n", SDL_GetError());
         SDL_DestroyWindow(window);
