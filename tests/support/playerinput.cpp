@@ -130,9 +130,13 @@ void ePlayerInput::frames(int count) {
 }
 
 bool ePlayerInput::framesUntil(const std::function<bool()>& test, int seconds) {
+    // A loaded machine draws far fewer frames than the loop's 20 a second,
+    // while panels refresh every so many frames: the wait ends only when both
+    // the seconds and that many frames have passed.
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while(!test()) {
-        if(std::chrono::steady_clock::now() > end) return false;
+    const int minFrames = 20 * seconds;
+    for(int frame = 0; !test(); frame++) {
+        if(frame >= minFrames && std::chrono::steady_clock::now() > end) return false;
         mLoop.runFrame();
     }
     return true;

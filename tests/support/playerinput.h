@@ -39,8 +39,8 @@ public:
     void wheel(int x, int y, int dy);
     // Runs frames.
     void frames(int count);
-    // Runs frames until the test holds, at most for the seconds given;
-    // whether it came to hold.
+    // Runs frames until the test holds, at most for the seconds given (and
+    // never fewer than 20 frames a second); whether it came to hold.
     bool framesUntil(const std::function<bool()>& test, int seconds);
 
     // The middle of the widget in the coordinates of the top of its tree
