@@ -694,8 +694,12 @@ TEST_F(LongPlayOnDisplay, ThreeYearsOfTheSampleCampaignSavedAndLoadedEveryYear) 
         // The town lives on its food and water: its houses are past their
         // lowest level (eight people) after the first year, and every
         // inhabited house is fed and watered after it. The town has more
-        // workers than jobs, so families leave now and then, and a fire
-        // may take a house: it keeps at least half of its people.
+        // workers than jobs, so its houses' satisfaction sinks to 50 (the
+        // floor the untaxed houses keep) and a family leaves now and then;
+        // late in the third year the campaign's boar comes while every
+        // banner is away on the raid and may smash a house, the granary
+        // (the houses then fall a level) or the palace: the town keeps at
+        // least half of its people.
         if(year == 1) {
             townAfterYearOne = town;
             EXPECT_GT(town, 8 * count(eBuildingType::commonHouse)) << "the houses lack food or water";
