@@ -661,11 +661,14 @@ TEST(eGameBoardTest, SelectionsAndCharacters) {
     EXPECT_TRUE(board->selectedCharacters().empty());
     EXPECT_FALSE(walker->selected());
 
-    // Unregistering takes the character out of every list.
+    // Unregistering takes the character out of every list; null was in
+    // none of them.
     city->hostileCharacters().push_back(walker.get());
     EXPECT_TRUE(board->unregisterCharacter(walker.get()));
     EXPECT_TRUE(city->hostileCharacters().empty());
     EXPECT_FALSE(board->unregisterCharacter(walker.get()));
+    EXPECT_EQ(board->characters().size(), 1u);
+    EXPECT_FALSE(board->unregisterCharacter(nullptr));
     EXPECT_EQ(board->characters().size(), 1u);
 }
 
