@@ -707,6 +707,7 @@ bool eGameBoard::savesSoldierBanner(const eSoldierBanner* banner) const {
 }
 
 bool eGameBoard::unregisterCharacter(eCharacter* character) {
+    if(!character) return false;
     bool wasHostile = false;
     for(const auto& city : mCities) {
         if(eraseFirst(city->hostileCharacters(), character)) wasHostile = true;

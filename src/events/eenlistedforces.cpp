@@ -98,6 +98,20 @@ void eEnlistedForces::write(eWriteStream& dst) const {
     dst.writeInt(aresCity);
 }
 
+namespace {
+// The owner of a part of the forces, where that part goes back to, must be
+// a city of the board: checked once every city is read.
+void requireBoardCity(eGameBoard* board, eReadStream& src, eCityId city, const char* part) {
+    if(!board) return;
+    src.addFixup([board, city, part, stream = &src]() {
+        if(!board->boardCity(city)) {
+            stream->fail(std::string("enlisted forces: ") + part + " of city " + std::to_string(city) +
+                         ", not a city of the board");
+        }
+    });
+}
+} // namespace
+
 void eEnlistedForces::read(eGameBoard* board, eReadStream& src) {
     banners.clear();
     heroes.clear();
@@ -119,16 +133,8 @@ void eEnlistedForces::read(eGameBoard* board, eReadStream& src) {
             src.fail("enlisted forces: hero type " + std::to_string(type));
             return;
         }
-        // A hero comes back to its city's hall: the city must be on the
-        // board (checked once every city is read).
-        if(board) {
-            src.addFixup([board, city, stream = &src]() {
-                if(!board->boardCity(city)) {
-                    stream->fail("enlisted forces: hero of city " + std::to_string(city) +
-                                 ", not a city of the board");
-                }
-            });
-        }
+        // A hero comes back to its city's hall.
+        requireBoardCity(board, src, city, "hero");
         heroes.emplace_back(city, static_cast<eHeroType>(type));
     }
     const int32_t k = src.readCount(4);
@@ -140,4 +146,6 @@ void eEnlistedForces::read(eGameBoard* board, eReadStream& src) {
     }
     src.readBool(aresGoes);
     src.readInt(aresCity);
+    // Ares comes back to the sanctuary of the city that sent him.
+    if(aresGoes && !src.failed()) requireBoardCity(board, src, aresCity, "Ares");
 }

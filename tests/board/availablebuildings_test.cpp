@@ -46,9 +46,17 @@ TEST(AvailableBuildings, FlagTable) {
         a.allow(bt(c.types[0]));
         for(int i = 0; i < 27; i++) EXPECT_EQ(a.flag(i), i == c.flag) << i;
         for(const int t : c.types) EXPECT_TRUE(a.isAvailable(bt(t))) << t;
-        EXPECT_EQ(a.flagOf(bt(c.types[0])), a.flagOf(bt(c.types[0])));
-        ASSERT_NE(a.flagOf(bt(c.types[0])), nullptr);
-        EXPECT_TRUE(*a.flagOf(bt(c.types[0])));
+        // Every listed type with a flag of its own holds it in that flag:
+        // clearing it through the type clears that flag and no other.
+        for(const int t : c.types) {
+            bool* const f = a.flagOf(bt(t));
+            if(t != c.types[0] && !f) continue;
+            ASSERT_NE(f, nullptr) << t;
+            EXPECT_TRUE(*f) << t;
+            *f = false;
+            for(int i = 0; i < 27; i++) EXPECT_FALSE(a.flag(i)) << t << " " << i;
+            *f = true;
+        }
     }
     eAvailableBuildings a;
     EXPECT_EQ(a.flagOf(bt(1)), nullptr);

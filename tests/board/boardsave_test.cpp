@@ -476,9 +476,11 @@ TEST_F(eBoardSaveTest, AnAidHoldsOnlyTheBannersServingForIt) {
 }
 
 // Soldiers serving in another city of the board go back to the city they
-// belong to when recalled, and a hero to its city's hall: a save whose
-// stationed forces name no other city of the board, hold a banner of
-// another city or a hero of no city of the board fails naming them.
+// belong to when recalled, a hero to its city's hall and Ares to the
+// sanctuary of the city that sent him: a save whose stationed forces name
+// no other city of the board, hold a banner of another city, or a hero or
+// Ares of no city of the board fails naming them. Ares's city is read only
+// when he goes.
 TEST_F(eBoardSaveTest, StationedForcesBelongToAnotherCityOfTheBoard) {
     smallBoard(10, 10);
     eBoardCity* const home = board->addBoardCity(1);
@@ -492,19 +494,29 @@ TEST_F(eBoardSaveTest, StationedForcesBelongToAnotherCityOfTheBoard) {
         std::shared_ptr<eSoldierBanner> banner;
         eCityId owner;
         eCityId heroCity;
+        bool aresGoes;
+        eCityId aresCity;
         const char* error;
     };
     const eStationed cases[] = {
-        {homeBanner, 1, 1, nullptr},
-        {homeBanner, 0, 1, "forces stationed in city 0 belong to city 0, not another city of the board"},
-        {homeBanner, 7, 1, "forces stationed in city 0 belong to city 7, not another city of the board"},
-        {ownBanner, 1, 1, "forces of city 1 stationed in city 0 hold a banner of city 0"},
-        {homeBanner, 1, 7, "enlisted forces: hero of city 7, not a city of the board"},
+        {homeBanner, 1, 1, false, -1, nullptr},
+        {homeBanner, 1, 1, true, 1, nullptr},
+        {homeBanner, 1, 1, false, 7, nullptr},
+        {homeBanner, 0, 1, false, -1, "forces stationed in city 0 belong to city 0, not another city of the board"},
+        {homeBanner, 7, 1, false, -1, "forces stationed in city 0 belong to city 7, not another city of the board"},
+        {ownBanner, 1, 1, false, -1, "forces of city 1 stationed in city 0 hold a banner of city 0"},
+        {homeBanner, 1, 7, false, -1, "enlisted forces: hero of city 7, not a city of the board"},
+        {homeBanner, 1, 1, true, 7, "enlisted forces: Ares of city 7, not a city of the board"},
+        {homeBanner, 1, 1, true, -1, "enlisted forces: Ares of city -1, not a city of the board"},
     };
     for(const eStationed& c : cases) {
+        SCOPED_TRACE(testing::Message() << "owner " << c.owner << " hero " << c.heroCity << " Ares "
+                                        << c.aresGoes << " " << c.aresCity);
         eEnlistedForces forces;
         forces.banners = {c.banner};
         forces.heroes = {{c.heroCity, eHeroType::achilles}};
+        forces.aresGoes = c.aresGoes;
+        forces.aresCity = c.aresCity;
         city->forcesAbroad().clear();
         city->forcesAbroad().emplace_back(forces, c.owner);
         const eLoadedBoard back = loadBoardBytes(&world, writeBoardBytes(*board));
@@ -516,9 +528,11 @@ TEST_F(eBoardSaveTest, StationedForcesBelongToAnotherCityOfTheBoard) {
             ASSERT_EQ(entries[0].first.banners.size(), 1u);
             EXPECT_EQ(entries[0].first.banners[0]->cityId(), 1);
             EXPECT_EQ(entries[0].first.heroes, forces.heroes);
+            EXPECT_EQ(entries[0].first.aresGoes, c.aresGoes);
+            EXPECT_EQ(entries[0].first.aresCity, c.aresCity);
             continue;
         }
-        EXPECT_FALSE(back.board) << c.error;
+        EXPECT_FALSE(back.board);
         EXPECT_NE(back.error.find(c.error), std::string::npos) << back.error;
     }
     city->forcesAbroad().clear();

@@ -485,7 +485,7 @@ TEST_F(eDisasterTest, TheRecordsRoundTripInTheirFieldOrder) {
 
     const auto bytes = disasterWritten(*board);
     {
-        // The Part's layout, field by field.
+        // The saved layout, field by field.
         eReadStream src(bytes.data(), bytes.size());
         int32_t v = 0;
         const auto next = [&]() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <set>
 
 #include "board/eboardgeometry.h"
@@ -289,22 +290,62 @@ TEST(eGameBoardTest, ClearReleasesCitiesAfterEmptyingTheList) {
     EXPECT_EQ(board->tileAtCell(1, 1), nullptr);
 }
 
+// The board's end frees what stands on it before its cities go: a city
+// event, released with its city, finds the board no longer alive, no city
+// left and the walkers out of every list they join (the buildings, going
+// with a board that is no longer alive, leave its lists to die with it);
+// and nothing the board held outlives it.
 TEST(eGameBoardTest, DestroyingAPopulatedBoard) {
     auto board = makeTestBoard(8, 10);
     board->assignAllTilesToCity(0);
-    addTestCity(*board, 0);
-    std::vector<std::shared_ptr<eBuilding>> kept;
+    eBoardCity* const city = addTestCity(*board, 0);
+    std::vector<std::weak_ptr<eStdSelfRef>> held;
     for(int c = 0; c < 8; c += 2) {
         eTile* const t = board->tileAtCell(c, 3);
-        place(*board, t, eBuildingType::granary);
-        putCharacter(*board, t);
+        held.push_back(place(*board, t, eBuildingType::granary));
+        held.push_back(putCharacter(*board, t));
+        // Of a kind the archers shoot at, and hostile to the city.
+        const auto soldier = makeSelfRef<eTestCharacter>(board.get(), 44);
+        soldier->changeTile(t);
+        city->hostileCharacters().push_back(soldier.get());
+        held.push_back(soldier);
     }
     auto banner = makeSelfRef<eSoldierBanner>(eSoldierBannerType::hoplite, board.get());
     banner->setCityId(0);
-    board->boardCity(0)->banners().push_back(banner);
+    city->registerBanner(banner);
     board->selectSoldierBanner(banner.get());
+    held.push_back(banner);
     banner.reset();
+    ASSERT_EQ(board->buildings().size(), 4u);
+    ASSERT_EQ(board->characters().size(), 8u);
+    ASSERT_EQ(board->archerTargetKinds().size(), 4u);
+    ASSERT_EQ(board->selectedBanners().size(), 1u);
+
+    struct eSeen {
+        bool alive = true;
+        size_t cities = 1, characters = 1, archerTargets = 1, actions = 1;
+    };
+    std::optional<eSeen> seen;
+    auto event = std::make_shared<eTestEvent>(0, board.get());
+    eGameBoard* const raw = board.get();
+    event->onDestroy = [&seen, raw]() {
+        seen = eSeen{raw->alive(),
+                     raw->cities().size(),
+                     raw->characters().size(),
+                     raw->archerTargetKinds().size(),
+                     raw->characterActions().size()};
+    };
+    board->addCityEvent(event);
+    event.reset();
+
     board.reset();
+    ASSERT_TRUE(seen);
+    EXPECT_FALSE(seen->alive);
+    EXPECT_EQ(seen->cities, 0u);
+    EXPECT_EQ(seen->characters, 0u);
+    EXPECT_EQ(seen->archerTargets, 0u);
+    EXPECT_EQ(seen->actions, 0u);
+    for(size_t i = 0; i < held.size(); i++) EXPECT_TRUE(held[i].expired()) << i;
 }
 
 TEST(eGameBoardTest, ClearingFreesEveryMissileWithTheListEmptiedAtOnce) {
@@ -620,11 +661,14 @@ TEST(eGameBoardTest, SelectionsAndCharacters) {
     EXPECT_TRUE(board->selectedCharacters().empty());
     EXPECT_FALSE(walker->selected());
 
-    // Unregistering takes the character out of every list.
+    // Unregistering takes the character out of every list; null was in
+    // none of them.
     city->hostileCharacters().push_back(walker.get());
     EXPECT_TRUE(board->unregisterCharacter(walker.get()));
     EXPECT_TRUE(city->hostileCharacters().empty());
     EXPECT_FALSE(board->unregisterCharacter(walker.get()));
+    EXPECT_EQ(board->characters().size(), 1u);
+    EXPECT_FALSE(board->unregisterCharacter(nullptr));
     EXPECT_EQ(board->characters().size(), 1u);
 }
 

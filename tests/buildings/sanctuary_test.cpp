@@ -15,6 +15,7 @@
 #include "buildings/sanctuaries/esanctuary.h"
 #include "buildings/sanctuaries/esanctuarywithwarriors.h"
 #include "buildingtestutil.h"
+#include "campaign/eworldcity.h"
 #include "characters/actions/echaracteraction.h"
 #include "characters/actions/egodworshippedaction.h"
 #include "characters/gods/egod.h"
@@ -22,6 +23,7 @@
 #include "events/earmyeventbase.h"
 #include "events/egameevent.h"
 #include "events/egodevents.h"
+#include "support/boardroundtrip.h"
 #include "support/gametextsfill.h"
 #include "support/randomtestutil.h"
 #include "support/sanctuarytestutil.h"
@@ -326,6 +328,19 @@ TEST_F(eSanctuaryPlayTest, AresMarchesWithTheFirstArmy) {
     EXPECT_TRUE(dynamic_cast<eArmyEventBase&>(*first).forces().aresGoes);
     EXPECT_EQ(dynamic_cast<eArmyEventBase&>(*first).forces().aresCity, 0);
     EXPECT_FALSE(dynamic_cast<eArmyEventBase&>(*second).forces().aresGoes);
+
+    // The army under way, Ares with it, is saved with its city and loads
+    // (a saved board's cities are cities of the world).
+    for(int i = 0; i < 2; i++) world.addCity(std::make_shared<eWorldCity>(i));
+    board->addCityEvent(first);
+    const auto loaded = saveAndLoadBoard(*board, &world);
+    ASSERT_TRUE(loaded);
+    const auto& events = loaded->boardCity(0)->rootEvents();
+    ASSERT_EQ(events.size(), 1u);
+    const auto* const army = dynamic_cast<const eArmyEventBase*>(events[0].get());
+    ASSERT_TRUE(army);
+    EXPECT_TRUE(army->forces().aresGoes);
+    EXPECT_EQ(army->forces().aresCity, 0);
 }
 
 TEST_F(eSanctuaryPlayTest, HelpAttackRefusals) {

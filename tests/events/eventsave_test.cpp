@@ -371,10 +371,12 @@ TEST_F(EventSaveTest, TheWidestAcceptedValuesLoadPlayAndSaveAgain) {
     EXPECT_NE(loaded->city()->cityId(), 0);
     loaded->ePointEventValue::choose();
     EXPECT_EQ(loaded->pointId(), 0);
+    EXPECT_EQ(loaded->minCount(), 0);
+    EXPECT_EQ(loaded->maxCount(), sMaxInvasionArmy);
     for(int i = 0; i < 20; i++) {
         loaded->eCountEventValue::choose();
-        EXPECT_GE(loaded->count(), INT_MIN);
-        EXPECT_LT(loaded->count(), INT_MAX);
+        EXPECT_GE(loaded->count(), 0);
+        EXPECT_LT(loaded->count(), sMaxInvasionArmy);
     }
 
     eBytes again;

@@ -100,8 +100,12 @@ eTestDisplay::eTestDisplay() : mSavedSettings(currentSettings) {
 }
 
 bool eTestDisplay::available() {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    return driver && std::string(driver) != "dummy";
+    if(const char* const driver = SDL_GetCurrentVideoDriver()) return std::string(driver) != "dummy";
+    // Video not started, or it failed to: the driver the run asks for. A
+    // display run whose X server cannot be reached then fails where the
+    // window should open, instead of skipping every drawing test.
+    const char* const wanted = SDL_getenv("SDL_VIDEODRIVER");
+    return wanted && *wanted && std::string(wanted) != "dummy";
 }
 
 eTestDisplay::~eTestDisplay() {

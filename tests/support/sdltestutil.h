@@ -59,7 +59,9 @@ void installTestFont(const eTempProgramFolder& folder);
 // opened: the drawing tests skip there (see available).
 class eTestDisplay {
 public:
-    // False under the dummy video driver.
+    // False under the dummy video driver. Before video has started (or
+    // when it could not start), true when SDL_VIDEODRIVER names another
+    // driver: the run asked for a display.
     static bool available();
 
     eTestDisplay();

@@ -35,8 +35,8 @@ protected:
     eSoftwareCanvas mCanvas{2048, 2048};
 };
 
-// Sprites of a loaded container by sheet, named by image: the expected
-// (member, index) -> (sheet, image) of each Part.
+// Sprites of a loaded container by sheet, named by image: the sheet and
+// image expected for each member of the container and each index in it.
 class eExpected {
 public:
     // A one-row sheet's sprite is the page itself, checked apart.

@@ -23,7 +23,7 @@ constexpr eSheetBlockKind L = eSheetBlockKind::strip;
 
 // A sheet: first image, rows, empty rows, offset table, the number of pages
 // at 15, 30, 45 and 60 (pages 0 to n - 1) and the cuts of its loader.
-struct SheetSpec {
+struct SheetRow {
     std::string_view name;
     int first;
     int rows;
@@ -34,7 +34,7 @@ struct SheetSpec {
 };
 
 // Width and height of a row at one tile height (-1: not told).
-struct SizeSpec {
+struct SizeRow {
     std::string_view sheet;
     int tileHeight;
     int row;
@@ -42,7 +42,7 @@ struct SizeSpec {
     int h;
 };
 
-struct FrameRowSpec {
+struct FrameRow {
     std::string_view sheet;
     int height;
     int row;
@@ -50,7 +50,7 @@ struct FrameRowSpec {
 };
 
 // An offset row by image number (row = image - 1).
-struct OffsetRowSpec {
+struct OffsetRow {
     std::string_view table;
     int image;
     int x;
@@ -58,18 +58,18 @@ struct OffsetRowSpec {
 };
 
 // An offset table: its rows and the bounds of the rows its sheets read.
-struct OffsetTableSpec {
+struct OffsetTableRow {
     std::string_view table;
     int rows;
     eOffsetBounds read;
 };
 
-#include "textures/spec_rows_figures.inc"
+#include "textures/table_rows_figures.inc"
 
 struct Family {
     const char* name;
-    const std::vector<SheetSpec>* sheets;
-    const std::vector<OffsetTableSpec>* tables;
+    const std::vector<SheetRow>* sheets;
+    const std::vector<OffsetTableRow>* tables;
     int mirrored; // mirrored rows over the family's sheets
 };
 
@@ -80,8 +80,8 @@ const Family kFamilies[] = {
     {"soldiers", &kSoldierSheets, &kSoldierTables, 2148},
 };
 
-std::vector<const SheetSpec*> allSheets() {
-    std::vector<const SheetSpec*> out;
+std::vector<const SheetRow*> allSheets() {
+    std::vector<const SheetRow*> out;
     for(const auto& f : kFamilies) {
         for(const auto& s : *f.sheets) out.push_back(&s);
     }
@@ -89,9 +89,9 @@ std::vector<const SheetSpec*> allSheets() {
 }
 
 // The sheets that read a table.
-std::vector<const SheetSpec*> sheetsOf(std::string_view table) {
-    std::vector<const SheetSpec*> out;
-    for(const SheetSpec* s : allSheets()) {
+std::vector<const SheetRow*> sheetsOf(std::string_view table) {
+    std::vector<const SheetRow*> out;
+    for(const SheetRow* s : allSheets()) {
         if(s->offsets == table) out.push_back(s);
     }
     return out;
@@ -119,22 +119,22 @@ std::vector<int> pagesListed(const eSheetListEntry& s, int h) {
 }
 
 TEST(FigureTables, SheetsHoldTheRowsTheirLoadersCut) {
-    for(const SheetSpec* spec : allSheets()) {
-        SCOPED_TRACE(std::string(spec->name));
-        const eSheetListEntry* e = findSheet(sheetList, spec->name);
+    for(const SheetRow* sheet : allSheets()) {
+        SCOPED_TRACE(std::string(sheet->name));
+        const eSheetListEntry* e = findSheet(sheetList, sheet->name);
         ASSERT_NE(e, nullptr);
         ASSERT_TRUE(e->described);
         ASSERT_NE(e->frames, nullptr);
         EXPECT_FALSE(e->interface);
-        EXPECT_EQ(e->first, spec->first);
-        EXPECT_EQ(e->rows, spec->rows);
-        EXPECT_EQ(e->offsets, spec->offsets);
-        EXPECT_EQ(loaderCuts(*e), spec->cuts);
+        EXPECT_EQ(e->first, sheet->first);
+        EXPECT_EQ(e->rows, sheet->rows);
+        EXPECT_EQ(e->offsets, sheet->offsets);
+        EXPECT_EQ(loaderCuts(*e), sheet->cuts);
         for(size_t hi = 0; hi < 4; ++hi) {
             const int h = kFigureHeights[hi];
             const auto& t = e->frames->forHeight(h);
-            EXPECT_EQ(std::count_if(t.begin(), t.end(), [](const eSpriteFrame& f) { return f.page < 0; }), spec->emptyRows) << h;
-            std::vector<int> pages(static_cast<size_t>(spec->pageCount[hi]));
+            EXPECT_EQ(std::count_if(t.begin(), t.end(), [](const eSpriteFrame& f) { return f.page < 0; }), sheet->emptyRows) << h;
+            std::vector<int> pages(static_cast<size_t>(sheet->pageCount[hi]));
             for(size_t p = 0; p < pages.size(); ++p) pages[p] = static_cast<int>(p);
             EXPECT_EQ(pagesNamed(*e, h), pages) << h;
             EXPECT_EQ(pagesListed(*e, h), pages) << h;
@@ -255,7 +255,7 @@ TEST(FigureOffsets, RowCountsAndTheRowsNoLoaderReads) {
             // Zeros only in the last row: no image is anchored on its corner.
             for(size_t r = 0; r + 1 < rows.size(); ++r) EXPECT_FALSE(rows[r].x == 0 && rows[r].y == 0) << "row " << r;
             int last = 0; // last image a sheet of the table holds
-            for(const SheetSpec* s : sheetsOf(t.table)) last = std::max(last, s->first + s->rows - 1);
+            for(const SheetRow* s : sheetsOf(t.table)) last = std::max(last, s->first + s->rows - 1);
             const std::string family = f.name;
             if(family == "heroes") {
                 // Nine rows more: eight in the hero's range, then (0, 0).
@@ -299,7 +299,7 @@ TEST(FigureOffsets, EveryMirroredRowFollowsTheMirrorRule) {
             EXPECT_EQ(checkOffsetTable(*table, sheetList), std::vector<std::string>{});
             // The mirrored rows of the family's sheets, not of free ranges.
             for(const eMirroredRow& m : mirroredRows(*table, sheetList)) {
-                for(const SheetSpec* s : sheetsOf(t.table)) count += m.image >= s->first && m.image < s->first + s->rows ? 1 : 0;
+                for(const SheetRow* s : sheetsOf(t.table)) count += m.image >= s->first && m.image < s->first + s->rows ? 1 : 0;
             }
         }
         EXPECT_EQ(count, f.mirrored) << f.name;
@@ -311,7 +311,7 @@ TEST(FigureOffsets, RowsReadReachBothEndsOfTheirBounds) {
         for(const auto& t : *f.tables) {
             const auto& rows = generatedOffsets(t.table);
             eOffsetBounds b;
-            for(const SheetSpec* s : sheetsOf(t.table)) {
+            for(const SheetRow* s : sheetsOf(t.table)) {
                 for(const int r : offsetRowsRead(describedSheet(s->name))) b.add(rows[static_cast<size_t>(r)]);
             }
             EXPECT_EQ(std::make_tuple(b.x0, b.x1, b.y0, b.y1), std::make_tuple(t.read.x0, t.read.x1, t.read.y0, t.read.y1)) << t.table;
@@ -352,7 +352,7 @@ TEST(FigureOffsets, NegativeXOnlyWhereTold) {
         for(const auto& t : *f.tables) {
             const auto& rows = generatedOffsets(t.table);
             std::set<int> negative;
-            for(const SheetSpec* s : sheetsOf(t.table)) {
+            for(const SheetRow* s : sheetsOf(t.table)) {
                 for(const int r : offsetRowsRead(describedSheet(s->name))) {
                     if(rows[static_cast<size_t>(r)].x < 0) negative.insert(r);
                 }

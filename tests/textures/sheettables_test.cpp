@@ -1,5 +1,5 @@
 // The generated frame and offset tables against the rules every table
-// follows and against the rows stated for them (spec_rows.inc).
+// follows and against the rows they must hold (table_rows.inc).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +11,7 @@
 #include "textures/epackdirectory.h"
 #include "textures/esheetlist.h"
 #include "textures/sheetchecks.h"
-#include "textures/specrows.h"
+#include "textures/tablerows.h"
 
 namespace {
 
@@ -118,19 +118,19 @@ TEST(SheetTables, EveryCutAndEveryOffsetRowReadLieInsideTheirTables) {
 }
 
 TEST(SheetTables, StatedRowsHold) {
-    EXPECT_EQ(specrows::checkFrameRows(sheetList), eFaults{});
-    EXPECT_EQ(specrows::checkOffsetRows(sheetList, offsetTableList), eFaults{});
+    EXPECT_EQ(tablerows::checkFrameRows(sheetList), eFaults{});
+    EXPECT_EQ(tablerows::checkOffsetRows(sheetList, offsetTableList), eFaults{});
     // Every kind of row is read.
-    EXPECT_FALSE(specrows::sheets.empty());
-    EXPECT_FALSE(specrows::frames.empty());
-    EXPECT_FALSE(specrows::offsetBounds.empty());
-    EXPECT_FALSE(specrows::differing.empty());
-    EXPECT_FALSE(specrows::placedBefore.empty());
-    EXPECT_FALSE(specrows::offsetEvery.empty());
-    EXPECT_FALSE(specrows::offsetBoundsSkip.empty());
-    EXPECT_FALSE(specrows::offsetXs.empty());
-    EXPECT_FALSE(specrows::offsetBySize.empty());
-    EXPECT_FALSE(specrows::longestRuns.empty());
+    EXPECT_FALSE(tablerows::sheets.empty());
+    EXPECT_FALSE(tablerows::frames.empty());
+    EXPECT_FALSE(tablerows::offsetBounds.empty());
+    EXPECT_FALSE(tablerows::differing.empty());
+    EXPECT_FALSE(tablerows::placedBefore.empty());
+    EXPECT_FALSE(tablerows::offsetEvery.empty());
+    EXPECT_FALSE(tablerows::offsetBoundsSkip.empty());
+    EXPECT_FALSE(tablerows::offsetXs.empty());
+    EXPECT_FALSE(tablerows::offsetBySize.empty());
+    EXPECT_FALSE(tablerows::longestRuns.empty());
 }
 
 TEST(SheetTables, TheChecksFindWhatBreaksARule) {

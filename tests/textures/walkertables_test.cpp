@@ -24,7 +24,7 @@ bool isEmpty(const eSpriteFrame& f) { return f.page == -1 && f.x == 0 && f.y == 
 
 // A sheet: first image, rows, empty rows, offset table, and whether it
 // takes pages 0 and 1 at 60 (else page 0 at every height).
-struct SheetSpec {
+struct SheetRow {
     std::string_view name;
     int first;
     int rows;
@@ -36,7 +36,7 @@ struct SheetSpec {
 constexpr std::string_view W = "walkerImageOffsets";
 constexpr std::string_view X = "expansionImageOffsets";
 
-const std::vector<SheetSpec> kSheets = {
+const std::vector<SheetRow> kSheets = {
     // Walking and dying only.
     {"peddler", 1, 104, 36, W}, {"actor", 105, 104, 36, W}, {"settlers1", 505, 104, 36, W}, {"horseVendor", 1129, 104, 36, W},
     {"porter", 1233, 104, 36, W}, {"oxHandler", 1337, 104, 36, W}, {"settlers2", 1793, 104, 36, W},
@@ -80,7 +80,7 @@ const std::vector<SheetSpec> kSheets = {
 
 TEST(WalkerTables, EverySheetHasItsRowsEmptyRowsAndPages) {
     ASSERT_EQ(kSheets.size(), 84u);
-    for(const SheetSpec& s : kSheets) {
+    for(const SheetRow& s : kSheets) {
         const eSheetListEntry& e = describedSheet(s.name);
         EXPECT_EQ(e.first, s.first) << s.name;
         EXPECT_EQ(e.offsets, s.offsets) << s.name;
@@ -362,7 +362,7 @@ TEST(WalkerOffsets, BoatsMirrorEveryPosition) {
 // The sheets numbered in a table, as (first image, last image).
 std::vector<std::pair<int, int>> sheetRuns(std::string_view table) {
     std::vector<std::pair<int, int>> runs;
-    for(const SheetSpec& s : kSheets) {
+    for(const SheetRow& s : kSheets) {
         if(s.offsets == table) runs.push_back({s.first, s.first + s.rows - 1});
     }
     return runs;

@@ -1,4 +1,4 @@
-#include "textures/specrows.h"
+#include "textures/tablerows.h"
 
 #include <algorithm>
 #include <climits>
@@ -7,7 +7,7 @@
 
 #include "textures/sheetchecks.h"
 
-namespace specrows {
+namespace tablerows {
 
 namespace {
 
@@ -43,7 +43,7 @@ namespace {
 #undef SHEET
 #define SHEET(name, first, rows, empty, p15, p30, p45, p60) {name, first, rows, empty, {p15, p30, p45, p60}},
 const std::vector<Sheet> kSheets = {
-#include "textures/spec_rows.inc"
+#include "textures/table_rows.inc"
 };
 #undef SHEET
 #define SHEET(...)
@@ -51,7 +51,7 @@ const std::vector<Sheet> kSheets = {
 #undef SHEET_OFFSETS
 #define SHEET_OFFSETS(sheet, table) {sheet, table},
 const std::vector<SheetOffsets> kSheetOffsets = {
-#include "textures/spec_rows.inc"
+#include "textures/table_rows.inc"
 };
 #undef SHEET_OFFSETS
 #define SHEET_OFFSETS(...)
@@ -59,7 +59,7 @@ const std::vector<SheetOffsets> kSheetOffsets = {
 #undef FRAME
 #define FRAME(sheet, h, row, p, x, y, w, hh) {sheet, h, row, {p, x, y, w, hh}},
 const std::vector<Frame> kFrames = {
-#include "textures/spec_rows.inc"
+#include "textures/table_rows.inc"
 };
 #undef FRAME
 #define FRAME(...)
@@ -67,7 +67,7 @@ const std::vector<Frame> kFrames = {
 #undef SIZES
 #define SIZES(sheet, h, from, to, w0, w1, h0, h1) {sheet, h, from, to, w0, w1, h0, h1},
 const std::vector<Sizes> kSizes = {
-#include "textures/spec_rows.inc"
+#include "textures/table_rows.inc"
 };
 #undef SIZES
 #define SIZES(...)
@@ -75,7 +75,7 @@ const std::vector<Sizes> kSizes = {
 #undef EXACT_WIDTH
 #define EXACT_WIDTH(sheet, h, w, from, to) {sheet, h, w, from, to},
 const std::vector<ExactWidth> kExactWidths = {
-#include "textures/spec_rows.inc"
+#include "textures/table_rows.inc"
 };
 #undef EXACT_WIDTH
 #define EXACT_WIDTH(...)
@@ -83,7 +83,7 @@ const std::vector<ExactWidth> kExactWidths = {
 #undef TILE_WIDTHS
 #define TILE_WIDTHS(sheet, uncut) {sheet, uncut},
 const std::vector<TileWidths> kTileWidths = {
-#include "textures/spec_rows.inc"
+#include "textures/table_rows.inc"
 };
 #undef TILE_WIDTHS
 #define TILE_WIDTHS(...)
@@ -91,7 +91,7 @@ const std::vector<TileWidths> kTileWidths = {
 #undef DIFFERING
 #define DIFFERING(sheet, other, h, rows) {sheet, other, h, rows},
 const std::vector<Differing> kDiffering = {
-#include "textures/spec_rows.inc"
+#include "textures/table_rows.inc"
 };
 #undef DIFFERING
 #define DIFFERING(...)
@@ -99,7 +99,7 @@ const std::vector<Differing> kDiffering = {
 #undef ONE_LINE
 #define ONE_LINE(sheet, h) {sheet, h},
 const std::vector<OneLine> kOneLines = {
-#include "textures/spec_rows.inc"
+#include "textures/table_rows.inc"
 };
 #undef ONE_LINE
 #define ONE_LINE(...)
@@ -107,7 +107,7 @@ const std::vector<OneLine> kOneLines = {
 #undef PAGE_HOLDS
 #define PAGE_HOLDS(sheet, h, page, from, to) {sheet, h, page, from, to},
 const std::vector<PageHolds> kPageHolds = {
-#include "textures/spec_rows.inc"
+#include "textures/table_rows.inc"
 };
 #undef PAGE_HOLDS
 #define PAGE_HOLDS(...)
@@ -115,7 +115,7 @@ const std::vector<PageHolds> kPageHolds = {
 #undef TABLE
 #define TABLE(table, rows, copy) {table, rows, copy},
 const std::vector<Table> kTables = {
-#include "textures/spec_rows.inc"
+#include "textures/table_rows.inc"
 };
 #undef TABLE
 #define TABLE(...)
@@ -125,7 +125,7 @@ const std::vector<Table> kTables = {
 #define OFFSET(table, image, x, y) {table, image, image, {x, y}},
 #define OFFSET_RUN(table, from, to, x, y) {table, from, to, {x, y}},
 const std::vector<Offset> kOffsets = {
-#include "textures/spec_rows.inc"
+#include "textures/table_rows.inc"
 };
 #undef OFFSET
 #undef OFFSET_RUN
@@ -135,7 +135,7 @@ const std::vector<Offset> kOffsets = {
 #undef OFFSET_EIGHT
 #define OFFSET_EIGHT(table, from, to, x, y, mx, my) {table, from, to, {x, y}, {mx, my}},
 const std::vector<OffsetEight> kOffsetEights = {
-#include "textures/spec_rows.inc"
+#include "textures/table_rows.inc"
 };
 #undef OFFSET_EIGHT
 #define OFFSET_EIGHT(...)
@@ -143,7 +143,7 @@ const std::vector<OffsetEight> kOffsetEights = {
 #undef OFFSET_SAME
 #define OFFSET_SAME(table, from, to, source) {table, from, to, source},
 const std::vector<OffsetSame> kOffsetSames = {
-#include "textures/spec_rows.inc"
+#include "textures/table_rows.inc"
 };
 #undef OFFSET_SAME
 #define OFFSET_SAME(...)
@@ -151,7 +151,7 @@ const std::vector<OffsetSame> kOffsetSames = {
 #undef OFFSET_BOUNDS
 #define OFFSET_BOUNDS(table, images, x0, x1, y0, y1, reached) {table, images, x0, x1, y0, y1, reached},
 const std::vector<OffsetBounds> kOffsetBounds = {
-#include "textures/spec_rows.inc"
+#include "textures/table_rows.inc"
 };
 #undef OFFSET_BOUNDS
 #define OFFSET_BOUNDS(...)
@@ -159,7 +159,7 @@ const std::vector<OffsetBounds> kOffsetBounds = {
 #undef ONLY_ZERO
 #define ONLY_ZERO(table, image) {table, image},
 const std::vector<OnlyZero> kOnlyZeros = {
-#include "textures/spec_rows.inc"
+#include "textures/table_rows.inc"
 };
 #undef ONLY_ZERO
 #define ONLY_ZERO(...)
@@ -167,7 +167,7 @@ const std::vector<OnlyZero> kOnlyZeros = {
 #undef NEGATIVE_X
 #define NEGATIVE_X(table, rows, from, to) {table, rows, from, to},
 const std::vector<NegativeX> kNegativeXs = {
-#include "textures/spec_rows.inc"
+#include "textures/table_rows.inc"
 };
 #undef NEGATIVE_X
 #define NEGATIVE_X(...)
@@ -175,7 +175,7 @@ const std::vector<NegativeX> kNegativeXs = {
 #undef ZERO_Y
 #define ZERO_Y(table, rows, images) {table, rows, images},
 const std::vector<ZeroY> kZeroYs = {
-#include "textures/spec_rows.inc"
+#include "textures/table_rows.inc"
 };
 #undef ZERO_Y
 #define ZERO_Y(...)
@@ -183,7 +183,7 @@ const std::vector<ZeroY> kZeroYs = {
 #undef MIRRORED
 #define MIRRORED(table, rows) {table, rows},
 const std::vector<Mirrored> kMirrored = {
-#include "textures/spec_rows.inc"
+#include "textures/table_rows.inc"
 };
 #undef MIRRORED
 #define MIRRORED(...)
@@ -191,7 +191,7 @@ const std::vector<Mirrored> kMirrored = {
 #undef PLACED_BEFORE
 #define PLACED_BEFORE(sheet, h, row, x, y) {sheet, h, row, x, y},
 const std::vector<PlacedBefore> kPlacedBefore = {
-#include "textures/spec_rows.inc"
+#include "textures/table_rows.inc"
 };
 #undef PLACED_BEFORE
 #define PLACED_BEFORE(...)
@@ -201,7 +201,7 @@ const std::vector<PlacedBefore> kPlacedBefore = {
 #define OFFSET_EVERY(table, from, to, step, x, y) {table, from, to, step, false, {x, y}},
 #define OFFSET_X_EVERY(table, from, to, step, x) {table, from, to, step, true, {x, 0}},
 const std::vector<OffsetEvery> kOffsetEvery = {
-#include "textures/spec_rows.inc"
+#include "textures/table_rows.inc"
 };
 #undef OFFSET_EVERY
 #undef OFFSET_X_EVERY
@@ -211,7 +211,7 @@ const std::vector<OffsetEvery> kOffsetEvery = {
 #undef OFFSET_BOUNDS_SKIP
 #define OFFSET_BOUNDS_SKIP(table, from, to, step, skip, x0, x1, y0, y1) {table, from, to, step, skip, x0, x1, y0, y1},
 const std::vector<OffsetBoundsSkip> kOffsetBoundsSkip = {
-#include "textures/spec_rows.inc"
+#include "textures/table_rows.inc"
 };
 #undef OFFSET_BOUNDS_SKIP
 #define OFFSET_BOUNDS_SKIP(...)
@@ -219,7 +219,7 @@ const std::vector<OffsetBoundsSkip> kOffsetBoundsSkip = {
 #undef OFFSET_XS
 #define OFFSET_XS(table, first, xs) {table, first, xs},
 const std::vector<OffsetXs> kOffsetXs = {
-#include "textures/spec_rows.inc"
+#include "textures/table_rows.inc"
 };
 #undef OFFSET_XS
 #define OFFSET_XS(...)
@@ -229,7 +229,7 @@ const std::vector<OffsetXs> kOffsetXs = {
 #define OFFSET_X_BY_WIDTH(sheet, delta) {sheet, true, delta},
 #define OFFSET_Y_BY_HEIGHT(sheet, delta) {sheet, false, delta},
 const std::vector<OffsetBySize> kOffsetBySize = {
-#include "textures/spec_rows.inc"
+#include "textures/table_rows.inc"
 };
 #undef OFFSET_X_BY_WIDTH
 #undef OFFSET_Y_BY_HEIGHT
@@ -239,7 +239,7 @@ const std::vector<OffsetBySize> kOffsetBySize = {
 #undef LONGEST_RUN
 #define LONGEST_RUN(table, from, to, rows) {table, from, to, rows},
 const std::vector<LongestRun> kLongestRuns = {
-#include "textures/spec_rows.inc"
+#include "textures/table_rows.inc"
 };
 
 #undef SHEET
@@ -645,4 +645,4 @@ std::vector<std::string> checkOffsetRows(std::span<const eSheetListEntry> sheetL
     return faults;
 }
 
-} // namespace specrows
+} // namespace tablerows

@@ -6,10 +6,10 @@
 
 #include "textures/esheetlist.h"
 
-// The rows of tests/textures/spec_rows.inc, one array per kind, and the
-// check of each against the generated tables. Every check returns one
-// line per row that does not hold.
-namespace specrows {
+// The rows the generated sprite tables must hold (table_rows.inc), one
+// array per kind, and the check of each against the generated tables.
+// Every check returns one line per row that does not hold.
+namespace tablerows {
 
 struct Sheet {
     const char* name;
@@ -172,4 +172,4 @@ std::vector<std::string> checkFrameRows(std::span<const eSheetListEntry> sheetLi
 std::vector<std::string> checkOffsetRows(std::span<const eSheetListEntry> sheetList,
                                          std::span<const eOffsetTableEntry> tableList);
 
-} // namespace specrows
+} // namespace tablerows
