@@ -39,6 +39,7 @@
 #include "characters/emissile.h"
 #include "characters/gods/egod.h"
 #include "characters/gods/egodtype.h"
+#include "characters/heroes/eherotype.h"
 #include "characters/soldiers/einvasionhandler.h"
 #include "characters/soldiers/esoldier.h"
 #include "characters/soldiers/esoldierbanner.h"
