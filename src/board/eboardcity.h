@@ -269,6 +269,8 @@ public:
     // city's own: the reader lets go of them.
     void releaseReadAidBanners() { mReadAidBanners.clear(); }
     std::vector<eInvasionHandler*>& invasionHandlers() { return mInvasionHandlers; }
+    // Saved ints of no meaning to the city; the record writes them after
+    // the month's arrivals and departures, which travel in the same list.
     std::vector<int>& extraInts() { return mExtraInts; }
     std::vector<eCharacter*>& hostileCharacters() { return mHostileCharacters; }
     std::vector<std::shared_ptr<ePlague>>& plagues() { return mPlagues; }

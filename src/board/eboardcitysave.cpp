@@ -99,8 +99,16 @@ void eBoardCity::write(eWriteStream& dst) const {
         dst.writeInt(static_cast<int32_t>(aid->banners.size()));
         for(const auto& b : aid->banners) dst.writeSoldierBannerRef(b.get());
     }
-    dst.writeInt(static_cast<int32_t>(mExtraInts.size()));
-    for(const int v : mExtraInts) dst.writeInt(v);
+    // The extra ints carry the month's arrivals and departures first, which
+    // the population advisor shows (a city with neither and no further
+    // ints writes none), then the further ints as they stand.
+    std::vector<int> extras;
+    if(mMonthlyCounter != 0 || mHomelessThisMonth != 0 || !mExtraInts.empty()) {
+        extras = {mMonthlyCounter, mHomelessThisMonth};
+        extras.insert(extras.end(), mExtraInts.begin(), mExtraInts.end());
+    }
+    dst.writeInt(static_cast<int32_t>(extras.size()));
+    for(const int v : extras) dst.writeInt(v);
     dst.writeBool(mConquestPlanned);
     mConquestDate.write(dst);
     dst.writeInt(static_cast<int32_t>(mKeyedEvents.size()));
@@ -219,6 +227,9 @@ void eBoardCity::read(eReadStream& src) {
         {&mHouseAverageA, "city average satisfaction"},
         {&mHouseAverageB, "city average hygiene"}};
     for(const auto& [v, field] : statistics) src.readIntInRange(*v, 0, 100, field);
+    // The statistics read are the game's own: the next count comes a period
+    // on, not at the first tick as for a new city, whose timer starts due.
+    mStatsTimer = 0;
     // Unrest is set to 2 and counts down one a calm month.
     src.readIntInRange(mArmyUnrest, INT32_MIN, 2, "city army unrest");
     readCounter(src, mArmyUnrestMonths, "city army unrest months");
@@ -293,11 +304,20 @@ void eBoardCity::read(eReadStream& src) {
         mMilitaryAid.push_back(aid);
     }
     mExtraInts.clear();
+    mMonthlyCounter = 0;
+    mHomelessThisMonth = 0;
     const int32_t extras = src.readCount(4);
     for(int32_t i = 0; i < extras && !src.failed(); i++) {
-        int32_t v = 0;
-        src.readInt(v);
-        mExtraInts.push_back(v);
+        // Settlers and evicted residents only add to the month's counts.
+        if(i == 0) {
+            readCounter(src, mMonthlyCounter, "city arrivals this month");
+        } else if(i == 1) {
+            readCounter(src, mHomelessThisMonth, "city departures this month");
+        } else {
+            int32_t v = 0;
+            src.readInt(v);
+            mExtraInts.push_back(v);
+        }
     }
     src.readBool(mConquestPlanned);
     mConquestDate.read(src);

@@ -1,6 +1,7 @@
 // What the army screens and the overview set in a city survives the main
-// window's save and load; a city whose saved status or house statistics lie
-// outside their ranges is refused naming the field, the game in play kept.
+// window's save and load; a city whose saved status, house statistics or
+// month's arrivals and departures lie outside their ranges is refused naming
+// the field, the game in play kept.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -67,7 +68,7 @@ TEST(CityOrdersSave, TowersAndBannerStatesSurviveTheWindowsSaveAndLoad) {
     back->waitForWorkers();
 }
 
-TEST(CityOrdersSave, AStatusOrHouseStatisticOutOfRangeFailsTheLoadNamingIt) {
+TEST(CityOrdersSave, AStatusStatisticOrMonthsCountOutOfRangeFailsTheLoadNamingIt) {
     eTempProgramFolder folder;
     eMainWindow window;
     window.setLeaderName("Kyra");
@@ -83,6 +84,8 @@ TEST(CityOrdersSave, AStatusOrHouseStatisticOutOfRangeFailsTheLoadNamingIt) {
         {"city disgruntled share", [](eBoardCity& c) { c.setHouseStatistics(200, 50, 50); }},
         {"city culture share C", [](eBoardCity& c) { c.setCultureShares(101, 0, 0, 0); }},
         {"city culture share average", [](eBoardCity& c) { c.setCultureShares(0, 0, 0, -3); }},
+        {"city arrivals this month", [](eBoardCity& c) { c.changeMonthlyCounter(-1); }},
+        {"city departures this month", [](eBoardCity& c) { c.changeHomelessThisMonth(-2); }},
     };
     const std::string path = window.saveDirectory() + "damaged.et";
     for(const eCase& k : cases) {

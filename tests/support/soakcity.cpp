@@ -181,6 +181,19 @@ eSoakCity::eSoakCity(int columns, int rows, uint32_t seed, unsigned workers) {
     mCity = mBoard->addBoardCity(sCity);
     mPlayer = mBoard->addBoardPlayer(sPlayer);
     mBoard->assignAllTilesToCity(sCity);
+    layOutFunded();
+}
+
+eSoakCity::eSoakCity(const std::shared_ptr<eGameBoard>& board, uint32_t seed)
+    : mBoard(board), mOwnsBoard(false) {
+    eNumbers::setDefaults();
+    seedRandom(seed);
+    mCity = mBoard->boardCity(sCity);
+    mPlayer = mBoard->boardPlayer(sPlayer);
+    layOutFunded();
+}
+
+void eSoakCity::layOutFunded() {
     // Building the city costs far more than a new episode's treasury.
     mPlayer->setTreasury(1000000000);
     layOut();
@@ -189,6 +202,7 @@ eSoakCity::eSoakCity(int columns, int rows, uint32_t seed, unsigned workers) {
 
 eSoakCity::~eSoakCity() {
     mBoard->waitForWorkers();
+    if(!mOwnsBoard) return;
     mBoard->clear();
     mBoard.reset();
     eNumbers::setDefaults();

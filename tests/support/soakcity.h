@@ -49,6 +49,10 @@ public:
 
     // workers: the hardware thread count the pool sees (2 to 4 workers).
     eSoakCity(int columns, int rows, uint32_t seed = 1, unsigned workers = 2);
+    // The same city laid out on a board someone else owns (a campaign's):
+    // sized, its every tile city 0's, the board player 0 of the human
+    // player made. The board stays its owner's.
+    explicit eSoakCity(const std::shared_ptr<eGameBoard>& board, uint32_t seed = 1);
     ~eSoakCity();
 
     eSoakCity(const eSoakCity&) = delete;
@@ -67,6 +71,8 @@ public:
 
 private:
     void layOut();
+    // layOut with the treasury it takes, then the soak city's own.
+    void layOutFunded();
     void fillBlock(int kind, int x0, int y0);
     // Places a building of the creator's footprint with its top-left
     // corner at (x, y); false when the site test refuses it.
@@ -83,4 +89,5 @@ private:
     eBoardPlayer* mPlayer = nullptr;
     eCounts mCounts;
     int mBlock = 0;
+    bool mOwnsBoard = true;
 };

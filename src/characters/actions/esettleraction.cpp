@@ -24,7 +24,9 @@ eSettlerAction::eSettlerAction(eCharacter* character)
 
 eSettlerAction::~eSettlerAction() { setPeople(0); }
 
-void eSettlerAction::setPeople(int n) {
+void eSettlerAction::setPeople(int n) { changePeople(n, true); }
+
+void eSettlerAction::changePeople(int n, bool arrival) {
     if(const eCharacter* const c = character()) mCityId = c->cityId();
     eGameBoard* const b = board();
     // A board being torn down keeps no counters.
@@ -32,7 +34,7 @@ void eSettlerAction::setPeople(int n) {
     if(city) {
         const int change = n - mPeople;
         city->changeHouseCounter(change);
-        if(change > 0) city->changeMonthlyCounter(change);
+        if(arrival && change > 0) city->changeMonthlyCounter(change);
     }
     mPeople = n;
 }
@@ -137,7 +139,7 @@ void eSettlerAction::read(eReadStream& src) {
     src.readIntInRange(people, 0, sMaxPeople, "settler people");
     src.readBool(mHouseSearchFailed);
     if(src.failed()) return;
-    setPeople(people);
+    changePeople(people, false);
 }
 
 void eSettlerAction::write(eWriteStream& dst) const {

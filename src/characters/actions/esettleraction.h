@@ -19,8 +19,9 @@ public:
     // A new search while the last one found a house; else a settler walks
     // back home and any other walker leaves the city.
     bool decide() override;
-    // After the comeback's body: the people (through setPeople), then the
-    // search-failed byte.
+    // After the comeback's body: the people, then the search-failed byte.
+    // The people read count as under way again, not as immigrants: the
+    // city's record brings the month's immigrants, these among them.
     void read(eReadStream& src) override;
     void write(eWriteStream& dst) const override;
 
@@ -48,6 +49,10 @@ public:
     void setHouseSearchFailed(bool f) { mHouseSearchFailed = f; }
 
 private:
+    // setPeople; a rise counts as this month's immigrants when arrival is
+    // set.
+    void changePeople(int n, bool arrival);
+
     int mPeople = 0;
     bool mHouseSearchFailed = false;
     // The owner city whose counters hold the people carried; kept for the
