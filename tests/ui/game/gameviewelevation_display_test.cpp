@@ -805,11 +805,14 @@ protected:
                     showAlone(i);
                     mView->viewTile(tiles[tiles.size() / 2]);
                     // A picture of the whole window for the first shape
-                    // at each zoom; the others paint only what is checked.
-                    const bool pictured = i == 0 && rotation == 0;
+                    // at each zoom, and for every shape turned once at the
+                    // zoom the game starts at; the others paint only what
+                    // is checked.
+                    const bool pictured = (i == 0 && rotation == 0) || (zoom == 1 && rotation == 1);
                     eTilePaintLog log;
                     mView->setPaintLog(&log);
-                    const auto px = pictured ? paintRead("gameview_elevation_" + name + "_z" + std::to_string(zoom))
+                    const auto px = pictured ? paintRead("gameview_elevation_" + name + "_z" + std::to_string(zoom) +
+                                                         (rotation == 0 ? "" : "_r" + std::to_string(rotation)))
                                              : paintRead(checkedArea(tiles));
                     mView->setPaintLog(nullptr);
 
