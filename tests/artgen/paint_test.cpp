@@ -539,6 +539,61 @@ TEST(ArtPaintTerrain, CliffFacesAndRampsRiseOneTileHeightPerLevel) {
     }
 }
 
+TEST(ArtPaintTerrain, CliffFacesKeepToTheirHalfOfTheTileAndTheRidgeContinuesTheFacesBeside) {
+    // A picture stands with its left edge on the tile's left corner, so the
+    // tile's top corner lies one tile height from that edge. A face reaching
+    // past it would show on the ground beside a wall's end.
+    const std::string desc = "sheet one family terrain colour civic first 1\n"
+                             "  strip 24 cliff tiles 1 size 58x60\n"
+                             "  strip 20 highcliff tiles 1 size 58x90\n";
+    for(const int height : {15, 30, 45, 60}) {
+        SCOPED_TRACE(height);
+        const PaintedSheet s(desc, height);
+        // Opaque pixels above the tile's diamond, left or right of the top
+        // corner.
+        const auto above = [&](int row, bool left) {
+            const Placed& f = s.frame(row);
+            int n = 0;
+            for(int y = 0; y < f.h - height; ++y) {
+                for(int x = left ? 0 : height; x < (left ? height : f.w); ++x) n += s.at(row, x, y).a > 0 ? 1 : 0;
+            }
+            return n;
+        };
+        struct eCase {
+            int row;
+            bool left;
+            bool right;
+        };
+        // One level: 3 top-left face, 5 top-right, 8 both, 0 and 1 none;
+        // two levels (from row 24): 3, 5, 8, and 0 none.
+        const eCase cases[] = {{3, true, false},  {5, false, true},  {8, true, true},   {0, false, false},
+                               {1, false, false}, {27, true, false}, {29, false, true}, {32, true, true},
+                               {24, false, false}};
+        for(const eCase& c : cases) {
+            SCOPED_TRACE(c.row);
+            EXPECT_EQ(above(c.row, true) > 0, c.left);
+            EXPECT_EQ(above(c.row, false) > 0, c.right);
+            // The mark is there, where it may be clear.
+            EXPECT_TRUE(s.marked(c.row));
+        }
+        // The ridge of a higher top corner: the end of the face over the
+        // top-left neighbour's top-right edge, in that face's shade, up to
+        // the column of the corner, and one column of the face on its right.
+        const Placed& ridge = s.frame(4);
+        const int y = ridge.h - height - height / 2;
+        EXPECT_EQ(s.at(4, height - 1, y), s.at(5, height + height / 2, y));
+        EXPECT_GT(s.at(4, height - 1, y).a, 0);
+        for(int x = height + 1; x < ridge.w; ++x) {
+            for(int row = 0; row < ridge.h - height; ++row) EXPECT_EQ(s.at(4, x, row).a, 0) << x << "," << row;
+        }
+        // A two-level picture without a face leaves the air above its
+        // ground clear, its mark's pixels too.
+        const Placed& bare = s.frame(24);
+        const MarkSpot spot = markSpot(bare.w, bare.h);
+        EXPECT_EQ(s.at(24, spot.x, spot.y).a, 0);
+    }
+}
+
 TEST(ArtPaintTerrain, EveryGroundPictureHoldsTheDiamondsOfItsTiles) {
     // The program's own terrain sheets: a picture of n tiles stands on a
     // ground diamond n tile heights high, so none may be lower (a two- or

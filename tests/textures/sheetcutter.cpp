@@ -157,12 +157,21 @@ std::vector<std::string> checkCutSprites(const eSheetListEntry& sheet, int tileH
         if(offsets) want = s.image >= 1 && s.image <= static_cast<int>(offsets->size()) ? (*offsets)[static_cast<size_t>(s.image - 1)] : eSpriteOffset{-99999, -99999};
         if(t.offsetX() != want.x || t.offsetY() != want.y) faults.push_back(at + ": offset (" + std::to_string(t.offsetX()) + ", " + std::to_string(t.offsetY()) + ")");
 
-        // Drawn at (0, 0), only the mark's pixels let through.
+        // Drawn at (0, 0), only the mark's pixels let through, copied as
+        // they are: a ground picture's mark stays as clear as the picture
+        // is there.
         const artgen::MarkSpot spot = artgen::markSpot(f.width, f.height);
         const uint32_t value = artgen::markValue(source, sheet.name);
         SDL_Rect clip{0, spot.y, f.width, 1};
         SDL_RenderSetClipRect(renderer, &clip);
+        SDL_Texture* const pageTexture = t.root() ? t.root()->sdlTexture() : nullptr;
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        if(pageTexture) {
+            SDL_GetTextureBlendMode(pageTexture, &blend);
+            SDL_SetTextureBlendMode(pageTexture, SDL_BLENDMODE_NONE);
+        }
         t.render(renderer, 0, 0, false);
+        if(pageTexture) SDL_SetTextureBlendMode(pageTexture, blend);
         SDL_RenderSetClipRect(renderer, nullptr);
         for(int i = 0; i < spot.count; ++i) {
             const int x = s.mirrorOf ? f.width - 1 - (spot.x + i) : spot.x + i;

@@ -236,8 +236,21 @@ Image paintSheetPage(const BuiltSheet& sheet, int hi, int page, Size size, const
             c.line(cx, cy - 2, cx, cy + 2, kInk);
             if(cx != px || cy != py) c.fillRect(cx - 1, cy - 1, 3, 3, kMagenta);
         }
-        settleMarkSpot(img, f.x, f.y, f.w, f.h);
-        markImage(img, f.x, f.y, f.w, f.h, markValue(image, desc.name));
+        if(painter == paintTerrainImage) {
+            // Ground stands on its tile: a mark in the empty air above a
+            // cliff's ground would show over the tiles behind it, so the
+            // mark's pixels stay as clear as the picture left them.
+            const MarkSpot s = markSpot(f.w, f.h);
+            uint8_t clear[4] = {0, 0, 0, 0};
+            for(int i = 0; i < s.count; ++i) clear[i] = img.at(f.x + s.x + i, f.y + s.y)[3] == 0;
+            markImage(img, f.x, f.y, f.w, f.h, markValue(image, desc.name));
+            for(int i = 0; i < s.count; ++i) {
+                if(clear[i]) img.at(f.x + s.x + i, f.y + s.y)[3] = 0;
+            }
+        } else {
+            settleMarkSpot(img, f.x, f.y, f.w, f.h);
+            markImage(img, f.x, f.y, f.w, f.h, markValue(image, desc.name));
+        }
     }
     return img;
 }

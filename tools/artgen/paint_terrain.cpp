@@ -255,13 +255,17 @@ constexpr uint8_t kCliffWalls[24] = {0, 0, 0, kWallTopLeft, kWallRidge, kWallTop
 // A low tile at the foot of higher ground: its ground, and what `walls`
 // names of the neighbours behind it, the faces rising `lift` pixels and the
 // ridge `ridgeLift` (a level is one tile height, what the view raises a
-// tile by per level) and a few more, so that they meet the raised edges. The faces follow the
-// tile's place on screen (d, slotDiamond), whose corners lie up to two
-// pixels outside the picture: each face reaches as far past its ends, and
-// the ridge that far to either side of the top corner, so that the faces
-// of tiles side by side, and the two faces meeting at a raised corner, join
-// without a gap. Faces turned to the right are lit, those turned to the
-// left shaded, as the sides of a raised block; a climbable face shows
+// tile by per level), so that they meet the raised edges. The faces follow
+// the lines of the tile's place on screen (d, slotDiamond), and each keeps
+// to its half of the tile's column: the picture stands with its left edge
+// on the tile's left corner, so the top corner lies half the place's width
+// from it. A face reaching past the top corner would show where no wall
+// stands when the wall ends there. The ridge is the corner of a higher
+// neighbour at the top corner: the ends of its two faces on either side of
+// the corner, the one to the left reaching as far as the pictures of the
+// tiles beside it leave their columns undrawn, so that the walls of tiles
+// side by side join. Faces turned to the right are lit, those turned to
+// the left shaded, as the sides of a raised block; a climbable face shows
 // steps, one under a road the road's colour.
 void cliff(Canvas& c, const ImageContext& im, const Diamond& d, uint8_t walls, int lift, int ridgeLift, bool steps,
            bool road, Rgba grass, Rgba rock) {
@@ -269,7 +273,9 @@ void cliff(Canvas& c, const ImageContext& im, const Diamond& d, uint8_t walls, i
     SplitMix64 rng = seededBy(im.sheet.name, im.image);
     specks(c, d, rng, 3, shade(rock, 10), 1);
     const Rgba roadColour = im.named("road", {0xA0, 0x8A, 0x6A, 255});
-    const int past = 1 + std::max(0, (d.right.x - d.left.x) - im.w) / 2;
+    const int place = d.right.x - d.left.x;
+    const int past = 1 + std::max(0, place - im.w) / 2;
+    const int top = place / 2;
     // A face over the top-left (towards -1) or top-right (towards +1)
     // edge, from x0 to x1, along that edge's line (half a pixel down per
     // pixel away from the top corner on its side), also past its ends.
@@ -277,28 +283,28 @@ void cliff(Canvas& c, const ImageContext& im, const Diamond& d, uint8_t walls, i
         const int run = towards * (x - d.top.x);
         return d.top.y + (run >= 0 ? (run + 1) / 2 : -((1 - run) / 2));
     };
-    // Two pixels over the raised edge, four at the largest size.
-    const int over = 1 + std::max(1, im.tileHeight / 20);
-    const int rise = lift + over;
-    const auto wall = [&](int x0, int x1, int towards, Rgba face) {
+    const auto wall = [&](int x0, int x1, int towards, Rgba face, int rise) {
         const std::vector<Point> q{{x0, edgeY(x0, towards) + 1}, {x1, edgeY(x1, towards) + 1},
                                    {x1, edgeY(x1, towards) - rise}, {x0, edgeY(x0, towards) - rise}};
         c.fillPolygon(q, road ? roadColour : face);
         if(steps) {
-            const int n = std::max(2, lift / std::max(3, im.scaled(6)));
+            const int n = std::max(2, rise / std::max(3, im.scaled(6)));
             for(int i = 1; i < n; ++i) {
-                const int dy = lift * i / n;
+                const int dy = rise * i / n;
                 c.line(x0, edgeY(x0, towards) - dy, x1 - 1, edgeY(x1 - 1, towards) - dy, shade(face, -35));
             }
         }
         c.line(x0, edgeY(x0, towards) - rise, x1 - 1, edgeY(x1 - 1, towards) - rise, kInk);
     };
-    if(walls & kWallTopLeft) wall(d.left.x - past, d.top.x + past + 1, -1, shade(rock, 15));
-    if(walls & kWallTopRight) wall(d.top.x - past, d.right.x + past + 1, 1, shade(rock, -25));
+    const Rgba lit = shade(rock, 15);
+    const Rgba shaded = shade(rock, -25);
+    // One pixel over the raised edge, which the raised ground's rows may
+    // leave where they are rounded.
+    if(walls & kWallTopLeft) wall(d.left.x - past, top, -1, lit, lift + 1);
+    if(walls & kWallTopRight) wall(top, d.right.x + past + 1, 1, shaded, lift + 1);
     if(walls & kWallRidge) {
-        const int ridge = ridgeLift + over;
-        c.fillRect(d.top.x - past, d.top.y - ridge, 2 * past + 1, ridge + 1, shade(rock, -5));
-        c.line(d.top.x, d.top.y - ridge, d.top.x, d.top.y, kInk);
+        wall(top - (place - im.w) - 1, top, 1, shaded, ridgeLift + 1);
+        wall(top, top + 1, -1, lit, ridgeLift + 1);
     }
 }
 

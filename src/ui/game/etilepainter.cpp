@@ -455,10 +455,10 @@ void paintCliffFaces(eTilePainter& painter, const eTerrainTextures& textures, co
     eCliffFaces faces;
     if(!cliffFaces(&tile, rotation, faces)) return;
     const int half = painter.tileWidth() / 2;
-    // A picture is a few pixels narrower than the tile: the columns it
-    // leaves at its right corner, above this tile's top corner, are drawn
-    // by the face over this tile's top-right edge, which reaches past its
-    // end as the pictures' own faces do, and by the ridge.
+    // A picture is a few pixels narrower than the tile: the columns the
+    // top-left neighbour's picture leaves at its right corner, above this
+    // tile's top corner, are drawn by the ridge, whose left part continues
+    // that neighbour's face. Each face keeps to its half of the column.
     const std::shared_ptr<eTexture> face = cliffFacePicture(textures, 1, 1);
     const int gap = face ? std::max(0, painter.tileWidth() - face->width()) : 0;
     // The ridge first: the faces lie over its strip.
@@ -467,7 +467,7 @@ void paintCliffFaces(eTilePainter& painter, const eTerrainTextures& textures, co
         const int shown = faces.shown[side];
         if(top <= shown) continue;
         if(side == 0) painter.clipStrip(left, half);
-        else if(side == 1) painter.clipStrip(left + half - gap, half + gap);
+        else if(side == 1) painter.clipStrip(left + half, half);
         else if(gap > 0) painter.clipStrip(left + half - gap, gap);
         else continue;
         while(top > shown) {

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL_image.h>
+
 #include <algorithm>
+#include <cmath>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -16,10 +20,62 @@
 #include "ui/eframedbutton.h"
 #include "campaign/ecampaign.h"
 #include "samplecampaign.h"
+#include "ui/game/drawnsprites.h"
 #include "ui/game/gameviewdisplay.h"
 #include "ui/editor/terraineditordisplay.h"
 
 namespace {
+
+// A convex polygon of window points.
+struct eWindowPoint {
+    double x;
+    double y;
+};
+using ePolygon = std::vector<eWindowPoint>;
+
+// Whether the middle of window pixel (x, y) lies in the convex polygon or
+// within tol pixels of it. A polygon without area holds nothing.
+bool nearPolygon(const ePolygon& p, int x, int y, double tol) {
+    const double px = x + 0.5;
+    const double py = y + 0.5;
+    double area = 0;
+    for(size_t i = 0; i < p.size(); i++) {
+        const eWindowPoint& a = p[i];
+        const eWindowPoint& b = p[(i + 1) % p.size()];
+        area += a.x * b.y - b.x * a.y;
+    }
+    if(std::abs(area) < 1e-9) return false;
+    const double sign = area > 0 ? 1 : -1;
+    for(size_t i = 0; i < p.size(); i++) {
+        const eWindowPoint& a = p[i];
+        const eWindowPoint& b = p[(i + 1) % p.size()];
+        const double ex = b.x - a.x;
+        const double ey = b.y - a.y;
+        const double length = std::hypot(ex, ey);
+        if(length < 1e-9) continue;
+        if((ex * (py - a.y) - ey * (px - a.x)) * sign / length < -tol) return false;
+    }
+    return true;
+}
+
+// The window pixels a polygon's bounding box covers, cut to an area.
+SDL_Rect polygonBox(const ePolygon& p, const SDL_Rect& area) {
+    double x0 = 1e9;
+    double y0 = 1e9;
+    double x1 = -1e9;
+    double y1 = -1e9;
+    for(const eWindowPoint& q : p) {
+        x0 = std::min(x0, q.x);
+        y0 = std::min(y0, q.y);
+        x1 = std::max(x1, q.x);
+        y1 = std::max(y1, q.y);
+    }
+    SDL_Rect box{static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1,
+                 static_cast<int>(std::ceil(x1 - x0)) + 3, static_cast<int>(std::ceil(y1 - y0)) + 3};
+    SDL_Rect cut{0, 0, 0, 0};
+    if(!SDL_IntersectRect(&box, &area, &cut)) return {0, 0, 0, 0};
+    return cut;
+}
 
 // Raised and lowered ground as the scenario editor's elevation brushes make
 // it, painted by the game view in every direction and at every zoom: no
@@ -277,6 +333,296 @@ protected:
         }
     }
 
+    // The window point of the view point (a, b) in tiles raised by a
+    // number of levels.
+    eWindowPoint lifted(double a, double b, int levels) const {
+        const double w = mView->tileW();
+        const double h = mView->tileH();
+        return {mView->dx() + (a - b) * w / 2, mView->dy() + (a + b) * h / 2 - levels * h};
+    }
+    // A tile's diamond at a level.
+    ePolygon diamondAt(const eTile* t, int levels) const {
+        int vx = 0;
+        int vy = 0;
+        viewCoordinates(t, vx, vy);
+        return {lifted(vx, vy, levels), lifted(vx + 1, vy, levels), lifted(vx + 1, vy + 1, levels),
+                lifted(vx, vy + 1, levels)};
+    }
+    // A tile's diamond swept from a level up to another.
+    ePolygon columnAt(const eTile* t, int from, int to) const {
+        int vx = 0;
+        int vy = 0;
+        viewCoordinates(t, vx, vy);
+        return {lifted(vx, vy, to),         lifted(vx + 1, vy, to),   lifted(vx + 1, vy, from),
+                lifted(vx + 1, vy + 1, from), lifted(vx, vy + 1, from), lifted(vx, vy + 1, to)};
+    }
+    // The wall of a tile over its lower edge towards view neighbour k (2
+    // bottom-right, 4 bottom-left) from a level up to another.
+    ePolygon wallAt(const eTile* t, int k, int from, int to) const {
+        int vx = 0;
+        int vy = 0;
+        viewCoordinates(t, vx, vy);
+        // The edge from the right corner or the left one to the bottom.
+        const eWindowPoint end{k == 2 ? vx + 1.0 : vx + 0.0, vy + (k == 2 ? 0.0 : 1.0)};
+        return {lifted(end.x, end.y, from), lifted(vx + 1, vy + 1, from), lifted(vx + 1, vy + 1, to),
+                lifted(end.x, end.y, to)};
+    }
+    // The walls a tile shows: over each lower edge whose neighbour lies
+    // lower, from that neighbour's level up to the tile's.
+    void addWalls(const eTile* t, std::vector<ePolygon>& out) const {
+        const auto ns = t->neighboursInView(mBoard->rotation());
+        for(const int k : {2, 4}) {
+            const eTile* const m = ns[static_cast<size_t>(k)];
+            if(m && level(m) < level(t)) out.push_back(wallAt(t, k, level(m), level(t)));
+        }
+    }
+    // Where the elevation sprites a tile draws may lie: its diamond at its
+    // level (swept a level up for a slope, which rises towards its higher
+    // neighbour), and the walls of its higher neighbours behind it and at
+    // its sides.
+    std::vector<ePolygon> cliffReach(const eTile* t) const {
+        const int l = level(t);
+        std::vector<ePolygon> reach{t->gentleSlope() ? columnAt(t, l, l + 1) : diamondAt(t, l)};
+        const auto ns = t->neighboursInView(mBoard->rotation());
+        for(const int k : {5, 6, 7, 0, 1}) {
+            const eTile* const n = ns[static_cast<size_t>(k)];
+            if(n && level(n) > l) addWalls(n, reach);
+        }
+        return reach;
+    }
+
+    // What the elevation sprites (cliffs, slopes and the faces stacked
+    // over them) of a paint drew, rebuilt from the view's recorded
+    // operations: pixels of a sprite outside the reach of its tile
+    // (cliffReach); within the area, pixels of the walls the raised tiles
+    // show that something else was drawn over last, or nothing; and pixels
+    // where the rebuilt sprites and the picture disagree (a fault of the
+    // rebuilding). A wall pixel counts when every pixel within the margin
+    // of it is wall too; a sprite pixel is outside when it lies farther
+    // than the margin from every part of the reach.
+    struct eCliffCheck {
+        int sprites = 0;
+        int outside = 0;
+        int wallPixels = 0;
+        int wallsLeft = 0;
+        int modelOff = 0;
+        std::string first;
+        std::string firstWall;
+        std::string firstModelOff;
+        // The faults' pixels: drawn outside, and walls left.
+        std::vector<SDL_Point> outsidePixels;
+        std::vector<SDL_Point> wallPixelsLeft;
+    };
+    // The picture with a check's faults marked, drawn outside in red and
+    // walls left in blue, saved as a PNG in the build folder.
+    static void saveFaults(const std::string& name, const ePicture& p, const eCliffCheck& c) {
+        std::vector<uint32_t> px = p.px;
+        const auto mark = [&](const std::vector<SDL_Point>& points, uint32_t colour) {
+            for(const SDL_Point& q : points) {
+                if(p.contains(q.x, q.y)) px[static_cast<size_t>(q.y - p.area.y) * p.area.w + (q.x - p.area.x)] = colour;
+            }
+        };
+        mark(c.outsidePixels, 0xffff0000u);
+        mark(c.wallPixelsLeft, 0xff0000ffu);
+        SDL_Surface* const s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), p.area.w, p.area.h, 32, p.area.w * 4,
+                                                                  SDL_PIXELFORMAT_ARGB8888);
+        if(!s) return;
+        IMG_SavePNG(s, (std::string(GAME_TEST_OUTPUT_DIR) + "/" + name + ".png").c_str());
+        SDL_FreeSurface(s);
+    }
+    static constexpr double kMargin = 2;
+    eCliffCheck checkCliffs(const ePicture& p, const eTilePaintLog& log, const SDL_Rect& area, bool walls) {
+        eCliffCheck c;
+        const int rotation = mBoard->rotation();
+        const eTerrainTextures& t = eGameTextures::terrainTextures[static_cast<size_t>(mView->zoom())];
+        std::map<const eTexture*, std::string> names;
+        const auto name = [&](const eTextureCollection& collection, const std::string& what) {
+            for(int i = 0; i < collection.size(); i++) {
+                names[collection.getTexture(i).get()] = what + "[" + std::to_string(i) + "]";
+            }
+        };
+        name(t.cliffs, "cliffs");
+        name(t.highCliffs, "highCliffs");
+        name(t.highCliffVariants, "highCliffVariants");
+        name(t.slopes, "slopes");
+        name(t.wideSlopes, "wideSlopes");
+        // The tiles that draw an elevation sprite of their own, in the
+        // order of the tile pass.
+        std::map<const eTexture*, std::vector<const eTile*>> own;
+        mBoard->forEachTileInView([&](eTile* tile) {
+            if(tile->drawMode() == 1 && tile->texture() && names.count(tile->texture().get())) {
+                own[tile->texture().get()].push_back(tile);
+            }
+        });
+        const auto where = [&](const eTile* tile) {
+            // From the middle tile on the editor's board.
+            const int x0 = mMiddle ? mMiddle->x() : 0;
+            const int y0 = mMiddle ? mMiddle->y() : 0;
+            return "tile (" + std::to_string(tile->x() - x0) + ", " + std::to_string(tile->y() - y0) + ") at level " +
+                   std::to_string(level(tile));
+        };
+
+        eDrawnSprites drawn(mDisplay.renderer(), log, {mView->dx(), mView->dy()}, {p.area.x, p.area.y});
+        const auto& sprites = drawn.sprites();
+        std::set<const eTile*> used;
+        // Faces stacked under a tile's sprite, drawn in strips just before it.
+        std::vector<size_t> faces;
+        for(size_t i = 0; i < sprites.size(); i++) {
+            const eDrawnSprites::eSprite& s = sprites[i];
+            const auto named = names.find(s.texture);
+            // The pieces of two by two slopes are drawn in strips by the
+            // tiles they cover.
+            if(named == names.end() || named->second.rfind("wideSlopes", 0) == 0) continue;
+            if(s.clipped) {
+                faces.push_back(i);
+                continue;
+            }
+            const eTile* tile = nullptr;
+            for(const eTile* const candidate : own[s.texture]) {
+                int vx = 0;
+                int vy = 0;
+                viewCoordinates(candidate, vx, vy);
+                const int l = level(candidate);
+                if(!used.count(candidate) && std::abs(vx + 0.5 - l - s.tx) < 1e-6 &&
+                   std::abs(vy + 1.5 - l - s.ty) < 1e-6) {
+                    tile = candidate;
+                    break;
+                }
+            }
+            faces.push_back(i);
+            // A slope is a ramp, not a cliff: only the faces stacked under
+            // it are checked here.
+            if(named->second.rfind("slopes", 0) == 0) faces.pop_back();
+            if(!tile) {
+                if(c.first.empty()) c.first = named->second + " drawn by no tile";
+                c.outside++;
+                faces.clear();
+                continue;
+            }
+            used.insert(tile);
+            // The neighbours read are those drawn around the tile.
+            int vx = 0;
+            int vy = 0;
+            viewCoordinates(tile, vx, vy);
+            static constexpr int kView[8][2] = {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}};
+            const auto ns = tile->neighboursInView(rotation);
+            for(int k = 0; k < 8; k++) {
+                if(!ns[static_cast<size_t>(k)]) continue;
+                int nx = 0;
+                int ny = 0;
+                viewCoordinates(ns[static_cast<size_t>(k)], nx, ny);
+                EXPECT_TRUE(nx == vx + kView[k][0] && ny == vy + kView[k][1])
+                    << where(tile) << ": view neighbour " << k << " drawn at " << nx - vx << ", " << ny - vy;
+            }
+            const std::vector<ePolygon> reach = cliffReach(tile);
+            // The tile's plain ground drawn in its place: a cliff's ground
+            // covers what any ground sprite covers, its rows reaching a
+            // little past the diamond so that neighbouring tiles meet.
+            eDrawnSprites::eSprite ground;
+            ground.texture = t.plainLand.getTexture(0).get();
+            const double gx = vx + 0.5 - level(tile);
+            const double gy = vy + 1.5 - level(tile);
+            ground.rect = {mView->dx() + static_cast<int>(std::round((gx - gy) * 0.5 * mView->tileW())),
+                           mView->dy() + static_cast<int>(std::round((gx + gy) * 0.5 * mView->tileH())) -
+                               ground.texture->height(),
+                           ground.texture->width(), ground.texture->height()};
+            for(const size_t f : faces) {
+                const eDrawnSprites::eSprite& fs = sprites[f];
+                c.sprites++;
+                const SDL_Rect r = eDrawnSprites::reach(fs);
+                for(int y = r.y; y < r.y + r.h; y++) {
+                    for(int x = r.x; x < r.x + r.w; x++) {
+                        // Pixels off the board's part of the window are
+                        // not drawn.
+                        if(x < 0 || x >= mView->areaWidth() || y < mView->topBarHeight() || y >= kHeight) continue;
+                        if(drawn.alphaAt(fs, x, y) == 0 || drawn.alphaAt(ground, x, y) > 0) continue;
+                        if(std::any_of(reach.begin(), reach.end(),
+                                       [&](const ePolygon& q) { return nearPolygon(q, x, y, kMargin); })) {
+                            continue;
+                        }
+                        c.outsidePixels.push_back({x, y});
+                        if(c.first.empty()) {
+                            c.first = names[fs.texture] + (f == i ? "" : " (a face under it)") + " of " + where(tile) +
+                                      " draws at " + std::to_string(x) + "," + std::to_string(y);
+                        }
+                        c.outside++;
+                    }
+                }
+            }
+            faces.clear();
+        }
+
+        // The picture the tiles make, back to front: each tile's walls
+        // down to its lower neighbours in front (2; 3 beside a slope,
+        // whose ground rises), then its ground (1).
+        std::vector<uint8_t> ideal(static_cast<size_t>(area.w) * static_cast<size_t>(area.h), 0);
+        const auto fill = [&](const ePolygon& q, uint8_t label) {
+            const SDL_Rect box = polygonBox(q, area);
+            for(int y = box.y; y < box.y + box.h; y++) {
+                for(int x = box.x; x < box.x + box.w; x++) {
+                    if(nearPolygon(q, x, y, 0)) ideal[static_cast<size_t>(y - area.y) * area.w + (x - area.x)] = label;
+                }
+            }
+        };
+        mBoard->forEachTileInView([&](eTile* tile) {
+            const int l = level(tile);
+            const auto ns = tile->neighboursInView(rotation);
+            for(const int k : {2, 4}) {
+                const eTile* const m = ns[static_cast<size_t>(k)];
+                if(m && level(m) < l) fill(wallAt(tile, k, level(m), l), tile->gentleSlope() || m->gentleSlope() ? 3 : 2);
+            }
+            fill(tile->gentleSlope() ? columnAt(tile, l, l + 1) : diamondAt(tile, l), tile->gentleSlope() ? 3 : 1);
+        });
+        const std::vector<int> owner = drawn.topmost(area, 128);
+        const std::vector<int> touched = drawn.topmost(area, 1);
+        // The view's own widgets (its top bar, its buttons and tips) lie
+        // over the board, their frames a few pixels past them.
+        std::vector<SDL_Rect> widgets;
+        for(const eWidget* const w : mView->children()) {
+            if(w->isVisible()) widgets.push_back({w->x() - 8, w->y() - 8, w->width() + 16, w->height() + 16});
+        }
+        const auto underWidget = [&](int x, int y) {
+            const SDL_Point q{x, y};
+            return std::any_of(widgets.begin(), widgets.end(), [&](const SDL_Rect& r) { return SDL_PointInRect(&q, &r); });
+        };
+        const int m = static_cast<int>(std::ceil(kMargin));
+        for(int y = std::max(area.y, mView->topBarHeight()); y < area.y + area.h; y++) {
+            for(int x = area.x; x < std::min(area.x + area.w, mView->areaWidth()); x++) {
+                const size_t i = static_cast<size_t>(y - area.y) * area.w + (x - area.x);
+                const bool clear = p.at(x, y) == kClear;
+                if(((owner[i] >= 0 && clear) || (touched[i] < 0 && !clear)) && !underWidget(x, y)) {
+                    if(c.modelOff == 0) {
+                        char colour[16];
+                        snprintf(colour, sizeof(colour), " %08x", p.at(x, y));
+                        c.firstModelOff = std::to_string(x) + "," + std::to_string(y) + (clear ? " clear" : " drawn") +
+                                          colour + ", sprite " + std::to_string(owner[i]) + " touched " +
+                                          std::to_string(touched[i]);
+                    }
+                    c.modelOff++;
+                }
+                if(!walls || ideal[i] != 2) continue;
+                bool inner = true;
+                for(int v = y - m; v <= y + m && inner; v++) {
+                    for(int u = x - m; u <= x + m && inner; u++) {
+                        inner = u >= area.x && v >= area.y && u < area.x + area.w && v < area.y + area.h &&
+                                ideal[static_cast<size_t>(v - area.y) * area.w + (u - area.x)] == 2;
+                    }
+                }
+                if(!inner) continue;
+                c.wallPixels++;
+                const int o = owner[i];
+                if(o >= 0 && names.count(sprites[static_cast<size_t>(o)].texture)) continue;
+                c.wallPixelsLeft.push_back({x, y});
+                if(c.firstWall.empty()) {
+                    c.firstWall = "wall pixel " + std::to_string(x) + "," + std::to_string(y) + " drawn by " +
+                                  (o < 0 ? std::string("nothing") : "another sprite");
+                }
+                c.wallsLeft++;
+            }
+        }
+        return c;
+    }
+
 };
 
 // The faces a shape's steps show: the one-level cliffs, the two-level
@@ -309,6 +655,10 @@ const std::vector<eElevationShape> kElevationShapes = {
     // A block of one level with one of two at a corner: a face of two
     // levels beside faces of one.
     {"step_at_a_corner", {{48, 12, 13, 0, 15, 2}, {48, 12, 11, 2, 15, -2}}, 11, -2, 15, 2, eFaces::oneLevel},
+    // A plateau, its long side along each axis in turn as the view turns,
+    // and one shaped as an L, its inner corner a step back.
+    {"plateau", {{48, 12, 2, -16, 7, -13}}, 2, -16, 7, -13, eFaces::oneLevel},
+    {"l_shaped_plateau", {{48, 12, -20, 0, -16, 1}, {48, 12, -20, 2, -19, 5}}, -20, 0, -16, 5, eFaces::oneLevel},
     {"lowered_area", {{48, 13, 6, 6, 8, 8}}, 6, 6, 8, 8, eFaces::oneLevel},
     {"sunk_two_levels", {{48, 15, 0, 7, 1, 8}}, 0, 7, 1, 8, eFaces::twoLevels},
 };
@@ -455,10 +805,16 @@ protected:
                     showAlone(i);
                     mView->viewTile(tiles[tiles.size() / 2]);
                     // A picture of the whole window for the first shape
-                    // at each zoom; the others paint only what is checked.
-                    const bool pictured = i == 0 && rotation == 0;
-                    const auto px = pictured ? paintRead("gameview_elevation_" + name + "_z" + std::to_string(zoom))
+                    // at each zoom, and for every shape turned once at the
+                    // zoom the game starts at; the others paint only what
+                    // is checked.
+                    const bool pictured = (i == 0 && rotation == 0) || (zoom == 1 && rotation == 1);
+                    eTilePaintLog log;
+                    mView->setPaintLog(&log);
+                    const auto px = pictured ? paintRead("gameview_elevation_" + name + "_z" + std::to_string(zoom) +
+                                                         (rotation == 0 ? "" : "_r" + std::to_string(rotation)))
                                              : paintRead(checkedArea(tiles));
+                    mView->setPaintLog(nullptr);
 
                     const eSwept s = sweep(px, tiles);
                     // The picture of a fault, to look at.
@@ -484,6 +840,20 @@ protected:
                         found = marksOver(px, tiles, "teskElevationTiles", teskElevationTilesFrames, 21, 44);
                     }
                     EXPECT_FALSE(found.empty()) << where;
+
+                    // Nothing of a cliff drawn outside its tiles and the
+                    // walls it shows, and every wall drawn by cliffs.
+                    const eCliffCheck cliffs = checkCliffs(px, log, checkedArea(tiles), true);
+                    if(cliffs.outside > 0 || cliffs.wallsLeft > 0) {
+                        saveFaults("gameview_cliff_fault_" + name + "_z" + std::to_string(zoom) + "_r" +
+                                       std::to_string(rotation),
+                                   px, cliffs);
+                    }
+                    EXPECT_GT(cliffs.sprites, 0) << where;
+                    EXPECT_EQ(cliffs.modelOff, 0) << where << ": " << cliffs.firstModelOff;
+                    EXPECT_EQ(cliffs.outside, 0) << where << ": " << cliffs.first;
+                    EXPECT_GT(cliffs.wallPixels, 0) << where;
+                    EXPECT_EQ(cliffs.wallsLeft, 0) << where << ": " << cliffs.firstWall;
                     // Plain ground on the top of a raised shape, drawn at its
                     // height: the marks in the box of its middle tile there.
                     const eTile* const middle = tiles[tiles.size() / 2];
@@ -538,11 +908,25 @@ TEST_F(GameViewElevationOnDisplay, TheSampleCampaignsHillsArePaintedWholeInEvery
             ASSERT_EQ(mBoard->rotation(), rotation);
             const std::string where = "zoom " + std::to_string(zoom) + " rotation " + std::to_string(rotation);
             mView->viewTile(summit);
+            eTilePaintLog log;
+            mView->setPaintLog(&log);
             const auto px = paintRead(rotation == 0 ? "gameview_sample_hills_z" + std::to_string(zoom) : "");
+            mView->setPaintLog(nullptr);
             const eSwept s = sweep(px, tiles);
             if(!s.clear.empty()) {
                 shot("gameview_sample_hills_fault_z" + std::to_string(zoom) + "_r" + std::to_string(rotation));
             }
+            // Rocks and ores on the hills stand in front of walls: only
+            // where the cliffs draw is checked.
+            const eCliffCheck cliffs = checkCliffs(px, log, {0, mView->topBarHeight(), mView->areaWidth(),
+                                                             kHeight - mView->topBarHeight()}, false);
+            if(cliffs.outside > 0) {
+                saveFaults("gameview_sample_hills_cliff_fault_z" + std::to_string(zoom) + "_r" + std::to_string(rotation),
+                           px, cliffs);
+            }
+            EXPECT_GT(cliffs.sprites, 100) << where;
+            EXPECT_EQ(cliffs.modelOff, 0) << where << ": " << cliffs.firstModelOff;
+            EXPECT_EQ(cliffs.outside, 0) << where << ": " << cliffs.first;
             EXPECT_GT(s.inside, 10000) << where;
             EXPECT_TRUE(s.clear.empty()) << where << ": " << s.clear.size() << " clear pixels, the first at "
                                          << (s.clear.empty() ? 0 : s.clear[0].x) << ","
