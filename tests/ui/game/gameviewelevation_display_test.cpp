@@ -11,6 +11,7 @@
 #include "text/egametexts.h"
 #include "textures/etiletexture.h"
 #include "ui/editor/eterraineditmenu.h"
+#include "ui/echeckablebutton.h"
 #include "ui/eflatbutton.h"
 #include "ui/eframedbutton.h"
 #include "campaign/ecampaign.h"
