@@ -645,6 +645,27 @@ void eGameBoard::assignAllTilesToCity(eCityId cityId) {
     updateCityTiles();
 }
 
+bool eGameBoard::cityHasTiles(eCityId cityId) const {
+    for(const auto& column : mTiles) {
+        for(const eTile* const t : column) {
+            if(t->cityId() == cityId) return true;
+        }
+    }
+    return false;
+}
+
+bool eGameBoard::giveUnownedBoardTo(eCityId cityId) {
+    // A tile may still carry the id of a city taken off the board: it is
+    // nobody's.
+    for(const auto& column : mTiles) {
+        for(const eTile* const t : column) {
+            if(boardCity(t->cityId())) return false;
+        }
+    }
+    assignAllTilesToCity(cityId);
+    return true;
+}
+
 void eGameBoard::selectSoldierBanner(eSoldierBanner* banner) {
     if(!banner) return;
     mSelectedBanners.push_back(banner);

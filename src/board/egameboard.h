@@ -205,6 +205,12 @@ public:
     // City territory.
     void updateCityTiles();
     void assignAllTilesToCity(eCityId cityId);
+    // Whether some tile belongs to the city.
+    bool cityHasTiles(eCityId cityId) const;
+    // When no tile belongs to a city of the board (a board's first city),
+    // every tile is given to the city as assignAllTilesToCity does and the
+    // result is true; otherwise nothing changes.
+    bool giveUnownedBoardTo(eCityId cityId);
 
     // Selections.
     void selectSoldierBanner(eSoldierBanner* banner);

@@ -56,19 +56,12 @@ void eCampaign::removeParentEpisode(int index) {
     parentEpisodes.erase(parentEpisodes.begin() + index);
 }
 
+int eCampaign::currentEpisodeIndex() const {
+    return currentEpisodeType == eEpisodeType::colony ? currentColonyEpisode : currentParentEpisode;
+}
+
 eEpisode* eCampaign::currentEpisode() const {
-    if(currentEpisodeType == eEpisodeType::colony) {
-        if(currentColonyEpisode < 0 ||
-           currentColonyEpisode >= static_cast<int>(colonyEpisodes.size())) {
-            return nullptr;
-        }
-        return colonyEpisodes[static_cast<size_t>(currentColonyEpisode)].get();
-    }
-    if(currentParentEpisode < 0 ||
-       currentParentEpisode >= static_cast<int>(parentEpisodes.size())) {
-        return nullptr;
-    }
-    return parentEpisodes[static_cast<size_t>(currentParentEpisode)].get();
+    return episodeOf(currentEpisodeType, currentEpisodeIndex());
 }
 
 std::shared_ptr<eWorldCity> eCampaign::homeCityOf(eEpisodeType type, int index) const {
@@ -85,21 +78,34 @@ std::shared_ptr<eWorldCity> eCampaign::homeCityOf(eEpisodeType type, int index) 
     return home;
 }
 
-eMissingPlayerCity eCampaign::missingPlayerCity(eEpisodeType type, int index) const {
+eEpisode* eCampaign::episodeOf(eEpisodeType type, int index) const {
     const bool colony = type == eEpisodeType::colony;
     const size_t count = colony ? colonyEpisodes.size() : parentEpisodes.size();
-    if(index < 0 || static_cast<size_t>(index) >= count) return eMissingPlayerCity::none;
+    if(index < 0 || static_cast<size_t>(index) >= count) return nullptr;
     const size_t i = static_cast<size_t>(index);
-    const eEpisode* const e = colony ? static_cast<const eEpisode*>(colonyEpisodes[i].get())
-                                     : parentEpisodes[i].get();
-    if(!e || !e->board) return eMissingPlayerCity::none;
-    // The player startEpisode makes active: the home city's, or the one
-    // already active when the world has no home city for the episode.
+    if(colony) return colonyEpisodes[i].get();
+    return parentEpisodes[i].get();
+}
+
+int eCampaign::playerOf(eEpisodeType type, int index) const {
     const auto home = homeCityOf(type, index);
-    const int player = home ? worldBoard.cityPlayer(home->cityId()) : worldBoard.activePlayerId();
+    return home ? worldBoard.cityPlayer(home->cityId()) : worldBoard.activePlayerId();
+}
+
+eMissingPlayerCity eCampaign::missingPlayerCity(eEpisodeType type, int index) const {
+    const eEpisode* const e = episodeOf(type, index);
+    if(!e || !e->board) return eMissingPlayerCity::none;
     // A home city of no owner (-1) plays as the cities of no owner do.
-    if(!e->board->cityIdsOfPlayer(player).empty()) return eMissingPlayerCity::none;
-    return home ? eMissingPlayerCity::cityOnBoard : eMissingPlayerCity::homeCity;
+    const std::vector<eCityId> ids = e->board->cityIdsOfPlayer(playerOf(type, index));
+    if(ids.empty()) {
+        return homeCityOf(type, index) ? eMissingPlayerCity::cityOnBoard : eMissingPlayerCity::homeCity;
+    }
+    // The view shows, and the build tools build for, the city of the tile
+    // in its centre.
+    for(const eCityId id : ids) {
+        if(e->board->cityHasTiles(id)) return eMissingPlayerCity::none;
+    }
+    return eMissingPlayerCity::cityLand;
 }
 
 std::string eCampaign::missingPlayerCityText(eEpisodeType type, int index,
@@ -108,27 +114,31 @@ std::string eCampaign::missingPlayerCityText(eEpisodeType type, int index,
     if(missing == eMissingPlayerCity::none) return "";
     const bool colony = type == eEpisodeType::colony;
     std::string t = missing == eMissingPlayerCity::cityOnBoard ? languageText("lacks_city_on_board")
+                    : missing == eMissingPlayerCity::cityLand  ? languageText("lacks_city_land")
                     : colony ? languageText("lacks_colony_city")
                              : languageText("lacks_parent_city");
     replaceFirst(t, "%1",
                  !named.empty() ? named
                                 : numberedLanguageText(colony ? "colony_n" : "episode_n",
                                                static_cast<size_t>(index) + 1));
-    const auto home = homeCityOf(type, index);
-    replaceFirst(t, "%2", home ? home->name() : std::string());
+    // The home city's name; without one, that of the player's first city
+    // on the board.
+    std::string city;
+    if(const auto home = homeCityOf(type, index)) {
+        city = home->name();
+    } else if(missing == eMissingPlayerCity::cityLand) {
+        city = worldBoard.cityName(episodeOf(type, index)->board->cityIdsOfPlayer(playerOf(type, index)).front());
+    }
+    replaceFirst(t, "%2", city);
     return t;
 }
 
 eMissingPlayerCity eCampaign::currentEpisodeMissingPlayerCity() const {
-    const bool colony = currentEpisodeType == eEpisodeType::colony;
-    return missingPlayerCity(currentEpisodeType,
-                             colony ? currentColonyEpisode : currentParentEpisode);
+    return missingPlayerCity(currentEpisodeType, currentEpisodeIndex());
 }
 
 std::string eCampaign::currentEpisodeMissingPlayerCityText() const {
-    const bool colony = currentEpisodeType == eEpisodeType::colony;
-    return missingPlayerCityText(currentEpisodeType,
-                                 colony ? currentColonyEpisode : currentParentEpisode);
+    return missingPlayerCityText(currentEpisodeType, currentEpisodeIndex());
 }
 
 std::vector<std::string> eCampaign::episodesMissingPlayerCity() const {

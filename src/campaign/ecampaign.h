@@ -25,12 +25,14 @@ enum class eEpisodeType : int32_t {
     colony = 1
 };
 
-// What an episode lacks to be played: a home city in the world for it, or
-// a city of the home city's player on the episode's board.
+// What an episode lacks to be played: a home city in the world for it, a
+// city of the home city's player on the episode's board, or land (tiles)
+// of the board for that city.
 enum class eMissingPlayerCity {
     none,
     homeCity,
-    cityOnBoard
+    cityOnBoard,
+    cityLand
 };
 
 // Goods one episode sets aside for the next; delivered as a gift from city
@@ -87,9 +89,10 @@ public:
     // city. Null when the world has none.
     std::shared_ptr<eWorldCity> homeCityOf(eEpisodeType type, int index) const;
     // What keeps the episode of the kind and index from having a city of
-    // its player (its home city's, else the one active) on its board: the
-    // game would show a board of nothing. None when it can be played or
-    // when there is no such episode.
+    // its player (its home city's, else the one active) on its board, with
+    // land of its own: the game would show a board of nothing, dark under
+    // the fog, with nothing to build. None when it can be played or when
+    // there is no such episode.
     eMissingPlayerCity missingPlayerCity(eEpisodeType type, int index) const;
     // The same as a text that names the episode ("Episode 2", or named when
     // given) and what it lacks; empty for none.
@@ -188,6 +191,14 @@ public:
     std::vector<std::shared_ptr<eSetAside>> colonySetAsides;
 
 private:
+    // The episode of the kind and index, null when there is none.
+    eEpisode* episodeOf(eEpisodeType type, int index) const;
+    // The index of the current episode in its list.
+    int currentEpisodeIndex() const;
+    // The player startEpisode makes active for that episode: the home
+    // city's, or the one already active when the world has no home city
+    // for it.
+    int playerOf(eEpisodeType type, int index) const;
     // Whether the body leaves colony board index out: a colony once played,
     // unless it is the colony played now.
     bool colonyBoardSkipped(int index) const;

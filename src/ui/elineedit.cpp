@@ -69,11 +69,18 @@ bool eLineEdit::mouseLeaveEvent(const eMouseEvent&) {
     return true;
 }
 
+int eLineEdit::textInset() const {
+    const eAlignment a = alignment();
+    const bool left = !hasAlignment(a, eAlignment::right) && !hasAlignment(a, eAlignment::hcenter);
+    return mFramed && left ? padding() : 0;
+}
+
 void eLineEdit::paintEvent(ePainter& painter) {
     if(mFramed) eFramedWidget::paintEvent(painter);
     if(dirty()) updateTextTexture();
     const auto& tex = textTexture();
-    if(tex) painter.drawTextureInRect(rect(), tex, alignment());
+    const int inset = textInset();
+    if(tex) painter.drawTextureInRect({inset, 0, width() - inset, height()}, tex, alignment());
 
     mCaretDrawn = false;
     if(!mHovered && sKeyboardGrabber != this && sPressedWidget != this) return;
@@ -93,7 +100,7 @@ void eLineEdit::paintEvent(ePainter& painter) {
     if(!r) return;
     const SDL_Color c = styleColour(colourStyle());
     SDL_SetRenderDrawColor(r, c.r, c.g, c.b, 255);
-    const SDL_Rect caret{painter.x() + tw + f / 4, painter.y() + (2 * th / 3 + height()) / 2,
+    const SDL_Rect caret{painter.x() + inset + tw + f / 4, painter.y() + (2 * th / 3 + height()) / 2,
                          4 * t, 2 * t};
     SDL_RenderFillRect(r, &caret);
 }

@@ -32,6 +32,12 @@ public:
     bool mouseLeaveEvent(const eMouseEvent& e) override;
     bool mouseMoveEvent(const eMouseEvent&) override { return true; }
 
+    // How far right of the edit's left edge the text and its caret start:
+    // the padding when the edit paints its own frame and holds its text at
+    // the left, so that the text does not lie on the frame's border; else
+    // 0.
+    int textInset() const;
+
 protected:
     void changed() {
         if(mChangeAction) mChangeAction();

@@ -39,16 +39,9 @@
 #include "ui/uitestutil.h"
 #include "ui/widgetsearch.h"
 #include "ui/widgettestutil.h"
+#include "waterpixels.h"
 
 namespace {
-
-// Water is the only blue ground of the generated terrain sprites.
-bool isWater(uint32_t p) {
-    const int r = static_cast<int>(p >> 16 & 0xff);
-    const int g = static_cast<int>(p >> 8 & 0xff);
-    const int b = static_cast<int>(p & 0xff);
-    return b > 110 && b > r + 40 && b > g + 10;
-}
 
 // A campaign whose parent board has a lake, a forest and a hill on
 // ordinary ground, and the player's city (unless withoutCity).
@@ -66,9 +59,11 @@ std::shared_ptr<eCampaign> sampleCampaign(bool withoutCity = false) {
     board.resize(60, 120);
     if(!withoutCity) {
         board.addBoardCity(0);
+        board.assignAllTilesToCity(0);
         board.syncPlayers();
     }
-    // No tile belongs to a city: under the fog every tile would be black.
+    // Without the city no tile belongs to one: under the fog every tile
+    // would be black.
     board.setFogOfWar(false);
     for(int c = 0; c < board.width(); c++) {
         for(int r = 0; r < board.height(); r++) {
@@ -169,23 +164,6 @@ protected:
         mWindow().runDeferredCalls();
         return px;
     }
-    // The water pixels left of the game menu, and their mean position.
-    static int countWater(const std::vector<uint32_t>& px, int areaWidth, SDL_Point* mean = nullptr) {
-        int n = 0;
-        long sx = 0;
-        long sy = 0;
-        for(int y = 0; y < 720; y++) {
-            for(int x = 0; x < areaWidth; x++) {
-                if(!isWater(px[static_cast<size_t>(y * 1280 + x)])) continue;
-                n++;
-                sx += x;
-                sy += y;
-            }
-        }
-        if(mean && n) *mean = {static_cast<int>(sx / n), static_cast<int>(sy / n)};
-        return n;
-    }
-
     // The leftmost column holding a water pixel; -1 without one.
     static int leftmostWater(const std::vector<uint32_t>& px, int areaWidth) {
         for(int x = 0; x < areaWidth; x++) {

@@ -64,7 +64,10 @@
 #include "ui/epainter.h"
 #include "ui/escrollwidget.h"
 #include "ui/evaluewidgets.h"
+#include "ui/game/egamemenu.h"
 #include "ui/game/egamewidget.h"
+#include "ui/game/eminimap.h"
+#include "ui/game/etopbarwidget.h"
 #include "ui/game/eworldmapwidget.h"
 #include "ui/game/eworldmenu.h"
 #include "ui/game/eworldwidget.h"
@@ -74,6 +77,7 @@
 #include "../campaign/worldtestbytes.h"
 #include "firstrunfolder.h"
 #include "programondisplay.h"
+#include "waterpixels.h"
 
 namespace fs = std::filesystem;
 
@@ -114,6 +118,143 @@ protected:
         return {};
     }
 
+    // ---- the steps of the editor ----
+
+    // From the main menu into the editor: a new campaign typed and opened.
+    eEditorMainMenu* newCampaignInEditor(const std::string& name) {
+        window().showMenuLoading();
+        EXPECT_NE(waitForScreen<eMainMenu>(), nullptr);
+        eFramedButton* const editorEntry = buttonWithText(screen(), gameText(287, 3));
+        EXPECT_NE(editorEntry, nullptr);
+        if(!editorEntry) return nullptr;
+        mInput->click(editorEntry);
+        auto* chooser = screenAs<eChooseGameEditMenu>();
+        EXPECT_NE(chooser, nullptr);
+        if(!chooser) return nullptr;
+        mInput->click(buttonWithText(chooser, gameText(287, 0)));
+        auto* const nameEdit = dynamic_cast<eLineEdit*>(eWidget::sKeyboardGrabber);
+        EXPECT_NE(nameEdit, nullptr);
+        if(!nameEdit) return nullptr;
+        typeKeys(name);
+        EXPECT_EQ(nameEdit->text(), name);
+        mInput->click(findFirstWidget<eProceedButton>(nameEdit->parent()));
+        EXPECT_TRUE(mDisplay.folder().exists("Adventures/" + name + "/" + name + ".epak"));
+
+        // The list again, now with the new campaign; it is chosen and opened.
+        chooser = screenAs<eChooseGameEditMenu>();
+        EXPECT_NE(chooser, nullptr);
+        if(!chooser) return nullptr;
+        eScrollWidget* const list = findFirstWidget<eScrollWidgetComplete>(chooser)->scrollWidget();
+        eButtonBase* const entry = buttonWithText<eButtonBase>(list->content(), name);
+        EXPECT_NE(entry, nullptr);
+        if(!entry) return nullptr;
+        mInput->click(list, entry);
+        EXPECT_EQ(chooser->name(), name);
+        mInput->click(findFirstWidget<eProceedButton>(chooser));
+        return screenAs<eEditorMainMenu>();
+    }
+
+    // The world screen: a new city, chosen on the map, named and made the
+    // parent city; back to the campaign's screen.
+    std::shared_ptr<eWorldCity> addParentCity(eEditorMainMenu* editorMenu, const std::string& name) {
+        const std::shared_ptr<eCampaign> campaign = editorMenu->campaign();
+        mInput->click(buttonWithText(editorMenu->topRow(), gameText(195, 4)));
+        auto* const world = screenAs<eWorldWidget>();
+        EXPECT_NE(world, nullptr);
+        if(!world) return nullptr;
+        mInput->frames(1);
+        EXPECT_TRUE(world->addCityButton()->isVisible());
+        const size_t before = campaign->worldBoard.cities().size();
+        mInput->click(world->addCityButton());
+        EXPECT_EQ(campaign->worldBoard.cities().size(), before + 1);
+        if(campaign->worldBoard.cities().size() != before + 1) return nullptr;
+        const std::shared_ptr<eWorldCity> city = campaign->worldBoard.cities().back();
+        // The new city stands in the middle of the map: a click chooses it.
+        mInput->frames(1);
+        eWorldMapWidget* const map = world->mapWidget();
+        mInput->click(map->x() + map->width() / 2, map->y() + map->height() / 2);
+        EXPECT_EQ(world->selectedCity(), city);
+        EXPECT_TRUE(world->settingsButton()->isVisible());
+        mInput->click(world->settingsButton());
+        auto* const settings = top<eCitySettingsWidget>();
+        EXPECT_NE(settings, nullptr);
+        if(!settings) return nullptr;
+        const auto settingsRow = [settings](size_t column, size_t row) {
+            return dynamic_cast<eFramedButton*>(settings->children().at(column)->children().at(row));
+        };
+        mInput->click(settingsRow(0, 0));
+        EXPECT_NE(top<eNameWidget>(), nullptr);
+        typeKeys(name);
+        closeTop();
+        EXPECT_EQ(city->name(), name);
+        mInput->click(settingsRow(0, 2));
+        EXPECT_NE(top<eChooseButton>(), nullptr);
+        clickInTop(gameText(39, 0));
+        EXPECT_EQ(city->type(), eWorldCityType::parentCity);
+        closeTop();
+        EXPECT_TRUE(dialogs().empty());
+        EXPECT_EQ(world->worldMenu()->city(), city);
+        mInput->click(buttonWithText(world, languageText("return")));
+        EXPECT_EQ(screen(), editorMenu);
+        return city;
+    }
+
+    // The board editor on the parent board with the terrain menu shown,
+    // the view on the board's middle.
+    void openParentBoardEditor(eEditorMainMenu* editorMenu) {
+        mInput->click(buttonWithText(editorMenu->topRow(), gameText(195, 3)));
+        mView = waitForScreen<eGameWidget>();
+        ASSERT_NE(mView, nullptr);
+        mBoardOfView = mView->board();
+        ASSERT_EQ(mBoardOfView, editorMenu->campaign()->parentBoard.get());
+        mInput->click(buttonWithText(mView, languageText("editor")));
+        mMenu = mView->terrainEditMenu();
+        ASSERT_TRUE(mMenu->isVisible());
+        mView->viewTile(mBoardOfView->tileAtCell(mBoardOfView->width() / 2, mBoardOfView->height() / 2));
+        mInput->frames(2);
+        mMiddle = mView->centreTileOfView();
+        ASSERT_NE(mMiddle, nullptr);
+    }
+
+    // The board settings' cities on the board: the world city of that name
+    // added.
+    void putCityOnBoard(const std::string& name) {
+        mInput->click(buttonWithText(mView, languageText("settings")));
+        auto* const boardSettings = top<eBoardSettingsMenu>();
+        ASSERT_NE(boardSettings, nullptr);
+        mInput->click(boardSettings->citiesButton());
+        auto* const onBoard = top<eCityOnBoardSelectionWidget>();
+        ASSERT_NE(onBoard, nullptr);
+        mInput->click(onBoard->addRowButton());
+        ASSERT_NE(top<eChooseButton>(), nullptr);
+        clickInTop(name);
+        closeTop();
+        closeTop();
+        EXPECT_TRUE(dialogs().empty());
+    }
+
+    // The first episode's settings: a goal of the kind requiring the
+    // amount; the dialogs closed again.
+    void addGoal(eEditorMainMenu* editorMenu, int kind, const std::string& amount) {
+        ASSERT_EQ(editorMenu->parentList()->rows().size(), 1u);
+        mInput->click(buttonWithText(editorMenu->parentList()->rows()[0], gameText(195, 13)));
+        auto* const episodeSettings = top<eEditorSettingsMenu>();
+        ASSERT_NE(episodeSettings, nullptr);
+        clickInTop(gameText(44, 45));
+        auto* const goals = top<eEpisodeGoalSelectionWidget>();
+        ASSERT_NE(goals, nullptr);
+        mInput->click(goals->addRowButton());
+        ASSERT_NE(top<eChooseButton>(), nullptr);
+        clickInTop(episodeGoalTypeName(kind));
+        auto* const goalEditor = top<eEpisodeGoalWidget>();
+        ASSERT_NE(goalEditor, nullptr);
+        mInput->click(findFirstWidget<eValueButton>(goalEditor));
+        enterNumber(amount);
+        closeTop();
+        closeTop();
+        ASSERT_EQ(top<eEditorSettingsMenu>(), episodeSettings);
+    }
+
     // ---- the board view of the editor ----
 
     SDL_Point pointOf(const eTile* tile) { return pointOfTile(*mView, tile); }
@@ -131,6 +272,19 @@ protected:
         auto* const b = buttonWithText<eStateCheckingFlatButton>(mMenu->page(page), text);
         ASSERT_NE(b, nullptr) << text;
         mInput->click(b);
+    }
+    // A hill south of the middle, and the city's entry and exit points, one
+    // tile each, around the middle.
+    void raiseHillAndMarkEntryAndExit() {
+        openPage(9);
+        press(9, gameText(48, 12));
+        drag(at(-3, 5), at(-1, 7));
+        openPage(13);
+        press(13, gameText(48, 10));
+        drag(at(0, -2), at(0, -2));
+        press(13, gameText(48, 11));
+        drag(at(1, 2), at(1, 2));
+        mInput->frames(2);
     }
     std::vector<eTile*> area(int x0, int y0, int x1, int y1) const {
         std::vector<eTile*> tiles;
@@ -157,31 +311,7 @@ TEST_F(WholeEditorOnDisplay, ANewCampaignMadePaintedSavedAndPlayedForAMonth) {
     const std::string name = "harbor";
 
     // ---- 1. The main menu, the editor's campaign list, a new campaign ----
-    w.showMenuLoading();
-    ASSERT_NE(waitForScreen<eMainMenu>(), nullptr);
-    eFramedButton* const editorEntry = buttonWithText(screen(), gameText(287, 3));
-    ASSERT_NE(editorEntry, nullptr);
-    mInput->click(editorEntry);
-    auto* chooser = screenAs<eChooseGameEditMenu>();
-    ASSERT_NE(chooser, nullptr);
-    mInput->click(buttonWithText(chooser, gameText(287, 0)));
-    auto* const nameEdit = dynamic_cast<eLineEdit*>(eWidget::sKeyboardGrabber);
-    ASSERT_NE(nameEdit, nullptr);
-    typeKeys(name);
-    EXPECT_EQ(nameEdit->text(), name);
-    mInput->click(findFirstWidget<eProceedButton>(nameEdit->parent()));
-    EXPECT_TRUE(mDisplay.folder().exists("Adventures/" + name + "/" + name + ".epak"));
-
-    // The list again, now with the new campaign; it is chosen and opened.
-    chooser = screenAs<eChooseGameEditMenu>();
-    ASSERT_NE(chooser, nullptr);
-    eScrollWidget* list = findFirstWidget<eScrollWidgetComplete>(chooser)->scrollWidget();
-    eButtonBase* entry = buttonWithText<eButtonBase>(list->content(), name);
-    ASSERT_NE(entry, nullptr);
-    mInput->click(list, entry);
-    EXPECT_EQ(chooser->name(), name);
-    mInput->click(findFirstWidget<eProceedButton>(chooser));
-    auto* const editorMenu = screenAs<eEditorMainMenu>();
+    auto* const editorMenu = newCampaignInEditor(name);
     ASSERT_NE(editorMenu, nullptr);
     const std::shared_ptr<eCampaign> campaign = editorMenu->campaign();
     ASSERT_NE(campaign, nullptr);
@@ -191,74 +321,17 @@ TEST_F(WholeEditorOnDisplay, ANewCampaignMadePaintedSavedAndPlayedForAMonth) {
     EXPECT_TRUE(board->editorMode());
 
     // ---- 2. The player's city in the world ----
-    mInput->click(buttonWithText(editorMenu->topRow(), gameText(195, 4)));
-    auto* const world = screenAs<eWorldWidget>();
-    ASSERT_NE(world, nullptr);
-    mInput->frames(1);
-    ASSERT_TRUE(world->addCityButton()->isVisible());
-    mInput->click(world->addCityButton());
-    ASSERT_EQ(campaign->worldBoard.cities().size(), 1u);
-    const std::shared_ptr<eWorldCity> home = campaign->worldBoard.cities()[0];
+    const std::shared_ptr<eWorldCity> home = addParentCity(editorMenu, "nea");
+    ASSERT_NE(home, nullptr);
     EXPECT_EQ(home->cityId(), 0);
-    // The new city stands in the middle of the map: a click chooses it.
-    mInput->frames(1);
-    eWorldMapWidget* const map = world->mapWidget();
-    mInput->click(map->x() + map->width() / 2, map->y() + map->height() / 2);
-    ASSERT_EQ(world->selectedCity(), home);
-    ASSERT_TRUE(world->settingsButton()->isVisible());
-    mInput->click(world->settingsButton());
-    auto* const settings = top<eCitySettingsWidget>();
-    ASSERT_NE(settings, nullptr);
-    const auto settingsRow = [settings](size_t column, size_t row) {
-        return dynamic_cast<eFramedButton*>(settings->children().at(column)->children().at(row));
-    };
-    // Its name typed, and the player's own city.
-    mInput->click(settingsRow(0, 0));
-    ASSERT_NE(top<eNameWidget>(), nullptr);
-    typeKeys("nea");
-    closeTop();
-    EXPECT_EQ(home->name(), "nea");
-    mInput->click(settingsRow(0, 2));
-    ASSERT_NE(top<eChooseButton>(), nullptr);
-    clickInTop(gameText(39, 0));
-    EXPECT_EQ(home->type(), eWorldCityType::parentCity);
-    closeTop();
-    EXPECT_TRUE(dialogs().empty());
-    EXPECT_EQ(world->worldMenu()->city(), home);
-    // Back to the campaign's screen.
-    mInput->click(buttonWithText(world, languageText("return")));
-    ASSERT_EQ(screen(), editorMenu);
 
     // ---- 3. The board editor, the city put on the board ----
-    mInput->click(buttonWithText(editorMenu->topRow(), gameText(195, 3)));
-    mView = waitForScreen<eGameWidget>();
-    ASSERT_NE(mView, nullptr);
-    mBoardOfView = mView->board();
-    ASSERT_EQ(mBoardOfView, board);
-    mInput->click(buttonWithText(mView, languageText("editor")));
-    mMenu = mView->terrainEditMenu();
-    ASSERT_TRUE(mMenu->isVisible());
+    openParentBoardEditor(editorMenu);
     EXPECT_TRUE(mMenu->territoryButtons().empty());
-    mInput->click(buttonWithText(mView, languageText("settings")));
-    auto* const boardSettings = top<eBoardSettingsMenu>();
-    ASSERT_NE(boardSettings, nullptr);
-    mInput->click(boardSettings->citiesButton());
-    auto* const onBoard = top<eCityOnBoardSelectionWidget>();
-    ASSERT_NE(onBoard, nullptr);
-    mInput->click(onBoard->addRowButton());
-    ASSERT_NE(top<eChooseButton>(), nullptr);
-    clickInTop("nea");
+    putCityOnBoard("nea");
     EXPECT_EQ(board->cityIds(), std::vector<eCityId>{0});
-    closeTop();
-    closeTop();
-    EXPECT_TRUE(dialogs().empty());
 
     // ---- 4. The board painted with the terrain menu ----
-    mView->viewTile(board->tileAtCell(board->width() / 2, board->height() / 2));
-    mInput->frames(2);
-    mMiddle = mView->centreTileOfView();
-    ASSERT_NE(mMiddle, nullptr);
-
     // The whole board given to the city: its territory button, then
     // "Assign All".
     openPage(13);
@@ -283,16 +356,7 @@ TEST_F(WholeEditorOnDisplay, ANewCampaignMadePaintedSavedAndPlayedForAMonth) {
     openPage(7);
     press(7, languageText("terrain_marble"));
     drag(at(3, 3), at(4, 4));
-    openPage(9);
-    press(9, gameText(48, 12));
-    drag(at(-3, 5), at(-1, 7));
-    // The city's entry and exit points, one tile each.
-    openPage(13);
-    press(13, gameText(48, 10));
-    drag(at(0, -2), at(0, -2));
-    press(13, gameText(48, 11));
-    drag(at(1, 2), at(1, 2));
-    mInput->frames(2);
+    raiseHillAndMarkEntryAndExit();
 
     for(eTile* const t : area(-8, -3, -5, 0)) EXPECT_EQ(t->terrain(), eTerrain::water);
     for(eTile* const t : area(-4, -3, -4, 0)) EXPECT_EQ(t->terrain(), eTerrain::beach);
@@ -309,25 +373,10 @@ TEST_F(WholeEditorOnDisplay, ANewCampaignMadePaintedSavedAndPlayedForAMonth) {
     ASSERT_EQ(screen(), editorMenu);
     mView = nullptr;
     eEpisode* const episode = campaign->parentEpisodes.at(0).get();
-    ASSERT_EQ(editorMenu->parentList()->rows().size(), 1u);
-    mInput->click(buttonWithText(editorMenu->parentList()->rows()[0], gameText(195, 13)));
-    auto* const episodeSettings = top<eEditorSettingsMenu>();
-    ASSERT_NE(episodeSettings, nullptr);
-    clickInTop(gameText(44, 45));
-    auto* const goals = top<eEpisodeGoalSelectionWidget>();
-    ASSERT_NE(goals, nullptr);
-    mInput->click(goals->addRowButton());
-    ASSERT_NE(top<eChooseButton>(), nullptr);
-    clickInTop(episodeGoalTypeName(0));
-    auto* const goalEditor = top<eEpisodeGoalWidget>();
-    ASSERT_NE(goalEditor, nullptr);
+    addGoal(editorMenu, 0, "750");
     ASSERT_EQ(episode->goals.size(), 1u);
-    mInput->click(findFirstWidget<eValueButton>(goalEditor));
-    enterNumber("750");
     EXPECT_EQ(episode->goals[0]->required, 750);
-    closeTop();
-    closeTop();
-    ASSERT_EQ(top<eEditorSettingsMenu>(), episodeSettings);
+    auto* const episodeSettings = top<eEditorSettingsMenu>();
 
     // The events of the board's one city.
     clickInTop(gameText(44, 94));
@@ -422,6 +471,94 @@ TEST_F(WholeEditorOnDisplay, ANewCampaignMadePaintedSavedAndPlayedForAMonth) {
     EXPECT_NE(std::find(messages.begin(), messages.end(), "Wages rise"), messages.end());
     EXPECT_DOUBLE_EQ(playBoard->wageMultiplier(), 1.2);
     mView = nullptr;
+}
+
+// The new player's campaign, in the order they made it: the board painted
+// and its entry and exit points put down while no city exists, the city
+// made in the world and put on the board without the territory tools, a
+// population goal. The city's land came with it: the editor's city plans
+// show the board, the save asks for nothing more, and the episode plays on
+// the drawn board with the city's name, its build tabs and its map.
+TEST_F(WholeEditorOnDisplay, ACityPutOnThePaintedBoardIsPlayedOnItWithItsTabsAndMap) {
+    const std::string name = "isle";
+    auto* const editorMenu = newCampaignInEditor(name);
+    ASSERT_NE(editorMenu, nullptr);
+    const std::shared_ptr<eCampaign> campaign = editorMenu->campaign();
+    eGameBoard* const board = campaign->parentBoard.get();
+
+    // The board first: a lake, a hill, the entry and exit points.
+    openParentBoardEditor(editorMenu);
+    openPage(4);
+    press(4, languageText("terrain_water"));
+    drag(at(-8, -3), at(-5, 0));
+    raiseHillAndMarkEntryAndExit();
+    const eTile* const lake = at(-6, -1);
+    ASSERT_EQ(lake->terrain(), eTerrain::water);
+    const int lakeX = lake->x();
+    const int lakeY = lake->y();
+    EXPECT_TRUE(hasMarker(at(0, -2), 3));
+    EXPECT_TRUE(hasMarker(at(1, 2), 4));
+    mInput->click(buttonWithText(mView, languageText("return")));
+    ASSERT_EQ(screen(), editorMenu);
+
+    // The city in the world, then on the board: the board is its land.
+    ASSERT_NE(addParentCity(editorMenu, "nea"), nullptr);
+    openParentBoardEditor(editorMenu);
+    putCityOnBoard("nea");
+    for(const eTile* const t : {at(0, 0), board->tileAtCell(0, 0),
+                                board->tileAtCell(board->width() - 1, board->height() - 1)}) {
+        EXPECT_EQ(t->cityId(), 0);
+    }
+    // The city plans (the terrain menu put away) show the lake: no fog
+    // lies on the city's land.
+    mView->viewTile(board->tileAtCell(lakeX, lakeY));
+    mInput->click(buttonWithText(mView, languageText("editor")));
+    ASSERT_FALSE(mMenu->isVisible());
+    mInput->frames(2);
+    EXPECT_GT(countWater(screenshot("wholeeditor_isle_city_plans"), mView->areaWidth()), 200);
+    mInput->click(buttonWithText(mView, languageText("return")));
+    ASSERT_EQ(screen(), editorMenu);
+    mView = nullptr;
+
+    addGoal(editorMenu, 0, "100");
+    closeTop();
+    EXPECT_TRUE(dialogs().empty());
+    ASSERT_EQ(campaign->parentEpisodes.at(0)->goals.size(), 1u);
+    EXPECT_EQ(campaign->parentEpisodes.at(0)->goals[0]->required, 100);
+
+    // Quit, saving: the campaign lacks nothing, no message follows.
+    mInput->click(buttonWithText(editorMenu->topRow(), gameText(5, 0)));
+    ASSERT_NE(top<eQuestionWidget>(), nullptr);
+    mInput->click(findFirstWidget<eAcceptButton>(topDialog()));
+    ASSERT_NE(screenAs<eMainMenu>(), nullptr);
+    EXPECT_TRUE(dialogs().empty());
+
+    // "Play a campaign": the view shows the city, its tabs serve it.
+    eGameWidget* const view = playCampaign(name);
+    ASSERT_NE(view, nullptr);
+    mInput->frames(2);
+    EXPECT_EQ(view->viewedCity(), 0);
+    EXPECT_EQ(view->topBar()->cityLabel()->text(), "nea");
+    for(int page = 0; page < 12; page++) {
+        const eCheckableButton* const tab = view->gameMenu()->tabOfPage(page);
+        ASSERT_NE(tab, nullptr);
+        EXPECT_TRUE(tab->isEnabled()) << page;
+    }
+    // The drawn board: the lake in the view, and a map of colours.
+    view->viewTile(tileAtXY(view->board(), lakeX, lakeY));
+    mInput->frames(2);
+    const std::vector<uint32_t> px = screenshot("wholeeditor_isle_played");
+    EXPECT_GT(countWater(px, view->areaWidth()), 200);
+    const eMiniMap* const map = view->gameMenu()->miniMap();
+    ASSERT_TRUE(shownOnScreen(map));
+    const SDL_Point at = positionIn(map, nullptr);
+    int lit = 0;
+    for(int y = at.y; y < at.y + map->height(); y++) {
+        for(int x = at.x; x < at.x + map->width(); x++) {
+            lit += (px[static_cast<size_t>(y * 1280 + x)] & 0xffffffu) != 0;
+        }
+    }
+    EXPECT_GT(lit, map->width() * map->height() / 2);
 }
 
 } // namespace

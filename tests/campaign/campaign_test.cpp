@@ -244,6 +244,27 @@ TEST_F(CampaignTest, EpisodesWithoutTheirPlayersCityOnTheBoardAreNamed) {
         {"second colony off its board",
          [](eCampaign& k) { k.colonyBoards[1]->removeBoardCity(2); },
          {"Colony 2: the player's city Thera is not on its board."}},
+        // On the board but owning no tile: the view would show no city.
+        {"parent city without land",
+         [](eCampaign& k) { k.parentBoard->assignAllTilesToCity(-1); },
+         {"Episodes 1 to 2: no land of its board belongs to the player's city Athens (the editor's "
+          "territory tools give it)."}},
+        // Without a home city the active player's city is named.
+        {"no parent city, the active player's city without land",
+         [](eCampaign& k) {
+             k.worldBoard.city(0)->setType(eWorldCityType::foreignCity);
+             k.worldBoard.setActivePlayerId(1);
+             k.parentBoard->assignAllTilesToCity(-1);
+         },
+         {"Episodes 1 to 2: no land of its board belongs to the player's city Athens (the editor's "
+          "territory tools give it)."}},
+        {"first colony's land another city's",
+         [](eCampaign& k) {
+             k.colonyBoards[0]->addBoardCity(3);
+             k.colonyBoards[0]->assignAllTilesToCity(3);
+         },
+         {"Colony 1: no land of its board belongs to the player's city Naxos (the editor's territory "
+          "tools give it)."}},
         // Colony 3 is offered (it has a world city) but the world has only
         // two colony cities; colony 4 is never offered.
         {"third colony without a colony city",

@@ -251,6 +251,48 @@ TEST_F(LineEdits, CaretBlinksTenPaintsOnElevenOffWhileFocused) {
     EXPECT_FALSE(edit.hovered());
 }
 
+// A field that paints its own frame keeps left-held text and its caret a
+// padding off the frame's left border; a field without its frame (in a
+// box of its own) and centred text stand where the rectangle puts them.
+TEST_F(LineEdits, AFramedFieldHoldsItsLeftTextAPaddingInside) {
+    struct eCase {
+        const char* name;
+        bool framed;
+        eAlignment alignment;
+        bool inset;
+    };
+    const eCase cases[] = {{"framed, left", true, eAlignment::left | eAlignment::vcenter, true},
+                           {"unframed, left", false, eAlignment::left | eAlignment::vcenter, false},
+                           {"framed, centred", true, eAlignment::center, false}};
+    for(const eCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        eSoftwareCanvas canvas(80, 20);
+        ePainter painter(canvas.renderer());
+        eLineEdit edit(&mWindow);
+        edit.resize(80, 20);
+        edit.setFramed(c.framed);
+        edit.setAlignment(c.alignment);
+        ASSERT_GT(edit.padding(), 0);
+        EXPECT_EQ(edit.textInset(), c.inset ? edit.padding() : 0);
+        if(!c.inset) continue;
+        // The caret of the empty text, then the text itself.
+        const int f = edit.font() ? TTF_FontHeight(edit.font()) : 0;
+        const int cy = (2 * f / 3 + 20) / 2;
+        eWidget::sKeyboardGrabber = &edit;
+        edit.paintEvent(painter);
+        ASSERT_TRUE(edit.caretDrawn());
+        EXPECT_EQ(canvas.pixel(edit.padding() + f / 4, cy), 0xffffffffu);
+        EXPECT_EQ(canvas.pixel(f / 4, cy), 0xff000000u);
+        eWidget::sKeyboardGrabber = nullptr;
+        edit.setText("W");
+        canvas.clear();
+        edit.paintEvent(painter);
+        for(int x = 0; x < edit.padding(); x++) {
+            for(int y = 0; y < 20; y++) EXPECT_EQ(canvas.pixel(x, y), 0xff000000u) << x << "," << y;
+        }
+    }
+}
+
 TEST_F(LineEdits, CaptionAndSeparator) {
     eLabeledWidget labeled(&mWindow);
     EXPECT_EQ(labeled.padding(), 0);

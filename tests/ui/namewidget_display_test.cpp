@@ -51,7 +51,21 @@ TEST_F(NameDialogOnDisplay, ThreeLettersTypedThreeReportsAndTheCitiesInSixColumn
     EXPECT_EQ(reports, (std::vector<std::string>{"k", "ko", "kos"}));
     auto* const edit = findWidgets<eLineEdit>(dialog).at(0);
     EXPECT_EQ(edit->text(), "kos");
-    screenshot("name_dialog_typed");
+    const std::vector<uint32_t> typed = screenshot("name_dialog_typed");
+    // The letters stand a padding inside the field's frame, off its border:
+    // the leftmost white pixel of the field's rows.
+    const SDL_Point at = positionIn(edit, nullptr);
+    int leftmost = -1;
+    for(int x = at.x; x < at.x + edit->width() && leftmost < 0; x++) {
+        for(int y = at.y; y < at.y + edit->height(); y++) {
+            if(typed[static_cast<size_t>(y) * 1280 + static_cast<size_t>(x)] == 0xffffffffu) {
+                leftmost = x;
+                break;
+            }
+        }
+    }
+    ASSERT_GE(leftmost, 0) << "no letter drawn";
+    EXPECT_GE(leftmost, at.x + edit->padding());
     // Its frame and the suggestions button are drawn from the packs.
     EXPECT_FALSE(panelingMarks(140, 283).empty());
     EXPECT_FALSE(panelingMarks(348, 355).empty());

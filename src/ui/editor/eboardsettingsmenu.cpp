@@ -85,8 +85,16 @@ void eBoardSettingsMenu::addCity(eCityId id) {
     const eWorldBoard* const world = mBoard->worldBoard();
     const auto worldCity = world ? world->city(id) : nullptr;
     if(city) city->setAtlantean(worldCity && worldCity->nationality() == kBoardSettingsAtlantean);
+    // The board's first city gets its land at once: a city without tiles
+    // is played on a board dark under the fog, with nothing to build on.
+    const bool gaveBoard = mBoard->giveUnownedBoardTo(id);
     mBoard->syncPlayers();
-    if(mView) mView->updateMiniMapsCity();
+    if(gaveBoard) mBoard->markTerrainChanged();
+    if(mView) {
+        // The tile in the view's centre may belong to the city now.
+        if(gaveBoard) mView->updateViewedCity();
+        mView->updateMiniMapsCity();
+    }
     updateTerritories();
 }
 

@@ -350,5 +350,12 @@ void eEditorSettingsMenu::initialize(bool firstParent, eCampaign* campaign, eEpi
         add(plainFramedButton(w, gameText(44, 291),
                         [c]() { openCityList(c, false, openMaxSanctuaries); }));
     }
+    // Where the entries do not fit (a short window at a large interface
+    // size) their gaps would turn negative: they would overlap one another
+    // and the frame. The menu grows to keep half a padding around each.
+    const int gap = padding() / 2;
+    int needed = gap;
+    for(const eWidget* const entry : children()) needed += entry->height() + gap;
+    if(needed > height()) setHeight(needed);
     layoutVertically();
 }

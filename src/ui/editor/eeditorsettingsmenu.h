@@ -19,8 +19,10 @@ class eEditorSettingsMenu : public eFramedWidget {
 public:
     using eFramedWidget::eFramedWidget;
 
-    // Builds the entries for the size the owner gave. The objects are not
-    // owned and must outlive the menu's dialogs.
+    // Builds the entries for the size the owner gave, growing taller when
+    // they would not fit with half a padding around each (the dialogs keep
+    // the size given). The objects are not owned and must outlive the
+    // menu's dialogs.
     void initialize(bool firstParent, eCampaign* campaign, eEpisode* episode,
                     eWorldBoard* worldBoard);
 

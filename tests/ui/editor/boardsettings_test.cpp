@@ -11,6 +11,7 @@
 #include "board/egameboard.h"
 #include "board/estdselfref.h"
 #include "board/etile.h"
+#include "buildings/markers/ebanner.h"
 #include "campaign/eworldboard.h"
 #include "campaign/eworldcity.h"
 #include "ui/ebutton.h"
@@ -278,6 +279,47 @@ TEST_F(BoardSettings, ACityTheWorldDoesNotHoldShowsInvalidAndAnEmptySettingsDial
     EXPECT_TRUE(settings->children().empty());
     EXPECT_EQ(settings->width(), (2 * list->width()) / 3);
     EXPECT_EQ(settings->height(), (2 * list->height()) / 3);
+}
+
+// A city added to a board none of whose land is a city's owns it whole,
+// as the territory tools' "Assign All" gives it: played, the view has a
+// city to show and build for. Markers put down before the city came join
+// it when the board is read.
+TEST_F(BoardSettings, TheFirstCityAddedToABoardGetsEveryTile) {
+    auto board = makeSelfRef<eGameBoard>(&mWorld);
+    board->threadPool().setHardwareConcurrency(2);
+    board->resize(20, 30);
+    // A tile still of a city taken off the board is nobody's.
+    board->tileAtCell(5, 5)->setCityId(3);
+    eTile* const entry = board->tileAtCell(2, 3);
+    createBanner(1, entry, board.get(), 3);
+    auto* const m = make<eBoardSettingsMenu>();
+    m->resize(640, 480);
+    m->initialize(nullptr, board.get());
+
+    m->addCity(2);
+    const auto ownedBy = [&board](eCityId id) {
+        int n = 0;
+        for(int c = 0; c < board->width(); c++) {
+            for(int r = 0; r < board->height(); r++) n += board->tileAtCell(c, r)->cityId() == id;
+        }
+        return n;
+    };
+    EXPECT_EQ(ownedBy(2), 20 * 30);
+    EXPECT_EQ(board->boardCity(2)->tiles().size(), 20u * 30u);
+    // The second city gets nothing: the land is the first city's.
+    m->addCity(1);
+    EXPECT_EQ(ownedBy(2), 20 * 30);
+    EXPECT_FALSE(board->cityHasTiles(1));
+    // Nor does a city added where one tile is a board city's already.
+    mBoard->tileAtCell(0, 0)->setCityId(1);
+    menu()->addCity(2);
+    EXPECT_FALSE(mBoard->cityHasTiles(2));
+
+    const auto loaded = saveAndLoadBoard(*board, &mWorld);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->boardCity(2)->tiles().size(), 20u * 30u);
+    EXPECT_EQ(loaded->entryPointTile(2), loaded->tileAtCell(2, 3));
 }
 
 // What the menu changes is what the board saves: the fog flag, the size

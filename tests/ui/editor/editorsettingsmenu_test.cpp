@@ -83,6 +83,31 @@ TEST_F(EditorSettingsMenu, TheFirstParentEpisodeAlsoEditsTheCampaign) {
               gap + first->children().front()->height() + gap);
 }
 
+// A menu too short for its entries grows to hold them half a padding
+// apart; their dialogs keep the size the menu was given.
+TEST_F(EditorSettingsMenu, AMenuTooShortForItsEntriesGrowsToHoldThemApart) {
+    auto* const m = make<eEditorSettingsMenu>();
+    m->resize(640, 120);
+    m->initialize(true, &mCampaign, &mEpisode, &mWorld);
+    ASSERT_EQ(m->children().size(), 9u);
+    const int gap = m->padding() / 2;
+    ASSERT_GT(gap, 0);
+    int needed = gap;
+    for(eWidget* const c : m->children()) needed += c->height() + gap;
+    ASSERT_GT(needed, 120);
+    EXPECT_EQ(m->height(), needed);
+    int y = gap;
+    for(eWidget* const c : m->children()) {
+        EXPECT_EQ(c->y(), y);
+        y += c->height() + gap;
+    }
+    clickLeft(findWithText<eFramedButton>(m, "44:45"));
+    endFrame();
+    auto* const goals = top<eFramedWidget>();
+    ASSERT_NE(goals, nullptr);
+    EXPECT_EQ(goals->height(), 120);
+}
+
 TEST_F(EditorSettingsMenu, CityListsFollowTheBoardAndMakeRecordsOnlyWhereTheyShould) {
     eEditorSettingsMenu* const m = menu(false);
     struct eCase {
