@@ -23,6 +23,7 @@
 #include "buildings/storage/estoragebuilding.h"
 #include "characters/citizens/ecarttransporter.h"
 #include "characters/actions/ecomplexaction.h"
+#include "characters/actions/esettleraction.h"
 #include "characters/actions/ewaitaction.h"
 #include "characters/echaracter.h"
 
@@ -292,14 +293,40 @@ private:
     }
 
     void people() {
+        const eBoardCity& city = mCity.city();
         int64_t residents = 0;
+        int64_t room = 0;
         for(eBuilding* const b : mCity.board().buildings()) {
-            if(b->deleted()) continue;
-            if(const auto house = dynamic_cast<const eHouseBase*>(b)) residents += house->people();
+            if(b->deleted() || b->cityId() != city.id()) continue;
+            if(const auto house = dynamic_cast<const eHouseBase*>(b)) {
+                residents += house->people();
+                room += house->vacancies();
+            }
         }
-        if(residents != mCity.city().population()) {
-            fault("population " + std::to_string(mCity.city().population()) + ", houses hold " +
+        if(residents != city.population()) {
+            fault("population " + std::to_string(city.population()) + ", houses hold " +
                   std::to_string(residents));
+        }
+        if(room != city.vacancies()) {
+            fault("free places " + std::to_string(city.vacancies()) + ", houses have " +
+                  std::to_string(room));
+        }
+        // The entry point sends settlers only for the places that the
+        // settlers already on their way do not fill; a settler in a fight
+        // keeps its walk among its interrupted actions.
+        int64_t underWay = 0;
+        const auto carried = [](const std::shared_ptr<eCharacterAction>& a) {
+            const auto settler = dynamic_cast<const eSettlerAction*>(a.get());
+            return settler ? settler->people() : 0;
+        };
+        for(eCharacter* const c : mCity.board().characters()) {
+            if(c->cityId() != city.id()) continue;
+            underWay += carried(c->action());
+            for(const auto& saved : c->savedActions()) underWay += carried(saved.action);
+        }
+        if(underWay != city.houseCounter()) {
+            fault("people under way " + std::to_string(city.houseCounter()) + ", settlers carry " +
+                  std::to_string(underWay));
         }
     }
 

@@ -10,6 +10,7 @@
 #include "board/eworkforce.h"
 #include "buildings/eemployingbuilding.h"
 #include "gamewidgettestutil.h"
+#include "support/shippeddata.h"
 #include "ui/ebutton.h"
 #include "ui/elabel.h"
 #include "ui/elabeledwidget.h"
@@ -168,6 +169,24 @@ TEST_F(AdvisorMoreInfo, FinancesShowBothYearsWithTotalsAndTheBalanceInTheirColum
     EXPECT_TRUE(panel->deletePending());
     mFinances.release();
     mWindow.runDeferredCalls();
+}
+
+// With the shipped words: drachmas sent to another city as a gift are
+// booked with everything the city gives away, in the row that names gifts.
+TEST_F(AdvisorMoreInfo, AGiftOfDrachmasShowsInTheRowThatNamesGifts) {
+    const eShippedTexts shipped;
+    ASSERT_TRUE(shipped.read());
+    mBoard->boardPlayer(0)->setTreasury(1200);
+    ASSERT_TRUE(mBoard->giftTo(mWorld.city(2), eResourceType::drachmas, 500, 0));
+    std::vector<std::string> given;
+    for(eWidget* const row : financeRows(finances(0))) {
+        const std::vector<std::string> texts = rowTexts(row);
+        if(texts.size() == 3 && texts[2] == "500") given.push_back(texts[0]);
+    }
+    // The row and the total of the expenses.
+    ASSERT_EQ(given.size(), 2u);
+    EXPECT_EQ(given[0], "Gifts and tribute paid");
+    EXPECT_EQ(given[1], "Total expenses");
 }
 
 TEST_F(AdvisorMoreInfo, FinancesReadZeroWithoutAnOwnerOnTheBoardAndInTheFirstYear) {

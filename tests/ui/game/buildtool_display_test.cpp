@@ -51,23 +51,6 @@ protected:
         ASSERT_EQ(std::make_pair(mView->hoverX(), mView->hoverY()), std::make_pair(x, y));
     }
 
-    // The pixels in a box of half sizes (hw, hh) around a point that the
-    // green (0, 255, 0) or the red (255, 0, 0) tint leaves: one colour
-    // channel only.
-    static int tinted(const std::vector<uint32_t>& px, SDL_Point at, int hw, int hh, bool green) {
-        int n = 0;
-        for(int y = std::max(0, at.y - hh); y < std::min(kHeight, at.y + hh); y++) {
-            for(int x = std::max(0, at.x - hw); x < std::min(kWidth, at.x + hw); x++) {
-                const uint32_t p = px[static_cast<size_t>(y) * kWidth + static_cast<size_t>(x)];
-                const int r = (p >> 16) & 0xff;
-                const int g = (p >> 8) & 0xff;
-                const int b = p & 0xff;
-                if(b != 0) continue;
-                if(green ? (r == 0 && g > 20) : (g == 0 && r > 20)) n++;
-            }
-        }
-        return n;
-    }
     // The images 60-340 of "paneling" (buttons among them) shown inside the
     // widget's rectangle.
     static std::set<int> panelingIn(const std::vector<uint32_t>& px, const eWidget* w) {

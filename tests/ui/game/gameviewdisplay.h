@@ -118,11 +118,12 @@ protected:
         return px;
     }
 
-    // The window pixel of the middle of a tile of altitude 0.
+    // The window pixel of the middle of a tile of altitude 0 in the view.
     SDL_Point tileCentre(const eTile* tile) const {
+        const eGameBoard* const board = mView->board();
         int vx = tile->x();
         int vy = tile->y();
-        toViewCoordinates(vx, vy, mBoard->rotation(), mBoard->width(), mBoard->height());
+        toViewCoordinates(vx, vy, board->rotation(), board->width(), board->height());
         return {mView->dx() + (vx - vy) * 30, mView->dy() + (vx + vy) * 15 + 15};
     }
     // The window pixel of a tile's top corner.
@@ -152,6 +153,23 @@ protected:
                                    std::string_view sheet, const eFrameTables& tables, int first, int from,
                                    int to) {
         return marksInBox(px.data(), kWidth, kHeight, at.x, at.y, hw, hh, sheet, tables, 30, first, from, to);
+    }
+    // The pixels in a box of half sizes (hw, hh) around a point that the
+    // green (0, 255, 0) or the red (255, 0, 0) tint of a build preview
+    // leaves: one colour channel only.
+    static int tinted(const std::vector<uint32_t>& px, SDL_Point at, int hw, int hh, bool green) {
+        int n = 0;
+        for(int y = std::max(0, at.y - hh); y < std::min(kHeight, at.y + hh); y++) {
+            for(int x = std::max(0, at.x - hw); x < std::min(kWidth, at.x + hw); x++) {
+                const uint32_t p = px[static_cast<size_t>(y) * kWidth + static_cast<size_t>(x)];
+                const int r = (p >> 16) & 0xff;
+                const int g = (p >> 8) & 0xff;
+                const int b = p & 0xff;
+                if(b != 0) continue;
+                if(green ? (r == 0 && g > 20) : (g == 0 && r > 20)) n++;
+            }
+        }
+        return n;
     }
     static uint32_t pixel(const std::vector<uint32_t>& px, SDL_Point p) {
         return px[static_cast<size_t>(p.y) * kWidth + p.x] | 0xff000000u;

@@ -9,6 +9,7 @@
 #include "advisorpanels1testutil.h"
 #include "buildings/eemployingbuilding.h"
 #include "buildings/storage/estoragebuilding.h"
+#include "support/shippeddata.h"
 #include "ui/elabel.h"
 #include "ui/game/ehusbandrydatawidget.h"
 #include "ui/game/eviewmodebutton.h"
@@ -119,6 +120,33 @@ TEST_F(HusbandryPanel, OnlyTheRefreshingPaintsReadTheCity) {
     }
     p->paintTree(painter);
     EXPECT_EQ(p->productionLabel()->text(), "1024");
+}
+
+// The shipped words read the figures as they are made: the production
+// figure counts 256 for each producer, and the supply is the time the
+// stored food lasts, not an amount of it.
+TEST_F(HusbandryPanel, TheShippedWordsNameWhatTheFiguresMeasure) {
+    const eShippedTexts shipped;
+    ASSERT_TRUE(shipped.read());
+    // Three producers, 162 people and a granary holding 12 wheat.
+    city->changePopulation(162);
+    producers(3);
+    auto store = std::make_shared<eStorageBuilding>(mBoard.get(), eBuildingType::granary, 4, 4, 18, 0xff, 0, 8);
+    mHusbandryBuildings.push_back(store);
+    store->add(eResourceType::wheat, 12);
+
+    const eHusbandryDataWidget* const sized = panel();
+    eHusbandryDataWidget p(mBoard.get(), &mWindow);
+    p.resize(sized->width(), sized->height() - 3 * sized->spacing());
+    p.initialize();
+    p.setGameWidget(mView);
+    refresh(&p);
+    const auto& rows = p.innerWidget()->children();
+    ASSERT_EQ(rows.size(), 10u);
+    const auto text = [&rows](size_t i) { return dynamic_cast<eLabel*>(rows[i])->text(); };
+    EXPECT_EQ(text(0) + " " + text(1), "Food production 768");
+    EXPECT_EQ(text(2) + " " + text(3), "For a city of this size it is plentiful");
+    EXPECT_EQ(text(7) + " " + text(8) + " " + text(9), "Stored food lasts 27 months");
 }
 
 TEST_F(HusbandryPanel, WithoutACityTheFiguresStay) {
