@@ -96,6 +96,16 @@ inline SDL_Point pointOfTile(const eGameWidget& view, const eTile* tile) {
 // buttons in turn. A box or dialog without a button, or a press that
 // leaves it open, fails the test.
 class eDialogAnswers {
+    // An empty child whose deletion with its dialog sets the flag it shares.
+    class eGoneWatch : public eWidget {
+    public:
+        eGoneWatch(eMainWindow* window, std::shared_ptr<bool> gone) : eWidget(window), mGone(std::move(gone)) {}
+        ~eGoneWatch() override { *mGone = true; }
+
+    private:
+        std::shared_ptr<bool> mGone;
+    };
+
 public:
     eDialogAnswers(eMainWindow& window, ePlayerInput& input) : mWindow(window), mInput(input) {}
 
@@ -157,15 +167,22 @@ public:
         eButtonBase* const button = buttons[static_cast<size_t>(turn) % buttons.size()];
         turn++;
         mAnswered.push_back(kind + ": " + button->text());
+        // The dialog is known by a child that marks its deletion, not by its
+        // address: the next box may be made where a closed one was freed.
+        const auto gone = std::make_shared<bool>(false);
+        auto* const watch = new eGoneWatch(dialog->window(), gone);
+        watch->hide();
+        dialog->addWidget(watch);
+        const auto stillOpen = [this, dialog, gone]() { return !*gone && isOpen(dialog); };
         mInput.click(button);
         mInput.frames(1);
         // A press may open another dialog over this one first (troops sent
         // through the forces dialog); that one is answered, then this one
         // must have gone.
-        for(int depth = 0; depth < 4 && isOpen(dialog) && open().back() != dialog; depth++) {
+        for(int depth = 0; depth < 4 && stillOpen() && open().back() != dialog; depth++) {
             if(!answerTop()) break;
         }
-        if(isOpen(dialog)) {
+        if(stillOpen()) {
             ADD_FAILURE() << "pressing \"" << button->text() << "\" left \"" << kind << "\" open";
             mFailed = true;
             return false;
