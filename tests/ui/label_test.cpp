@@ -11,6 +11,7 @@
 #include "textures/etexture.h"
 #include "ui/efonts.h"
 #include "ui/elabel.h"
+#include "ui/epainter.h"
 
 namespace {
 
