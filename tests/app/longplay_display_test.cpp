@@ -46,6 +46,7 @@
 #include "events/earmyeventbase.h"
 #include "events/egameevent.h"
 #include "text/egametexts.h"
+#include "ui/echeckablebutton.h"
 #include "ui/eframedbuttonwithicon.h"
 #include "ui/efilewidget.h"
 #include "ui/elineedit.h"
