@@ -9,6 +9,7 @@
 
 #include "board/eboardcity.h"
 #include "buildings/houses/eelitehousing.h"
+#include "buildings/houses/esmallhouse.h"
 #include "buildings/services/ehospital.h"
 #include "buildings/services/epalace.h"
 #include "ui/emicrobutton.h"
@@ -16,6 +17,8 @@
 #include "ui/game/einfowidget.h"
 #include "ui/game/emilitarydatawidget.h"
 #include "ui/game/eoverviewdatawidget.h"
+#include "ui/game/etilepainter.h"
+#include "ui/game/eviewmode.h"
 
 // What a new player reads first, with the shipped game texts, on a game
 // view of the virtual display driven by the player's clicks: the panels of
@@ -95,6 +98,58 @@ TEST_F(NewPlayerPanelsOnDisplay, TheFirstBuildingsPanelsReadWhole) {
     ASSERT_NE(panel, nullptr);
     shot("new_player_empty_manor");
     EXPECT_EQ(texts(panel), std::vector<std::string>{gameText(29, 7)});
+}
+
+// The supplies view: over each house its panel, and every indicator that
+// lands on the panel sits in the place the panel outlines for it (the
+// outline shows right around the indicator, in the panel's ink, not the
+// panel's ground).
+TEST_F(NewPlayerPanelsOnDisplay, TheSupplyIndicatorsSitInTheirPlaces) {
+    eSmallHouse* const house = build<eSmallHouse>(12, 4, 2, 2, 0);
+    eEliteHousing* const manor = build<eEliteHousing>(19, 3, 4, 4, 0);
+    ASSERT_TRUE(house && manor);
+    house->setPeople(8);
+    house->setFood(12);
+    manor->setPeople(6);
+    showCityAt(house->centreTile());
+    mView->setViewMode(static_cast<eViewMode>(2));
+    eTilePaintLog log;
+    mView->setPaintLog(&log);
+    const std::vector<uint32_t> px = shot("new_player_supplies");
+    mView->setPaintLog(nullptr);
+
+    const eBuildingTextures& tex = eGameTextures::buildingTextures[1];
+    ASSERT_TRUE(tex.suppliesPanel1 && tex.suppliesPanel2);
+    const auto at = [&px](int x, int y) { return px[static_cast<size_t>(y) * kWidth + x] | 0xff000000u; };
+    const eTexture* panel = nullptr;
+    SDL_Point corner{0, 0};
+    int panels = 0;
+    int placed = 0;
+    for(const eTilePaintOp& op : log) {
+        if(op.kind != eTilePaintOp::eKind::drawCorner || !op.texture) continue;
+        if(op.texture == tex.suppliesPanel1.get() || op.texture == tex.suppliesPanel2.get()) {
+            panel = op.texture;
+            corner = {mView->dx() + op.x, mView->dy() + op.y};
+            panels++;
+            continue;
+        }
+        if(!panel) continue;
+        // An indicator: its place's outline is the pixel ring around it.
+        const int x = mView->dx() + op.x - corner.x;
+        const int y = mView->dy() + op.y - corner.y;
+        const int side = op.texture->width();
+        if(x + side + 1 >= panel->width()) continue;
+        SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(y));
+        const uint32_t ground = at(corner.x + panel->width() / 2, corner.y + 2);
+        const int middle = std::min(y + side / 2, panel->height() - 3);
+        EXPECT_NE(at(corner.x + x - 1, corner.y + middle), ground);
+        EXPECT_NE(at(corner.x + x + side, corner.y + middle), ground);
+        EXPECT_NE(at(corner.x + x + side / 2, corner.y + y - 1), ground);
+        placed++;
+    }
+    EXPECT_EQ(panels, 2);
+    // Two on the common house's panel, four on the manor's.
+    EXPECT_EQ(placed, 6);
 }
 
 // A city without soldiers: the military advisor's forces button says, when
