@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "app/egamedirectory.h"
 #include "board/eeventdata.h"
 #include "campaign/eworldcity.h"
 #include "support/shippeddata.h"
@@ -22,22 +21,6 @@ namespace {
 
 class ShippedMessagesOnDisplay : public eOnDisplayTest {
 protected:
-    void SetUp() override {
-        eOnDisplayTest::SetUp();
-        if(IsSkipped()) return;
-        mSavedMessages = eventMessages;
-        mSavedDirectory = gameDataDirectory;
-        eventMessages = eEventMessages();
-        gameDataDirectory = shippedDataDir() + "older/";
-        testing::internal::CaptureStdout();
-        loadEventMessages();
-        testing::internal::GetCapturedStdout();
-    }
-    void TearDown() override {
-        if(!eTestDisplay::available()) return;
-        eventMessages = mSavedMessages;
-        gameDataDirectory = mSavedDirectory;
-    }
 
     // The titles of the phrase file with their announcements (empty when a
     // title has none).
@@ -58,9 +41,8 @@ protected:
     }
 
     eShippedTexts mShipped;
+    eShippedEventMessages mMessages;
     eWidgetPointersReset mReset;
-    eEventMessages mSavedMessages;
-    std::string mSavedDirectory;
 };
 
 TEST_F(ShippedMessagesOnDisplay, EveryShippedMessageFitsItsBoxAtEveryResolution) {
