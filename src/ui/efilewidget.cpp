@@ -5,6 +5,7 @@
 #include <map>
 #include <system_error>
 
+#include "app/emainwindow.h"
 #include "ui/ebutton.h"
 #include "ui/elabel.h"
 #include "ui/elineedit.h"
@@ -68,12 +69,24 @@ void eFileWidget::initialize(const std::string& title, const std::string& folder
     mAcceptButton->setPressAction([this, acceptAction, cancelAction]() {
         // A name that would leave the folder or name no file keeps the
         // dialog open.
-        if(!acceptAction || !isSavedGameName(fileName())) return;
-        if(acceptAction(filePath())) {
-            if(cancelAction) cancelAction();
-            return;
-        }
-        showFailure();
+        if(mAcceptPending || !acceptAction || !isSavedGameName(fileName())) return;
+        // Reading or writing a game can take seconds (a first load cuts
+        // every sheet its buildings need): the dialog closes in the frame
+        // of the click, and the action runs once that frame is shown. It
+        // comes back with the failure message when the action fails.
+        mAcceptPending = true;
+        hide();
+        const std::shared_ptr<bool> alive = mAlive;
+        window()->addDeferredCall([this, alive, acceptAction, cancelAction]() {
+            if(!*alive) return;
+            mAcceptPending = false;
+            if(acceptAction(filePath())) {
+                if(cancelAction) cancelAction();
+                return;
+            }
+            show();
+            showFailure();
+        });
     });
 
     mCancelButton = new eCancelButton(window());

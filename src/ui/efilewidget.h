@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,13 +32,15 @@ bool isSavedGameName(const std::string& name);
 
 // The saved-game chooser: a title, a name line, the folder's saved games
 // newest first (a click puts the name into the line), accept and cancel.
-// Accept hands folder + name + ".et" to the accept action and, when that
-// answers true, runs the cancel action, which owners use to close the
-// dialog; when it answers false the dialog stays and shows the failure
-// message. A name that isSavedGameName refuses does nothing.
+// Accept hides the dialog at once and, after the frame, hands folder +
+// name + ".et" to the accept action; when that answers true it runs the
+// cancel action, which owners use to close the dialog; when it answers
+// false the dialog shows again with the failure message. A name that
+// isSavedGameName refuses does nothing.
 class eFileWidget : public eFramedWidget {
 public:
     explicit eFileWidget(eMainWindow* window) : eFramedWidget(window) { setType(0); }
+    ~eFileWidget() override { *mAlive = false; }
 
     // folder ends with a separator; the listing is made once, here.
     void initialize(const std::string& title, const std::string& folder,
@@ -72,4 +75,8 @@ private:
     std::string mFailureMessage;
     std::string mFolder;
     std::vector<eWidget*> mRows;
+    // An accept waits for the end of the frame.
+    bool mAcceptPending = false;
+    // False once the dialog is gone: the waiting accept then does nothing.
+    std::shared_ptr<bool> mAlive = std::make_shared<bool>(true);
 };

@@ -157,6 +157,9 @@ void eMessageBox::initialize(eGameBoard* board, const eEventData& ed,
     titleHolder->setNoPadding();
     auto* const titleLabel = new eLabel(w);
     titleLabel->setHugeFontSize();
+    // A title wider than the box goes on over centred lines.
+    titleLabel->setLineAlignment(eAlignment::hcenter);
+    titleLabel->setWrapWidth(width() - 2 * p - 2 * titleLabel->padding());
     titleLabel->setText(message.title);
     titleLabel->fitContent();
     titleHolder->addWidget(titleLabel);

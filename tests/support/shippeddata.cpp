@@ -2,6 +2,10 @@
 
 #include <filesystem>
 
+#include <gtest/gtest.h>
+
+#include "app/egamedirectory.h"
+#include "text/eeventmessages.h"
 #include "text/egametexts.h"
 #include "text/ekeyvaluefile.h"
 
@@ -38,4 +42,18 @@ eShippedTexts::eShippedTexts() : mTexts(gameTexts), mLanguage(languageTexts) {
 eShippedTexts::~eShippedTexts() {
     gameTexts = mTexts;
     languageTexts = mLanguage;
+}
+
+eShippedEventMessages::eShippedEventMessages()
+    : mMessages(std::make_unique<eEventMessages>(eventMessages)), mDirectory(gameDataDirectory) {
+    eventMessages = eEventMessages();
+    gameDataDirectory = shippedDataDir() + "older/";
+    testing::internal::CaptureStdout();
+    loadEventMessages();
+    testing::internal::GetCapturedStdout();
+}
+
+eShippedEventMessages::~eShippedEventMessages() {
+    eventMessages = *mMessages;
+    gameDataDirectory = mDirectory;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 
 // The program's own data files as the project keeps them in data/, with the
@@ -32,4 +33,21 @@ private:
     std::map<int, std::map<int, std::string>> mTexts;
     std::map<std::string, std::string> mLanguage;
     bool mRead = false;
+};
+
+class eEventMessages;
+
+// The event message phrases of the shipped file, loaded for one test from
+// data/older/ as the older game's folder; the store and the folder as they
+// were come back when it goes out of scope.
+class eShippedEventMessages {
+public:
+    eShippedEventMessages();
+    ~eShippedEventMessages();
+    eShippedEventMessages(const eShippedEventMessages&) = delete;
+    eShippedEventMessages& operator=(const eShippedEventMessages&) = delete;
+
+private:
+    std::unique_ptr<eEventMessages> mMessages;
+    std::string mDirectory;
 };

@@ -4,10 +4,17 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "support/gametextsfill.h"
+#include "support/homecampaign.h"
+#include "ui/eframedbutton.h"
+#include "ui/eloadingwidget.h"
+#include "ui/emainmenu.h"
+#include "ui/escrollwidget.h"
+#include "widgetsearch.h"
 #include "ui/ebutton.h"
 #include "ui/edialogs.h"
 #include "ui/efilewidget.h"
@@ -168,21 +175,30 @@ TEST_F(Dialogs, FileDialogListsPicksAndAccepts) {
     EXPECT_EQ(dialog->nameEdit()->text(), "ten");
     EXPECT_EQ(dialog->filePath(), saves.folder() + "ten.et");
 
-    // An accept answered false leaves the dialog open; true closes it
+    // Accept hides the dialog and hands the path on once the frame is
+    // over. An accept answered false shows the dialog again; true closes it
     // through the cancel action.
     clickLeft(accept);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(accepted.empty());
+    clickLeft(accept);
+    mWindow.runDeferredCalls();
     EXPECT_EQ(accepted, std::vector<std::string>{saves.folder() + "ten.et"});
+    EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(cancels, 0);
     acceptAnswer = true;
     // A name that would leave the folder or name no file is not handed on.
     for(const char* bad : {"", ".", "..", "../up", "a\\b", "/"}) {
         dialog->nameEdit()->setText(bad);
         clickLeft(accept);
+        mWindow.runDeferredCalls();
+        EXPECT_TRUE(dialog->isVisible()) << bad;
         EXPECT_EQ(accepted.size(), 1u) << bad;
         EXPECT_EQ(cancels, 0) << bad;
     }
     dialog->nameEdit()->setText("eleven");
     clickLeft(accept);
+    mWindow.runDeferredCalls();
     EXPECT_EQ(accepted.back(), saves.folder() + "eleven.et");
     EXPECT_EQ(cancels, 1);
     clickLeft(dialog->cancelButton());
@@ -272,6 +288,60 @@ TEST_F(DialogsOnDisplay, FileDialogScreen) {
     EXPECT_EQ(panelingMarks(124, 131), (std::set<int>{124, 128}));
     ASSERT_EQ(dialog.rows().size(), 2u);
     EXPECT_GT(dialog.rows()[0]->height(), 0);
+}
+
+// The main menu's load dialog played in the window: a player's click on a
+// saved game and one on accept start the game. The dialog is gone in the
+// frame of the click, before the game is read, so that a slow first read
+// never leaves the dialog standing as if the click had been missed.
+// A widget that tells when it is painted.
+class ePaintProbe : public eWidget {
+public:
+    using eWidget::eWidget;
+    void paintEvent(ePainter&) override {
+        if(onPaint) onPaint();
+    }
+    std::function<void()> onPaint;
+};
+
+class FileDialogPlayedOnDisplay : public ePlayedOnDisplayTest {
+protected:
+    eGameTextsFill mTexts;
+    eWidgetPointersReset mReset;
+};
+
+TEST_F(FileDialogPlayedOnDisplay, OneClickOnAcceptLoadsTheChosenGame) {
+    mTexts.set(1, 3, "Load a saved game");
+    eMainWindow& window = mDisplay.window();
+    window.setLeaderName("Kyra");
+    window.setCampaign(homeCityCampaign("Kept", 8, 8));
+    ASSERT_TRUE(window.saveGame(window.saveDirectory() + "kept.et"));
+    window.showMainMenu();
+    mLoop->runFrame();
+    eWidget* const menu = window.currentWidget();
+    ASSERT_NE(dynamic_cast<eMainMenu*>(menu), nullptr);
+    auto* const load = findWithText<eFramedButton>(menu, "Load a saved game");
+    ASSERT_NE(load, nullptr);
+    mInput->click(load);
+    const auto dialogs = findWidgets<eFileWidget>(menu);
+    ASSERT_EQ(dialogs.size(), 1u);
+    eFileWidget* const dialog = dialogs[0];
+    ASSERT_EQ(dialog->rows().size(), 1u);
+    auto* const list = findWidgets<eScrollWidgetComplete>(dialog).at(0);
+    mInput->click(list->scrollWidget(), dialog->rows()[0]);
+    EXPECT_EQ(dialog->nameEdit()->text(), "kept");
+
+    // What each painted frame of the menu shows of the dialog.
+    std::vector<bool> shown;
+    auto* const probe = new ePaintProbe(&window);
+    probe->onPaint = [&shown, dialog]() { shown.push_back(dialog->isVisible()); };
+    menu->addWidget(probe);
+    mInput->click(dialog->acceptButton());
+    // The frame of the click painted the menu without the dialog; the game
+    // was read after it, and the loading screen is up.
+    ASSERT_FALSE(shown.empty());
+    EXPECT_FALSE(shown.back());
+    EXPECT_NE(dynamic_cast<eGameLoadingWidget*>(window.currentWidget()), nullptr);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // overlay views, the flag and symbols of board markers, and the supply
 // panels with their green (enough) and red (lacking) indicators.
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "paint.h"
@@ -75,17 +76,33 @@ void markerSymbol(Canvas& c, const ImageContext& im) {
     }
 }
 
-// A panel of `slots` indicator places.
-void supplyPanel(Canvas& c, const ImageContext& im, int slots) {
+// A panel behind a house's supply indicators, with a place outlined around
+// each indicator that lands on it. The game view draws the panel's corner
+// at a point and indicator k's corner (0.49 + 0.43 k, 0.15 - 0.43 k) tiles
+// from there: (0.34 + 0.86 k) x H pixels right of the panel's corner and
+// 0.32 x H below it, H the tile height; an indicator is 0.6 x H square. The
+// view rounds each corner on its own, so an indicator lands on the pixel
+// below or above that distance: the place is outlined for both. Those past
+// the panel's right edge have none, whatever the number of supplies.
+void supplyPanel(Canvas& c, const ImageContext& im) {
     const int w = im.w;
     const int h = im.h;
     c.fillRect(0, 0, w, h, im.named("panel", {0xC8, 0xB4, 0x8C, 255}));
     c.outlineRect(0, 0, w, h, kInk);
-    const int n = std::max(1, slots);
-    for(int i = 0; i < n; ++i) {
-        const int x0 = 2 + i * (w - 4) / n;
-        const int x1 = 2 + (i + 1) * (w - 4) / n;
-        c.outlineRect(x0 + 1, 2, std::max(1, x1 - x0 - 2), std::max(1, h - 4), shade(im.colour, -35));
+    const double th = im.tileHeight;
+    const int side = static_cast<int>(std::lround(0.6 * th));
+    const double y = 0.32 * th;
+    for(int k = 0;; ++k) {
+        const double x = (0.34 + 0.86 * k) * th;
+        if(std::floor(x) >= w - 1) break;
+        for(const double dx : {std::floor(x), std::ceil(x)}) {
+            for(const double dy : {std::floor(y), std::ceil(y)}) {
+                const int left = static_cast<int>(dx) - 1;
+                const int top = static_cast<int>(dy) - 1;
+                c.outlineRect(left, top, std::min(w, left + side + 2) - left, std::min(h, top + side + 2) - top,
+                              shade(im.colour, -35));
+            }
+        }
     }
 }
 
@@ -136,7 +153,7 @@ void paintCubes(Canvas& c, const ImageContext& im, int count, Rgba colour) {
 
 bool paintStorageImage(Canvas& c, const ImageContext& im) {
     std::string kind;
-    const int number = roleNumber(im.block.role, &kind);
+    roleNumber(im.block.role, &kind);
     const int k = im.info.indexInBlock;
     const Rgba good = goodColour(im, im.colour);
     if(kind == "bay") {
@@ -162,7 +179,7 @@ bool paintStorageImage(Canvas& c, const ImageContext& im) {
         markerSymbol(c, im);
         return false;
     } else if(kind == "panel") {
-        supplyPanel(c, im, number);
+        supplyPanel(c, im);
     } else if(kind == "enough" || kind == "lacking") {
         indicator(c, im, kind == "enough");
         return false;

@@ -35,13 +35,22 @@ void eOverviewEntry::initialize(const std::string& title) {
 
 void eOverviewEntry::setTitle(const std::string& text) {
     mTitleLabel->setText(text);
-    mTitleLabel->fitContent();
+    fitTitle();
 }
 
 void eOverviewEntry::setValue(const std::string& text) {
     mValueLabel->setText(text);
     mValueLabel->fitContent();
     mValueLabel->setX(width() - mValueLabel->width());
+    fitTitle();
+}
+
+void eOverviewEntry::fitTitle() {
+    if(mTitleLabel->fontSize() != mValueLabel->fontSize()) mTitleLabel->setTinyFontSize();
+    const int gap = mValueLabel->text().empty() ? 0 : mValueLabel->fontSize() / 3;
+    const int room = mValueLabel->text().empty() ? width() : mValueLabel->x() - gap;
+    mTitleLabel->shrinkFontToWidth(room, 1);
+    mTitleLabel->fitContent();
 }
 
 int satisfactionVerdict(int v) {

@@ -16,15 +16,21 @@ public:
 
     // Builds the row; the caller sets its width first.
     void initialize(const std::string& title);
-    // The caption, fitted.
+    // The caption, fitted; in a smaller font when the tiny one would
+    // reach the verdict.
     void setTitle(const std::string& text);
-    // The verdict, fitted, its right edge on the row's.
+    // The verdict, fitted, its right edge on the row's; the caption gives
+    // way as setTitle says.
     void setValue(const std::string& text);
 
     eLabel* titleLabel() const { return mTitleLabel; }
     eLabel* valueLabel() const { return mValueLabel; }
 
 private:
+    // The caption in the tiny font, or the largest smaller one that leaves
+    // a blank's room before the verdict.
+    void fitTitle();
+
     eLabel* mTitleLabel = nullptr;
     eLabel* mValueLabel = nullptr;
 };

@@ -29,6 +29,7 @@
 #include "support/playerinput.h"
 #include "textures/ebuildingtextures.h"
 #include "textures/eterraintextures.h"
+#include "ui/echeckablebutton.h"
 #include "ui/evaluewidgets.h"
 #include "ui/game/egamemenu.h"
 #include "ui/game/egamewidget.h"

@@ -395,11 +395,13 @@ TEST_F(GameViewCampaign, SaveAndLoadDialogsTakeOnlyABareName) {
         EXPECT_FALSE(save->deletePending()) << bad;
     }
     EXPECT_FALSE(std::filesystem::exists(mFolder.root() + "Save/escape.et"));
+    // The dialog goes at once; the game is written after the frame.
     save->nameEdit()->setText("first");
     clickLeft(save->acceptButton());
-    EXPECT_TRUE(save->deletePending());
-    EXPECT_TRUE(std::filesystem::exists(mWindow.saveDirectory() + "first.et"));
+    EXPECT_FALSE(save->isVisible());
     mWindow.runDeferredCalls();
+    EXPECT_TRUE(findWidgets<eFileWidget>(mView).empty());
+    EXPECT_TRUE(std::filesystem::exists(mWindow.saveDirectory() + "first.et"));
 
     mView->openLoadDialog();
     dialogs = findWidgets<eFileWidget>(mView);
@@ -412,9 +414,8 @@ TEST_F(GameViewCampaign, SaveAndLoadDialogsTakeOnlyABareName) {
     dialogs[0]->nameEdit()->setText("first");
     clickLeft(dialogs[0]->acceptButton());
     // The game loads through the loading screen; the view is let go.
-    EXPECT_TRUE(dialogs[0]->deletePending());
-    EXPECT_NE(mWindow.currentWidget(), mView);
     mWindow.runDeferredCalls();
+    EXPECT_NE(mWindow.currentWidget(), mView);
 }
 
 TEST_F(GameViewCampaign, AFailedSaveOrLoadKeepsTheDialogOpenWithAMessage) {
@@ -432,7 +433,9 @@ TEST_F(GameViewCampaign, AFailedSaveOrLoadKeepsTheDialogOpenWithAMessage) {
     EXPECT_EQ(save->messageLabel(), nullptr);
     save->nameEdit()->setText("game");
     clickLeft(save->acceptButton());
+    mWindow.runDeferredCalls();
     EXPECT_FALSE(save->deletePending());
+    EXPECT_TRUE(save->isVisible());
     ASSERT_NE(save->messageLabel(), nullptr);
     EXPECT_EQ(save->messageLabel()->text(), "not saved");
     EXPECT_TRUE(save->messageLabel()->isVisible());
@@ -447,6 +450,7 @@ TEST_F(GameViewCampaign, AFailedSaveOrLoadKeepsTheDialogOpenWithAMessage) {
     eFileWidget* const load = findWidgets<eFileWidget>(mView).at(0);
     load->nameEdit()->setText("damaged");
     clickLeft(load->acceptButton());
+    mWindow.runDeferredCalls();
     EXPECT_FALSE(load->deletePending());
     ASSERT_NE(load->messageLabel(), nullptr);
     EXPECT_EQ(load->messageLabel()->text(), "not loaded");
@@ -488,7 +492,8 @@ TEST_F(GameViewCampaign, TheMenusSaveTakesOnlyABareNameAndCancelKeepsTheMenu) {
     eFileWidget* const again = findWidgets<eFileWidget>(mView).at(0);
     again->nameEdit()->setText("x");
     clickLeft(again->acceptButton());
-    EXPECT_TRUE(again->deletePending());
+    mWindow.runDeferredCalls();
+    EXPECT_TRUE(findWidgets<eFileWidget>(mView).empty());
     EXPECT_TRUE(fs::exists(mWindow.saveDirectory() + "x.et"));
 }
 

@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/egamedirectory.h"
 #include "board/eboardcity.h"
 #include "board/eboardplayer.h"
 #include "buildings/storage/egranary.h"
@@ -41,23 +40,14 @@ protected:
         if(IsSkipped()) return;
         ASSERT_NE(mSampleView, nullptr);
         // The shipped phrases: the boxes read as a player reads them.
-        mSavedMessages = eventMessages;
-        mSavedDirectory = gameDataDirectory;
-        eventMessages = eEventMessages();
-        gameDataDirectory = shippedDataDir() + "older/";
-        testing::internal::CaptureStdout();
-        loadEventMessages();
-        testing::internal::GetCapturedStdout();
+        mMessages = std::make_unique<eShippedEventMessages>();
         mHome = mSample->homeCityId();
         mPlayer = world().activePlayerId();
         ASSERT_NE(mSample->boardCity(mHome), nullptr);
         ASSERT_NE(mSample->boardPlayer(mPlayer), nullptr);
     }
     void TearDown() override {
-        if(eTestDisplay::available()) {
-            eventMessages = mSavedMessages;
-            gameDataDirectory = mSavedDirectory;
-        }
+        mMessages.reset();
         mKeep.clear();
         mBanners.clear();
         eSampleCampaignViewOnDisplayTest::TearDown();
@@ -191,8 +181,7 @@ protected:
         return std::find(list.begin(), list.end(), e) != list.end();
     }
 
-    eEventMessages mSavedMessages;
-    std::string mSavedDirectory;
+    std::unique_ptr<eShippedEventMessages> mMessages;
     eCityId mHome = -1;
     int mPlayer = -1;
     std::vector<std::shared_ptr<eBuilding>> mKeep;
