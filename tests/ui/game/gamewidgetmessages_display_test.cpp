@@ -51,6 +51,7 @@ protected:
         mMessages = std::make_unique<eShippedEventMessages>();
         mWorld.city(0)->setIsOnBoard(true);
         mWorld.city(1)->setIsOnBoard(true);
+        mDisplay.window().setLeaderName("Kallikrateia");
         // The cities that ask and give, one of each standing.
         const auto foreign = [this](eCityId id, const std::string& name, eWorldCityType type,
                                     eWorldCityRelationship relation) {
@@ -117,8 +118,9 @@ protected:
 
     // Goods or drachmas granted: a gift, a request the player made and a
     // raid's loot, each as a first offer that fits, one that does not and
-    // the repeated offer, drachmas, and goods no city stores; then the
-    // answers to them (taken in, later, declined).
+    // the repeated offer, drachmas, goods no city stores and goods whose
+    // gift size the text names; then the answers to them (taken in, later,
+    // declined).
     void sendGrants() {
         const auto grant = [this](auto e, eResourceType r, int n, bool first) {
             e->setCity(mAlly);
@@ -137,6 +139,7 @@ protected:
         kinds(eResourceType::drachmas, kLargest, true);
         kinds(eResourceType::horse, kLargest, true);
         kinds(eResourceType::horse, kLargest, false);
+        kinds(eResourceType::marble, kLargest, true);
         answerAll(2);
     }
 
@@ -256,14 +259,24 @@ protected:
         return view;
     }
 
-    // Paints the window and saves it under the name.
-    void save(const std::string& name) {
+    // Paints the window's screen at the resolution and saves it under the
+    // name. It is drawn into a texture of its own: the virtual display is
+    // smaller than the largest resolutions.
+    void save(const std::string& name, const eResolution& res) {
         SDL_Renderer* const r = mDisplay.renderer();
+        SDL_Texture* const picture =
+            SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, res.width(), res.height());
+        ASSERT_NE(picture, nullptr) << SDL_GetError();
+        ASSERT_EQ(SDL_SetRenderTarget(r, picture), 0) << SDL_GetError();
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
         SDL_RenderClear(r);
-        ePainter painter(r);
-        mDisplay.window().currentWidget()->paintTree(painter);
+        {
+            ePainter painter(r);
+            mDisplay.window().currentWidget()->paintTree(painter);
+        }
         saveScreenshot(r, name);
+        SDL_SetRenderTarget(r, nullptr);
+        SDL_DestroyTexture(picture);
     }
 
     static void expectFits(eWidget* dialog, const eResolution& res, const std::string& what) {
@@ -304,9 +317,10 @@ TEST_F(GameWidgetMessagesOnDisplay, EveryAnsweringBoxFitsAtEveryResolution) {
     std::set<int> shotSizes;
     atResolutions(window, mDisplay.renderer(), mDisplay.folder(), displayResolutions, [&](const eResolution& res) {
         eGameWidget* const view = viewAt(res);
-        // The tallest box of each kind, pictured at the first resolution of
-        // each interface size.
-        std::map<int, std::pair<int, size_t>> tallest;
+        // Of each kind the tallest box showing the largest amount (or the
+        // tallest), pictured at the first resolution of each interface
+        // size.
+        std::map<int, std::pair<std::pair<bool, int>, size_t>> pictured;
         bool twoCities = false;
         bool largest = false;
         bool bribe = false;
@@ -327,15 +341,18 @@ TEST_F(GameWidgetMessagesOnDisplay, EveryAnsweringBoxFitsAtEveryResolution) {
             shown++;
             const int kind = mSent[i].second.boxKind;
             expectFits(box, res, "kind " + std::to_string(kind) + ": " + title(box));
-            auto& t = tallest[kind];
-            if(box->height() > t.first) t = {box->height(), i};
+            bool holdsLargest = false;
             for(eBoardCitySwitchButton* const s : findWidgets<eBoardCitySwitchButton>(box)) {
                 if(s->cityIds().size() == 2 && s->isVisible()) twoCities = true;
             }
             for(eLabel* const l : findWidgets<eLabel>(box)) {
-                if(l->text() == std::to_string(kLargest)) largest = true;
+                if(l->text() == std::to_string(kLargest)) holdsLargest = true;
                 if(l->text().find("drachmas") != std::string::npos && l->text().size() > 18) bribe = true;
             }
+            largest = largest || holdsLargest;
+            auto& pick = pictured[kind];
+            const std::pair<bool, int> rank{holdsLargest, box->height()};
+            if(rank > pick.first) pick = {rank, i};
             close(box);
         }
         EXPECT_GT(shown, 200);
@@ -343,10 +360,10 @@ TEST_F(GameWidgetMessagesOnDisplay, EveryAnsweringBoxFitsAtEveryResolution) {
         EXPECT_TRUE(largest);
         EXPECT_TRUE(bribe);
         if(shotSizes.insert(res.uiSize()).second) {
-            for(const auto& [kind, t] : tallest) {
-                eMessageBox* const box = show(t.second);
+            for(const auto& [kind, pick] : pictured) {
+                eMessageBox* const box = show(pick.second);
                 ASSERT_NE(box, nullptr);
-                save("message_box_kind" + std::to_string(kind) + "_" + res.name());
+                save("message_box_kind" + std::to_string(kind) + "_" + res.name(), res);
                 close(box);
             }
         }
@@ -384,7 +401,7 @@ TEST_F(GameWidgetMessagesOnDisplay, EveryQuestionOfTheGameViewFitsAtEveryResolut
             const auto asked = findWidgets<eQuestionWidget>(view);
             ASSERT_EQ(asked.size(), 1u);
             expectFits(asked[0], res, questions[i].first);
-            if(i == 2 && shotSizes.insert(res.uiSize()).second) save("question_" + res.name());
+            if(i == 2 && shotSizes.insert(res.uiSize()).second) save("question_" + res.name(), res);
             // Cancelled as a player cancels it.
             const auto cancel = findWidgets<eCancelButton>(asked[0]);
             ASSERT_EQ(cancel.size(), 1u);
