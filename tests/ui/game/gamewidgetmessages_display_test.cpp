@@ -309,6 +309,8 @@ TEST_F(GameWidgetMessagesOnDisplay, EveryAnsweringBoxFitsAtEveryResolution) {
     sendRequests();
     sendTroopRequests();
     sendInvasion();
+    // Every kind a sender makes (none sends an invasion warning of its own
+    // kind: warnings come as plain messages).
     std::set<int> kinds;
     for(const auto& [code, ed] : mSent) kinds.insert(ed.boxKind);
     EXPECT_EQ(kinds, (std::set<int>{0, 1, 2, 3, 4, 6}));
