@@ -47,9 +47,13 @@ eLabel* iconLabel(eMainWindow* window, int uiSize, eResourceType type) {
 }
 
 // A label sized on "9999" and then showing value without refitting, so
-// that it keeps the width of four digits.
-eLabel* fourDigitLabel(eMainWindow* window, int value) {
-    eLabel* const label = rowLabel(window, "9999");
+// that small amounts keep the width of four digits. An amount of more
+// digits (events may grant or ask up to 99999) widens it to as many nines,
+// so that its text stays inside the label; every value shown in it is at
+// most widest.
+eLabel* amountLabel(eMainWindow* window, int value, int widest) {
+    const size_t digits = std::max<size_t>(4, std::to_string(widest).size());
+    eLabel* const label = rowLabel(window, std::string(digits, '9'));
     label->setText(std::to_string(value));
     return label;
 }
@@ -126,7 +130,7 @@ eWidget* eMessageBox::createResourceRow(eResourceType type, int amount, int coun
     auto* const row = new eWidget(w);
     row->setNoPadding();
     row->addWidget(iconLabel(w, uiSize, type));
-    row->addWidget(fourDigitLabel(w, amount));
+    row->addWidget(amountLabel(w, amount, amount));
     row->addWidget(rowLabel(w, " " + eResourceType::namePlural(type)));
     if(time != -1) {
         row->addWidget(rowLabel(w, "        " + gameText(8, 5) + " " + gameText(12, 2) + " " +
@@ -134,7 +138,7 @@ eWidget* eMessageBox::createResourceRow(eResourceType type, int amount, int coun
     } else if(count != -1 && type != eResourceType::drachmas) {
         row->addWidget(rowLabel(w, " / " + gameText(130, 6) + " "));
         row->addWidget(iconLabel(w, uiSize, type));
-        eLabel* const counter = fourDigitLabel(w, std::min(count, amount));
+        eLabel* const counter = amountLabel(w, std::min(count, amount), amount);
         row->addWidget(counter);
         if(countLabel) *countLabel = counter;
         row->addWidget(rowLabel(w, " " + eResourceType::namePlural(type)));

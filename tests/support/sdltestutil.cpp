@@ -129,7 +129,13 @@ std::vector<uint32_t> readTargetPixels(SDL_Renderer* renderer, SDL_Texture* targ
 std::string saveScreenshot(SDL_Renderer* renderer, const std::string& name) {
     int w = 0;
     int h = 0;
-    SDL_GetRendererOutputSize(renderer, &w, &h);
+    // A picture drawn into a target texture is read whole from it, however
+    // large the window may grow on the display.
+    if(SDL_Texture* const target = SDL_GetRenderTarget(renderer)) {
+        SDL_QueryTexture(target, nullptr, nullptr, &w, &h);
+    } else {
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+    }
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch);
     const std::string path =

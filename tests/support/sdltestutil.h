@@ -88,6 +88,7 @@ private:
 // or any other render-target root.
 std::vector<uint32_t> readTargetPixels(SDL_Renderer* renderer, SDL_Texture* target,
                                        int width, int height);
-// Saves what the window's renderer shows as a PNG in the build folder, for
-// a person to look at; the file's path.
+// Saves what the window's renderer shows (or its target texture holds, when
+// one is set) as a PNG in the build folder, for a person to look at; the
+// file's path.
 std::string saveScreenshot(SDL_Renderer* renderer, const std::string& name);
