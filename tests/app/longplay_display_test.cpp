@@ -122,15 +122,30 @@ int saveEliteQuarter(const std::string& root, const std::string& path) {
         ADD_FAILURE() << "no home city";
         return 0;
     }
-    // The street leaves the coast road westwards at y = -50.
-    const int ys = -50;
+    // The street leaves the coast road westwards, at the y nearest -50
+    // where the road runs along y for the depth of the quarter on either
+    // side of it, on a tile at least 40 rows down the board (the quarter's
+    // far end stays on the board).
+    const auto roadAt = [&b](int x, int y) {
+        const eTile* const t = tileAtXY(&b, x, y);
+        return t && t->building() && t->building()->type() == eBuildingType::road;
+    };
+    int ys = 0;
     int xr = 0;
-    for(int x = 60; x < 110 && xr == 0; x++) {
-        const eTile* const t = tileAtXY(&b, x, ys);
-        if(t && t->building() && t->building()->type() == eBuildingType::road) xr = x;
+    for(int d = 0; d <= 15 && xr == 0; d++) {
+        for(const int y : {-50 + d, -50 - d}) {
+            int x = 60;
+            while(x < 110 && !roadAt(x, y)) x++;
+            bool alongY = x < 110 && x + y >= 40;
+            for(int k = -5; k <= 5 && alongY; k++) alongY = roadAt(x, y + k);
+            if(alongY && xr == 0) {
+                xr = x;
+                ys = y;
+            }
+        }
     }
     if(xr == 0) {
-        ADD_FAILURE() << "no coast road at y = " << ys;
+        ADD_FAILURE() << "no coast road along y near y = -50";
         return 0;
     }
     for(int x = xr - 36; x < xr; x++) putBuilding<eRoad>(b, x, ys, 1);
@@ -255,78 +270,6 @@ protected:
     }
     eTile* tile(int x, int y) const { return tileAtXY(mBoard, x, y); }
 
-    // Scrolls the view with the arrow keys until the tile lies near its
-    // middle, answering the boxes that open meanwhile.
-    void bringIntoView(const eTile* t) {
-        // Keys go to the widget under the pointer: the board.
-        mInput->moveTo(mView->areaWidth() / 2, mView->height() / 2);
-        for(int i = 0; i < 300; i++) {
-            // Time runs while the keys are pressed: a box that opens
-            // meanwhile takes the keys until it is answered, and its
-            // button leaves the pointer elsewhere.
-            if(mAnswers->answerTop()) {
-                mInput->moveTo(mView->areaWidth() / 2, mView->height() / 2);
-                continue;
-            }
-            ASSERT_FALSE(mAnswers->failed());
-            const eTile* const c = mView->centreTileOfView();
-            ASSERT_NE(c, nullptr);
-            const int px = ((t->x() - t->y()) - (c->x() - c->y())) * mView->tileW() / 2;
-            const int py = ((t->x() + t->y()) - (c->x() + c->y())) * mView->tileH() / 2;
-            if(std::abs(px) <= 200 && std::abs(py) <= 150) return;
-            if(px > 200) mInput->key(SDL_SCANCODE_RIGHT);
-            else if(px < -200) mInput->key(SDL_SCANCODE_LEFT);
-            if(py > 150) mInput->key(SDL_SCANCODE_DOWN);
-            else if(py < -150) mInput->key(SDL_SCANCODE_UP);
-        }
-        ADD_FAILURE() << "tile " << t->x() << "," << t->y() << " not brought into view, "
-                      << mAnswers->open().size() << " dialogs open";
-    }
-
-    // The game menu's page that shows the widget.
-    int pageOf(const eWidget* w) const {
-        const auto& pages = mView->gameMenu()->pages();
-        for(size_t p = 0; p < pages.size(); p++) {
-            for(const eWidget* a = w; a; a = a->parent()) {
-                if(a == pages[p].widget) return static_cast<int>(p);
-            }
-        }
-        return -1;
-    }
-
-    // The player chooses the tool in the game menu: the road among the
-    // tools, else the build button of its page or the row of that button's
-    // list.
-    void chooseTool(eBuildingMode mode) {
-        eGameMenu* const menu = mView->gameMenu();
-        if(mode == eBuildingMode::road) {
-            mInput->click(menu->toolButtons().at(0));
-            ASSERT_EQ(menu->buildMode(), mode);
-            return;
-        }
-        for(const auto& record : menu->buildButtons()) {
-            eButton* const button = record->greekButton();
-            if(!button) continue;
-            // The rows the list shows: the entries the city may build.
-            std::vector<int> shown;
-            for(const eBuildEntry& e : record->entries()) {
-                if(mBoard->isBuildingAvailable(0, static_cast<eBuildingMode>(e.mode))) shown.push_back(e.mode);
-            }
-            const auto row = std::find(shown.begin(), shown.end(), static_cast<int>(mode));
-            if(record->mode() != static_cast<int>(mode) && row == shown.end()) continue;
-            mInput->click(menu->tabOfPage(pageOf(button)));
-            ASSERT_TRUE(shownOnScreen(button)) << static_cast<int>(mode);
-            mInput->click(button);
-            if(record->mode() != static_cast<int>(mode)) {
-                ASSERT_NE(menu->popup(), nullptr);
-                mInput->click(menu->popup()->children().at(static_cast<size_t>(row - shown.begin())));
-            }
-            ASSERT_EQ(menu->buildMode(), mode);
-            return;
-        }
-        FAIL() << "no button builds mode " << static_cast<int>(mode);
-    }
-
     int count(eBuildingType type) const {
         int n = 0;
         for(eBuilding* const b : mBoard->buildings()) n += b->type() == type;
@@ -368,8 +311,8 @@ protected:
         const eBuildingType type = buildingTypeOfMode(mode);
         const int before = count(type);
         // Both ends in view: the middle between them brought to the middle.
-        bringIntoView(tile((x0 + x1) / 2, (y0 + y1) / 2));
-        chooseTool(mode);
+        bringIntoView(*mView, tile((x0 + x1) / 2, (y0 + y1) / 2));
+        chooseTool(*mView, mode);
         drag(a, b);
         // The tool put down: a right click.
         const SDL_Point pb = pointOfTile(*mView, b);
@@ -604,11 +547,25 @@ TEST_F(LongPlayOnDisplay, ThreeYearsOfTheSampleCampaignSavedAndLoadedEveryYear) 
     ASSERT_EQ(mBoard, w.campaign()->parentBoard.get());
 
     // ---- The town, built while the game is paused ----
-    // The coast road crosses the board along row 40; the town grows from
-    // one of its tiles towards the bay, a street straight along y.
-    const eTile* const start = mBoard->tileAtCell(50, 40);
+    // The coast road crosses the board about row 40, running along x and
+    // along y in turn; the town grows from its tile of that row nearest the
+    // middle where it runs along x, towards the bay, a street straight
+    // along y.
+    const auto roadAt = [&](int x, int y) {
+        const eTile* const t = tile(x, y);
+        return t && t->building() && t->building()->type() == eBuildingType::road;
+    };
+    const eTile* start = nullptr;
+    for(int d = 0; d < 30 && !start; d++) {
+        for(const int c : {50 - d, 50 + d}) {
+            const eTile* const t = mBoard->tileAtCell(c, 40);
+            if(!t || start || !roadAt(t->x(), t->y())) continue;
+            bool alongX = true;
+            for(int k = 1; k <= 3; k++) alongX = alongX && roadAt(t->x() - k, t->y()) && roadAt(t->x() + k, t->y());
+            if(alongX) start = t;
+        }
+    }
     ASSERT_NE(start, nullptr);
-    ASSERT_NE(start->building(), nullptr);
     const int rx = start->x();
     const int ry = start->y();
     screenshot("longplay_0_start");
@@ -720,7 +677,7 @@ TEST_F(LongPlayOnDisplay, ThreeYearsOfTheSampleCampaignSavedAndLoadedEveryYear) 
         // The town is drawn whole: no tile left black (a collapsed
         // building's ruins were).
         ASSERT_TRUE(answerOpenDialogs()) << "year " << year;
-        bringIntoView(tile(rx, ry + 12));
+        bringIntoView(*mView, tile(rx, ry + 12));
         const std::vector<uint32_t> px = screenshot("longplay_year_" + std::to_string(year));
         EXPECT_LT(blackShare(px), 0.01) << "year " << year;
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -8,14 +10,20 @@
 #include "app/egamedirectory.h"
 #include "app/emainloop.h"
 #include "app/emainwindow.h"
+#include "board/eboardplayer.h"
 #include "board/egameboard.h"
+#include "board/etile.h"
+#include "buildings/ebuildingmode.h"
+#include "buildings/eroad.h"
 #include "campaign/ecampaign.h"
 #include "support/playerinput.h"
+#include "support/screenmarks.h"
 #include "support/sdltestutil.h"
 #include "text/egametexts.h"
 #include "textures/egametextures.h"
 #include "textures/einterfacetextures.h"
 #include "textures/etexture.h"
+#include "textures/tables/tables.h"
 #include "ui/ebitmapwidget.h"
 #include "ui/ebutton.h"
 #include "ui/editor/echoosegameeditmenu.h"
@@ -150,6 +158,65 @@ TEST_F(NewPlayerOnDisplay, PlaysTheSampleCampaignFromTheMainMenu) {
     const std::vector<uint32_t> game = screenshot("new_player_4_game_view");
     // The board's ground sprites fill much of the picture.
     EXPECT_GT(terrainPixels(game), 1280 * 720 / 4);
+
+    // An agora, as How to play suggests, beside a straight stretch of the
+    // coast road: the tile nearest the middle of the view where the view's
+    // site test finds room for one, brought into view with the arrow keys,
+    // the build menu's entry, a click there.
+    eGameBoard& board = *view->board();
+    const eCityId home = view->viewedCity();
+    const int player = board.activePlayerId();
+    const eTile* const middle = view->centreTileOfView();
+    ASSERT_NE(middle, nullptr);
+    eTile* beside = nullptr;
+    std::vector<eTile*> site;
+    for(int d = 0; d <= 40 && !beside; d++) {
+        for(int dx = -d; dx <= d && !beside; dx++) {
+            for(int dy = -d; dy <= d && !beside; dy++) {
+                if(std::max(std::abs(dx), std::abs(dy)) != d) continue;
+                eTile* const t = tileAtXY(&board, middle->x() + dx, middle->y() + dy);
+                if(!t || t->building()) continue;
+                int o = -1;
+                view->findAgoraSite(site, t, false, o, home, player);
+                if(!site.empty()) beside = t;
+            }
+        }
+    }
+    ASSERT_NE(beside, nullptr) << "no room for an agora beside the coast road";
+    ASSERT_NO_FATAL_FAILURE(bringIntoView(*view, beside));
+    const auto agoraMarks = [](const std::vector<uint32_t>& px, int from, int to) {
+        return marksInPicture(px.data(), 1280, 720, "agora", agoraFrames, 30, 1, from, to);
+    };
+    EXPECT_TRUE(agoraMarks(screenshot("new_player_5_coast_road"), 13, 18).empty());
+    ASSERT_NO_FATAL_FAILURE(chooseTool(*view, eBuildingMode::commonAgora));
+    const int treasury = board.boardPlayer(player)->treasury();
+    const SDL_Point at = pointOfTile(*view, beside);
+    input.moveTo(at.x, at.y);
+    input.click(at.x, at.y);
+    // The six road tiles of the site carry the agora now, and its stalls
+    // stand beside them; it was paid for.
+    const auto* const first = dynamic_cast<const eRoad*>(site.front()->building().get());
+    ASSERT_NE(first, nullptr);
+    const eBuilding* const agora = first->agora();
+    ASSERT_NE(agora, nullptr);
+    EXPECT_EQ(agora->type(), eBuildingType::commonAgora);
+    for(size_t i = 0; i < 6; i++) {
+        const auto* const road = dynamic_cast<const eRoad*>(site[i]->building().get());
+        ASSERT_NE(road, nullptr) << i;
+        EXPECT_EQ(road->agora(), agora) << i;
+    }
+    for(size_t i = 6; i < site.size(); i++) {
+        ASSERT_NE(site[i]->building(), nullptr) << i;
+        EXPECT_EQ(site[i]->building()->type(), eBuildingType::agoraSpace) << i;
+    }
+    EXPECT_LT(board.boardPlayer(player)->treasury(), treasury);
+    // The tool put down (a right click), the pointer off the board: the
+    // agora's paving and its empty stalls are drawn.
+    input.click(at.x, at.y, SDL_BUTTON_RIGHT);
+    input.moveTo(view->areaWidth() + 20, 400);
+    const std::vector<uint32_t> placed = screenshot("new_player_6_agora");
+    EXPECT_FALSE(agoraMarks(placed, 13, 15).empty());
+    EXPECT_FALSE(agoraMarks(placed, 16, 18).empty());
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <map>
@@ -22,7 +23,9 @@
 #include "app/egamedirectory.h"
 #include "app/emainloop.h"
 #include "app/emainwindow.h"
+#include "board/egameboard.h"
 #include "board/etile.h"
+#include "buildings/ebuildingmode.h"
 #include "support/playerinput.h"
 #include "support/sdltestutil.h"
 #include "textures/egametextures.h"
@@ -35,6 +38,8 @@
 #include "ui/emessagebox.h"
 #include "ui/epainter.h"
 #include "ui/escrollwidget.h"
+#include "ui/game/ebuildmenu.h"
+#include "ui/game/egamemenu.h"
 #include "ui/game/egamewidget.h"
 #include "ui/evaluewidgets.h"
 #include "ui/textfit.h"
@@ -303,6 +308,79 @@ protected:
         mInput->moveTo(pb.x, pb.y);
         mInput->moveTo(pb.x, pb.y);
         mInput->button(pb.x, pb.y, false);
+    }
+    // Scrolls the view with the arrow keys until the tile lies near its
+    // middle, answering the boxes that open meanwhile.
+    void bringIntoView(eGameWidget& view, const eTile* t) {
+        // Keys go to the widget under the pointer: the board.
+        mInput->moveTo(view.areaWidth() / 2, view.height() / 2);
+        for(int i = 0; i < 300; i++) {
+            // Time runs while the keys are pressed: a box that opens
+            // meanwhile takes the keys until it is answered, and its
+            // button leaves the pointer elsewhere.
+            if(mAnswers->answerTop()) {
+                mInput->moveTo(view.areaWidth() / 2, view.height() / 2);
+                continue;
+            }
+            ASSERT_FALSE(mAnswers->failed());
+            const eTile* const c = view.centreTileOfView();
+            ASSERT_NE(c, nullptr);
+            const int px = ((t->x() - t->y()) - (c->x() - c->y())) * view.tileW() / 2;
+            const int py = ((t->x() + t->y()) - (c->x() + c->y())) * view.tileH() / 2;
+            if(std::abs(px) <= 200 && std::abs(py) <= 150) return;
+            if(px > 200) mInput->key(SDL_SCANCODE_RIGHT);
+            else if(px < -200) mInput->key(SDL_SCANCODE_LEFT);
+            if(py > 150) mInput->key(SDL_SCANCODE_DOWN);
+            else if(py < -150) mInput->key(SDL_SCANCODE_UP);
+        }
+        ADD_FAILURE() << "tile " << t->x() << "," << t->y() << " not brought into view, "
+                      << mAnswers->open().size() << " dialogs open";
+    }
+
+    // The game menu's page that shows the widget.
+    static int pageOf(const eGameMenu& menu, const eWidget* w) {
+        const auto& pages = menu.pages();
+        for(size_t p = 0; p < pages.size(); p++) {
+            for(const eWidget* a = w; a; a = a->parent()) {
+                if(a == pages[p].widget) return static_cast<int>(p);
+            }
+        }
+        return -1;
+    }
+
+    // The player chooses the tool in the game menu: the road among the
+    // tools, else the build button of its page or the row of that button's
+    // list.
+    void chooseTool(eGameWidget& view, eBuildingMode mode) {
+        eGameMenu* const menu = view.gameMenu();
+        if(mode == eBuildingMode::road) {
+            mInput->click(menu->toolButtons().at(0));
+            ASSERT_EQ(menu->buildMode(), mode);
+            return;
+        }
+        for(const auto& record : menu->buildButtons()) {
+            eButton* const button = record->greekButton();
+            if(!button) continue;
+            // The rows the list shows: the entries the city may build.
+            std::vector<int> shown;
+            for(const eBuildEntry& e : record->entries()) {
+                if(view.board()->isBuildingAvailable(view.viewedCity(), static_cast<eBuildingMode>(e.mode))) {
+                    shown.push_back(e.mode);
+                }
+            }
+            const auto row = std::find(shown.begin(), shown.end(), static_cast<int>(mode));
+            if(record->mode() != static_cast<int>(mode) && row == shown.end()) continue;
+            mInput->click(menu->tabOfPage(pageOf(*menu, button)));
+            ASSERT_TRUE(shownOnScreen(button)) << static_cast<int>(mode);
+            mInput->click(button);
+            if(record->mode() != static_cast<int>(mode)) {
+                ASSERT_NE(menu->popup(), nullptr);
+                mInput->click(menu->popup()->children().at(static_cast<size_t>(row - shown.begin())));
+            }
+            ASSERT_EQ(menu->buildMode(), mode);
+            return;
+        }
+        FAIL() << "no button builds mode " << static_cast<int>(mode);
     }
     // The player unpauses the view (P) and raises its speed to the top (]).
     void setTopSpeed(eGameWidget* view) {

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "app/emainwindow.h"
 #include "board/eboardcity.h"
 #include "board/eboardplayer.h"
 #include "board/eeventdata.h"
@@ -31,6 +32,7 @@
 #include "samplecampaign.h"
 #include "support/boardinvariants.h"
 #include "support/tempprogramfolder.h"
+#include "ui/game/egamewidget.h"
 
 namespace fs = std::filesystem;
 
@@ -108,6 +110,23 @@ bool roadJoins(eTile* from, eTile* to) {
         }
     }
     return false;
+}
+
+// The tiles of the road that leaves from the tile, in order: the road has
+// no branches.
+std::vector<eTile*> roadFrom(eTile* from) {
+    std::vector<eTile*> road;
+    std::set<eTile*> seen{from};
+    for(eTile* t = from; t;) {
+        road.push_back(t);
+        eTile* next = nullptr;
+        for(eTile* const n : {t->topLeft(), t->topRight(), t->bottomLeft(), t->bottomRight()}) {
+            if(n && !seen.count(n) && dynamic_cast<eRoad*>(n->building().get())) next = n;
+        }
+        if(next) seen.insert(next);
+        t = next;
+    }
+    return road;
 }
 
 TEST_F(SampleCampaign, ReadsBackAsASmallButCompleteGame) {
@@ -220,6 +239,92 @@ TEST_F(SampleCampaign, ReadsBackAsASmallButCompleteGame) {
     EXPECT_NE(colonies[0]->board->entryPointTile(4), nullptr);
 }
 
+// A game view on the board, as the main window makes it, for its site
+// tests; it goes before the board.
+class eSiteView {
+public:
+    explicit eSiteView(eGameBoard& board) : mView(new eGameWidget(&mWindow)) {
+        mView->setBoard(&board);
+        mWindow.setCurrentWidget(mView);
+    }
+    ~eSiteView() {
+        mWindow.setCurrentWidget(nullptr);
+        mWindow.runDeferredCalls();
+    }
+    eGameWidget& view() { return *mView; }
+
+private:
+    eMainWindow mWindow;
+    eGameWidget* mView;
+};
+
+// The straight runs of the city's road, numbered from its entry point,
+// that hold an agora, by kind (grand or not) and orientation: the view's own
+// site test asked with the pointer on every tile near the road.
+using eAgoraRuns = std::map<std::pair<bool, int>, std::set<int>>;
+eAgoraRuns agoraRuns(eGameBoard& board, eCityId city, int player) {
+    const std::vector<eTile*> road = roadFrom(board.entryPointTile(city));
+    if(road.back() != board.exitPointTile(city)) ADD_FAILURE() << "the road ends before the exit point";
+    // A corner keeps the number of the run it ends.
+    std::map<const eTile*, int> runOf;
+    int run = 0;
+    for(size_t i = 0; i < road.size(); i++) {
+        if(i >= 2) {
+            const bool alongX = road[i]->x() != road[i - 1]->x();
+            const bool wasAlongX = road[i - 1]->x() != road[i - 2]->x();
+            if(alongX != wasAlongX) run++;
+        }
+        runOf[road[i]] = run;
+    }
+    std::set<eTile*> near;
+    for(const eTile* const t : road) {
+        for(int dx = -4; dx <= 4; dx++) {
+            for(int dy = -4; dy <= 4; dy++) {
+                if(eTile* const n = tileAtXY(&board, t->x() + dx, t->y() + dy)) near.insert(n);
+            }
+        }
+    }
+    eSiteView site(board);
+    eAgoraRuns runs;
+    for(eTile* const hover : near) {
+        for(const bool grand : {false, true}) {
+            std::vector<eTile*> tiles;
+            int o = -1;
+            site.view().findAgoraSite(tiles, hover, grand, o, city, player);
+            if(tiles.empty()) continue;
+            const auto on = runOf.find(tiles[2]);
+            if(on == runOf.end()) ADD_FAILURE() << "a site off the road";
+            else runs[{grand, o}].insert(on->second);
+        }
+    }
+    return runs;
+}
+
+TEST_F(SampleCampaign, AgorasStandAlongTheRoadsOnEitherSideOfTheirRunsAlongXAndY) {
+    // An agora stands on a straight run of six road tiles with open ground
+    // two tiles deep beside it, the grand agora with ground on both sides.
+    // As each episode starts, the view's own site test finds each kind of
+    // agora in each of its orientations on several of the straight runs of
+    // the parent city's coast road, and of the colony's road.
+    const auto c = read();
+    c->startEpisode();
+    const eAgoraRuns parent = agoraRuns(*c->parentBoard, 0, 0);
+    c->currentEpisodeType = eEpisodeType::colony;
+    ASSERT_TRUE(c->chooseColony(c->worldBoard.city(4)));
+    c->startEpisode();
+    const eAgoraRuns colony = agoraRuns(*c->colonyBoards.front(), 4, 0);
+    for(const auto& [grand, o] : {std::pair{false, 0}, {false, 1}, {false, 2}, {false, 3},
+                                  {true, 0}, {true, 2}}) {
+        SCOPED_TRACE(std::string(grand ? "grand" : "common") + " agora, orientation " + std::to_string(o));
+        const auto found = [&](const eAgoraRuns& runs) {
+            const auto it = runs.find({grand, o});
+            return it == runs.end() ? 0u : it->second.size();
+        };
+        EXPECT_GE(found(parent), 3u);
+        EXPECT_GE(found(colony), 2u);
+    }
+}
+
 // One step of the game view at the top speed.
 void step(eGameBoard& b, int ms) {
     b.incStateCounter();
@@ -232,18 +337,7 @@ void step(eGameBoard& b, int ms) {
 
 // A few houses beside the middle of the city's road, as a player starts.
 int buildHouses(eGameBoard& board, eCityId city, int wanted) {
-    eTile* const entry = board.entryPointTile(city);
-    std::vector<eTile*> road;
-    std::set<eTile*> seen{entry};
-    for(eTile* t = entry; t;) {
-        road.push_back(t);
-        eTile* next = nullptr;
-        for(eTile* const n : {t->topLeft(), t->topRight(), t->bottomLeft(), t->bottomRight()}) {
-            if(n && !seen.count(n) && dynamic_cast<eRoad*>(n->building().get())) next = n;
-        }
-        if(next) seen.insert(next);
-        t = next;
-    }
+    const std::vector<eTile*> road = roadFrom(board.entryPointTile(city));
     eGameBoard* const b = &board;
     int built = 0;
     for(size_t i = road.size() / 3; i < road.size() && built < wanted; i += 3) {

@@ -111,32 +111,60 @@ struct eLand {
         }
     }
 
-    // A road from the tile in cell a to the tile in cell b, each step one
-    // tile along x or along y so that walkers can follow it; the ground
-    // under it is cleared to flat dry land. The tiles in order.
-    std::vector<eTile*> road(int ca, int ra, int cb, int rb) const {
+    // A road from the tile in cell a to the tile in cell b, laid in
+    // straight runs along x and along y in turn, of about run tiles (three
+    // to five quarters of it, by the noise), that zigzag about the straight
+    // line between the two: a run of six with open ground beside it holds
+    // an agora. Each step is one tile along x or y, so walkers can follow
+    // it; the ground under it is cleared to flat dry land. The tiles in
+    // order.
+    std::vector<eTile*> road(int ca, int ra, int cb, int rb, int run) const {
         std::vector<eTile*> tiles;
         eTile* const from = cell(ca, ra);
         eTile* const to = cell(cb, rb);
         if(!from || !to) return tiles;
         int x = from->x();
         int y = from->y();
-        const int tx = to->x();
-        const int ty = to->y();
+        const int ax = std::abs(to->x() - x);
+        const int ay = std::abs(to->y() - y);
+        const int sx = to->x() > x ? 1 : -1;
+        const int sy = to->y() > y ? 1 : -1;
+        // How far the road is ahead along x of the straight line, in units
+        // of ax * ay: a run turns when it is the swing ahead or behind.
+        const double mean = ax + ay > 0 ? static_cast<double>(run) * ax * ay / (ax + ay) : 0;
+        int turns = 0;
+        const auto swingAt = [&]() { return mean * (0.75 + 0.5 * lattice(turns, 0, 977)); };
+        double swing = swingAt();
+        double ahead = 0;
+        bool alongX = true;
         eGameBoard* const b = &board;
         const eCityId id = city;
-        while(true) {
+        for(int px = 0, py = 0;;) {
             eTile* const t = tileAtXY(b, x, y);
             if(!t) break;
             t->setTerrain(eTerrain::dry);
             t->setAltitudeLevel(0);
             t->setScrub(0);
             tiles.push_back(t);
-            if(x == tx && y == ty) break;
-            const int dx = tx - x;
-            const int dy = ty - y;
-            if(std::abs(dx) >= std::abs(dy)) x += dx > 0 ? 1 : -1;
-            else y += dy > 0 ? 1 : -1;
+            if(px == ax && py == ay) break;
+            bool turn = false;
+            if(px == ax) turn = alongX;
+            else if(py == ay) turn = !alongX;
+            else turn = alongX ? ahead >= swing : ahead <= -swing;
+            if(turn) {
+                alongX = !alongX;
+                turns++;
+                swing = swingAt();
+            }
+            if(alongX) {
+                x += sx;
+                px++;
+                ahead += ay;
+            } else {
+                y += sy;
+                py++;
+                ahead -= ax;
+            }
         }
         for(eTile* const t : tiles) {
             b->placeBuilding(t->x(), t->y(), t->x(), t->y(), [b, id]() -> std::shared_ptr<eBuilding> {
@@ -281,7 +309,7 @@ void buildParentLand(eGameBoard& board) {
 
     board.assignAllTilesToCity(sParentCity);
     const int row = 40;
-    const std::vector<eTile*> road = land.road(0, row, sParentSide - 1, row);
+    const std::vector<eTile*> road = land.road(0, row, sParentSide - 1, row, 16);
     if(!road.empty()) {
         createBanner(0, road.front(), &board, 3);
         createBanner(0, road.back(), &board, 4);
@@ -319,7 +347,7 @@ void buildColonyLand(eGameBoard& board) {
     });
     board.assignAllTilesToCity(sColonyCity);
     const std::vector<eTile*> road = land.road(sColonyColumns / 2, 0, sColonyColumns / 3,
-                                               sColonyRows - 1);
+                                               sColonyRows - 1, 12);
     if(!road.empty()) {
         createBanner(0, road.front(), &board, 3);
         createBanner(0, road.back(), &board, 4);
@@ -362,11 +390,13 @@ void buildParentEpisode(eCampaign& c) {
     eParentCityEpisode& e = *c.parentEpisodes.front();
     e.title = "A City by the Bay";
     e.introduction =
-            "Settlers are already on the coast road. Lay out streets and houses near the bay, "
-            "feed your people from the meadows and the sea, and raise a sanctuary to Demeter, "
-            "who has promised to bless your fields. Corinth will trade with you and may ask "
-            "for help, and Pylos pays you tribute each year. Sparta envies the bay: expect "
-            "its soldiers, and beware the great boar that roams the forest.";
+            "Settlers are already on the coast road. Lay out streets and houses near the bay "
+            "and feed your people from the meadows and the sea. An agora needs six tiles of "
+            "straight road with open ground beside them; farms bring in their first crop only "
+            "after months of work. Raise a sanctuary to Demeter, who has promised to bless "
+            "your fields. Corinth will trade with you and may ask for help, and Pylos pays you "
+            "tribute each year. Sparta envies the bay: expect its soldiers, and beware the "
+            "great boar that roams the forest.";
     e.completion =
             "Eleusa has grown into a true city. Its people now look across the sea, where a "
             "colony waits to be founded.";
