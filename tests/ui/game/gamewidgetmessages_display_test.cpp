@@ -49,6 +49,7 @@ protected:
         eGameViewOnDisplayTest::SetUp();
         if(IsSkipped()) return;
         mMessages = std::make_unique<eShippedEventMessages>();
+        ASSERT_TRUE(mMessages->read());
         mWorld.city(0)->setIsOnBoard(true);
         mWorld.city(1)->setIsOnBoard(true);
         mDisplay.window().setLeaderName("Kallikrateia");

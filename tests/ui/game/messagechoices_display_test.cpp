@@ -41,6 +41,7 @@ protected:
         ASSERT_NE(mSampleView, nullptr);
         // The shipped phrases: the boxes read as a player reads them.
         mMessages = std::make_unique<eShippedEventMessages>();
+        ASSERT_TRUE(mMessages->read());
         mHome = mSample->homeCityId();
         mPlayer = world().activePlayerId();
         ASSERT_NE(mSample->boardCity(mHome), nullptr);
