@@ -333,13 +333,20 @@ TEST_F(WholeEditorOnDisplay, ANewCampaignMadePaintedSavedAndPlayedForAMonth) {
 
     // ---- 4. The board painted with the terrain menu ----
     // The whole board given to the city: its territory button, then
-    // "Assign All".
+    // "Assign All". The city came onto the board with all of it: a patch
+    // in the middle is made nobody's first, so that the button has tiles
+    // to give.
     openPage(13);
     ASSERT_EQ(mMenu->territoryButtons().size(), 1u);
     EXPECT_EQ(mMenu->territoryButtons().at(0)->text(), "nea Territory");
+    press(13, languageText("terrain_neutral"));
+    drag(at(-2, -2), at(2, 2));
+    const std::vector<eTile*> patch = area(-2, -2, 2, 2);
+    for(eTile* const t : patch) ASSERT_EQ(t->cityId(), -1);
     mInput->click(mMenu->territoryButtons().at(0));
     press(13, languageText("terrain_assign_all"));
-    for(eTile* const t : {at(0, 0), board->tileAtCell(0, 0), board->tileAtCell(board->width() - 1, board->height() - 1)}) {
+    for(eTile* const t : patch) EXPECT_EQ(t->cityId(), 0);
+    for(eTile* const t : {board->tileAtCell(0, 0), board->tileAtCell(board->width() - 1, board->height() - 1)}) {
         EXPECT_EQ(t->cityId(), 0);
     }
     mInput->frames(2);
