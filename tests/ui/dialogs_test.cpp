@@ -357,26 +357,38 @@ public:
 
 class FileDialogPlayedOnDisplay : public ePlayedOnDisplayTest {
 protected:
+    // The game "kept" saved, beside files of the names given that hold no
+    // game; the main menu's load dialog opened by a click: mMenu, mDialog.
+    void openLoadDialog(const std::vector<std::string>& damaged = {}) {
+        mTexts.set(1, 3, "Load a saved game");
+        eMainWindow& window = mDisplay.window();
+        window.setLeaderName("Kyra");
+        window.setCampaign(homeCityCampaign("Kept", 8, 8));
+        ASSERT_TRUE(window.saveGame(window.saveDirectory() + "kept.et"));
+        for(const std::string& name : damaged) std::ofstream(window.saveDirectory() + name + ".et") << "not a saved game";
+        window.showMainMenu();
+        mLoop->runFrame();
+        mMenu = window.currentWidget();
+        ASSERT_NE(dynamic_cast<eMainMenu*>(mMenu), nullptr);
+        auto* const load = findWithText<eFramedButton>(mMenu, "Load a saved game");
+        ASSERT_NE(load, nullptr);
+        mInput->click(load);
+        const auto dialogs = findWidgets<eFileWidget>(mMenu);
+        ASSERT_EQ(dialogs.size(), 1u);
+        mDialog = dialogs[0];
+    }
+
     eGameTextsFill mTexts;
     eWidgetPointersReset mReset;
+    eWidget* mMenu = nullptr;
+    eFileWidget* mDialog = nullptr;
 };
 
 TEST_F(FileDialogPlayedOnDisplay, OneClickOnAcceptLoadsTheChosenGame) {
-    mTexts.set(1, 3, "Load a saved game");
+    ASSERT_NO_FATAL_FAILURE(openLoadDialog());
     eMainWindow& window = mDisplay.window();
-    window.setLeaderName("Kyra");
-    window.setCampaign(homeCityCampaign("Kept", 8, 8));
-    ASSERT_TRUE(window.saveGame(window.saveDirectory() + "kept.et"));
-    window.showMainMenu();
-    mLoop->runFrame();
-    eWidget* const menu = window.currentWidget();
-    ASSERT_NE(dynamic_cast<eMainMenu*>(menu), nullptr);
-    auto* const load = findWithText<eFramedButton>(menu, "Load a saved game");
-    ASSERT_NE(load, nullptr);
-    mInput->click(load);
-    const auto dialogs = findWidgets<eFileWidget>(menu);
-    ASSERT_EQ(dialogs.size(), 1u);
-    eFileWidget* const dialog = dialogs[0];
+    eWidget* const menu = mMenu;
+    eFileWidget* const dialog = mDialog;
     ASSERT_EQ(dialog->rows().size(), 1u);
     auto* const list = findWidgets<eScrollWidgetComplete>(dialog).at(0);
     mInput->click(list->scrollWidget(), dialog->rows()[0]);
@@ -399,21 +411,9 @@ TEST_F(FileDialogPlayedOnDisplay, OneClickOnAcceptLoadsTheChosenGame) {
 // changes the name line of the hidden dialog but not the game loaded: the
 // one named at the click ("keptx", damaged, would not load).
 TEST_F(FileDialogPlayedOnDisplay, KeysInTheFrameOfTheClickLeaveTheChosenGame) {
-    mTexts.set(1, 3, "Load a saved game");
+    ASSERT_NO_FATAL_FAILURE(openLoadDialog({"keptx"}));
     eMainWindow& window = mDisplay.window();
-    window.setLeaderName("Kyra");
-    window.setCampaign(homeCityCampaign("Kept", 8, 8));
-    ASSERT_TRUE(window.saveGame(window.saveDirectory() + "kept.et"));
-    { std::ofstream(window.saveDirectory() + "keptx.et") << "not a saved game"; }
-    window.showMainMenu();
-    mLoop->runFrame();
-    eWidget* const menu = window.currentWidget();
-    auto* const load = findWithText<eFramedButton>(menu, "Load a saved game");
-    ASSERT_NE(load, nullptr);
-    mInput->click(load);
-    const auto dialogs = findWidgets<eFileWidget>(menu);
-    ASSERT_EQ(dialogs.size(), 1u);
-    eFileWidget* const dialog = dialogs[0];
+    eFileWidget* const dialog = mDialog;
     dialog->nameEdit()->setText("kept");
     ASSERT_EQ(eWidget::sKeyboardGrabber, dialog->nameEdit());
 
