@@ -33,8 +33,10 @@ eMainWindow::~eMainWindow() {
         if(!mWorldWidget->deletePending()) delete mWorldWidget;
         mWorldWidget = nullptr;
     }
-    // The only deferred calls are the deletions of widgets already taken
-    // out of the tree: run them, or those widgets would never be freed.
+    // The calls deferred since the last frame's end still wait: the
+    // deletions of widgets already taken out of the tree, which would never
+    // be freed otherwise, and any other (a saved-game dialog's accept, which
+    // does nothing when its dialog was deleted with the screens above).
     runDeferredCalls();
     eGameTextures::releaseTextures();
     if(mRenderer) SDL_DestroyRenderer(mRenderer);

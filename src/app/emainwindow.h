@@ -36,8 +36,8 @@ class eMainWindow {
 public:
     // All four texture sizes, windowed, 1280x720; no window yet.
     eMainWindow();
-    // Deletes the screens and frees every texture before the renderer and
-    // the window are destroyed; pending deferred calls are dropped unrun.
+    // Deletes the screens, runs the deferred calls still waiting and frees
+    // every texture before the renderer and the window are destroyed.
     ~eMainWindow();
 
     eMainWindow(const eMainWindow&) = delete;

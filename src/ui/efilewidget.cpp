@@ -72,15 +72,20 @@ void eFileWidget::initialize(const std::string& title, const std::string& folder
         if(mAcceptPending || !acceptAction || !isSavedGameName(fileName())) return;
         // Reading or writing a game can take seconds (a first load cuts
         // every sheet its buildings need): the dialog closes in the frame
-        // of the click, and the action runs once that frame is shown. It
-        // comes back with the failure message when the action fails.
+        // of the click, and the action runs once that frame is shown, on
+        // the file named at the click (keys later in the frame still reach
+        // the name line). It comes back with the failure message when the
+        // action fails, unless the action took the dialog with it.
         mAcceptPending = true;
         hide();
         const std::shared_ptr<bool> alive = mAlive;
-        window()->addDeferredCall([this, alive, acceptAction, cancelAction]() {
+        const std::string path = filePath();
+        window()->addDeferredCall([this, alive, path, acceptAction, cancelAction]() {
             if(!*alive) return;
             mAcceptPending = false;
-            if(acceptAction(filePath())) {
+            const bool done = acceptAction(path);
+            if(!*alive) return;
+            if(done) {
                 if(cancelAction) cancelAction();
                 return;
             }

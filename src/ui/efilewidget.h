@@ -33,10 +33,11 @@ bool isSavedGameName(const std::string& name);
 // The saved-game chooser: a title, a name line, the folder's saved games
 // newest first (a click puts the name into the line), accept and cancel.
 // Accept hides the dialog at once and, after the frame, hands folder +
-// name + ".et" to the accept action; when that answers true it runs the
-// cancel action, which owners use to close the dialog; when it answers
-// false the dialog shows again with the failure message. A name that
-// isSavedGameName refuses does nothing.
+// name + ".et", as the name was at the click, to the accept action; when
+// that answers true it runs the cancel action, which owners use to close
+// the dialog; when it answers false the dialog shows again with the
+// failure message. Neither happens when the action has deleted the dialog.
+// A name that isSavedGameName refuses does nothing.
 class eFileWidget : public eFramedWidget {
 public:
     explicit eFileWidget(eMainWindow* window) : eFramedWidget(window) { setType(0); }

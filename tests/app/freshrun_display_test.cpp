@@ -136,21 +136,21 @@ TEST_F(FreshRunOnDisplay, ANewPlayerNamesALeaderAndReachesTheMainMenuAndTheSetti
     EXPECT_EQ(findWithText<eFramedButton>(screen(), gameText(292, 4)), nullptr);
 
     // New: the name dialog, with the typing going to its line.
-    click(findWithText<eFramedButton>(screen(), gameText(292, 0)));
+    ASSERT_NO_FATAL_FAILURE(click(findWithText<eFramedButton>(screen(), gameText(292, 0))));
     expectTextDrawn<eLabel>(44, 374);
     type({SDL_SCANCODE_K, SDL_SCANCODE_Y, SDL_SCANCODE_R, SDL_SCANCODE_A});
     screenshot("fresh_run_name");
     const auto proceeds = findWidgets<eProceedButton>(screen());
     ASSERT_EQ(proceeds.size(), 1u);
-    click(proceeds.front());
+    ASSERT_NO_FATAL_FAILURE(click(proceeds.front()));
     EXPECT_TRUE(fs::is_directory(saveRootDirectory() + "Kyra"));
 
     // Back on the roster: choose the new leader and enter.
     ASSERT_NE(dynamic_cast<eRosterOfLeaders*>(screen()), nullptr);
     const auto lists = findWidgets<eScrollWidget>(screen());
     ASSERT_EQ(lists.size(), 1u);
-    click(findWithText<eButton>(lists.front()->content(), "Kyra"), lists.front());
-    click(findWithText<eFramedButton>(screen(), gameText(292, 2)));
+    ASSERT_NO_FATAL_FAILURE(click(findWithText<eButton>(lists.front()->content(), "Kyra"), lists.front()));
+    ASSERT_NO_FATAL_FAILURE(click(findWithText<eFramedButton>(screen(), gameText(292, 2))));
     ASSERT_NE(dynamic_cast<eMainMenu*>(screen()), nullptr);
     EXPECT_EQ(window().leaderName(), "Kyra");
     screenshot("fresh_run_main_menu");
@@ -158,7 +158,7 @@ TEST_F(FreshRunOnDisplay, ANewPlayerNamesALeaderAndReachesTheMainMenuAndTheSetti
         expectTextDrawn<eFramedButton>(group, index);
     }
 
-    click(findWithText<eFramedButton>(screen(), gameText(2, 0)));
+    ASSERT_NO_FATAL_FAILURE(click(findWithText<eFramedButton>(screen(), gameText(2, 0))));
     ASSERT_NE(dynamic_cast<eSettingsMenu*>(screen()), nullptr);
     screenshot("fresh_run_settings");
     expectTextDrawn<eFramedButton>(42, 1);

@@ -194,7 +194,7 @@ TEST_F(GameViewOnDisplay, ANewEpisodeAndASavedGameOpenTheBoardWhichScrollsZoomsA
     shot("gameview_1_introduction");
     auto proceed = findWidgets<eProceedButton>(mWindow().currentWidget());
     ASSERT_EQ(proceed.size(), 1u);
-    click(proceed[0]);
+    ASSERT_NO_FATAL_FAILURE(click(proceed[0]));
     eGameWidget* view = waitForGameView();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->board(), campaign->parentBoard.get());
@@ -208,20 +208,20 @@ TEST_F(GameViewOnDisplay, ANewEpisodeAndASavedGameOpenTheBoardWhichScrollsZoomsA
     view->openSaveDialog();
     loop().runFrame();
     eFileWidget* const save = findWidgets<eFileWidget>(view).at(0);
-    click(save->nameEdit());
+    ASSERT_NO_FATAL_FAILURE(click(save->nameEdit()));
     for(const SDL_Scancode k : {SDL_SCANCODE_L, SDL_SCANCODE_A, SDL_SCANCODE_K, SDL_SCANCODE_E}) {
         typeKey(k);
     }
     ASSERT_EQ(save->nameEdit()->text(), "lake");
     shot("gameview_3_save_dialog");
-    click(save->acceptButton());
+    ASSERT_NO_FATAL_FAILURE(click(save->acceptButton()));
     const std::string path = mWindow().saveDirectory() + "lake.et";
     ASSERT_TRUE(std::filesystem::exists(path));
 
     // The main menu's load dialog opens it in a new view.
     mWindow().showMainMenu();
     loop().runFrame();
-    click(findWithText<eButtonBase>(mWindow().currentWidget(), "Load a game"));
+    ASSERT_NO_FATAL_FAILURE(click(findWithText<eButtonBase>(mWindow().currentWidget(), "Load a game")));
     auto dialogs = findWidgets<eFileWidget>(mWindow().currentWidget());
     ASSERT_EQ(dialogs.size(), 1u);
     // The replay autosave of the new episode and the game saved by name;
@@ -238,7 +238,7 @@ TEST_F(GameViewOnDisplay, ANewEpisodeAndASavedGameOpenTheBoardWhichScrollsZoomsA
     clickAt(viewport.x + 10, viewport.y + row->y() + row->height() / 2);
     EXPECT_EQ(dialogs[0]->nameEdit()->text(), "lake");
     shot("gameview_4_load_dialog");
-    click(dialogs[0]->acceptButton());
+    ASSERT_NO_FATAL_FAILURE(click(dialogs[0]->acceptButton()));
     view = waitForGameView();
     ASSERT_NE(view, nullptr);
     ASSERT_NE(mWindow().campaign(), nullptr);
@@ -287,7 +287,7 @@ TEST_F(GameViewOnDisplay, DateGoalsWithTheEditorsDefaultsNeitherWinNorLoseAsTheE
                      eEpisodeGoalSelectionWidget::newGoal(eEpisodeGoal::sSurviveUntil)};
     mWindow().showEpisodeIntroduction(campaign);
     loop().runFrame();
-    click(findWidgets<eProceedButton>(mWindow().currentWidget()).at(0));
+    ASSERT_NO_FATAL_FAILURE(click(findWidgets<eProceedButton>(mWindow().currentWidget()).at(0)));
     eGameWidget* const view = waitForGameView();
     ASSERT_NE(view, nullptr);
     eGameBoard* const board = view->board();
@@ -320,7 +320,7 @@ TEST_F(GameViewOnDisplay, AnEpisodeWithoutThePlayersCityIsRefusedOnItsIntroducti
     loop().runFrame();
     eWidget* const intro = mWindow().currentWidget();
     const eDate date = campaign->parentBoard->date();
-    click(findWidgets<eProceedButton>(intro).at(0));
+    ASSERT_NO_FATAL_FAILURE(click(findWidgets<eProceedButton>(intro).at(0)));
     for(int i = 0; i < 3; i++) loop().runFrame();
     EXPECT_EQ(mWindow().currentWidget(), intro);
     const auto messages = findWidgets<eMessageWidget>(intro);

@@ -172,6 +172,7 @@ int saveEliteQuarter(const std::string& root, const std::string& path) {
     putVendor<eFleeceVendor>(b, *agora, 0, eResourceType::fleece);
     putVendor<eOilVendor>(b, *agora, 1, eResourceType::oliveOil);
     putVendor<eWineVendor>(b, *agora, 2, eResourceType::wine);
+    if(testing::Test::HasFatalFailure()) return 0;
     for(int i = 0; i < 4; i++) {
         const int x = ax - 4 * (i + 1);
         if(i % 2 == 1) house(x, ys + 1);
@@ -312,7 +313,9 @@ protected:
         const int before = count(type);
         // Both ends in view: the middle between them brought to the middle.
         bringIntoView(*mView, tile((x0 + x1) / 2, (y0 + y1) / 2));
+        if(HasFatalFailure()) return 0;
         chooseTool(*mView, mode);
+        if(HasFatalFailure()) return 0;
         drag(a, b);
         // The tool put down: a right click.
         const SDL_Point pb = pointOfTile(*mView, b);
@@ -677,7 +680,7 @@ TEST_F(LongPlayOnDisplay, ThreeYearsOfTheSampleCampaignSavedAndLoadedEveryYear) 
         // The town is drawn whole: no tile left black (a collapsed
         // building's ruins were).
         ASSERT_TRUE(answerOpenDialogs()) << "year " << year;
-        bringIntoView(*mView, tile(rx, ry + 12));
+        ASSERT_NO_FATAL_FAILURE(bringIntoView(*mView, tile(rx, ry + 12)));
         const std::vector<uint32_t> px = screenshot("longplay_year_" + std::to_string(year));
         EXPECT_LT(blackShare(px), 0.01) << "year " << year;
     }

@@ -190,6 +190,7 @@ protected:
         mInput->click(settingsRow(0, 2));
         EXPECT_NE(top<eChooseButton>(), nullptr);
         clickInTop(gameText(39, 0));
+        if(HasFatalFailure()) return nullptr;
         EXPECT_EQ(city->type(), eWorldCityType::parentCity);
         closeTop();
         EXPECT_TRUE(dialogs().empty());
@@ -227,7 +228,7 @@ protected:
         ASSERT_NE(onBoard, nullptr);
         mInput->click(onBoard->addRowButton());
         ASSERT_NE(top<eChooseButton>(), nullptr);
-        clickInTop(name);
+        ASSERT_NO_FATAL_FAILURE(clickInTop(name));
         closeTop();
         closeTop();
         EXPECT_TRUE(dialogs().empty());
@@ -240,16 +241,16 @@ protected:
         mInput->click(buttonWithText(editorMenu->parentList()->rows()[0], gameText(195, 13)));
         auto* const episodeSettings = top<eEditorSettingsMenu>();
         ASSERT_NE(episodeSettings, nullptr);
-        clickInTop(gameText(44, 45));
+        ASSERT_NO_FATAL_FAILURE(clickInTop(gameText(44, 45)));
         auto* const goals = top<eEpisodeGoalSelectionWidget>();
         ASSERT_NE(goals, nullptr);
         mInput->click(goals->addRowButton());
         ASSERT_NE(top<eChooseButton>(), nullptr);
-        clickInTop(episodeGoalTypeName(kind));
+        ASSERT_NO_FATAL_FAILURE(clickInTop(episodeGoalTypeName(kind)));
         auto* const goalEditor = top<eEpisodeGoalWidget>();
         ASSERT_NE(goalEditor, nullptr);
         mInput->click(findFirstWidget<eValueButton>(goalEditor));
-        enterNumber(amount);
+        ASSERT_NO_FATAL_FAILURE(enterNumber(amount));
         closeTop();
         closeTop();
         ASSERT_EQ(top<eEditorSettingsMenu>(), episodeSettings);
@@ -276,13 +277,13 @@ protected:
     // A hill south of the middle, and the city's entry and exit points, one
     // tile each, around the middle.
     void raiseHillAndMarkEntryAndExit() {
-        openPage(9);
-        press(9, gameText(48, 12));
+        ASSERT_NO_FATAL_FAILURE(openPage(9));
+        ASSERT_NO_FATAL_FAILURE(press(9, gameText(48, 12)));
         drag(at(-3, 5), at(-1, 7));
-        openPage(13);
-        press(13, gameText(48, 10));
+        ASSERT_NO_FATAL_FAILURE(openPage(13));
+        ASSERT_NO_FATAL_FAILURE(press(13, gameText(48, 10)));
         drag(at(0, -2), at(0, -2));
-        press(13, gameText(48, 11));
+        ASSERT_NO_FATAL_FAILURE(press(13, gameText(48, 11)));
         drag(at(1, 2), at(1, 2));
         mInput->frames(2);
     }
@@ -326,37 +327,44 @@ TEST_F(WholeEditorOnDisplay, ANewCampaignMadePaintedSavedAndPlayedForAMonth) {
     EXPECT_EQ(home->cityId(), 0);
 
     // ---- 3. The board editor, the city put on the board ----
-    openParentBoardEditor(editorMenu);
+    ASSERT_NO_FATAL_FAILURE(openParentBoardEditor(editorMenu));
     EXPECT_TRUE(mMenu->territoryButtons().empty());
-    putCityOnBoard("nea");
+    ASSERT_NO_FATAL_FAILURE(putCityOnBoard("nea"));
     EXPECT_EQ(board->cityIds(), std::vector<eCityId>{0});
 
     // ---- 4. The board painted with the terrain menu ----
     // The whole board given to the city: its territory button, then
-    // "Assign All".
-    openPage(13);
+    // "Assign All". The city came onto the board with all of it: a patch
+    // in the middle is made nobody's first, so that the button has tiles
+    // to give.
+    ASSERT_NO_FATAL_FAILURE(openPage(13));
     ASSERT_EQ(mMenu->territoryButtons().size(), 1u);
     EXPECT_EQ(mMenu->territoryButtons().at(0)->text(), "nea Territory");
+    ASSERT_NO_FATAL_FAILURE(press(13, languageText("terrain_neutral")));
+    drag(at(-2, -2), at(2, 2));
+    const std::vector<eTile*> patch = area(-2, -2, 2, 2);
+    for(eTile* const t : patch) ASSERT_EQ(t->cityId(), -1);
     mInput->click(mMenu->territoryButtons().at(0));
-    press(13, languageText("terrain_assign_all"));
-    for(eTile* const t : {at(0, 0), board->tileAtCell(0, 0), board->tileAtCell(board->width() - 1, board->height() - 1)}) {
+    ASSERT_NO_FATAL_FAILURE(press(13, languageText("terrain_assign_all")));
+    for(eTile* const t : patch) EXPECT_EQ(t->cityId(), 0);
+    for(eTile* const t : {board->tileAtCell(0, 0), board->tileAtCell(board->width() - 1, board->height() - 1)}) {
         EXPECT_EQ(t->cityId(), 0);
     }
     mInput->frames(2);
 
     // Water with a beach beside it, a forest, marble and a hill.
-    openPage(4);
-    press(4, languageText("terrain_water"));
+    ASSERT_NO_FATAL_FAILURE(openPage(4));
+    ASSERT_NO_FATAL_FAILURE(press(4, languageText("terrain_water")));
     drag(at(-8, -3), at(-5, 0));
-    press(4, languageText("terrain_beach"));
+    ASSERT_NO_FATAL_FAILURE(press(4, languageText("terrain_beach")));
     drag(at(-4, -3), at(-4, 0));
-    openPage(3);
-    press(3, languageText("terrain_forest"));
+    ASSERT_NO_FATAL_FAILURE(openPage(3));
+    ASSERT_NO_FATAL_FAILURE(press(3, languageText("terrain_forest")));
     drag(at(3, -6), at(6, -4));
-    openPage(7);
-    press(7, languageText("terrain_marble"));
+    ASSERT_NO_FATAL_FAILURE(openPage(7));
+    ASSERT_NO_FATAL_FAILURE(press(7, languageText("terrain_marble")));
     drag(at(3, 3), at(4, 4));
-    raiseHillAndMarkEntryAndExit();
+    ASSERT_NO_FATAL_FAILURE(raiseHillAndMarkEntryAndExit());
 
     for(eTile* const t : area(-8, -3, -5, 0)) EXPECT_EQ(t->terrain(), eTerrain::water);
     for(eTile* const t : area(-4, -3, -4, 0)) EXPECT_EQ(t->terrain(), eTerrain::beach);
@@ -373,19 +381,19 @@ TEST_F(WholeEditorOnDisplay, ANewCampaignMadePaintedSavedAndPlayedForAMonth) {
     ASSERT_EQ(screen(), editorMenu);
     mView = nullptr;
     eEpisode* const episode = campaign->parentEpisodes.at(0).get();
-    addGoal(editorMenu, 0, "750");
+    ASSERT_NO_FATAL_FAILURE(addGoal(editorMenu, 0, "750"));
     ASSERT_EQ(episode->goals.size(), 1u);
     EXPECT_EQ(episode->goals[0]->required, 750);
     auto* const episodeSettings = top<eEditorSettingsMenu>();
 
     // The events of the board's one city.
-    clickInTop(gameText(44, 94));
-    clickInTop("nea");
+    ASSERT_NO_FATAL_FAILURE(clickInTop(gameText(44, 94)));
+    ASSERT_NO_FATAL_FAILURE(clickInTop("nea"));
     auto* const events = top<eEventSelectionWidget>();
     ASSERT_NE(events, nullptr);
     mInput->click(events->addRowButton());
     ASSERT_NE(top<eChooseButton>(), nullptr);
-    clickInTop(languageText("wage_change"));
+    ASSERT_NO_FATAL_FAILURE(clickInTop(languageText("wage_change")));
     auto* const panel = top<eEventWidgetBase>();
     ASSERT_NE(panel, nullptr);
     ASSERT_EQ(episode->events[0].size(), 1u);
@@ -395,9 +403,9 @@ TEST_F(WholeEditorOnDisplay, ANewCampaignMadePaintedSavedAndPlayedForAMonth) {
     const std::vector<eValueButton*> change = rowControls<eValueButton>(panel, gameText(44, 361));
     ASSERT_EQ(change.size(), 2u);
     mInput->click(change[1]);
-    enterNumber("20");
+    ASSERT_NO_FATAL_FAILURE(enterNumber("20"));
     mInput->click(change[0]);
-    enterNumber("20");
+    ASSERT_NO_FATAL_FAILURE(enterNumber("20"));
     EXPECT_EQ(change[0]->text(), "20");
     EXPECT_EQ(wage->minCount(), 20);
     EXPECT_EQ(wage->maxCount(), 20);
@@ -487,11 +495,11 @@ TEST_F(WholeEditorOnDisplay, ACityPutOnThePaintedBoardIsPlayedOnItWithItsTabsAnd
     eGameBoard* const board = campaign->parentBoard.get();
 
     // The board first: a lake, a hill, the entry and exit points.
-    openParentBoardEditor(editorMenu);
-    openPage(4);
-    press(4, languageText("terrain_water"));
+    ASSERT_NO_FATAL_FAILURE(openParentBoardEditor(editorMenu));
+    ASSERT_NO_FATAL_FAILURE(openPage(4));
+    ASSERT_NO_FATAL_FAILURE(press(4, languageText("terrain_water")));
     drag(at(-8, -3), at(-5, 0));
-    raiseHillAndMarkEntryAndExit();
+    ASSERT_NO_FATAL_FAILURE(raiseHillAndMarkEntryAndExit());
     const eTile* const lake = at(-6, -1);
     ASSERT_EQ(lake->terrain(), eTerrain::water);
     const int lakeX = lake->x();
@@ -503,8 +511,8 @@ TEST_F(WholeEditorOnDisplay, ACityPutOnThePaintedBoardIsPlayedOnItWithItsTabsAnd
 
     // The city in the world, then on the board: the board is its land.
     ASSERT_NE(addParentCity(editorMenu, "nea"), nullptr);
-    openParentBoardEditor(editorMenu);
-    putCityOnBoard("nea");
+    ASSERT_NO_FATAL_FAILURE(openParentBoardEditor(editorMenu));
+    ASSERT_NO_FATAL_FAILURE(putCityOnBoard("nea"));
     for(const eTile* const t : {at(0, 0), board->tileAtCell(0, 0),
                                 board->tileAtCell(board->width() - 1, board->height() - 1)}) {
         EXPECT_EQ(t->cityId(), 0);
@@ -520,7 +528,7 @@ TEST_F(WholeEditorOnDisplay, ACityPutOnThePaintedBoardIsPlayedOnItWithItsTabsAnd
     ASSERT_EQ(screen(), editorMenu);
     mView = nullptr;
 
-    addGoal(editorMenu, 0, "100");
+    ASSERT_NO_FATAL_FAILURE(addGoal(editorMenu, 0, "100"));
     closeTop();
     EXPECT_TRUE(dialogs().empty());
     ASSERT_EQ(campaign->parentEpisodes.at(0)->goals.size(), 1u);

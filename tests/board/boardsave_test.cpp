@@ -458,7 +458,7 @@ TEST_F(eBoardSaveTest, AnAidHoldsOnlyTheBannersServingForIt) {
     city->militaryAid() = {aid(2, second), aid(3, first)};
     const size_t firstReference = firstDifference(good, writeBoardBytes(*board));
     eBytes bad = good;
-    patchInt(bad, firstReference, -1);
+    ASSERT_NO_FATAL_FAILURE(patchInt(bad, firstReference, -1));
     eLoadedBoard back = loadBoardBytes(&world, bad);
     EXPECT_FALSE(back.board);
     EXPECT_NE(back.error.find("soldier banner of city 2 serving city 0 is in none of its aid"),
@@ -770,7 +770,7 @@ private:
 };
 
 TEST_F(eBoardSaveEverythingTest, RoundTripGivesTheSameBytesAndLinks) {
-    fill();
+    ASSERT_NO_FATAL_FAILURE(fill());
     ASSERT_FALSE(HasFailure());
     const eBytes first = writeBoardBytes(*board);
     const eLoadedBoard back = loadBoardBytes(&world, first);
@@ -947,7 +947,7 @@ TEST_F(eBoardSaveTest, ValuesPlayCannotUseFailTheLoadNamingTheField) {
     for(const eCase& c : cases) {
         SCOPED_TRACE(c.name);
         eBytes bad = good;
-        patchInt(bad, c.at, c.value);
+        ASSERT_NO_FATAL_FAILURE(patchInt(bad, c.at, c.value));
         const eLoadedBoard back = loadBoardBytes(&world, bad);
         EXPECT_FALSE(back.board);
         EXPECT_NE(back.error.find(c.message), std::string::npos) << back.error;

@@ -553,7 +553,7 @@ ePyramid* pyramidOf(eBoardCity& city) {
 }
 
 TEST_F(ePlacementTest, PyramidFromTheCitysEntry) {
-    addPyramidEntry(city->available(), 127, 1, {true, false});
+    ASSERT_NO_FATAL_FAILURE(addPyramidEntry(city->available(), 127, 1, {true, false}));
     ASSERT_TRUE(city->available().isAvailable(placedType(127)));
     int changed = 0;
     board->setAvailableBuildingsChanged([&]() { changed++; });

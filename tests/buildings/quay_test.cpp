@@ -94,7 +94,7 @@ TEST_F(eQuayTest, WorkerStartsInFrontOfTheQuayAndLoopsOverDeepWater) {
         SCOPED_TRACE(c.orientation);
         const auto quay = urchinQuay(c.orientation);
         const auto fish = fishery(c.orientation, 36, 6);
-        launchBoat(*fish);
+        ASSERT_NO_FATAL_FAILURE(launchBoat(*fish));
         // The view rotation plays no part.
         fBoard->setRotation(3);
         EXPECT_EQ(quay->workerStartTile(), at(30 + c.dx, 5 + c.dy));
@@ -210,7 +210,7 @@ TEST_F(eQuayTest, FisheryBuildsSailsAndUnpacks) {
 TEST_F(eQuayTest, WithoutWorkersTheStateStands) {
     const auto f = fishery(1);
     const auto u = urchinQuay(2, 36, 6);
-    launchBoat(*f);
+    ASSERT_NO_FATAL_FAILURE(launchBoat(*f));
     removeWorker(*u);
     f->addRaw();
     tick(200);
@@ -333,7 +333,7 @@ TEST_F(eQuayTest, SpritesAndOverlaysFollowTheRotatedOrientation) {
 
 TEST_F(eQuayTest, SavedBodyAndItsChecks) {
     const auto f = fishery(3);
-    launchBoat(*f);
+    ASSERT_NO_FATAL_FAILURE(launchBoat(*f));
     f->addRaw();
     tick(700);
     f->setResourceCount(8);
@@ -419,7 +419,7 @@ TEST_F(eQuayTest, FishingBoatFishesAndComesBackToBeUnpacked) {
     eNumbers::fishery_unpack_time_i = 800;
     const auto f = fishery(1, 31, 6);
     ASSERT_TRUE(at(33, 5)->isWater());
-    launchBoat(*f);
+    ASSERT_NO_FATAL_FAILURE(launchBoat(*f));
     auto* const boat = dynamic_cast<eResourceCollector*>(f->worker());
     ASSERT_NE(boat, nullptr);
     EXPECT_TRUE(runUntil([&] { return f->state() == 3; }));

@@ -151,11 +151,11 @@ TEST_F(EveryEventYearTest, AYearOfEveryKindSavesReadsBackAndSavesTheSameBytes) {
         // Conquest, raid and army return: an army of the city abroad.
         case 14:
         case 15:
-        case 17: sendForces(*e, 0, 2, 1); break;
+        case 17: ASSERT_NO_FATAL_FAILURE(sendForces(*e, 0, 2, 1)); break;
         // Reinforcements from city 3 arrive twice: the city keeps two
         // entries of forces abroad, each with a banner and an ally.
         case 40:
-            sendForces(*e, 3, 2, 3);
+            ASSERT_NO_FATAL_FAILURE(sendForces(*e, 3, 2, 3));
             e->setRepeats(2);
             break;
         // A price, a supply and a demand driven far below 0.

@@ -476,7 +476,7 @@ TEST_F(ExpeditionWorld, TwoArrivalsInTheColonySaveLoadAndComeHome) {
         playUntil([]() { return false; }, 3);
     }
     ASSERT_TRUE(playUntil([this]() { return city(kColony)->forcesAbroad().size() == 2; }));
-    saveAndLoad();
+    ASSERT_NO_FATAL_FAILURE(saveAndLoad());
     if(HasFatalFailure()) return;
     const auto& entries = city(kColony)->forcesAbroad();
     ASSERT_EQ(entries.size(), 2u);

@@ -24,10 +24,15 @@ private:
     eSanctuaryLayout mOld;
 };
 
+// Sets the cell at row, column of the layout; a cell outside it fails the
+// test and changes nothing.
 inline void setCell(eSanctuaryLayout& l, int row, int column, int kind, int trailing = 0,
                     int number = 0, bool flag = false) {
     eSanctuaryCell* const c = l.cell(row, column);
-    ASSERT_NE(c, nullptr);
+    if(!c) {
+        ADD_FAILURE() << "no cell at row " << row << ", column " << column;
+        return;
+    }
     c->kind = kind;
     c->trailing = trailing;
     c->number = number;

@@ -37,6 +37,7 @@ eShippedTexts::eShippedTexts() : mTexts(gameTexts), mLanguage(languageTexts) {
     languageTexts.clear();
     mRead = readTextXml(gameTexts, shippedDataDir() + "Tesk_Text.xml");
     mRead = readKeyValueFile(shippedDataDir() + "Text/language.txt", languageTexts) && mRead;
+    if(!mRead) ADD_FAILURE() << "the shipped game texts were not read from " << shippedDataDir();
 }
 
 eShippedTexts::~eShippedTexts() {
@@ -49,8 +50,9 @@ eShippedEventMessages::eShippedEventMessages()
     eventMessages = eEventMessages();
     gameDataDirectory = shippedDataDir() + "older/";
     testing::internal::CaptureStdout();
-    loadEventMessages();
-    testing::internal::GetCapturedStdout();
+    mRead = loadEventMessages() && !eventMessages.phrasesMissing && !eventMessages.phrases.empty();
+    const std::string printed = testing::internal::GetCapturedStdout();
+    if(!mRead) ADD_FAILURE() << "the shipped event messages were not read from " << gameDataDirectory << ": " << printed;
 }
 
 eShippedEventMessages::~eShippedEventMessages() {

@@ -18,7 +18,8 @@ std::string sourceDir();
 void installShippedData(const std::string& root);
 
 // The game texts and the translations of the shipped files for one test;
-// the tables as they were come back when it goes out of scope.
+// the tables as they were come back when it goes out of scope. A file that
+// cannot be read fails the test.
 class eShippedTexts {
 public:
     eShippedTexts();
@@ -39,7 +40,8 @@ class eEventMessages;
 
 // The event message phrases of the shipped file, loaded for one test from
 // data/older/ as the older game's folder; the store and the folder as they
-// were come back when it goes out of scope.
+// were come back when it goes out of scope. A file that cannot be read
+// fails the test.
 class eShippedEventMessages {
 public:
     eShippedEventMessages();
@@ -47,7 +49,11 @@ public:
     eShippedEventMessages(const eShippedEventMessages&) = delete;
     eShippedEventMessages& operator=(const eShippedEventMessages&) = delete;
 
+    // Whether the file was read and held phrases.
+    bool read() const { return mRead; }
+
 private:
     std::unique_ptr<eEventMessages> mMessages;
     std::string mDirectory;
+    bool mRead = false;
 };

@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "mark.h"
+#include "paint.h"
+#include "parser.h"
 #include "support/sdltestutil.h"
 #include "textures/espriteloader.h"
 #include "textures/etexture.h"
@@ -18,6 +21,21 @@ const std::vector<eSpriteOffset>* offsetTableOf(const eSheetListEntry& sheet) {
     if(sheet.offsets.empty()) return nullptr;
     const eOffsetTableEntry* t = findOffsetTable(offsetTableList, sheet.offsets);
     return t ? t->table : nullptr;
+}
+
+// Whether the art generator paints the sheet as ground: the mark of a
+// ground picture stays as clear as the picture is where it falls (a mark
+// in the air above a cliff would show over the tiles behind it); every
+// other image's mark is opaque.
+bool groundPicture(std::string_view sheet) {
+    static const std::set<std::string, std::less<>> ground = [] {
+        std::set<std::string, std::less<>> names;
+        for(const artgen::Sheet& s : artgen::readArt(GAME_ART_DIR).sheets) {
+            if(artgen::painterOf(s.family) == artgen::paintTerrainImage) names.insert(s.name);
+        }
+        return names;
+    }();
+    return ground.find(sheet) != ground.end();
 }
 
 } // namespace
@@ -159,7 +177,8 @@ std::vector<std::string> checkCutSprites(const eSheetListEntry& sheet, int tileH
 
         // Drawn at (0, 0), only the mark's pixels let through, copied as
         // they are: a ground picture's mark stays as clear as the picture
-        // is there.
+        // is there, any other must be opaque.
+        const bool clearAllowed = groundPicture(sheet.name);
         const artgen::MarkSpot spot = artgen::markSpot(f.width, f.height);
         const uint32_t value = artgen::markValue(source, sheet.name);
         SDL_Rect clip{0, spot.y, f.width, 1};
@@ -176,6 +195,10 @@ std::vector<std::string> checkCutSprites(const eSheetListEntry& sheet, int tileH
         for(int i = 0; i < spot.count; ++i) {
             const int x = s.mirrorOf ? f.width - 1 - (spot.x + i) : spot.x + i;
             const uint32_t p = canvas.pixel(x, spot.y);
+            if(!clearAllowed && (p >> 24) != 0xFF) {
+                faults.push_back(at + ": the mark of image " + std::to_string(source) + " lies in see-through pixels");
+                break;
+            }
             const uint32_t rgb[3] = {(p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF};
             for(int c = 0; c < 3; ++c) {
                 if((rgb[c] & 3u) != ((value >> (6 * i + 2 * c)) & 3u)) {

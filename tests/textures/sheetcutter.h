@@ -42,7 +42,8 @@ std::vector<eCutSprite> cutSheetByBlocks(const eSheetListEntry& sheet, int tileH
 // source's rectangle, and each the draw offset of its own image (none
 // without an offset table). Each is drawn with the canvas's renderer (made
 // before the sprites were cut) and must show its hidden mark, mirrors their
-// source's mark read right to left. One line per fault.
+// source's mark read right to left, in opaque pixels but on the sheets the
+// art generator paints as ground. One line per fault.
 std::vector<std::string> checkCutSprites(const eSheetListEntry& sheet, int tileHeight,
                                          const std::vector<eCutSprite>& sprites,
                                          eSoftwareCanvas& canvas);

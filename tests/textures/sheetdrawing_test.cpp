@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include <SDL2/SDL.h>
+
 #include "app/egamedirectory.h"
+#include "mark.h"
 #include "support/sdltestutil.h"
 #include "textures/eeffecttables.h"
 #include "textures/eeffecttextures.h"
@@ -25,6 +28,26 @@ protected:
     // The program runs from <build>/bin/, the packs lie one folder up.
     void SetUp() override { setProgramFolderOverride(std::string(GAME_BUILD_DIR) + "/bin/"); }
     void TearDown() override { setProgramFolderOverride(std::nullopt); }
+
+    // Pixel i of the sprite's mark drawn with blending off (0xAARRGGBB).
+    uint32_t drawnMarkPixel(const eTexture& t, int i) {
+        const artgen::MarkSpot spot = artgen::markSpot(t.width(), t.height());
+        SDL_Renderer* const r = mCanvas.renderer();
+        SDL_Texture* const page = t.parentTexture()->sdlTexture();
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        SDL_GetTextureBlendMode(page, &blend);
+        SDL_SetTextureBlendMode(page, SDL_BLENDMODE_NONE);
+        t.render(r, 0, 0, false);
+        SDL_SetTextureBlendMode(page, blend);
+        return mCanvas.pixel(spot.x + i, spot.y);
+    }
+    bool markOpaque(const eTexture& t) {
+        const artgen::MarkSpot spot = artgen::markSpot(t.width(), t.height());
+        for(int i = 0; i < spot.count; ++i) {
+            if((drawnMarkPixel(t, i) >> 24) != 0xFF) return false;
+        }
+        return spot.count > 0;
+    }
 
     // Large enough for the mark row of any sprite.
     eSoftwareCanvas mCanvas{2048, 2048};
@@ -192,6 +215,47 @@ TEST_P(SheetDrawingAtHeight, EveryDescribedSheetCutsByItsBlocks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTileHeight, SheetDrawingAtHeight, testing::Values(15, 30, 45, 60));
+
+// A mark whose pixels are see-through draws nothing where the picture
+// stands: it is found on a building's sprite, not on a ground picture, whose
+// mark stays as clear as the picture is there.
+TEST_F(SheetDrawing, AMarkInSeeThroughPixelsIsFoundButOnGroundPictures) {
+    for(const auto& [name, found] : {std::pair{"commonHouse", true}, std::pair{"teskLand1", false}}) {
+        SCOPED_TRACE(name);
+        const eSheetListEntry* const sheet = findSheet(sheetList, name);
+        ASSERT_NE(sheet, nullptr);
+        testing::internal::CaptureStdout();
+        const std::vector<eCutSprite> sprites = cutSheetByBlocks(*sheet, 30, mCanvas.renderer());
+        testing::internal::GetCapturedStdout();
+        // The first sprite cut from a page whose mark is opaque.
+        const eCutSprite* cut = nullptr;
+        for(const eCutSprite& sprite : sprites) {
+            if(!sprite.mirrorOf && sprite.texture && sprite.texture->parentTexture() &&
+               checkCutSprites(*sheet, 30, {sprite}, mCanvas).empty() && markOpaque(*sprite.texture)) {
+                cut = &sprite;
+                break;
+            }
+        }
+        ASSERT_NE(cut, nullptr);
+        // The mark's pixels made see-through in the page, their colours kept.
+        const eTexture& t = *cut->texture;
+        SDL_Texture* const page = t.parentTexture()->sdlTexture();
+        const artgen::MarkSpot spot = artgen::markSpot(t.width(), t.height());
+        std::vector<uint32_t> argb;
+        for(int i = 0; i < spot.count; ++i) argb.push_back(drawnMarkPixel(t, i) & 0x00FFFFFFu);
+        uint32_t format = 0;
+        ASSERT_EQ(SDL_QueryTexture(page, &format, nullptr, nullptr, nullptr), 0);
+        std::vector<uint32_t> native(argb.size());
+        const int pitch = static_cast<int>(4 * argb.size());
+        ASSERT_EQ(SDL_ConvertPixels(spot.count, 1, SDL_PIXELFORMAT_ARGB8888, argb.data(), pitch, format, native.data(),
+                                    pitch),
+                  0);
+        const SDL_Rect rect{t.x() + spot.x, t.y() + spot.y, spot.count, 1};
+        ASSERT_EQ(SDL_UpdateTexture(page, &rect, native.data(), pitch), 0) << SDL_GetError();
+        ASSERT_FALSE(markOpaque(t));
+        EXPECT_EQ(!checkCutSprites(*sheet, 30, {*cut}, mCanvas).empty(), found);
+    }
+}
 
 TEST_F(SheetDrawing, FigureLoadersFillTheirCollections) {
     using eSizes = std::vector<std::vector<int>>;

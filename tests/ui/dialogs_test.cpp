@@ -274,6 +274,57 @@ TEST_F(Dialogs, MessageDialogLayout) {
     EXPECT_EQ(hint->x(), (inner->width() - hint->width()) / 2);
 }
 
+// Keys that come after the click on accept, before the frame is over, still
+// reach the name line: the file handed on is the one named at the click.
+TEST_F(Dialogs, FileDialogHandsOnTheNameOfTheClickWhateverKeysFollow) {
+    eWidget root(&mWindow);
+    auto* const dialog = new eFileWidget(&mWindow);
+    root.addWidget(dialog);
+    std::vector<std::string> accepted;
+    dialog->initialize("Save", "/saves/",
+                       [&](const std::string& path) {
+                           accepted.push_back(path);
+                           return true;
+                       },
+                       {});
+    dialog->nameEdit()->setText("ten");
+    clickLeft(dialog->acceptButton());
+    for(const int key : {SDL_SCANCODE_BACKSPACE, SDL_SCANCODE_X}) eWidget::dispatchKeyPress(&root, keyAt(0, 0, key));
+    ASSERT_EQ(dialog->nameEdit()->text(), "tex");
+    mWindow.runDeferredCalls();
+    EXPECT_EQ(accepted, std::vector<std::string>{"/saves/ten.et"});
+}
+
+// An accept action that takes the dialog with it (its screen deleted) has
+// the last word: nothing of the dialog is used afterwards, whether the
+// action answered true (the owner's close) or false (the failure message).
+TEST_F(Dialogs, FileDialogDeletedByItsAcceptActionIsNotUsedAfterIt) {
+    for(const bool answer : {false, true}) {
+        SCOPED_TRACE(answer);
+        auto* const screen = new eWidget(&mWindow);
+        auto* const dialog = new eFileWidget(&mWindow);
+        screen->addWidget(dialog);
+        int accepts = 0;
+        int closes = 0;
+        dialog->initialize("Load", "/saves/",
+                           [&](const std::string&) {
+                               accepts++;
+                               delete screen;
+                               return answer;
+                           },
+                           [&, dialog]() {
+                               // As the owners close it.
+                               closes++;
+                               dialog->deleteLater();
+                           });
+        dialog->nameEdit()->setText("gone");
+        clickLeft(dialog->acceptButton());
+        mWindow.runDeferredCalls();
+        EXPECT_EQ(accepts, 1);
+        EXPECT_EQ(closes, 0);
+    }
+}
+
 class DialogsOnDisplay : public eOnDisplayTest {};
 
 TEST_F(DialogsOnDisplay, FileDialogScreen) {
@@ -306,26 +357,38 @@ public:
 
 class FileDialogPlayedOnDisplay : public ePlayedOnDisplayTest {
 protected:
+    // The game "kept" saved, beside files of the names given that hold no
+    // game; the main menu's load dialog opened by a click: mMenu, mDialog.
+    void openLoadDialog(const std::vector<std::string>& damaged = {}) {
+        mTexts.set(1, 3, "Load a saved game");
+        eMainWindow& window = mDisplay.window();
+        window.setLeaderName("Kyra");
+        window.setCampaign(homeCityCampaign("Kept", 8, 8));
+        ASSERT_TRUE(window.saveGame(window.saveDirectory() + "kept.et"));
+        for(const std::string& name : damaged) std::ofstream(window.saveDirectory() + name + ".et") << "not a saved game";
+        window.showMainMenu();
+        mLoop->runFrame();
+        mMenu = window.currentWidget();
+        ASSERT_NE(dynamic_cast<eMainMenu*>(mMenu), nullptr);
+        auto* const load = findWithText<eFramedButton>(mMenu, "Load a saved game");
+        ASSERT_NE(load, nullptr);
+        mInput->click(load);
+        const auto dialogs = findWidgets<eFileWidget>(mMenu);
+        ASSERT_EQ(dialogs.size(), 1u);
+        mDialog = dialogs[0];
+    }
+
     eGameTextsFill mTexts;
     eWidgetPointersReset mReset;
+    eWidget* mMenu = nullptr;
+    eFileWidget* mDialog = nullptr;
 };
 
 TEST_F(FileDialogPlayedOnDisplay, OneClickOnAcceptLoadsTheChosenGame) {
-    mTexts.set(1, 3, "Load a saved game");
+    ASSERT_NO_FATAL_FAILURE(openLoadDialog());
     eMainWindow& window = mDisplay.window();
-    window.setLeaderName("Kyra");
-    window.setCampaign(homeCityCampaign("Kept", 8, 8));
-    ASSERT_TRUE(window.saveGame(window.saveDirectory() + "kept.et"));
-    window.showMainMenu();
-    mLoop->runFrame();
-    eWidget* const menu = window.currentWidget();
-    ASSERT_NE(dynamic_cast<eMainMenu*>(menu), nullptr);
-    auto* const load = findWithText<eFramedButton>(menu, "Load a saved game");
-    ASSERT_NE(load, nullptr);
-    mInput->click(load);
-    const auto dialogs = findWidgets<eFileWidget>(menu);
-    ASSERT_EQ(dialogs.size(), 1u);
-    eFileWidget* const dialog = dialogs[0];
+    eWidget* const menu = mMenu;
+    eFileWidget* const dialog = mDialog;
     ASSERT_EQ(dialog->rows().size(), 1u);
     auto* const list = findWidgets<eScrollWidgetComplete>(dialog).at(0);
     mInput->click(list->scrollWidget(), dialog->rows()[0]);
@@ -341,6 +404,42 @@ TEST_F(FileDialogPlayedOnDisplay, OneClickOnAcceptLoadsTheChosenGame) {
     // was read after it, and the loading screen is up.
     ASSERT_FALSE(shown.empty());
     EXPECT_FALSE(shown.back());
+    EXPECT_NE(dynamic_cast<eGameLoadingWidget*>(window.currentWidget()), nullptr);
+}
+
+// A key typed right after the click on accept, handled in the same frame,
+// changes the name line of the hidden dialog but not the game loaded: the
+// one named at the click ("keptx", damaged, would not load).
+TEST_F(FileDialogPlayedOnDisplay, KeysInTheFrameOfTheClickLeaveTheChosenGame) {
+    ASSERT_NO_FATAL_FAILURE(openLoadDialog({"keptx"}));
+    eMainWindow& window = mDisplay.window();
+    eFileWidget* const dialog = mDialog;
+    dialog->nameEdit()->setText("kept");
+    ASSERT_EQ(eWidget::sKeyboardGrabber, dialog->nameEdit());
+
+    // Press, release and the key "x" queued together: one frame takes them.
+    const SDL_Point at = ePlayerInput::centreOf(dialog->acceptButton());
+    mInput->moveTo(at.x, at.y);
+    SDL_Event e{};
+    e.button.windowID = SDL_GetWindowID(window.window());
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = at.x;
+    e.button.y = at.y;
+    for(const uint32_t type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        e.type = type;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        SDL_PushEvent(&e);
+    }
+    SDL_Event key{};
+    key.key.windowID = SDL_GetWindowID(window.window());
+    key.key.keysym.scancode = SDL_SCANCODE_X;
+    for(const uint32_t type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        key.type = type;
+        key.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        SDL_PushEvent(&key);
+    }
+    mLoop->runFrame();
+    // Only "kept" reads: the loading screen is up.
     EXPECT_NE(dynamic_cast<eGameLoadingWidget*>(window.currentWidget()), nullptr);
 }
 

@@ -156,7 +156,7 @@ TEST_F(FulfillDialog, ChoosingACityWarnsOrAsksAndAnswersOnce) {
 
     // Too much asked of the chosen city: a warning, nothing taken.
     clickLeft(rows(d)[0]);
-    choose(0);
+    ASSERT_NO_FATAL_FAILURE(choose(0));
     EXPECT_EQ(findAll<eMessageWidget>(mScreen).size(), 1u);
     EXPECT_TRUE(findAll<eQuestionWidget>(mScreen).empty());
     EXPECT_EQ(city->resourceCount(eResourceType::wheat), stock);
@@ -164,9 +164,9 @@ TEST_F(FulfillDialog, ChoosingACityWarnsOrAsksAndAnswersOnce) {
     // Enough: two confirmations of the same row answer only once.
     eFramedButton* const row = rows(d)[1];
     clickLeft(row);
-    choose(0);
+    ASSERT_NO_FATAL_FAILURE(choose(0));
     clickLeft(row);
-    choose(0);
+    ASSERT_NO_FATAL_FAILURE(choose(0));
     const auto questions = findAll<eQuestionWidget>(mScreen);
     ASSERT_EQ(questions.size(), 2u);
     accept(questions[0]);

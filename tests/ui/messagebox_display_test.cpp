@@ -11,6 +11,7 @@
 #include "ui/elabel.h"
 #include "ui/emessagebox.h"
 #include "uitestutil.h"
+#include "widgetsearch.h"
 #include "widgettestutil.h"
 
 // Every message of the shipped phrase file in the box the game view makes
@@ -46,6 +47,8 @@ protected:
 };
 
 TEST_F(ShippedMessagesOnDisplay, EveryShippedMessageFitsItsBoxAtEveryResolution) {
+    ASSERT_TRUE(mShipped.read());
+    ASSERT_TRUE(mMessages.read());
     const std::vector<eMessageType> messages = shippedMessages();
     ASSERT_GT(messages.size(), 100u);
     // The two the first players met spilling over their box.
@@ -74,7 +77,6 @@ TEST_F(ShippedMessagesOnDisplay, EveryShippedMessageFitsItsBoxAtEveryResolution)
     atResolutions(window, mDisplay.renderer(), mDisplay.folder(), displayResolutions, [&](const eResolution& res) {
         eWidget screen(&window);
         screen.resize(res.width(), res.height());
-        int shown = 0;
         for(const eMessageType& m : messages) {
             auto* const box = new eMessageBox(&window);
             screen.addWidget(box);
@@ -82,6 +84,10 @@ TEST_F(ShippedMessagesOnDisplay, EveryShippedMessageFitsItsBoxAtEveryResolution)
             box->initialize(nullptr, record, {}, {}, m);
             box->move((res.width() - box->width()) / 2, (res.height() - box->height()) / 2);
             SCOPED_TRACE(m.title);
+            // The fit check reads the texts the box shows: the title is one.
+            std::string title = m.title;
+            fillMessageTitlePlaceholders(title, record);
+            EXPECT_NE(findWithText<eLabel>(box, title), nullptr) << "the title is not shown";
             expectTextsFit(box, res.width(), res.height(), "message box");
             if(m.title == "No athletes for the Isthmian Games" && res.width() == 800) {
                 SDL_Renderer* const r = mDisplay.renderer();
@@ -93,9 +99,7 @@ TEST_F(ShippedMessagesOnDisplay, EveryShippedMessageFitsItsBoxAtEveryResolution)
             }
             screen.removeWidget(box);
             delete box;
-            shown++;
         }
-        EXPECT_EQ(shown, static_cast<int>(messages.size()));
     });
 }
 

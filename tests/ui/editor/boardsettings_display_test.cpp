@@ -102,14 +102,14 @@ protected:
 };
 
 TEST_F(BoardEditorOnDisplay, SettingsSwitchTheFogResizeTheBoardAndChangeItsCities) {
-    openBoard();
+    ASSERT_NO_FATAL_FAILURE(openBoard());
     eTile* const kept = mBoard->tileAtCell(5, 7);
     kept->setTerrain(eTerrain::water);
     ASSERT_TRUE(mBoard->fogOfWar());
 
-    clickText(mView, languageText("editor"));
+    ASSERT_NO_FATAL_FAILURE(clickText(mView, languageText("editor")));
     ASSERT_TRUE(mView->terrainEditMenu()->isVisible());
-    clickText(mView, languageText("settings"));
+    ASSERT_NO_FATAL_FAILURE(clickText(mView, languageText("settings")));
     auto* const menu = top<eBoardSettingsMenu>();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->width(), mView->width() / 2);
@@ -168,7 +168,7 @@ TEST_F(BoardEditorOnDisplay, SettingsSwitchTheFogResizeTheBoardAndChangeItsCitie
     std::vector<std::string> offered;
     for(eFramedButton* const b : findWidgets<eFramedButton>(chooser)) offered.push_back(b->text());
     EXPECT_EQ(offered, (std::vector<std::string>{"Corinth", "Argos"}));
-    clickText(chooser, "Corinth");
+    ASSERT_NO_FATAL_FAILURE(clickText(chooser, "Corinth"));
     mInput->frames(1);
     EXPECT_EQ(top<eCityOnBoardSelectionWidget>(), cities);
     EXPECT_EQ(rowTexts(cities), (std::vector<std::string>{"Athens", "Sparta", "Corinth"}));
@@ -203,9 +203,9 @@ TEST_F(BoardEditorOnDisplay, SettingsSwitchTheFogResizeTheBoardAndChangeItsCitie
 }
 
 TEST_F(BoardEditorOnDisplay, ConditionsAreAddedGivenAValueAndRemoved) {
-    openBoard();
-    clickText(mView, languageText("city_editor"));
-    clickText(mView, languageText("conditions"));
+    ASSERT_NO_FATAL_FAILURE(openBoard());
+    ASSERT_NO_FATAL_FAILURE(clickText(mView, languageText("city_editor")));
+    ASSERT_NO_FATAL_FAILURE(clickText(mView, languageText("conditions")));
     auto* const list = top<eDistrictConditionsWidget>();
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(rowTexts(list).empty());
@@ -263,7 +263,7 @@ TEST_F(BoardEditorOnDisplay, ConditionsAreAddedGivenAValueAndRemoved) {
 }
 
 TEST_F(BoardEditorOnDisplay, TheTopBarsDateIsEditedAndADayOutsideItsMonthRefused) {
-    openBoard();
+    ASSERT_NO_FATAL_FAILURE(openBoard());
     mBoard->setDate(eDate(3, 4, -1200));
     mInput->frames(1);
     eButton* const date = mView->topBar()->dateButton();
@@ -274,7 +274,7 @@ TEST_F(BoardEditorOnDisplay, TheTopBarsDateIsEditedAndADayOutsideItsMonthRefused
     EXPECT_EQ(editor->date(), eDate(3, 4, -1200));
     type(editor->dayEdit(), {SDL_SCANCODE_1, SDL_SCANCODE_7});
     mInput->click(editor->monthButton());
-    clickText(top<eChooseButton>(), gameText(160, 7));
+    ASSERT_NO_FATAL_FAILURE(clickText(top<eChooseButton>(), gameText(160, 7)));
     mInput->frames(1);
     type(editor->yearEdit(), {SDL_SCANCODE_9, SDL_SCANCODE_0, SDL_SCANCODE_0, SDL_SCANCODE_MINUS});
     mInput->click(editor->okButton());
@@ -287,7 +287,7 @@ TEST_F(BoardEditorOnDisplay, TheTopBarsDateIsEditedAndADayOutsideItsMonthRefused
     auto* const second = top<eDateWidget>();
     ASSERT_NE(second, nullptr);
     mInput->click(second->monthButton());
-    clickText(top<eChooseButton>(), gameText(160, 1));
+    ASSERT_NO_FATAL_FAILURE(clickText(top<eChooseButton>(), gameText(160, 1)));
     mInput->frames(1);
     type(second->dayEdit(), {SDL_SCANCODE_3, SDL_SCANCODE_1});
     mInput->click(second->okButton());

@@ -242,14 +242,14 @@ TEST_F(BoardSettings, CitiesAreAddedFromTheWorldAndRemovedByTheirRows) {
     clickLeft(list->addRowButton());
     ASSERT_NE(chooser(), nullptr);
     EXPECT_EQ(chooserTexts(chooser()), (std::vector<std::string>{"Corinth", "Argos"}));
-    pick(0);
+    ASSERT_NO_FATAL_FAILURE(pick(0));
     EXPECT_EQ(rowTexts(list), (std::vector<std::string>{"Athens", "Sparta", "Corinth"}));
     EXPECT_EQ(mBoard->cityIds(), (std::vector<eCityId>{0, 1, 2}));
     ASSERT_NE(mBoard->boardCity(2), nullptr);
     EXPECT_TRUE(mBoard->boardCity(2)->atlantean());
     clickLeft(list->addRowButton());
     EXPECT_EQ(chooserTexts(chooser()), std::vector<std::string>{"Argos"});
-    pick(0);
+    ASSERT_NO_FATAL_FAILURE(pick(0));
     EXPECT_FALSE(mBoard->boardCity(3)->atlantean());
 
     // Removing Sparta's row: the later rows keep their cities.

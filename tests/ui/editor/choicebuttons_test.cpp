@@ -132,7 +132,7 @@ TEST_F(ChoiceButtons, AChoiceSetsRelabelsAndCallsTheTypeButtonCallsFirst) {
         eButtonBase* const b = c.make();
         const int width = b->width();
         open(b);
-        pick(c.entry);
+        ASSERT_NO_FATAL_FAILURE(pick(c.entry));
         EXPECT_EQ(mCalls, std::vector<std::string>{c.call});
         EXPECT_EQ(b->text(), c.label);
         EXPECT_EQ(chooser(), nullptr);
@@ -154,17 +154,17 @@ TEST_F(ChoiceButtons, ValuesAreKeptAndTheSizingValueShownUntilSet) {
 
     g->setGod(eGodType::atlas);
     open(g);
-    pick(2);
+    ASSERT_NO_FATAL_FAILURE(pick(2));
     EXPECT_EQ(g->god(), eGodType::ares);
     // An empty action is skipped; the label still changes.
     eGodButton* const silent = god(false);
     open(silent);
-    pick(13);
+    ASSERT_NO_FATAL_FAILURE(pick(13));
     EXPECT_EQ(silent->god(), eGodType::tesk);
     EXPECT_EQ(silent->text(), textRef(157, 0));
     eTypeButton* const quiet = type(1, {"x", "y"}, false);
     open(quiet);
-    pick(0);
+    ASSERT_NO_FATAL_FAILURE(pick(0));
     EXPECT_EQ(quiet->text(), "x");
     EXPECT_EQ(mCalls, std::vector<std::string>{"2|" + textRef(157, 5)});
 }
@@ -214,7 +214,7 @@ TEST_F(ChoiceButtons, ValuesOutsideTheListsShowTheirTextOrNothingAndAreKept) {
         EXPECT_EQ(t->text(), "");
         open(t);
         EXPECT_EQ(chooserTexts(chooser()), (std::vector<std::string>{"x", "y", "z"}));
-        pick(1);
+        ASSERT_NO_FATAL_FAILURE(pick(1));
         EXPECT_EQ(t->text(), "y");
     }
     EXPECT_EQ(mCalls, (std::vector<std::string>{"1|", "1|", "1|"}));

@@ -205,8 +205,8 @@ TEST_F(ChooseGameEditMenuOnDisplay, SizesFollowTheInterfaceScale) {
 }
 
 TEST_F(ChooseGameEditMenuOnDisplay, PlayListsSelectsAndShowsTheChosenCampaign) {
-    writeCampaign("Argo", "The Voyage", "Far @Lwest.", 5);
-    writeCampaign("Thebes", "Seven Gates", "Walls.", 2);
+    ASSERT_NO_FATAL_FAILURE(writeCampaign("Argo", "The Voyage", "Far @Lwest.", 5));
+    ASSERT_NO_FATAL_FAILURE(writeCampaign("Thebes", "Seven Gates", "Walls.", 2));
     folder().write("older/Adventures/sub/old#.pak", std::string(100, '\0'));
     eChooseGameEditMenu* const menu = show(false);
     ASSERT_NE(menu, nullptr);
@@ -261,7 +261,7 @@ TEST_F(ChooseGameEditMenuOnDisplay, PlayListsSelectsAndShowsTheChosenCampaign) {
 }
 
 TEST_F(ChooseGameEditMenuOnDisplay, ProceedStartsTheEpisodeAndCancelLeaves) {
-    writeCampaign("Argo", "The Voyage", "Far west.", 1);
+    ASSERT_NO_FATAL_FAILURE(writeCampaign("Argo", "The Voyage", "Far west.", 1));
     eChooseGameEditMenu* menu = show(false);
     ASSERT_NE(menu, nullptr);
     mInput->click(findWidgets<eProceedButton>(menu).at(0));
@@ -288,7 +288,7 @@ TEST_F(ChooseGameEditMenuOnDisplay, ACampaignWithoutThePlayersCityIsRefusedAndTh
     } restore;
     languageTexts["episode_n"] = "Episode %1";
     languageTexts["lacks_parent_city"] = "%1: no parent city in the world to be the player's home.";
-    writeCampaign("Empty", "Bare Rock", "", 4, true);
+    ASSERT_NO_FATAL_FAILURE(writeCampaign("Empty", "Bare Rock", "", 4, true));
     eChooseGameEditMenu* menu = show(false);
     ASSERT_NE(menu, nullptr);
     ASSERT_EQ(menu->name(), "Empty");
@@ -312,7 +312,7 @@ TEST_F(ChooseGameEditMenuOnDisplay, ACampaignWithoutThePlayersCityIsRefusedAndTh
 }
 
 TEST_F(ChooseGameEditMenuOnDisplay, ADamagedPackIsReportedAndTheListStays) {
-    writeCampaign("Broken", "Cracked", "", 3);
+    ASSERT_NO_FATAL_FAILURE(writeCampaign("Broken", "Cracked", "", 3));
     // The header and the picture id read; the body does not.
     const std::string pack = folder().read("Adventures/Broken/Broken.epak");
     folder().write("Adventures/Broken/Broken.epak", pack.substr(0, 40));
@@ -410,7 +410,7 @@ TEST_F(ChooseGameEditMenuOnDisplay, EditorCreatesOpensAndDeletesCampaigns) {
 
 TEST_F(ChooseGameEditMenuOnDisplay, DeleteNeverFollowsALinkOrTouchesAnAdventure) {
     folder().write("outside/keep.txt", "keep");
-    writeCampaign("Real", "Real", "", 0);
+    ASSERT_NO_FATAL_FAILURE(writeCampaign("Real", "Real", "", 0));
     // A link in the campaigns directory to a campaign folder elsewhere.
     folder().write("elsewhere/Linked/Linked.txt", "Adventure_Title=\"Linked\"\n");
     {

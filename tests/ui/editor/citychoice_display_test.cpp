@@ -78,7 +78,7 @@ TEST_F(CityChoiceOnDisplay, ChoosingACityShowsItCallsOnceAndCloses) {
     EXPECT_EQ(buttons[8]->y(), buttons[0]->y());
     paintScreen("city_choice");
 
-    clickText("City8 [8]");
+    ASSERT_NO_FATAL_FAILURE(clickText("City8 [8]"));
     EXPECT_EQ(b->text(), "City8 [8]");
     EXPECT_EQ(b->city(), mWorld.city(8));
     ASSERT_EQ(mChosen.size(), 1u);
@@ -87,7 +87,7 @@ TEST_F(CityChoiceOnDisplay, ChoosingACityShowsItCallsOnceAndCloses) {
 
     // The city already shown is chosen again: still reported.
     mInput->click(b);
-    clickText("City8 [8]");
+    ASSERT_NO_FATAL_FAILURE(clickText("City8 [8]"));
     EXPECT_EQ(mChosen.size(), 2u);
 
     // Escape and a right press close the choice without a change.
@@ -138,7 +138,7 @@ TEST_F(CityChoiceOnDisplay, CityListsOfferOnlyUnlistedCitiesAndRemoveTheRowsCity
     auto* const chooser = top<eChooseCityDialog>();
     ASSERT_NE(chooser, nullptr);
     EXPECT_EQ(entries(chooser), (std::vector<std::string>{"Thebes", "Pylos"}));
-    clickText("Pylos");
+    ASSERT_NO_FATAL_FAILURE(clickText("Pylos"));
     EXPECT_EQ(listed, (std::vector<eCityId>{2, 0, 3}));
     EXPECT_EQ(rowTexts(list), (std::vector<std::string>{"Delphi", "Argos", "Pylos"}));
 

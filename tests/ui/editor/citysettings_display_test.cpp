@@ -83,7 +83,7 @@ protected:
     void choose(eFramedButton* b, const std::string& text) {
         mInput->click(b);
         ASSERT_NE(top<eChooseButton>(), nullptr) << text;
-        clickText(text);
+        ASSERT_NO_FATAL_FAILURE(clickText(text));
         EXPECT_EQ(top<eCitySettingsWidget>(), mSettings) << text;
     }
     // Opens a row's chooser and reads its entries, then closes it.
@@ -176,7 +176,7 @@ TEST_F(CitySettingsOnDisplay, EmptyNamesAndADistantCityShowOnlyTheirRows) {
     // The direction chooser: nine entries in columns of five.
     EXPECT_EQ(offered(row(0, kDirection)),
               (std::vector<std::string>{"none", "N", "NE", "E", "SE", "S", "SW", "W", "NW"}));
-    choose(row(0, kDirection), "NW");
+    ASSERT_NO_FATAL_FAILURE(choose(row(0, kDirection), "NW"));
     EXPECT_EQ(city->direction(), 8);
     EXPECT_EQ(row(0, kDirection)->text(), "NW");
     expectStacked(0);
@@ -192,7 +192,7 @@ TEST_F(CitySettingsOnDisplay, TypeChangesRuleTheNationalityAndTheBoardCity) {
     EXPECT_EQ(offered(row(0, kNationality)).size(), 10u);
 
     // A Persian foreign city made a colony: Greek, the flag cleared.
-    choose(row(0, kType), gameText(39, 1));
+    ASSERT_NO_FATAL_FAILURE(choose(row(0, kType), gameText(39, 1)));
     EXPECT_EQ(city->type(), eWorldCityType::colony);
     EXPECT_EQ(city->nationality(), 0);
     EXPECT_EQ(row(0, kNationality)->text(), gameText(37, 0));
@@ -207,18 +207,18 @@ TEST_F(CitySettingsOnDisplay, TypeChangesRuleTheNationalityAndTheBoardCity) {
     EXPECT_EQ(offered(row(0, kNationality)), (std::vector<std::string>{gameText(37, 0), gameText(37, 9)}));
 
     // Atlantean chosen: the board city follows.
-    choose(row(0, kNationality), gameText(37, 9));
+    ASSERT_NO_FATAL_FAILURE(choose(row(0, kNationality), gameText(37, 9)));
     EXPECT_EQ(city->nationality(), 9);
     EXPECT_TRUE(mBoard->boardCity(1)->atlantean());
     // An Atlantean made a parent city stays Atlantean and sets the flag.
     mBoard->boardCity(1)->setAtlantean(false);
-    choose(row(0, kType), gameText(39, 0));
+    ASSERT_NO_FATAL_FAILURE(choose(row(0, kType), gameText(39, 0)));
     EXPECT_EQ(city->nationality(), 9);
     EXPECT_TRUE(mBoard->boardCity(1)->atlantean());
     EXPECT_FALSE(row(0, kAttitude)->isVisible());
 
     // A foreign city again: all ten nations.
-    choose(row(0, kType), gameText(39, 2));
+    ASSERT_NO_FATAL_FAILURE(choose(row(0, kType), gameText(39, 2)));
     EXPECT_EQ(offered(row(0, kNationality)).size(), 10u);
     EXPECT_TRUE(row(0, kRelationship)->isVisible());
     expectStacked(0);
@@ -233,13 +233,13 @@ TEST_F(CitySettingsOnDisplay, WithoutABoardNoBoardCityIsTouched) {
     mBoard.reset();
     const auto city = mWorld.city(1);
     open(city);
-    choose(row(0, kType), gameText(39, 1));
+    ASSERT_NO_FATAL_FAILURE(choose(row(0, kType), gameText(39, 1)));
     EXPECT_EQ(city->nationality(), 0);
-    choose(row(0, kNationality), gameText(37, 9));
+    ASSERT_NO_FATAL_FAILURE(choose(row(0, kNationality), gameText(37, 9)));
     EXPECT_EQ(city->nationality(), 9);
-    choose(row(0, kType), gameText(39, 0));
+    ASSERT_NO_FATAL_FAILURE(choose(row(0, kType), gameText(39, 0)));
     EXPECT_TRUE(board->boardCity(1)->atlantean());
-    choose(row(0, kNationality), gameText(37, 0));
+    ASSERT_NO_FATAL_FAILURE(choose(row(0, kNationality), gameText(37, 0)));
     EXPECT_TRUE(board->boardCity(1)->atlantean());
 }
 
@@ -249,15 +249,15 @@ TEST_F(CitySettingsOnDisplay, AttitudeLevelsFollowTypeAndRelationship) {
     std::vector<std::string> allyLevels;
     for(int level = 6; level >= 2; level--) allyLevels.push_back(attitudeText(level));
     EXPECT_EQ(offered(row(0, kAttitude)), allyLevels);
-    choose(row(0, kAttitude), attitudeText(6));
+    ASSERT_NO_FATAL_FAILURE(choose(row(0, kAttitude), attitudeText(6)));
     EXPECT_EQ(city->attitude(0), 10.);
     EXPECT_EQ(row(0, kAttitude)->text(), attitudeText(6));
-    choose(row(0, kAttitude), attitudeText(2));
+    ASSERT_NO_FATAL_FAILURE(choose(row(0, kAttitude), attitudeText(2)));
     EXPECT_EQ(city->attitude(0), 90.);
 
     // A rival reads the same attitude on the 18-to-14 scale.
     EXPECT_EQ(offered(row(0, kRelationship)).size(), 3u);
-    choose(row(0, kRelationship), gameText(253, 1));
+    ASSERT_NO_FATAL_FAILURE(choose(row(0, kRelationship), gameText(253, 1)));
     EXPECT_EQ(city->relationship(), eWorldCityRelationship::rival);
     EXPECT_EQ(row(0, kRelationship)->text(), gameText(253, 1));
     EXPECT_EQ(row(0, kAttitude)->text(), attitudeText(14));
@@ -265,7 +265,7 @@ TEST_F(CitySettingsOnDisplay, AttitudeLevelsFollowTypeAndRelationship) {
     for(int level = 18; level >= 14; level--) rivalLevels.push_back(attitudeText(level));
     EXPECT_EQ(offered(row(0, kAttitude)), rivalLevels);
     // A vassal: 11 to 7.
-    choose(row(0, kRelationship), gameText(253, 2));
+    ASSERT_NO_FATAL_FAILURE(choose(row(0, kRelationship), gameText(253, 2)));
     EXPECT_EQ(row(0, kAttitude)->text(), attitudeText(7));
 }
 
@@ -274,23 +274,23 @@ TEST_F(CitySettingsOnDisplay, PlayerTeamAndCapital) {
     mWorld.setPlayerTeam(5, 2);
     open(city);
     EXPECT_EQ(offered(row(2, kPlayer)).size(), 14u);
-    choose(row(2, kPlayer), "Neutral unfriendly");
+    ASSERT_NO_FATAL_FAILURE(choose(row(2, kPlayer), "Neutral unfriendly"));
     EXPECT_EQ(mWorld.cityPlayer(1), -2);
     EXPECT_EQ(city->playerId(), -2);
     EXPECT_EQ(row(2, kTeam)->text(), "Neutral unfriendly");
-    choose(row(2, kPlayer), "Player 5");
+    ASSERT_NO_FATAL_FAILURE(choose(row(2, kPlayer), "Player 5"));
     EXPECT_EQ(mWorld.cityPlayer(1), 5);
     EXPECT_EQ(row(2, kPlayer)->text(), "Player 5");
     EXPECT_EQ(row(2, kTeam)->text(), "Team 2");
-    choose(row(2, kPlayer), "Player 6");
+    ASSERT_NO_FATAL_FAILURE(choose(row(2, kPlayer), "Player 6"));
     EXPECT_EQ(row(2, kTeam)->text(), "Neutral friendly");
 
     // A team chosen for the city's player; for a neutral side too.
-    choose(row(2, kTeam), "Team 9");
+    ASSERT_NO_FATAL_FAILURE(choose(row(2, kTeam), "Team 9"));
     EXPECT_EQ(mWorld.playerTeam(6), 9);
     EXPECT_EQ(row(2, kTeam)->text(), "Team 9");
-    choose(row(2, kPlayer), "Neutral friendly");
-    choose(row(2, kTeam), "Team 3");
+    ASSERT_NO_FATAL_FAILURE(choose(row(2, kPlayer), "Neutral friendly"));
+    ASSERT_NO_FATAL_FAILURE(choose(row(2, kTeam), "Team 3"));
     EXPECT_EQ(mWorld.playerToTeam().at(-1), 3);
     EXPECT_EQ(row(2, kTeam)->text(), "Team 3");
 
@@ -300,10 +300,10 @@ TEST_F(CitySettingsOnDisplay, PlayerTeamAndCapital) {
     ASSERT_EQ(capitals.size(), 13u);
     EXPECT_EQ(capitals[0], "None");
     EXPECT_EQ(capitals[4], "3");
-    choose(row(2, kCapital), "3");
+    ASSERT_NO_FATAL_FAILURE(choose(row(2, kCapital), "3"));
     EXPECT_EQ(city->capitalOf(), 3);
     EXPECT_EQ(row(2, kCapital)->text(), "Capital 3");
-    choose(row(2, kCapital), "None");
+    ASSERT_NO_FATAL_FAILURE(choose(row(2, kCapital), "None"));
     EXPECT_EQ(city->capitalOf(), -1);
     EXPECT_EQ(row(2, kCapital)->text(), "Capital None");
 }
@@ -323,11 +323,11 @@ TEST_F(CitySettingsOnDisplay, SwitchesLevelsAndNames) {
 
     // Levels are clamped: 9 gives military 6, 0 economic 1.
     mInput->click(row(1, kMilitary));
-    enterNumber({SDL_SCANCODE_9});
+    ASSERT_NO_FATAL_FAILURE(enterNumber({SDL_SCANCODE_9}));
     EXPECT_EQ(city->militaryLevel(), 6);
     EXPECT_EQ(row(1, kMilitary)->text(), gameText(44, 349) + " 6");
     mInput->click(row(1, kEconomic));
-    enterNumber({SDL_SCANCODE_0});
+    ASSERT_NO_FATAL_FAILURE(enterNumber({SDL_SCANCODE_0}));
     EXPECT_EQ(city->economicLevel(), 1);
     EXPECT_EQ(row(1, kEconomic)->text(), gameText(44, 350) + " 1");
 
@@ -335,8 +335,8 @@ TEST_F(CitySettingsOnDisplay, SwitchesLevelsAndNames) {
     // writes through.
     mInput->click(row(0, kName));
     ASSERT_NE(top<eNameWidget>(), nullptr);
-    clickText(gameText(13, 8));
-    clickText(gameText(21, 5));
+    ASSERT_NO_FATAL_FAILURE(clickText(gameText(13, 8)));
+    ASSERT_NO_FATAL_FAILURE(clickText(gameText(21, 5)));
     EXPECT_EQ(city->name(), gameText(21, 5));
     EXPECT_EQ(city->nameTextId(), 5);
     EXPECT_EQ(row(0, kName)->text(), gameText(21, 5));
@@ -354,8 +354,8 @@ TEST_F(CitySettingsOnDisplay, SwitchesLevelsAndNames) {
     // The rows keep their places: only a type change restacks the column.
     const int leaderY = row(0, kLeader)->y();
     mInput->click(row(0, kLeader));
-    clickText(gameText(13, 8));
-    clickText(gameText(139, 83));
+    ASSERT_NO_FATAL_FAILURE(clickText(gameText(13, 8)));
+    ASSERT_NO_FATAL_FAILURE(clickText(gameText(139, 83)));
     EXPECT_EQ(city->leader(), gameText(139, 83));
     EXPECT_EQ(city->leaderTextId(), 83);
     EXPECT_EQ(row(0, kLeader)->text(), gameText(139, 83));
@@ -405,7 +405,7 @@ TEST_F(CitySettingsOnDisplay, TheSecondColumnOpensTheTradeTributeAndPartnerEdito
     EXPECT_EQ(partners->width(), 660);
     EXPECT_EQ(partners->height(), 540);
     mInput->click(partners->addRowButton());
-    clickText("Thebes");
+    ASSERT_NO_FATAL_FAILURE(clickText("Thebes"));
     EXPECT_EQ(city->waterTrade(), std::set<int>{2});
     closeTop();
     EXPECT_EQ(top<eCitySettingsWidget>(), mSettings);
@@ -435,41 +435,41 @@ TEST_F(CitySettingsOnDisplay, EveryEditSurvivesTheCampaignPack) {
     }
     const auto city = world.city(1);
     open(city, &world);
-    choose(row(0, kType), gameText(39, 1));
-    choose(row(0, kNationality), gameText(37, 9));
-    choose(row(0, kAttitude), attitudeText(8));
+    ASSERT_NO_FATAL_FAILURE(choose(row(0, kType), gameText(39, 1)));
+    ASSERT_NO_FATAL_FAILURE(choose(row(0, kNationality), gameText(37, 9)));
+    ASSERT_NO_FATAL_FAILURE(choose(row(0, kAttitude), attitudeText(8)));
     mInput->click(row(0, kActive));
     mInput->click(row(0, kVisible));
     mInput->click(row(0, kLeader));
-    clickText(gameText(13, 8));
-    clickText(gameText(139, 10));
+    ASSERT_NO_FATAL_FAILURE(clickText(gameText(13, 8)));
+    ASSERT_NO_FATAL_FAILURE(clickText(gameText(139, 10)));
     closeTop();
-    choose(row(2, kPlayer), "Player 3");
-    choose(row(2, kTeam), "Team 4");
-    choose(row(2, kCapital), "3");
+    ASSERT_NO_FATAL_FAILURE(choose(row(2, kPlayer), "Player 3"));
+    ASSERT_NO_FATAL_FAILURE(choose(row(2, kTeam), "Team 4"));
+    ASSERT_NO_FATAL_FAILURE(choose(row(2, kCapital), "3"));
     mInput->click(row(1, kMilitary));
-    enterNumber({SDL_SCANCODE_4});
+    ASSERT_NO_FATAL_FAILURE(enterNumber({SDL_SCANCODE_4}));
     mInput->click(row(1, kEconomic));
-    enterNumber({SDL_SCANCODE_5});
+    ASSERT_NO_FATAL_FAILURE(enterNumber({SDL_SCANCODE_5}));
     mInput->click(row(1, kTribute));
     mInput->click(findWidgets<eResourceButton>(topDialog()).at(0));
-    clickText("olive oil");
+    ASSERT_NO_FATAL_FAILURE(clickText("olive oil"));
     mInput->click(findWidgets<eValueButton>(topDialog()).at(0));
-    enterNumber({SDL_SCANCODE_7, SDL_SCANCODE_7});
+    ASSERT_NO_FATAL_FAILURE(enterNumber({SDL_SCANCODE_7, SDL_SCANCODE_7}));
     closeTop();
     mInput->click(row(1, kDemand));
     mInput->click(findWidgets<eValueButton>(topDialog()).at(0));
-    enterNumber({SDL_SCANCODE_3});
+    ASSERT_NO_FATAL_FAILURE(enterNumber({SDL_SCANCODE_3}));
     closeTop();
     mInput->click(row(1, kBuys));
     mInput->click(top<eTradeEditWidget>()->addButton());
     mInput->click(top<eTradeEditWidget>()->addButton());
     mInput->click(top<eTradeEditWidget>()->rows()[1]->resourceButton());
-    clickText("wine");
+    ASSERT_NO_FATAL_FAILURE(clickText("wine"));
     closeTop();
     mInput->click(row(1, kWaterTrade));
     mInput->click(top<eWaterTradeWidget>()->addRowButton());
-    clickText("Corinth");
+    ASSERT_NO_FATAL_FAILURE(clickText("Corinth"));
     closeTop();
 
     EXPECT_EQ(city->type(), eWorldCityType::colony);

@@ -137,12 +137,12 @@ TEST_F(ConditionSettings, OffersEveryGoodAndDrachmasWithAnyFoodButNotNone) {
     clickLeft(w->resourceButton());
     ASSERT_NE(chooser(), nullptr);
     EXPECT_EQ(chooserTexts(chooser()).front(), eResourceType::name(eResourceType::urchin));
-    pick(21);
+    ASSERT_NO_FATAL_FAILURE(pick(21));
     EXPECT_EQ(mChanges, (std::vector<std::tuple<int, int, int, int>>{{0, 0xff, 13, 16}}));
     clickLeft(w->resourceButton());
     const auto marble = std::find(expected.begin(), expected.end(), eResourceType::marble);
     ASSERT_NE(marble, expected.end());
-    pick(static_cast<int>(marble - expected.begin()));
+    ASSERT_NO_FATAL_FAILURE(pick(static_cast<int>(marble - expected.begin())));
     EXPECT_EQ(w->resourceButton()->resource(), eResourceType::marble);
     EXPECT_EQ(mChanges.back(), std::make_tuple(0, 0x8000, 13, 16));
     // The dialog holds the button at its new width.
@@ -159,7 +159,7 @@ TEST_F(ConditionSettings, AChosenTypeIsShownAndReportedWithTheOtherFields) {
                                         "kind 4............"}));
     // Seven rows a column: the five kinds in one.
     EXPECT_EQ(chooserColumns(chooser()), std::vector<int>{5});
-    pick(2);
+    ASSERT_NO_FATAL_FAILURE(pick(2));
     EXPECT_EQ(chooser(), nullptr);
     EXPECT_EQ(w->typeButton()->text(), "kind 2......");
     EXPECT_EQ(w->typeButton()->width(), width);
@@ -169,8 +169,8 @@ TEST_F(ConditionSettings, AChosenTypeIsShownAndReportedWithTheOtherFields) {
 TEST_F(ConditionSettings, ChangesInARowBuildOnOneAnother) {
     eConditionSettingsWidget* const w = settings(conditionSettingsOf(4, 0xff, 13, 16));
     clickLeft(w->godButton());
-    pick(5);
-    enterValue(w->valueButton(), 40);
+    ASSERT_NO_FATAL_FAILURE(pick(5));
+    ASSERT_NO_FATAL_FAILURE(enterValue(w->valueButton(), 40));
     EXPECT_EQ(mChanges, (std::vector<std::tuple<int, int, int, int>>{{4, 0xff, 5, 16}, {4, 0xff, 5, 40}}));
     EXPECT_EQ(conditionSettingsFields(w->condition()), std::make_tuple(4, 0xff, 5, 40));
     EXPECT_EQ(w->valueButton()->text(), "40");
@@ -180,8 +180,8 @@ TEST_F(ConditionSettings, WithoutAChangeActionTheEditsStayInTheDialog) {
     auto* const w = make<eConditionSettingsWidget>();
     w->initialize(conditionSettingsOf(0, 0xff, 13, 16), {});
     clickLeft(w->typeButton());
-    pick(3);
-    enterValue(w->valueButton(), 99999);
+    ASSERT_NO_FATAL_FAILURE(pick(3));
+    ASSERT_NO_FATAL_FAILURE(enterValue(w->valueButton(), 99999));
     EXPECT_EQ(conditionSettingsFields(w->condition()), std::make_tuple(3, 0xff, 13, 99999));
 }
 
@@ -252,7 +252,7 @@ TEST_F(DistrictConditions, AddingAppendsTheDefaultAndOpensItsSettings) {
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(conditionSettingsFields(s->condition()), std::make_tuple(0, 0xff, 13, 16));
     // Its edits reach the new last row.
-    enterValue(s->valueButton(), 7);
+    ASSERT_NO_FATAL_FAILURE(enterValue(s->valueButton(), 7));
     EXPECT_EQ(mStore.at(0).value, 7);
     EXPECT_EQ(texts(w), std::vector<std::string>{"district 7 of " + eResourceType::name(eResourceType::food)});
 }
@@ -273,9 +273,9 @@ TEST_F(DistrictConditions, AValueSetInTheSettingsChangesItsRowAtOnce) {
     auto* const s = shown<eConditionSettingsWidget>();
     ASSERT_NE(s, nullptr);
     clickLeft(s->typeButton());
-    pick(2);
+    ASSERT_NO_FATAL_FAILURE(pick(2));
     EXPECT_EQ(texts(w)[2], "district people 0");
-    enterValue(s->valueButton(), 40);
+    ASSERT_NO_FATAL_FAILURE(enterValue(s->valueButton(), 40));
     EXPECT_EQ(texts(w)[2], "district people 40");
     EXPECT_EQ(conditionSettingsFields(mStore[2]), std::make_tuple(2, 0, 7, 40));
     EXPECT_EQ(texts(w)[0], before[0]);

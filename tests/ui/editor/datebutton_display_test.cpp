@@ -116,12 +116,12 @@ TEST_F(DateButtonOnDisplay, MonthsClampTheDayOnlyWhenChosenAndOkReportsTheDate) 
     mInput->click(editor->monthButton());
     ASSERT_NE(top<eChooseButton>(), nullptr);
     EXPECT_EQ(entries(top<eChooseButton>()).size(), 12u);
-    clickText(gameText(160, 1));
+    ASSERT_NO_FATAL_FAILURE(clickText(gameText(160, 1)));
     EXPECT_EQ(top<eDateWidget>(), editor);
     EXPECT_EQ(editor->date(), eDate(28, 1, -1500));
     EXPECT_EQ(editor->monthButton()->text(), gameText(160, 1));
     mInput->click(editor->monthButton());
-    clickText(gameText(160, 3));
+    ASSERT_NO_FATAL_FAILURE(clickText(gameText(160, 3)));
     EXPECT_EQ(editor->date(), eDate(28, 3, -1500));
     // Choosing months changed nothing on the button.
     EXPECT_EQ(b->date(), eDate(31, 0, -1500));

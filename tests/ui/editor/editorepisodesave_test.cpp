@@ -72,7 +72,7 @@ protected:
         for(const auto& e : edits) {
             const auto buttons = row(panel, e.caption);
             for(size_t k = 0; k < buttons.size() && k < e.values.size(); k++) {
-                enter(buttons[k], e.values[k]);
+                ASSERT_NO_FATAL_FAILURE(enter(buttons[k], e.values[k]));
             }
         }
         const auto cities = findWidgets<eCityButton>(panel);
@@ -93,12 +93,12 @@ protected:
 TEST_F(EditorEpisodeSaveTest, EveryKindAsTheEditorMakesItSavesReadsBackAndSavesTheSameBytes) {
     auto* const list = showCityEventList(&mWindow, &episode(), 0, 700, 500);
     ASSERT_NE(list, nullptr);
-    addEveryKind(list);
+    ASSERT_NO_FATAL_FAILURE(addEveryKind(list));
     const size_t kinds = eEventSelectionWidget::kinds().size();
     ASSERT_EQ(episode().events[0].size(), kinds);
     // Edited panels: an invasion, a request, an earthquake, a military
     // change.
-    for(const size_t i : {4u, 5u, 13u, 8u}) editPanel(list, i);
+    for(const size_t i : {4u, 5u, 13u, 8u}) ASSERT_NO_FATAL_FAILURE(editPanel(list, i));
     const auto invasion = episode().events[0][4];
     EXPECT_EQ(dynamic_cast<eCountEventValue*>(invasion.get())->minCount(), 60);
     EXPECT_EQ(invasion->delayYearsMin(), 3);
@@ -114,8 +114,8 @@ TEST_F(EditorEpisodeSaveTest, EveryKindAsTheEditorMakesItSavesReadsBackAndSavesT
     clickLeft(findWidgets<eButtonsListWidget>(triggers).at(0)->rows().at(1)->textButton());
     auto* const templates = top<eEventSelectionWidget>();
     ASSERT_NE(templates, nullptr);
-    addEveryKind(templates);
-    editPanel(templates, 4);
+    ASSERT_NO_FATAL_FAILURE(addEveryKind(templates));
+    ASSERT_NO_FATAL_FAILURE(editPanel(templates, 4));
     const auto trigger = episode().events[0][7]->triggers()[1];
     ASSERT_EQ(trigger->events().size(), kinds);
     closeTop();
@@ -191,7 +191,7 @@ protected:
 
 TEST_F(EditorEpisodePackTest, ADamagedPackIsRefusedWholeWithTheReadersMessage) {
     auto* const list = showCityEventList(&mWindow, &episode(), 0, 700, 500);
-    addEveryKind(list);
+    ASSERT_NO_FATAL_FAILURE(addEveryKind(list));
     closeTop();
     auto* const goals = showEpisodeGoalList(&mWindow, &episode(), 600, 450);
     clickLeft(goals->addRowButton());

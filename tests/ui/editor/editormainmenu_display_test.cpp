@@ -166,12 +166,12 @@ protected:
     // The settings menu of the row, then its entry.
     void openSetting(eEpisodeWidget* row, const std::string& entry) {
         mInput->click(settingsButton(row));
-        clickText(top<eEditorSettingsMenu>(), entry);
+        ASSERT_NO_FATAL_FAILURE(clickText(top<eEditorSettingsMenu>(), entry));
     }
     // The settings menu of the row, its entry, then the city "Home".
     void openCitySetting(eEpisodeWidget* row, const std::string& entry) {
-        openSetting(row, entry);
-        clickText(top<eFramedWidget>(), "Home");
+        ASSERT_NO_FATAL_FAILURE(openSetting(row, entry));
+        ASSERT_NO_FATAL_FAILURE(clickText(top<eFramedWidget>(), "Home"));
     }
     void closeAll() {
         while(!dialogs().empty()) closeTop();
@@ -529,10 +529,10 @@ TEST_F(EditorMainMenuOnDisplay, PackValuesOutsideTheControlsRangesAreShownAndKep
     eEditorMainMenu* const m = openEditor();
     ASSERT_NE(m, nullptr);
     eEpisodeWidget* const row = m->parentList()->rows()[0];
-    openSetting(row, gameText(44, 39));
+    ASSERT_NO_FATAL_FAILURE(openSetting(row, gameText(44, 39)));
     EXPECT_EQ(findWidgets<eValueButton>(top<eFramedWidget>()).at(0)->text(), "Home 200000");
     closeAll();
-    openCitySetting(row, gameText(44, 291));
+    ASSERT_NO_FATAL_FAILURE(openCitySetting(row, gameText(44, 291)));
     EXPECT_EQ(findWidgets<eValueButton>(top<eFramedWidget>()).at(0)->text(), "20");
     closeAll();
     const std::string before = packBytes();
@@ -581,17 +581,17 @@ TEST_F(EditorMainMenuOnDisplay, RowOperationsAndChoosersEditTheLists) {
     std::vector<std::string> texts;
     for(eFramedButton* const b : findWidgets<eFramedButton>(chooser)) texts.push_back(b->text());
     EXPECT_EQ(texts, (std::vector<std::string>{gameText(195, 50), gameText(195, 17), gameText(195, 18)}));
-    clickText(chooser, gameText(195, 17));
+    ASSERT_NO_FATAL_FAILURE(clickText(chooser, gameText(195, 17)));
     mInput->frames(1);
     ASSERT_EQ(episodes.size(), 4u);
     EXPECT_EQ(episodes[1]->colonyFollows, 0);
     rightClick(secondButton(parents->rows()[2]));
-    clickText(top<eChooseButton>(), gameText(195, 18));
+    ASSERT_NO_FATAL_FAILURE(clickText(top<eChooseButton>(), gameText(195, 18)));
     mInput->frames(1);
     ASSERT_EQ(episodes.size(), 3u);
     // End here on row 1: the first and the last are left.
     rightClick(secondButton(parents->rows()[1]));
-    clickText(top<eChooseButton>(), gameText(195, 50));
+    ASSERT_NO_FATAL_FAILURE(clickText(top<eChooseButton>(), gameText(195, 50)));
     mInput->frames(1);
     ASSERT_EQ(episodes.size(), 2u);
     EXPECT_EQ(episodes[0], first);
@@ -606,21 +606,21 @@ TEST_F(EditorMainMenuOnDisplay, RowOperationsAndChoosersEditTheLists) {
     texts.clear();
     for(eFramedButton* const b : findWidgets<eFramedButton>(chooser)) texts.push_back(b->text());
     EXPECT_EQ(texts, (std::vector<std::string>{gameText(195, 34), gameText(195, 44)}));
-    clickText(chooser, gameText(195, 34));
+    ASSERT_NO_FATAL_FAILURE(clickText(chooser, gameText(195, 34)));
     EXPECT_EQ(last->friendlyGods, first->friendlyGods);
     EXPECT_EQ(last->colonyFollows, 1);
     EXPECT_EQ(secondButton(parents->rows()[1])->text(), gameText(195, 50));
     rightClick(settingsButton(parents->rows()[1]));
-    clickText(top<eChooseButton>(), gameText(195, 44));
+    ASSERT_NO_FATAL_FAILURE(clickText(top<eChooseButton>(), gameText(195, 44)));
     EXPECT_TRUE(last->friendlyGods.empty());
 
     // The only parent-city episode cannot be removed.
     rightClick(secondButton(parents->rows()[0]));
-    clickText(top<eChooseButton>(), gameText(195, 50));
+    ASSERT_NO_FATAL_FAILURE(clickText(top<eChooseButton>(), gameText(195, 50)));
     mInput->frames(1);
     ASSERT_EQ(episodes.size(), 1u);
     rightClick(secondButton(parents->rows()[0]));
-    clickText(top<eChooseButton>(), gameText(195, 18));
+    ASSERT_NO_FATAL_FAILURE(clickText(top<eChooseButton>(), gameText(195, 18)));
     mInput->frames(1);
     EXPECT_EQ(episodes.size(), 1u);
     ASSERT_EQ(parents->rows().size(), 1u);
@@ -633,7 +633,7 @@ TEST_F(EditorMainMenuOnDisplay, RowOperationsAndChoosersEditTheLists) {
     auto* const cities = top<eChooseCityDialog>();
     ASSERT_NE(cities, nullptr);
     EXPECT_EQ(findWithText<eFramedButton>(cities, "Home"), nullptr);
-    clickText(cities, "Port");
+    ASSERT_NO_FATAL_FAILURE(clickText(cities, "Port"));
     EXPECT_EQ(city->text(), "Port");
     EXPECT_EQ(m->campaign()->colonyEpisodes[0]->worldCity, m->campaign()->worldBoard.city(1));
 }
@@ -657,28 +657,28 @@ TEST_F(EditorMainMenuOnDisplay, EveryEntryEditedSavesReadsBackAndReopensTheSame)
     auto* const editor = top<eDateWidget>();
     ASSERT_NE(editor, nullptr);
     mInput->click(editor->monthButton());
-    clickText(top<eChooseButton>(), gameText(160, 3));
+    ASSERT_NO_FATAL_FAILURE(clickText(top<eChooseButton>(), gameText(160, 3)));
     mInput->click(editor->okButton());
     mInput->frames(1);
     EXPECT_EQ(c.date.month, 3);
     EXPECT_EQ(date->text(), c.date.toString());
 
-    clickText(settings, gameText(44, 39));
+    ASSERT_NO_FATAL_FAILURE(clickText(settings, gameText(44, 39)));
     const auto funds = findWidgets<eValueButton>(top<eFramedWidget>());
     ASSERT_EQ(funds.size(), 1u);
     EXPECT_EQ(funds[0]->text(), "Home 0");
-    enterNumber(funds[0], 2500);
+    ASSERT_NO_FATAL_FAILURE(enterNumber(funds[0], 2500));
     EXPECT_EQ(funds[0]->text(), "Home 2500");
     EXPECT_EQ(c.drachmas.at(0), 2500);
     closeTop();
 
-    clickText(settings, gameText(54, 9));
+    ASSERT_NO_FATAL_FAILURE(clickText(settings, gameText(54, 9)));
     auto* const prices = top<eFramedWidget>();
     ASSERT_NE(prices, nullptr);
     EXPECT_EQ(prices->children().size(), 3u);
     const auto values = findWidgets<eValueButton>(prices);
     ASSERT_EQ(values.size(), c.prices.size());
-    enterNumber(values[2], 321);
+    ASSERT_NO_FATAL_FAILURE(enterNumber(values[2], 321));
     EXPECT_EQ(std::next(c.prices.begin(), 2)->second, 321);
     const std::vector<uint32_t> shown = screenshot("editormainmenu_prices");
     // Only its picture tells which good a price is for: carrots stand
@@ -709,18 +709,18 @@ TEST_F(EditorMainMenuOnDisplay, EveryEntryEditedSavesReadsBackAndReopensTheSame)
     closeTop();
 
     // The episode: gods, events, goals, buildings, pyramids, sanctuaries.
-    clickText(settings, gameText(44, 162));
-    clickText(top<eFramedWidget>(), "Home");
+    ASSERT_NO_FATAL_FAILURE(clickText(settings, gameText(44, 162)));
+    ASSERT_NO_FATAL_FAILURE(clickText(top<eFramedWidget>(), "Home"));
     auto* const gods = top<eGodSelectionWidget>();
     ASSERT_NE(gods, nullptr);
     mInput->click(dynamic_cast<eButtonsListWidget*>(gods->children().at(0))->addRowButton());
-    clickText(top<eChooseButton>(), gameText(157, 10));
+    ASSERT_NO_FATAL_FAILURE(clickText(top<eChooseButton>(), gameText(157, 10)));
     mInput->frames(1);
     EXPECT_EQ(episode.friendlyGods[0].size(), 1u);
     closeTop();
     closeTop();
 
-    clickText(settings, gameText(44, 45));
+    ASSERT_NO_FATAL_FAILURE(clickText(settings, gameText(44, 45)));
     auto* const goals = top<eScrollButtonsList>();
     ASSERT_NE(goals, nullptr);
     mInput->click(goals->addRowButton());
@@ -733,8 +733,8 @@ TEST_F(EditorMainMenuOnDisplay, EveryEntryEditedSavesReadsBackAndReopensTheSame)
     mInput->click(settingsButton(row));
     eEditorSettingsMenu* const again = top<eEditorSettingsMenu>();
     ASSERT_NE(again, nullptr);
-    clickText(again, gameText(44, 44));
-    clickText(top<eFramedWidget>(), "Home");
+    ASSERT_NO_FATAL_FAILURE(clickText(again, gameText(44, 44)));
+    ASSERT_NO_FATAL_FAILURE(clickText(top<eFramedWidget>(), "Home"));
     const auto boxes = findWidgets<eCheckableButton>(top<eFramedWidget>());
     ASSERT_EQ(boxes.size(), 27u);
     const bool was = boxes[4]->isChecked();
@@ -744,8 +744,8 @@ TEST_F(EditorMainMenuOnDisplay, EveryEntryEditedSavesReadsBackAndReopensTheSame)
     closeTop();
     closeTop();
 
-    clickText(again, gameText(44, 378));
-    clickText(top<eFramedWidget>(), "Home");
+    ASSERT_NO_FATAL_FAILURE(clickText(again, gameText(44, 378)));
+    ASSERT_NO_FATAL_FAILURE(clickText(top<eFramedWidget>(), "Home"));
     auto* const pyramids = top<ePyramidSelectionWidget>();
     ASSERT_NE(pyramids, nullptr);
     mInput->click(pyramids->addRowButton());
@@ -756,12 +756,12 @@ TEST_F(EditorMainMenuOnDisplay, EveryEntryEditedSavesReadsBackAndReopensTheSame)
     closeAll();
 
     mInput->click(settingsButton(row));
-    clickText(top<eEditorSettingsMenu>(), gameText(44, 291));
-    clickText(top<eFramedWidget>(), "Home");
+    ASSERT_NO_FATAL_FAILURE(clickText(top<eEditorSettingsMenu>(), gameText(44, 291)));
+    ASSERT_NO_FATAL_FAILURE(clickText(top<eFramedWidget>(), "Home"));
     const auto limit = findWidgets<eValueButton>(top<eFramedWidget>());
     ASSERT_EQ(limit.size(), 1u);
     EXPECT_EQ(limit[0]->text(), "16");
-    enterNumber(limit[0], 5);
+    ASSERT_NO_FATAL_FAILURE(enterNumber(limit[0], 5));
     EXPECT_EQ(episode.maxSanctuaries.at(0), 5);
     closeAll();
 
@@ -770,7 +770,7 @@ TEST_F(EditorMainMenuOnDisplay, EveryEntryEditedSavesReadsBackAndReopensTheSame)
     mInput->frames(1);
     mInput->click(secondButton(m->parentList()->rows()[0]));
     mInput->click(dynamic_cast<eCityButton*>(secondButton(m->colonyList()->rows()[3])));
-    clickText(top<eChooseCityDialog>(), "Port");
+    ASSERT_NO_FATAL_FAILURE(clickText(top<eChooseCityDialog>(), "Port"));
     mInput->click(topButton(m, gameText(195, 47)));
     mInput->click(findWidgets<eBitmapWidget>(top<eFramedWidget>()).at(9)->parent());
     mInput->frames(1);
@@ -803,7 +803,7 @@ TEST_F(EditorMainMenuOnDisplay, EveryEntryEditedSavesReadsBackAndReopensTheSame)
     EXPECT_EQ(secondButton(m->parentList()->rows()[0])->text(), gameText(195, 15));
     EXPECT_EQ(secondButton(m->colonyList()->rows()[3])->text(), "Port");
     mInput->click(settingsButton(m->parentList()->rows()[0]));
-    clickText(top<eEditorSettingsMenu>(), gameText(44, 39));
+    ASSERT_NO_FATAL_FAILURE(clickText(top<eEditorSettingsMenu>(), gameText(44, 39)));
     EXPECT_EQ(findWidgets<eValueButton>(top<eFramedWidget>()).at(0)->text(), "Home 2500");
 }
 

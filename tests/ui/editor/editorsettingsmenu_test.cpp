@@ -174,7 +174,7 @@ TEST_F(EditorSettingsMenu, FundsGoToEachPlayerOnceNamedAfterItsCapital) {
     EXPECT_EQ(buttons[0]->width(), sized.width());
     EXPECT_EQ(bounds(buttons[0]), (std::pair<int, int>{0, 99999}));
     EXPECT_EQ(mCampaign.drachmas.at(3), 200000);
-    enter(buttons[0], 1500);
+    ASSERT_NO_FATAL_FAILURE(enter(buttons[0], 1500));
     EXPECT_EQ(buttons[0]->text(), "Beta 1500");
     EXPECT_EQ(mCampaign.drachmas, (std::map<int32_t, int32_t>{{3, 1500}}));
 }
@@ -219,7 +219,7 @@ TEST_F(EditorSettingsMenu, PricesStandInColumnsOfSevenWithTheResetUnderTheLast) 
         at++;
     }
     EXPECT_EQ(values[at]->text(), "7");
-    enter(values[at], 45);
+    ASSERT_NO_FATAL_FAILURE(enter(values[at], 45));
     EXPECT_EQ(mCampaign.prices[marble], 45);
     clickLeft(reset);
     EXPECT_EQ(mCampaign.prices[marble], eResourceType::defaultPrice(marble));
@@ -235,7 +235,7 @@ TEST_F(EditorSettingsMenu, PricesStandInColumnsOfSevenWithTheResetUnderTheLast) 
 
 TEST_F(EditorSettingsMenu, GodsEventsAndGoalsEditTheEpisode) {
     eEditorSettingsMenu* const m = menu(false);
-    openCity(m, "44:162", "Alpha");
+    ASSERT_NO_FATAL_FAILURE(openCity(m, "44:162", "Alpha"));
     auto* const gods = top<eGodSelectionWidget>();
     ASSERT_NE(gods, nullptr);
     EXPECT_EQ(gods->width(), 640);
@@ -243,7 +243,7 @@ TEST_F(EditorSettingsMenu, GodsEventsAndGoalsEditTheEpisode) {
     closeTop();
     closeTop();
 
-    openCity(m, "44:94", "Gamma");
+    ASSERT_NO_FATAL_FAILURE(openCity(m, "44:94", "Gamma"));
     auto* const events = top<eEventSelectionWidget>();
     ASSERT_NE(events, nullptr);
     EXPECT_EQ(events->branch(), 0);
@@ -263,7 +263,7 @@ TEST_F(EditorSettingsMenu, AvailableBuildingsWrapIntoTouchingColumns) {
     m->resize(400, 300);
     m->initialize(false, &mCampaign, &mEpisode, &mWorld);
     mEpisode.availableBuildings[2].allow(static_cast<eBuildingType>(24), -1);
-    openCity(m, "44:44", "Gamma");
+    ASSERT_NO_FATAL_FAILURE(openCity(m, "44:44", "Gamma"));
     auto* const dialog = top<eFramedWidget>();
     ASSERT_NE(dialog, nullptr);
     const auto boxes = findWidgets<eCheckableButton>(dialog);
@@ -300,7 +300,7 @@ TEST_F(EditorSettingsMenu, PyramidsAreWrittenBackWholeAndTheLaterOfOneTypeWins) 
     eAvailableBuildings& record = mEpisode.availableBuildings[0];
     record.pyramidEntry(static_cast<eBuildingType>(129)) = {2, {true, false, true, false}};
     eEditorSettingsMenu* const m = menu(false);
-    openCity(m, "44:378", "Alpha");
+    ASSERT_NO_FATAL_FAILURE(openCity(m, "44:378", "Alpha"));
     auto* const list = top<ePyramidSelectionWidget>();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(rowTexts(list), (std::vector<std::string>{buildingTypeName(static_cast<eBuildingType>(129))}));
@@ -326,7 +326,7 @@ TEST_F(EditorSettingsMenu, SanctuaryLimitShowsSixteenWithoutEntryAndKeepsAPacksV
     for(const auto& [city, shown] : std::vector<std::pair<std::string, std::string>>{
                 {"Alpha", "16"}, {"Gamma", "20"}}) {
         SCOPED_TRACE(city);
-        openCity(m, "44:291", city);
+        ASSERT_NO_FATAL_FAILURE(openCity(m, "44:291", city));
         auto* const dialog = top<eFramedWidget>();
         ASSERT_NE(dialog, nullptr);
         const auto buttons = findWidgets<eValueButton>(dialog);
@@ -340,8 +340,8 @@ TEST_F(EditorSettingsMenu, SanctuaryLimitShowsSixteenWithoutEntryAndKeepsAPacksV
     }
     EXPECT_EQ(mEpisode.maxSanctuaries.count(0), 0u) << "no entry without a change";
     EXPECT_EQ(mEpisode.maxSanctuaries.at(2), 20);
-    openCity(m, "44:291", "Alpha");
-    enter(findWidgets<eValueButton>(top<eFramedWidget>()).at(0), 5);
+    ASSERT_NO_FATAL_FAILURE(openCity(m, "44:291", "Alpha"));
+    ASSERT_NO_FATAL_FAILURE(enter(findWidgets<eValueButton>(top<eFramedWidget>()).at(0), 5));
     EXPECT_EQ(mEpisode.maxSanctuaries.at(0), 5);
 }
 

@@ -231,7 +231,7 @@ TEST_F(EditorWidgetsOnDisplay, ButtonsKeepTheSizeOfTheirSizingValue) {
     const int godWidth = mGod->width();
     mTexts.set(157, 12, "Hera, queen of the heavens and of every hearth");
     mInput->click(mGod);
-    pick("Hera, queen of the heavens and of every hearth");
+    ASSERT_NO_FATAL_FAILURE(pick("Hera, queen of the heavens and of every hearth"));
     EXPECT_EQ(mGod->width(), godWidth);
     EXPECT_GT(fittedWidth(mGod->text()), godWidth);
 
@@ -250,18 +250,18 @@ TEST_F(EditorWidgetsOnDisplay, EveryChooserOpensOnAClickAndAnswers) {
     mInput->click(mGod);
     ASSERT_NE(chooser(), nullptr);
     EXPECT_EQ(chooser()->children().size(), 14u);
-    pick("Hera");
+    ASSERT_NO_FATAL_FAILURE(pick("Hera"));
     mInput->click(mHero);
-    pick("Perseus");
+    ASSERT_NO_FATAL_FAILURE(pick("Perseus"));
     mInput->click(mMonster);
     ASSERT_NE(chooser(), nullptr);
     EXPECT_EQ(chooser()->children().size(), 14u);
     paintAndRead("monster_chooser");
-    pick("Hector (Aphrodite, Achilles)");
+    ASSERT_NO_FATAL_FAILURE(pick("Hector (Aphrodite, Achilles)"));
     mInput->click(mPyramid);
-    pick(gameText(28, 110));
+    ASSERT_NO_FATAL_FAILURE(pick(gameText(28, 110)));
     mInput->click(mType);
-    pick(mMonths[5]);
+    ASSERT_NO_FATAL_FAILURE(pick(mMonths[5]));
     EXPECT_EQ(mCalls, (std::vector<std::string>{"god 10", "hero 6", "monster 7", "pyramid 176",
                                                 "type 5"}));
     EXPECT_EQ(mGod->text(), "Hera");
@@ -298,10 +298,10 @@ TEST_F(EditorWidgetsOnDisplay, KindEditorsWriteTheirEventsAndEscapeClosesTheTopD
     EXPECT_EQ(chooser(), nullptr);
     ASSERT_EQ(only<eGodSelectionWidget>(), gods);
     mInput->click(list->addRowButton());
-    pick("Hera");
+    ASSERT_NO_FATAL_FAILURE(pick("Hera"));
     EXPECT_EQ(mAttack->gods, (std::vector<int>{4, 13, 10}));
     mInput->click(list->rows()[0]->textButton());
-    pick("Ares");
+    ASSERT_NO_FATAL_FAILURE(pick("Ares"));
     EXPECT_EQ(mAttack->gods, (std::vector<int>{2, 13, 10}));
     mInput->click(list->rows()[1]->removeButton());
     EXPECT_EQ(mAttack->gods, (std::vector<int>{2, 10}));
@@ -322,7 +322,7 @@ TEST_F(EditorWidgetsOnDisplay, KindEditorsWriteTheirEventsAndEscapeClosesTheTopD
     EXPECT_EQ(mQuestEditor->heroButton()->text(), "Odysseus");
     EXPECT_EQ(mQuest->quest(), 1);
     mInput->click(mQuestEditor->heroButton());
-    pick("Achilles");
+    ASSERT_NO_FATAL_FAILURE(pick("Achilles"));
     EXPECT_EQ(mQuest->hero(), 0);
 
     // God disaster: the duration emptied to 0 and accepted.
@@ -340,7 +340,7 @@ TEST_F(EditorWidgetsOnDisplay, PyramidListAddsEditsAndShowsItsRows) {
     mInput->click(mPyramidList->addRowButton());
     ASSERT_NE(chooser(), nullptr);
     EXPECT_EQ(chooser()->children().size(), 15u);
-    pick("Aphrodite pyramid");
+    ASSERT_NO_FATAL_FAILURE(pick("Aphrodite pyramid"));
     ASSERT_EQ(mPyramids.size(), 2u);
     const auto added = mPyramids[1];
     EXPECT_EQ(added->type, 148);
@@ -356,7 +356,7 @@ TEST_F(EditorWidgetsOnDisplay, PyramidListAddsEditsAndShowsItsRows) {
     EXPECT_EQ(chooser(), nullptr);
     ASSERT_EQ(only<ePyramidWidget>(), editor);
     mInput->click(god);
-    pick("Hermes");
+    ASSERT_NO_FATAL_FAILURE(pick("Hermes"));
     EXPECT_EQ(added->type, 159);
     eSwitchButton* const level1 = findWithText<eSwitchButton>(editor, "Level 1 Black");
     ASSERT_NE(level1, nullptr);

@@ -61,7 +61,7 @@ protected:
     void type(eValueButton* button, const std::vector<SDL_Scancode>& digits) {
         ASSERT_NE(button, nullptr);
         mInput->click(button);
-        enterNumber(digits);
+        ASSERT_NO_FATAL_FAILURE(enterNumber(digits));
     }
     // A right press where no dialog is: the top one closes.
     void closeTop() {
@@ -89,7 +89,7 @@ TEST_F(EpisodeListsOnDisplay, AnInvasionAddedEditedClosedAndReopened) {
     mInput->click(list->addRowButton());
     ASSERT_NE(top<eChooseButton>(), nullptr);
     EXPECT_EQ(entries(top<eChooseButton>()).size(), 24u);
-    clickText(gameText(156, 2));
+    ASSERT_NO_FATAL_FAILURE(clickText(gameText(156, 2)));
     auto* const panel = top<eEventWidgetBase>();
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(centredInParent(panel));
@@ -101,14 +101,14 @@ TEST_F(EpisodeListsOnDisplay, AnInvasionAddedEditedClosedAndReopened) {
     // Count 25 to 40, two to three years, three months, ten days.
     const auto count = row(panel, gameText(44, 361));
     ASSERT_EQ(count.size(), 2u);
-    type(count[0], {SDL_SCANCODE_2, SDL_SCANCODE_5});
-    type(count[1], {SDL_SCANCODE_4, SDL_SCANCODE_0});
+    ASSERT_NO_FATAL_FAILURE(type(count[0], {SDL_SCANCODE_2, SDL_SCANCODE_5}));
+    ASSERT_NO_FATAL_FAILURE(type(count[1], {SDL_SCANCODE_4, SDL_SCANCODE_0}));
     const auto years = row(panel, gameText(8, 9));
     ASSERT_EQ(years.size(), 2u);
-    type(years[0], {SDL_SCANCODE_2});
-    type(years[1], {SDL_SCANCODE_3});
-    type(row(panel, gameText(8, 5)).at(0), {SDL_SCANCODE_3});
-    type(row(panel, gameText(8, 45)).at(0), {SDL_SCANCODE_1, SDL_SCANCODE_0});
+    ASSERT_NO_FATAL_FAILURE(type(years[0], {SDL_SCANCODE_2}));
+    ASSERT_NO_FATAL_FAILURE(type(years[1], {SDL_SCANCODE_3}));
+    ASSERT_NO_FATAL_FAILURE(type(row(panel, gameText(8, 5)).at(0), {SDL_SCANCODE_3}));
+    ASSERT_NO_FATAL_FAILURE(type(row(panel, gameText(8, 45)).at(0), {SDL_SCANCODE_1, SDL_SCANCODE_0}));
     EXPECT_EQ(top<eEventWidgetBase>(), panel);
     EXPECT_EQ(count[0]->text(), "25");
     EXPECT_EQ(count[1]->text(), "40");
@@ -148,11 +148,11 @@ TEST_F(EpisodeListsOnDisplay, ATriggersListOpensTheListOfItsTemplates) {
     auto* const list = showCityEventList(&window(), &mEpisode, 0, 640, 480);
     mInput->frames(1);
     mInput->click(list->addRowButton());
-    clickText(gameText(156, 4));
+    ASSERT_NO_FATAL_FAILURE(clickText(gameText(156, 4)));
     auto* const panel = top<eEventWidgetBase>();
     ASSERT_NE(panel, nullptr);
     const auto quest = mEpisode.events[0].at(0);
-    clickText(languageText("triggers") + " (0)");
+    ASSERT_NO_FATAL_FAILURE(clickText(languageText("triggers") + " (0)"));
     auto* const triggers = top<eTriggerSelectionWidget>();
     ASSERT_NE(triggers, nullptr);
     EXPECT_TRUE(centredInParent(triggers));
@@ -165,7 +165,7 @@ TEST_F(EpisodeListsOnDisplay, ATriggersListOpensTheListOfItsTemplates) {
     ASSERT_NE(templates, nullptr);
     EXPECT_EQ(templates->branch(), 2);
     mInput->click(templates->addRowButton());
-    clickText(gameText(156, 3));
+    ASSERT_NO_FATAL_FAILURE(clickText(gameText(156, 3)));
     ASSERT_NE(top<eEventWidgetBase>(), nullptr);
     closeTop();
     EXPECT_EQ(top<eEventSelectionWidget>(), templates);
@@ -193,7 +193,7 @@ TEST_F(EpisodeListsOnDisplay, TheGoalListWithASetAsideAndAMonumentGoalEdited) {
 
     // A set-aside goal: marble at once, then 60 wheat.
     mInput->click(list->addRowButton());
-    clickText(gameText(194, 14));
+    ASSERT_NO_FATAL_FAILURE(clickText(gameText(194, 14)));
     auto* editor = top<eEpisodeGoalWidget>();
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->width(), 2 * 640 / 3);
@@ -202,9 +202,9 @@ TEST_F(EpisodeListsOnDisplay, TheGoalListWithASetAsideAndAMonumentGoalEdited) {
     EXPECT_EQ(aside->target, 0x8000);
     auto* const good = findWidgets<eResourceButton>(editor).at(0);
     EXPECT_EQ(good->text(), eResourceType::name(eResourceType(0x8000)));
-    type(findWidgets<eValueButton>(editor).at(0), {SDL_SCANCODE_6, SDL_SCANCODE_0});
+    ASSERT_NO_FATAL_FAILURE(type(findWidgets<eValueButton>(editor).at(0), {SDL_SCANCODE_6, SDL_SCANCODE_0}));
     mInput->click(good);
-    clickText(eResourceType::name(eResourceType(0x1)));
+    ASSERT_NO_FATAL_FAILURE(clickText(eResourceType::name(eResourceType(0x1))));
     EXPECT_EQ(aside->target, 0x1);
     EXPECT_EQ(aside->required, 60);
     EXPECT_EQ(description(editor)->text(), describe(aside));
@@ -226,17 +226,17 @@ TEST_F(EpisodeListsOnDisplay, TheGoalListWithASetAsideAndAMonumentGoalEdited) {
     auto* const god = findWidgets<eGodButton>(editor).at(0);
     EXPECT_TRUE(god->isVisible());
     mInput->click(god);
-    clickText(gameText(157, 12));
+    ASSERT_NO_FATAL_FAILURE(clickText(gameText(157, 12)));
     EXPECT_EQ(monument->target, 158);
     EXPECT_EQ(description(editor)->text(), describe(monument));
     mInput->click(findWidgets<ePyramidButton>(editor).at(0));
-    clickText(gameText(194, 39));
+    ASSERT_NO_FATAL_FAILURE(clickText(gameText(194, 39)));
     EXPECT_EQ(monument->target, -1);
     EXPECT_EQ(monument->required, 1);
     EXPECT_FALSE(god->isVisible());
     auto* const amount = findWidgets<eValueButton>(editor).at(0);
     EXPECT_TRUE(amount->isVisible());
-    type(amount, {SDL_SCANCODE_3});
+    ASSERT_NO_FATAL_FAILURE(type(amount, {SDL_SCANCODE_3}));
     EXPECT_EQ(monument->required, 3);
     EXPECT_EQ(description(editor)->text(), describe(monument));
     paintScreen("goal_editor");

@@ -87,7 +87,7 @@ protected:
     void listOperation(eEpisodesWidget* l, int i, int entry) {
         eEpisodesTestRightClick(columnButton(l->rows().at(static_cast<size_t>(i)), 1));
         endFrame();
-        pick(entry);
+        ASSERT_NO_FATAL_FAILURE(pick(entry));
         endFrame();
     }
 
@@ -177,7 +177,7 @@ TEST_F(EpisodesWidget, ListOperationsChangeTheCampaignAndRebuildTheRows) {
         parents(c.count);
         eEpisodesWidget* const l = list(false);
         l->rows().at(0)->markButton()->setText("x");
-        listOperation(l, c.row, c.entry);
+        ASSERT_NO_FATAL_FAILURE(listOperation(l, c.row, c.entry));
         EXPECT_EQ(titles(), c.titles);
         ASSERT_EQ(l->rows().size(), c.titles.size());
         // Rebuilt rows start unmarked; a refused removal rebuilds nothing.
@@ -239,7 +239,7 @@ TEST_F(EpisodesWidget, CopyEntriesFollowListPositionsAndCopyOrClear) {
     endFrame();
     ASSERT_NE(chooser(), nullptr);
     EXPECT_EQ(chooserTexts(chooser()), (std::vector<std::string>{"195:34", "195:36", "195:44"}));
-    pick(0);
+    ASSERT_NO_FATAL_FAILURE(pick(0));
     EXPECT_EQ(episodes[1]->friendlyGods, episodes[0]->friendlyGods);
     EXPECT_TRUE(episodes[1]->goals.empty());
     EXPECT_EQ(episodes[1]->colonyFollows, 1);
@@ -249,7 +249,7 @@ TEST_F(EpisodesWidget, CopyEntriesFollowListPositionsAndCopyOrClear) {
     endFrame();
     episodes[1]->availableBuildings[0];
     episodes[1]->maxSanctuaries[0] = 3;
-    pick(2);
+    ASSERT_NO_FATAL_FAILURE(pick(2));
     EXPECT_TRUE(episodes[1]->friendlyGods.empty());
     EXPECT_TRUE(episodes[1]->availableBuildings.empty());
     EXPECT_TRUE(episodes[1]->maxSanctuaries.empty());
@@ -265,7 +265,7 @@ TEST_F(EpisodesWidget, ACopyThatCannotBeReadBackSaysSo) {
     eEpisodesWidget* const l = list(false);
     eEpisodesTestRightClick(columnButton(l->rows()[1], 2));
     endFrame();
-    pick(0);
+    ASSERT_NO_FATAL_FAILURE(pick(0));
     const auto messages = findWidgets<eMessageWidget>(mScreen);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(findWithText<eLabel>(messages[0], "failed"), nullptr);

@@ -88,7 +88,7 @@ TEST_F(EventKindEditors, GodAttackWritesItsOrderAndReplacesItsGods) {
     // Three gods left of four keep the next god's index; two reset it.
     auto* const list = dynamic_cast<eButtonsListWidget*>(dialog->children().at(0));
     clickLeft(list->addRowButton());
-    pick(7);
+    ASSERT_NO_FATAL_FAILURE(pick(7));
     EXPECT_EQ(event->gods, (std::vector<int>{4, 13, 2, 7}));
     EXPECT_EQ(event->nextGodIndex, 2);
     clickLeft(list->rows()[0]->removeButton());
@@ -158,11 +158,11 @@ TEST_F(EventKindEditors, GodQuestDerivesItsHeroUntilOneIsPickedByHand) {
     // Achilles by hand stays until the god changes: Athena's second quest
     // is Bellerophon's.
     clickLeft(hero);
-    pick(0);
+    ASSERT_NO_FATAL_FAILURE(pick(0));
     EXPECT_EQ(event->hero(), 0);
     EXPECT_EQ(event->god(), 13);
     clickLeft(god);
-    pick(4);
+    ASSERT_NO_FATAL_FAILURE(pick(4));
     EXPECT_EQ(event->god(), 4);
     EXPECT_EQ(event->hero(), 2);
     EXPECT_EQ(hero->text(), textRef(163, 7));

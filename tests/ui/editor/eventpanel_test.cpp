@@ -200,7 +200,7 @@ TEST_F(EventPanelTest, ValueButtonsAreBoundedByTheirRanges) {
         EXPECT_EQ(top<eEventWidgetBase>(), panel);
     }
     // A period below its minimum is raised to it.
-    enter(rowControl<eValueButton>(panel, "period:"), 5);
+    ASSERT_NO_FATAL_FAILURE(enter(rowControl<eValueButton>(panel, "period:"), 5));
     EXPECT_EQ(e->periodMin(), 31);
     closeTop();
 
@@ -234,10 +234,10 @@ TEST_F(EventPanelTest, DelaysShowAPlusAndEveryTimingRowWritesItsField) {
     EXPECT_EQ(rowControl<eValueButton>(panel, "44:368")->text(), "2");
 
     // A minimum above its maximum is kept as typed.
-    enter(years[0], 9);
-    enter(years[1], 2);
-    enter(months, 11);
-    enter(days, 40);
+    ASSERT_NO_FATAL_FAILURE(enter(years[0], 9));
+    ASSERT_NO_FATAL_FAILURE(enter(years[1], 2));
+    ASSERT_NO_FATAL_FAILURE(enter(months, 11));
+    ASSERT_NO_FATAL_FAILURE(enter(days, 40));
     EXPECT_EQ(years[0]->text(), "+9");
     EXPECT_EQ(years[1]->text(), "+2");
     EXPECT_EQ(days->text(), "+40");
@@ -245,16 +245,16 @@ TEST_F(EventPanelTest, DelaysShowAPlusAndEveryTimingRowWritesItsField) {
     EXPECT_EQ(e->delayYearsMax(), 2);
     EXPECT_EQ(e->delayMonths(), 11);
     EXPECT_EQ(e->delayDays(), 40);
-    enter(rowControl<eValueButton>(panel, "period:", 0), 500);
-    enter(rowControl<eValueButton>(panel, "period:", 1), 200);
+    ASSERT_NO_FATAL_FAILURE(enter(rowControl<eValueButton>(panel, "period:", 0), 500));
+    ASSERT_NO_FATAL_FAILURE(enter(rowControl<eValueButton>(panel, "period:", 1), 200));
     EXPECT_EQ(e->periodMin(), 500);
     EXPECT_EQ(e->periodMax(), 200);
-    enter(rowControl<eValueButton>(panel, "repeat:"), 0);
+    ASSERT_NO_FATAL_FAILURE(enter(rowControl<eValueButton>(panel, "repeat:"), 0));
     EXPECT_EQ(e->repeats(), 0);
 
     // The warning lead time goes through the kind's own setter: the
     // invasion's first warning follows.
-    enter(rowControl<eValueButton>(panel, "44:368"), 4);
+    ASSERT_NO_FATAL_FAILURE(enter(rowControl<eValueButton>(panel, "44:368"), 4));
     EXPECT_EQ(e->warningMonths(), 4);
     int firstWarnings = 0;
     for(const auto& w : e->warnings()) {
@@ -397,7 +397,7 @@ TEST_F(EventPanelTest, NumbersOutsideTheirRangesAreShownAndKeptUntilChanged) {
     EXPECT_EQ(e->periodMin(), 7);
     // A change writes only its own field.
     panel = open(e);
-    enter(rowControl<eValueButton>(panel, "44:362", 1), 9);
+    ASSERT_NO_FATAL_FAILURE(enter(rowControl<eValueButton>(panel, "44:362", 1), 9));
     EXPECT_EQ(points->minPointId(), 0);
     EXPECT_EQ(points->maxPointId(), 9);
 }

@@ -141,7 +141,7 @@ TEST_F(GoalListTest, RowsKeepTheirTextAndRemovingTheSecondRemovesTheSecondGoal) 
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->width(), 2 * 600 / 3);
     EXPECT_EQ(editor->height(), 2 * 450 / 3);
-    enter(button<eValueButton>(editor, 0), 250);
+    ASSERT_NO_FATAL_FAILURE(enter(button<eValueButton>(editor, 0), 250));
     EXPECT_EQ(a->required, 250);
     EXPECT_EQ(description(editor)->text(), "population 250");
     closeTop();
@@ -330,7 +330,7 @@ TEST_F(GoalListTest, AMonumentGoalsGodAndAmountFollowThePyramidType) {
     EXPECT_TRUE(amount->isVisible());
     EXPECT_EQ(amount->text(), "1");
     EXPECT_EQ(description(editor)->text(), afterGod);
-    enter(amount, 7);
+    ASSERT_NO_FATAL_FAILURE(enter(amount, 7));
     EXPECT_EQ(g->required, 7);
     EXPECT_EQ(description(editor)->text(), "7 monuments");
 

@@ -73,7 +73,7 @@ TEST_F(PyramidWidgets, AddingAPyramidOffersFifteenTypesAndOpensItsEditor) {
     ASSERT_NE(chooser(), nullptr);
     EXPECT_EQ(chooserColumns(chooser()), (std::vector<int>{8, 7}));
     EXPECT_EQ(chooserTexts(chooser()).at(8), textRef(157, 6) + " " + textRef(28, 108));
-    pick(3);
+    ASSERT_NO_FATAL_FAILURE(pick(3));
 
     EXPECT_EQ(mNotes, std::vector<std::string>{"add 130 editors 0"});
     ASSERT_EQ(mPyramids.size(), 1u);
@@ -106,7 +106,7 @@ TEST_F(PyramidWidgets, AddingAPyramidOffersFifteenTypesAndOpensItsEditor) {
 TEST_F(PyramidWidgets, AFamilyEditorChoosesTheGodAndLevelsSwitchBack) {
     ePyramidSelectionWidget* const list = fill();
     clickLeft(list->addRowButton());
-    pick(8);
+    ASSERT_NO_FATAL_FAILURE(pick(8));
     ASSERT_EQ(mPyramids.size(), 1u);
     const auto settings = mPyramids[0];
     EXPECT_EQ(settings->type, 148);
@@ -118,7 +118,7 @@ TEST_F(PyramidWidgets, AFamilyEditorChoosesTheGodAndLevelsSwitchBack) {
 
     mNotes.clear();
     clickLeft(gods[0]);
-    pick(11);
+    ASSERT_NO_FATAL_FAILURE(pick(11));
     EXPECT_EQ(settings->type, 159);
     EXPECT_EQ(mNotes, std::vector<std::string>{"changed"});
 

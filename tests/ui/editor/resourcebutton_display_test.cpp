@@ -106,7 +106,7 @@ TEST_F(ResourceButtonOnDisplay, ChooserInColumnsOfEightAndAChoiceRefitsAndCalls)
     EXPECT_EQ(columns, (std::vector<int>{8, 8, 4}));
     paintScreen("resource_chooser");
 
-    clickText("black marble");
+    ASSERT_NO_FATAL_FAILURE(clickText("black marble"));
     EXPECT_EQ(b->resource(), R::blackMarble);
     EXPECT_EQ(b->text(), "black marble");
     EXPECT_EQ(b->width(), fittedSize("black marble").x);
@@ -116,7 +116,7 @@ TEST_F(ResourceButtonOnDisplay, ChooserInColumnsOfEightAndAChoiceRefitsAndCalls)
     // The shown entry chosen again still calls; the chooser is a new one.
     mInput->click(b);
     EXPECT_NE(top<eChooseButton>(), nullptr);
-    clickText("black marble");
+    ASSERT_NO_FATAL_FAILURE(clickText("black marble"));
     EXPECT_EQ(mChosen.size(), 2u);
 
     // Escape or a right press: nothing changes, nothing is called.
@@ -135,7 +135,7 @@ TEST_F(ResourceButtonOnDisplay, WithoutActionOrWithAValueOutsideTheList) {
     // An empty action is skipped; the label still changes.
     eResourceButton* const silent = addButton(false);
     mInput->click(silent);
-    clickText("wood");
+    ASSERT_NO_FATAL_FAILURE(clickText("wood"));
     EXPECT_EQ(silent->resource(), R::wood);
     EXPECT_EQ(silent->text(), "wood");
 

@@ -69,13 +69,13 @@ TEST_F(SelectionWidgets, AddingAndReplacingReportTheWholeSelectionOnce) {
     clickLeft(listOf(w)->addRowButton());
     ASSERT_NE(chooser(), nullptr);
     EXPECT_EQ(chooserColumns(chooser()), (std::vector<int>{8, 6}));
-    pick(10);
+    ASSERT_NO_FATAL_FAILURE(pick(10));
     EXPECT_EQ(w->selection(), (std::vector<int>{10, 10}));
     EXPECT_EQ(rows(w), (std::vector<std::string>{"1 " + textRef(157, 12), "2 " + textRef(157, 12)}));
 
     // Row 2 becomes Apollo; row 1 is untouched.
     clickLeft(listOf(w)->rows()[1]->textButton());
-    pick(1);
+    ASSERT_NO_FATAL_FAILURE(pick(1));
     EXPECT_EQ(rows(w), (std::vector<std::string>{"1 " + textRef(157, 12), "2 " + textRef(157, 3)}));
     using G = eGodType;
     EXPECT_EQ(mGodCalls, (std::vector<std::vector<G>>{{G::hera, G::hera}, {G::hera, G::apollo}}));
@@ -102,7 +102,7 @@ TEST_F(SelectionWidgets, IndicesOutsideTheTextsShowTheirNumberAndStay) {
     eGodSelectionWidget* const g = gods({static_cast<eGodType>(14)});
     EXPECT_EQ(rows(g), std::vector<std::string>{"1 14"});
     clickLeft(listOf(g)->addRowButton());
-    pick(0);
+    ASSERT_NO_FATAL_FAILURE(pick(0));
     ASSERT_EQ(mGodCalls.size(), 1u);
     EXPECT_EQ(mGodCalls[0], (std::vector<eGodType>{static_cast<eGodType>(14), eGodType::aphrodite}));
 }

@@ -95,7 +95,7 @@ TEST_F(TerrainEditMenuOnDisplay, EachTabShowsAPictureOfItsOwn) {
     // fourteen tabs look the same, once the hidden marks (the two low bits
     // of each colour) are set aside, and each shows more than a plain
     // button with a small sign would.
-    openEditor();
+    ASSERT_NO_FATAL_FAILURE(openEditor());
     const std::vector<uint32_t> px = shot("terraineditmenu_tabs");
     std::vector<std::vector<uint32_t>> pictures;
     for(int page = 1; page <= 14; page++) {
@@ -126,7 +126,7 @@ TEST_F(TerrainEditMenuOnDisplay, EachTabShowsAPictureOfItsOwn) {
 }
 
 TEST_F(TerrainEditMenuOnDisplay, EveryPageByItsTabAButtonAndADragOnTheBoard) {
-    openEditor();
+    ASSERT_NO_FATAL_FAILURE(openEditor());
     // The menu's own picture and its tabs from the packs: the first tab
     // checked (the third picture of its set, image 4), the others not.
     auto px = shot("terraineditmenu_01_brushes");
@@ -139,7 +139,7 @@ TEST_F(TerrainEditMenuOnDisplay, EveryPageByItsTabAButtonAndADragOnTheBoard) {
     EXPECT_TRUE(mMenu->page(1)->isVisible());
 
     // Page 4: a lake of water dragged as a rectangle.
-    openPage(4);
+    ASSERT_NO_FATAL_FAILURE(openPage(4));
     const std::vector<eTile*> lake = area(-7, -2, -3, 2);
     const uint32_t dryColour = mapColour(lake[0]);
     press(4, "Water");
@@ -156,7 +156,7 @@ TEST_F(TerrainEditMenuOnDisplay, EveryPageByItsTabAButtonAndADragOnTheBoard) {
     for(eTile* const t : {lake[0], lakeMiddle, lake.back()}) expectOnMap(px, t);
 
     // Page 6: fish in the lake, one tile whatever the brush.
-    openPage(6);
+    ASSERT_NO_FATAL_FAILURE(openPage(6));
     press(6, "Fish");
     drag(lakeMiddle, lakeMiddle);
     px = shot("terraineditmenu_06_fish");
@@ -166,7 +166,7 @@ TEST_F(TerrainEditMenuOnDisplay, EveryPageByItsTabAButtonAndADragOnTheBoard) {
 
     // Page 11: sea invasion point 9 on the lake; its button is drawn
     // chosen once the marker stands.
-    openPage(11);
+    ASSERT_NO_FATAL_FAILURE(openPage(11));
     eStateCheckingFlatButton* const sea = press(11, gameText(48, 56));
     ASSERT_NE(sea, nullptr);
     settle();
@@ -180,14 +180,14 @@ TEST_F(TerrainEditMenuOnDisplay, EveryPageByItsTabAButtonAndADragOnTheBoard) {
 
     // Page 1: a square brush of 3; page 3: forest painted with it along a
     // drag of two tiles, the squares around both ends.
-    openPage(1);
+    ASSERT_NO_FATAL_FAILURE(openPage(1));
     eStateCheckingFlatButton* const square3 = press(1, gameText(48, 6));
     settle();
     EXPECT_EQ(mMenu->brushMode(), 2);
     EXPECT_EQ(mMenu->chosenBrushSize(), 3);
     EXPECT_EQ(square3->colourStyle(), 0);
     EXPECT_NE(findWithText<eStateCheckingFlatButton>(mMenu->page(1), "Apply")->colourStyle(), 0);
-    openPage(3);
+    ASSERT_NO_FATAL_FAILURE(openPage(3));
     press(3, "Forest");
     drag(at(4, -6), at(6, -6));
     px = shot("terraineditmenu_03_forest");
@@ -200,7 +200,7 @@ TEST_F(TerrainEditMenuOnDisplay, EveryPageByItsTabAButtonAndADragOnTheBoard) {
     expectOnMap(px, at(5, -6));
 
     // Page 2: plain ground with the same brush, whatever tool was chosen.
-    openPage(2);
+    ASSERT_NO_FATAL_FAILURE(openPage(2));
     EXPECT_EQ(mMenu->currentTool(), 1);
     drag(at(3, -7), at(3, -7));
     px = shot("terraineditmenu_02_ground");
@@ -209,7 +209,7 @@ TEST_F(TerrainEditMenuOnDisplay, EveryPageByItsTabAButtonAndADragOnTheBoard) {
     expectOnMap(px, at(3, -7));
 
     // Page 5: fertile ground.
-    openPage(5);
+    ASSERT_NO_FATAL_FAILURE(openPage(5));
     EXPECT_EQ(mMenu->currentTool(), 8);
     drag(at(0, 6), at(0, 6));
     px = shot("terraineditmenu_05_fertile");
@@ -218,9 +218,9 @@ TEST_F(TerrainEditMenuOnDisplay, EveryPageByItsTabAButtonAndADragOnTheBoard) {
 
     // Back to the rectangle; page 7: a marble quarry, which becomes a mine
     // region of the board.
-    openPage(1);
+    ASSERT_NO_FATAL_FAILURE(openPage(1));
     press(1, "Apply");
-    openPage(7);
+    ASSERT_NO_FATAL_FAILURE(openPage(7));
     press(7, "Marble");
     drag(at(3, 2), at(6, 5));
     px = shot("terraineditmenu_07_marble");
@@ -231,7 +231,7 @@ TEST_F(TerrainEditMenuOnDisplay, EveryPageByItsTabAButtonAndADragOnTheBoard) {
     expectOnMap(px, at(4, 3));
 
     // Page 8: scrub on plain ground.
-    openPage(8);
+    ASSERT_NO_FATAL_FAILURE(openPage(8));
     press(8, "Scrub");
     drag(at(-2, -6), at(-1, -5));
     shot("terraineditmenu_08_scrub");
@@ -239,7 +239,7 @@ TEST_F(TerrainEditMenuOnDisplay, EveryPageByItsTabAButtonAndADragOnTheBoard) {
     EXPECT_FLOAT_EQ(at(0, -6)->scrub(), 0.f);
 
     // Page 10: disaster point 3.
-    openPage(10);
+    ASSERT_NO_FATAL_FAILURE(openPage(10));
     eStateCheckingFlatButton* const disaster = press(10, gameText(48, 72));
     eTile* const disasterPoint = at(2, 8);
     drag(disasterPoint, disasterPoint);
@@ -250,7 +250,7 @@ TEST_F(TerrainEditMenuOnDisplay, EveryPageByItsTabAButtonAndADragOnTheBoard) {
     EXPECT_NE(findWithText<eStateCheckingFlatButton>(mMenu->page(10), gameText(48, 71))->colourStyle(), 0);
 
     // Page 12: land invasion point 1.
-    openPage(12);
+    ASSERT_NO_FATAL_FAILURE(openPage(12));
     press(12, gameText(48, 19));
     eTile* const landPoint = at(-6, 7);
     drag(landPoint, landPoint);
@@ -258,7 +258,7 @@ TEST_F(TerrainEditMenuOnDisplay, EveryPageByItsTabAButtonAndADragOnTheBoard) {
     expectMarker(px, landPoint, 2, 1);
 
     // Page 14: boar spawner 2.
-    openPage(14);
+    ASSERT_NO_FATAL_FAILURE(openPage(14));
     press(14, gameText(48, 48));
     eTile* const boars = at(7, -1);
     drag(boars, boars);
@@ -266,7 +266,7 @@ TEST_F(TerrainEditMenuOnDisplay, EveryPageByItsTabAButtonAndADragOnTheBoard) {
     expectMarker(px, boars, 0, 2);
 
     // Page 13: the entry point, then Sparta's territory dragged.
-    openPage(13);
+    ASSERT_NO_FATAL_FAILURE(openPage(13));
     press(13, gameText(48, 10));
     eTile* const entry = at(-1, 3);
     drag(entry, entry);
@@ -294,7 +294,7 @@ TEST_F(TerrainEditMenuOnDisplay, EveryPageByItsTabAButtonAndADragOnTheBoard) {
     expectOnMap(px, mMiddle);
 
     // Page 9 last, as it moves tiles: raised land with slopes around it.
-    openPage(9);
+    ASSERT_NO_FATAL_FAILURE(openPage(9));
     press(9, gameText(48, 12));
     const int highest = mView->maxAltitude();
     drag(at(-3, -10), at(0, -8));

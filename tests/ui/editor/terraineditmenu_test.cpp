@@ -310,24 +310,24 @@ TEST_F(TerrainEditMenu, AssignAllGivesTheBoardToTheCityOfTheParameter) {
     const int all = mBoard->width() * mBoard->height();
     // Before any choice the parameter makes every tile neutral.
     EXPECT_EQ(mMenu->toolParameter(), -1);
-    press("Assign All");
+    ASSERT_NO_FATAL_FAILURE(press("Assign All"));
     EXPECT_EQ(tilesOf(-1), all);
     EXPECT_EQ(mMenu->storedTool(), 1);
 
-    press("Sparta Territory");
-    press("Assign All");
+    ASSERT_NO_FATAL_FAILURE(press("Sparta Territory"));
+    ASSERT_NO_FATAL_FAILURE(press("Assign All"));
     EXPECT_EQ(tilesOf(1), all);
     // The board's cities follow: Sparta holds every tile.
     EXPECT_EQ(mBoard->boardCity(1)->tiles().size(), static_cast<size_t>(all));
 
-    press("Neutral Territory");
-    press("Assign All");
+    ASSERT_NO_FATAL_FAILURE(press("Neutral Territory"));
+    ASSERT_NO_FATAL_FAILURE(press("Assign All"));
     EXPECT_EQ(tilesOf(-1), all);
     EXPECT_EQ(mMenu->storedTool(), 1060);
 
     // A disaster point's id is the parameter too.
-    press("Disaster point 3");
-    press("Assign All");
+    ASSERT_NO_FATAL_FAILURE(press("Disaster point 3"));
+    ASSERT_NO_FATAL_FAILURE(press("Assign All"));
     EXPECT_EQ(tilesOf(3), all);
     EXPECT_EQ(mMenu->storedTool(), 1058);
 }
@@ -342,7 +342,7 @@ TEST_F(TerrainEditMenu, TheSecondAndFifthTabsOverrideTheToolWhileChosen) {
     EXPECT_EQ(mMenu->brushSize(), 1);
 
     chooseTab(3);
-    press("Forest");
+    ASSERT_NO_FATAL_FAILURE(press("Forest"));
     EXPECT_EQ(mMenu->currentTool(), 16);
     chooseTab(2);
     EXPECT_TRUE(mMenu->secondTabChosen());
@@ -378,7 +378,7 @@ TEST_F(TerrainEditMenu, OneTileToolsUseADiamondOfOneWhateverTheBrush) {
         SCOPED_TRACE(c.button);
         chooseTab(1);
         mMenu->setBrush(c.mode, c.size);
-        press(c.button);
+        ASSERT_NO_FATAL_FAILURE(press(c.button));
         EXPECT_EQ(mMenu->brushKind(), c.kind);
         EXPECT_EQ(mMenu->brushSize(), c.brushSize);
         // On the second or fifth tab the tool is terrain, with the brush.
@@ -451,7 +451,7 @@ TEST_F(TerrainEditMenu, TheRampAndSoftSlopeButtonsApplyTheViewsTools) {
     makeEditor();
     eTile* const tile = at(20, 40);
     const auto applyOn = [&](const char* text) {
-        press(text);
+        ASSERT_NO_FATAL_FAILURE(press(text));
         mView->setPressTile(tile->x(), tile->y());
         mView->setHoverTile(tile->x(), tile->y());
         mView->handleBuildRelease();

@@ -84,7 +84,7 @@ TEST_F(TradeEditorsOnDisplay, TributeEditorsWriteAmountAndResourceAndGrowWithThe
         const int y = editor->y();
         const int width = editor->width();
         mInput->click(resource);
-        clickText("black marble");
+        ASSERT_NO_FATAL_FAILURE(clickText("black marble"));
         EXPECT_EQ(top<eTributeSettingsWidget>(), editor);
         EXPECT_EQ(inner->width(), amount->width() + resource->width());
         EXPECT_EQ(editor->width(), inner->width() + 4 * p);
@@ -94,7 +94,7 @@ TEST_F(TradeEditorsOnDisplay, TributeEditorsWriteAmountAndResourceAndGrowWithThe
 
         // The amount is typed into the number dialog and clamped to 1-9999.
         mInput->click(amount);
-        enterNumber({SDL_SCANCODE_0});
+        ASSERT_NO_FATAL_FAILURE(enterNumber({SDL_SCANCODE_0}));
         EXPECT_EQ(amount->text(), "1");
         const eResourceType type = c.demanded ? city->demandType() : city->tributeType();
         const int count = c.demanded ? city->demandCount() : city->tributeCount();
@@ -154,7 +154,7 @@ TEST_F(TradeEditorsOnDisplay, TradeRowsAddChangeAndRemoveRewriteTheList) {
     // A limit typed into a row (clamped to 1-99) rewrites every record.
     list[0].used[3] = 9;
     mInput->click(editor->rows()[2]->valueButton());
-    enterNumber({SDL_SCANCODE_2, SDL_SCANCODE_0, SDL_SCANCODE_0});
+    ASSERT_NO_FATAL_FAILURE(enterNumber({SDL_SCANCODE_2, SDL_SCANCODE_0, SDL_SCANCODE_0}));
     EXPECT_EQ(records(list), (std::vector<std::pair<int32_t, int>>{
                                  {R::wine, 10}, {R::fish, 150}, {R::wood, 99}, {R::marble, 12}}));
     EXPECT_TRUE(allUnused(list));
@@ -164,7 +164,7 @@ TEST_F(TradeEditorsOnDisplay, TradeRowsAddChangeAndRemoveRewriteTheList) {
     const SDL_Point before{editor->rows()[0]->x(), editor->rows()[2]->y()};
     const int width = second->width();
     mInput->click(second->resourceButton());
-    clickText("black marble");
+    ASSERT_NO_FATAL_FAILURE(clickText("black marble"));
     EXPECT_GT(second->width(), width);
     eWidget* const secondRemove = second->children()[2];
     EXPECT_EQ(secondRemove->x(), second->resourceButton()->x() + second->resourceButton()->width());
@@ -205,7 +205,7 @@ TEST_F(TradeEditorsOnDisplay, WaterTradePartnersAreOneSidedAscendingAndOnce) {
     // Adding Thebes: only A's set changes.
     mInput->click(list->addRowButton());
     EXPECT_EQ(entries(top<eChooseButton>()), (std::vector<std::string>{"Argos", "Thebes", "Pylos"}));
-    clickText("Thebes");
+    ASSERT_NO_FATAL_FAILURE(clickText("Thebes"));
     EXPECT_EQ(a->waterTrade(), (std::set<int>{1, 2, 4}));
     EXPECT_TRUE(mWorld.city(1)->waterTrade().empty());
     EXPECT_EQ(rowTexts(list), (std::vector<std::string>{"Delphi", "Sikyon", "Thebes"}));

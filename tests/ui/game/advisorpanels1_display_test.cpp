@@ -67,7 +67,7 @@ protected:
         // The jobs once every building is there.
         city->workforce().setJobs(80);
 
-        showCityAt(board.tileAtCell(20, 10));
+        ASSERT_NO_FATAL_FAILURE(showCityAt(board.tileAtCell(20, 10)));
     }
     // Opens the page by its tab button; the panel shown.
     template<class tPanel>
@@ -107,7 +107,7 @@ protected:
 };
 
 TEST_F(AdvisorPanels1OnDisplay, FiveAdvisorsReadTheCityAndChangeIt) {
-    buildCity();
+    ASSERT_NO_FATAL_FAILURE(buildCity());
 
     // Food: four producers for 1,000 people.
     auto* const food = open<eHusbandryDataWidget>(1);
@@ -190,7 +190,7 @@ TEST_F(AdvisorPanels1OnDisplay, FiveAdvisorsReadTheCityAndChangeIt) {
 // tools within the menu, and the more-info button of the military panel
 // clear of its strip of orders.
 TEST_F(AdvisorPanels1OnDisplay, EveryPageShowsItsNamesWithinTheirPlaces) {
-    buildCity();
+    ASSERT_NO_FATAL_FAILURE(buildCity());
     eGameMenu* const menu = mView->gameMenu();
     const auto rectOf = [](const eWidget* w) {
         const SDL_Point p = positionIn(w, nullptr);

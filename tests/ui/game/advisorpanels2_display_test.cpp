@@ -70,7 +70,7 @@ protected:
         museum->setVisitTimeLeft(60000);
         mBuildings.push_back(museum);
 
-        showCityAt(board.tileAtCell(30, 30));
+        ASSERT_NO_FATAL_FAILURE(showCityAt(board.tileAtCell(30, 30)));
     }
 
     eGameMenu* menu() const { return mView->gameMenu(); }
@@ -102,7 +102,7 @@ protected:
 };
 
 TEST_F(AdvisorPanels2OnDisplay, ThePopulationAdvisorReadsFreePlacesReasonAndNewcomers) {
-    buildCity();
+    ASSERT_NO_FATAL_FAILURE(buildCity());
     auto* const p = panel<ePopulationDataWidget>(0);
     ASSERT_TRUE(openTab(0));
     EXPECT_TRUE(labelReads(p->freePlacesLabel(), "10"));
@@ -128,7 +128,7 @@ TEST_F(AdvisorPanels2OnDisplay, ThePopulationAdvisorReadsFreePlacesReasonAndNewc
 }
 
 TEST_F(AdvisorPanels2OnDisplay, TheStorageAdvisorCountsTheWarehouse) {
-    buildCity();
+    ASSERT_NO_FATAL_FAILURE(buildCity());
     auto* const p = panel<eStorageDataWidget>(3);
     ASSERT_TRUE(openTab(3));
     const std::vector<eLabel*>& counts = p->countLabels();
@@ -159,7 +159,7 @@ TEST_F(AdvisorPanels2OnDisplay, TheStorageAdvisorCountsTheWarehouse) {
 // panel's body, with the packs' icons, at every resolution the settings
 // offer; the panel sized as the game menu sizes it (65 m x 119 m).
 TEST_F(AdvisorPanels2OnDisplay, TheStorageRowsFitThePanelAtEveryResolution) {
-    buildCity();
+    ASSERT_NO_FATAL_FAILURE(buildCity());
     eMainWindow& window = mDisplay.window();
     atResolutions(window, mDisplay.renderer(), mDisplay.folder(), displayResolutions, [&](const eResolution& res) {
         const int m = res.uiSize() + 1;
@@ -195,7 +195,7 @@ TEST_F(AdvisorPanels2OnDisplay, TheStorageRowsFitThePanelAtEveryResolution) {
 }
 
 TEST_F(AdvisorPanels2OnDisplay, TheAppealAdvisorListsTheMonumentsAndShowsThem) {
-    buildCity();
+    ASSERT_NO_FATAL_FAILURE(buildCity());
     auto* const p = panel<eAppealDataWidget>(10);
     ASSERT_TRUE(openTab(10));
     ASSERT_TRUE(mInput->framesUntil([p]() { return p->monumentsWidget()->children().size() == 2; }, 5));
@@ -222,7 +222,7 @@ TEST_F(AdvisorPanels2OnDisplay, TheAppealAdvisorListsTheMonumentsAndShowsThem) {
 }
 
 TEST_F(AdvisorPanels2OnDisplay, TheCultureAndScienceAdvisorsReadTheirCities) {
-    buildCity();
+    ASSERT_NO_FATAL_FAILURE(buildCity());
     auto* const culture = panel<eCultureDataWidget>(6);
     ASSERT_TRUE(openTab(6));
     EXPECT_TRUE(labelReads(culture->valueLabels()[0], gameText(58, 10)));

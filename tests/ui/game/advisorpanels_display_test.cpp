@@ -92,7 +92,7 @@ protected:
             troops->setCity(mWorld.city(from));
             player->troopsRequests().push_back(troops);
         }
-        showCityAt(tileAtXY(mBoard.get(), 20, 10));
+        ASSERT_NO_FATAL_FAILURE(showCityAt(tileAtXY(mBoard.get(), 20, 10)));
     }
     void building(int type) {
         mBuildings.push_back(std::make_shared<eEmployingBuilding>(
@@ -141,7 +141,7 @@ protected:
 };
 
 TEST_F(AdvisorPanelsOnDisplay, TheOverviewReadsTheCityAndAnswersAGoodsRequest) {
-    buildCity();
+    ASSERT_NO_FATAL_FAILURE(buildCity());
     eGameMenu* const menu = mView->gameMenu();
     eOverviewDataWidget* const o = overview();
     // Another tab, then the overview's: its panel and its five buttons.
@@ -243,7 +243,7 @@ TEST_F(AdvisorPanelsOnDisplay, TheOverviewReadsTheCityAndAnswersAGoodsRequest) {
 }
 
 TEST_F(AdvisorPanelsOnDisplay, TheMilitaryAdvisorCallsOutSelectsAndSendsHome) {
-    buildCity();
+    ASSERT_NO_FATAL_FAILURE(buildCity());
     eGameMenu* const menu = mView->gameMenu();
     eMilitaryDataWidget* const m = military();
     mInput->click(menu->tabOfPage(9));

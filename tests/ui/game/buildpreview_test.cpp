@@ -299,7 +299,7 @@ TEST_F(BuildPreview, StadiumHalvesMonumentTilesAndWaterParkLooks) {
 
 TEST_F(BuildPreview, OneVerdictForAllPieces) {
     EXPECT_TRUE(preview(4, 40, 20));
-    place<eSmallHouse>(43, 22, 2);
+    ASSERT_NO_FATAL_FAILURE(place<eSmallHouse>(43, 22, 2));
     // The house stands under one quarter of the elite house only.
     mBoard->setRotation(0);
     EXPECT_FALSE(preview(5, 40, 20));
@@ -381,7 +381,7 @@ TEST_F(BuildPreview, MonumentSiteMarksOnlyOnFreeTiles) {
     for(const ePreviewDraw& d : drawn) EXPECT_TRUE(d.plain);
     EXPECT_TRUE(mBoard->alive());
     // A house inside the site: red marks on the free tiles, none on it.
-    place<eSmallHouse>(x0 + 1, y0 + 1, 2);
+    ASSERT_NO_FATAL_FAILURE(place<eSmallHouse>(x0 + 1, y0 + 1, 2));
     drawn = marks();
     EXPECT_EQ(static_cast<int>(drawn.size()), w * h - 4);
     for(const ePreviewDraw& d : drawn) {
@@ -472,7 +472,7 @@ TEST_F(BuildPreview, DragMarksAndTheirCounters) {
     for(int x = 40; x <= 45; x++) {
         for(int y = 20; y <= 23; y++) at(x, y)->setTerrain(eTerrain::fertile);
     }
-    place<eDairy>(60, 30, 2);
+    ASSERT_NO_FATAL_FAILURE(place<eDairy>(60, 30, 2));
     const int room = mBoard->freeAnimalSlots(0, buildingTypeOfMode(static_cast<eBuildingMode>(15)));
     ASSERT_EQ(room, 8);
     m = marks(15, 40, 20, 45, 23);

@@ -74,7 +74,7 @@ protected:
 };
 
 TEST_F(BuildToolOnDisplay, ThePalaceShowsGreenOnFreeGroundAndRedOnceBuilt) {
-    hover(kX, kY);
+    ASSERT_NO_FATAL_FAILURE(hover(kX, kY));
     const SDL_Point at0 = tileCentre(at(kX, kY));
     auto px = shot("buildtool_no_tool");
     EXPECT_LT(tinted(px, at0, 200, 150, true), 20);
@@ -92,7 +92,7 @@ TEST_F(BuildToolOnDisplay, ThePalaceShowsGreenOnFreeGroundAndRedOnceBuilt) {
     mView->gameMenu()->setBuildMode(eBuildingMode::palace, 0);
     const int farX = kX - 4;
     const int farY = kY + 4;
-    hover(farX, farY);
+    ASSERT_NO_FATAL_FAILURE(hover(farX, farY));
     const SDL_Point at1 = tileCentre(at(farX, farY));
     ASSERT_TRUE(onBoardArea(at1, 150));
     px = shot("buildtool_palace_red");

@@ -709,13 +709,13 @@ int strokeLevels(const eElevationShape::eStroke& s) {
 class GameViewElevationShapesOnDisplay : public GameViewElevationOnDisplay {
 protected:
     void paintsWhole(const std::vector<eElevationShape>& shapes, const std::vector<eSetShape>& setShapes) {
-        openEditor();
+        ASSERT_NO_FATAL_FAILURE(openEditor());
         for(const eElevationShape& shape : shapes) {
             // The shape in the middle of the view, away from its edges.
             mView->viewTile(at((shape.x0 + shape.x1) / 2, (shape.y0 + shape.y1) / 2));
             mLoop->runFrame();
             for(const auto& s : shape.strokes) {
-                choose(gameText(s.textGroup, s.textIndex));
+                ASSERT_NO_FATAL_FAILURE(choose(gameText(s.textGroup, s.textIndex)));
                 drag(at(s.x0, s.y0), at(s.x1, s.y1));
             }
         }
@@ -791,7 +791,7 @@ protected:
         };
 
         for(int zoom = 0; zoom < 4; zoom++) {
-            zoomTo(zoom);
+            ASSERT_NO_FATAL_FAILURE(zoomTo(zoom));
             ASSERT_EQ(mView->zoom(), zoom);
             for(int rotation = 0; rotation < 4; rotation++) {
                 ASSERT_EQ(mBoard->rotation(), rotation);
@@ -902,7 +902,7 @@ TEST_F(GameViewElevationOnDisplay, TheSampleCampaignsHillsArePaintedWholeInEvery
     ASSERT_NE(summit, nullptr);
     EXPECT_EQ(level(summit), 2);
     for(int zoom = 0; zoom < 4; zoom++) {
-        zoomTo(zoom);
+        ASSERT_NO_FATAL_FAILURE(zoomTo(zoom));
         ASSERT_EQ(mView->zoom(), zoom);
         for(int rotation = 0; rotation < 4; rotation++) {
             ASSERT_EQ(mBoard->rotation(), rotation);

@@ -411,11 +411,20 @@ TEST_F(GameViewCampaign, SaveAndLoadDialogsTakeOnlyABareName) {
     dialogs[0]->nameEdit()->setText("..");
     clickLeft(dialogs[0]->acceptButton());
     EXPECT_FALSE(dialogs[0]->deletePending());
+    // The dialog goes in the frame of the click; after it the game loads
+    // through the loading screen, the view is let go and the dialog freed.
+    int freed = 0;
+    auto* const watch = new eCountedWidget(&mWindow, freed);
+    watch->hide();
+    dialogs[0]->addWidget(watch);
     dialogs[0]->nameEdit()->setText("first");
     clickLeft(dialogs[0]->acceptButton());
-    // The game loads through the loading screen; the view is let go.
+    EXPECT_FALSE(dialogs[0]->isVisible());
+    EXPECT_EQ(mWindow.currentWidget(), mView);
     mWindow.runDeferredCalls();
     EXPECT_NE(mWindow.currentWidget(), mView);
+    EXPECT_EQ(freed, 1);
+    EXPECT_TRUE(findWidgets<eFileWidget>(mView).empty());
 }
 
 TEST_F(GameViewCampaign, AFailedSaveOrLoadKeepsTheDialogOpenWithAMessage) {

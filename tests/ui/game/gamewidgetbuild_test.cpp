@@ -87,7 +87,7 @@ protected:
         ASSERT_EQ(y, py1);
         mView->setHoverTile(x, y);
     }
-    void click(int x, int y) { drag(x, y, x, y); }
+    void click(int x, int y) { ASSERT_NO_FATAL_FAILURE(drag(x, y, x, y)); }
     bool release(eBuildingMode mode, int parameter = -1) {
         mView->gameMenu()->setBuildMode(mode, parameter);
         return mView->handleBuildRelease();
@@ -129,6 +129,7 @@ protected:
     eAgoraBase* commonAgora() {
         for(int y = 20; y <= 25; y++) road(29, y);
         click(30, 22);
+        if(HasFatalFailure()) return nullptr;
         if(!release(56)) return nullptr;
         const auto r = dynamic_cast<eRoad*>(at(29, 22)->building().get());
         return r ? dynamic_cast<eAgoraBase*>(r->agora()) : nullptr;
@@ -216,39 +217,39 @@ TEST_F(eBuildToolsTest, RoadPathLimitsAndObstacles) {
     std::vector<eOrientation> path;
     // The pressed tile 101 steps away along a line: found; 102: not. The
     // same along y, and round a bend.
-    drag(106, 5, 5, 5);
+    ASSERT_NO_FATAL_FAILURE(drag(106, 5, 5, 5));
     EXPECT_TRUE(mView->findRoadPath(path));
     EXPECT_EQ(path.size(), 101u);
-    drag(107, 5, 5, 5);
+    ASSERT_NO_FATAL_FAILURE(drag(107, 5, 5, 5));
     EXPECT_FALSE(mView->findRoadPath(path));
-    drag(60, -51, 60, 50);
+    ASSERT_NO_FATAL_FAILURE(drag(60, -51, 60, 50));
     EXPECT_TRUE(mView->findRoadPath(path));
     EXPECT_EQ(path.size(), 101u);
-    drag(60, -52, 60, 50);
+    ASSERT_NO_FATAL_FAILURE(drag(60, -52, 60, 50));
     EXPECT_FALSE(mView->findRoadPath(path));
-    drag(110, 20, 60, -31);
+    ASSERT_NO_FATAL_FAILURE(drag(110, 20, 60, -31));
     EXPECT_TRUE(mView->findRoadPath(path));
     EXPECT_EQ(path.size(), 101u);
-    drag(111, 20, 60, -31);
+    ASSERT_NO_FATAL_FAILURE(drag(111, 20, 60, -31));
     EXPECT_FALSE(mView->findRoadPath(path));
 
     // Round a house, over a road.
-    place<eSmallHouse>(23, 11, 2);
-    road(26, 10);
-    drag(18, 10, 28, 10);
+    ASSERT_NO_FATAL_FAILURE(place<eSmallHouse>(23, 11, 2));
+    ASSERT_NO_FATAL_FAILURE(road(26, 10));
+    ASSERT_NO_FATAL_FAILURE(drag(18, 10, 28, 10));
     ASSERT_TRUE(mView->findRoadPath(path));
     EXPECT_EQ(path.size(), 12u);
-    drag(25, 10, 28, 10);
+    ASSERT_NO_FATAL_FAILURE(drag(25, 10, 28, 10));
     ASSERT_TRUE(mView->findRoadPath(path));
     EXPECT_EQ(path.size(), 3u);
 
     // Forest: the editor's mask takes it, play does not.
     setTerrain(30, 40, 30, 30, eTerrain::forest);
-    drag(35, 29, 35, 31);
+    ASSERT_NO_FATAL_FAILURE(drag(35, 29, 35, 31));
     ASSERT_TRUE(mView->findRoadPath(path));
     EXPECT_GT(path.size(), 2u);
     editor();
-    drag(35, 29, 35, 31);
+    ASSERT_NO_FATAL_FAILURE(drag(35, 29, 35, 31));
     ASSERT_TRUE(mView->findRoadPath(path));
     EXPECT_EQ(path.size(), 2u);
 
@@ -259,7 +260,7 @@ TEST_F(eBuildToolsTest, RoadPathLimitsAndObstacles) {
             if(eTile* const t = at(x, y)) t->setCityId(1);
         }
     }
-    drag(60, 35, 60, 45);
+    ASSERT_NO_FATAL_FAILURE(drag(60, 35, 60, 45));
     EXPECT_FALSE(mView->findRoadPath(path));
 }
 
@@ -295,13 +296,13 @@ TEST_F(eBuildToolsTest, BridgeSpans) {
 
 TEST_F(eBuildToolsTest, AgoraSitesOnRoadRuns) {
     // A run of five road tiles along y at x = 29: no agora.
-    for(int y = 20; y <= 24; y++) road(29, y);
+    for(int y = 20; y <= 24; y++) ASSERT_NO_FATAL_FAILURE(road(29, y));
     std::vector<eTile*> tiles;
     int o = -1;
     mView->findAgoraSite(tiles, at(30, 22), false, o, 0, 0);
     EXPECT_TRUE(tiles.empty());
     // Six: the common agora of phase 1 (orientation 0, stalls at x + 1, + 2).
-    road(29, 25);
+    ASSERT_NO_FATAL_FAILURE(road(29, 25));
     mView->findAgoraSite(tiles, at(30, 22), false, o, 0, 0);
     ASSERT_EQ(tiles.size(), 18u);
     EXPECT_EQ(o, 0);
@@ -320,7 +321,7 @@ TEST_F(eBuildToolsTest, AgoraSitesOnRoadRuns) {
     EXPECT_EQ(tiles[6], at(28, 20)); // the orientation 1 list first
     EXPECT_EQ(tiles[18], at(29, 20));
     // A second run right of the mouse: phase 1 still wins.
-    for(int y = 20; y <= 25; y++) road(32, y);
+    for(int y = 20; y <= 25; y++) ASSERT_NO_FATAL_FAILURE(road(32, y));
     mView->findAgoraSite(tiles, at(30, 22), false, o, 0, 0);
     ASSERT_EQ(tiles.size(), 18u);
     EXPECT_EQ(o, 0);
@@ -335,7 +336,7 @@ TEST_F(eBuildToolsTest, MarkerDragKeepsTheLastMarker) {
     menu->setVisible(true);
     menu->setTool(static_cast<int>(eTerrainTool::boarSpawner), 2);
     EXPECT_EQ(menu->brushKind(), 1);
-    drag(30, 20, 34, 20);
+    ASSERT_NO_FATAL_FAILURE(drag(30, 20, 34, 20));
     std::vector<eTile*> brush;
     for(int x = 30; x <= 34; x++) brush.push_back(at(x, 20));
     mView->setBrushTiles(brush);
@@ -363,7 +364,7 @@ TEST_F(eBuildToolsTest, MarkerDragKeepsTheLastMarker) {
 TEST_F(eBuildToolsTest, AnimalToolsCountThePens) {
     setTerrain(0, 199, -100, 99, eTerrain::fertile);
     // One carding shed with seven sheep: one more sheep, then the tips once.
-    place<eCardingShed>(10, 10, 2);
+    ASSERT_NO_FATAL_FAILURE(place<eCardingShed>(10, 10, 2));
     for(int i = 0; i < 7; i++) {
         ASSERT_TRUE(mBoard->placeAnimal(at(60 + 2 * i, 40), eBuildingType::sheep,
                                         [](eGameBoard& b) {
@@ -371,7 +372,7 @@ TEST_F(eBuildToolsTest, AnimalToolsCountThePens) {
                                         },
                                         0, 0, true));
     }
-    drag(30, 20, 39, 20);
+    ASSERT_NO_FATAL_FAILURE(drag(30, 20, 39, 20));
     EXPECT_TRUE(release(eBuildingMode::sheep));
     EXPECT_EQ(mBoard->boardCity(0)->countBuildingsMatching(eBuildingType::sheep), 8);
     EXPECT_EQ(typeAt(30, 20), 19);
@@ -379,7 +380,7 @@ TEST_F(eBuildToolsTest, AnimalToolsCountThePens) {
     EXPECT_EQ(mView->placeSoundCount(), 1);
 
     // Goats without a dairy: the tips, nothing placed.
-    drag(30, 25, 35, 25);
+    ASSERT_NO_FATAL_FAILURE(drag(30, 25, 35, 25));
     release(eBuildingMode::goat);
     EXPECT_EQ(mBoard->boardCity(0)->countBuildingsMatching(eBuildingType::goat), 0);
     const auto tips = tipTexts();
@@ -389,11 +390,11 @@ TEST_F(eBuildToolsTest, AnimalToolsCountThePens) {
 
 TEST_F(eBuildToolsTest, GoatAndSheepPensSaveAndLoad) {
     setTerrain(0, 199, -100, 99, eTerrain::fertile);
-    place<eDairy>(10, 10, 2);
-    place<eCardingShed>(14, 10, 2);
-    click(30, 20);
+    ASSERT_NO_FATAL_FAILURE(place<eDairy>(10, 10, 2));
+    ASSERT_NO_FATAL_FAILURE(place<eCardingShed>(14, 10, 2));
+    ASSERT_NO_FATAL_FAILURE(click(30, 20));
     release(eBuildingMode::goat);
-    click(34, 20);
+    ASSERT_NO_FATAL_FAILURE(click(34, 20));
     release(eBuildingMode::sheep);
     for(const auto& [x, penType, animal] :
         {std::tuple{30, 18, eCharacterType::goat}, std::tuple{34, 19, eCharacterType::sheep}}) {
@@ -408,15 +409,15 @@ TEST_F(eBuildToolsTest, GoatAndSheepPensSaveAndLoad) {
 }
 
 TEST_F(eBuildToolsTest, AvenueNeedsARoadNear) {
-    road(30, 20);
-    drag(31, 20, 34, 20);
+    ASSERT_NO_FATAL_FAILURE(road(30, 20));
+    ASSERT_NO_FATAL_FAILURE(drag(31, 20, 34, 20));
     EXPECT_TRUE(release(eBuildingMode::avenue));
     EXPECT_EQ(typeAt(31, 20), 75);
     EXPECT_EQ(typeAt(33, 20), 0);
 }
 
 TEST_F(eBuildToolsTest, PalaceRingCornersAndSize) {
-    click(60, 30);
+    ASSERT_NO_FATAL_FAILURE(click(60, 30));
     EXPECT_TRUE(release(eBuildingMode::palace));
     ASSERT_EQ(typeAt(60, 30), 68);
     const auto palace = dynamic_cast<ePalace*>(at(60, 30)->building().get());
@@ -429,7 +430,7 @@ TEST_F(eBuildToolsTest, PalaceRingCornersAndSize) {
     EXPECT_EQ(typeAt(67, 30), 0); // the fourth side stays free
     EXPECT_EQ(mView->gameMenu()->buildMode(), eBuildingMode::none);
     // A second palace: nothing, mode kept.
-    click(90, 30);
+    ASSERT_NO_FATAL_FAILURE(click(90, 30));
     release(eBuildingMode::palace);
     EXPECT_EQ(typeAt(90, 30), 0);
     EXPECT_EQ(mView->gameMenu()->buildMode(), eBuildingMode::palace);
@@ -438,17 +439,17 @@ TEST_F(eBuildToolsTest, PalaceRingCornersAndSize) {
 // ---- variants and terrain tools ----
 
 TEST_F(eBuildToolsTest, HippodromeVariants) {
-    click(30, 10);
+    ASSERT_NO_FATAL_FAILURE(click(30, 10));
     mView->updateHippodromeVariants();
     EXPECT_EQ(mView->previewVariants(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
     mView->setPreviewTime(150 * 3);
     EXPECT_EQ(mView->currentPreviewVariant(), 3);
     // A straight piece of kind 0 on side A (x - 1).
-    piece(26, 10, 0);
+    ASSERT_NO_FATAL_FAILURE(piece(26, 10, 0));
     mView->updateHippodromeVariants();
     EXPECT_EQ(mView->previewVariants(), (std::vector<int>{0, 1, 3, 4}));
     // With one on side C too: {0, 4}; the release builds the one shown.
-    piece(34, 10, 4);
+    ASSERT_NO_FATAL_FAILURE(piece(34, 10, 4));
     mView->updateHippodromeVariants();
     EXPECT_EQ(mView->previewVariants(), (std::vector<int>{0, 4}));
     mView->setPreviewTime(150);
@@ -459,8 +460,8 @@ TEST_F(eBuildToolsTest, HippodromeVariants) {
 }
 
 TEST_F(eBuildToolsTest, HippodromeCornerThatDoesNotOpen) {
-    piece(26, 10, 3);
-    click(30, 10);
+    ASSERT_NO_FATAL_FAILURE(piece(26, 10, 3));
+    ASSERT_NO_FATAL_FAILURE(click(30, 10));
     mView->updateHippodromeVariants();
     EXPECT_TRUE(mView->previewVariants().empty());
     EXPECT_EQ(mView->currentPreviewVariant(), -1);
@@ -472,12 +473,12 @@ TEST_F(eBuildToolsTest, HippodromeCornerThatDoesNotOpen) {
 TEST_F(eBuildToolsTest, HippodromeCrossingRoadCountsAsItsPiece) {
     // A crossing over the x - 1 neighbour's last column: both tiles of
     // side A hold its roads, which stand for the piece (now kind 4).
-    piece(26, 10, 0);
-    click(28, 10);
+    ASSERT_NO_FATAL_FAILURE(piece(26, 10, 0));
+    ASSERT_NO_FATAL_FAILURE(click(28, 10));
     ASSERT_TRUE(release(194));
     ASSERT_EQ(typeAt(28, 8), 1);
     ASSERT_EQ(typeAt(28, 11), 1);
-    click(30, 10);
+    ASSERT_NO_FATAL_FAILURE(click(30, 10));
     mView->updateHippodromeVariants();
     EXPECT_EQ(mView->previewVariants(), (std::vector<int>{0, 1, 3, 4}));
 }
@@ -485,7 +486,7 @@ TEST_F(eBuildToolsTest, HippodromeCrossingRoadCountsAsItsPiece) {
 TEST_F(eBuildToolsTest, AltitudeAndTerrainTools) {
     eTerrainEditMenu* const menu = mView->terrainEditMenu();
     menu->setVisible(true);
-    click(30, 20);
+    ASSERT_NO_FATAL_FAILURE(click(30, 20));
     struct eCase {
         int tool;
         int before;
@@ -499,7 +500,7 @@ TEST_F(eBuildToolsTest, AltitudeAndTerrainTools) {
         EXPECT_EQ(at(30, 20)->altitude(), c.after) << c.tool;
     }
     // Level out to the press tile's whole level.
-    drag(30, 20, 31, 20);
+    ASSERT_NO_FATAL_FAILURE(drag(30, 20, 31, 20));
     at(30, 20)->setAltitude(5);
     menu->setTool(1036);
     mView->handleBuildRelease();
@@ -508,7 +509,7 @@ TEST_F(eBuildToolsTest, AltitudeAndTerrainTools) {
     at(30, 20)->setAltitude(0);
     at(31, 20)->setAltitude(0);
     // An unknown id lays that terrain.
-    click(32, 20);
+    ASSERT_NO_FATAL_FAILURE(click(32, 20));
     menu->setTool(512);
     mView->handleBuildRelease();
     EXPECT_EQ(at(32, 20)->terrain(), eTerrain::tallStones);
@@ -545,12 +546,12 @@ TEST_F(eBuildToolsTest, SlopeToolCases) {
 // ---- the build action ----
 
 TEST_F(eBuildToolsTest, MoneyGuardAndModeZero) {
-    click(30, 20);
+    ASSERT_NO_FATAL_FAILURE(click(30, 20));
     player()->setTreasury(-1000);
     EXPECT_TRUE(release(eBuildingMode::fountain));
     EXPECT_EQ(typeAt(30, 20), 16);
     player()->setTreasury(-1001);
-    click(40, 20);
+    ASSERT_NO_FATAL_FAILURE(click(40, 20));
     EXPECT_FALSE(release(eBuildingMode::fountain));
     EXPECT_EQ(typeAt(40, 20), 0);
     ASSERT_EQ(mView->tips().size(), 1u);
@@ -561,19 +562,19 @@ TEST_F(eBuildToolsTest, MoneyGuardAndModeZero) {
 
 TEST_F(eBuildToolsTest, HousesRoadsAndBridges) {
     // A click in mode 4 places one house over x..x + 1, y - 1..y.
-    click(30, 20);
+    ASSERT_NO_FATAL_FAILURE(click(30, 20));
     EXPECT_TRUE(release(eBuildingMode::commonHousing));
     EXPECT_EQ(typeAt(30, 19), 2);
     EXPECT_EQ(typeAt(31, 20), 2);
     EXPECT_EQ(typeAt(30, 21), 0);
     // A drag packs houses over the rectangle.
-    drag(60, 40, 63, 43);
+    ASSERT_NO_FATAL_FAILURE(drag(60, 40, 63, 43));
     release(eBuildingMode::commonHousing);
     EXPECT_EQ(typeAt(60, 39), 2);
     EXPECT_EQ(typeAt(63, 43), 2);
 
     // The elite house covers x..x + 3, y - 1..y + 2.
-    click(70, 30);
+    ASSERT_NO_FATAL_FAILURE(click(70, 30));
     release(eBuildingMode::eliteHousing);
     EXPECT_EQ(typeAt(70, 29), 3);
     EXPECT_EQ(typeAt(73, 32), 3);
@@ -581,19 +582,19 @@ TEST_F(eBuildToolsTest, HousesRoadsAndBridges) {
 
     // No road path: one road at the hover tile.
     setTerrain(90, 90, -100, 99, eTerrain::water);
-    drag(80, 10, 100, 10);
+    ASSERT_NO_FATAL_FAILURE(drag(80, 10, 100, 10));
     release(eBuildingMode::road);
     EXPECT_EQ(typeAt(100, 10), 1);
     EXPECT_EQ(typeAt(99, 10), 0);
     // A path: a road on every tile.
-    drag(50, 40, 55, 40);
+    ASSERT_NO_FATAL_FAILURE(drag(50, 40, 55, 40));
     release(eBuildingMode::road);
     for(int x = 50; x <= 55; x++) EXPECT_EQ(typeAt(x, 40), 1) << x;
 
     // A bridge over a stream three tiles wide: cost(70) x tiles, once.
     setTerrain(120, 122, 0, 60, eTerrain::water);
     const int before = treasury();
-    click(120, 30);
+    ASSERT_NO_FATAL_FAILURE(click(120, 30));
     release(eBuildingMode::bridge);
     for(int x = 120; x <= 122; x++) {
         EXPECT_EQ(typeAt(x, 30), 1) << x;
@@ -614,7 +615,7 @@ TEST_F(eBuildToolsTest, TipsSoundsAndClearedModes) {
                           eCase{109, false}, eCase{110, false}, eCase{111, false},
                           eCase{112, false}, eCase{106, true}, eCase{113, true}}) {
         const int sounds = mView->placeSoundCount();
-        click(x, 5);
+        ASSERT_NO_FATAL_FAILURE(click(x, 5));
         release(c.mode);
         EXPECT_NE(typeAt(x, 5), 0) << c.mode;
         EXPECT_EQ(mView->placeSoundCount() - sounds, c.sound ? 1 : 0) << c.mode;
@@ -623,18 +624,18 @@ TEST_F(eBuildToolsTest, TipsSoundsAndClearedModes) {
     // The tips also follow a failure: the site is taken.
     for(const auto& [mode, tip] : {std::pair{29, "t197"}, std::pair{30, "t199"},
                                    std::pair{31, "t196"}, std::pair{33, "t194"}}) {
-        click(10, 5);
+        ASSERT_NO_FATAL_FAILURE(click(10, 5));
         release(mode);
         const auto tips = tipTexts();
         EXPECT_NE(std::find(tips.begin(), tips.end(), tip), tips.end()) << mode;
     }
     // The museum ends the tool even when it fails.
-    click(10, 5);
+    ASSERT_NO_FATAL_FAILURE(click(10, 5));
     release(eBuildingMode::museum);
     EXPECT_EQ(mView->gameMenu()->buildMode(), eBuildingMode::none);
     // Columns: along the path, no sound.
     const int sounds = mView->placeSoundCount();
-    drag(60, 40, 64, 40);
+    ASSERT_NO_FATAL_FAILURE(drag(60, 40, 64, 40));
     EXPECT_TRUE(release(eBuildingMode::doricColumn));
     for(int cx = 60; cx <= 64; cx++) EXPECT_EQ(typeAt(cx, 40), 72) << cx;
     EXPECT_EQ(mView->placeSoundCount(), sounds);
@@ -644,10 +645,10 @@ TEST_F(eBuildToolsTest, EditorPlacesFree) {
     editor();
     ASSERT_TRUE(mView->editorMode());
     const int before = treasury();
-    drag(20, 20, 25, 20);
+    ASSERT_NO_FATAL_FAILURE(drag(20, 20, 25, 20));
     release(eBuildingMode::road);
     EXPECT_EQ(typeAt(22, 20), 1);
-    click(30, 30);
+    ASSERT_NO_FATAL_FAILURE(click(30, 30));
     release(eBuildingMode::fountain);
     EXPECT_EQ(typeAt(30, 30), 16);
     EXPECT_EQ(treasury(), before);
@@ -658,10 +659,10 @@ TEST_F(eBuildToolsTest, EditorPlacesFree) {
 TEST_F(eBuildToolsTest, EraseTakesOrdinaryAndAsksForTheRest) {
     setTerrain(30, 30, 20, 20, eTerrain::forest);
     setTerrain(31, 31, 20, 20, eTerrain::choppedForest);
-    road(32, 20);
-    road(33, 20);
+    ASSERT_NO_FATAL_FAILURE(road(32, 20));
+    ASSERT_NO_FATAL_FAILURE(road(33, 20));
     const int before = treasury();
-    drag(30, 20, 33, 20);
+    ASSERT_NO_FATAL_FAILURE(drag(30, 20, 33, 20));
     EXPECT_FALSE(release(eBuildingMode::erase));
     EXPECT_EQ(at(30, 20)->terrain(), eTerrain::dry);
     EXPECT_EQ(at(31, 20)->terrain(), eTerrain::dry);
@@ -673,27 +674,27 @@ TEST_F(eBuildToolsTest, EraseTakesOrdinaryAndAsksForTheRest) {
     // Another player's city is left alone.
     mWorld.setCityPlayer(1, 1);
     mBoard->addBoardCity(1);
-    road(50, 20);
+    ASSERT_NO_FATAL_FAILURE(road(50, 20));
     at(50, 20)->setCityId(1);
     at(51, 20)->setCityId(1);
     at(51, 20)->setTerrain(eTerrain::forest);
-    drag(50, 20, 51, 20);
+    ASSERT_NO_FATAL_FAILURE(drag(50, 20, 51, 20));
     release(eBuildingMode::erase);
     EXPECT_EQ(typeAt(50, 20), 1);
     EXPECT_EQ(at(51, 20)->terrain(), eTerrain::forest);
 
     // A burning building stays.
-    road(40, 20);
+    ASSERT_NO_FATAL_FAILURE(road(40, 20));
     at(40, 20)->building()->setOnFire(true);
-    click(40, 20);
+    ASSERT_NO_FATAL_FAILURE(click(40, 20));
     release(eBuildingMode::erase);
     EXPECT_EQ(typeAt(40, 20), 1);
 
     // A palace part: the question (5, 104), the palace stands meanwhile.
-    click(60, 30);
+    ASSERT_NO_FATAL_FAILURE(click(60, 30));
     release(eBuildingMode::palace);
     ASSERT_EQ(typeAt(60, 30), 68);
-    click(58, 27);
+    ASSERT_NO_FATAL_FAILURE(click(58, 27));
     EXPECT_TRUE(release(eBuildingMode::erase));
     EXPECT_TRUE(mView->dialogOpen());
     EXPECT_EQ(typeAt(60, 30), 68);
@@ -702,9 +703,9 @@ TEST_F(eBuildToolsTest, EraseTakesOrdinaryAndAsksForTheRest) {
 TEST_F(eBuildToolsTest, ErasedHouseSendsItsResidentsOff) {
     // Two houses, one with five residents: one homeless walker carrying
     // five leaves from its centre tile; the empty house sends nobody.
-    click(30, 20);
+    ASSERT_NO_FATAL_FAILURE(click(30, 20));
     release(eBuildingMode::commonHousing);
-    click(40, 20);
+    ASSERT_NO_FATAL_FAILURE(click(40, 20));
     release(eBuildingMode::commonHousing);
     const auto full = dynamic_cast<eSmallHouse*>(at(30, 20)->building().get());
     ASSERT_TRUE(full);
@@ -712,7 +713,7 @@ TEST_F(eBuildToolsTest, ErasedHouseSendsItsResidentsOff) {
     eTile* const centre = full->centreTile();
     ASSERT_TRUE(centre);
     const size_t standing = centre->characters().size();
-    drag(30, 19, 41, 20);
+    ASSERT_NO_FATAL_FAILURE(drag(30, 19, 41, 20));
     EXPECT_FALSE(release(eBuildingMode::erase));
     EXPECT_EQ(typeAt(30, 20), 0);
     EXPECT_EQ(typeAt(40, 20), 0);
@@ -738,12 +739,12 @@ TEST_F(eBuildToolsTest, EraseQuestionsAndTheirAnswers) {
     const int cost = buildingCost(mBoard->playerDifficulty(0), static_cast<eBuildingType>(0));
     // A palace part and a road: the road goes at once, the palace waits for
     // the question (5, 104)/(5, 105); accepting erases it and charges it.
-    click(60, 30);
+    ASSERT_NO_FATAL_FAILURE(click(60, 30));
     release(eBuildingMode::palace);
     ASSERT_EQ(typeAt(60, 30), 68);
-    road(58, 26);
+    ASSERT_NO_FATAL_FAILURE(road(58, 26));
     int before = treasury();
-    drag(58, 26, 58, 27);
+    ASSERT_NO_FATAL_FAILURE(drag(58, 26, 58, 27));
     EXPECT_TRUE(release(eBuildingMode::erase));
     EXPECT_EQ(typeAt(58, 26), 0);
     EXPECT_EQ(before - treasury(), cost);
@@ -765,7 +766,7 @@ TEST_F(eBuildToolsTest, EraseQuestionsAndTheirAnswers) {
     ASSERT_TRUE(placeTestVendor<eFoodVendor>(*mBoard, space->x(), space->y(),
                                              eResourceType::food, 0));
     before = treasury();
-    click(29, 22);
+    ASSERT_NO_FATAL_FAILURE(click(29, 22));
     EXPECT_TRUE(release(eBuildingMode::erase));
     EXPECT_EQ(questionTexts(), (std::vector<std::string>{"q16", "q17"}));
     clickLeft(findWidgets<eCancelButton>(mView).at(0));
@@ -776,12 +777,12 @@ TEST_F(eBuildToolsTest, EraseQuestionsAndTheirAnswers) {
 }
 
 TEST_F(eBuildToolsTest, EraseConfirmedIsFreeInTheEditor) {
-    click(60, 30);
+    ASSERT_NO_FATAL_FAILURE(click(60, 30));
     release(eBuildingMode::palace);
     ASSERT_EQ(typeAt(60, 30), 68);
     editor();
     const int before = treasury();
-    click(58, 27);
+    ASSERT_NO_FATAL_FAILURE(click(58, 27));
     mView->gameMenu()->setBuildMode(eBuildingMode::erase);
     ASSERT_TRUE(mView->handleBuildRelease());
     ASSERT_TRUE(mView->dialogOpen());
@@ -798,7 +799,7 @@ TEST_F(eBuildToolsTest, EraseConfirmedIsFreeInTheEditor) {
 
 TEST_F(eBuildToolsTest, ShoreBuildingsWithoutRiverWater) {
     setTerrain(31, 45, 0, 40, eTerrain::water);
-    click(30, 20);
+    ASSERT_NO_FATAL_FAILURE(click(30, 20));
     const int sounds = mView->placeSoundCount();
     EXPECT_TRUE(release(eBuildingMode::triremeWharf));
     EXPECT_EQ(typeAt(30, 20), 0);
@@ -812,19 +813,19 @@ TEST_F(eBuildToolsTest, ShoreBuildingsWithoutRiverWater) {
     createBanner(1, at(40, 20), mBoard.get(), 11);
     release(eBuildingMode::triremeWharf);
     EXPECT_EQ(typeAt(30, 20), 60);
-    click(30, 24);
+    ASSERT_NO_FATAL_FAILURE(click(30, 24));
     release(eBuildingMode::pier, 1);
     EXPECT_EQ(typeAt(30, 24), 38);
     EXPECT_EQ(typeAt(27, 23), 37);
     // A world city index out of range builds nothing.
-    click(30, 14);
+    ASSERT_NO_FATAL_FAILURE(click(30, 14));
     release(eBuildingMode::pier, 9);
     EXPECT_EQ(typeAt(30, 14), 0);
 }
 
 TEST_F(eBuildToolsTest, RanchAtRotationTwo) {
     mView->setPreviewRotation(2);
-    click(50, 30);
+    ASSERT_NO_FATAL_FAILURE(click(50, 30));
     release(eBuildingMode::horseRanch);
     for(int x = 49; x <= 51; x++) {
         for(int y = 29; y <= 31; y++) EXPECT_EQ(typeAt(x, y), 61) << x << "," << y;
@@ -837,9 +838,9 @@ TEST_F(eBuildToolsTest, RanchAtRotationTwo) {
 TEST_F(eBuildToolsTest, GatehouseOverARoad) {
     // A road along y through the gate tiles (52, 29) and (52, 30): they
     // pass, and get roads of the gatehouse in place of the old ones.
-    for(int y = 25; y <= 35; y++) road(52, y);
+    for(int y = 25; y <= 35; y++) ASSERT_NO_FATAL_FAILURE(road(52, y));
     const std::shared_ptr<eBuilding> old = at(52, 29)->building();
-    click(50, 30);
+    ASSERT_NO_FATAL_FAILURE(click(50, 30));
     EXPECT_TRUE(release(eBuildingMode::gatehouse));
     ASSERT_EQ(typeAt(50, 29), 59);
     EXPECT_EQ(typeAt(54, 30), 59);
@@ -866,14 +867,14 @@ TEST_F(eBuildToolsTest, CompositesTestEveryPartFirst) {
     ASSERT_TRUE(at(55, 30)->elevationEdge());
     ASSERT_TRUE(mBoard->canBuildRect(52, 56, 28, 32, false, 0, 0, false, false, 0));
     const int before = treasury();
-    click(50, 30);
+    ASSERT_NO_FATAL_FAILURE(click(50, 30));
     EXPECT_TRUE(release(eBuildingMode::horseRanch));
     EXPECT_EQ(typeAt(50, 30), 0);
     EXPECT_EQ(typeAt(53, 30), 0);
     EXPECT_EQ(treasury(), before);
     // The same for a palace whose ring and body meet those tiles: no ring
     // tile either.
-    click(57, 33);
+    ASSERT_NO_FATAL_FAILURE(click(57, 33));
     EXPECT_TRUE(release(eBuildingMode::palace));
     EXPECT_EQ(typeAt(57, 33), 0);
     EXPECT_EQ(typeAt(55, 35), 0);
@@ -883,24 +884,24 @@ TEST_F(eBuildToolsTest, CompositesTestEveryPartFirst) {
 
 TEST_F(eBuildToolsTest, LimitedBuildings) {
     // A second stadium: nothing, mode kept.
-    click(60, 30);
+    ASSERT_NO_FATAL_FAILURE(click(60, 30));
     release(eBuildingMode::stadium);
     ASSERT_EQ(typeAt(60, 30), 9);
-    click(80, 10);
+    ASSERT_NO_FATAL_FAILURE(click(80, 10));
     release(eBuildingMode::stadium);
     EXPECT_EQ(typeAt(80, 10), 0);
     EXPECT_EQ(mView->gameMenu()->buildMode(), eBuildingMode::stadium);
 
     // Sanctuaries: the limit, then the marble.
     eBoardCity* const city = mBoard->boardCity(0);
-    click(70, 10);
+    ASSERT_NO_FATAL_FAILURE(click(70, 10));
     struct eLimitCase {
         int limit;
         int count;
         const char* tip;
     };
     // Three standing sanctuaries stand in for the city's.
-    for(int y = 40; y < 43; y++) road(80, y);
+    for(int y = 40; y < 43; y++) ASSERT_NO_FATAL_FAILURE(road(80, y));
     for(const eLimitCase& c : {eLimitCase{0, 0, "t230"}, eLimitCase{1, 1, "t230"},
                                eLimitCase{2, 2, "t231"}, eLimitCase{3, 3, "t232"}}) {
         city->setSanctuaryLimit(c.limit);
@@ -928,7 +929,7 @@ TEST_F(eBuildToolsTest, LimitedBuildings) {
     // The editor tests neither the limit nor the marble.
     city->setSanctuaryLimit(0);
     editor();
-    click(70, 10);
+    ASSERT_NO_FATAL_FAILURE(click(70, 10));
     EXPECT_TRUE(release(118));
     EXPECT_TRUE(mView->tips().empty());
 }
@@ -944,7 +945,7 @@ TEST_F(eBuildToolsTest, APyramidIsBuiltAsItsPreviewLiesFlippedOrNot) {
     for(const eCase c : {eCase{false, 40, 25}, eCase{true, 60, 25}}) {
         SCOPED_TRACE(c.flipped);
         mView->setPreviewFlipped(c.flipped);
-        click(c.hoverX, c.hoverY);
+        ASSERT_NO_FATAL_FAILURE(click(c.hoverX, c.hoverY));
         int x0 = 0;
         int y0 = 0;
         int w = 0;
@@ -978,7 +979,7 @@ TEST_F(eBuildToolsTest, APyramidIsBuiltAsItsPreviewLiesFlippedOrNot) {
 
 TEST_F(eBuildToolsTest, PalaceRefusedDuringAnInvasion) {
     mBoard->boardCity(0)->invasionHandlers().push_back(nullptr);
-    click(30, 30);
+    ASSERT_NO_FATAL_FAILURE(click(30, 30));
     release(eBuildingMode::palace);
     mBoard->boardCity(0)->invasionHandlers().clear();
     EXPECT_EQ(typeAt(30, 30), 0);
@@ -986,10 +987,10 @@ TEST_F(eBuildToolsTest, PalaceRefusedDuringAnInvasion) {
 }
 
 TEST_F(eBuildToolsTest, HippodromeCrossingOnceAndRaised) {
-    piece(30, 10, 0);
+    ASSERT_NO_FATAL_FAILURE(piece(30, 10, 0));
     const int cost = buildingCost(mBoard->playerDifficulty(0), static_cast<eBuildingType>(192));
     int before = treasury();
-    click(30, 10);
+    ASSERT_NO_FATAL_FAILURE(click(30, 10));
     EXPECT_TRUE(release(194));
     const auto p = dynamic_cast<eHippodromePiece*>(mBoard->buildingAt(31, 10));
     ASSERT_TRUE(p);
@@ -1003,7 +1004,7 @@ TEST_F(eBuildToolsTest, HippodromeCrossingOnceAndRaised) {
     EXPECT_EQ(before - treasury(), cost);
     // The crossing exists next to the clicked tile: nothing, free.
     before = treasury();
-    click(31, 10);
+    ASSERT_NO_FATAL_FAILURE(click(31, 10));
     EXPECT_TRUE(release(194));
     EXPECT_EQ(treasury(), before);
     EXPECT_EQ(typeAt(31, 10), 191);
@@ -1056,14 +1057,14 @@ TEST_F(eBuildToolsTest, VendorToolsReleaseWithTheirSoundAndFreeInTheEditor) {
     const int types[] = {42, 43};
     for(int i = 0; i < 2; i++) {
         const eTile* const t = agora->spaces().at(static_cast<size_t>(i))->centreTile();
-        click(t->x(), t->y());
+        ASSERT_NO_FATAL_FAILURE(click(t->x(), t->y()));
         release(modes[i]);
         EXPECT_EQ(typeAt(t->x(), t->y()), types[i]) << modes[i];
         EXPECT_EQ(mView->placeSoundCount(), sounds + i + 1);
     }
     // A refused release plays nothing.
     const eTile* const used = agora->spaces().at(0)->centreTile();
-    click(used->x(), used->y());
+    ASSERT_NO_FATAL_FAILURE(click(used->x(), used->y()));
     release(64);
     EXPECT_EQ(mView->placeSoundCount(), sounds + 2);
     // The editor charges nothing.
@@ -1080,7 +1081,7 @@ TEST_F(eBuildToolsTest, VendorToolsReleaseWithTheirSoundAndFreeInTheEditor) {
 TEST_F(eBuildToolsTest, ScrubAddRemoveAndSoften) {
     eTerrainEditMenu* const menu = mView->terrainEditMenu();
     menu->setVisible(true);
-    click(30, 20);
+    ASSERT_NO_FATAL_FAILURE(click(30, 20));
     at(30, 20)->setScrub(0.95);
     menu->setTool(1026);
     mView->handleBuildRelease();
@@ -1113,7 +1114,7 @@ TEST_F(eBuildToolsTest, ScrubAddRemoveAndSoften) {
         for(int y = 18; y <= 22; y++) at(x, y)->setScrub(0);
     }
     at(40, 20)->setScrub(0.9);
-    drag(40, 20, 41, 20);
+    ASSERT_NO_FATAL_FAILURE(drag(40, 20, 41, 20));
     menu->setTool(1029);
     mView->handleBuildRelease();
     EXPECT_FLOAT_EQ(at(40, 20)->scrub(), 0.1f);
@@ -1139,7 +1140,7 @@ TEST_F(eBuildToolsTest, ScrubAreaGrowsWithDepthInTheSelection) {
     mView->terrainEditMenu()->setTool(1027);
     mView->terrainEditMenu()->setBrush(1, 1);
     mView->setBrushTiles(square);
-    click(42, 22);
+    ASSERT_NO_FATAL_FAILURE(click(42, 22));
     mView->handleBuildRelease();
     for(int x = 40; x < 45; x++) {
         for(int y = 20; y < 25; y++) {

@@ -49,6 +49,7 @@ protected:
         eGameViewOnDisplayTest::SetUp();
         if(IsSkipped()) return;
         mMessages = std::make_unique<eShippedEventMessages>();
+        ASSERT_TRUE(mMessages->read());
         mWorld.city(0)->setIsOnBoard(true);
         mWorld.city(1)->setIsOnBoard(true);
         mDisplay.window().setLeaderName("Kallikrateia");
@@ -308,7 +309,7 @@ TEST_F(GameWidgetMessagesOnDisplay, EveryAnsweringBoxFitsAtEveryResolution) {
     sendTributes();
     sendRequests();
     sendTroopRequests();
-    sendInvasion();
+    ASSERT_NO_FATAL_FAILURE(sendInvasion());
     // Every kind a sender makes (none sends an invasion warning of its own
     // kind: warnings come as plain messages).
     std::set<int> kinds;
@@ -355,7 +356,7 @@ TEST_F(GameWidgetMessagesOnDisplay, EveryAnsweringBoxFitsAtEveryResolution) {
             auto& pick = pictured[kind];
             const std::pair<bool, int> rank{holdsLargest, box->height()};
             if(rank > pick.first) pick = {rank, i};
-            close(box);
+            ASSERT_NO_FATAL_FAILURE(close(box));
         }
         EXPECT_GT(shown, 200);
         EXPECT_TRUE(twoCities);
@@ -366,7 +367,7 @@ TEST_F(GameWidgetMessagesOnDisplay, EveryAnsweringBoxFitsAtEveryResolution) {
                 eMessageBox* const box = show(pick.second);
                 ASSERT_NE(box, nullptr);
                 save("message_box_kind" + std::to_string(kind) + "_" + res.name(), res);
-                close(box);
+                ASSERT_NO_FATAL_FAILURE(close(box));
             }
         }
     });

@@ -68,10 +68,10 @@ TEST_F(GameViewMessages, QueuedMessagesComeInArrivalOrderAndFirstGoesFirst) {
     ASSERT_EQ(mView->messageQueue().size(), 3u);
     EXPECT_EQ(mView->messageQueue()[0].title, "urgent");
     for(const char* next : {"urgent", "two", "three"}) {
-        closeBox();
+        ASSERT_NO_FATAL_FAILURE(closeBox());
         EXPECT_EQ(shownTitle(), next);
     }
-    closeBox();
+    ASSERT_NO_FATAL_FAILURE(closeBox());
     EXPECT_EQ(mView->messageBox(), nullptr);
     EXPECT_TRUE(mView->messageQueue().empty());
 }
@@ -98,7 +98,7 @@ TEST_F(GameViewMessages, MessagesForOthersAreDroppedAndNeverStallTheQueue) {
     mView->showMessage(willGo, message("lost"), true);
     mWorld.setCityPlayer(2, 1);
     ASSERT_EQ(mView->messageQueue().size(), 2u);
-    closeBox();
+    ASSERT_NO_FATAL_FAILURE(closeBox());
     EXPECT_EQ(shownTitle(), "own");
     EXPECT_TRUE(mView->messageQueue().empty());
 }
@@ -121,7 +121,7 @@ TEST_F(GameViewMessages, TheBoxIsDatedWhenShownAndSitsOverTheBoardArea) {
     eEventData waiting(2, -1, 0);
     mView->showMessage(waiting, message("second"), false);
     mBoard->setDate(eDate(9, 5, -1399));
-    closeBox();
+    ASSERT_NO_FATAL_FAILURE(closeBox());
     // The record raised stays as it was; the queued copy is dated when its
     // box opens.
     EXPECT_EQ(waiting.date, eDate(1, 0, -1500));
@@ -157,7 +157,7 @@ TEST_F(GameViewMessages, TheGoToActionFollowsALiveCharacterElseTheTile) {
     mBoard->clearPendingDeletes();
     clickLeft(goTo[0]);
     EXPECT_EQ(offsets(), offsetsFor(recordTile));
-    closeBox();
+    ASSERT_NO_FATAL_FAILURE(closeBox());
 
     eEventData tileOnly(2, -1, 0);
     tileOnly.tile = start;
@@ -166,7 +166,7 @@ TEST_F(GameViewMessages, TheGoToActionFollowsALiveCharacterElseTheTile) {
     ASSERT_EQ(goTo.size(), 1u);
     clickLeft(goTo[0]);
     EXPECT_EQ(offsets(), offsetsFor(start));
-    closeBox();
+    ASSERT_NO_FATAL_FAILURE(closeBox());
 
     eEventData nowhere(2, -1, 0);
     mView->showMessage(nowhere, message("nowhere"), false);
@@ -194,7 +194,7 @@ TEST_F(GameViewMessages, TheReasonPhraseIsFilledOnce) {
         bool found = false;
         for(const eLabel* l : findWidgets<eLabel>(mView->messageBox())) found |= l->text() == c.expected;
         EXPECT_TRUE(found) << c.expected;
-        closeBox();
+        ASSERT_NO_FATAL_FAILURE(closeBox());
     }
 }
 

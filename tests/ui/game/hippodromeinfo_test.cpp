@@ -90,7 +90,7 @@ TEST_F(HippodromeInfo, LinesByLengthAndHorses) {
     for(const eCase& c : cases) {
         SCOPED_TRACE(c.pieces * 100 + c.horses);
         mTrack = std::make_unique<eHippodrome>(0, mBoard.get());
-        track(c.pieces, c.horses);
+        ASSERT_NO_FATAL_FAILURE(track(c.pieces, c.horses));
         EXPECT_EQ(open(), c.lines);
         EXPECT_EQ(mPanel->width(), 480);
         EXPECT_EQ(mPanel->height(), 400);
@@ -104,7 +104,7 @@ TEST_F(HippodromeInfo, TheLengthTextSkipsFiveAndSeven) {
 }
 
 TEST_F(HippodromeInfo, ARunningRaceIsSaidOnce) {
-    track(4, 4);
+    ASSERT_NO_FATAL_FAILURE(track(4, 4));
     mTrack->startRace();
     ASSERT_TRUE(mTrack->isRacing());
     ASSERT_GE(mTrack->racingHorses().size(), 2u);

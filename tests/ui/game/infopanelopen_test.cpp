@@ -204,7 +204,7 @@ TEST_F(InfoPanelOpen, TradePostArrowsStepThroughThePlayersPostsAndCentreTheView)
     };
     // Next from the last opens the first and centres the view on it.
     eTradePostInfoWidget* const last = openOf(listed[2]);
-    arrow(last, true);
+    ASSERT_NO_FATAL_FAILURE(arrow(last, true));
     EXPECT_TRUE(last->deletePending());
     eWidget* const first = mView->infoWidget();
     ASSERT_NE(first, nullptr);
@@ -215,7 +215,7 @@ TEST_F(InfoPanelOpen, TradePostArrowsStepThroughThePlayersPostsAndCentreTheView)
     EXPECT_EQ(mView->dx(), dx);
     EXPECT_EQ(mView->dy(), dy);
     // Previous from the first opens the last.
-    arrow(first, false);
+    ASSERT_NO_FATAL_FAILURE(arrow(first, false));
     eWidget* const back = mView->infoWidget();
     ASSERT_NE(back, nullptr);
     const int backDx = mView->dx();
@@ -236,7 +236,7 @@ TEST_F(InfoPanelOpen, TradePostArrowsStepThroughThePlayersPostsAndCentreTheView)
     mWindow.runDeferredCalls();
     ASSERT_EQ(listed.size(), 1u);
     eTradePostInfoWidget* const only = openOf(listed[0]);
-    arrow(only, true);
+    ASSERT_NO_FATAL_FAILURE(arrow(only, true));
     EXPECT_EQ(mView->infoWidget(), only);
     EXPECT_FALSE(only->deletePending());
 }

@@ -147,7 +147,7 @@ protected:
     void closePanel() {
         eWidget* const panel = mView->infoWidget();
         if(!panel) return;
-        click(dynamic_cast<eInfoWidget*>(panel)->okButton());
+        ASSERT_NO_FATAL_FAILURE(click(dynamic_cast<eInfoWidget*>(panel)->okButton()));
         EXPECT_EQ(mView->infoWidget(), nullptr);
         mLoop->runFrame();
     }
@@ -170,7 +170,7 @@ TEST_F(InfoPanelsOnDisplay, EachPanelOpensOnItsTileAndItsControlsAct) {
     eWidget* panel = rightClick(house->centreTile());
     ASSERT_NE(dynamic_cast<eCommonHouseInfoWidget*>(panel), nullptr);
     shot("infopanel_1_house", panel);
-    closePanel();
+    ASSERT_NO_FATAL_FAILURE(closePanel());
 
     // Three walkers on one tile; the third portrait clicked.
     eTile* const square = tileAtXY(mBoard.get(), 14, 12);
@@ -186,14 +186,14 @@ TEST_F(InfoPanelsOnDisplay, EachPanelOpensOnItsTileAndItsControlsAct) {
     ASSERT_NE(people, nullptr);
     ASSERT_NE(people->portraitRow(), nullptr);
     ASSERT_EQ(people->portraitRow()->children().size(), 3u);
-    click(people->portraitRow()->children()[2]);
+    ASSERT_NO_FATAL_FAILURE(click(people->portraitRow()->children()[2]));
     EXPECT_EQ(people->kindLabel()->text(), "64:60");
     shot("infopanel_2_walkers", people);
     // The portraits of the tax collector, the watchman and the water
     // carrier (pictures 7, 61 and 60: sprites 8, 62 and 61), the last also
     // beside the texts.
     EXPECT_EQ(portraitMarks(), (std::set<int>{8, 61, 62}));
-    closePanel();
+    ASSERT_NO_FATAL_FAILURE(closePanel());
 
     // A granary: wheat fetched, then emptied, after which a cart's wheat
     // is refused.
@@ -202,15 +202,15 @@ TEST_F(InfoPanelsOnDisplay, EachPanelOpensOnItsTileAndItsControlsAct) {
     ASSERT_NE(store, nullptr);
     eSwitchButton* const wheat = store->switches().at(eResourceType::wheat);
     ASSERT_EQ(wheat->index(), 1);
-    click(wheat);
+    ASSERT_NO_FATAL_FAILURE(click(wheat));
     EXPECT_EQ(wheat->index(), 2);
     EXPECT_TRUE(granary->getMask() & eResourceType::wheat);
     shot("infopanel_3_granary", store);
-    click(wheat);
+    ASSERT_NO_FATAL_FAILURE(click(wheat));
     EXPECT_EQ(wheat->index(), 3);
     EXPECT_FALSE(granary->acceptMask() & eResourceType::wheat);
     EXPECT_EQ(granary->add(eResourceType::wheat, 4), 0);
-    closePanel();
+    ASSERT_NO_FATAL_FAILURE(closePanel());
 
     // Two trade posts: the arrow steps to the other.
     eWorldCity* const partner = mWorld.cities()[1].get();
@@ -220,13 +220,13 @@ TEST_F(InfoPanelsOnDisplay, EachPanelOpensOnItsTileAndItsControlsAct) {
     ASSERT_NE(trade, nullptr);
     const int dx = mView->dx();
     const int dy = mView->dy();
-    click(findWidgets<eRightButton>(trade).at(0));
+    ASSERT_NO_FATAL_FAILURE(click(findWidgets<eRightButton>(trade).at(0)));
     eWidget* const stepped = mView->infoWidget();
     ASSERT_NE(stepped, nullptr);
     EXPECT_NE(stepped, trade);
     EXPECT_TRUE(mView->dx() != dx || mView->dy() != dy);
     shot("infopanel_4_trade_post", stepped);
-    closePanel();
+    ASSERT_NO_FATAL_FAILURE(closePanel());
 
     // A sanctuary under construction, halted by its button.
     const auto sanctuary = place(
@@ -241,12 +241,12 @@ TEST_F(InfoPanelsOnDisplay, EachPanelOpensOnItsTileAndItsControlsAct) {
     ASSERT_NE(monument, nullptr);
     eFramedButton* const halt = findWithText<eFramedButton>(monument, "132:112");
     ASSERT_NE(halt, nullptr);
-    click(halt);
+    ASSERT_NO_FATAL_FAILURE(click(halt));
     EXPECT_TRUE(sanctuary->deliveriesStopped());
     EXPECT_EQ(halt->text(), "132:113");
     EXPECT_TRUE(sanctuary->cartTasks().empty());
     shot("infopanel_5_sanctuary", monument);
-    closePanel();
+    ASSERT_NO_FATAL_FAILURE(closePanel());
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ protected:
         ASSERT_NE(mSampleView, nullptr);
         // The shipped phrases: the boxes read as a player reads them.
         mMessages = std::make_unique<eShippedEventMessages>();
+        ASSERT_TRUE(mMessages->read());
         mHome = mSample->homeCityId();
         mPlayer = world().activePlayerId();
         ASSERT_NE(mSample->boardCity(mHome), nullptr);
@@ -195,7 +196,7 @@ TEST_F(MessageChoicesOnDisplay, TheVassalsTributeOnNewYearsDayIsAcceptedOrDeclin
     mSample->setDate(eDate(31, 11, -1500));
     ASSERT_NE(playUntilAnswer(), nullptr);
     EXPECT_EQ(title(box()), "Tribute");
-    expectAnswerBoxOnScreen("message_choices_1_tribute");
+    ASSERT_NO_FATAL_FAILURE(expectAnswerBoxOnScreen("message_choices_1_tribute"));
     // Drachmas are accepted or declined; they cannot wait.
     EXPECT_NE(answer(210), nullptr);
     EXPECT_EQ(answer(211), nullptr);
@@ -211,7 +212,7 @@ TEST_F(MessageChoicesOnDisplay, TheVassalsTributeOnNewYearsDayIsAcceptedOrDeclin
     // The refusal is told, and that box closes with OK.
     ASSERT_NE(box(), nullptr);
     EXPECT_NE(okButton(), nullptr);
-    pressOk();
+    ASSERT_NO_FATAL_FAILURE(pressOk());
     EXPECT_EQ(player().thisYearFinances()[4], 0);
     EXPECT_LE(player().treasury(), treasury);
 }
@@ -226,9 +227,9 @@ TEST_F(MessageChoicesOnDisplay, GoodsTributeIsStoredOrWaitsForRoomOrIsDeclined) 
     // Later: told, and the tribute comes back 31 days on, without Later.
     mSample->setDate(eDate(31, 11, -1500));
     ASSERT_NE(playUntilAnswer(), nullptr);
-    expectAnswerBoxOnScreen("message_choices_2_goods_tribute");
+    ASSERT_NO_FATAL_FAILURE(expectAnswerBoxOnScreen("message_choices_2_goods_tribute"));
     ASSERT_TRUE(press(211));
-    pressOk();
+    ASSERT_NO_FATAL_FAILURE(pressOk());
     const auto& roots = home().rootEvents();
     const auto waiting = std::find_if(roots.begin(), roots.end(), [](const auto& e) {
         return dynamic_cast<ePayTributeEvent*>(e.get()) != nullptr;
@@ -246,7 +247,7 @@ TEST_F(MessageChoicesOnDisplay, GoodsTributeIsStoredOrWaitsForRoomOrIsDeclined) 
     mSample->setDate(eDate(31, 11, -1499));
     ASSERT_NE(playUntilAnswer(), nullptr);
     ASSERT_TRUE(press(210));
-    pressOk();
+    ASSERT_NO_FATAL_FAILURE(pressOk());
     EXPECT_EQ(wheat(), 16);
 }
 
@@ -260,19 +261,19 @@ TEST_F(MessageChoicesOnDisplay, AGiftIsAcceptedPostponedOrDeclined) {
         return fire(e);
     };
     const auto accepted = gift();
-    expectAnswerBoxOnScreen("message_choices_3_gift");
+    ASSERT_NO_FATAL_FAILURE(expectAnswerBoxOnScreen("message_choices_3_gift"));
     ASSERT_TRUE(press(209));
     EXPECT_EQ(box(), nullptr);
     EXPECT_EQ(wheat(), 16);
 
     const auto later = gift();
     ASSERT_TRUE(press(211));
-    pressOk();
+    ASSERT_NO_FATAL_FAILURE(pressOk());
     ASSERT_EQ(later->subEvents().size(), 1u);
 
     const auto declined = gift();
     ASSERT_TRUE(press(210));
-    pressOk();
+    ASSERT_NO_FATAL_FAILURE(pressOk());
     EXPECT_TRUE(declined->subEvents().empty());
     EXPECT_EQ(wheat(), 16);
 }
@@ -280,7 +281,7 @@ TEST_F(MessageChoicesOnDisplay, AGiftIsAcceptedPostponedOrDeclined) {
 TEST_F(MessageChoicesOnDisplay, ARequestIsSentPostponedOrRefused) {
     ASSERT_NE(granary(20), nullptr);
     const auto sent = fire(wheatRequest());
-    expectAnswerBoxOnScreen("message_choices_4_request");
+    ASSERT_NO_FATAL_FAILURE(expectAnswerBoxOnScreen("message_choices_4_request"));
     ASSERT_TRUE(press(275));
     EXPECT_EQ(box(), nullptr);
     EXPECT_EQ(wheat(), 4);
@@ -320,7 +321,7 @@ TEST_F(MessageChoicesOnDisplay, ACallForTroopsIsAnsweredEvenWhenTheForcesAreNotS
         return fire(e);
     };
     const auto later = call();
-    expectAnswerBoxOnScreen("message_choices_5_troops");
+    ASSERT_NO_FATAL_FAILURE(expectAnswerBoxOnScreen("message_choices_5_troops"));
     // Send opens the choice of forces; the box waits behind it.
     ASSERT_TRUE(press(275));
     ASSERT_EQ(findWidgets<eEnlistForcesDialog>(mSampleView).size(), 1u);
@@ -365,11 +366,11 @@ TEST_F(MessageChoicesOnDisplay, AnInvasionIsMetBySurrenderABribeOrAFight) {
         return fire(e);
     };
     invasion();
-    expectAnswerBoxOnScreen("message_choices_6_invasion");
+    ASSERT_NO_FATAL_FAILURE(expectAnswerBoxOnScreen("message_choices_6_invasion"));
     // Fight: the invaders land.
     ASSERT_TRUE(press(283));
     EXPECT_EQ(home().invasionHandlers().size(), 1u);
-    while(box()) pressOk();
+    while(box()) ASSERT_NO_FATAL_FAILURE(pressOk());
 
     const int bribes = player().thisYearFinances()[9];
     invasion();
@@ -379,14 +380,14 @@ TEST_F(MessageChoicesOnDisplay, AnInvasionIsMetBySurrenderABribeOrAFight) {
     }
     ASSERT_NE(bribe, nullptr);
     mInput->click(bribe);
-    pressOk();
+    ASSERT_NO_FATAL_FAILURE(pressOk());
     EXPECT_GT(player().thisYearFinances()[9], bribes);
 
     invasion();
     ASSERT_TRUE(press(282));
     // The defeat is told.
     ASSERT_NE(box(), nullptr);
-    pressOk();
+    ASSERT_NO_FATAL_FAILURE(pressOk());
 }
 
 // The ally's wheat request of the sample campaign comes in August with two

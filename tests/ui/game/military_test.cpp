@@ -357,18 +357,18 @@ TEST_F(MilitaryDetails, MoreBannersThanRowsScrollInSixRows) {
 TEST_F(MilitaryDetails, TheStatusButtonNamesTheStateAndGivesTheOrder) {
     const auto empty = banner(B::hoplite, 0);
     const auto home = banner(B::hoplite);
-    soldier(*home, eCharacterActionType::stand);
+    ASSERT_NO_FATAL_FAILURE(soldier(*home, eCharacterActionType::stand));
     const auto away = banner(B::hoplite);
     away->setAbroad(true);
     const auto fighting = banner(B::hoplite);
-    soldier(*fighting, eCharacterActionType::fight);
+    ASSERT_NO_FATAL_FAILURE(soldier(*fighting, eCharacterActionType::fight));
     const auto moving = banner(B::hoplite);
     moving->setHome(false);
-    soldier(*moving, eCharacterActionType::walk);
-    soldier(*moving, eCharacterActionType::stand);
+    ASSERT_NO_FATAL_FAILURE(soldier(*moving, eCharacterActionType::walk));
+    ASSERT_NO_FATAL_FAILURE(soldier(*moving, eCharacterActionType::stand));
     const auto standing = banner(B::hoplite);
     standing->setHome(false);
-    soldier(*standing, eCharacterActionType::stand);
+    ASSERT_NO_FATAL_FAILURE(soldier(*standing, eCharacterActionType::stand));
     for(eSoldierBanner* const b : {home.get(), fighting.get()}) ASSERT_EQ(b->soldiers().size(), 1u);
 
     eArmySection* const s = open()->sections().at(0);

@@ -30,8 +30,8 @@ TEST_F(MiniMapOnDisplay, ShowsRoadsHousesAndFarmsAndAClickMovesTheView) {
     for(int x = mx + 1; x <= mx + 5; x++) {
         for(int y = my + 1; y <= my + 5; y++) tileAtXY(&board, x, y)->setTerrain(eTerrain::fertile);
     }
-    build(eBuildingType::commonHouse, mx - 2, my + 2, 2);
-    build(eBuildingType::wheatFarm, mx + 2, my + 2, 3);
+    ASSERT_NO_FATAL_FAILURE(build(eBuildingType::commonHouse, mx - 2, my + 2, 2));
+    ASSERT_NO_FATAL_FAILURE(build(eBuildingType::wheatFarm, mx + 2, my + 2, 3));
     eTile* const roadTile = tileAtXY(&board, mx + 1, my);
     eTile* const house = tileAtXY(&board, mx - 2, my + 2);
     eTile* const farm = tileAtXY(&board, mx + 3, my + 3);

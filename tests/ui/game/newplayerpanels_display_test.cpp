@@ -78,7 +78,7 @@ TEST_F(NewPlayerPanelsOnDisplay, TheFirstBuildingsPanelsReadWhole) {
     ePalace* const palace = build<ePalace>(14, 7, 8, 4, false, 0);
     eEliteHousing* const manor = build<eEliteHousing>(19, -3, 4, 4, 0);
     ASSERT_TRUE(hospital && palace && manor);
-    showCityAt(hospital->centreTile());
+    ASSERT_NO_FATAL_FAILURE(showCityAt(hospital->centreTile()));
 
     eInfoWidget* panel = open(hospital);
     ASSERT_NE(panel, nullptr);
@@ -111,7 +111,7 @@ TEST_F(NewPlayerPanelsOnDisplay, TheSupplyIndicatorsSitInTheirPlaces) {
     house->setPeople(8);
     house->setFood(12);
     manor->setPeople(6);
-    showCityAt(house->centreTile());
+    ASSERT_NO_FATAL_FAILURE(showCityAt(house->centreTile()));
     mView->setViewMode(static_cast<eViewMode>(2));
     eTilePaintLog log;
     mView->setPaintLog(&log);
@@ -155,7 +155,7 @@ TEST_F(NewPlayerPanelsOnDisplay, TheSupplyIndicatorsSitInTheirPlaces) {
 // A city without soldiers: the military advisor's forces button says, when
 // the pointer rests on it, how a city raises them.
 TEST_F(NewPlayerPanelsOnDisplay, TheMilitaryAdvisorTellsHowSoldiersAreRaised) {
-    showCityAt(tileAtXY(mBoard.get(), 12, 0));
+    ASSERT_NO_FATAL_FAILURE(showCityAt(tileAtXY(mBoard.get(), 12, 0)));
     ASSERT_TRUE(openTab(9));
     auto* const military = dynamic_cast<eMilitaryDataWidget*>(mView->gameMenu()->pages()[9].panel);
     ASSERT_NE(military, nullptr);
@@ -176,7 +176,7 @@ TEST_F(NewPlayerPanelsOnDisplay, TheMilitaryAdvisorTellsHowSoldiersAreRaised) {
 // interface size the settings offer.
 TEST_F(NewPlayerPanelsOnDisplay, TheOverviewsOpenJobsLineKeepsCaptionAndCountApart) {
     mCity->workforce().setJobs(2000);
-    showCityAt(tileAtXY(mBoard.get(), 12, 0));
+    ASSERT_NO_FATAL_FAILURE(showCityAt(tileAtXY(mBoard.get(), 12, 0)));
     eOverviewDataWidget* const overview = mView->gameMenu()->overviewDataWidget();
     eOverviewEntry* const row = overview->employmentEntry();
     ASSERT_TRUE(mInput->framesUntil([row]() { return row->valueLabel()->text() == "2000"; }, 5));

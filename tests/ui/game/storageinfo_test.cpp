@@ -63,9 +63,9 @@ TEST_F(StorageInfo, RowsFollowTheMaskOrderWithTheirRanges) {
     // A stored maximum off the steps is shown as is, then moved by 4 and
     // clamped at the bounds.
     EXPECT_EQ(box(eResourceType::wheat)->value(), 7);
-    step(box(eResourceType::wheat), true);
+    ASSERT_NO_FATAL_FAILURE(step(box(eResourceType::wheat), true));
     EXPECT_EQ(warehouse->maxCounts().at(eResourceType::wheat), 11);
-    for(int i = 0; i < 10; i++) step(box(eResourceType::wheat), true);
+    for(int i = 0; i < 10; i++) ASSERT_NO_FATAL_FAILURE(step(box(eResourceType::wheat), true));
     EXPECT_EQ(warehouse->maxCounts().at(eResourceType::wheat), 32);
 
     // A resource held shows its count and icon; one not held, 0 without
@@ -96,7 +96,7 @@ TEST_F(StorageInfo, SwitchesWriteTheMasksAtEveryChange) {
     EXPECT_EQ(sw(eResourceType::fish)->colourStyle(), 1);
     EXPECT_EQ(sw(eResourceType::meat)->index(), 0);
     EXPECT_EQ(sw(eResourceType::meat)->colourStyle(), 1);
-    step(box(eResourceType::meat), false);
+    ASSERT_NO_FATAL_FAILURE(step(box(eResourceType::meat), false));
     EXPECT_EQ(granary->emptyMask(), eResourceType::fish);
     EXPECT_EQ(granary->getMask(), eResourceType::wheat);
     EXPECT_EQ(granary->acceptMask(), eResourceType::wheat);
@@ -161,7 +161,7 @@ TEST_F(StorageInfo, ControlsOfAnErasedBuildingDoNothing) {
     granary.reset();
     mBoard->clearPendingDeletes();
     clickLeft(wheat);
-    step(spin, true);
+    ASSERT_NO_FATAL_FAILURE(step(spin, true));
     eWidget* const stack = findWidgets<eResourceStorageStack>(mPanel.get()).at(0);
     clickLeft(stack->children()[3]->children().back());
     EXPECT_EQ(wheat->index(), 0);

@@ -72,11 +72,11 @@ TEST_F(TradePostInfo, AGoodInBothListsHasTwoRowsWhoseBoxesStayInStep) {
     eSpinBox* const importWood = boxes[0];
     ASSERT_NE(importWood, exportWood);
     EXPECT_EQ(importWood->value(), 12);
-    step(importWood, true);
+    ASSERT_NO_FATAL_FAILURE(step(importWood, true));
     EXPECT_EQ(importWood->value(), 16);
     EXPECT_EQ(exportWood->value(), 16);
     EXPECT_EQ(post->maxCounts().at(eResourceType::wood), 16);
-    step(exportWood, false);
+    ASSERT_NO_FATAL_FAILURE(step(exportWood, false));
     EXPECT_EQ(importWood->value(), 12);
     EXPECT_EQ(post->maxCounts().at(eResourceType::wood), 12);
     // No step action, no arrows.

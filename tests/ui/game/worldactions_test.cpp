@@ -133,7 +133,7 @@ TEST_F(WorldActions, ARaidIsDatedByTheTravelTimeAndTheArmyLeavesHome) {
     EXPECT_EQ(offeredResources, (std::vector<eResourceType>{eResourceType::none, eResourceType::drachmas,
                                                             eResourceType::wine}));
     EXPECT_EQ(offered.banners.size(), 1u);
-    confirm(hoplites, eResourceType::wine);
+    ASSERT_NO_FATAL_FAILURE(confirm(hoplites, eResourceType::wine));
     EXPECT_TRUE(hoplites->isAbroad());
     ASSERT_EQ(home->rootEvents().size(), 1u);
     auto raid = std::dynamic_pointer_cast<ePlayerRaidEvent>(home->rootEvents()[0]);
@@ -153,7 +153,7 @@ TEST_F(WorldActions, ARaidIsDatedByTheTravelTimeAndTheArmyLeavesHome) {
     eNumbers::army_travel_time_i = 1;
     auto second = banner(0);
     screen->raid();
-    confirm(second);
+    ASSERT_NO_FATAL_FAILURE(confirm(second));
     ASSERT_EQ(home->rootEvents().size(), 2u);
     EXPECT_EQ(home->rootEvents()[1]->date(), today(1));
 }
@@ -182,7 +182,7 @@ TEST_F(WorldActions, AnAttackConquersAForeignCityAndReinforcesAnOwnOne) {
         EXPECT_TRUE(offeredResources.empty());
         // An own city is sent soldiers only, not allies.
         EXPECT_EQ(offered.allies.empty(), c.bannersOnly);
-        confirm(b);
+        ASSERT_NO_FATAL_FAILURE(confirm(b));
         ASSERT_EQ(city->rootEvents().size(), before + 1);
         const auto& e = city->rootEvents().back();
         EXPECT_EQ(e->type(), c.type);
@@ -199,9 +199,9 @@ TEST_F(WorldActions, WithoutAHomeCityOnTheBoardNothingLeaves) {
     world.city(0)->setHome(false);
     screen->selectCity(world.city(2));
     screen->raid();
-    confirm(hoplites);
+    ASSERT_NO_FATAL_FAILURE(confirm(hoplites));
     screen->attack();
-    confirm(hoplites);
+    ASSERT_NO_FATAL_FAILURE(confirm(hoplites));
     EXPECT_FALSE(hoplites->isAbroad());
     EXPECT_TRUE(home->rootEvents().empty());
     EXPECT_TRUE(board->armyEvents().empty());

@@ -34,7 +34,7 @@ protected:
         ASSERT_NE(row, nullptr) << text;
         mInput->click(row);
         ASSERT_NE(top<eChooseButton>(), nullptr) << text;
-        clickText(text);
+        ASSERT_NO_FATAL_FAILURE(clickText(text));
     }
     void closeTop() {
         mInput->click(5, 5, SDL_BUTTON_RIGHT);
@@ -118,20 +118,20 @@ TEST_F(WorldEditorOnDisplay, MapPictureNewCityDragAndSettingsSurviveThePack) {
     auto* const settings = top<eCitySettingsWidget>();
     ASSERT_NE(settings, nullptr);
     EXPECT_TRUE(centredInParent(settings));
-    chooseIn(settingsRow(settings, 0, 2), gameText(39, 1));
+    ASSERT_NO_FATAL_FAILURE(chooseIn(settingsRow(settings, 0, 2), gameText(39, 1)));
     EXPECT_EQ(added->type(), eWorldCityType::colony);
-    chooseIn(settingsRow(settings, 2, 1), "Team 4");
+    ASSERT_NO_FATAL_FAILURE(chooseIn(settingsRow(settings, 2, 1), "Team 4"));
     paintScreen("worldcitysettings");
     mInput->click(settingsRow(settings, 1, 2));
     mInput->click(findWidgets<eValueButton>(topDialog()).at(0));
-    enterNumber({SDL_SCANCODE_7, SDL_SCANCODE_7});
+    ASSERT_NO_FATAL_FAILURE(enterNumber({SDL_SCANCODE_7, SDL_SCANCODE_7}));
     closeTop();
     mInput->click(settingsRow(settings, 1, 0));
     mInput->click(top<eTradeEditWidget>()->addButton());
     closeTop();
     mInput->click(settingsRow(settings, 1, 4));
     mInput->click(top<eWaterTradeWidget>()->addRowButton());
-    clickText("Corinth");
+    ASSERT_NO_FATAL_FAILURE(clickText("Corinth"));
     closeTop();
     EXPECT_EQ(top<eCitySettingsWidget>(), settings);
     EXPECT_EQ(world.playerTeam(3), 4);
