@@ -137,10 +137,11 @@ protected:
                p.y < kHeight - margin;
     }
 
-    // A point of the side menu that none of its shown children covers: the
-    // menu's own picture, which takes no pointer moves.
-    SDL_Point sideMenuBackground() const {
-        const eGameMenu* const menu = mView->gameMenu();
+    // A point of a side menu (the game menu when null) that none of its
+    // shown children covers: the menu's own picture, which takes no pointer
+    // moves.
+    SDL_Point sideMenuBackground(const eWidget* menu = nullptr) const {
+        if(!menu) menu = mView->gameMenu();
         const auto covered = [menu](int x, int y) {
             for(const eWidget* const c : menu->children()) {
                 if(c->isVisible() && x >= c->x() && x < c->x() + c->width() && y >= c->y() &&
