@@ -616,3 +616,68 @@ TEST(ArtPaintTerrain, EveryGroundPictureHoldsTheDiamondsOfItsTiles) {
     }
     EXPECT_GT(pictures, 1000);
 }
+
+TEST(ArtPaintTerrain, FootprintPiecesAndAppealMarksCoverTheirTilesTheMarkerOnlyOutlinesIt) {
+    // The view draws no ground under a building, nor under a marked tile of
+    // the appeal view: what it draws there in place of the building or the
+    // ground must cover the tile. The tile marker goes over the ground.
+    const std::string desc = "sheet one family terrain colour civic first 1\n"
+                             "  strip 10 footprint tiles 1 size 58x30\n"
+                             "  strip 10 housefootprint tiles 1 size 58x30\n"
+                             "  strip 10 appeal tiles 1 size 58x30\n"
+                             "  strip 1 marker tiles 1 size 58x30\n"
+                             "  strip 1 patrolfootprint tiles 1 size 58x30\n";
+    const auto brightness = [](Rgba c) { return c.r + c.g + c.b; };
+    for(const int height : {15, 30, 45, 60}) {
+        SCOPED_TRACE(height);
+        const PaintedSheet s(desc, height);
+        // Points of the picture's diamond: around its middle (right of the
+        // hidden mark) and near each corner.
+        const auto inside = [&](int row) {
+            const Placed& f = s.frame(row);
+            const Diamond d = diamondOf(f.w, f.h);
+            const Point m{d.centre().x + f.w / 8, d.centre().y};
+            return std::vector<Point>{m, Diamond::along(d.top, m, 15), Diamond::along(d.right, m, 15),
+                                      Diamond::along(d.bottom, m, 15), Diamond::along(d.left, m, 15)};
+        };
+        for(const int row : {0, 1, 9, 10, 19, 20, 29, 31}) {
+            SCOPED_TRACE(row);
+            EXPECT_TRUE(s.marked(row));
+            for(const Point p : inside(row)) {
+                EXPECT_EQ(s.at(row, p.x, p.y).a, 255) << p.x << " " << p.y;
+            }
+        }
+        EXPECT_EQ(s.at(30, inside(30)[0].x, inside(30)[0].y).a, 0);
+
+        // A footprint piece lines the sides on the footprint's edge (bit 0
+        // top-left, 1 top-right, 2 bottom-right, 3 bottom-left) darker than
+        // its fill: 0 a tile alone, 1 inside, 2 the top corner, then
+        // clockwise.
+        const unsigned sides[10] = {0xF, 0x0, 0x3, 0x2, 0x6, 0x4, 0xC, 0x8, 0x9, 0x1};
+        for(int piece = 0; piece < 20; ++piece) {
+            SCOPED_TRACE(piece);
+            const Placed& f = s.frame(piece);
+            const Diamond d = diamondOf(f.w, f.h);
+            const Point m = inside(piece)[0];
+            const int fill = brightness(s.at(piece, m.x, m.y));
+            const Point ends[4][2] = {{d.left, d.top}, {d.top, d.right}, {d.right, d.bottom}, {d.bottom, d.left}};
+            for(int k = 0; k < 4; ++k) {
+                const Point a = ends[k][0];
+                const Point b = ends[k][1];
+                // Around the side's middle, what the picture covers.
+                const Point mid{(a.x + b.x) / 2, (a.y + b.y) / 2};
+                bool lined = false;
+                for(const int dy : {-1, 0, 1}) {
+                    const Rgba p = s.at(piece, mid.x, std::clamp(mid.y + dy, 0, f.h - 1));
+                    lined = lined || (p.a == 255 && brightness(p) < fill - 60);
+                }
+                EXPECT_EQ(lined, (sides[piece % 10] >> k & 1u) != 0) << "side " << k;
+            }
+        }
+        // The appeal marks run from red (lowest) to green (highest).
+        const Rgba low = s.at(20, inside(20)[0].x, inside(20)[0].y);
+        const Rgba high = s.at(29, inside(29)[0].x, inside(29)[0].y);
+        EXPECT_GT(low.r, low.g);
+        EXPECT_GT(high.g, high.r);
+    }
+}

@@ -339,6 +339,43 @@ void ramp(Canvas& c, const Diamond& d, int raised, int lift, Rgba top, Rgba rock
     outlinePolygon(c, surface, shade(top, -35));
 }
 
+// The sides of a footprint piece that lie on the footprint's edge, bit 0
+// the top-left side, 1 top-right, 2 bottom-right, 3 bottom-left. Piece 0
+// is a one-tile footprint and 1 a tile inside; 2 to 9 go round the edge
+// clockwise from the top corner: 2 top corner, 3 along the top-right side,
+// 4 right corner, 5 along the bottom-right side, 6 bottom corner, 7 along
+// the bottom-left side, 8 left corner, 9 along the top-left side.
+unsigned footprintSides(int piece) {
+    constexpr unsigned kSides[10] = {0xF, 0x0, 0x3, 0x2, 0x6, 0x4, 0xC, 0x8, 0x9, 0x1};
+    return piece >= 0 && piece < 10 ? kSides[piece] : 0xF;
+}
+
+// A line along side k of the diamond (as footprintSides numbers them),
+// `width` pixels thick, its further lines inside the diamond.
+void sideLine(Canvas& c, const Diamond& d, int k, int width, Rgba colour) {
+    const Point ends[4][2] = {{d.left, d.top}, {d.top, d.right}, {d.right, d.bottom}, {d.bottom, d.left}};
+    const int inward = k < 2 ? 1 : -1;
+    for(int i = 0; i < width; ++i) {
+        const Point a = ends[k][0];
+        const Point b = ends[k][1];
+        c.line(a.x, a.y + inward * i, b.x, b.y + inward * i, colour);
+    }
+}
+
+// The appeal of a tile, level 0 (worst) to 9 (best), 2 where there is
+// none: red through sand to green.
+Rgba appealColour(int level) {
+    const Rgba low{0xC0, 0x38, 0x28, 255};
+    const Rgba none{0xC8, 0xB4, 0x78, 255};
+    const Rgba high{0x2E, 0x8A, 0x3A, 255};
+    const auto mix = [](Rgba a, Rgba b, int t, int of) {
+        const auto ch = [&](uint8_t x, uint8_t y) { return static_cast<uint8_t>(x + (y - x) * t / of); };
+        return Rgba{ch(a.r, b.r), ch(a.g, b.g), ch(a.b, b.b), 255};
+    };
+    const int l = std::clamp(level, 0, 9);
+    return l <= 2 ? mix(low, none, l, 2) : mix(none, high, l - 2, 7);
+}
+
 } // namespace
 
 bool paintTerrainImage(Canvas& c, const ImageContext& im) {
@@ -492,6 +529,37 @@ bool paintTerrainImage(Canvas& c, const ImageContext& im) {
     } else if(role == "stairs") {
         const int lift = std::max(1, im.h - (pic.bottom.y - pic.top.y) - 1);
         raised(c, pic, lift, im.colour, im.colour);
+        printNumber(c, im, pic, index);
+    } else if(role == "footprint" || role == "housefootprint" || role == "patrolfootprint") {
+        // What stands for a building where a view hides it: the view draws
+        // no ground under a building, so the piece covers its whole tile.
+        // A footprint piece lines the sides on the footprint's edge; the
+        // edited patrol building's own mark lines every side.
+        const bool patrol = role == "patrolfootprint";
+        const Rgba fill = patrol                      ? Rgba{0xE8, 0xD8, 0x90, 255}
+                          : role == "housefootprint" ? im.named("housing", {0xD2, 0xB4, 0x8C, 255})
+                                                     : im.named("infrastructure", kGrey);
+        field(c, d, fill);
+        const Rgba line = patrol ? Rgba{0xFF, 0xE0, 0x30, 255} : shade(fill, -45);
+        const unsigned sides = patrol ? 0xF : footprintSides(index);
+        // The picture's right and bottom corners lie one pixel outside it.
+        const Diamond edge{pic.top, {pic.right.x - 1, pic.right.y}, {pic.bottom.x, pic.bottom.y - 1}, pic.left};
+        for(int k = 0; k < 4; ++k) {
+            if(sides & (1u << k)) sideLine(c, edge, k, std::max(1, im.tileHeight / 30), line);
+        }
+        printNumber(c, im, pic, index);
+    } else if(role == "appeal" || role == "houseappeal") {
+        // The appeal view's mark of a tile in place of its ground: its level
+        // from red to green; a house's shows a roof's outline within.
+        const Rgba fill = appealColour(index);
+        field(c, d, fill);
+        outlinePolygon(c, pic.points(), shade(fill, -30));
+        if(role == "houseappeal") {
+            const Point m = pic.centre();
+            const Diamond inner{Diamond::along(pic.top, m, 45), Diamond::along(pic.right, m, 45),
+                                Diamond::along(pic.bottom, m, 45), Diamond::along(pic.left, m, 45)};
+            outlinePolygon(c, inner.points(), shade(fill, -45));
+        }
         printNumber(c, im, pic, index);
     } else if(role == "overlay" || role == "marker") {
         const Rgba line = role == "marker" ? Rgba{0xFF, 0xE0, 0x30, 255} : Rgba{0xFF, 0xFF, 0xFF, 200};

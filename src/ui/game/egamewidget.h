@@ -319,9 +319,11 @@ public:
         mPressX = x;
         mPressY = y;
     }
+    // The pointer over that tile of the board.
     void setHoverTile(int x, int y) {
         mHoverX = x;
         mHoverY = y;
+        mPointerOnBoard = true;
     }
     void setBrushTiles(const std::vector<eTile*>& tiles) { mBrushTiles = tiles; }
     void setPreviewFlipped(bool flipped) { mPreviewFlipped = flipped; }
@@ -532,6 +534,11 @@ public:
     int mouseY() const { return mMouseY; }
     int hoverX() const { return mHoverX; }
     int hoverY() const { return mHoverY; }
+    // Whether what follows the pointer is drawn (the tool's outline and
+    // preview, the erase marks, the brush and the hover tints): while a
+    // left drag holds the view, or while the pointer is over the board
+    // itself, neither over the side menu nor over a widget that took it.
+    bool hoverShown() const { return mLeftPressed || mPointerOnBoard; }
     int pressPixelX() const { return mPressPixelX; }
     int pressPixelY() const { return mPressPixelY; }
     int pressX() const { return mPressX; }
@@ -630,6 +637,7 @@ private:
     int mMouseY = -1;
     int mHoverX = -1;
     int mHoverY = -1;
+    bool mPointerOnBoard = false;
     int mPressPixelX = -1;
     int mPressPixelY = -1;
     int mPressX = -1;

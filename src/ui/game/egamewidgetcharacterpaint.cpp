@@ -108,7 +108,7 @@ void eGameWidget::paintCharacters(eTile* tile, bool big, bool onHippodrome) {
     int vy = tile->y();
     toViewCoordinates(vx, vy, r, ctx->width, ctx->height);
     const double e = characterAltitude(tile, mShowElevation);
-    const bool hovered = tile->x() == mHoverX && tile->y() == mHoverY;
+    const bool hovered = hoverShown() && tile->x() == mHoverX && tile->y() == mHoverY;
     const int size = tp.sizeIndex();
     const int w = mTileW;
     const int hh = mTileH;
@@ -235,7 +235,7 @@ void eGameWidget::paintSoldierBanner() {
         const std::vector<eTile*> dragged = tilesInDragRect();
         highlighted = std::find(dragged.begin(), dragged.end(), tile) != dragged.end();
     } else {
-        highlighted = tile->x() == mHoverX && tile->y() == mHoverY;
+        highlighted = hoverShown() && tile->x() == mHoverX && tile->y() == mHoverY;
     }
     const auto part = [&](const std::shared_ptr<eTexture>& texture, double x, double y) {
         if(!texture) return;

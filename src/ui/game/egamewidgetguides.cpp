@@ -228,7 +228,7 @@ bool eGameWidget::guideLegPath(eTile* from, eTile* to, std::vector<eTile*>& out)
 bool eGameWidget::isInEraseArea(int x, int y) const {
     const bool erasing = (mTerrainEditMenu && mTerrainEditMenu->isVisible()) ||
                          (mGameMenu && mGameMenu->buildMode() == eBuildingMode::erase);
-    if(!erasing) return false;
+    if(!erasing || !hoverShown()) return false;
     if(x == mHoverX && y == mHoverY) return true;
     if(!mLeftPressed) return false;
     return x >= std::min(mPressX, mHoverX) && x <= std::max(mPressX, mHoverX) &&
@@ -340,7 +340,7 @@ bool eGameWidget::isGuideCandidateHovered(eBuilding* building) const {
         if(!b || !board) return false;
         return playerOfCity(board, b->cityId()) == board->activePlayerId();
     };
-    if(!building) return false;
+    if(!building || !hoverShown()) return false;
     // Only an agora's spaces and vendors stand for another building (their
     // agora): any other is hovered only over its own tiles.
     const int type = static_cast<int>(building->type());

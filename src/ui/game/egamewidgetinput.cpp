@@ -266,6 +266,9 @@ bool eGameWidget::mouseMoveEvent(const eMouseEvent& e) {
     mMouseX = e.x;
     mMouseY = e.y;
     pixelToTile(e.x, e.y, mHoverX, mHoverY);
+    // The side menu's picture takes no moves: over it the pointer has left
+    // the board all the same.
+    mPointerOnBoard = e.x < areaWidth();
     if((e.buttons & eMouseButton::left) && terrainEditing) {
         // The set mirrors the list; the build action empties the list.
         if(mBrushTileSet.size() != mBrushTiles.size()) {
@@ -285,6 +288,10 @@ void eGameWidget::screenPointerMoved(const eMouseEvent& e) {
     if(mDialogOpen || (e.buttons & eMouseButton::middle)) return;
     mMouseX = e.x;
     mMouseY = e.y;
+    // Off the board until the view's own move handler, which runs next
+    // unless a widget in front of the board (a button, a panel) takes the
+    // move, says otherwise.
+    mPointerOnBoard = false;
 }
 
 // ---- mouse release ----

@@ -208,7 +208,7 @@ void eGameWidget::paintEvent(ePainter& painter) {
         board->setDirectionChanged(false);
     }
     context.fogActive = !context.editMenuVisible && board->fogOfWar();
-    if(context.buildMode == eBuildingMode::bridge) {
+    if(context.buildMode == eBuildingMode::bridge && hoverShown()) {
         eTile* const hover = tileAtXY(board, mHoverX, mHoverY);
         context.bridgeValid = hover && (findBridgeSpan(*this, hover, eTerrain::water, context.bridgeTiles,
                                                        context.bridgeAlongY) ||

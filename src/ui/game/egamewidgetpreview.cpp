@@ -55,7 +55,7 @@ void eGameWidget::paintBridgePreview(eTile* tile) {
 void eGameWidget::paintHippodromeCrossingPreview(eTile* tile) {
     eTilePaintContext* const ctx = mPaintContext;
     eGameBoard* const board = mBoard.get();
-    if(!ctx || !tile || !board || !ctx->buildings) return;
+    if(!ctx || !tile || !board || !ctx->buildings || !hoverShown()) return;
     const eTile* const hover = tileAtXY(board, mHoverX, mHoverY);
     const eBuilding* const piece = hover ? hover->building().get() : nullptr;
     if(!piece || piece->type() != eBuildingType::hippodromePiece) return;
@@ -92,6 +92,7 @@ void eGameWidget::paintBuildTool(eTilePaintContext& context) {
     eGameBoard* const board = mBoard.get();
     const eBuildingMode buildMode = context.buildMode;
     if(!board || !context.terrain || !context.buildings || buildMode == eBuildingMode::none) return;
+    if(!hoverShown()) return;
     eTilePainter& tp = *context.tilePainter;
     mPaintContext = &context;
     const int mode = static_cast<int>(buildMode);

@@ -354,7 +354,8 @@ void eGameWidget::paintTerrain(eTile* tile) {
 
     if(texture) {
         eTilePassTint tint;
-        if(ctx->editMenuVisible && (tilePassListHolds(mBrushTiles, tile) || tilePassListHolds(mBrushHoverTiles, tile))) {
+        if(ctx->editMenuVisible && (tilePassListHolds(mBrushTiles, tile) ||
+                                    (hoverShown() && tilePassListHolds(mBrushHoverTiles, tile)))) {
             tint(255, 175, 175);
         }
         bool patrolTinted = false;

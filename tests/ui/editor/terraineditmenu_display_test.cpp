@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "buildings/markers/ebanner.h"
@@ -312,6 +313,31 @@ TEST_F(TerrainEditMenuOnDisplay, EveryPageByItsTabAButtonAndADragOnTheBoard) {
 // interface size the settings give: a name too long for the tiny font is
 // set smaller; one too long for any readable size is cut short with dots
 // and keeps its whole wording as the tooltip.
+TEST_F(TerrainEditMenuOnDisplay, TheBrushFollowsThePointerOverTheBoardAndGoesOverTheMenu) {
+    openEditor();
+    openPage(1);
+    press(1, gameText(48, 6));
+    openPage(3);
+    press(3, "Forest");
+    settle();
+    const SDL_Point background = sideMenuBackground(mMenu);
+    ASSERT_GE(background.x, mView->areaWidth());
+    const SDL_Point tab = ePlayerInput::centreOf(mMenu->tabOfPage(2));
+    mInput->moveTo(background.x, background.y);
+    mInput->moveTo(background.x, background.y);
+    const auto plain = shot("terraineditmenu_brush_none");
+    for(const auto& [place, to] : {std::pair{"menu", background}, std::pair{"tab", tab}}) {
+        SCOPED_TRACE(place);
+        hover(at(2, 2));
+        // The square of three around the tile, tinted.
+        EXPECT_GT(changedOnBoard(shot(std::string("terraineditmenu_brush_over_") + place), plain), 1000);
+        mInput->moveTo(to.x, to.y);
+        EXPECT_EQ(changedOnBoard(shot(std::string("terraineditmenu_brush_") + place), plain), 0);
+    }
+    // Nothing was painted.
+    for(eTile* const t : area(1, 1, 3, 3)) EXPECT_EQ(t->terrain(), eTerrain::dry);
+}
+
 TEST_F(TerrainEditMenuOnDisplay, EveryTextReadsWholeAtEveryInterfaceSize) {
     eGameBoard& board = makeBoard(40, 80);
     board.setEditorMode(true);

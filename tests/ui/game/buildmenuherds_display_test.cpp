@@ -1,7 +1,9 @@
 // The herds popup of the build menu on the sample campaign, with the
 // shipped texts, played in the real window: the row that reads "Sheep"
 // puts a sheep on the meadow beside a carding shed, and the row that reads
-// "Goat" refuses without a dairy with the goats' own message.
+// "Goat" refuses without a dairy with the goats' own message. The sheep's
+// placement outline follows the pointer over the board and goes when the
+// pointer moves onto the side menu.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -188,6 +190,50 @@ TEST_F(BuildMenuHerdsOnDisplay, EachRowPlacesTheAnimalItNamesBesideItsOwnBuildin
     std::set_difference(drawn.begin(), drawn.end(), hidden.begin(), hidden.end(),
                         std::inserter(own, own.end()));
     EXPECT_FALSE(own.empty());
+}
+
+TEST_F(BuildMenuHerdsOnDisplay, TheSheepOutlineFollowsThePointerOrGoes) {
+    ASSERT_TRUE(mShipped.read());
+    eWidget* const sheepRow = herdsRow("Sheep");
+    ASSERT_NE(sheepRow, nullptr);
+    mInput->click(sheepRow);
+    ASSERT_EQ(mSampleView->gameMenu()->buildMode(), eBuildingMode::sheep);
+    // The carding shed's tile refuses a pen: a red outline there.
+    eTile* const shed = tileAtXY(mSample, mPen->x() - 2, mPen->y());
+    ASSERT_NE(shed, nullptr);
+    const SDL_Point refused = tileCentre(shed);
+    const SDL_Point pen = tileCentre(mPen);
+    ASSERT_TRUE(onBoardArea(refused, 120));
+
+    eGameMenu* const menu = mSampleView->gameMenu();
+    const SDL_Point background = sideMenuBackground();
+    ASSERT_GE(background.x, mView->areaWidth());
+    // A tab takes the move (the view gets none), the menu's picture and its
+    // left edge do not.
+    const SDL_Point tab = ePlayerInput::centreOf(menu->tabOfPage(2));
+    const SDL_Point edge{mView->areaWidth(), refused.y};
+    struct ePlace {
+        const char* name;
+        SDL_Point at;
+    };
+    for(const ePlace& place : {ePlace{"menu_background", background}, ePlace{"menu_tab", tab},
+                               ePlace{"menu_edge", edge}}) {
+        SCOPED_TRACE(place.name);
+        mInput->moveTo(refused.x, refused.y);
+        const auto over = shot(std::string("herds_sheep_refused_") + place.name);
+        EXPECT_GT(tinted(over, refused, 40, 40, false), 100);
+        mInput->moveTo(place.at.x, place.at.y);
+        const auto away = shot(std::string("herds_sheep_away_") + place.name);
+        EXPECT_EQ(tintedOnBoard(away, false), 0);
+        EXPECT_EQ(tintedOnBoard(away, true), 0);
+    }
+    // Over the board the outline follows the pointer: green on the meadow,
+    // nothing left on the shed.
+    mInput->moveTo(refused.x, refused.y);
+    mInput->moveTo(pen.x, pen.y);
+    const auto moved = shot("herds_sheep_moved");
+    EXPECT_GT(tinted(moved, pen, 40, 40, true), 200);
+    EXPECT_EQ(tintedOnBoard(moved, false), 0);
 }
 
 } // namespace

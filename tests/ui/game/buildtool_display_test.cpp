@@ -1,9 +1,13 @@
 // The build tool and the board's messages on the virtual display, driven
 // by the pointer and buttons through the main loop: the palace preview
 // green on free ground and red once the city has one, an erase drag over
-// the palace with its question, and a fire's message box with an urgent
-// message waiting behind it.
+// the palace with its question, a fire's message box with an urgent
+// message waiting behind it, and the marks of several tools gone once the
+// pointer leaves the board for the side menu.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
 
 #include "board/eboardplayer.h"
 #include "board/eeventdata.h"
@@ -195,6 +199,56 @@ TEST_F(BuildToolOnDisplay, AFireBoxAndTheUrgentMessageQueuedAheadOfTheRest) {
     EXPECT_TRUE(marks.count(337));
     EXPECT_FALSE(marks.count(64));
     EXPECT_EQ(mView->messageQueue().size(), 1u);
+}
+
+TEST_F(BuildToolOnDisplay, EveryToolsMarksFollowThePointerOrGo) {
+    // The house's and the bridge's sprites of zoom 1, cut from the packs.
+    setProgramFolderOverride(std::string(GAME_BUILD_DIR) + "/bin/");
+    eGameTextures::buildingTextures[1].loadCommonHouse();
+    eGameTextures::buildingTextures[1].loadBridge();
+    setProgramFolderOverride(mDisplay.folder().bin());
+    // A house for the erase tool to mark.
+    const int houseX = kX + 2;
+    const int houseY = kY + 2;
+    mView->gameMenu()->setBuildMode(eBuildingMode::commonHousing, 0);
+    mView->setHoverTile(houseX, houseY);
+    mView->setPressTile(houseX, houseY);
+    ASSERT_TRUE(mView->handleBuildRelease());
+    ASSERT_NE(at(houseX, houseY)->building(), nullptr);
+    mView->gameMenu()->setBuildMode(eBuildingMode::none, 0);
+
+    const SDL_Point background = sideMenuBackground();
+    ASSERT_GE(background.x, mView->areaWidth());
+    const SDL_Point tab = ePlayerInput::centreOf(mView->gameMenu()->tabOfPage(2));
+    mInput->moveTo(background.x, background.y);
+    const auto plain = shot("buildtool_marks_none");
+
+    struct eTool {
+        const char* name;
+        eBuildingMode mode;
+        int x;
+        int y;
+    };
+    // A house preview, a goat's pen outline, the red marks of an agora
+    // without a road, a bridge that cannot be built and the erase tint of
+    // the house.
+    for(const eTool& tool : {eTool{"house", eBuildingMode::commonHousing, kX - 3, kY + 3},
+                             eTool{"goat", eBuildingMode::goat, kX - 3, kY + 3},
+                             eTool{"agora", eBuildingMode::commonAgora, kX - 3, kY + 3},
+                             eTool{"bridge", eBuildingMode::bridge, kX - 3, kY + 3},
+                             eTool{"erase", eBuildingMode::erase, houseX, houseY}}) {
+        for(const auto& [place, to] : {std::pair{"menu", background}, std::pair{"tab", tab}}) {
+            SCOPED_TRACE(std::string(tool.name) + " off to the " + place);
+            mView->gameMenu()->setBuildMode(tool.mode, 0);
+            hover(tool.x, tool.y);
+            const auto over = shot(std::string("buildtool_marks_") + tool.name);
+            EXPECT_GT(changedOnBoard(over, plain), 100);
+            mInput->moveTo(to.x, to.y);
+            const auto away = shot(std::string("buildtool_marks_") + tool.name + "_" + place);
+            EXPECT_EQ(changedOnBoard(away, plain), 0);
+            mView->gameMenu()->setBuildMode(eBuildingMode::none, 0);
+        }
+    }
 }
 
 } // namespace

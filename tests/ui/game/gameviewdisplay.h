@@ -137,6 +137,48 @@ protected:
                p.y < kHeight - margin;
     }
 
+    // A point of a side menu (the game menu when null) that none of its
+    // shown children covers: the menu's own picture, which takes no pointer
+    // moves.
+    SDL_Point sideMenuBackground(const eWidget* menu = nullptr) const {
+        if(!menu) menu = mView->gameMenu();
+        const auto covered = [menu](int x, int y) {
+            for(const eWidget* const c : menu->children()) {
+                if(c->isVisible() && x >= c->x() && x < c->x() + c->width() && y >= c->y() &&
+                   y < c->y() + c->height()) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        const SDL_Point at = positionIn(menu, nullptr);
+        for(int y = menu->height() - 8; y > 0; y -= 8) {
+            for(int x = 8; x < menu->width() - 8; x += 8) {
+                if(!covered(x, y)) return {at.x + x, at.y + y};
+            }
+        }
+        return {-1, -1};
+    }
+    // The red (refused) or green pixels of a build preview anywhere on the
+    // board: left of the side menu, below the top bar.
+    int tintedOnBoard(const std::vector<uint32_t>& px, bool green) const {
+        const int top = mView->topBarHeight();
+        const int w = mView->areaWidth();
+        return tinted(px, {w / 2, (top + kHeight) / 2}, w / 2, (kHeight - top) / 2, green);
+    }
+    // The pixels of the board (left of the side menu, below the top bar)
+    // that differ between two pictures of the window.
+    int changedOnBoard(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) const {
+        int n = 0;
+        for(int y = mView->topBarHeight(); y < kHeight; y++) {
+            for(int x = 0; x < mView->areaWidth(); x++) {
+                const size_t i = static_cast<size_t>(y) * kWidth + static_cast<size_t>(x);
+                if((a[i] & 0xffffffu) != (b[i] & 0xffffffu)) n++;
+            }
+        }
+        return n;
+    }
+
     // The window pixel showing the tile's own part of its square on a
     // mini-map of the view.
     SDL_Point onMiniMap(const eMiniMap* map, const eTile* tile) const {
