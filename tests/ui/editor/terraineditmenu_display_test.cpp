@@ -338,6 +338,60 @@ TEST_F(TerrainEditMenuOnDisplay, TheBrushFollowsThePointerOverTheBoardAndGoesOve
     for(eTile* const t : area(1, 1, 3, 3)) EXPECT_EQ(t->terrain(), eTerrain::dry);
 }
 
+// A click on the menu's own picture, with a tool that lays terrain, one
+// that sets a marker and one that raises land, stays on the menu: nothing of the board under it or
+// beside it changes.
+TEST_F(TerrainEditMenuOnDisplay, AClickOnTheMenusPictureLeavesTheBoard) {
+    openEditor();
+    const auto terrains = [&]() {
+        std::vector<eTerrain> all;
+        for(int x = 0; x < mBoard->width(); x++) {
+            for(int y = 0; y < mBoard->height(); y++) all.push_back(mBoard->tileAtCell(x, y)->terrain());
+        }
+        return all;
+    };
+    const auto altitudes = [&]() {
+        std::vector<int> all;
+        for(int x = 0; x < mBoard->width(); x++) {
+            for(int y = 0; y < mBoard->height(); y++) all.push_back(mBoard->tileAtCell(x, y)->altitude());
+        }
+        return all;
+    };
+    const std::vector<eTerrain> before = terrains();
+    const std::vector<int> altitudesBefore = altitudes();
+    const auto entries = [&]() {
+        int n = 0;
+        for(eBuilding* const b : mBoard->buildings()) n += b->type() == eBuildingType::none ? 0 : 1;
+        return n + static_cast<int>(mBoard->banners().size());
+    };
+    const int entriesBefore = entries();
+    // Forest with the rectangle the editor starts with, then with a square
+    // brush; the entry point; raised land.
+    const std::vector<std::pair<int, std::string>> tools{
+        {3, "Forest"}, {1, gameText(48, 6)}, {3, "Forest"}, {13, gameText(48, 10)}, {9, gameText(48, 12)}};
+    for(const auto& [page, text] : tools) {
+        SCOPED_TRACE(text);
+        openPage(page);
+        press(page, text);
+        settle();
+        const SDL_Point background = sideMenuBackground(mMenu);
+        ASSERT_GE(background.x, mView->areaWidth());
+        // Onto the picture from the board, and a click there.
+        hover(at(2, 2));
+        mInput->moveTo(background.x, background.y);
+        mInput->click(background.x, background.y);
+        // A drag across the picture.
+        mInput->moveTo(background.x, background.y + 20);
+        mInput->button(background.x, background.y + 20, true);
+        mInput->moveTo(background.x, background.y + 40);
+        mInput->button(background.x, background.y + 40, false);
+        settle();
+        EXPECT_TRUE(terrains() == before);
+        EXPECT_TRUE(altitudes() == altitudesBefore);
+        EXPECT_EQ(entries(), entriesBefore);
+    }
+}
+
 TEST_F(TerrainEditMenuOnDisplay, EveryTextReadsWholeAtEveryInterfaceSize) {
     eGameBoard& board = makeBoard(40, 80);
     board.setEditorMode(true);
