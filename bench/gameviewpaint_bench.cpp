@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <bit>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -29,6 +30,7 @@
 #include "textures/ebuildingtextures.h"
 #include "textures/egametextures.h"
 #include "textures/eterraintextures.h"
+#include "textures/etiletexture.h"
 #include "ui/epainter.h"
 #include "ui/game/eframeboardsteps.h"
 #include "ui/game/egamewidget.h"
@@ -81,7 +83,9 @@ public:
 // 400 board of one city (a river, a road every tenth row, fog around the
 // city's edge, 1,500 common houses between the roads and 2,000 walkers on
 // them, placed by a seeded generator), drawn with the sprites cut from this
-// build's packs at the zoom of the argument.
+// build's packs at the zoom of the first argument. With the second, the
+// open ground between them is raised a level in blocks of 5 x 5 tiles set
+// as a chequerboard: cliffs and crests along every block's edges.
 // Counters: per frame, the five board steps, the view's own work (the same
 // frame without a renderer and with idle steps), the rasteriser (the rest)
 // and the allocations of the view's own work per visible tile.
@@ -154,6 +158,21 @@ void BM_GameViewFrame(benchmark::State& state) {
         walkers.push_back(c);
     }
 
+    if(state.range(1) != 0) {
+        for(int c = 0; c < 200; c++) {
+            for(int r = 0; r < 400; r++) {
+                eTile* const t = board->tileAtCell(c, r);
+                if(t->building() || t->terrain() != eTerrain::dry) continue;
+                const int bx = (t->x() + 1000) / 5;
+                const int by = (t->y() + 1000) / 5;
+                if((bx + by) % 2 == 0) t->setAltitude(2);
+            }
+        }
+        for(int c = 0; c < 200; c++) {
+            for(int r = 0; r < 400; r++) board->tileAtCell(c, r)->updateSlopeFlags();
+        }
+    }
+
     auto view = std::make_unique<eGameWidget>(window);
     view->setBoard(board.get());
     view->resize(1920, 1080);
@@ -170,10 +189,12 @@ void BM_GameViewFrame(benchmark::State& state) {
     view->restoreViewSettings(settings);
     view->viewTile(board->tileAtCell(100, 200));
     int tiles = 0;
+    int crests = 0;
     int walkersInView = 0;
     std::set<const eBuilding*> housesInView;
     view->forEachVisibleTile([&](eTile* t) {
         tiles++;
+        crests += std::popcount(crestEdges(t, board->rotation()));
         walkersInView += static_cast<int>(t->characters().size());
         if(t->buildingType() == eBuildingType::commonHouse) housesInView.insert(t->building().get());
     });
@@ -216,6 +237,7 @@ void BM_GameViewFrame(benchmark::State& state) {
     state.counters["view_ms"] = viewMs / n;
     state.counters["raster_ms"] = frameMs / n - steps.total() / n - viewMs / n;
     state.counters["tiles"] = tiles;
+    state.counters["crests"] = crests;
     state.counters["buildings"] = houses;
     state.counters["walkers"] = static_cast<double>(walkers.size());
     state.counters["houses_in_view"] = static_cast<double>(housesInView.size());
@@ -229,7 +251,13 @@ void BM_GameViewFrame(benchmark::State& state) {
     board.reset();
     eGameTextures::releaseTextures();
 }
-BENCHMARK(BM_GameViewFrame)->Unit(benchmark::kMillisecond)->Iterations(20)->Arg(1)->Arg(0);
+BENCHMARK(BM_GameViewFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Args({1, 1})
+    ->Args({0, 1});
 
 // The view-mode filters over every view, for a building and a character.
 void BM_ViewModeFilters(benchmark::State& state) {

@@ -124,7 +124,8 @@ public:
     eTextureCollection extraLand2{renderer};
     // Sanctuary stairs (teskStairs 1-12).
     eTextureCollection stairs{renderer};
-    // teskOverlay 21-28.
+    // teskOverlay 21-28; the view draws the first four as the crests of
+    // raised ground (crestPicture).
     eTextureCollection overlays3{renderer};
     // Marble not mined (teskQuarryTileSet 1-26), 27-34, and the pits of one
     // level (35-94) and of two levels or more (95-154); the same of black

@@ -487,6 +487,29 @@ bool cliffFaces(const eTile* tile, int rotation, eCliffFaces& faces) {
     return more;
 }
 
+unsigned crestEdges(const eTile* tile, int rotation) {
+    if(!tile) return 0;
+    const int altitude = tile->altitude();
+    if(tile->gentleSlope() && altitude % 2 != 0) return 0;
+    const int level = tileGroundLevel(tile);
+    const eViewNeighbours ns = tile->neighboursInView(rotation);
+    unsigned edges = 0;
+    for(unsigned e = 0; e < 4; e++) {
+        // Edge e borders view neighbour 6, 0, 2, 4.
+        const eTile* const n = ns[(6 + 2 * e) % 8];
+        if(!n || tileGroundLevel(n) >= level) continue;
+        if(n->gentleSlope() && n->altitude() == altitude - 1) continue;
+        edges |= 1u << e;
+    }
+    return edges;
+}
+
+std::shared_ptr<eTexture> crestPicture(const eTerrainTextures& terrain, int edge) {
+    // The first four pictures of the third overlay collection.
+    if(edge < 0 || edge > 3) return nullptr;
+    return textureAt(terrain.overlays3, edge);
+}
+
 std::shared_ptr<eTexture> cliffFacePicture(const eTerrainTextures& terrain, int side, int levels) {
     // The pictures of one face alone: over the top-left edge, over the
     // top-right one, the ridge of the top corner.

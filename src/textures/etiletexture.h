@@ -44,6 +44,17 @@ bool cliffFaces(const eTile* tile, int rotation, eCliffFaces& faces);
 // (its ground lies where the face below it is drawn).
 std::shared_ptr<eTexture> cliffFacePicture(const eTerrainTextures& terrain, int side, int levels);
 
+// The edges of a tile's top that the view draws with a crest, so that
+// raised ground reads as raised: bit e for edge e in view (0 top-left, 1
+// top-right, 2 bottom-right, 3 bottom-left) where the neighbour across it
+// is drawn at a lower level, except a half step below that rises to the
+// tile's level (a slope one altitude lower). None for a tile drawn
+// tilted (a slope of odd altitude), whose ramp has its own outline.
+unsigned crestEdges(const eTile* tile, int rotation);
+// The crest along one edge (0-3 as above): a picture two tiles wide whose
+// middle holds the tile's place, drawn half a tile left of the tile's own.
+std::shared_ptr<eTexture> crestPicture(const eTerrainTextures& terrain, int edge);
+
 // The animation of an inland water tile: bit k of borders is set when
 // view neighbour nk is water at the water's border. The collection of
 // waterEdgeAnimations to run, or -1 for waterAnimation.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -679,5 +680,74 @@ TEST(ArtPaintTerrain, FootprintPiecesAndAppealMarksCoverTheirTilesTheMarkerOnlyO
         const Rgba high = s.at(29, inside(29)[0].x, inside(29)[0].y);
         EXPECT_GT(low.r, low.g);
         EXPECT_GT(high.g, high.r);
+    }
+}
+
+TEST(ArtPaintTerrain, CrestsEdgeTheirTilesPlaceAlongOneEdgeEachAndReachItsCorners) {
+    // A crest picture is two tiles wide and stands half a tile left of its
+    // tile's own picture, so the tile's place lies whole in it, a tile
+    // height right of where the tile's picture has it: the corners a
+    // one-tile picture cuts are in it.
+    const std::string desc = "sheet one family terrain colour civic first 1\n"
+                             "  strip 4 crest size 118x30\n"
+                             "  strip 1 land tiles 1 size 58x30\n";
+    for(const int height : {15, 30, 45, 60}) {
+        SCOPED_TRACE(height);
+        const PaintedSheet s(desc, height);
+        const double cx = s.frame(4).w / 2 + height;
+        const double half = height;
+        const double h = s.frame(0).h;
+        // The place's corners left, top, right, bottom; edge e runs from
+        // its left end to its right one.
+        const double corners[4][2] = {{cx - half, h - half / 2}, {cx, h - half}, {cx + half, h - half / 2}, {cx, h}};
+        static constexpr int kEnds[4][2] = {{0, 1}, {1, 2}, {3, 2}, {0, 3}};
+        // How far the middle of pixel (x, y) lies inside edge e's line,
+        // straight down from an upper edge or up from a lower one, and where
+        // along the edge (0 to 1 from its left end).
+        const auto inside = [&](int e, int x, int y, double& along) {
+            const double* a = corners[kEnds[e][0]];
+            const double* b = corners[kEnds[e][1]];
+            along = (x + 0.5 - a[0]) / (b[0] - a[0]);
+            const double line = a[1] + (b[1] - a[1]) * along;
+            return e < 2 ? y + 0.5 - line : line - (y + 0.5);
+        };
+        const int band = height / 10 + 3;
+        for(int e = 0; e < 4; ++e) {
+            SCOPED_TRACE(e);
+            const Placed& f = s.frame(e);
+            // Every pixel painted lies on the place (or the pixel its ground
+            // reaches past it) along its edge; in each column, the one
+            // nearest the edge and the one farthest in.
+            std::map<int, std::pair<double, Rgba>> nearest;
+            std::map<int, std::pair<double, Rgba>> farthest;
+            for(int y = 0; y < f.h; ++y) {
+                for(int x = 0; x < f.w; ++x) {
+                    const Rgba p = s.at(e, x, y);
+                    if(p.a == 0) continue;
+                    double along = 0;
+                    const double in = inside(e, x, y, along);
+                    EXPECT_LT(in, band) << x << "," << y;
+                    for(int k = 0; k < 4; ++k) {
+                        EXPECT_GE(inside(k, x, y, along), -1.5) << x << "," << y << " edge " << k;
+                    }
+                    if(!nearest.count(x) || in < nearest[x].first) nearest[x] = {in, p};
+                    if(!farthest.count(x) || in > farthest[x].first) farthest[x] = {in, p};
+                }
+            }
+            // The band runs the edge's whole length, up to both corners,
+            // its line on the edge darker than its rim inside (along the
+            // middle, away from the corners' narrow ends).
+            const int x0 = static_cast<int>(cx - half) + (e == 1 || e == 2 ? height : 0);
+            for(int x = x0 + 1; x < x0 + height - 1; ++x) {
+                ASSERT_TRUE(nearest.count(x)) << "column " << x;
+                EXPECT_LT(nearest[x].first, 1) << "column " << x;
+                if(x < x0 + height / 4 || x > x0 + 3 * height / 4) continue;
+                const Rgba line = nearest[x].second;
+                const Rgba rim = farthest[x].second;
+                EXPECT_LT(line.r + line.g + line.b, rim.r + rim.g + rim.b) << "column " << x;
+            }
+            // The hidden mark, where the picture is clear.
+            EXPECT_TRUE(s.marked(e));
+        }
     }
 }

@@ -421,6 +421,88 @@ TEST_F(TileTexture, Cliffs) {
     view(7)->setAltitude(0);
 }
 
+TEST_F(TileTexture, CrestsWhereTheGroundAcrossAnEdgeIsDrawnLower) {
+    // Edges in view: bit 0 top-left (n6), 1 top-right (n0), 2 bottom-right
+    // (n2), 3 bottom-left (n4).
+    const auto reset = [&](int altitude, int around) {
+        centre->setAltitude(altitude);
+        centre->setGentleSlope(false);
+        for(const auto& [d, n] : centre->neighbours()) {
+            n->setAltitude(around);
+            n->setGentleSlope(false);
+        }
+    };
+    struct eCase {
+        const char* what;
+        int altitude;
+        int around;
+        std::vector<std::pair<int, int>> altitudes;  // view neighbour, altitude
+        unsigned edges;
+    };
+    const eCase cases[] = {
+        {"a raised tile alone", 2, 0, {}, 0xF},
+        {"flat ground", 0, 0, {}, 0},
+        {"level with its neighbours", 2, 2, {}, 0},
+        {"at the foot of higher ground", 0, 2, {}, 0},
+        {"the end of a strip running to the top-left", 2, 0, {{6, 2}}, 0xE},
+        {"the middle of a strip", 2, 0, {{6, 2}, {2, 2}}, 0xA},
+        {"a corner of a plateau", 2, 0, {{6, 2}, {7, 2}, {0, 2}}, 0xC},
+        {"lower ground at a corner alone", 2, 2, {{7, 0}, {1, 0}, {3, 0}, {5, 0}}, 0},
+        {"two levels above one side", 4, 4, {{2, 0}}, 0x4},
+        {"beside a pit", 0, 0, {{4, -2}}, 0x8},
+        // A half step is drawn at the level of its lower half: one
+        // altitude up is the same level, one more is a level up.
+        {"half a level above", 1, 0, {}, 0},
+        {"a level and a half above", 3, 0, {}, 0xF},
+        {"a step below ground beside the ground", 0, 0, {{0, -1}}, 0x2},
+    };
+    for(const eCase& c : cases) {
+        reset(c.altitude, c.around);
+        for(const auto& [k, a] : c.altitudes) view(k)->setAltitude(a);
+        EXPECT_EQ(crestEdges(centre, 0), c.edges) << c.what;
+    }
+    // A slope one altitude below rises to the tile's edge: no crest there;
+    // one two altitudes below, a level down, has its crest.
+    reset(2, 0);
+    view(4)->setAltitude(1);
+    view(4)->setGentleSlope(true);
+    EXPECT_EQ(crestEdges(centre, 0), 0x7u);
+    view(4)->setAltitude(0);
+    EXPECT_EQ(crestEdges(centre, 0), 0xFu);
+    // A tile drawn as a ramp (a slope of odd altitude) has none; one of
+    // even altitude lies flat and has them.
+    reset(3, 0);
+    view(6)->setAltitude(4);
+    centre->setGentleSlope(true);
+    EXPECT_EQ(crestEdges(centre, 0), 0u);
+    reset(2, 0);
+    view(6)->setAltitude(3);
+    centre->setGentleSlope(true);
+    EXPECT_EQ(crestEdges(centre, 0), 0xEu);
+    // The edges turn with the view: the neighbour at the top-left in the
+    // first direction lies at the top-right, bottom-right and bottom-left
+    // as the view turns.
+    reset(2, 0);
+    view(6)->setAltitude(2);
+    const unsigned turned[4] = {0xE, 0xD, 0xB, 0x7};
+    for(int rotation = 0; rotation < 4; rotation++) {
+        EXPECT_EQ(crestEdges(centre, rotation), turned[rotation]) << rotation;
+    }
+    // At the board's edge no neighbour lies lower.
+    eTile* const corner = board->tileAtCell(0, 0);
+    corner->setAltitude(2);
+    const unsigned edges = crestEdges(corner, 0);
+    const auto ns = corner->neighboursInView(0);
+    for(unsigned e = 0; e < 4; e++) EXPECT_EQ((edges >> e & 1u) != 0, ns[(6 + 2 * e) % 8] != nullptr) << e;
+    EXPECT_EQ(crestEdges(nullptr, 0), 0u);
+
+    // The pictures: the first four of the third overlay collection.
+    eTerrainTextures& t = terrain();
+    for(int e = 0; e < 4; e++) EXPECT_EQ(crestPicture(t, e), t.overlays3.getTexture(e)) << e;
+    EXPECT_EQ(crestPicture(t, -1), nullptr);
+    EXPECT_EQ(crestPicture(t, 4), nullptr);
+}
+
 TEST_F(TileTexture, SlopesAndWideSlopes) {
     eTerrainTextures& t = terrain();
     // An odd tile in the board's middle, of wide slope variant 2.

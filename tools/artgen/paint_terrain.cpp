@@ -70,6 +70,15 @@ int edgePatternOf(int index) {
     return 10 + (index - 36);
 }
 
+// The half width of row y of a field over d (below): every pixel the
+// diamond touches and one more on either side.
+int fieldHalf(const Diamond& d, int y) {
+    const int w = d.right.x - d.left.x;
+    const int dh = d.bottom.y - d.top.y;
+    const int off = std::abs(2 * y + 1 - (d.top.y + d.bottom.y));
+    return (w * (dh - off) + 2 * dh - 1) / (2 * dh) + 1;
+}
+
 // A diamond of ground filled row by row, every pixel it touches taken and
 // one more on either side, so that neighbouring tiles meet without a gap or
 // a drawn grid also where an odd tile height puts every other row of tiles
@@ -84,25 +93,56 @@ void field(Canvas& c, const Diamond& d, Rgba fill, int extra = 0) {
     const int cx = (d.left.x + d.right.x) / 2;
     const int pad = 1 + std::max(0, w - c.width()) / 2;
     for(int y = d.top.y; y < d.bottom.y; ++y) {
-        const int off = std::abs(2 * y + 1 - (d.top.y + d.bottom.y));
-        int half = (w * (dh - off) + 2 * dh - 1) / (2 * dh) + 1 + extra;
+        int half = fieldHalf(d, y) + extra;
         if(y == d.top.y || y == d.bottom.y - 1) half += pad;
         if(half > 0) c.fillRect(cx - half, y, 2 * half, 1, fill);
     }
 }
 
-// A tile's place on screen in a terrain picture of `tiles` tiles: 2 x tiles
-// x tile height wide and tiles x tile height high, its bottom corner at the
-// picture's bottom, centred on the picture (which is 1 to 4 pixels
-// narrower than the place, by the size). Pictures of no stated tile width
-// keep their own diamond.
-Diamond slotDiamond(const ImageContext& im) {
-    const int tiles = im.block.footTiles;
-    if(tiles <= 0) return diamondOf(im.w, im.h);
+// The crest along edge `edge` of a tile's place d (0 top-left, 1
+// top-right, 2 bottom-right, 3 bottom-left): the pixels of its field
+// (without the corner rows' reach) within `line` + `rim` pixels of the
+// edge, measured straight up or down from it at the pixel's middle, the
+// nearest `line` in the line's colour and the rest in the rim's. The
+// field's pixels past the edge take the line's colour. Near a corner the
+// band ends where the tile's other edge cuts it.
+void crest(Canvas& c, const Diamond& d, int edge, int line, int rim, Rgba lineColour, Rgba rimColour) {
+    const int w = d.right.x - d.left.x;
+    const int dh = d.bottom.y - d.top.y;
+    if(w <= 0 || dh <= 0) return;
+    const int cx = (d.left.x + d.right.x) / 2;
+    const bool upper = edge < 2;
+    const bool left = edge == 0 || edge == 3;
+    for(int y = d.top.y; y < d.bottom.y; ++y) {
+        const int half = fieldHalf(d, y);
+        for(int x = cx - half; x < cx + half; ++x) {
+            // The distance from the edge's line inwards, times 2 w.
+            const int across = upper ? w * (2 * y + 1 - 2 * d.top.y) : w * (2 * d.bottom.y - 2 * y - 1);
+            const int along = dh * (left ? 2 * cx - 2 * x - 1 : 2 * x + 1 - 2 * cx);
+            const int v = across - along;
+            if(v >= 2 * w * (line + rim)) continue;
+            c.plot(x, y, v < 2 * w * line ? lineColour : rimColour);
+        }
+    }
+}
+
+// A place of `tiles` tiles on screen in a picture: 2 x tiles x tile height
+// wide and tiles x tile height high, its bottom corner at the picture's
+// bottom, centred on the picture.
+Diamond placeDiamond(const ImageContext& im, int tiles) {
     const int half = tiles * im.tileHeight;
     const int high = tiles * im.tileHeight;
     const int cx = im.w / 2;
     return {{cx, im.h - high}, {cx + half, im.h - high / 2}, {cx, im.h}, {cx - half, im.h - high / 2}};
+}
+
+// A tile's place on screen in a terrain picture of its block's tiles (the
+// picture being 1 to 4 pixels narrower than the place, by the size).
+// Pictures of no stated tile width keep their own diamond.
+Diamond slotDiamond(const ImageContext& im) {
+    const int tiles = im.block.footTiles;
+    if(tiles <= 0) return diamondOf(im.w, im.h);
+    return placeDiamond(im, tiles);
 }
 
 void printNumber(Canvas& c, const ImageContext& im, const Diamond& d, int number) {
@@ -561,6 +601,17 @@ bool paintTerrainImage(Canvas& c, const ImageContext& im) {
             outlinePolygon(c, inner.points(), shade(fill, -45));
         }
         printNumber(c, im, pic, index);
+    } else if(role == "crest") {
+        // A dark line on the edge, as the silhouette of the top against
+        // lower ground behind it (in front, the wall's own line covers it),
+        // and a lit rim inside. The picture is two tiles wide and stands
+        // half a tile left of the tile's own, the tile's place in its
+        // middle: it lies whole in it where a one-tile picture cuts its
+        // corners, so that the line runs on over them.
+        const int line = std::max(1, im.tileHeight / 30);
+        const int rim = std::max(2, im.tileHeight / 15);
+        crest(c, placeDiamond(im, 1), index % 4, line, rim, im.named("crestLine", {0x34, 0x49, 0x1F, 255}),
+              im.named("crest", {0xC6, 0xDC, 0x8E, 255}));
     } else if(role == "overlay" || role == "marker") {
         const Rgba line = role == "marker" ? Rgba{0xFF, 0xE0, 0x30, 255} : Rgba{0xFF, 0xFF, 0xFF, 200};
         if(role == "overlay") c.fillPolygon(pic.points(), withAlpha(im.colour, 90));

@@ -327,10 +327,15 @@ void eGameWidget::paintTerrain(eTile* tile) {
     tileDrawPoint(tile->x(), tile->y(), px, py, state, state, h);
     std::shared_ptr<eTexture> texture;
     bool clipped = false;
+    // A piece's anchor and its size, when this tile draws a part of it.
+    eTile* piece = nullptr;
+    int pieceSize = 0;
+    const double tileX = px;
+    const double tileY = py;
     if(state == 1) {
         texture = tilePassSprite(*tile, mFrameCount);
     } else if(state == 0) {
-        if(const eTile* const m = tile->anchorTile()) {
+        if(eTile* const m = tile->anchorTile()) {
             const int n = m->drawMode();
             const int o = tile->anchorDX();
             const int v = tile->anchorDY();
@@ -342,6 +347,8 @@ void eGameWidget::paintTerrain(eTile* tile) {
                 px += (n - 1) * 0.5 - o;
                 py += (n - 1) * 1.5 - v;
                 texture = tilePassSprite(*m, mFrameCount);
+                piece = m;
+                pieceSize = n;
                 if(!park && texture) {
                     const int k = v == n - 1 ? 1 : 0;
                     const int w = o == n - 1 && v == n - 1 ? mTileW : mTileW / 2;
@@ -415,6 +422,22 @@ void eGameWidget::paintTerrain(eTile* tile) {
             if(const auto* const base = tilePassFrame(land, tile->seed())) tp.drawAt(px, py, *base, 0x20);
         }
         tp.drawAt(px, py, texture, 0x20);
+        // The crests of raised ground over it: a piece's part carries those
+        // of every tile of the piece, cut as the piece is.
+        if(mShowElevation && state == 1) {
+            paintCrests(tp, *ctx->terrain, *tile, r, px, py, tint.set, tint.r, tint.g, tint.b);
+        } else if(mShowElevation && piece) {
+            const int o = tile->anchorDX();
+            const int v = tile->anchorDY();
+            for(int i = 0; i < pieceSize; i++) {
+                for(int j = 0; j < pieceSize; j++) {
+                    const eTile* const part = eTile::tileRelRotated(piece, i, j, r);
+                    if(!part) continue;
+                    paintCrests(tp, *ctx->terrain, *part, r, tileX + i - o, tileY + j - v, tint.set, tint.r, tint.g,
+                                tint.b);
+                }
+            }
+        }
         if(clipped) tp.clearClip();
         if(tint.set) tp.clearTint(texture);
     }

@@ -481,3 +481,15 @@ void paintCliffFaces(eTilePainter& painter, const eTerrainTextures& textures, co
         painter.clearClip();
     }
 }
+
+void paintCrests(eTilePainter& painter, const eTerrainTextures& textures, const eTile& tile, int rotation,
+                 double x, double y, bool tinted, int r, int g, int b) {
+    const unsigned edges = crestEdges(&tile, rotation);
+    for(int e = 0; edges >> e; e++) {
+        if(!(edges >> e & 1u)) continue;
+        const std::shared_ptr<eTexture> picture = crestPicture(textures, e);
+        if(tinted) painter.tint(picture, r, g, b);
+        painter.drawAt(x - 0.5, y + 0.5, picture, 0x20);
+        if(tinted) painter.clearTint(picture);
+    }
+}

@@ -259,3 +259,10 @@ int tileBorderPieceIndex(int tx, int ty, const SDL_Rect& viewRect);
 // (r, g, b) is applied to each when tinted. Leaves the clip cleared.
 void paintCliffFaces(eTilePainter& painter, const eTerrainTextures& textures, const eTile& tile, int rotation,
                      double x, double y, int left, bool tinted, int r, int g, int b);
+
+// The crests of a tile's top (crestEdges), drawn after its ground with
+// flag 0x20 half a tile left of the tile's drawing point (x, y), at (x -
+// 0.5, y + 0.5), where the two-tile picture holds the tile's place;
+// tinted (r, g, b) when the ground is.
+void paintCrests(eTilePainter& painter, const eTerrainTextures& textures, const eTile& tile, int rotation,
+                 double x, double y, bool tinted, int r, int g, int b);

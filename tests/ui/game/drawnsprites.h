@@ -122,27 +122,37 @@ public:
         return owner;
     }
 
+    // A texture's pixels as it draws alone (0xAARRGGBB), row by row; kept
+    // per texture.
+    const std::vector<uint32_t>& pixelsOf(const eTexture* t) {
+        const auto found = mPixels.find(t);
+        if(found != mPixels.end()) return found->second;
+        std::vector<uint32_t>& px = mPixels[t];
+        const int w = t->width();
+        const int h = t->height();
+        if(w <= 0 || h <= 0 || !mRenderer) return px;
+        SDL_Texture* const target =
+            SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if(!target) return px;
+        SDL_Texture* const was = SDL_GetRenderTarget(mRenderer);
+        SDL_SetRenderTarget(mRenderer, target);
+        SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 0);
+        SDL_RenderClear(mRenderer);
+        t->render(mRenderer, 0, 0, false);
+        px.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+        SDL_RenderReadPixels(mRenderer, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4);
+        SDL_SetRenderTarget(mRenderer, was);
+        SDL_DestroyTexture(target);
+        return px;
+    }
+
 private:
     // A texture's alpha as it draws alone, row by row; kept per texture.
     const std::vector<uint8_t>& alphaOf(const eTexture* t) {
         const auto found = mAlpha.find(t);
         if(found != mAlpha.end()) return found->second;
         std::vector<uint8_t>& alpha = mAlpha[t];
-        const int w = t->width();
-        const int h = t->height();
-        if(w <= 0 || h <= 0 || !mRenderer) return alpha;
-        SDL_Texture* const target =
-            SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-        if(!target) return alpha;
-        SDL_Texture* const was = SDL_GetRenderTarget(mRenderer);
-        SDL_SetRenderTarget(mRenderer, target);
-        SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 0);
-        SDL_RenderClear(mRenderer);
-        t->render(mRenderer, 0, 0, false);
-        std::vector<uint32_t> px(static_cast<size_t>(w) * static_cast<size_t>(h));
-        SDL_RenderReadPixels(mRenderer, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4);
-        SDL_SetRenderTarget(mRenderer, was);
-        SDL_DestroyTexture(target);
+        const std::vector<uint32_t>& px = pixelsOf(t);
         alpha.resize(px.size());
         std::transform(px.begin(), px.end(), alpha.begin(), [](uint32_t p) { return static_cast<uint8_t>(p >> 24); });
         return alpha;
@@ -151,4 +161,5 @@ private:
     SDL_Renderer* mRenderer;
     std::vector<eSprite> mSprites;
     std::map<const eTexture*, std::vector<uint8_t>> mAlpha;
+    std::map<const eTexture*, std::vector<uint32_t>> mPixels;
 };

@@ -80,8 +80,9 @@ SDL_Rect polygonBox(const ePolygon& p, const SDL_Rect& area) {
 // Raised and lowered ground as the scenario editor's elevation brushes make
 // it, painted by the game view in every direction and at every zoom: no
 // pixel inside a shape's outline (its tiles swept from the ground to the
-// level they are drawn at) stays the clear colour, and the ground and cliff
-// sprites show there by their marks.
+// level they are drawn at) stays the clear colour, the ground and cliff
+// sprites show there by their marks, and a tile's top shows a crest along
+// each edge where the ground across it lies lower, and nowhere else.
 class GameViewElevationOnDisplay : public eTerrainEditorOnDisplayTest {
 protected:
     static constexpr uint32_t kClear = 0xffff00ffu;
@@ -430,6 +431,21 @@ protected:
         IMG_SavePNG(s, (std::string(GAME_TEST_OUTPUT_DIR) + "/" + name + ".png").c_str());
         SDL_FreeSurface(s);
     }
+    // Whether a window pixel lies under the view's own widgets (its top
+    // bar, its buttons and tips), which lie over the board, their frames a
+    // few pixels past them.
+    auto widgetCover() const {
+        std::vector<SDL_Rect> widgets;
+        for(const eWidget* const w : mView->children()) {
+            if(w->isVisible()) widgets.push_back({w->x() - 8, w->y() - 8, w->width() + 16, w->height() + 16});
+        }
+        return [widgets](int x, int y) {
+            const SDL_Point q{x, y};
+            return std::any_of(widgets.begin(), widgets.end(),
+                               [&](const SDL_Rect& r) { return SDL_PointInRect(&q, &r); });
+        };
+    }
+
     static constexpr double kMargin = 2;
     eCliffCheck checkCliffs(const ePicture& p, const eTilePaintLog& log, const SDL_Rect& area, bool walls) {
         eCliffCheck c;
@@ -575,16 +591,7 @@ protected:
         });
         const std::vector<int> owner = drawn.topmost(area, 128);
         const std::vector<int> touched = drawn.topmost(area, 1);
-        // The view's own widgets (its top bar, its buttons and tips) lie
-        // over the board, their frames a few pixels past them.
-        std::vector<SDL_Rect> widgets;
-        for(const eWidget* const w : mView->children()) {
-            if(w->isVisible()) widgets.push_back({w->x() - 8, w->y() - 8, w->width() + 16, w->height() + 16});
-        }
-        const auto underWidget = [&](int x, int y) {
-            const SDL_Point q{x, y};
-            return std::any_of(widgets.begin(), widgets.end(), [&](const SDL_Rect& r) { return SDL_PointInRect(&q, &r); });
-        };
+        const auto underWidget = widgetCover();
         const int m = static_cast<int>(std::ceil(kMargin));
         for(int y = std::max(area.y, mView->topBarHeight()); y < area.y + area.h; y++) {
             for(int x = area.x; x < std::min(area.x + area.w, mView->areaWidth()); x++) {
@@ -623,6 +630,239 @@ protected:
         return c;
     }
 
+
+    // Whether a tile's top shows a crest along its edge e in view (0
+    // top-left, 1 top-right, 2 bottom-right, 3 bottom-left): where the
+    // ground across it is drawn lower; beside a slope, which meets the
+    // ground around it tilted, either; nowhere else.
+    enum class eCrest { none, shown, either };
+    eCrest crestRule(const eTile* t, int e) const {
+        const auto ns = t->neighboursInView(mBoard->rotation());
+        const eTile* const n = ns[static_cast<size_t>((6 + 2 * e) % 8)];
+        if(!n || level(n) >= level(t)) return eCrest::none;
+        if(t->gentleSlope() || n->gentleSlope()) return eCrest::either;
+        return eCrest::shown;
+    }
+    // The band along edge e of a tile's top at its level, from `from` to
+    // `to` pixels inwards (down from an upper edge, up from a lower one),
+    // between the fractions a and b of the edge from its end on the left.
+    ePolygon crestBand(const eTile* t, int e, double a, double b, double from, double to) const {
+        int vx = 0;
+        int vy = 0;
+        viewCoordinates(t, vx, vy);
+        // The corners left, top, right, bottom: edge e runs from corner e
+        // to the next one (top-left, top-right) or back (bottom-right,
+        // bottom-left), left to right.
+        const double corners[4][2] = {
+            {vx + 0.0, vy + 1.0}, {vx + 0.0, vy + 0.0}, {vx + 1.0, vy + 0.0}, {vx + 1.0, vy + 1.0}};
+        static constexpr int kEnds[4][2] = {{0, 1}, {1, 2}, {3, 2}, {0, 3}};
+        const int l = level(t);
+        const eWindowPoint p = lifted(corners[kEnds[e][0]][0], corners[kEnds[e][0]][1], l);
+        const eWindowPoint q = lifted(corners[kEnds[e][1]][0], corners[kEnds[e][1]][1], l);
+        const eWindowPoint s{p.x + (q.x - p.x) * a, p.y + (q.y - p.y) * a};
+        const eWindowPoint u{p.x + (q.x - p.x) * b, p.y + (q.y - p.y) * b};
+        const double in = e < 2 ? 1 : -1;
+        return {{s.x, s.y + in * from}, {u.x, u.y + in * from}, {u.x, u.y + in * to}, {s.x, s.y + in * to}};
+    }
+    // A tile's drawing point at its level, in tiles.
+    void drawPoint(const eTile* t, double& x, double& y) const {
+        int vx = 0;
+        int vy = 0;
+        viewCoordinates(t, vx, vy);
+        x = vx + 0.5 - level(t);
+        y = vy + 1.5 - level(t);
+    }
+
+    // The crests of a paint, from the view's recorded draws and the
+    // picture: crest pictures drawn where no crest belongs or missing where
+    // one does (for the tiles given and their neighbours; every other tile
+    // lies on level ground); within the area, crest colours on the screen
+    // off the bands of the crests that belong, and columns of the middle
+    // half of a crest's edge where the crest draws nothing or shows no crest
+    // colour on the screen though not all its pixels there are covered by
+    // what was drawn after it.
+    struct eCrestCheck {
+        int drawn = 0;
+        int misplaced = 0;
+        int missing = 0;
+        int columns = 0;
+        int hidden = 0;
+        int stray = 0;
+        std::string first;
+        std::vector<SDL_Point> faults;
+    };
+    eCrestCheck checkCrests(const ePicture& p, const eTilePaintLog& log, const SDL_Rect& area,
+                            const std::vector<eTile*>& tiles) {
+        eCrestCheck c;
+        const eTerrainTextures& t = eGameTextures::terrainTextures[static_cast<size_t>(mView->zoom())];
+        eDrawnSprites drawn(mDisplay.renderer(), log, {mView->dx(), mView->dy()}, {p.area.x, p.area.y});
+        const auto& sprites = drawn.sprites();
+        // The crest pictures, the edge of each, and the colours they draw.
+        std::map<const eTexture*, int> edgeOf;
+        std::set<uint32_t> colours;
+        for(int e = 0; e < 4; e++) {
+            const std::shared_ptr<eTexture> crest = crestPicture(t, e);
+            if(!crest) continue;
+            edgeOf[crest.get()] = e;
+            for(const uint32_t px : drawn.pixelsOf(crest.get())) {
+                if(px >> 24 == 0xff) colours.insert(px & 0xffffffu);
+            }
+        }
+        EXPECT_EQ(edgeOf.size(), 4u);
+        EXPECT_FALSE(colours.empty());
+        const auto fault = [&](int& count, const std::string& what) {
+            if(c.first.empty()) c.first = what;
+            count++;
+        };
+        const auto where = [&](const eTile* tile, int e) {
+            const int x0 = mMiddle ? mMiddle->x() : 0;
+            const int y0 = mMiddle ? mMiddle->y() : 0;
+            return "tile (" + std::to_string(tile->x() - x0) + ", " + std::to_string(tile->y() - y0) + ") at level " +
+                   std::to_string(level(tile)) + " edge " + std::to_string(e);
+        };
+
+        // The tiles whose crests are read: those given and their
+        // neighbours.
+        std::set<const eTile*> read(tiles.begin(), tiles.end());
+        for(const eTile* const tile : tiles) {
+            for(eTile* const n : tile->neighboursInView(mBoard->rotation())) {
+                if(n) read.insert(n);
+            }
+        }
+        const auto atPoint = [](const eDrawnSprites::eSprite& s, double x, double y) {
+            return std::abs(s.tx - x) < 1e-6 && std::abs(s.ty - y) < 1e-6;
+        };
+        // Each crest drawn by a tile whose edge has one, at its point.
+        std::vector<size_t> crests;
+        for(size_t i = 0; i < sprites.size(); i++) {
+            const auto e = edgeOf.find(sprites[i].texture);
+            if(e == edgeOf.end()) continue;
+            crests.push_back(i);
+            c.drawn++;
+            // A crest stands half a tile left of its tile's ground.
+            const bool belongs = std::any_of(read.begin(), read.end(), [&](const eTile* tile) {
+                double x = 0;
+                double y = 0;
+                drawPoint(tile, x, y);
+                return atPoint(sprites[i], x - 0.5, y + 0.5) && crestRule(tile, e->second) != eCrest::none;
+            });
+            if(!belongs) {
+                fault(c.misplaced, "a crest of edge " + std::to_string(e->second) + " drawn at " +
+                                       std::to_string(sprites[i].tx) + ", " + std::to_string(sprites[i].ty) +
+                                       " where no tile's edge meets lower ground");
+            }
+        }
+
+        // The part of the window where crest colours may show: the bands of
+        // the crests that belong, on their tiles' tops.
+        const auto underWidget = widgetCover();
+        const double deep = mView->tileH() / 6.0 + 1;
+        std::vector<char> allowed(static_cast<size_t>(area.w) * static_cast<size_t>(area.h), 0);
+        const std::vector<int> owner = drawn.topmost(area, 128);
+        const auto inArea = [&](int x, int y) {
+            return x >= area.x && y >= area.y && x < area.x + area.w && y < area.y + area.h && x < mView->areaWidth() &&
+                   y >= mView->topBarHeight() && p.contains(x, y) && !underWidget(x, y);
+        };
+        const auto index = [&](int x, int y) { return static_cast<size_t>(y - area.y) * area.w + (x - area.x); };
+        for(const eTile* const tile : read) {
+            const ePolygon top = diamondAt(tile, level(tile));
+            double x = 0;
+            double y = 0;
+            drawPoint(tile, x, y);
+            for(int e = 0; e < 4; e++) {
+                const eCrest rule = crestRule(tile, e);
+                if(rule == eCrest::none) continue;
+                // The band on the edge's line: near a corner the tile's other
+                // edge cuts it.
+                const ePolygon band = crestBand(tile, e, -0.5, 1.5, -2, deep + 1);
+                const SDL_Rect box = polygonBox(band, area);
+                for(int py = box.y; py < box.y + box.h; py++) {
+                    for(int px = box.x; px < box.x + box.w; px++) {
+                        if(nearPolygon(band, px, py, 0) && nearPolygon(top, px, py, kMargin + 0.5)) {
+                            allowed[index(px, py)] = 1;
+                        }
+                    }
+                }
+                if(rule != eCrest::shown) continue;
+                // Only a tile drawn whole in the window is held to its crests.
+                const SDL_Rect whole = polygonBox(top, {-kWidth, -kHeight, 3 * kWidth, 3 * kHeight});
+                if(whole.x < 0 || whole.y < mView->topBarHeight() || whole.x + whole.w > mView->areaWidth() ||
+                   whole.y + whole.h > kHeight) {
+                    continue;
+                }
+                // Its crest, drawn whole or, on a piece, in the piece's strips.
+                std::vector<size_t> own;
+                for(const size_t i : crests) {
+                    if(edgeOf[sprites[i].texture] == e && atPoint(sprites[i], x - 0.5, y + 0.5)) own.push_back(i);
+                }
+                if(own.empty()) {
+                    fault(c.missing, "no crest on " + where(tile, e));
+                    continue;
+                }
+                // On the screen: in each column of the edge's middle half the
+                // crest's pixels show a crest colour where nothing drawn after
+                // them covers them all (a column partly off the area or under a
+                // widget is not read).
+                const ePolygon middle = crestBand(tile, e, 0.25, 0.75, 0, deep);
+                const SDL_Rect mbox = polygonBox(middle, {-kWidth, -kHeight, 3 * kWidth, 3 * kHeight});
+                for(int px = mbox.x; px < mbox.x + mbox.w; px++) {
+                    int candidates = 0;
+                    int pixels = 0;
+                    int open = 0;
+                    bool shows = false;
+                    bool whole = true;
+                    for(int py = mbox.y; py < mbox.y + mbox.h && whole; py++) {
+                        if(!nearPolygon(middle, px, py, 0) || !nearPolygon(top, px, py, 0)) continue;
+                        candidates++;
+                        whole = inArea(px, py);
+                    }
+                    for(int py = mbox.y; py < mbox.y + mbox.h && whole; py++) {
+                        if(!nearPolygon(middle, px, py, 0) || !nearPolygon(top, px, py, 0)) continue;
+                        const bool crested = std::any_of(own.begin(), own.end(), [&](size_t i) {
+                            return drawn.alphaAt(sprites[i], px, py) >= 128;
+                        });
+                        if(!crested) continue;
+                        pixels++;
+                        const int o = owner[index(px, py)];
+                        if(o < 0 || !edgeOf.count(sprites[static_cast<size_t>(o)].texture)) continue;
+                        open++;
+                        shows = shows || colours.count(p.at(px, py) & 0xffffffu) > 0;
+                    }
+                    if(!whole || candidates == 0) continue;
+                    c.columns++;
+                    if(pixels == 0 || (open > 0 && !shows)) {
+                        c.faults.push_back({px, mbox.y + mbox.h / 2});
+                        fault(c.hidden, (pixels == 0 ? "no crest drawn on " : "no crest shown on ") + where(tile, e) +
+                                            " in column " + std::to_string(px));
+                    }
+                }
+            }
+        }
+        for(int y = area.y; y < area.y + area.h; y++) {
+            for(int x = area.x; x < area.x + area.w; x++) {
+                if(!inArea(x, y) || allowed[index(x, y)] || !colours.count(p.at(x, y) & 0xffffffu)) continue;
+                c.faults.push_back({x, y});
+                fault(c.stray, "a crest colour at " + std::to_string(x) + "," + std::to_string(y) +
+                                   " off every crest's band");
+            }
+        }
+        return c;
+    }
+    // The picture with a crest check's faults marked in red, saved as a PNG
+    // in the build folder.
+    static void saveCrestFaults(const std::string& name, const ePicture& p, const eCrestCheck& c) {
+        eCliffCheck marked;
+        marked.outsidePixels = c.faults;
+        saveFaults(name, p, marked);
+    }
+    static void expectCrests(const eCrestCheck& c, const std::string& where) {
+        EXPECT_GT(c.drawn, 0) << where;
+        EXPECT_GT(c.columns, 0) << where;
+        EXPECT_EQ(c.misplaced, 0) << where << ": " << c.first;
+        EXPECT_EQ(c.missing, 0) << where << ": " << c.first;
+        EXPECT_EQ(c.hidden, 0) << where << ": " << c.first;
+        EXPECT_EQ(c.stray, 0) << where << ": " << c.first;
+    }
 };
 
 // The faces a shape's steps show: the one-level cliffs, the two-level
@@ -649,6 +889,8 @@ struct eElevationShape {
 const std::vector<eElevationShape> kElevationShapes = {
     {"raised_block", {{48, 12, -9, -9, -7, -7}}, -9, -9, -7, -7, eFaces::oneLevel},
     {"raised_tile", {{48, 12, 0, -8, 0, -8}}, 0, -8, 0, -8, eFaces::oneLevel},
+    // A strip one tile wide, as one drag of the raise brush leaves it.
+    {"raised_strip", {{48, 12, -4, 16, 2, 16}}, -4, 16, 2, 16, eFaces::oneLevel},
     {"two_level_cliff", {{48, 14, 7, -9, 9, -7}}, 7, -9, 9, -7, eFaces::twoLevels},
     // A block of one level with one of two in its middle.
     {"two_level_step", {{48, 12, -9, 5, -7, 7}, {48, 12, -10, 8, -6, 4}}, -10, 4, -6, 8, eFaces::oneLevel},
@@ -708,7 +950,23 @@ int strokeLevels(const eElevationShape::eStroke& s) {
 // direction and at every zoom.
 class GameViewElevationShapesOnDisplay : public GameViewElevationOnDisplay {
 protected:
-    void paintsWhole(const std::vector<eElevationShape>& shapes, const std::vector<eSetShape>& setShapes) {
+    // One shape shown alone in one direction at one zoom: its name, its
+    // tiles, the faces its steps show, and where for messages.
+    struct eShapeView {
+        size_t index;
+        std::string name;
+        const std::vector<eTile*>& tiles;
+        eFaces faces;
+        int zoom;
+        int rotation;
+        std::string where;
+    };
+    // Makes the shapes with the editor's brushes and sets the set shapes,
+    // then shows each shape alone, the view on its middle tile, at every
+    // zoom in every direction (turned with the menu's button), and runs
+    // check on each view.
+    template <typename F>
+    void inEveryView(const std::vector<eElevationShape>& shapes, const std::vector<eSetShape>& setShapes, F&& check) {
         ASSERT_NO_FATAL_FAILURE(openEditor());
         for(const eElevationShape& shape : shapes) {
             // The shape in the middle of the view, away from its edges.
@@ -800,86 +1058,118 @@ protected:
                     const std::string name = set ? setShapes[i - brushed].name : shapes[i].name;
                     const std::vector<eTile*>& tiles = set ? setTiles[i - brushed] : shapeTiles[i];
                     const eFaces faces = set ? eFaces::twoLevels : shapes[i].faces;
-                    const std::string where = name + " zoom " + std::to_string(zoom) + " rotation " +
-                                              std::to_string(rotation);
                     showAlone(i);
                     mView->viewTile(tiles[tiles.size() / 2]);
-                    // A picture of the whole window for the first shape
-                    // at each zoom, and for every shape turned once at the
-                    // zoom the game starts at; the others paint only what
-                    // is checked.
-                    const bool pictured = (i == 0 && rotation == 0) || (zoom == 1 && rotation == 1);
-                    eTilePaintLog log;
-                    mView->setPaintLog(&log);
-                    const auto px = pictured ? paintRead("gameview_elevation_" + name + "_z" + std::to_string(zoom) +
-                                                         (rotation == 0 ? "" : "_r" + std::to_string(rotation)))
-                                             : paintRead(checkedArea(tiles));
-                    mView->setPaintLog(nullptr);
-
-                    const eSwept s = sweep(px, tiles);
-                    // The picture of a fault, to look at.
-                    if(!s.clear.empty()) {
-                        shot("gameview_elevation_fault_" + name + "_z" + std::to_string(zoom) + "_r" +
-                             std::to_string(rotation));
-                    }
-                    EXPECT_GT(s.inside, static_cast<int>(tiles.size()) * mView->tileW() * mView->tileH() / 4) << where;
-                    EXPECT_TRUE(s.clear.empty()) << where << ": " << s.clear.size() << " clear pixels, the first at "
-                                                 << (s.clear.empty() ? 0 : s.clear[0].x) << ","
-                                                 << (s.clear.empty() ? 0 : s.clear[0].y);
-
-                    // The cliffs or slopes of the shape's steps.
-                    std::set<int> found;
-                    if(faces == eFaces::twoLevels) {
-                        found = marksOver(px, tiles, "teskElevationTiles", teskElevationTilesFrames, 1, 20);
-                        const auto variants =
-                            marksOver(px, tiles, "teskElevationTiles2", teskElevationTiles2Frames, 1, 14);
-                        found.insert(variants.begin(), variants.end());
-                    } else if(faces == eFaces::slopes) {
-                        found = marksOver(px, tiles, "teskElevationTiles", teskElevationTilesFrames, 69, 124);
-                    } else {
-                        found = marksOver(px, tiles, "teskElevationTiles", teskElevationTilesFrames, 21, 44);
-                    }
-                    EXPECT_FALSE(found.empty()) << where;
-
-                    // Nothing of a cliff drawn outside its tiles and the
-                    // walls it shows, and every wall drawn by cliffs.
-                    const eCliffCheck cliffs = checkCliffs(px, log, checkedArea(tiles), true);
-                    if(cliffs.outside > 0 || cliffs.wallsLeft > 0) {
-                        saveFaults("gameview_cliff_fault_" + name + "_z" + std::to_string(zoom) + "_r" +
-                                       std::to_string(rotation),
-                                   px, cliffs);
-                    }
-                    EXPECT_GT(cliffs.sprites, 0) << where;
-                    EXPECT_EQ(cliffs.modelOff, 0) << where << ": " << cliffs.firstModelOff;
-                    EXPECT_EQ(cliffs.outside, 0) << where << ": " << cliffs.first;
-                    EXPECT_GT(cliffs.wallPixels, 0) << where;
-                    EXPECT_EQ(cliffs.wallsLeft, 0) << where << ": " << cliffs.firstWall;
-                    // Plain ground on the top of a raised shape, drawn at its
-                    // height: the marks in the box of its middle tile there.
-                    const eTile* const middle = tiles[tiles.size() / 2];
-                    const int lift = level(middle) * mView->tileH();
-                    if(level(middle) > 0 && lift < kHeight / 3) {
-                        const SDL_Point c = centre(middle);
-                        const auto ground = px.marks(c.x, c.y - lift, mView->tileW() / 2, mView->tileH() / 2,
-                                                     "teskLand1", teskLand1Frames, mView->tileH(), 2, 163);
-                        EXPECT_FALSE(ground.empty()) << where;
-                    }
+                    check(eShapeView{i, name, tiles, faces, zoom, rotation,
+                                     name + " zoom " + std::to_string(zoom) + " rotation " + std::to_string(rotation)});
                 }
                 turn();
             }
         }
-}
+    }
+
+    void paintsWhole(const std::vector<eElevationShape>& shapes, const std::vector<eSetShape>& setShapes) {
+        inEveryView(shapes, setShapes, [&](const eShapeView& v) {
+            const std::string& name = v.name;
+            const std::vector<eTile*>& tiles = v.tiles;
+            const int zoom = v.zoom;
+            const int rotation = v.rotation;
+            const std::string& where = v.where;
+            // A picture of the whole window for the first shape
+            // at each zoom, and for every shape turned once at the
+            // zoom the game starts at; the others paint only what
+            // is checked.
+            const bool pictured = (v.index == 0 && rotation == 0) || (zoom == 1 && rotation == 1);
+            // The shape and the ground around it; the pointer off the board
+            // (a tile under it is drawn tinted).
+            std::vector<eTile*> around = tiles;
+            for(const eTile* const t : tiles) {
+                for(eTile* const n : t->neighboursInView(mBoard->rotation())) {
+                    if(n && std::find(around.begin(), around.end(), n) == around.end()) around.push_back(n);
+                }
+            }
+            mInput->moveTo(mView->areaWidth() + 40, kHeight - 20);
+            const SDL_Rect checked = checkedArea(tiles);
+            const SDL_Rect crested = checkedArea(around);
+            SDL_Rect painted{0, 0, 0, 0};
+            SDL_UnionRect(&checked, &crested, &painted);
+            eTilePaintLog log;
+            mView->setPaintLog(&log);
+            const auto px = pictured ? paintRead("gameview_elevation_" + name + "_z" + std::to_string(zoom) +
+                                                 (rotation == 0 ? "" : "_r" + std::to_string(rotation)))
+                                     : paintRead(painted);
+            mView->setPaintLog(nullptr);
+
+            const eSwept s = sweep(px, tiles);
+            // The picture of a fault, to look at.
+            if(!s.clear.empty()) {
+                shot("gameview_elevation_fault_" + name + "_z" + std::to_string(zoom) + "_r" +
+                     std::to_string(rotation));
+            }
+            EXPECT_GT(s.inside, static_cast<int>(tiles.size()) * mView->tileW() * mView->tileH() / 4) << where;
+            EXPECT_TRUE(s.clear.empty()) << where << ": " << s.clear.size() << " clear pixels, the first at "
+                                         << (s.clear.empty() ? 0 : s.clear[0].x) << ","
+                                         << (s.clear.empty() ? 0 : s.clear[0].y);
+
+            // The cliffs or slopes of the shape's steps.
+            std::set<int> found;
+            if(v.faces == eFaces::twoLevels) {
+                found = marksOver(px, tiles, "teskElevationTiles", teskElevationTilesFrames, 1, 20);
+                const auto variants =
+                    marksOver(px, tiles, "teskElevationTiles2", teskElevationTiles2Frames, 1, 14);
+                found.insert(variants.begin(), variants.end());
+            } else if(v.faces == eFaces::slopes) {
+                found = marksOver(px, tiles, "teskElevationTiles", teskElevationTilesFrames, 69, 124);
+            } else {
+                found = marksOver(px, tiles, "teskElevationTiles", teskElevationTilesFrames, 21, 44);
+            }
+            EXPECT_FALSE(found.empty()) << where;
+
+            // Nothing of a cliff drawn outside its tiles and the
+            // walls it shows, and every wall drawn by cliffs.
+            const eCliffCheck cliffs = checkCliffs(px, log, checked, true);
+            if(cliffs.outside > 0 || cliffs.wallsLeft > 0) {
+                saveFaults("gameview_cliff_fault_" + name + "_z" + std::to_string(zoom) + "_r" +
+                               std::to_string(rotation),
+                           px, cliffs);
+            }
+            EXPECT_GT(cliffs.sprites, 0) << where;
+            EXPECT_EQ(cliffs.modelOff, 0) << where << ": " << cliffs.firstModelOff;
+            EXPECT_EQ(cliffs.outside, 0) << where << ": " << cliffs.first;
+            EXPECT_GT(cliffs.wallPixels, 0) << where;
+            EXPECT_EQ(cliffs.wallsLeft, 0) << where << ": " << cliffs.firstWall;
+            // Plain ground on the top of a raised shape, drawn at its
+            // height: the marks in the box of its middle tile there.
+            const eTile* const middle = tiles[tiles.size() / 2];
+            const int lift = level(middle) * mView->tileH();
+            if(level(middle) > 0 && lift < kHeight / 3) {
+                const SDL_Point c = centre(middle);
+                const auto ground = px.marks(c.x, c.y - lift, mView->tileW() / 2, mView->tileH() / 2,
+                                             "teskLand1", teskLand1Frames, mView->tileH(), 2, 163);
+                EXPECT_FALSE(ground.empty()) << where;
+            }
+
+            // The top's crests where it meets lower ground, and none else.
+            const eCrestCheck crests = checkCrests(px, log, crested, tiles);
+            if(crests.missing + crests.misplaced + crests.hidden + crests.stray > 0) {
+                saveCrestFaults("gameview_crest_fault_" + name + "_z" + std::to_string(zoom) + "_r" +
+                                    std::to_string(rotation),
+                                px, crests);
+            }
+            expectCrests(crests, where);
+        });
+    }
 };
 
-TEST_F(GameViewElevationShapesOnDisplay, RaisedAndLoweredGroundIsPaintedWithoutGapsInEveryDirectionAndZoom) {
+TEST_F(GameViewElevationShapesOnDisplay, RaisedAndLoweredGroundIsPaintedWholeWithItsCrestsInEveryDirectionAndZoom) {
     paintsWhole(kElevationShapes, {});
 }
 
-TEST_F(GameViewElevationShapesOnDisplay, TallStepsAndHalfStepsBelowTheGroundArePaintedWithoutGaps) {
+TEST_F(GameViewElevationShapesOnDisplay, TallStepsAndHalfStepsBelowTheGroundArePaintedWithoutGapsWithTheirCrests) {
     paintsWhole(kTallShapes, kSetShapes);
 }
 
-TEST_F(GameViewElevationOnDisplay, TheSampleCampaignsHillsArePaintedWholeInEveryDirectionAndZoom) {
+TEST_F(GameViewElevationOnDisplay, TheSampleCampaignsHillsArePaintedWholeWithTheirCrestsInEveryDirectionAndZoom) {
     // The parent city's land of the sample campaign, its rocky hills of one
     // and two levels with rocks and ores on them.
     auto campaign = std::make_shared<eCampaign>();
@@ -901,6 +1191,8 @@ TEST_F(GameViewElevationOnDisplay, TheSampleCampaignsHillsArePaintedWholeInEvery
     }
     ASSERT_NE(summit, nullptr);
     EXPECT_EQ(level(summit), 2);
+    // The pointer off the board: a tile under it is drawn tinted.
+    mInput->moveTo(mView->areaWidth() + 40, kHeight - 20);
     for(int zoom = 0; zoom < 4; zoom++) {
         ASSERT_NO_FATAL_FAILURE(zoomTo(zoom));
         ASSERT_EQ(mView->zoom(), zoom);
@@ -910,7 +1202,9 @@ TEST_F(GameViewElevationOnDisplay, TheSampleCampaignsHillsArePaintedWholeInEvery
             mView->viewTile(summit);
             eTilePaintLog log;
             mView->setPaintLog(&log);
-            const auto px = paintRead(rotation == 0 ? "gameview_sample_hills_z" + std::to_string(zoom) : "");
+            const auto px = paintRead(rotation <= 1 ? "gameview_sample_hills_z" + std::to_string(zoom) +
+                                                          (rotation == 0 ? "" : "_r1")
+                                                    : "");
             mView->setPaintLog(nullptr);
             const eSwept s = sweep(px, tiles);
             if(!s.clear.empty()) {
@@ -918,8 +1212,8 @@ TEST_F(GameViewElevationOnDisplay, TheSampleCampaignsHillsArePaintedWholeInEvery
             }
             // Rocks and ores on the hills stand in front of walls: only
             // where the cliffs draw is checked.
-            const eCliffCheck cliffs = checkCliffs(px, log, {0, mView->topBarHeight(), mView->areaWidth(),
-                                                             kHeight - mView->topBarHeight()}, false);
+            const SDL_Rect board{0, mView->topBarHeight(), mView->areaWidth(), kHeight - mView->topBarHeight()};
+            const eCliffCheck cliffs = checkCliffs(px, log, board, false);
             if(cliffs.outside > 0) {
                 saveFaults("gameview_sample_hills_cliff_fault_z" + std::to_string(zoom) + "_r" + std::to_string(rotation),
                            px, cliffs);
@@ -931,6 +1225,15 @@ TEST_F(GameViewElevationOnDisplay, TheSampleCampaignsHillsArePaintedWholeInEvery
             EXPECT_TRUE(s.clear.empty()) << where << ": " << s.clear.size() << " clear pixels, the first at "
                                          << (s.clear.empty() ? 0 : s.clear[0].x) << ","
                                          << (s.clear.empty() ? 0 : s.clear[0].y);
+            // The hills' tops show crests where they meet lower ground, and
+            // nothing else does.
+            const eCrestCheck crests = checkCrests(px, log, board, tiles);
+            if(crests.missing + crests.misplaced + crests.hidden + crests.stray > 0) {
+                saveCrestFaults("gameview_sample_hills_crest_fault_z" + std::to_string(zoom) + "_r" +
+                                    std::to_string(rotation),
+                                px, crests);
+            }
+            expectCrests(crests, where);
             turn();
         }
     }
