@@ -106,3 +106,7 @@ int verdictIndex(int value, std::initializer_list<eVerdictStep> steps, int lowes
 // A label of the text in the tiny font, without padding, fitted: the rows,
 // titles and captions of the advisors.
 eLabel* newTinyLabel(eMainWindow* window, const std::string& text);
+
+// The advisors' spacing at an interface scale, int(3 x scale): between
+// their lines and around their separators.
+int panelSpacing(double scale);
