@@ -234,9 +234,7 @@ bool eTexture::loadText(SDL_Renderer* renderer, const std::string& text, int sty
         int w = 0;
         int lineHeight = 0;
         TTF_SizeUTF8(font, text.c_str(), &w, &lineHeight);
-        // As splitTextLines breaks: a line as wide as the wrap width would
-        // reach past it by the shadow's pixel.
-        if(w >= wrapWidth) {
+        if(w > wrapWidth) {
             // Each line takes its glyphs' size plus one pixel for the shadow
             // (an empty line the font's height, a line that fails nothing),
             // starting at the left or centred, the gap below all but the

@@ -111,8 +111,8 @@ inline std::vector<SDL_Rect> textLineInks(SDL_Renderer* renderer, eLabelBase& la
     const int w = tex->width();
     const int h = tex->height();
     const std::vector<uint32_t> px = readTargetPixels(renderer, tex->sdlTexture(), w, h);
-    // The lines' bands as the picture was laid out: a wrapped text as wide
-    // as its wrap width or wider in lines of its glyphs' height and the shadow's
+    // The lines' bands as the picture was laid out: a wrapped text wider
+    // than its wrap width in lines of its glyphs' height and the shadow's
     // pixel (an empty line the font's height), the label's line gap
     // between them; else one band.
     std::vector<int> bands;
@@ -120,7 +120,7 @@ inline std::vector<SDL_Rect> textLineInks(SDL_Renderer* renderer, eLabelBase& la
     int textWidth = 0;
     int fontHeight = 0;
     TTF_SizeUTF8(font, label.text().c_str(), &textWidth, &fontHeight);
-    if(label.wrapWidth() != 0 && textWidth >= label.wrapWidth()) {
+    if(label.wrapWidth() != 0 && textWidth > label.wrapWidth()) {
         for(const std::string& line : splitTextLines(label.text(), font, label.wrapWidth())) {
             int band = fontHeight;
             if(!line.empty()) {

@@ -22,9 +22,8 @@ eLabel* adminLabel(eMainWindow* w, const std::string& text, int colour, int wrap
     l->setNoPadding();
     if(wrap > 0) {
         l->setTinyFontSize();
-        l->setWrapWidth(wrap);
+        wrapPanelText(*l, wrap, gap);
         l->setLineAlignment(eAlignment::hcenter);
-        l->setLineGap(gap);
     } else {
         l->setVerySmallFontSize();
     }

@@ -38,9 +38,8 @@ void eAppealDataWidget::initialize() {
     auto* const title = new eLabel(w);
     title->setNoPadding();
     title->setVerySmallFontSize();
-    title->setWrapWidth(iw);
+    wrapPanelText(*title, iw, g);
     title->setLineAlignment(eAlignment::hcenter);
-    title->setLineGap(g);
     title->setText(gameText(133, 1));
     title->fitContent();
     inner->addWidget(title);
@@ -60,9 +59,8 @@ void eAppealDataWidget::initialize() {
     mMonumentsScroll->addScrollButtons();
 
     mNoMonumentsLabel = new eLabel(w);
-    mNoMonumentsLabel->setWrapWidth(iw);
+    wrapPanelText(*mNoMonumentsLabel, iw, g);
     mNoMonumentsLabel->setLineAlignment(eAlignment::hcenter);
-    mNoMonumentsLabel->setLineGap(g);
     mNoMonumentsLabel->setColourStyle(2);
     mNoMonumentsLabel->setNoPadding();
     mNoMonumentsLabel->setTinyFontSize();
@@ -133,9 +131,8 @@ void eAppealDataWidget::addMonumentButton(const std::string& name, const std::ve
     }
     // Wrapped at the panel's width, its lines centred a spacing apart.
     auto* const button = new eMonumentButton(window());
-    button->setWrapWidth(mMonumentsWidget->width());
+    wrapPanelText(*button, mMonumentsWidget->width(), spacing());
     button->setLineAlignment(eAlignment::hcenter);
-    button->setLineGap(spacing());
     button->initialize(text, tiles, gameWidget(), monuments);
     mMonumentsWidget->addWidget(button);
     button->align(eAlignment::hcenter);

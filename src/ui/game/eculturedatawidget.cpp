@@ -39,8 +39,7 @@ void eCultureDataWidget::initialize() {
     auto* const title = new eLabel(w);
     title->setTinyFontSize();
     title->setNoPadding();
-    title->setWrapWidth(iw);
-    title->setLineGap(spacing());
+    wrapPanelText(*title, iw - spacing() / 2, spacing());
     title->setText(gameText(58, 1));
     title->fitContent();
     column->addWidget(title);

@@ -12,6 +12,11 @@
 
 int panelSpacing(double scale) { return static_cast<int>(3 * scale); }
 
+void wrapPanelText(eLabelBase& label, int width, int gap) {
+    label.setWrapWidth(width - 1);
+    label.setLineGap(gap);
+}
+
 int eDataWidget::spacing() const { return panelSpacing(interfaceScale()); }
 
 eViewModeButton* eDataWidget::addViewModeButton(int textIndex, eViewMode mode) {

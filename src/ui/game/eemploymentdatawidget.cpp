@@ -32,9 +32,8 @@ eLabel* employmentLabel(eMainWindow* w, const std::string& text, eEmploymentFont
     }
     if(colour != 0) l->setColourStyle(colour);
     if(wrap > 0) {
-        l->setWrapWidth(wrap);
+        wrapPanelText(*l, wrap, gap);
         l->setLineAlignment(eAlignment::hcenter);
-        l->setLineGap(gap);
     }
     l->setText(text);
     l->fitContent();

@@ -16,9 +16,8 @@ eLabel* husbandryLabel(eMainWindow* w, const std::string& text, bool caption, in
     l->setNoPadding();
     if(caption) {
         l->setTinyFontSize();
-        l->setWrapWidth(wrap);
+        wrapPanelText(*l, wrap, gap);
         l->setLineAlignment(eAlignment::hcenter);
-        l->setLineGap(gap);
     } else {
         l->setColourStyle(2);
     }

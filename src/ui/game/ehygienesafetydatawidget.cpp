@@ -43,9 +43,8 @@ void eHygieneSafetyDataWidget::initialize() {
     mHygieneLabel = label(gameText(56, 10), true, 2);
     mSafetyLabel = new eLabel(w);
     mSafetyLabel->setNoPadding();
-    mSafetyLabel->setWrapWidth(iw);
+    wrapPanelText(*mSafetyLabel, iw, g);
     mSafetyLabel->setLineAlignment(eAlignment::hcenter);
-    mSafetyLabel->setLineGap(g);
     mSafetyLabel->setVerySmallFontSize();
     mSafetyLabel->setColourStyle(2);
     mSafetyLabel->setText(gameText(56, 23));

@@ -21,9 +21,8 @@ namespace {
 // the parent's width, its lines centred a panel spacing apart.
 eMythologyButton* mythologyEntry(eWidget* parent, const std::string& text) {
     auto* const b = new eMythologyButton(parent->window());
-    b->setWrapWidth(parent->width());
+    wrapPanelText(*b, parent->width(), panelSpacing(parent->interfaceScale()));
     b->setLineAlignment(eAlignment::hcenter);
-    b->setLineGap(panelSpacing(parent->interfaceScale()));
     b->initialize(text);
     parent->addWidget(b);
     b->setX((parent->width() - b->width()) / 2);

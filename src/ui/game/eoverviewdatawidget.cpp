@@ -113,9 +113,8 @@ void eOverviewDataWidget::initialize() {
 
     // Wrapped, as it may be wider than the panel.
     eLabel* const caption = newTinyLabel(w, gameText(61, 195));
-    caption->setWrapWidth(iw);
+    wrapPanelText(*caption, iw, g);
     caption->setLineAlignment(eAlignment::hcenter);
-    caption->setLineGap(g);
     caption->fitContent();
     inner->addWidget(caption);
     caption->setX((iw - caption->width()) / 2);

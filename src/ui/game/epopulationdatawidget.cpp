@@ -17,9 +17,8 @@ eLabel* populationLabel(eMainWindow* w, const std::string& text, bool verySmall,
     label->setNoPadding();
     if(verySmall) label->setVerySmallFontSize();
     if(wrapWidth > 0) {
-        label->setWrapWidth(wrapWidth);
+        wrapPanelText(*label, wrapWidth, gap);
         label->setLineAlignment(eAlignment::hcenter);
-        label->setLineGap(gap);
     }
     label->setText(text);
     label->fitContent();
@@ -92,9 +91,8 @@ void ePopulationDataWidget::initialize() {
     mReasonBox->addWidget(populationLabel(w, gameText(55, 12), true, boxWidth, g));
     mReasonLabel = new eLabel(w);
     mReasonLabel->setNoPadding();
-    mReasonLabel->setWrapWidth(boxWidth);
+    wrapPanelText(*mReasonLabel, boxWidth, g);
     mReasonLabel->setLineAlignment(eAlignment::hcenter);
-    mReasonLabel->setLineGap(g);
     mReasonLabel->setColourStyle(2);
     mReasonLabel->setVerySmallFontSize();
     mReasonLabel->setText(gameText(55, 13));

@@ -8,9 +8,8 @@ void eTitledWidget::initialize(const std::string& title) {
     // Wrapped at the section's width, as it may be wider.
     const int gap = panelSpacing(interfaceScale());
     mTitleLabel = newTinyLabel(window(), title);
-    mTitleLabel->setWrapWidth(width());
+    wrapPanelText(*mTitleLabel, width(), gap);
     mTitleLabel->setLineAlignment(eAlignment::hcenter);
-    mTitleLabel->setLineGap(gap);
     mTitleLabel->fitContent();
     addWidget(mTitleLabel);
     mTitleLabel->setX((width() - mTitleLabel->width()) / 2);
