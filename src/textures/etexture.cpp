@@ -223,7 +223,7 @@ SDL_Texture* composeText(SDL_Renderer* renderer, SDL_Surface* glyphs, int width,
 }
 
 bool eTexture::loadText(SDL_Renderer* renderer, const std::string& text, int style,
-                        TTF_Font* font, int wrapWidth, eAlignment alignment) {
+                        TTF_Font* font, int wrapWidth, eAlignment alignment, int lineGap) {
     if(mTex) SDL_DestroyTexture(mTex);
     mTex = nullptr;
     mWidth = 0;
@@ -237,8 +237,9 @@ bool eTexture::loadText(SDL_Renderer* renderer, const std::string& text, int sty
         if(w > wrapWidth) {
             // Each line takes its glyphs' size plus one pixel for the shadow
             // (an empty line the font's height, a line that fails nothing),
-            // starting at the left or centred. The lines do not overlap, so
-            // their glyphs are laid out on one page and composed in one go.
+            // starting at the left or centred, the gap below all but the
+            // last. The lines do not overlap, so their glyphs are laid out on
+            // one page and composed in one go.
             const auto lines = splitTextLines(text, font, wrapWidth);
             std::vector<SDL_Surface*> glyphs(lines.size(), nullptr);
             std::vector<int> heights(lines.size(), lineHeight);
@@ -250,7 +251,7 @@ bool eTexture::loadText(SDL_Renderer* renderer, const std::string& text, int sty
                     heights[i] = glyphs[i] ? glyphs[i]->h + 1 : 0;
                     if(glyphs[i]) totalW = std::max(totalW, glyphs[i]->w + 1);
                 }
-                totalH += heights[i];
+                totalH += heights[i] + (i + 1 < lines.size() ? lineGap : 0);
             }
             SDL_Surface* page = SDL_CreateRGBSurfaceWithFormat(
                 0, std::max(totalW, 1), std::max(totalH, 1), 32, SDL_PIXELFORMAT_ARGB8888);
@@ -264,7 +265,7 @@ bool eTexture::loadText(SDL_Renderer* renderer, const std::string& text, int sty
                     if(page) SDL_BlitSurface(glyphs[i], nullptr, page, &dst);
                     SDL_FreeSurface(glyphs[i]);
                 }
-                y += heights[i];
+                y += heights[i] + lineGap;
             }
             if(!page) {
                 printf("Unable to create texture! SDL Error: %s\n", SDL_GetError());

@@ -55,10 +55,11 @@ public:
     // Makes the texture a root holding text (UTF-8) in colour style 0-3 over
     // its shadow. With wrapWidth 0 the text is one block; otherwise a text
     // wider than wrapWidth is split into lines (splitTextLines), each
-    // centred with alignment hcenter and at the left otherwise. False, after
-    // a message, when rendering fails; the texture then draws nothing.
+    // centred with alignment hcenter and at the left otherwise, lineGap
+    // pixels between one line and the next. False, after a message, when
+    // rendering fails; the texture then draws nothing.
     bool loadText(SDL_Renderer* renderer, const std::string& text, int style,
-                  TTF_Font* font, int wrapWidth, eAlignment alignment);
+                  TTF_Font* font, int wrapWidth, eAlignment alignment, int lineGap = 0);
     // Makes the texture a root holding a new render target of width x
     // height, RGBA8888, drawn with alpha blending, its pixels undefined.
     // False, after a message, when the renderer refuses it; the texture

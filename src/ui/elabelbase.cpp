@@ -29,7 +29,7 @@ bool eLabelBase::updateTextTexture() {
     if(!mFont) return false;
     mTextTexture = std::make_shared<eTexture>();
     const bool rendered = mTextTexture->loadText(
-        mWindow->renderer(), mText, mColourStyle, mFont, mWrapWidth, mLineAlignment);
+        mWindow->renderer(), mText, mColourStyle, mFont, mWrapWidth, mLineAlignment, mLineGap);
     if(!rendered) {
         mTextTexture.reset();
         mDirty = true;
@@ -88,6 +88,11 @@ void eLabelBase::setHugeFontSize() { setFontPreset(eFontPreset::huge); }
 
 void eLabelBase::setWrapWidth(int wrapWidth) {
     mWrapWidth = wrapWidth;
+    updateTextTexture();
+}
+
+void eLabelBase::setLineGap(int gap) {
+    mLineGap = gap;
     updateTextTexture();
 }
 

@@ -52,6 +52,8 @@ public:
     // (true at once when it already does or there is nothing rendered).
     bool shrinkFontToWidth(int width, int smallest);
     void setWrapWidth(int wrapWidth);
+    // The pixels between the lines of a wrapped text (0 at first).
+    void setLineGap(int gap);
     // 0 white, 1 dark blue, 2 gold, 3 brown, each over its shadow.
     void setColourStyle(int style);
     // Where the texture lies in the label's rectangle; at the next paint.
@@ -63,6 +65,7 @@ public:
     const std::string& text() const { return mText; }
     TTF_Font* font() const { return mFont; }
     int wrapWidth() const { return mWrapWidth; }
+    int lineGap() const { return mLineGap; }
     int colourStyle() const { return mColourStyle; }
     eAlignment alignment() const { return mAlignment; }
     eAlignment lineAlignment() const { return mLineAlignment; }
@@ -78,6 +81,7 @@ private:
     void setFontPreset(eFontPreset preset);
 
     int mWrapWidth = 0;
+    int mLineGap = 0;
     eMainWindow* mWindow = nullptr;
     TTF_Font* mFont = nullptr;
     int mFontSize = 0;

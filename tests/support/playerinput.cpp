@@ -1,5 +1,6 @@
 #include "support/playerinput.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -34,15 +35,27 @@ void ePlayerInput::push(const SDL_Event& event) {
 }
 
 void ePlayerInput::moveTo(int x, int y) {
-    SDL_WarpMouseInWindow(mWindow.window(), x, y);
-    // The warp reaches SDL's pointer state through the window system.
+    SDL_Window* const window = mWindow.window();
+    SDL_WarpMouseInWindow(window, x, y);
+    // The warp reaches SDL's pointer state through the window system, which
+    // keeps the pointer on the display: a window of a resolution larger
+    // than the virtual display sees it at the display's edge.
+    SDL_Point shown{x, y};
+    SDL_Rect display{};
+    if(SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &display) == 0) {
+        int wx = 0;
+        int wy = 0;
+        SDL_GetWindowPosition(window, &wx, &wy);
+        shown.x = std::clamp(x, display.x - wx, display.x + display.w - 1 - wx);
+        shown.y = std::clamp(y, display.y - wy, display.y + display.h - 1 - wy);
+    }
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
     while(std::chrono::steady_clock::now() < end) {
         SDL_PumpEvents();
         int mx = -1;
         int my = -1;
         SDL_GetMouseState(&mx, &my);
-        if(mx == x && my == y) break;
+        if(mx == shown.x && my == shown.y) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     SDL_Event motion{};

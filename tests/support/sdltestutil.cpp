@@ -126,6 +126,26 @@ std::vector<uint32_t> readTargetPixels(SDL_Renderer* renderer, SDL_Texture* targ
     return pixels;
 }
 
+std::vector<uint32_t> drawnTexturePixels(SDL_Renderer* renderer, const eTexture& texture,
+                                         uint32_t background) {
+    const int w = texture.width();
+    const int h = texture.height();
+    if(w <= 0 || h <= 0) return {};
+    SDL_Texture* const target =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if(!target) return {};
+    SDL_Texture* const previous = SDL_GetRenderTarget(renderer);
+    SDL_SetRenderTarget(renderer, target);
+    SDL_SetRenderDrawColor(renderer, static_cast<uint8_t>(background >> 16), static_cast<uint8_t>(background >> 8),
+                           static_cast<uint8_t>(background), static_cast<uint8_t>(background >> 24));
+    SDL_RenderClear(renderer);
+    texture.render(renderer, 0, 0, false);
+    SDL_SetRenderTarget(renderer, previous);
+    std::vector<uint32_t> pixels = readTargetPixels(renderer, target, w, h);
+    SDL_DestroyTexture(target);
+    return pixels;
+}
+
 std::string saveScreenshot(SDL_Renderer* renderer, const std::string& name) {
     int w = 0;
     int h = 0;

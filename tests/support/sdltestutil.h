@@ -88,6 +88,11 @@ private:
 // or any other render-target root.
 std::vector<uint32_t> readTargetPixels(SDL_Renderer* renderer, SDL_Texture* target,
                                        int width, int height);
+// The pixels (0xAARRGGBB, row by row) of a texture as the renderer draws it
+// unscaled over background (0xAARRGGBB): a root, a part of a sheet or a
+// mirror alike. Empty when it cannot be drawn.
+std::vector<uint32_t> drawnTexturePixels(SDL_Renderer* renderer, const eTexture& texture,
+                                         uint32_t background);
 // Saves what the window's renderer shows (or its target texture holds, when
 // one is set) as a PNG in the build folder, for a person to look at; the
 // file's path.

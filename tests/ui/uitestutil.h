@@ -118,6 +118,29 @@ inline void atResolutions(eMainWindow& window, SDL_Renderer* renderer, const eTe
 }
 #endif
 
+// Paints the tree of root into a texture of the resolution's size (the
+// virtual display is smaller than the largest resolutions) and saves it as
+// name.png in the build folder.
+inline void saveAtResolution(SDL_Renderer* renderer, eWidget& root, const std::string& name,
+                             const eResolution& res) {
+    SDL_Texture* const picture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, res.width(), res.height());
+    if(!picture || SDL_SetRenderTarget(renderer, picture) != 0) {
+        ADD_FAILURE() << name << ": " << SDL_GetError();
+        if(picture) SDL_DestroyTexture(picture);
+        return;
+    }
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    {
+        ePainter painter(renderer);
+        root.paintTree(painter);
+    }
+    saveScreenshot(renderer, name);
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_DestroyTexture(picture);
+}
+
 // What the menu screens draw with: the frame pieces, a gradient as the
 // menu and episode picture, and plain buttons (ok, proceed, cancel and
 // accept; the arrows and the small scroll arrows).

@@ -232,20 +232,35 @@ void openAvailableBuildings(const eSettingsContext& c, eCityId id) {
         buttons.push_back(b);
         dialog->addWidget(b);
     }
+    // Columns of the dialog's height that touch, 2p from its edges; the
+    // width they take.
     const int p = dialog->padding();
-    int x = 2 * p;
-    int y = 2 * p;
-    bool first = true;
-    for(eCheckableButton* const b : buttons) {
-        b->setWidth(widest);
-        if(!first && y + b->height() + 2 * p > dialog->height()) {
-            x += widest;
-            y = 2 * p;
+    const auto layout = [&buttons, widest, p](int height) {
+        int x = 2 * p;
+        int y = 2 * p;
+        bool first = true;
+        for(eCheckableButton* const b : buttons) {
+            b->setWidth(widest);
+            if(!first && y + b->height() + 2 * p > height) {
+                x += widest;
+                y = 2 * p;
+            }
+            b->move(x, y);
+            y += b->height() + p;
+            first = false;
         }
-        b->move(x, y);
-        y += b->height() + p;
-        first = false;
+        return x + widest + 2 * p;
+    };
+    // Where the menu's size is short for the columns (a narrow window at a
+    // large interface size) the dialog grows to hold them: wider, and
+    // first as high as the window where they would not fit its width.
+    int needed = layout(dialog->height());
+    const eResolution window = dialog->resolution();
+    if(needed > window.width() && dialog->height() < window.height()) {
+        dialog->setHeight(window.height());
+        needed = layout(dialog->height());
     }
+    dialog->setWidth(std::max(dialog->width(), needed));
     showCentredDialog(c.window, dialog);
 }
 

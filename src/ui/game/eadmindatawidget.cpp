@@ -15,14 +15,14 @@
 namespace {
 
 // A label of the panel: padding 0, fitted; the numbers in the tiny font
-// wrapped at the width with their lines centred, the rest in the very small
-// font.
-eLabel* adminLabel(eMainWindow* w, const std::string& text, int colour, int wrap) {
+// wrapped at the width with their lines centred gap apart, the rest in the
+// very small font.
+eLabel* adminLabel(eMainWindow* w, const std::string& text, int colour, int wrap, int gap = 0) {
     auto* const l = new eLabel(w);
     l->setNoPadding();
     if(wrap > 0) {
         l->setTinyFontSize();
-        l->setWrapWidth(wrap);
+        wrapPanelText(*l, wrap, gap);
         l->setLineAlignment(eAlignment::hcenter);
     } else {
         l->setVerySmallFontSize();
@@ -63,6 +63,7 @@ void eAdminDataWidget::initialize() {
 
     eWidget* const inner = innerWidget();
     const int iw = inner->width();
+    const int g = spacing();
     eMainWindow* const w = window();
 
     eLabel* const title = adminLabel(w, gameText(131, 0), 0, 0);
@@ -77,13 +78,14 @@ void eAdminDataWidget::initialize() {
     buttons->addWidget(mUpButton);
     buttons->stackHorizontally();
     buttons->fitContent();
-    mTaxesLabel = adminLabel(w, gameText(60, 4) + " 0 " + gameText(8, 1), 0, iw);
-    mShareLabel = adminLabel(w, "0% " + gameText(60, 5), 0, iw);
+    mTaxesLabel = adminLabel(w, gameText(60, 4) + " 0 " + gameText(8, 1), 0, iw, g);
+    mShareLabel = adminLabel(w, "0% " + gameText(60, 5), 0, iw, g);
     for(eWidget* const c : std::initializer_list<eWidget*>{title, mTaxLevelLabel, buttons, mTaxesLabel, mShareLabel}) {
         inner->addWidget(c);
         adminCentre(*c);
     }
-    inner->stackVertically();
+    // Every line a spacing apart.
+    inner->stackVertically(g);
 
     moreInfoButton()->show();
 }
@@ -101,7 +103,7 @@ void eAdminDataWidget::updateData() {
     adminSetText(*mTaxesLabel, gameText(60, 4) + " " + std::to_string(taxes) + " " + gameText(8, 1));
     const int share = city ? taxShare(taxes, city->population()) : 0;
     adminSetText(*mShareLabel, std::to_string(share) + "% " + gameText(60, 5));
-    innerWidget()->stackVertically();
+    innerWidget()->stackVertically(spacing());
 }
 
 void eAdminDataWidget::showTaxLevel() {

@@ -1,5 +1,6 @@
 #include "ui/game/eappealdatawidget.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "characters/gods/egodtype.h"
 #include "text/egametexts.h"
 #include "ui/elabel.h"
+#include "ui/escrollwidget.h"
 #include "ui/game/emonumentbutton.h"
 #include "ui/game/eviewmodebutton.h"
 
@@ -30,25 +32,34 @@ void eAppealDataWidget::initialize() {
     eMainWindow* const w = window();
     eWidget* const inner = innerWidget();
     const int iw = inner->width();
+    const int g = spacing();
 
+    // Every line of the panel a spacing apart.
     auto* const title = new eLabel(w);
     title->setNoPadding();
     title->setVerySmallFontSize();
-    title->setWrapWidth(iw);
+    wrapPanelText(*title, iw, g);
     title->setLineAlignment(eAlignment::hcenter);
     title->setText(gameText(133, 1));
     title->fitContent();
     inner->addWidget(title);
 
+    // The column scrolls in the rest of the panel rather than spilling
+    // over its frame.
+    mMonumentsScroll = new eScrollWidget(w);
+    mMonumentsScroll->setNoPadding();
+    inner->addWidget(mMonumentsScroll);
+    inner->stackVertically(g);
+    title->align(eAlignment::hcenter);
+    mMonumentsScroll->resize(iw, std::max(0, inner->height() - mMonumentsScroll->y()));
     mMonumentsWidget = new eWidget(w);
     mMonumentsWidget->setNoPadding();
     mMonumentsWidget->resize(iw, 0);
-    inner->addWidget(mMonumentsWidget);
-    inner->stackVertically();
-    title->align(eAlignment::hcenter);
+    mMonumentsScroll->setScrollArea(mMonumentsWidget);
+    mMonumentsScroll->addScrollButtons();
 
     mNoMonumentsLabel = new eLabel(w);
-    mNoMonumentsLabel->setWrapWidth(iw);
+    wrapPanelText(*mNoMonumentsLabel, iw, g);
     mNoMonumentsLabel->setLineAlignment(eAlignment::hcenter);
     mNoMonumentsLabel->setColourStyle(2);
     mNoMonumentsLabel->setNoPadding();
@@ -56,7 +67,7 @@ void eAppealDataWidget::initialize() {
     mNoMonumentsLabel->setText(gameText(133, 2));
     mNoMonumentsLabel->fitContent();
     inner->addWidget(mNoMonumentsLabel);
-    mNoMonumentsLabel->setY(mMonumentsWidget->y());
+    mNoMonumentsLabel->setY(mMonumentsScroll->y());
     mNoMonumentsLabel->align(eAlignment::hcenter);
 }
 
@@ -89,11 +100,12 @@ void eAppealDataWidget::updateData() {
         addMonumentButton(gameText(157, godTextIndex(static_cast<eGodType>(god))), group);
     }
 
-    mMonumentsWidget->stackVertically();
+    mMonumentsWidget->stackVertically(spacing());
     int w = 0;
     int h = 0;
     mMonumentsWidget->sizeHint(w, h);
     mMonumentsWidget->setHeight(h + 2 * mMonumentsWidget->padding());
+    mMonumentsScroll->updateScroll();
 }
 
 void eAppealDataWidget::addCommemorativeButton(int kind, int nameIndex) {
@@ -117,7 +129,10 @@ void eAppealDataWidget::addMonumentButton(const std::string& name, const std::ve
         tiles.push_back(b->centreTile());
         monuments.emplace_back(b);
     }
+    // Wrapped at the panel's width, its lines centred a spacing apart.
     auto* const button = new eMonumentButton(window());
+    wrapPanelText(*button, mMonumentsWidget->width(), spacing());
+    button->setLineAlignment(eAlignment::hcenter);
     button->initialize(text, tiles, gameWidget(), monuments);
     mMonumentsWidget->addWidget(button);
     button->align(eAlignment::hcenter);

@@ -7,6 +7,7 @@
 
 class eBuilding;
 class eLabel;
+class eScrollWidget;
 
 // The appeal advisor: the appeal overlay and the viewed city's monuments,
 // one button per kind of commemorative monument (kinds 0-8) and then one
@@ -18,12 +19,16 @@ public:
     using eDataWidget::eDataWidget;
 
     // The view-mode button (14, 17) -> 23, the frame, the title, the
-    // (empty) column of buttons and the text of no monuments.
+    // (empty) column of buttons scrolling in the rest of the panel and the
+    // text of no monuments.
     void initialize() override;
 
     eViewModeButton* viewModeButton() const { return mViewModeButton; }
     eLabel* noMonumentsLabel() const { return mNoMonumentsLabel; }
     eWidget* monumentsWidget() const { return mMonumentsWidget; }
+    // The viewport the column scrolls in when it is taller than the rest
+    // of the panel.
+    eScrollWidget* monumentsScroll() const { return mMonumentsScroll; }
     // The monuments the buttons were last built from.
     const std::vector<eStdPointer<eBuilding>>& monuments() const { return mMonuments; }
 
@@ -42,6 +47,7 @@ private:
     eViewModeButton* mViewModeButton = nullptr;
     eLabel* mNoMonumentsLabel = nullptr;
     eWidget* mMonumentsWidget = nullptr;
+    eScrollWidget* mMonumentsScroll = nullptr;
     std::vector<eStdPointer<eBuilding>> mMonuments;
 };
 

@@ -4,6 +4,7 @@
 #include "text/egametexts.h"
 #include "ui/elabel.h"
 #include "ui/elabeledwidget.h"
+#include "ui/game/eoverviewdatawidget.h"
 #include "ui/game/eviewmodebutton.h"
 
 int coverageLevelText(int coverage) {
@@ -32,14 +33,13 @@ void eCultureDataWidget::initialize() {
     eMainWindow* const w = window();
     eWidget* const inner = innerWidget();
     const int iw = inner->width();
-    const double s = interfaceScale();
 
     auto* const column = new eWidget(w);
     column->setNoPadding();
     auto* const title = new eLabel(w);
     title->setTinyFontSize();
     title->setNoPadding();
-    title->setWrapWidth(iw);
+    wrapPanelText(*title, iw - spacing() / 2, spacing());
     title->setText(gameText(58, 1));
     title->fitContent();
     column->addWidget(title);
@@ -48,45 +48,25 @@ void eCultureDataWidget::initialize() {
     line->fitContent();
     line->setWidth(title->width());
     column->addWidget(line);
-    const int texts[4][2] = {{2, 3}, {4, 5}, {6, 7}, {8, 9}};
     for(int k = 0; k < 4; k++) {
-        column->addWidget(createRow(texts[k][0], texts[k][1], mValueLabels[static_cast<size_t>(k)]));
+        column->addWidget(createRow(2 + 2 * k, mRows[static_cast<size_t>(k)]));
+        mValueLabels[static_cast<size_t>(k)] = mRows[static_cast<size_t>(k)]->valueLabel();
     }
 
-    // Each child overlaps the one above it a little.
-    const int overlap = static_cast<int>(10 * s) / 4;
-    int y = 0;
-    for(eWidget* const child : column->children()) {
-        child->setY(y);
-        y += child->height() - overlap;
-    }
+    // Every line a spacing apart.
+    column->stackVertically(spacing());
     column->fitContent();
     inner->addWidget(column);
     column->move(spacing() / 2, 0);
 }
 
-eWidget* eCultureDataWidget::createRow(int topIndex, int bottomIndex, eLabel*& valueLabel) {
-    eMainWindow* const w = window();
-    auto* const row = new eWidget(w);
-    row->setNoPadding();
-    eLabel* const top = newTinyLabel(w, gameText(58, topIndex));
-    row->addWidget(top);
-    top->move(0, 0);
-
-    auto* const second = new eWidget(w);
-    second->setNoPadding();
-    eLabel* const bottom = newTinyLabel(w, gameText(58, bottomIndex));
-    second->addWidget(bottom);
-    bottom->move(0, 0);
-    const int gap = static_cast<int>(10 * interfaceScale()) / 2;
-    valueLabel = newTinyLabel(w, gameText(58, 14));
-    valueLabel->setColourStyle(2);
-    second->addWidget(valueLabel);
-    valueLabel->move(bottom->width() + gap, 0);
-    second->fitContent();
-    row->addWidget(second);
-    second->move(0, top->height());
-    row->fitContent();
+eWidget* eCultureDataWidget::createRow(int textIndex, eOverviewEntry*& row) {
+    // The caption and its level on one line, the level at the right: two
+    // lines a row leave no room under five view-mode buttons.
+    row = new eOverviewEntry(window());
+    row->setWidth(innerWidget()->width() - spacing() / 2);
+    row->initialize(gameText(58, textIndex));
+    row->setValue(gameText(58, 14));
     return row;
 }
 
@@ -94,10 +74,7 @@ void eCultureDataWidget::refreshNumbers() {
     const eBoardCity* const city = viewedBoardCity();
     for(int k = 0; k < 4; k++) {
         const int index = city ? coverageLevelText(cultureCoverage(*city, k)) : 14;
-        eLabel* const label = mValueLabels[static_cast<size_t>(k)];
         const std::string text = gameText(58, index);
-        if(label->text() == text) continue;
-        label->setText(text);
-        label->fitContent();
+        if(mValueLabels[static_cast<size_t>(k)]->text() != text) mRows[static_cast<size_t>(k)]->setValue(text);
     }
 }

@@ -6,6 +6,7 @@
 
 class eBoardCity;
 class eLabel;
+class eOverviewEntry;
 
 // The culture advisor: five culture overlays of the game view and the
 // viewed city's coverage by philosophy, athletics and drama and by culture
@@ -15,7 +16,7 @@ public:
     using eDataWidget::eDataWidget;
 
     // The view-mode buttons, the frame, then a column of a title, a line
-    // and the four rows, overlapping by int(10 x scale) / 4.
+    // and the four rows, a panel spacing apart.
     void initialize() override;
     // Sets the four level words of the viewed city ((58, 14) without one).
     void refreshNumbers();
@@ -27,10 +28,10 @@ protected:
     void updateData() override { refreshNumbers(); }
 
 private:
-    // A row of the texts (58, top) and under it (58, bottom) followed by
-    // its value label.
-    eWidget* createRow(int topIndex, int bottomIndex, eLabel*& valueLabel);
+    // A row of the caption (58, textIndex) with its value at the right.
+    eWidget* createRow(int textIndex, eOverviewEntry*& row);
 
+    std::array<eOverviewEntry*, 4> mRows{};
     std::array<eLabel*, 4> mValueLabels{};
 };
 

@@ -10,7 +10,14 @@
 #include "ui/game/egamewidget.h"
 #include "ui/game/eviewmodebutton.h"
 
-int eDataWidget::spacing() const { return static_cast<int>(3 * interfaceScale()); }
+int panelSpacing(double scale) { return static_cast<int>(3 * scale); }
+
+void wrapPanelText(eLabelBase& label, int width, int gap) {
+    label.setWrapWidth(width - 1);
+    label.setLineGap(gap);
+}
+
+int eDataWidget::spacing() const { return panelSpacing(interfaceScale()); }
 
 eViewModeButton* eDataWidget::addViewModeButton(int textIndex, eViewMode mode) {
     auto* const b = new eViewModeButton(gameText(14, textIndex), mode, window());
@@ -47,10 +54,13 @@ void eDataWidget::initialize() {
     body->setHalfPadding();
     addWidget(body);
 
+    // The rows keep a spacing inside the frame's border, which takes the
+    // body's padding.
+    const int inset = body->padding() + g;
     mInnerWidget = new eWidget(window());
     mInnerWidget->setNoPadding();
-    mInnerWidget->move(g, g);
-    mInnerWidget->resize(body->width() - 2 * g, body->height() - 2 * g);
+    mInnerWidget->move(inset, inset);
+    mInnerWidget->resize(body->width() - 2 * inset, body->height() - 2 * inset);
     body->addWidget(mInnerWidget);
 
     mMoreInfoButton = new eBasicButton(&eInterfaceTextures::dataWidgetButton, window());

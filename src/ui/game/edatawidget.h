@@ -14,6 +14,7 @@ class eBoardCity;
 class eGameBoard;
 class eGameWidget;
 class eLabel;
+class eLabelBase;
 class eViewModeButton;
 
 // The base of the advisor panels of the game menu's pages. Every panel has
@@ -106,3 +107,11 @@ int verdictIndex(int value, std::initializer_list<eVerdictStep> steps, int lowes
 // A label of the text in the tiny font, without padding, fitted: the rows,
 // titles and captions of the advisors.
 eLabel* newTinyLabel(eMainWindow* window, const std::string& text);
+
+// The advisors' spacing at an interface scale, int(3 x scale): between
+// their lines and around their separators.
+int panelSpacing(double scale);
+
+// Wraps the label's text so that its lines, shadow included, keep within
+// width (a line as wide as the wrap width draws a pixel more), gap apart.
+void wrapPanelText(eLabelBase& label, int width, int gap);

@@ -19,9 +19,10 @@ namespace {
 enum class eEmploymentFont { verySmall, small };
 
 // A label of the panel: padding 0, the font, the colour style and, when
-// wrap is set, wrapped at that width with its lines centred; fitted.
+// wrap is set, wrapped at that width with its lines centred gap apart;
+// fitted.
 eLabel* employmentLabel(eMainWindow* w, const std::string& text, eEmploymentFont font, int colour = 0,
-                        int wrap = 0) {
+                        int wrap = 0, int gap = 0) {
     auto* const l = new eLabel(w);
     l->setNoPadding();
     if(font == eEmploymentFont::verySmall) {
@@ -31,7 +32,7 @@ eLabel* employmentLabel(eMainWindow* w, const std::string& text, eEmploymentFont
     }
     if(colour != 0) l->setColourStyle(colour);
     if(wrap > 0) {
-        l->setWrapWidth(wrap);
+        wrapPanelText(*l, wrap, gap);
         l->setLineAlignment(eAlignment::hcenter);
     }
     l->setText(text);
@@ -50,10 +51,10 @@ void employmentCentre(eWidget& child) {
     if(eWidget* const p = child.parent()) child.setX((p->width() - child.width()) / 2);
 }
 
-// The block's children one under the other, the block fitted to them and
-// each centred in it.
-void employmentFinishBlock(eWidget& block) {
-    block.stackVertically();
+// The block's children one under the other gap apart, the block fitted
+// to them and each centred in it.
+void employmentFinishBlock(eWidget& block, int gap) {
+    block.stackVertically(gap);
     block.fitContent();
     for(eWidget* const c : block.children()) employmentCentre(*c);
 }
@@ -95,17 +96,17 @@ void eEmploymentDataWidget::initialize() {
     for(eWidget* const c : {static_cast<eWidget*>(wageCaption), static_cast<eWidget*>(mWageLevelLabel), buttons}) {
         wageBlock->addWidget(c);
     }
-    employmentFinishBlock(*wageBlock);
+    employmentFinishBlock(*wageBlock, g);
     inner->addWidget(wageBlock);
     employmentCentre(*wageBlock);
     wageBlock->setY(0);
 
     // The wages.
     auto* const wagesBlock = employmentBlock(w);
-    wagesBlock->addWidget(employmentLabel(w, gameText(50, 16), eEmploymentFont::verySmall, 0, iw));
+    wagesBlock->addWidget(employmentLabel(w, gameText(50, 16), eEmploymentFont::verySmall, 0, iw, g));
     mWagesLabel = employmentLabel(w, "0 dr", eEmploymentFont::small, 2);
     wagesBlock->addWidget(mWagesLabel);
-    employmentFinishBlock(*wagesBlock);
+    employmentFinishBlock(*wagesBlock, g);
     inner->addWidget(wagesBlock);
     employmentCentre(*wagesBlock);
     wagesBlock->setY(wageBlock->y() + wageBlock->height() + g);
@@ -119,10 +120,10 @@ void eEmploymentDataWidget::initialize() {
 
     // The employed.
     auto* const employedBlock = employmentBlock(w);
-    employedBlock->addWidget(employmentLabel(w, gameText(50, 12), eEmploymentFont::verySmall, 0, iw));
+    employedBlock->addWidget(employmentLabel(w, gameText(50, 12), eEmploymentFont::verySmall, 0, iw, g));
     mEmployedLabel = employmentLabel(w, "0", eEmploymentFont::small, 2);
     employedBlock->addWidget(mEmployedLabel);
-    employmentFinishBlock(*employedBlock);
+    employmentFinishBlock(*employedBlock, g);
     inner->addWidget(employedBlock);
     employmentCentre(*employedBlock);
     employedBlock->setY(line->y() + line->height() + g);
@@ -133,17 +134,17 @@ void eEmploymentDataWidget::initialize() {
     mUnemployedBlock->addWidget(employmentLabel(w, gameText(50, 13), eEmploymentFont::verySmall));
     mUnemployedLabel = employmentLabel(w, "0", eEmploymentFont::small, 2);
     mUnemployedBlock->addWidget(mUnemployedLabel);
-    employmentFinishBlock(*mUnemployedBlock);
+    employmentFinishBlock(*mUnemployedBlock, g);
     inner->addWidget(mUnemployedBlock);
     employmentCentre(*mUnemployedBlock);
     mUnemployedBlock->setY(lastY);
     mUnemployedBlock->hide();
 
     mVacanciesBlock = employmentBlock(w);
-    mVacanciesBlock->addWidget(employmentLabel(w, gameText(61, 13), eEmploymentFont::verySmall, 0, iw));
+    mVacanciesBlock->addWidget(employmentLabel(w, gameText(61, 13), eEmploymentFont::verySmall, 0, iw, g));
     mVacanciesLabel = employmentLabel(w, "0", eEmploymentFont::small, 2);
     mVacanciesBlock->addWidget(mVacanciesLabel);
-    employmentFinishBlock(*mVacanciesBlock);
+    employmentFinishBlock(*mVacanciesBlock, g);
     inner->addWidget(mVacanciesBlock);
     employmentCentre(*mVacanciesBlock);
     mVacanciesBlock->setY(lastY);

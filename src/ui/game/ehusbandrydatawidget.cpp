@@ -10,13 +10,13 @@
 namespace {
 
 // A label of the panel, padding 0, fitted: a caption in the tiny font
-// wrapped at the width with its lines centred, or a gold figure.
-eLabel* husbandryLabel(eMainWindow* w, const std::string& text, bool caption, int wrap) {
+// wrapped at the width with its lines centred gap apart, or a gold figure.
+eLabel* husbandryLabel(eMainWindow* w, const std::string& text, bool caption, int wrap, int gap = 0) {
     auto* const l = new eLabel(w);
     l->setNoPadding();
     if(caption) {
         l->setTinyFontSize();
-        l->setWrapWidth(wrap);
+        wrapPanelText(*l, wrap, gap);
         l->setLineAlignment(eAlignment::hcenter);
     } else {
         l->setColourStyle(2);
@@ -59,31 +59,24 @@ void eHusbandryDataWidget::initialize() {
     mVerdictLabel->setTinyFontSize();
     mVerdictLabel->fitContent();
     mSupplyLabel = husbandryLabel(w, "0", false, 0);
-    const auto spacer = [w, g]() {
-        auto* const s = new eWidget(w);
-        s->setNoPadding();
-        s->setHeight(g);
-        return s;
-    };
     auto* const line = new eLineWidget(w);
     line->setNoPadding();
     line->fitContent();
     line->setWidth(iw);
-    const std::initializer_list<eWidget*> rows = {husbandryLabel(w, gameText(57, 1), true, iw),
+    const std::initializer_list<eWidget*> rows = {husbandryLabel(w, gameText(57, 1), true, iw, g),
                                                   mProductionLabel,
-                                                  husbandryLabel(w, gameText(57, 2), true, iw),
+                                                  husbandryLabel(w, gameText(57, 2), true, iw, g),
                                                   mVerdictLabel,
-                                                  spacer(),
                                                   line,
-                                                  spacer(),
-                                                  husbandryLabel(w, gameText(57, 27), true, iw),
+                                                  husbandryLabel(w, gameText(57, 27), true, iw, g),
                                                   mSupplyLabel,
-                                                  husbandryLabel(w, gameText(57, 28), true, iw)};
+                                                  husbandryLabel(w, gameText(57, 28), true, iw, g)};
     for(eWidget* const r : rows) {
         inner->addWidget(r);
         r->setX((iw - r->width()) / 2);
     }
-    inner->stackVertically();
+    // Every line a spacing apart, the separator a spacing below and above.
+    inner->stackVertically(g);
 }
 
 void eHusbandryDataWidget::updateData() {

@@ -40,16 +40,10 @@ void eHygieneSafetyDataWidget::initialize() {
         l->fitContent();
         return l;
     };
-    const auto spacer = [w, g]() {
-        auto* const s = new eWidget(w);
-        s->setNoPadding();
-        s->setHeight(g);
-        return s;
-    };
     mHygieneLabel = label(gameText(56, 10), true, 2);
     mSafetyLabel = new eLabel(w);
     mSafetyLabel->setNoPadding();
-    mSafetyLabel->setWrapWidth(iw);
+    wrapPanelText(*mSafetyLabel, iw, g);
     mSafetyLabel->setLineAlignment(eAlignment::hcenter);
     mSafetyLabel->setVerySmallFontSize();
     mSafetyLabel->setColourStyle(2);
@@ -59,13 +53,13 @@ void eHygieneSafetyDataWidget::initialize() {
     line->setNoPadding();
     line->fitContent();
     line->setWidth(iw);
-    for(eWidget* const r : std::initializer_list<eWidget*>{label(gameText(56, 1), true, 0), mHygieneLabel, spacer(),
-                                                            line, spacer(), label(gameText(56, 17), false, 0),
-                                                            mSafetyLabel}) {
+    for(eWidget* const r : std::initializer_list<eWidget*>{label(gameText(56, 1), true, 0), mHygieneLabel, line,
+                                                            label(gameText(56, 17), false, 0), mSafetyLabel}) {
         inner->addWidget(r);
         r->setX((iw - r->width()) / 2);
     }
-    inner->stackVertically();
+    // Every line a spacing apart, the separator a spacing below and above.
+    inner->stackVertically(g);
 }
 
 void eHygieneSafetyDataWidget::updateData() {

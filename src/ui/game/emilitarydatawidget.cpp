@@ -191,7 +191,10 @@ void eMilitaryDataWidget::initialize() {
     picture->setX(roundScaled(106, s));
     strip->fitHeight();
     inner->addWidget(strip);
-    strip->setY(ih - strip->height());
+    // The strip keeps its place in the frame, g in from its edge, left of
+    // the more-info button: the rows' widget lies further in, clear of the
+    // frame's border, than the strip's pictures were laid out for.
+    strip->move(spacing() - inner->x(), ih - strip->height());
 
     mScrollWidget->resize(iw, ih - strip->height());
     mScrollWidget->move(0, 0);

@@ -17,9 +17,12 @@
 
 namespace {
 
-// A new entry of the text, added to parent and centred in it.
+// A new entry of the text, added to parent and centred in it; wrapped at
+// the parent's width, its lines centred a panel spacing apart.
 eMythologyButton* mythologyEntry(eWidget* parent, const std::string& text) {
     auto* const b = new eMythologyButton(parent->window());
+    wrapPanelText(*b, parent->width(), panelSpacing(parent->interfaceScale()));
+    b->setLineAlignment(eAlignment::hcenter);
     b->initialize(text);
     parent->addWidget(b);
     b->setX((parent->width() - b->width()) / 2);
@@ -66,23 +69,17 @@ void eMythologyDataWidget::initialize() {
         s->restack();
         return s;
     };
-    const auto spacer = [inner, w, g]() {
-        auto* const s = new eWidget(w);
-        s->setNoPadding();
-        s->setHeight(g);
-        inner->addWidget(s);
-    };
     mSanctuariesSection = section(1);
-    spacer();
     auto* const line = new eLineWidget(w);
     line->setNoPadding();
     line->fitContent();
     line->setWidth(iw);
     inner->addWidget(line);
-    spacer();
     mGodsSection = section(16);
     mMonstersSection = section(17);
-    inner->stackVertically();
+    // The sections a spacing apart, the separator a spacing below and
+    // above.
+    inner->stackVertically(g);
 }
 
 void eMythologyDataWidget::updateData() {
@@ -110,7 +107,7 @@ void eMythologyDataWidget::updateData() {
     updateSanctuaries(sanctuaries);
     updateCharacters(mGodsSection, mGodsCache, mGodsDirty, gods, &mythologyGodName);
     updateCharacters(mMonstersSection, mMonstersCache, mMonstersDirty, monsters, &mythologyMonsterName);
-    innerWidget()->stackVertically();
+    innerWidget()->stackVertically(spacing());
 }
 
 void eMythologyDataWidget::updateSanctuaries(const std::vector<eSanctuaryEntry>& list) {

@@ -105,19 +105,17 @@ void eOverviewDataWidget::initialize() {
         *entries[i] = e;
     }
 
-    auto* const space1 = new eWidget(w);
-    space1->setHeight(g);
-    inner->addWidget(space1);
     auto* const line = new eLineWidget(w);
     line->setNoPadding();
     line->fitContent();
     line->setWidth(iw);
     inner->addWidget(line);
-    auto* const space2 = new eWidget(w);
-    space2->setHeight(g);
-    inner->addWidget(space2);
 
+    // Wrapped, as it may be wider than the panel.
     eLabel* const caption = newTinyLabel(w, gameText(61, 195));
+    wrapPanelText(*caption, iw, g);
+    caption->setLineAlignment(eAlignment::hcenter);
+    caption->fitContent();
     inner->addWidget(caption);
     caption->setX((iw - caption->width()) / 2);
 
@@ -126,7 +124,8 @@ void eOverviewDataWidget::initialize() {
     mRequestsScroll = new eScrollWidget(w);
     mRequestsScroll->setNoPadding();
     inner->addWidget(mRequestsScroll);
-    inner->stackVertically();
+    // The rows a spacing apart, the separator a spacing below and above.
+    inner->stackVertically(g);
     mRequestsScroll->resize(iw, std::max(0, inner->height() - mRequestsScroll->y()));
     mRequestsWidget = new eWidget(w);
     mRequestsWidget->setNoPadding();

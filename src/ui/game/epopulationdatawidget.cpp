@@ -10,12 +10,14 @@
 
 namespace {
 
-eLabel* populationLabel(eMainWindow* w, const std::string& text, bool verySmall, int wrapWidth = 0) {
+// A label of the panel, padding 0, fitted; when wrapWidth is set, wrapped
+// at it with its lines centred gap apart.
+eLabel* populationLabel(eMainWindow* w, const std::string& text, bool verySmall, int wrapWidth = 0, int gap = 0) {
     auto* const label = new eLabel(w);
     label->setNoPadding();
     if(verySmall) label->setVerySmallFontSize();
     if(wrapWidth > 0) {
-        label->setWrapWidth(wrapWidth);
+        wrapPanelText(*label, wrapWidth, gap);
         label->setLineAlignment(eAlignment::hcenter);
     }
     label->setText(text);
@@ -54,7 +56,8 @@ void ePopulationDataWidget::initialize() {
     mFreePlacesLabel->setColourStyle(2);
     vacanciesBox->addWidget(mFreePlacesLabel);
     vacanciesBox->addWidget(populationLabel(w, gameText(55, 9), true));
-    vacanciesBox->stackVertically();
+    // Every line of the panel a spacing apart.
+    vacanciesBox->stackVertically(g);
     vacanciesBox->fitContent();
     vacanciesBox->setWidth(iw);
     for(eWidget* const c : vacanciesBox->children()) c->align(eAlignment::hcenter);
@@ -72,7 +75,7 @@ void ePopulationDataWidget::initialize() {
     };
     eWidget* const first = separator(vacanciesBox->y() + vacanciesBox->height() + g);
 
-    mTrendLabel = populationLabel(w, gameText(55, 20), true, iw);
+    mTrendLabel = populationLabel(w, gameText(55, 20), true, iw, g);
     inner->addWidget(mTrendLabel);
     mTrendLabel->align(eAlignment::hcenter);
     mTrendLabel->setY(first->y() + first->height() + g);
@@ -82,19 +85,22 @@ void ePopulationDataWidget::initialize() {
 
     mReasonBox = new eWidget(w);
     mReasonBox->setNoPadding();
-    mReasonBox->addWidget(populationLabel(w, gameText(55, 12), true, iw));
+    // The box is narrower than the panel and starts at its left edge: its
+    // texts wrap at its own width, so that they keep inside the panel.
+    const int boxWidth = iw - 2 * g;
+    mReasonBox->addWidget(populationLabel(w, gameText(55, 12), true, boxWidth, g));
     mReasonLabel = new eLabel(w);
     mReasonLabel->setNoPadding();
-    mReasonLabel->setWrapWidth(iw);
+    wrapPanelText(*mReasonLabel, boxWidth, g);
     mReasonLabel->setLineAlignment(eAlignment::hcenter);
     mReasonLabel->setColourStyle(2);
     mReasonLabel->setVerySmallFontSize();
     mReasonLabel->setText(gameText(55, 13));
     mReasonLabel->fitContent();
     mReasonBox->addWidget(mReasonLabel);
-    mReasonBox->stackVertically();
+    mReasonBox->stackVertically(g);
     mReasonBox->fitContent();
-    mReasonBox->setWidth(iw - 2 * g);
+    mReasonBox->setWidth(boxWidth);
     for(eWidget* const c : mReasonBox->children()) c->align(eAlignment::hcenter);
     inner->addWidget(mReasonBox);
     mReasonBox->move(0, boxesY);
@@ -104,11 +110,11 @@ void ePopulationDataWidget::initialize() {
     mNewcomersLabel = populationLabel(w, "0", false);
     mNewcomersLabel->setColourStyle(2);
     mNewcomersBox->addWidget(mNewcomersLabel);
-    eLabel* const arrived = populationLabel(w, gameText(55, 10), true, iw);
+    eLabel* const arrived = populationLabel(w, gameText(55, 10), true, boxWidth, g);
     mNewcomersBox->addWidget(arrived);
-    mNewcomersBox->stackVertically();
+    mNewcomersBox->stackVertically(g);
     mNewcomersBox->fitContent();
-    mNewcomersBox->setWidth(iw - 2 * g);
+    mNewcomersBox->setWidth(boxWidth);
     arrived->align(eAlignment::hcenter);
     mNewcomersLabel->align(eAlignment::hcenter);
     inner->addWidget(mNewcomersBox);

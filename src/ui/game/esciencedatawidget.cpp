@@ -6,7 +6,7 @@
 #include "ui/elabel.h"
 #include "ui/elabeledwidget.h"
 #include "ui/game/eculturedatawidget.h"
-#include "ui/game/etwocloselabels.h"
+#include "ui/game/eoverviewdatawidget.h"
 #include "ui/game/eviewmodebutton.h"
 
 namespace {
@@ -33,6 +33,7 @@ void eScienceDataWidget::initialize() {
     title->setNoPadding();
     title->setWrapWidth(static_cast<int>(iw * 0.8));
     title->setLineAlignment(eAlignment::hcenter);
+    title->setLineGap(spacing());
     title->setText(gameText(58, 75));
     title->fitContent();
     title->setWidth(iw);
@@ -42,13 +43,18 @@ void eScienceDataWidget::initialize() {
     line->fitContent();
     line->setWidth(title->width());
     column->addWidget(line);
+    // Each caption with its value on one line, the value at the right: two
+    // lines a row leave no room under five view-mode buttons.
     for(int k = 0; k < 4; k++) {
-        auto* const row = new eTwoCloseLabels(w);
+        auto* const row = new eOverviewEntry(w);
+        row->setWidth(iw - spacing() / 2);
         row->initialize(gameText(58, 76 + k));
         column->addWidget(row);
+        mRows[static_cast<size_t>(k)] = row;
         mValueLabels[static_cast<size_t>(k)] = row->valueLabel();
     }
-    column->stackVertically();
+    // Every line a spacing apart.
+    column->stackVertically(spacing());
     column->fitContent();
     inner->addWidget(column);
     column->setX(spacing() / 2);
@@ -58,14 +64,10 @@ void eScienceDataWidget::refreshNumbers() {
     const eBoardCity* const city = viewedBoardCity();
     for(int k = 0; k < 3; k++) {
         const int index = city ? coverageLevelText(cultureCoverage(*city, kScienceRowTypes[k])) : 14;
-        eLabel* const label = mValueLabels[static_cast<size_t>(k)];
-        label->setText(gameText(58, index));
-        label->fitContent();
+        mRows[static_cast<size_t>(k)]->setValue(gameText(58, index));
     }
     // The museum is in use while a visit lasts.
     const auto* const museum = city ? dynamic_cast<const ePatrolTarget*>(city->museum()) : nullptr;
     const bool inUse = museum && museum->visitTimeLeft() > 0;
-    eLabel* const label = mValueLabels[3];
-    label->setText(gameText(18, inUse ? 1 : 0));
-    label->fitContent();
+    mRows[3]->setValue(gameText(18, inUse ? 1 : 0));
 }

@@ -5,6 +5,7 @@
 #include "ui/game/edatawidget.h"
 
 class eLabel;
+class eOverviewEntry;
 
 // The science advisor: five science overlays of the game view and four
 // rows of the viewed city: the coverage levels of culture types 2, 0 and 1
@@ -27,5 +28,6 @@ protected:
     void updateData() override { refreshNumbers(); }
 
 private:
+    std::array<eOverviewEntry*, 4> mRows{};
     std::array<eLabel*, 4> mValueLabels{};
 };

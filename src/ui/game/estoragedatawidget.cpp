@@ -17,9 +17,17 @@ void eStorageDataWidget::initialize() {
     mTypes = eResourceType::fromMask(eResourceType::allBasic);
     const int n = static_cast<int>(mTypes.size());
     // The longer column's rows, 2g apart, take the inner widget's height at
-    // most: an icon taller than its share is drawn smaller.
+    // most: an icon taller than its share is drawn smaller. A row is as
+    // high as its count at least; where such rows do not fit 2g apart they
+    // stand closer, a spacing apart at least.
     const int rows = n / 2 + 1;
-    mIconHeight = std::max(1, (innerWidget()->height() - (rows - 1) * 2 * g) / rows);
+    const int ih = innerWidget()->height();
+    mIconHeight = std::max(1, (ih - (rows - 1) * 2 * g) / rows);
+    const eLabel* const probe = newTinyLabel(window(), "-");
+    mRowHeight = std::max(mIconHeight, probe->height());
+    delete probe;
+    mRowGap = 2 * g;
+    if(rows * mRowHeight + (rows - 1) * mRowGap > ih) mRowGap = std::max(g, (ih - rows * mRowHeight) / (rows - 1));
 
     eWidget* const first = createColumn(uiSize, 0, n / 2 + 1, mTypes, mCountLabels);
     eWidget* const second = createColumn(uiSize, n / 2 + 1, n, mTypes, mCountLabels);
@@ -65,12 +73,13 @@ eWidget* eStorageDataWidget::createColumn(int uiSize, int first, int last,
         anchor->setX(0);
         icon->setX(anchor->width() + 2 * g);
         row->fitContent();
+        row->setHeight(std::max(row->height(), mRowHeight));
         icon->align(eAlignment::vcenter);
         count->setY(0 - count->height() / 2);
         anchor->align(eAlignment::vcenter);
         column->addWidget(row);
     }
-    column->stackVertically(2 * g);
+    column->stackVertically(mRowGap);
     column->fitContent();
     return column;
 }

@@ -44,4 +44,8 @@ private:
     std::vector<eLabel*> mCountLabels;
     std::vector<eResourceType> mTypes;
     int mIconHeight = 0;
+    // The rows' least height (their icon's share or their count's height)
+    // and the gap between them.
+    int mRowHeight = 0;
+    int mRowGap = 0;
 };

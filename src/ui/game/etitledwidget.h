@@ -7,7 +7,8 @@
 class eLabel;
 
 // A section of an advisor: a title centred on top and a content widget as
-// wide as the section under it.
+// wide as the section under it, its entries and the title a panel spacing
+// apart.
 class eTitledWidget : public eWidget {
 public:
     using eWidget::eWidget;

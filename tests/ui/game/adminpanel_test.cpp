@@ -42,10 +42,13 @@ TEST_F(AdminPanel, AFreshPanelShowsLevelThreeAndNoTaxes) {
     EXPECT_EQ(p->taxesLabel()->text(), "60:4 0 8:1");
     EXPECT_EQ(p->shareLabel()->text(), "0% 60:5");
     EXPECT_TRUE(p->moreInfoButton()->isVisible());
-    // Title, level, buttons, taxes and share one under the other.
+    // Title, level, buttons, taxes and share one under the other, a
+    // spacing apart.
     const auto& rows = p->innerWidget()->children();
     ASSERT_EQ(rows.size(), 5u);
-    for(size_t i = 1; i < rows.size(); i++) EXPECT_EQ(rows[i]->y(), rows[i - 1]->y() + rows[i - 1]->height()) << i;
+    for(size_t i = 1; i < rows.size(); i++) {
+        EXPECT_EQ(rows[i]->y(), rows[i - 1]->y() + rows[i - 1]->height() + p->spacing()) << i;
+    }
     EXPECT_EQ(dynamic_cast<eLabel*>(rows[0])->text(), "131:0");
 }
 
@@ -99,7 +102,7 @@ TEST_F(AdminPanel, TheShareRoundsAndStaysWithinZeroToAHundred) {
         refresh(p);
         EXPECT_EQ(p->taxesLabel()->text(), "60:4 " + std::to_string(c.taxes) + " 8:1");
         EXPECT_EQ(p->shareLabel()->text(), std::to_string(c.share) + "% 60:5");
-        EXPECT_EQ(p->shareLabel()->y(), p->taxesLabel()->y() + p->taxesLabel()->height());
+        EXPECT_EQ(p->shareLabel()->y(), p->taxesLabel()->y() + p->taxesLabel()->height() + p->spacing());
     }
 }
 

@@ -207,11 +207,13 @@ TEST_F(AdvisorPanels2OnDisplay, TheAppealAdvisorListsTheMonumentsAndShowsThem) {
     EXPECT_EQ(first->text(), gameText(133, 10));
     EXPECT_EQ(god->text(), gameText(157, godTextIndex(eGodType::hera)));
     EXPECT_FALSE(p->noMonumentsLabel()->isVisible());
+    // The buttons lie in the column's viewport.
+    eScrollWidget* const viewport = p->monumentsScroll();
     auto px = shot("appeal");
-    EXPECT_GT(goldOn(px, god), 5);
+    EXPECT_GT(goldIn(px, screenRect(god, viewport)), 5);
 
     // Hera's button centres the view on her monument.
-    mInput->click(god);
+    mInput->click(viewport, god);
     mLoop->runFrame();
     EXPECT_EQ(mView->centreTileOfView(), heraMonument->centreTile());
     shot("appeal_monument_shown");

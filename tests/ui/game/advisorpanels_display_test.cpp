@@ -5,11 +5,13 @@
 // step saves its screenshot.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/eboardplayer.h"
@@ -170,36 +172,41 @@ TEST_F(AdvisorPanelsOnDisplay, TheOverviewReadsTheCityAndAnswersAGoodsRequest) {
     auto list = requestButtons();
     ASSERT_EQ(list.size(), 5u);
     const auto on = [viewport](const eWidget* w) { return screenRect(w, viewport); };
+    // The list scrolled so that the button shows whole, pictured.
+    const auto inView = [&](const eWidget* button, const std::string& name) {
+        viewport->setScrollOffset(std::max(0, button->y() + button->height() - viewport->height()));
+        viewport->updateScroll();
+        return shot(name);
+    };
+    struct eIcon {
+        std::string_view sheet;
+        const eFrameTables* tables;
+        int first;
+        int image;
+    };
     const bool ready[5] = {true, false, true, true, true};
+    const eIcon icons[4] = {
+        {"interface_stor_bays", &interface_stor_baysFrames, 117, 171 + godTextIndex(eGodType::ares)},
+        {"koralithQuestButtons", &koralithQuestButtonsFrames, 129, 130},
+        {"interface_stor_bays", &interface_stor_baysFrames, 117, 123},
+        {"interface_stor_bays", &interface_stor_baysFrames, 117, 183}};
     for(size_t i = 0; i < 5; i++) {
-        const SDL_Rect r = on(list[i]->readyLabel());
-        if(r.y + r.h > positionIn(viewport, nullptr).y + viewport->height()) {
-            // Further down the list: scrolled into view first.
-            viewport->scrollBy(r.h * 2);
-            viewport->updateScroll();
-            px = shot("overview_scrolled");
-        }
+        px = inView(list[i], "overview_request_" + std::to_string(i));
         const auto marks = marksOn(px, on(list[i]->readyLabel()), "paneling", panelingFrames, 1, 415, 422);
         EXPECT_EQ(marks.count(419), ready[i] ? 1u : 0u) << i;
         EXPECT_EQ(marks.count(415), ready[i] ? 0u : 1u) << i;
+        if(i >= 4) continue;
+        const eIcon& icon = icons[i];
+        EXPECT_EQ(marksOn(px, on(list[i]->iconLabel()), icon.sheet, *icon.tables, icon.first, icon.image, icon.image)
+                      .size(),
+                  1u)
+            << i;
     }
-    viewport->setScrollOffset(0);
-    viewport->updateScroll();
-    px = shot("overview_top");
-    EXPECT_TRUE(marksOn(px, on(list[0]->iconLabel()), "interface_stor_bays", interface_stor_baysFrames, 117,
-                        171 + godTextIndex(eGodType::ares), 171 + godTextIndex(eGodType::ares))
-                    .size() == 1);
-    EXPECT_TRUE(marksOn(px, on(list[1]->iconLabel()), "koralithQuestButtons", koralithQuestButtonsFrames, 129, 130, 130)
-                    .size() == 1);
-    EXPECT_TRUE(marksOn(px, on(list[2]->iconLabel()), "interface_stor_bays", interface_stor_baysFrames, 117, 123, 123)
-                    .size() == 1);
-    EXPECT_TRUE(marksOn(px, on(list[3]->iconLabel()), "interface_stor_bays", interface_stor_baysFrames, 117, 183,
-                        183)
-                    .size() == 1);
     EXPECT_EQ(list[1]->textLabel()->text(), gameText(157, 12));
     EXPECT_EQ(list[2]->textLabel()->text(), "Sparta");
 
     // Hovering the goods button turns its name gold.
+    px = inView(list[2], "overview_goods");
     EXPECT_EQ(goldIn(px, on(list[2]->textLabel())), 0);
     const SDL_Point goods = ePlayerInput::centreIn(viewport, list[2]);
     mInput->moveTo(goods.x, goods.y);

@@ -75,7 +75,9 @@ TEST_F(AppealPanel, ItsButtonSetsTheAppealView) {
 TEST_F(AppealPanel, WithoutMonumentsTheTextSaysSoAndNothingIsRebuilt) {
     EXPECT_TRUE(panel()->noMonumentsLabel()->isVisible());
     EXPECT_EQ(panel()->noMonumentsLabel()->text(), "133:2");
-    EXPECT_EQ(panel()->noMonumentsLabel()->y(), panel()->monumentsWidget()->y());
+    // Where the column starts: the top of its viewport.
+    EXPECT_EQ(panel()->noMonumentsLabel()->y(), panel()->monumentsScroll()->y());
+    EXPECT_EQ(panel()->monumentsScroll()->content(), panel()->monumentsWidget());
     refresh();
     EXPECT_TRUE(buttons().empty());
     EXPECT_TRUE(panel()->noMonumentsLabel()->isVisible());
@@ -116,14 +118,15 @@ TEST_F(AppealPanel, CommemorativesComeFirstByKindThenGodsAscending) {
     refresh();
     EXPECT_EQ(texts(), (std::vector<std::string>{"one 133:5", "2 of 133:13", "one " + god(eGodType::demeter),
                                                  "2 of " + god(eGodType::hera)}));
-    // Stacked in that order, each centred.
+    // Stacked in that order a spacing apart, each centred.
+    const int g = panel()->spacing();
     int y = 0;
     for(eMonumentButton* const b : buttons()) {
         EXPECT_EQ(b->y(), y);
         EXPECT_EQ(b->x(), (panel()->monumentsWidget()->width() - b->width()) / 2);
-        y += b->height();
+        y += b->height() + g;
     }
-    EXPECT_EQ(panel()->monumentsWidget()->height(), y);
+    EXPECT_EQ(panel()->monumentsWidget()->height(), y - g);
 }
 
 TEST_F(AppealPanel, ClicksShowTheMonumentsOfAGroupInTurn) {

@@ -11,7 +11,7 @@
 #include "text/egametexts.h"
 #include "ui/game/eculturedatawidget.h"
 #include "ui/game/esciencedatawidget.h"
-#include "ui/game/etwocloselabels.h"
+#include "ui/game/eoverviewdatawidget.h"
 #include "ui/game/eviewmodebutton.h"
 
 namespace {
@@ -95,24 +95,29 @@ TEST_F(CulturePanel, WithoutACityTheLowestLevels) {
     EXPECT_EQ(values(science()), (std::vector<std::string>{"58:14", "58:14", "58:14", "18:0"}));
 }
 
-TEST_F(CulturePanel, CultureRowsOverlapAndHoldTheirValueBesideTheSecondText) {
-    // UI size 1: the rows overlap by int(10) / 4 = 2 pixels.
+// Each row a caption with its level at the right on one line, the rows,
+// the title and the line a spacing (3 at UI size 1) apart.
+TEST_F(CulturePanel, CultureRowsStandApartWithTheirLevelAtTheRight) {
     eWidget* const column = culture()->innerWidget()->children().at(0);
     const std::vector<eWidget*>& rows = column->children();
     ASSERT_EQ(rows.size(), 6u);
     EXPECT_EQ(column->x(), 3 / 2);
     EXPECT_EQ(rows[0]->y(), 0);
-    for(size_t i = 1; i < rows.size(); i++) EXPECT_EQ(rows[i]->y(), rows[i - 1]->y() + rows[i - 1]->height() - 2);
+    for(size_t i = 1; i < rows.size(); i++) EXPECT_EQ(rows[i]->y(), rows[i - 1]->y() + rows[i - 1]->height() + 3);
     EXPECT_EQ(rows[1]->width(), rows[0]->width()) << "the line is as wide as the title";
+    coverage(85, 45, 25, 50);
+    refresh(culture());
     for(size_t k = 0; k < 4; k++) {
         eLabel* const value = culture()->valueLabels()[k];
-        eWidget* const second = value->parent();
-        const eLabel* const caption = dynamic_cast<eLabel*>(second->children().at(0));
-        ASSERT_TRUE(caption);
-        EXPECT_EQ(caption->text(), "58:" + std::to_string(3 + 2 * k));
-        EXPECT_EQ(value->x(), caption->width() + 5);
+        auto* const row = dynamic_cast<eOverviewEntry*>(value->parent());
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row, rows[k + 2]);
+        EXPECT_EQ(row->titleLabel()->text(), "58:" + std::to_string(2 + 2 * k));
+        EXPECT_EQ(row->titleLabel()->x(), 0);
+        EXPECT_EQ(value->x() + value->width(), row->width());
+        EXPECT_EQ(value->y(), 0);
         EXPECT_EQ(value->colourStyle(), 2);
-        EXPECT_EQ(second->y(), second->parent()->children().at(0)->height());
+        EXPECT_EQ(column->x() + row->width(), culture()->innerWidget()->width());
     }
 }
 
@@ -141,20 +146,26 @@ TEST_F(CulturePanel, TheMuseumIsInUseWhileAVisitLasts) {
     EXPECT_EQ(science()->valueLabels()[3]->text(), "18:0");
 }
 
-TEST_F(CulturePanel, AScienceValueTakesItsRowsTextSizeBeforeItShowsAnything) {
+// Each row a caption with its value at the right on one line, empty until
+// the first refresh.
+TEST_F(CulturePanel, ScienceValuesStandAtTheRightOfTheirCaptions) {
     eWidget* const column = science()->innerWidget()->children().at(0);
     ASSERT_EQ(column->children().size(), 6u);
+    EXPECT_EQ(column->children()[0]->width(), science()->innerWidget()->width());
     for(size_t k = 0; k < 4; k++) {
-        auto* const row = dynamic_cast<eTwoCloseLabels*>(column->children()[k + 2]);
+        auto* const row = dynamic_cast<eOverviewEntry*>(column->children()[k + 2]);
         ASSERT_TRUE(row);
         EXPECT_EQ(row->valueLabel(), science()->valueLabels()[k]);
-        EXPECT_EQ(row->textLabel()->text(), "58:" + std::to_string(76 + k));
+        EXPECT_EQ(row->titleLabel()->text(), "58:" + std::to_string(76 + k));
         EXPECT_EQ(row->valueLabel()->text(), "");
-        EXPECT_EQ(row->valueLabel()->width(), row->textLabel()->width());
-        EXPECT_EQ(row->valueLabel()->height(), row->textLabel()->height());
-        EXPECT_EQ(row->valueLabel()->y(), static_cast<int>(0.9 * row->textLabel()->height()));
+        EXPECT_EQ(row->y(), column->children()[k + 1]->y() + column->children()[k + 1]->height() + 3);
     }
-    EXPECT_EQ(column->children()[0]->width(), science()->innerWidget()->width());
+    refresh(science());
+    for(size_t k = 0; k < 4; k++) {
+        const eLabel* const value = science()->valueLabels()[k];
+        EXPECT_FALSE(value->text().empty());
+        EXPECT_EQ(value->x() + value->width(), value->parent()->width());
+    }
 }
 
 } // namespace

@@ -71,10 +71,13 @@ TEST_F(DataWidgetFrame, TheButtonsFormACentredColumnAboveTheBody) {
     EXPECT_EQ(body->height(), 283);
     EXPECT_EQ(one->height(), 309);
     EXPECT_EQ(one->width(), 100);
-    EXPECT_EQ(one->innerWidget()->x(), 3);
-    EXPECT_EQ(one->innerWidget()->y(), 3);
-    EXPECT_EQ(one->innerWidget()->width(), 94);
-    EXPECT_EQ(one->innerWidget()->height(), 277);
+    // The rows' widget g inside the border, which takes the body's half
+    // padding (5): 8 in from every side.
+    EXPECT_EQ(body->padding(), 5);
+    EXPECT_EQ(one->innerWidget()->x(), 8);
+    EXPECT_EQ(one->innerWidget()->y(), 8);
+    EXPECT_EQ(one->innerWidget()->width(), 84);
+    EXPECT_EQ(one->innerWidget()->height(), 267);
     // The more-info button: hidden, g in from the body's corner.
     eBasicButton* const more = one->moreInfoButton();
     EXPECT_FALSE(more->isVisible());

@@ -104,6 +104,26 @@ protected:
         return mView;
     }
 
+    // The game view at the resolution, the window's screen, paused.
+    eGameWidget* viewAt(const eResolution& res) {
+        eMainWindow& w = mDisplay.window();
+        auto* const view = new eGameWidget(&w);
+        view->setBoard(mBoard.get());
+        view->resize(res.width(), res.height());
+        view->initialize();
+        w.setCurrentWidget(view);
+        w.runDeferredCalls();
+        view->setZoom(1);
+        view->togglePause();
+        mView = view;
+        return view;
+    }
+    // Paints the window's screen at the resolution and saves it under the
+    // name.
+    void saveAt(const std::string& name, const eResolution& res) {
+        saveAtResolution(mDisplay.renderer(), *mDisplay.window().currentWidget(), name, res);
+    }
+
     // Turns the view once with the rotate button's right third.
     void turn() {
         eRotateButton* const rotate = mView->gameMenu()->rotateButton();

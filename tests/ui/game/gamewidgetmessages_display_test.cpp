@@ -245,41 +245,6 @@ protected:
         }
     }
 
-    // The game view at the resolution, the window's screen, paused.
-    eGameWidget* viewAt(const eResolution& res) {
-        eMainWindow& w = mDisplay.window();
-        auto* const view = new eGameWidget(&w);
-        view->setBoard(mBoard.get());
-        view->resize(res.width(), res.height());
-        view->initialize();
-        w.setCurrentWidget(view);
-        w.runDeferredCalls();
-        view->setZoom(1);
-        view->togglePause();
-        mView = view;
-        return view;
-    }
-
-    // Paints the window's screen at the resolution and saves it under the
-    // name. It is drawn into a texture of its own: the virtual display is
-    // smaller than the largest resolutions.
-    void save(const std::string& name, const eResolution& res) {
-        SDL_Renderer* const r = mDisplay.renderer();
-        SDL_Texture* const picture =
-            SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, res.width(), res.height());
-        ASSERT_NE(picture, nullptr) << SDL_GetError();
-        ASSERT_EQ(SDL_SetRenderTarget(r, picture), 0) << SDL_GetError();
-        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-        SDL_RenderClear(r);
-        {
-            ePainter painter(r);
-            mDisplay.window().currentWidget()->paintTree(painter);
-        }
-        saveScreenshot(r, name);
-        SDL_SetRenderTarget(r, nullptr);
-        SDL_DestroyTexture(picture);
-    }
-
     static void expectFits(eWidget* dialog, const eResolution& res, const std::string& what) {
         SCOPED_TRACE(what);
         expectTextsFit(dialog, res.width(), res.height(), what);
@@ -366,7 +331,7 @@ TEST_F(GameWidgetMessagesOnDisplay, EveryAnsweringBoxFitsAtEveryResolution) {
             for(const auto& [kind, pick] : pictured) {
                 eMessageBox* const box = show(pick.second);
                 ASSERT_NE(box, nullptr);
-                save("message_box_kind" + std::to_string(kind) + "_" + res.name(), res);
+                saveAt("message_box_kind" + std::to_string(kind) + "_" + res.name(), res);
                 ASSERT_NO_FATAL_FAILURE(close(box));
             }
         }
@@ -404,7 +369,7 @@ TEST_F(GameWidgetMessagesOnDisplay, EveryQuestionOfTheGameViewFitsAtEveryResolut
             const auto asked = findWidgets<eQuestionWidget>(view);
             ASSERT_EQ(asked.size(), 1u);
             expectFits(asked[0], res, questions[i].first);
-            if(i == 2 && shotSizes.insert(res.uiSize()).second) save("question_" + res.name(), res);
+            if(i == 2 && shotSizes.insert(res.uiSize()).second) saveAt("question_" + res.name(), res);
             // Cancelled as a player cancels it.
             const auto cancel = findWidgets<eCancelButton>(asked[0]);
             ASSERT_EQ(cancel.size(), 1u);

@@ -45,11 +45,17 @@ TEST_F(HusbandryPanel, AFreshPanelShowsZeroesAndTheLowestVerdict) {
     EXPECT_EQ(p->verdictLabel()->text(), "57:3");
     EXPECT_EQ(p->supplyLabel()->text(), "0");
     EXPECT_FALSE(p->moreInfoButton()->isVisible());
+    // Eight rows, the separator the fifth, each a spacing under the one
+    // before.
     const auto& rows = p->innerWidget()->children();
-    ASSERT_EQ(rows.size(), 10u);
+    ASSERT_EQ(rows.size(), 8u);
     EXPECT_EQ(dynamic_cast<eLabel*>(rows[0])->text(), "57:1");
-    EXPECT_EQ(dynamic_cast<eLabel*>(rows[9])->text(), "57:28");
-    for(size_t i = 1; i < rows.size(); i++) EXPECT_EQ(rows[i]->y(), rows[i - 1]->y() + rows[i - 1]->height()) << i;
+    EXPECT_EQ(dynamic_cast<eLabel*>(rows[7])->text(), "57:28");
+    EXPECT_EQ(dynamic_cast<eLabel*>(rows[4]), nullptr);
+    const int g = p->spacing();
+    for(size_t i = 1; i < rows.size(); i++) {
+        EXPECT_EQ(rows[i]->y(), rows[i - 1]->y() + rows[i - 1]->height() + g) << i;
+    }
 }
 
 TEST_F(HusbandryPanel, TheVerdictComparesProductionWithThePopulation) {
@@ -142,11 +148,11 @@ TEST_F(HusbandryPanel, TheShippedWordsNameWhatTheFiguresMeasure) {
     p.setGameWidget(mView);
     refresh(&p);
     const auto& rows = p.innerWidget()->children();
-    ASSERT_EQ(rows.size(), 10u);
+    ASSERT_EQ(rows.size(), 8u);
     const auto text = [&rows](size_t i) { return dynamic_cast<eLabel*>(rows[i])->text(); };
     EXPECT_EQ(text(0) + " " + text(1), "Food production 768");
     EXPECT_EQ(text(2) + " " + text(3), "For a city of this size it is plentiful");
-    EXPECT_EQ(text(7) + " " + text(8) + " " + text(9), "Stored food lasts 27 months");
+    EXPECT_EQ(text(5) + " " + text(6) + " " + text(7), "Stored food lasts 27 months");
 }
 
 TEST_F(HusbandryPanel, WithoutACityTheFiguresStay) {

@@ -114,11 +114,14 @@ TEST_F(MythologyPanel, EmptyListsShowOneNoneEntryEach) {
         refresh(p);
         mWindow.runDeferredCalls();
     }
-    // The sections follow one another: sanctuaries, spacer, line, spacer,
+    // The sections follow one another a spacing apart: sanctuaries, line,
     // gods, monsters.
     const auto& rows = p->innerWidget()->children();
-    ASSERT_EQ(rows.size(), 6u);
-    for(size_t i = 1; i < rows.size(); i++) EXPECT_EQ(rows[i]->y(), rows[i - 1]->y() + rows[i - 1]->height()) << i;
+    ASSERT_EQ(rows.size(), 4u);
+    const int g = p->spacing();
+    for(size_t i = 1; i < rows.size(); i++) {
+        EXPECT_EQ(rows[i]->y(), rows[i - 1]->y() + rows[i - 1]->height() + g) << i;
+    }
 }
 
 TEST_F(MythologyPanel, ASanctuaryShowsItsGodAndItsState) {
@@ -145,10 +148,11 @@ TEST_F(MythologyPanel, ASanctuaryShowsItsGodAndItsState) {
     refresh(p);
     EXPECT_EQ(entries(p->sanctuariesSection()),
               (std::vector<std::string>{heraName, "59:3", t(157, godTextIndex(eGodType::ares)), "59:9"}));
-    // The gods' section follows the sanctuaries' after the spacers and the
-    // line, at whatever height the rebuilt section has.
-    EXPECT_EQ(p->godsSection()->y(), p->innerWidget()->children().at(3)->y() +
-                                         p->innerWidget()->children().at(3)->height());
+    // The gods' section follows the sanctuaries' after the line, a spacing
+    // below each, at whatever height the rebuilt section has.
+    const eWidget* const line = p->innerWidget()->children().at(1);
+    EXPECT_EQ(line->y(), p->sanctuariesSection()->y() + p->sanctuariesSection()->height() + p->spacing());
+    EXPECT_EQ(p->godsSection()->y(), line->y() + line->height() + p->spacing());
 }
 
 TEST_F(MythologyPanel, UnchangedListsRebuildNothing) {

@@ -161,24 +161,28 @@ TEST_F(Overview, TheRowsAndButtonsStandInTheirOrder) {
     const std::vector<eOverviewEntry*> rows = {o->satisfactionEntry(), o->foodEntry(), o->employmentEntry(),
                                                o->hygieneEntry(), o->disgruntledEntry(), o->financesEntry()};
     const char* const captions[6] = {"61:1", "61:4", "61:107", "61:6", "61:7", "61:8"};
+    // The rows, the line, the caption and the list a spacing apart.
+    const int g = o->spacing();
     int y = 0;
     for(size_t i = 0; i < 6; i++) {
         EXPECT_EQ(rows[i]->titleLabel()->text(), captions[i]);
         EXPECT_EQ(rows[i]->y(), y);
         EXPECT_EQ(rows[i]->width(), o->innerWidget()->width());
         EXPECT_EQ(rows[i]->valueLabel()->colourStyle(), 2);
-        y += rows[i]->height();
+        y += rows[i]->height() + g;
     }
-    // Under the rows: spacer, line, spacer, caption, the list.
+    // Under the rows: line, caption, the list.
     const auto& children = o->innerWidget()->children();
-    ASSERT_EQ(children.size(), 11u);
-    auto* const caption = dynamic_cast<eLabel*>(children[9]);
+    ASSERT_EQ(children.size(), 9u);
+    EXPECT_EQ(children[6]->y(), y);
+    auto* const caption = dynamic_cast<eLabel*>(children[7]);
     ASSERT_NE(caption, nullptr);
     EXPECT_EQ(caption->text(), "61:195");
+    EXPECT_EQ(caption->y(), children[6]->y() + children[6]->height() + g);
     // The list scrolls in the rest of the inner widget.
-    EXPECT_EQ(children[10], o->requestsScroll());
+    EXPECT_EQ(children[8], o->requestsScroll());
     EXPECT_EQ(o->requestsScroll()->content(), o->requestsWidget());
-    EXPECT_EQ(o->requestsScroll()->y(), caption->y() + caption->height());
+    EXPECT_EQ(o->requestsScroll()->y(), caption->y() + caption->height() + g);
     EXPECT_EQ(o->requestsScroll()->y() + o->requestsScroll()->height(), o->innerWidget()->height());
     EXPECT_EQ(o->requestsWidget()->width(), o->innerWidget()->width());
     // The verdict's right edge is the row's.

@@ -352,14 +352,8 @@ eSpritePicture spritePicture(SDL_Renderer* r, const std::string& what, const std
     if(!t || t->width() <= 0 || t->height() <= 0) return s;
     const int w = t->width();
     const int h = t->height();
-    SDL_Texture* const target = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    SDL_SetRenderTarget(r, target);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
-    t->render(r, 0, 0, false);
-    SDL_SetRenderTarget(r, nullptr);
-    const std::vector<uint32_t> px = readTargetPixels(r, target, w, h);
-    SDL_DestroyTexture(target);
+    const std::vector<uint32_t> px = drawnTexturePixels(r, *t, 0xff000000u);
+    if(px.empty()) return s;
     s.marks = marksInPicture(px.data(), w, h, sheet, tables, tileHeight, first, first, first + 99);
     std::set<uint32_t> colours;
     for(const uint32_t p : px) {
