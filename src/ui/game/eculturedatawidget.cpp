@@ -49,8 +49,8 @@ void eCultureDataWidget::initialize() {
     line->setWidth(title->width());
     column->addWidget(line);
     for(int k = 0; k < 4; k++) {
-        column->addWidget(createRow(2 + 2 * k, mRows[static_cast<size_t>(k)]));
-        mValueLabels[static_cast<size_t>(k)] = mRows[static_cast<size_t>(k)]->valueLabel();
+        mRows[static_cast<size_t>(k)] = createRow(2 + 2 * k);
+        column->addWidget(mRows[static_cast<size_t>(k)]);
     }
 
     // Every line a spacing apart.
@@ -60,14 +60,18 @@ void eCultureDataWidget::initialize() {
     column->move(spacing() / 2, 0);
 }
 
-eWidget* eCultureDataWidget::createRow(int textIndex, eOverviewEntry*& row) {
+eOverviewEntry* eCultureDataWidget::createRow(int textIndex) {
     // The caption and its level on one line, the level at the right: two
     // lines a row leave no room under five view-mode buttons.
-    row = new eOverviewEntry(window());
-    row->setWidth(innerWidget()->width() - spacing() / 2);
-    row->initialize(gameText(58, textIndex));
+    eOverviewEntry* const row = newCaptionRow(gameText(58, textIndex));
     row->setValue(gameText(58, 14));
     return row;
+}
+
+std::array<eLabel*, 4> eCultureDataWidget::valueLabels() const {
+    std::array<eLabel*, 4> labels{};
+    for(size_t k = 0; k < labels.size(); k++) labels[k] = mRows[k] ? mRows[k]->valueLabel() : nullptr;
+    return labels;
 }
 
 void eCultureDataWidget::refreshNumbers() {
@@ -75,6 +79,7 @@ void eCultureDataWidget::refreshNumbers() {
     for(int k = 0; k < 4; k++) {
         const int index = city ? coverageLevelText(cultureCoverage(*city, k)) : 14;
         const std::string text = gameText(58, index);
-        if(mValueLabels[static_cast<size_t>(k)]->text() != text) mRows[static_cast<size_t>(k)]->setValue(text);
+        eOverviewEntry* const row = mRows[static_cast<size_t>(k)];
+        if(row->valueLabel()->text() != text) row->setValue(text);
     }
 }

@@ -22,17 +22,16 @@ public:
     void refreshNumbers();
 
     // The value labels of the rows in row order.
-    const std::array<eLabel*, 4>& valueLabels() const { return mValueLabels; }
+    std::array<eLabel*, 4> valueLabels() const;
 
 protected:
     void updateData() override { refreshNumbers(); }
 
 private:
     // A row of the caption (58, textIndex) with its value at the right.
-    eWidget* createRow(int textIndex, eOverviewEntry*& row);
+    eOverviewEntry* createRow(int textIndex);
 
     std::array<eOverviewEntry*, 4> mRows{};
-    std::array<eLabel*, 4> mValueLabels{};
 };
 
 // The index in game text group 58 of a coverage percentage: below 20 14,

@@ -8,6 +8,7 @@
 #include "ui/eframedwidget.h"
 #include "ui/elabel.h"
 #include "ui/game/egamewidget.h"
+#include "ui/game/eoverviewdatawidget.h"
 #include "ui/game/eviewmodebutton.h"
 
 int panelSpacing(double scale) { return static_cast<int>(3 * scale); }
@@ -18,6 +19,13 @@ void wrapPanelText(eLabelBase& label, int width, int gap) {
 }
 
 int eDataWidget::spacing() const { return panelSpacing(interfaceScale()); }
+
+eOverviewEntry* eDataWidget::newCaptionRow(const std::string& caption) {
+    auto* const row = new eOverviewEntry(window());
+    row->setWidth(mInnerWidget->width() - spacing() / 2);
+    row->initialize(caption);
+    return row;
+}
 
 eViewModeButton* eDataWidget::addViewModeButton(int textIndex, eViewMode mode) {
     auto* const b = new eViewModeButton(gameText(14, textIndex), mode, window());

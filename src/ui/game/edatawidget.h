@@ -15,6 +15,7 @@ class eGameBoard;
 class eGameWidget;
 class eLabel;
 class eLabelBase;
+class eOverviewEntry;
 class eViewModeButton;
 
 // The base of the advisor panels of the game menu's pages. Every panel has
@@ -79,6 +80,9 @@ protected:
     // A view-mode button of game text (14, textIndex) for the mode,
     // appended to the column; call before eDataWidget::initialize.
     eViewModeButton* addViewModeButton(int textIndex, eViewMode mode);
+    // A row of the caption with its value at the right, as wide as the
+    // rows' widget less half a spacing (the column stands that far in).
+    eOverviewEntry* newCaptionRow(const std::string& caption);
     // The panel's numbers for viewedCity(); the refresh paints call it.
     // Nothing in the base.
     virtual void updateData() {}

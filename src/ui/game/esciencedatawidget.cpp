@@ -46,18 +46,20 @@ void eScienceDataWidget::initialize() {
     // Each caption with its value on one line, the value at the right: two
     // lines a row leave no room under five view-mode buttons.
     for(int k = 0; k < 4; k++) {
-        auto* const row = new eOverviewEntry(w);
-        row->setWidth(iw - spacing() / 2);
-        row->initialize(gameText(58, 76 + k));
-        column->addWidget(row);
-        mRows[static_cast<size_t>(k)] = row;
-        mValueLabels[static_cast<size_t>(k)] = row->valueLabel();
+        mRows[static_cast<size_t>(k)] = newCaptionRow(gameText(58, 76 + k));
+        column->addWidget(mRows[static_cast<size_t>(k)]);
     }
     // Every line a spacing apart.
     column->stackVertically(spacing());
     column->fitContent();
     inner->addWidget(column);
     column->setX(spacing() / 2);
+}
+
+std::array<eLabel*, 4> eScienceDataWidget::valueLabels() const {
+    std::array<eLabel*, 4> labels{};
+    for(size_t k = 0; k < labels.size(); k++) labels[k] = mRows[k] ? mRows[k]->valueLabel() : nullptr;
+    return labels;
 }
 
 void eScienceDataWidget::refreshNumbers() {

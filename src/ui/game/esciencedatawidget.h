@@ -22,12 +22,11 @@ public:
     void refreshNumbers();
 
     // The value labels of the rows in row order.
-    const std::array<eLabel*, 4>& valueLabels() const { return mValueLabels; }
+    std::array<eLabel*, 4> valueLabels() const;
 
 protected:
     void updateData() override { refreshNumbers(); }
 
 private:
     std::array<eOverviewEntry*, 4> mRows{};
-    std::array<eLabel*, 4> mValueLabels{};
 };
