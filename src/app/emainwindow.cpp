@@ -100,6 +100,8 @@ bool eMainWindow::isKept(const eWidget* w) const {
 }
 
 void eMainWindow::setCurrentWidget(eWidget* w) {
+    // A press held on the screen that goes ends with it.
+    if(w != mCurrentWidget) eWidget::cancelPress();
     if(mCurrentWidget && !isKept(mCurrentWidget)) mCurrentWidget->deleteLater();
     mCurrentWidget = w;
     if(w && w == mDetachedWidget) mDetachedWidget = nullptr;

@@ -4,6 +4,9 @@
 
 void eEventBackground::initialize(eWidget* parent, eWidget* dialog, bool closable,
                                   const std::function<void()>& closeAction) {
+    // A drag held when the dialog comes ends here: its release must not
+    // act behind the dialog.
+    cancelPress();
     parent->removeWidget(dialog);
     addWidget(dialog);
     parent->addWidget(this);

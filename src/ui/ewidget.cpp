@@ -48,6 +48,7 @@ bool eWidget::mouseLeaveEvent(const eMouseEvent&) { return false; }
 bool eWidget::mouseMoveEvent(const eMouseEvent&) { return false; }
 bool eWidget::mouseWheelEvent(const eMouseWheelEvent&) { return false; }
 void eWidget::screenPointerMoved(const eMouseEvent&) {}
+void eWidget::pressCancelled() {}
 
 eResolution eWidget::resolution() const {
     if(!mWindow) return eResolution();
@@ -348,6 +349,12 @@ void eWidget::dispatchMousePress(eWidget* root, const eMouseEvent& e) {
         return;
     }
     sPressedWidget = hitTestMouse(root, e, &eWidget::mousePressEvent, true);
+}
+
+void eWidget::cancelPress() {
+    eWidget* const pressed = sPressedWidget;
+    sPressedWidget = nullptr;
+    if(pressed) pressed->pressCancelled();
 }
 
 void eWidget::dispatchMouseRelease(eWidget* root, const eMouseEvent& e) {

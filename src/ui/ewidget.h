@@ -62,6 +62,9 @@ public:
     // before a widget of it takes the move; the base does nothing. A screen
     // that follows the pointer over its own children too overrides it.
     virtual void screenPointerMoved(const eMouseEvent& e);
+    // The press this widget took ends without its release: a dialog or
+    // another screen came in front of it. The base does nothing.
+    virtual void pressCancelled();
 
     eWidget(const eWidget&) = delete;
     eWidget& operator=(const eWidget&) = delete;
@@ -180,6 +183,10 @@ public:
     static void dispatchMouseRelease(eWidget* root, const eMouseEvent& e);
     static void dispatchMouseMove(eWidget* root, const eMouseEvent& e);
     static void dispatchMouseWheel(eWidget* root, const eMouseWheelEvent& e);
+    // Ends the press in progress: the pressed widget is told and forgotten,
+    // so that the button's release goes to whatever lies under the pointer
+    // then (a dialog that opened meanwhile) instead of finishing a drag.
+    static void cancelPress();
 
     // The front-most widget under the event's point (relative to widget)
     // whose handler takes it; null when none does. The right and bottom

@@ -590,6 +590,7 @@ eDragMarks dragMarks(eGameWidget& view, eBuildingMode buildMode, bool dragging, 
         }
         for(int x = minX; x <= maxX; x++) {
             for(int y = minY; y <= maxY; y++) {
+                if(!view.inDragSight(x, y)) continue;
                 const eTile* const t = free(x, y);
                 if(!t || t->terrain() != eTerrain::fertile) continue;
                 mark(x, y, t->halfAltitude(), tree, true, false);
@@ -604,6 +605,7 @@ eDragMarks dragMarks(eGameWidget& view, eBuildingMode buildMode, bool dragging, 
         int k = 1;
         for(int x = minX; x <= maxX; x++) {
             for(int y = minY; y <= maxY; y++) {
+                if(!view.inDragSight(x, y)) continue;
                 const eTile* const t1 = free(x, y);
                 const eTile* const t2 = free(x, y + 1);
                 if(!t1 || !t2) continue;
@@ -623,6 +625,7 @@ eDragMarks dragMarks(eGameWidget& view, eBuildingMode buildMode, bool dragging, 
         marks.b = 0;
         for(int x = minX; x <= maxX; x++) {
             for(int y = minY; y <= maxY; y++) {
+                if(!view.inDragSight(x, y)) continue;
                 eTile* const t = tileAtXY(board, x, y);
                 if(!t || t->building()) continue;
                 if(!(static_cast<int>(t->terrain()) & static_cast<int>(eTerrain::buildable))) continue;
@@ -652,6 +655,7 @@ eDragMarks dragMarks(eGameWidget& view, eBuildingMode buildMode, bool dragging, 
         for(int x = minX; x <= maxX; x++) {
             for(int y = minY - 1; y <= maxY; y++) {
                 if(cell(x, y) || cell(x + 1, y) || cell(x, y + 1) || cell(x + 1, y + 1)) continue;
+                if(!view.rectInDragSight(x, y, 2, 2)) continue;
                 const eTile* const t = tileAtXY(board, x, y);
                 if(!t || !board->canBuildRect(x, x + 2, y, y + 2, editor, city, player, false, false, 0)) {
                     continue;

@@ -162,6 +162,25 @@ public:
     // Board tile coordinates of the tile under the view pixel, altitude
     // taken into account; may lie off the board.
     void pixelToTile(int px, int py, int& x, int& y) const;
+    // The hovered tile (and the terrain brush around it) taken again from
+    // the pointer's pixel: after the pointer moved and after the view moved
+    // under it (keys, edges, wheel, bookmarks, mini-maps, rotation). While
+    // a left drag holds, the pointer counts where it leaves the board area
+    // as on the area's edge. Nothing before the pointer was first seen.
+    void updateHover();
+    // The same after the view moved under the pointer; a terrain brush
+    // held down paints the tiles it comes over.
+    void viewMovedUnderPointer();
+    // Whether the middle of the tile lies on the board the player sees:
+    // inside the view, left of the side menu and below the top bar.
+    bool tileInSight(int x, int y) const;
+    // Whether a tile of the dragged rectangle is built on and previewed:
+    // every tile when the press and the hovered tile are one (a click),
+    // else only a tile in sight, so that a drag never builds under the side
+    // menu or the top bar or off the view.
+    bool inDragSight(int x, int y) const;
+    // Every tile of the w x h rectangle from (x, y) is in drag sight.
+    bool rectInDragSight(int x, int y, int w, int h) const;
     // The board area (the view less the game menu) as board fractions.
     void viewSize(double& fw, double& fh) const;
     // The centre of the board area as board fractions.
@@ -342,6 +361,15 @@ public:
     // The pointer over the view's own bars and menus too: they cover the
     // window's top and right edges, where resting scrolls the view.
     void screenPointerMoved(const eMouseEvent& e) override;
+    // A dialog or another screen came during a left drag: the drag ends
+    // with nothing built or selected, as cancelDrag.
+    void pressCancelled() override;
+    // Ends a left drag without its release: nothing is built or selected
+    // when the button comes up.
+    void cancelDrag();
+    // While the left button is held in the terrain editor, the brush's
+    // tiles in sight join the tiles the release paints, each once.
+    void brushHoveredTiles();
     // False for a release of another button than left or right while no
     // dialog is open.
     bool mouseReleaseEvent(const eMouseEvent& e) override;
@@ -635,6 +663,8 @@ private:
     bool mMovedSincePress = false;
     int mMouseX = -1;
     int mMouseY = -1;
+    // The pointer has come to the view: the hovered tile follows it.
+    bool mPointerSeen = false;
     int mHoverX = -1;
     int mHoverY = -1;
     bool mPointerOnBoard = false;

@@ -173,6 +173,7 @@ bool eGameWidget::handleBuildRelease() {
                 const auto creator = buildingCreator(*this, r.mode);
                 for(int x = r.minX; x <= r.maxX; x++) {
                     for(int y = r.minY - 1; y <= r.maxY; y++) {
+                        if(!rectInDragSight(x, y, 2, 2)) continue;
                         if(!board->canBuildRect(x, x + 2, y, y + 2, mEditorMode, city, r.player,
                                                 false, false, 0)) {
                             continue;
@@ -253,6 +254,7 @@ bool eGameWidget::handleBuildRelease() {
             mBrushTiles.clear();
             for(int x = r.minX; x <= r.maxX; x++) {
                 for(int y = r.minY; y <= r.maxY; y++) {
+                    if(!inDragSight(x, y)) continue;
                     if(eTile* const t = tileAtXY(board, x, y)) mBrushTiles.push_back(t);
                 }
             }

@@ -151,6 +151,7 @@ eReleaseEnd eraseRect(eBuildRelease& r) {
     eWorldBoard* const world = r.board.worldBoard();
     for(int x = r.minX; x <= r.maxX; x++) {
         for(int y = r.minY; y <= r.maxY; y++) {
+            if(!r.view.inDragSight(x, y)) continue;
             eTile* const t = tileAtXY(&r.board, x, y);
             if(!t) continue;
             if(!r.view.editorMode() && (!world || world->cityPlayer(t->cityId()) != r.player)) {

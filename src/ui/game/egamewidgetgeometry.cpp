@@ -109,6 +109,7 @@ int eGameWidget::changeOffset(int& offset, int& pressPixel, int value) {
     const int change = offset - old;
     // A drag that started at the press stays on the same board point.
     pressPixel += change;
+    if(change != 0) viewMovedUnderPointer();
     return change;
 }
 
@@ -249,6 +250,61 @@ void eGameWidget::pixelToTile(int px, int py, int& x, int& y) const {
     if(rotation != 0) viewToBoardTile(ri, rj, x, y, rotation, w, h);
 }
 
+void eGameWidget::updateHover() {
+    if(!mPointerSeen) return;
+    int px = mMouseX;
+    int py = mMouseY;
+    if(mLeftPressed) {
+        // A drag ends on the board the player sees: a pointer beyond the
+        // board area counts half a tile inside its edge, so that the end
+        // tile's middle lies on the area too.
+        const int top = topBarHeight();
+        if(px >= areaWidth()) px = areaWidth() - 1 - mTileW / 2;
+        if(px < 0) px = mTileW / 2;
+        if(py >= height()) py = height() - 1 - mTileH / 2;
+        if(py < top) py = top + mTileH / 2;
+    }
+    pixelToTile(px, py, mHoverX, mHoverY);
+    mBrushHoverTiles.clear();
+    if(mTerrainEditMenu && mTerrainEditMenu->isVisible()) {
+        mBrushHoverTiles = brushTilesAround(mHoverX, mHoverY, mTerrainEditMenu->brushKind(),
+                                            mTerrainEditMenu->brushSize());
+    }
+}
+
+void eGameWidget::viewMovedUnderPointer() {
+    updateHover();
+    // A brush held still paints what the view brings under it.
+    if(mLeftPressed && (mPressedButtons & eMouseButton::left)) brushHoveredTiles();
+}
+
+bool eGameWidget::tileInSight(int x, int y) const {
+    const eGameBoard* const board = mBoard.get();
+    const eTile* const tile = board ? tileAtXY(board, x, y) : nullptr;
+    if(!tile) return false;
+    int i = x;
+    int j = y;
+    toViewCoordinates(i, j, board->rotation(), board->width(), board->height());
+    const int a = mShowElevation ? tileGroundLevel(tile) : 0;
+    const double cx = mDx + (i - j) * 0.5 * mTileW;
+    const double cy = mDy + (i + j + 1 - 2 * a) * 0.5 * mTileH;
+    return cx >= 0 && cx < areaWidth() && cy >= topBarHeight() && cy < height();
+}
+
+bool eGameWidget::inDragSight(int x, int y) const {
+    if(mPressX == mHoverX && mPressY == mHoverY) return true;
+    return tileInSight(x, y);
+}
+
+bool eGameWidget::rectInDragSight(int x, int y, int w, int h) const {
+    for(int tx = x; tx < x + w; tx++) {
+        for(int ty = y; ty < y + h; ty++) {
+            if(!inDragSight(tx, ty)) return false;
+        }
+    }
+    return true;
+}
+
 void eGameWidget::setZoom(int zoom) {
     const eSettings& settings = window() ? window()->settings() : currentSettings;
     const std::vector<int> sizes = settings.availableSizes();
@@ -271,6 +327,7 @@ void eGameWidget::setZoom(int zoom) {
     updateMiniMapsView();
     clampOffsets();
     refreshTileTextures();
+    viewMovedUnderPointer();
 }
 
 void eGameWidget::setRotation(int direction) {
@@ -289,6 +346,7 @@ void eGameWidget::setRotation(int direction) {
     if(mTerrainEditMenu && mTerrainEditMenu->rotateButton()) {
         mTerrainEditMenu->rotateButton()->setOrientation(direction);
     }
+    viewMovedUnderPointer();
 }
 
 void eGameWidget::storeBookmark(int key) {

@@ -232,7 +232,7 @@ bool eGameWidget::isInEraseArea(int x, int y) const {
     if(x == mHoverX && y == mHoverY) return true;
     if(!mLeftPressed) return false;
     return x >= std::min(mPressX, mHoverX) && x <= std::max(mPressX, mHoverX) &&
-           y >= std::min(mPressY, mHoverY) && y <= std::max(mPressY, mHoverY);
+           y >= std::min(mPressY, mHoverY) && y <= std::max(mPressY, mHoverY) && inDragSight(x, y);
 }
 
 bool eGameWidget::isRectInEraseArea(const SDL_Rect& rect) const {
@@ -243,9 +243,18 @@ bool eGameWidget::isRectInEraseArea(const SDL_Rect& rect) const {
     };
     if(inside(mHoverX, mHoverY)) return true;
     if(!mLeftPressed) return false;
-    // The drag's rectangle, both ends included, meets the rectangle.
-    return std::max(mPressX, mHoverX) >= rect.x && std::min(mPressX, mHoverX) < rect.x + rect.w &&
-           std::max(mPressY, mHoverY) >= rect.y && std::min(mPressY, mHoverY) < rect.y + rect.h;
+    // The drag's rectangle, both ends included, meets the rectangle on a
+    // tile in sight.
+    const int x0 = std::max(std::min(mPressX, mHoverX), rect.x);
+    const int x1 = std::min(std::max(mPressX, mHoverX), rect.x + rect.w - 1);
+    const int y0 = std::max(std::min(mPressY, mHoverY), rect.y);
+    const int y1 = std::min(std::max(mPressY, mHoverY), rect.y + rect.h - 1);
+    for(int x = x0; x <= x1; x++) {
+        for(int y = y0; y <= y1; y++) {
+            if(inDragSight(x, y)) return true;
+        }
+    }
+    return false;
 }
 
 bool eGameWidget::isAgoraInEraseArea(eAgoraBase* agora) const {

@@ -140,6 +140,15 @@ bool eGameWidget::mousePressEvent(const eMouseEvent& e) {
     mPressedButtons |= e.button;
     if(mDialogOpen) return true;
     if(mGameMenu && mGameMenu->popup()) mGameMenu->closePopup();
+    // A right press during a left drag ends the drag (with its rules
+    // below): nothing is built when the left button comes up.
+    if(e.button == eMouseButton::right && mLeftPressed) cancelDrag();
+    // The press lands where the pointer is, whatever moved since the
+    // last pointer move (the view under a still pointer).
+    mPointerSeen = true;
+    mMouseX = e.x;
+    mMouseY = e.y;
+    updateHover();
     mMovedSincePress = false;
     if(e.button != eMouseButton::middle) eSounds::playFamily(eSoundFamily::button);
     eGameBoard* const board = mBoard.get();
@@ -151,9 +160,9 @@ bool eGameWidget::mousePressEvent(const eMouseEvent& e) {
         mPressPixelX = e.x;
         mPressPixelY = e.y;
         if(terrainMenuShown(mTerrainEditMenu)) {
-            mBrushTiles = mBrushHoverTiles;
+            mBrushTiles.clear();
             mBrushTileSet.clear();
-            mBrushTileSet.insert(mBrushTiles.begin(), mBrushTiles.end());
+            brushHoveredTiles();
         }
         ePatrolBuildingBase* const selected = liveSelectedObject();
         eTile* const tile = tileAtXY(board, mPressX, mPressY);
@@ -245,17 +254,14 @@ std::vector<eTile*> eGameWidget::brushTilesAround(int x, int y, int kind, int si
 }
 
 bool eGameWidget::mouseMoveEvent(const eMouseEvent& e) {
-    mBrushHoverTiles.clear();
-    const bool terrainEditing = terrainMenuShown(mTerrainEditMenu);
-    if(terrainEditing) {
-        mBrushHoverTiles = brushTilesAround(mHoverX, mHoverY, mTerrainEditMenu->brushKind(),
-                                            mTerrainEditMenu->brushSize());
-    }
     if(mDialogOpen) return true;
     mMovedSincePress = true;
+    mPointerSeen = true;
+    mMouseX = e.x;
+    mMouseY = e.y;
     if(e.buttons & eMouseButton::middle) {
-        // Panning; the press pixel keeps to its board point, the hovered
-        // tile stays.
+        // Panning: the board follows the pointer, so the press pixel and
+        // the hovered tile keep to their board points.
         setDx(mDx + e.x - mPanX);
         setDy(mDy + e.y - mPanY);
         updateMiniMapsRect();
@@ -263,29 +269,33 @@ bool eGameWidget::mouseMoveEvent(const eMouseEvent& e) {
         mPanY = e.y;
         return true;
     }
-    mMouseX = e.x;
-    mMouseY = e.y;
-    pixelToTile(e.x, e.y, mHoverX, mHoverY);
+    updateHover();
     // The side menu's picture takes no moves: over it the pointer has left
     // the board all the same.
     mPointerOnBoard = e.x < areaWidth();
-    if((e.buttons & eMouseButton::left) && terrainEditing) {
-        // The set mirrors the list; the build action empties the list.
-        if(mBrushTileSet.size() != mBrushTiles.size()) {
-            mBrushTileSet.clear();
-            mBrushTileSet.insert(mBrushTiles.begin(), mBrushTiles.end());
-        }
-        for(eTile* const t : mBrushHoverTiles) {
-            if(mBrushTileSet.insert(t).second) mBrushTiles.push_back(t);
-        }
-    }
+    if(e.buttons & eMouseButton::left) brushHoveredTiles();
     return true;
+}
+
+void eGameWidget::brushHoveredTiles() {
+    if(!terrainMenuShown(mTerrainEditMenu)) return;
+    // The set mirrors the list; the build action empties the list.
+    if(mBrushTileSet.size() != mBrushTiles.size()) {
+        mBrushTileSet.clear();
+        mBrushTileSet.insert(mBrushTiles.begin(), mBrushTiles.end());
+    }
+    for(eTile* const t : mBrushHoverTiles) {
+        // Ground the player cannot see is not painted.
+        if(!tileInSight(t->x(), t->y())) continue;
+        if(mBrushTileSet.insert(t).second) mBrushTiles.push_back(t);
+    }
 }
 
 void eGameWidget::screenPointerMoved(const eMouseEvent& e) {
     // As the view's own move handler: nothing under a dialog, nor while
     // the middle button pans.
     if(mDialogOpen || (e.buttons & eMouseButton::middle)) return;
+    mPointerSeen = true;
     mMouseX = e.x;
     mMouseY = e.y;
     // Off the board until the view's own move handler, which runs next
@@ -293,6 +303,21 @@ void eGameWidget::screenPointerMoved(const eMouseEvent& e) {
     // move, says otherwise.
     mPointerOnBoard = false;
 }
+
+// ---- a drag ended without its release ----
+
+void eGameWidget::cancelDrag() {
+    mLeftPressed = false;
+    mMovedSincePress = false;
+    mPressX = -1;
+    mPressY = -1;
+    mBrushTiles.clear();
+    mBrushTileSet.clear();
+    // The hovered tile no longer stands for a drag's end.
+    updateHover();
+}
+
+void eGameWidget::pressCancelled() { cancelDrag(); }
 
 // ---- mouse release ----
 
@@ -328,6 +353,14 @@ bool eGameWidget::mouseReleaseEvent(const eMouseEvent& e) {
     mPressedButtons = e.buttons;
     if(mDialogOpen) return true;
     eGameBoard* const board = mBoard.get();
+    // The release acts on the tile under the pointer now (a drag's end
+    // kept on the board area), not on the one of the last pointer move.
+    if(e.button == eMouseButton::left || e.button == eMouseButton::right) {
+        mPointerSeen = true;
+        mMouseX = e.x;
+        mMouseY = e.y;
+        updateHover();
+    }
 
     if(e.button == eMouseButton::left) {
         if(board) {

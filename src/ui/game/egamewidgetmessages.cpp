@@ -184,6 +184,8 @@ void eGameWidget::layoutTips() {
 
 void eGameWidget::showQuestion(const std::string& title, const std::string& text,
                                std::function<void()> accept) {
+    // A drag held while the question comes ends without building.
+    if(mLeftPressed) cancelDrag();
     auto* const question = new eQuestionWidget(window());
     question->initialize(
         title, text,

@@ -119,6 +119,10 @@ TEST_F(GameViewSettlerOnDisplay, SettlersCarryABundleAndNoWeaponUnlikeEverySoldi
     for(eTile* const t : settlerTiles) kept.push_back(walker(eCharacterType::settler, t));
     board.markTerrainChanged();
     showView();
+    // The pointer rests on the side menu: a walker under it would be drawn
+    // tinted as hovered.
+    const SDL_Point menu = sideMenuBackground();
+    mInput->moveTo(menu.x, menu.y);
 
     for(int zoom = 0; zoom < 4; zoom++) {
         mView->setZoom(zoom);

@@ -470,40 +470,54 @@ TEST_F(GameViewInput, TheTerrainBrushGrowsOnceEachTileWhileTheLeftButtonIsHeld) 
     mView->terrainEditMenu()->show();
     mView->terrainEditMenu()->setTool(1032);
     mView->terrainEditMenu()->setBrush(2, 2);
-    moveTo(50, 30, 0);
-    // The hover tiles are those around the hover tile before the move.
-    moveTo(60, 30, 0);
+    moveTo(35, 20, 0);
+    // The hover tiles are those around the tile under the pointer.
+    moveTo(40, 20, 0);
     EXPECT_EQ(mView->brushHoverTiles().size(), 4u);
-    EXPECT_EQ(mView->brushHoverTiles().back(), at(50, 30));
-    pressOn(60, 30, eMouseButton::left);
+    EXPECT_EQ(mView->brushHoverTiles().back(), at(40, 20));
+    pressOn(40, 20, eMouseButton::left);
     EXPECT_EQ(mView->brushTiles(), mView->brushHoverTiles());
-    moveTo(61, 30, eMouseButton::left);  // around (60, 30): four more
+    moveTo(42, 20, eMouseButton::left);  // around (42, 20): four more
     EXPECT_EQ(mView->brushTiles().size(), 8u);
-    moveTo(62, 30, eMouseButton::left);  // around (61, 30): two more
+    moveTo(43, 20, eMouseButton::left);  // around (43, 20): two more
     EXPECT_EQ(mView->brushTiles().size(), 10u);
-    moveTo(62, 30, 0);  // not held: no more
-    moveTo(63, 30, 0);
-    EXPECT_EQ(mView->brushTiles().size(), 10u);
+    // The view moved by a key under the held brush: what comes under it.
+    const int hoverX = mView->hoverX();
+    key(SDL_SCANCODE_LEFT);
+    ASSERT_NE(mView->hoverX(), hoverX);
+    EXPECT_GT(mView->brushTiles().size(), 10u);
+    const size_t held = mView->brushTiles().size();
+    moveTo(43, 20, 0);  // not held: no more
+    moveTo(44, 20, 0);
+    EXPECT_EQ(mView->brushTiles().size(), held);
+    // Beyond the board area the brush gathers nothing under the side menu.
+    mView->mouseMoveEvent(mouse(mView->width() - 5, 300, 0, eMouseButton::left));
+    for(const eTile* const t : mView->brushTiles()) EXPECT_TRUE(mView->tileInSight(t->x(), t->y()));
 }
 
 TEST_F(GameViewInput, MiddleDragPansAndKeepsTheHoverTile) {
     moveTo(42, 20, 0);
     const int hoverX = mView->hoverX();
+    const int hoverY = mView->hoverY();
     const int dx = mView->dx();
     const int dy = mView->dy();
     pressOn(42, 20, eMouseButton::left);
     const int pressPixelX = mView->pressPixelX();
     const int pressPixelY = mView->pressPixelY();
-    mView->mousePressEvent(mouse(500, 400, eMouseButton::middle, 3));
-    EXPECT_EQ(mView->panX(), 500);
-    mView->mouseMoveEvent(mouse(480, 390, 0, 3));
+    const int x = pxOf(42, 20);
+    const int y = pyOf(42, 20);
+    mView->mousePressEvent(mouse(x, y, eMouseButton::middle, 3));
+    EXPECT_EQ(mView->panX(), x);
+    // The board follows the pointer: the tile under it stays.
+    mView->mouseMoveEvent(mouse(x - 20, y - 10, 0, 3));
     EXPECT_EQ(mView->dx(), dx - 20);
     EXPECT_EQ(mView->dy(), dy - 10);
     EXPECT_EQ(mView->pressPixelX(), pressPixelX - 20);
     EXPECT_EQ(mView->pressPixelY(), pressPixelY - 10);
-    EXPECT_EQ(mView->panX(), 480);
-    EXPECT_EQ(mView->panY(), 390);
+    EXPECT_EQ(mView->panX(), x - 20);
+    EXPECT_EQ(mView->panY(), y - 10);
     EXPECT_EQ(mView->hoverX(), hoverX);
+    EXPECT_EQ(mView->hoverY(), hoverY);
     EXPECT_TRUE(mView->viewChanged());
     // A middle release answers false; with a dialog open it is taken.
     EXPECT_FALSE(mView->mouseReleaseEvent(mouse(480, 390, eMouseButton::middle, 1)));
