@@ -1,5 +1,6 @@
 #include "app/emainwindow.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include <SDL2/SDL.h>
@@ -7,6 +8,7 @@
 
 #include "app/egamedirectory.h"
 #include "app/erendererthreads.h"
+#include "app/ewindowplacement.h"
 #include "campaign/ecampaign.h"
 #include "textures/egametextures.h"
 #include "ui/eeventbackground.h"
@@ -73,7 +75,7 @@ bool eMainWindow::initMainWindow(const eSettings& settings) {
     applyResolution(res);
     setFullscreen(settings.fullscreen);
     mSettings = settings;
-    SDL_SetWindowPosition(mWindow, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    placeWindow();
     if(SDL_Surface* icon = IMG_Load((gameDataDirectory + "tesk.ico").c_str())) {
         SDL_SetWindowIcon(mWindow, icon);
         SDL_FreeSurface(icon);
@@ -85,14 +87,56 @@ bool eMainWindow::initMainWindow(const eSettings& settings) {
 void eMainWindow::applyResolution(const eResolution& resolution) {
     if(resolution == mSettings.resolution && !mForceApply) return;
     mSettings.resolution = resolution;
-    if(mWindow) SDL_SetWindowSize(mWindow, resolution.width(), resolution.height());
+    if(!mWindow) return;
+    SDL_SetWindowSize(mWindow, resolution.width(), resolution.height());
+    // Grown in place, the window would reach past the display's edges.
+    placeWindow();
 }
 
 void eMainWindow::setFullscreen(bool fullscreen) {
     if(fullscreen == mSettings.fullscreen && !mForceApply) return;
     mForceApply = false;
     mSettings.fullscreen = fullscreen;
-    if(mWindow) SDL_SetWindowFullscreen(mWindow, fullscreen ? SDL_WINDOW_FULLSCREEN : 0);
+    if(!mWindow) return;
+    SDL_SetWindowFullscreen(mWindow, fullscreen ? SDL_WINDOW_FULLSCREEN : 0);
+    if(fullscreen) return;
+    // Back in a window, it takes its own size again (without a window
+    // manager it would keep the display's) and goes where it would have
+    // been put at that size, not where it lay before (perhaps partly off
+    // the display).
+    const eResolution& res = mSettings.resolution;
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(mWindow, &width, &height);
+    if(width != res.width() || height != res.height()) {
+        SDL_SetWindowSize(mWindow, res.width(), res.height());
+    }
+    placeWindow();
+}
+
+void eMainWindow::placeWindow() {
+    if(!mWindow || (SDL_GetWindowFlags(mWindow) & SDL_WINDOW_FULLSCREEN)) return;
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(mWindow));
+    SDL_Rect area{};
+    if(SDL_GetDisplayUsableBounds(display, &area) != 0 && SDL_GetDisplayBounds(display, &area) != 0) {
+        SDL_SetWindowPosition(mWindow, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        return;
+    }
+    eWindowBorders borders;
+    if(SDL_GetWindowBordersSize(mWindow, &borders.top, &borders.left, &borders.bottom,
+                                &borders.right) != 0) {
+        borders = eWindowBorders();
+    }
+    // The size the window is given, not the one the window system reports:
+    // back from full screen, the window comes to it only a little later.
+    const eResolution& res = mSettings.resolution;
+    const SDL_Point at = windowPlacement(area, res.width(), res.height(), borders);
+    // Only a real move is requested: SDL waits up to a tenth of a second
+    // for the window system's answer to each one.
+    int x = 0;
+    int y = 0;
+    SDL_GetWindowPosition(mWindow, &x, &y);
+    if(x != at.x || y != at.y) SDL_SetWindowPosition(mWindow, at.x, at.y);
 }
 
 bool eMainWindow::isKept(const eWidget* w) const {

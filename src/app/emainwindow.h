@@ -50,12 +50,18 @@ public:
     // renderer cannot be created.
     bool initMainWindow(const eSettings& settings);
     // Resizes the window when the size differs from the applied one (or on
-    // the first application).
+    // the first application), and places it again (placeWindow).
     void applyResolution(const eResolution& resolution);
     // Switches full screen when the flag differs from the applied one (or
     // on the first application); neither the settings file nor
-    // currentSettings change.
+    // currentSettings change. Leaving full screen places the window again.
     void setFullscreen(bool fullscreen);
+    // Puts the window, unless it is full screen, on the display it is on:
+    // centred in the display's usable area when it fits there, else against
+    // the area's left or top edge (windowPlacement). The window opens, and
+    // comes back after a change of size or from full screen, wholly on the
+    // display when it fits, with its top left on it when it does not.
+    void placeWindow();
 
     // Makes w the screen that is painted and fed with events; the previous
     // one, unless kept, is deleted after the frame.
