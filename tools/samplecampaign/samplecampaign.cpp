@@ -391,12 +391,14 @@ void buildParentEpisode(eCampaign& c) {
     e.title = "A City by the Bay";
     e.introduction =
             "Settlers are already on the coast road. Lay out streets and houses near the bay "
-            "and feed your people from the meadows and the sea. An agora needs six tiles of "
-            "straight road with open ground beside them; farms bring in their first crop only "
-            "after months of work. Raise a sanctuary to Demeter, who has promised to bless "
-            "your fields. Corinth will trade with you and may ask for help, and Pylos pays you "
-            "tribute each year. Sparta envies the bay: expect its soldiers, and beware the "
-            "great boar that roams the forest.";
+            "and feed your people from the meadows and the sea. Give every workplace a road "
+            "along one of its sides: its walkers and carts keep to the roads, and a granary off "
+            "the road stays empty. An agora needs six tiles of straight road with open ground "
+            "beside them; farms bring in their first crop only after months of work. Raise a "
+            "sanctuary to Demeter, who has promised to bless your fields. Corinth will trade "
+            "with you and may ask for help, and Pylos pays you tribute each year. Sparta "
+            "envies the bay: expect its soldiers, and beware the great boar that roams the "
+            "forest.";
     e.completion =
             "Eleusa has grown into a true city. Its people now look across the sea, where a "
             "colony waits to be founded.";
