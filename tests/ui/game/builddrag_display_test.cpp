@@ -207,6 +207,25 @@ TEST_F(BuildDragOnDisplay, AClickBuildsOneHouseOnTheTileUnderThePointerHoweverTh
     }
 }
 
+TEST_F(BuildDragOnDisplay, AtTheWindowsEdgeAClickBuildsOnTheTileUnderThePointer) {
+    choose(eBuildingMode::road);
+    // The pointer rests on the window's bottom edge until the view has
+    // scrolled as far as it goes.
+    const SDL_Point p{mView->areaWidth() / 2 + 11, kHeight - 1};
+    mInput->moveTo(p.x, p.y);
+    const auto first = tileUnder(p);
+    for(int i = 0; i < 200; i++) {
+        const int dy = mView->dy();
+        mInput->frames(1);
+        if(mView->dy() == dy) break;
+    }
+    const auto under = tileUnder(p);
+    ASSERT_NE(under.first, -1);
+    ASSERT_NE(under, first);
+    clickStill(p);
+    EXPECT_EQ(tilesOf(eBuildingType::road), eTileSet{under});
+}
+
 TEST_F(BuildDragOnDisplay, EveryToolClicksOnTheTileUnderThePointerAfterTheArrowKeys) {
     struct eCase {
         eBuildingMode mode;
