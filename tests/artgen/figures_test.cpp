@@ -186,6 +186,7 @@ TEST(ArtFigure, PoseOfARowFromItsBlocks) {
                             "  strip 3 die size 10x10\n"
                             "  empty 1\n"
                             "  dir8 1 fight size 10x10\n");
+    ASSERT_FALSE(m.sheets.empty());
     const Sheet& s = m.sheets.front();
     struct Case {
         int row;

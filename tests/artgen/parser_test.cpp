@@ -67,7 +67,7 @@ table walkerOffsets rows 64 mirror reflect last 0,0
     EXPECT_EQ(h.scale, 90);
 
     const Sheet& b = *m.findSheet("baths");
-    EXPECT_EQ(b.blocks.size(), 8u);
+    ASSERT_EQ(b.blocks.size(), 8u);
     EXPECT_EQ(b.blocks[0].footTiles, 4);
     EXPECT_EQ(b.rows(), 1 + 16 + 2 + 8 + 16 + 16 + 32 + 8);
 
@@ -95,7 +95,7 @@ TEST(ArtParser, ThePackListAndPalette) {
     readPacks(kFixturePacks, "art/packs.art", m);
     const PackSheet& baths = *m.packs.find("baths");
     EXPECT_EQ(baths.pages[0], std::vector<int>{0});
-    EXPECT_EQ(baths.pages[3].size(), 17u);
+    ASSERT_EQ(baths.pages[3].size(), 17u);
     EXPECT_EQ(baths.pages[3].front(), 1);
     EXPECT_TRUE(m.packs.find("ui")->interface);
     EXPECT_FALSE(m.packs.find("spare")->frames);

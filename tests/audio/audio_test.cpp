@@ -163,13 +163,13 @@ TEST(Music, ModesStartFadeOrKeepTheTrack) {
     // A city track plays: asking again changes nothing.
     rec.fMusicPlaying = true;
     music.playCityMusic();
-    EXPECT_EQ(rec.fMusicCalls.size(), 2u);
+    ASSERT_EQ(rec.fMusicCalls.size(), 2u);
 
     // Another mood fades the playing track out over 1000 ms.
     music.playBattleMusic();
     EXPECT_EQ(music.mode(), eMusicState::battle);
     EXPECT_EQ(rec.fMusicCalls.back(), "fade 1000");
-    EXPECT_EQ(rec.fMusic.size(), 1u);
+    ASSERT_EQ(rec.fMusic.size(), 1u);
 
     // Silent again: the battle track starts; the menu track loops.
     rec.fMusicPlaying = false;

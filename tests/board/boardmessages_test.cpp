@@ -128,6 +128,7 @@ TEST_F(eBoardMessagesTest, ARequestCostsGoodwillAndIsGrantedLater) {
     trader->setAttitude(5, 1);
     board->makeRequest(trader, eResourceType::wood, 0);
     EXPECT_EQ(trader->attitude(1), 0.);
+    ASSERT_FALSE(eventsOf<eMakeRequestEvent>(city).empty());
     EXPECT_EQ(eventsOf<eMakeRequestEvent>(city).back()->count(), 16);
 }
 

@@ -201,6 +201,7 @@ TEST_F(eDisasterTest, EarthquakesOpenRingByRing) {
     // Surrounded by water the crack cannot grow.
     paint(eTerrain::water, [](int dx, int dy) { return dx != 5 || dy != 5; });
     board->startEarthquake(at(5, 5), 20);
+    ASSERT_FALSE(board->earthquakes().empty());
     EXPECT_EQ(board->earthquakes()[0]->tiles, std::vector<eTile*>{at(5, 5)});
     board->progressEarthquakes();
     EXPECT_TRUE(board->earthquakes().empty());

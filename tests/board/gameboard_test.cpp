@@ -497,7 +497,7 @@ TEST(eGameBoardTest, CityTilesAndBounds) {
         for(int r = 5; r <= 6; r++) board->tileAtCell(c, r)->setCityId(0);
     }
     board->updateCityTiles();
-    EXPECT_EQ(a->tiles().size(), 6u);
+    ASSERT_EQ(a->tiles().size(), 6u);
     EXPECT_EQ(a->bounds().x, 2);
     EXPECT_EQ(a->bounds().y, 5);
     EXPECT_EQ(a->bounds().w, 3);

@@ -277,6 +277,7 @@ TEST_F(ePlagueTest, EndingAPlagueClearsItsHouses) {
     const auto a = plagueHouse(0, 0);
     const auto b = plagueHouse(0, 9);
     board->startPlague(a.get());
+    ASSERT_FALSE(city->plagues().empty());
     const auto plague = city->plagues().front();
     plague->addHouse(b.get());
     b->setPlague(true);

@@ -436,6 +436,7 @@ TEST_F(BoardHeatMapTest, ChangesOfTheWholeCityRateTheWholeCity) {
     EXPECT_TRUE(rated(schedule()));
     // A completed stage of a monument changes the sanctuaries' heat
     // everywhere.
+    ASSERT_FALSE(standing().empty());
     standing().front()->collapse();
     city.incMonumentChanges();
     EXPECT_TRUE(rated(schedule()));

@@ -388,6 +388,7 @@ TEST_F(PathFinderTest, TilesOfAnotherCityAreNeverEntered) {
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(t->cityId(), 1);
     }
+    ASSERT_FALSE(walk(start, dirs).empty());
     EXPECT_EQ(walk(start, dirs).back(), end);
     EXPECT_GT(f.distance(), 4);
 
@@ -652,6 +653,7 @@ TEST(PathFinderBoardTest, BoardTilesAndOtherTilesGiveTheSamePaths) {
     eKnownEndPathFinder known(walkableOf(kind5), end);
     ASSERT_TRUE(known.findPath(bounds, start, 100, false, 20, 40));
     ASSERT_TRUE(known.extractDirections(dirs));
+    ASSERT_FALSE(walk(start, dirs).empty());
     EXPECT_EQ(walk(start, dirs).back(), end);
 }
 

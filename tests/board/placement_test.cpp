@@ -135,6 +135,7 @@ TEST_F(ePlacementTest, AnchoredPlacementCoversTheShiftedFootprint) {
         ASSERT_TRUE(board->canBuildAt(20, 5, c.w, c.h, false, 0, 0));
         ASSERT_TRUE(board->placeBuildingAt(20, 5, c.w, c.h, 0, 0, false,
                                            creator(eBuildingType::gymnasium, c.w, c.h)));
+        ASSERT_FALSE(made.empty());
         const auto b = made.back();
         expectCovered(b, c.x1, c.y1, c.x1 + c.w - 1, c.y1 + c.h - 1);
         EXPECT_EQ(b->centreTile(), at(20, 5));
@@ -316,10 +317,12 @@ TEST_F(ePlacementTest, PlaceLinksTilesAndCentre) {
     }
     ASSERT_TRUE(board->placeBuilding(20, 4, 22, 6, creator(eBuildingType::wheatFarm, 3, 3), 0,
                                      0, false, true));
+    ASSERT_FALSE(made.empty());
     const auto b = made.back();
     expectCovered(b, 20, 4, 22, 6);
     EXPECT_EQ(b->centreTile(), at(21, 5));
     // Tiles in x order, y inner.
+    ASSERT_EQ(b->tiles().size(), 9u);
     EXPECT_EQ(b->tiles().front(), at(20, 4));
     EXPECT_EQ(b->tiles()[1], at(20, 5));
     EXPECT_EQ(b->tiles().back(), at(22, 6));
@@ -359,7 +362,7 @@ TEST_F(ePlacementTest, OnlyRoadsOnWalkableSlopes) {
     // Also when only one tile of a larger footprint is a slope.
     EXPECT_FALSE(board->placeBuilding(19, 3, 20, 4, creator(eBuildingType::gymnasium, 2, 2), 0,
                                       0));
-    EXPECT_TRUE(board->placeBuilding(20, 4, 20, 4, creator(eBuildingType::road), 0, 0));
+    ASSERT_TRUE(board->placeBuilding(20, 4, 20, 4, creator(eBuildingType::road), 0, 0));
     EXPECT_EQ(t->building(), made.back());
 }
 
@@ -370,6 +373,7 @@ TEST_F(ePlacementTest, CentreTileMustExist) {
     EXPECT_FALSE(board->placeBuilding(15, 15, 18, 15, creator(eBuildingType::wall, 4, 1), 0, 0));
     EXPECT_EQ(at(15, 15)->building(), nullptr);
     ASSERT_TRUE(board->placeBuilding(20, 4, 23, 4, creator(eBuildingType::wall, 4, 1), 0, 0));
+    ASSERT_FALSE(made.empty());
     EXPECT_EQ(made.back()->centreTile(), at(21, 6));
 }
 
@@ -418,6 +422,7 @@ TEST_F(ePlacementTest, EditorPlacementIsFreeAndTakesForest) {
     EXPECT_FALSE(board->placeBuilding(20, 4, 20, 5, creator(eBuildingType::stadium, 1, 2), 0, 0));
     ASSERT_TRUE(board->placeBuilding(20, 4, 20, 5, creator(eBuildingType::stadium, 1, 2), 0, 0,
                                      true));
+    ASSERT_FALSE(made.empty());
     EXPECT_EQ(at(20, 5)->building(), made.back());
     EXPECT_EQ(player->treasury(), 2500);
 }
@@ -427,6 +432,7 @@ TEST_F(ePlacementTest, MissingPlayerPaysNothing) {
     world.setCityPlayer(0, 5);
     ASSERT_EQ(board->boardPlayer(5), nullptr);
     ASSERT_TRUE(board->placeBuilding(20, 4, 20, 4, creator(eBuildingType::stadium), 5, 0));
+    ASSERT_FALSE(made.empty());
     EXPECT_EQ(at(20, 4)->building(), made.back());
     EXPECT_EQ(player->treasury(), 2500);
 }

@@ -78,6 +78,7 @@ protected:
             for(int dy = 0; dy < b->height(); dy++) {
                 eTile* const t = at(x + dx, y + dy);
                 EXPECT_NE(t, nullptr);
+                if(!t) continue;
                 b->addUnderTile(t);
                 t->setBuilding(b);
             }

@@ -54,11 +54,18 @@ protected:
         c.setKillTime(-1e9);
         c.setReplaceTime(-1e9);
     }
-    // A quiet corral leads a calf out: the calf and its butcher.
+    // A quiet corral leads a calf out: the calf and its butcher (null, with a
+    // failure, where either is missing).
     std::pair<eCharacter*, eCharacter*> leadCalf(eCorral& c) {
         quiet(c);
         c.leadCalfOut();
-        return {charactersOfType(10).front(), charactersOfType(28).front()};
+        const auto calves = charactersOfType(10);
+        const auto butchers = charactersOfType(28);
+        if(calves.empty() || butchers.empty()) {
+            ADD_FAILURE() << "no calf led out with its butcher";
+            return {nullptr, nullptr};
+        }
+        return {calves.front(), butchers.front()};
     }
 
     eTestTextureRegistry fRegistry;
@@ -383,6 +390,8 @@ TEST_F(eCorralTest, CalfIsLedToAFreePen) {
     taken->setAnimal(cattle(12, 30, 2));
     const auto free = pen(36, 9);
     k->leadCalfOut();
+    ASSERT_FALSE(charactersOfType(10).empty());
+    ASSERT_FALSE(charactersOfType(28).empty());
     eCharacter* const calf = charactersOfType(10).front();
     eCharacter* const butcher = charactersOfType(28).front();
     const std::weak_ptr<eCharacterAction> lead = butcher->action();
@@ -401,6 +410,7 @@ TEST_F(eCorralTest, CalfIsLedToAFreePen) {
 TEST_F(eCorralTest, WithoutAFreePenTheButcherGoesHomeAndTheCalfLeaves) {
     const auto k = corral();
     const auto [calf, butcher] = leadCalf(*k);
+    ASSERT_TRUE(calf && butcher);
     const std::weak_ptr<eCharacter> calfWatched = calf->ref<eCharacter>();
     const std::weak_ptr<eCharacter> butcherWatched = butcher->ref<eCharacter>();
     EXPECT_TRUE(runUntil([&] {
@@ -411,6 +421,7 @@ TEST_F(eCorralTest, WithoutAFreePenTheButcherGoesHomeAndTheCalfLeaves) {
 TEST_F(eCorralTest, ALedCalfIsReadOnlyAsCattle) {
     const auto k = corral();
     const auto [calf, butcher] = leadCalf(*k);
+    ASSERT_TRUE(calf && butcher);
     const auto lead = std::dynamic_pointer_cast<eReplaceCattleAction>(butcher->action());
     ASSERT_TRUE(lead);
     const auto free = pen(36, 9);

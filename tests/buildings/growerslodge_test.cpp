@@ -187,7 +187,7 @@ TEST_F(eGrowersTest, LodgeStepCartsAndGrowers) {
     EXPECT_EQ(l->grower(), nullptr);
     EXPECT_DOUBLE_EQ(l->spawnTime(), 5000.);
     l->timeChanged(2);
-    EXPECT_NE(l->grower(), nullptr);
+    ASSERT_NE(l->grower(), nullptr);
     // Not while launching is switched off.
     l->grower()->changeTile(nullptr);
     fBoard->clearPendingDeletes();

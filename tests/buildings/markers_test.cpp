@@ -67,7 +67,7 @@ TEST_F(eMarkerTest, RegistrationAndReplacement) {
     markers.clear();
     eBanner* const second = marker(3, 0, 24, 2);
     EXPECT_TRUE(at(20, 2)->banners().empty());
-    EXPECT_EQ(city->markers().size(), 3u);
+    ASSERT_EQ(city->markers().size(), 3u);
     EXPECT_EQ(city->markers().back(), second);
     EXPECT_EQ(board->entryPointTile(0), at(22, 2));
     EXPECT_EQ(board->banners().size(), 3u);

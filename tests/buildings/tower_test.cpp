@@ -375,8 +375,9 @@ TEST_F(TowerTest, ArcherShootsSoldiersButNotBoats) {
     const int before = missileCount();
     for(int i = 0; i < 9; i++) a->increment(100);
     EXPECT_EQ(e->hp(), 50);
-    EXPECT_GT(missileCount(), before);
+    ASSERT_GT(missileCount(), before);
     const eMissile* const arrow = board->missiles().back();
+    ASSERT_FALSE(arrow->points().empty());
     EXPECT_DOUBLE_EQ(arrow->points().front().z, 0.5);
     a->increment(100);
     EXPECT_LE(e->hp(), 0);

@@ -4,6 +4,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "board/ehasresourceobject.h"
@@ -94,7 +97,9 @@ protected:
 template <typename A>
 A& factoryAs(eCharacterAction& a) {
     auto* const p = dynamic_cast<A*>(&a);
-    EXPECT_TRUE(p);
+    // A reference cannot be null: an action of another class ends the test
+    // with the exception's failure.
+    if(!p) throw std::runtime_error(std::string("the action is not a ") + typeid(A).name());
     return *p;
 }
 

@@ -153,6 +153,7 @@ TEST_F(CharacterTest, WalkerOffersWhatItCarriesToTheBuildingsAround) {
     third->fTakes = 3;
     rich->changeTile(fCentre);
     EXPECT_EQ(rich->provideCount(), 4);
+    ASSERT_FALSE(third->fOffers.empty());
     EXPECT_EQ(third->fOffers.back(), (std::pair<int, int>{5, 7}));
 }
 

@@ -240,7 +240,7 @@ TEST_F(ClassesTest, CattleGrowUpByTheBullsAndPensAroundHome) {
     const auto penAt = [&](int dx, int dy) {
         eTile* const t = tileAtXY(fBoard.get(), fTile->x() + dx, fTile->y() + dy);
         EXPECT_TRUE(t);
-        t->setBuilding(pen);
+        if(t) t->setBuilding(pen);
         return t;
     };
     const int period = eNumbers::cattle_mature_period_i;

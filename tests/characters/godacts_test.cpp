@@ -172,7 +172,7 @@ TEST_F(GodActTest, SavedBodiesRoundTripAndAnUnknownIdFailsTheRead) {
     const auto a5 = std::static_pointer_cast<eGodProvideResourceAct>(roundTripAct(
             eGodProvideResourceAct(fBoard.get(), helper.get(), house.get(),
                                    eResourceType::oliveOil, 16), &bytes));
-    EXPECT_EQ(bytes.size(), 1u + 4 + 16);
+    ASSERT_EQ(bytes.size(), 1u + 4 + 16);
     // Storage first, then the resource, count and help action.
     EXPECT_EQ(bytes[5], static_cast<char>(house->ioId()));
     EXPECT_EQ(bytes[9], 0);

@@ -176,6 +176,7 @@ TEST_F(GodMissileTest, CastEndsWithAMissileOrAnActOnTheCastersTile) {
     EXPECT_EQ(m->actionType(), eCharacterActionType::fight2);
     EXPECT_EQ(m->arrivalAct(), act);
     EXPECT_EQ(m->tile(), tile(2, 2));
+    ASSERT_FALSE(m->points().empty());
     EXPECT_EQ(m->points().back().x, tile(6, 2)->x());
     flying.clear();
     // It lands after 4 tiles (40 ms a tile) and runs the act once.
@@ -221,6 +222,7 @@ TEST_F(GodMissileTest, LaunchHeightDependsOnShooterAndPose) {
         auto flying = missiles();
         ASSERT_EQ(flying.size(), 1u);
         const auto& p = flying[0]->points();
+        ASSERT_FALSE(p.empty());
         EXPECT_DOUBLE_EQ(p.front().z, 2. + k.h) << k.characterType << " " << k.actionType;
         EXPECT_DOUBLE_EQ(p.back().z, k.h) << k.characterType << " " << k.actionType;
         // Out of the way for the next case.

@@ -75,6 +75,7 @@ protected:
 
     void road(int x, int y) {
         eTile* const t = tile(x, y);
+        ASSERT_NE(t, nullptr);
         auto r = makeSelfRef<eRoad>(fBoard.get(), 0);
         r->setCentreTile(t);
         r->setTileRect({t->x(), t->y(), 1, 1});

@@ -337,6 +337,7 @@ TEST_F(MonsterActionTest, RangeCoversTheWholeSquareInRandomOrder) {
         ASSERT_TRUE(cast);
         EXPECT_EQ(cast->time(), 500);
         a->increment(500);
+        ASSERT_FALSE(board->missiles().empty());
         const auto act = std::dynamic_pointer_cast<eLookForAttackGodAct>(
                 board->missiles().back()->arrivalAct());
         ASSERT_TRUE(act);

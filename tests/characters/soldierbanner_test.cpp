@@ -373,6 +373,7 @@ TEST_F(SoldierBannerTest, PlacingStopsOnceARingLiesOffTheBoard) {
     tile(12, 7)->setCityId(0);
     b->placeSoldiers();
     EXPECT_EQ(placed(), 1);
+    ASSERT_FALSE(soldiersOf(*b).empty());
     EXPECT_EQ(b->placeOf(soldiersOf(*b).front()), tile(10, 5));
 }
 

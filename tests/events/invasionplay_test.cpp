@@ -178,6 +178,7 @@ TEST_F(InvasionPlayTest, TheHumanOwnerIsAskedAndPaysOnlyWhatItHas) {
 
     board->boardPlayer(1)->setTreasury(cost);
     e->trigger();
+    ASSERT_FALSE(sent.empty());
     ASSERT_TRUE(sent.back().secondChoice);
     sent.back().secondChoice();
     EXPECT_EQ(treasury(1), 0);

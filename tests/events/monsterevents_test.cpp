@@ -244,6 +244,7 @@ TEST_F(MonsterEventTest, TheEventStaysUntilItsLastMonsterIsSlain) {
         e->setRepeats(e->repeats() - 1);
     }
     EXPECT_FALSE(e->finished());
+    ASSERT_FALSE(e->releasedMonsters().empty());
     const int first = e->releasedMonsters()[0];
     const int second = e->releasedMonsters()[1];
     board->monsterSlain(0, static_cast<eMonsterType>(first));

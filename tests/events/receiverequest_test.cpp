@@ -291,6 +291,7 @@ TEST_F(ReceiveRequestTest, SendingDropsPendingFollowUpsAndGoneThingsDoNothing) {
         city->rootEvents().pop_back();
     }
     orphan->trigger();
+    ASSERT_FALSE(messages.empty());
     messages.back().second.secondChoice();
     messages.back().second.thirdChoice();
     EXPECT_TRUE(orphan->subEvents().empty());

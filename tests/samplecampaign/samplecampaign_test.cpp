@@ -52,10 +52,13 @@ protected:
                  fs::copy_options::recursive);
     }
 
+    // The campaign read from its pack; null, with a failure, when it could
+    // not be read.
     std::shared_ptr<eCampaign> read() {
         auto c = std::make_shared<eCampaign>();
-        EXPECT_TRUE(c->readPack(sName));
-        return c;
+        if(c->readPack(sName)) return c;
+        ADD_FAILURE() << "the pack of " << sName << " could not be read";
+        return nullptr;
     }
 
     eTempProgramFolder folder;
@@ -83,6 +86,7 @@ TEST_F(SampleCampaign, EveryWorldCityHasARulerOfItsOwnName) {
     // own city's too; a name of the campaign's own (no leader text id), so
     // that it reads the same whatever texts the program is given.
     const auto c = read();
+    ASSERT_NE(c, nullptr);
     ASSERT_EQ(c->worldBoard.cities().size(), 5u);
     std::set<std::string> rulers;
     for(const auto& city : c->worldBoard.cities()) {
@@ -137,6 +141,7 @@ TEST_F(SampleCampaign, ReadsBackAsASmallButCompleteGame) {
     EXPECT_FALSE(summary.completion.empty());
 
     const auto c = read();
+    ASSERT_NE(c, nullptr);
     ASSERT_NE(c->parentBoard, nullptr);
     eGameBoard& board = *c->parentBoard;
     EXPECT_EQ(board.width(), 120);
@@ -264,6 +269,10 @@ private:
 using eAgoraRuns = std::map<std::pair<bool, int>, std::set<int>>;
 eAgoraRuns agoraRuns(eGameBoard& board, eCityId city, int player) {
     const std::vector<eTile*> road = roadFrom(board.entryPointTile(city));
+    if(road.empty()) {
+        ADD_FAILURE() << "city " << city << " has no entry point";
+        return {};
+    }
     if(road.back() != board.exitPointTile(city)) ADD_FAILURE() << "the road ends before the exit point";
     // A corner keeps the number of the run it ends.
     std::map<const eTile*, int> runOf;
@@ -292,6 +301,10 @@ eAgoraRuns agoraRuns(eGameBoard& board, eCityId city, int player) {
             int o = -1;
             site.view().findAgoraSite(tiles, hover, grand, o, city, player);
             if(tiles.empty()) continue;
+            if(tiles.size() < 3) {
+                ADD_FAILURE() << "a site of " << tiles.size() << " tiles";
+                continue;
+            }
             const auto on = runOf.find(tiles[2]);
             if(on == runOf.end()) ADD_FAILURE() << "a site off the road";
             else runs[{grand, o}].insert(on->second);
@@ -307,11 +320,14 @@ TEST_F(SampleCampaign, AgorasStandAlongTheRoadsOnEitherSideOfTheirRunsAlongXAndY
     // agora in each of its orientations on several of the straight runs of
     // the parent city's coast road, and of the colony's road.
     const auto c = read();
+    ASSERT_NE(c, nullptr);
     c->startEpisode();
+    ASSERT_NE(c->parentBoard, nullptr);
     const eAgoraRuns parent = agoraRuns(*c->parentBoard, 0, 0);
     c->currentEpisodeType = eEpisodeType::colony;
     ASSERT_TRUE(c->chooseColony(c->worldBoard.city(4)));
     c->startEpisode();
+    ASSERT_FALSE(c->colonyBoards.empty());
     const eAgoraRuns colony = agoraRuns(*c->colonyBoards.front(), 4, 0);
     for(const auto& [grand, o] : {std::pair{false, 0}, {false, 1}, {false, 2}, {false, 3},
                                   {true, 0}, {true, 2}}) {
@@ -358,7 +374,9 @@ int buildHouses(eGameBoard& board, eCityId city, int wanted) {
 
 TEST_F(SampleCampaign, ThreeYearsOfPlayKeepItsInvariantsAndBringItsEvents) {
     const auto c = read();
+    ASSERT_NE(c, nullptr);
     c->startEpisode();
+    ASSERT_NE(c->parentBoard, nullptr);
     eGameBoard& board = *c->parentBoard;
     EXPECT_EQ(board.boardPlayer(0)->treasury(), 5000);
     EXPECT_GE(buildHouses(board, 0, 6), 4);
@@ -409,10 +427,12 @@ TEST_F(SampleCampaign, ThreeYearsOfPlayKeepItsInvariantsAndBringItsEvents) {
 
 TEST_F(SampleCampaign, TheColonyEpisodeStartsOnItsIslandAndPlays) {
     const auto c = read();
+    ASSERT_NE(c, nullptr);
     // As the colony choice does after the parent city's episode.
     c->currentEpisodeType = eEpisodeType::colony;
     ASSERT_TRUE(c->chooseColony(c->worldBoard.city(4)));
     c->startEpisode();
+    ASSERT_FALSE(c->colonyBoards.empty());
     eGameBoard& board = *c->colonyBoards.front();
     EXPECT_TRUE(c->worldBoard.city(4)->active());
     EXPECT_TRUE(c->worldBoard.city(4)->isHome());

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <thread>
 
+#include <gtest/gtest.h>
+
 #include "app/emainloop.h"
 #include "app/emainwindow.h"
 #include "ui/escrollwidget.h"
@@ -100,17 +102,31 @@ void ePlayerInput::button(int x, int y, bool down, uint8_t button) {
     mLoop.runFrame();
 }
 
+// A widget the test did not find fails the test, where a player's click
+// would have nothing to land on.
 void ePlayerInput::click(const eWidget* widget, uint8_t button) {
+    if(!widget) {
+        ADD_FAILURE() << "a click on a widget that is not there";
+        return;
+    }
     const SDL_Point p = centreOf(widget);
     click(p.x, p.y, button);
 }
 
 void ePlayerInput::click(const eScrollWidget* viewport, const eWidget* widget) {
+    if(!viewport || !widget) {
+        ADD_FAILURE() << "a click on a widget that is not there";
+        return;
+    }
     const SDL_Point p = centreIn(viewport, widget);
     click(p.x, p.y);
 }
 
 void ePlayerInput::moveOnto(const eWidget* widget) {
+    if(!widget) {
+        ADD_FAILURE() << "the pointer moved onto a widget that is not there";
+        return;
+    }
     const SDL_Point p = centreOf(widget);
     moveTo(p.x, p.y);
 }

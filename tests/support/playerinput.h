@@ -26,7 +26,9 @@ public:
     // A button pressed (down) or released at (x, y) without moving the
     // pointer, in a frame of its own: with moveTo between them, a drag.
     void button(int x, int y, bool down, uint8_t button = SDL_BUTTON_LEFT);
-    // Clicks the middle of a widget of the current screen's tree.
+    // Clicks the middle of a widget of the current screen's tree. A null
+    // widget (one the test did not find) fails the test and clicks nothing,
+    // here and below.
     void click(const eWidget* widget, uint8_t button = SDL_BUTTON_LEFT);
     // Clicks a widget of a scroll area's content, where the viewport shows
     // it now.

@@ -1,8 +1,10 @@
 #include "support/sdltestutil.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
@@ -97,6 +99,31 @@ eTestDisplay::eTestDisplay() : mSavedSettings(currentSettings) {
     installTestFont(mFolder);
     mWindow = std::make_unique<eMainWindow>();
     if(available()) mOk = mWindow->initMainWindow(eSettings());
+    if(mOk) centrePointer();
+}
+
+void eTestDisplay::centrePointer() {
+    // The virtual display's pointer stays where the tests before left it:
+    // at its corner after clicks at resolutions larger than the display. A
+    // window opening there hears of a pointer resting on its right and
+    // bottom edges, and a game view scrolls away from the tile it shows.
+    // Every test starts as on a fresh display, with the pointer in the
+    // middle of its window.
+    SDL_Window* const window = mWindow->window();
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    SDL_WarpMouseInWindow(window, w / 2, h / 2);
+    // The warp reaches SDL's pointer state through the window system.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while(std::chrono::steady_clock::now() < end) {
+        SDL_PumpEvents();
+        int x = -1;
+        int y = -1;
+        SDL_GetMouseState(&x, &y);
+        if(x == w / 2 && y == h / 2) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
 }
 
 bool eTestDisplay::available() {

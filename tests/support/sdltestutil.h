@@ -78,6 +78,10 @@ public:
     void closeWindow();
 
 private:
+    // Moves the pointer to the middle of the window and waits until SDL
+    // sees it there.
+    void centrePointer();
+
     eSettings mSavedSettings;
     eTempProgramFolder mFolder;
     std::unique_ptr<eMainWindow> mWindow;

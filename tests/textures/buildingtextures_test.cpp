@@ -589,7 +589,7 @@ TEST_F(BuildingSheets, LoadersAloneAndTogether) {
         EXPECT_EQ(b.fisheryOverlay[6].getTexture(11)->flipTexture(), b.fisheryOverlay[0].getTexture(11));
         b.loadFishery();
         EXPECT_EQ(b.fishery.size(), 4);
-        EXPECT_EQ(b.fisheryOverlay.size(), 8u);
+        ASSERT_EQ(b.fisheryOverlay.size(), 8u);
         EXPECT_EQ(b.fisheryOverlay[4].getTexture(0), water);
     }
     // The sanctuary's third stage first runs the sanctuary loader.
@@ -639,7 +639,7 @@ TEST_F(BuildingSheets, LoadersAloneAndTogether) {
 // page 0 elsewhere.
 TEST_F(BuildingSheets, ExpansionHerosHallIsAWholePage) {
     for(const int h : {15, 30, 45, 60}) {
-        EXPECT_EQ(koralithHerosHall2Frames.forHeight(h).size(), 1u);
+        ASSERT_EQ(koralithHerosHall2Frames.forHeight(h).size(), 1u);
         EXPECT_EQ(koralithHerosHall2Frames.forHeight(h)[0].page, h == 60 ? 1 : 0) << h;
         B b(2 * h, h, mCanvas.renderer());
         b.loadKoralithHerosHall2();

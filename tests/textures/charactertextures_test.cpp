@@ -453,7 +453,7 @@ TEST_F(CharacterSheets, TheFlagComesFirstAndASecondCallCutsNothing) {
         EXPECT_TRUE(gSheetsCut.empty());
     }
     gWatchedFlag = nullptr;
-    EXPECT_EQ(c.peddler.walk.size(), 8u);
+    ASSERT_EQ(c.peddler.walk.size(), 8u);
     EXPECT_EQ(c.bull.fight.size(), 8u);
     EXPECT_EQ(c.banners.flags.size(), 23u);
     EXPECT_EQ(c.hippodromeHorse4.run.size(), 16u);

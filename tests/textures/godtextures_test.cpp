@@ -135,7 +135,7 @@ TEST_F(GodSheets, EachLoaderCutsItsGodsSheetOnce) {
         const auto walk0 = gods.aphroditeWalk[0].getTexture(0);
         gods.loadAphrodite();
         gods.loadTesk();
-        EXPECT_EQ(gods.aphroditeWalk.size(), 8u);
+        ASSERT_EQ(gods.aphroditeWalk.size(), 8u);
         EXPECT_EQ(gods.aphroditeWalk[0].getTexture(0), walk0);
         EXPECT_EQ(gods.aphroditeAppear.size(), 32);
         EXPECT_EQ(gods.teskAct.size(), 8u);

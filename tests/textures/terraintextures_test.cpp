@@ -327,7 +327,7 @@ TEST_F(TerrainTextures, OnDemandLoadersRunOnceAndTheBaseLoaderAppends) {
     EXPECT_EQ(terrain.plainLandScrub.size(), 6u);
     EXPECT_EQ(terrain.forestBorder.size(), 4u);
     EXPECT_EQ(terrain.waterEdges.size(), 92u);
-    EXPECT_EQ(terrain.waterEdgeAnimations.size(), 30u);
+    ASSERT_EQ(terrain.waterEdgeAnimations.size(), 30u);
     EXPECT_EQ(terrain.waterEdgeAnimations[15].size(), 6);
     EXPECT_EQ(terrain.forest.size(), 184);
 }

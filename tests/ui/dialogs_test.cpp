@@ -199,6 +199,7 @@ TEST_F(Dialogs, FileDialogListsPicksAndAccepts) {
     dialog->nameEdit()->setText("eleven");
     clickLeft(accept);
     mWindow.runDeferredCalls();
+    ASSERT_FALSE(accepted.empty());
     EXPECT_EQ(accepted.back(), saves.folder() + "eleven.et");
     EXPECT_EQ(cancels, 1);
     clickLeft(dialog->cancelButton());

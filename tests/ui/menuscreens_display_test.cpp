@@ -31,7 +31,7 @@ class MenuScreensOnDisplay : public eOnDisplayTest {
 protected:
     void SetUp() override {
         eOnDisplayTest::SetUp();
-        if(IsSkipped()) return;
+        if(IsSkipped() || HasFatalFailure()) return;
         mTexts.set(42, 1, "Windowed").set(42, 2, "Full screen");
         mTexts.set(292, 0, "New").set(292, 1, "Delete").set(292, 2, "Choose");
         mTexts.set(292, 3, "Leaders").set(292, 4, "Back");

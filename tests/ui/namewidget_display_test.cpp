@@ -96,7 +96,7 @@ TEST_F(NameDialogOnDisplay, ThreeLettersTypedThreeReportsAndTheCitiesInSixColumn
     mInput->click(pick);
     mInput->frames(1);
     EXPECT_EQ(edit->text(), gameText(21, 40));
-    EXPECT_EQ(reports.size(), 4u);
+    ASSERT_EQ(reports.size(), 4u);
     EXPECT_EQ(reports.back(), gameText(21, 40));
     EXPECT_TRUE(findWidgets<eChooseButton>(window.currentWidget()).empty());
     screenshot("name_dialog_picked");

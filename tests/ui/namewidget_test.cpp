@@ -126,7 +126,7 @@ TEST_F(NameWidget, EightyTwoSuggestionsMakeSixColumns) {
     for(eWidget* b : chooser->children()) {
         if(xs.empty() || xs.back() != b->x()) xs.push_back(b->x());
     }
-    EXPECT_EQ(xs.size(), 6u);
+    ASSERT_EQ(xs.size(), 6u);
     EXPECT_EQ(chooser->children()[79]->x(), xs[4]);
     EXPECT_EQ(chooser->children()[80]->x(), xs[5]);
 }

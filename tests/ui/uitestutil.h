@@ -96,9 +96,10 @@ inline void loadInterfaceFromPacks(int size, SDL_Renderer* renderer, const eTemp
 }
 
 // Runs test on window at each of the resolutions in turn, the interface of
-// each size cut from the packs the first time it is needed. Afterwards the
-// window is 1280 x 720 again and the other sizes' interface empty again, as
-// the other tests expect.
+// each size cut from the packs the first time it is needed; a fatal failure
+// at one resolution ends the run there. Afterwards the window is 1280 x 720
+// again and the other sizes' interface empty again, as the other tests
+// expect.
 inline void atResolutions(eMainWindow& window, SDL_Renderer* renderer, const eTempProgramFolder& folder,
                           const std::vector<eResolution>& resolutions,
                           const std::function<void(const eResolution&)>& test) {
@@ -108,6 +109,9 @@ inline void atResolutions(eMainWindow& window, SDL_Renderer* renderer, const eTe
         window.applyResolution(res);
         if(loaded.insert(res.uiSize()).second) loadInterfaceFromPacks(res.uiSize(), renderer, folder);
         test(res);
+        // A failed step stops the test; what it left open is no start for
+        // the next resolution.
+        if(testing::Test::HasFatalFailure()) break;
     }
     window.applyResolution(eResolution(1280, 720));
     for(const int size : loaded) {
@@ -228,7 +232,7 @@ class ePlayedOnDisplayTest : public eOnDisplayTest {
 protected:
     void SetUp() override {
         eOnDisplayTest::SetUp();
-        if(IsSkipped()) return;
+        if(IsSkipped() || HasFatalFailure()) return;
         mLoop = std::make_unique<eMainLoop>(mDisplay.window());
         mInput = std::make_unique<ePlayerInput>(mDisplay.window(), *mLoop);
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);

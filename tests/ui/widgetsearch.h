@@ -12,6 +12,9 @@
 template <typename T>
 std::vector<T*> findWidgets(eWidget* root) {
     std::vector<T*> found;
+    // A root the test did not find holds nothing: the test's own checks of
+    // what it looked for fail, where a walk from null would crash.
+    if(!root) return found;
     if(auto* const t = dynamic_cast<T*>(root)) found.push_back(t);
     for(eWidget* child : root->children()) {
         for(T* t : findWidgets<T>(child)) found.push_back(t);

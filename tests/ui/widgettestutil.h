@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "app/emainwindow.h"
 #include "ui/epainter.h"
 #include "ui/ewidget.h"
@@ -88,8 +90,13 @@ inline eMouseWheelEvent wheelAt(int x, int y, int dy) {
     return e;
 }
 
-// A left press and release at (1, 1) of the widget itself.
+// A left press and release at (1, 1) of the widget itself; a widget the
+// test did not find (null) fails the test and is not clicked.
 inline void clickLeft(eWidget* w) {
+    if(!w) {
+        ADD_FAILURE() << "a click on a widget that is not there";
+        return;
+    }
     w->mousePressEvent(mouseAt(1, 1, eMouseButton::left));
     w->mouseReleaseEvent(mouseAt(1, 1, eMouseButton::left));
 }

@@ -47,7 +47,7 @@ class ChooseGameEditMenuOnDisplay : public eOnDisplayTest {
 protected:
     void SetUp() override {
         eOnDisplayTest::SetUp();
-        if(IsSkipped()) return;
+        if(IsSkipped() || HasFatalFailure()) return;
         SDL_Renderer* const r = mDisplay.renderer();
         auto& ui = eGameTextures::interfaceTextures[1];
         // Plain test pictures in place of the sheets the display test cut.

@@ -32,7 +32,7 @@ class CitySettingsOnDisplay : public eEditorDialogOnDisplayTest {
 protected:
     void SetUp() override {
         eEditorDialogOnDisplayTest::SetUp();
-        if(IsSkipped()) return;
+        if(IsSkipped() || HasFatalFailure()) return;
         makeWorld({"Corinth", "Argos", "Thebes"});
         mWorld.setActivePlayerId(0);
     }
@@ -114,7 +114,7 @@ TEST_F(CitySettingsOnDisplay, ThreeColumnsOfRowsLaidOutAtInterfaceSizeOne) {
     mWorld.setCityPlayer(0, 4);
     mWorld.setPlayerTeam(4, 7);
     city->setCapitalOf(4);
-    open(city);
+    ASSERT_NE(open(city), nullptr);
     // W = 660, H = 540, p = 10: columns (660 - 80) / 3 = 193 wide at x 2p,
     // c + 4p and 2c + 6p.
     EXPECT_EQ(mSettings->type(), 1);
@@ -165,7 +165,7 @@ TEST_F(CitySettingsOnDisplay, EmptyNamesAndADistantCityShowOnlyTheirRows) {
     city->setName("");
     city->setType(eWorldCityType::distantCity);
     city->setDirection(3);
-    open(city);
+    ASSERT_NE(open(city), nullptr);
     EXPECT_EQ(shownFirstColumn(), (std::vector<std::string>{"Name", "Ruler", gameText(39, 4), gameText(44, 248),
                                                             gameText(44, 307), "E"}));
     expectStacked(0);
@@ -187,7 +187,7 @@ TEST_F(CitySettingsOnDisplay, TypeChangesRuleTheNationalityAndTheBoardCity) {
     const auto city = mWorld.city(1);
     city->setNationality(2);
     mBoard->boardCity(1)->setAtlantean(true);
-    open(city);
+    ASSERT_NE(open(city), nullptr);
     EXPECT_EQ(offered(row(0, kType)).size(), 6u);
     EXPECT_EQ(offered(row(0, kNationality)).size(), 10u);
 
@@ -232,7 +232,7 @@ TEST_F(CitySettingsOnDisplay, WithoutABoardNoBoardCityIsTouched) {
     const auto keep = mBoard;
     mBoard.reset();
     const auto city = mWorld.city(1);
-    open(city);
+    ASSERT_NE(open(city), nullptr);
     ASSERT_NO_FATAL_FAILURE(choose(row(0, kType), gameText(39, 1)));
     EXPECT_EQ(city->nationality(), 0);
     ASSERT_NO_FATAL_FAILURE(choose(row(0, kNationality), gameText(37, 9)));
@@ -245,7 +245,7 @@ TEST_F(CitySettingsOnDisplay, WithoutABoardNoBoardCityIsTouched) {
 
 TEST_F(CitySettingsOnDisplay, AttitudeLevelsFollowTypeAndRelationship) {
     const auto city = mWorld.city(0);
-    open(city);
+    ASSERT_NE(open(city), nullptr);
     std::vector<std::string> allyLevels;
     for(int level = 6; level >= 2; level--) allyLevels.push_back(attitudeText(level));
     EXPECT_EQ(offered(row(0, kAttitude)), allyLevels);
@@ -272,7 +272,7 @@ TEST_F(CitySettingsOnDisplay, AttitudeLevelsFollowTypeAndRelationship) {
 TEST_F(CitySettingsOnDisplay, PlayerTeamAndCapital) {
     const auto city = mWorld.city(1);
     mWorld.setPlayerTeam(5, 2);
-    open(city);
+    ASSERT_NE(open(city), nullptr);
     EXPECT_EQ(offered(row(2, kPlayer)).size(), 14u);
     ASSERT_NO_FATAL_FAILURE(choose(row(2, kPlayer), "Neutral unfriendly"));
     EXPECT_EQ(mWorld.cityPlayer(1), -2);
@@ -310,7 +310,7 @@ TEST_F(CitySettingsOnDisplay, PlayerTeamAndCapital) {
 
 TEST_F(CitySettingsOnDisplay, SwitchesLevelsAndNames) {
     const auto city = mWorld.city(0);
-    open(city);
+    ASSERT_NE(open(city), nullptr);
     // The switches write the flags on each click.
     mInput->click(row(0, kActive));
     EXPECT_EQ(city->inactive(), 1);
@@ -367,7 +367,7 @@ TEST_F(CitySettingsOnDisplay, SwitchesLevelsAndNames) {
 TEST_F(CitySettingsOnDisplay, TheSecondColumnOpensTheTradeTributeAndPartnerEditors) {
     const auto city = mWorld.city(0);
     city->sells().push_back(eResourceTrade{eResourceType::wine, {}, 8});
-    open(city);
+    ASSERT_NE(open(city), nullptr);
     struct eCase {
         int row;
         std::string amount;
@@ -434,7 +434,7 @@ TEST_F(CitySettingsOnDisplay, EveryEditSurvivesTheCampaignPack) {
         world.addCity(c);
     }
     const auto city = world.city(1);
-    open(city, &world);
+    ASSERT_NE(open(city, &world), nullptr);
     ASSERT_NO_FATAL_FAILURE(choose(row(0, kType), gameText(39, 1)));
     ASSERT_NO_FATAL_FAILURE(choose(row(0, kNationality), gameText(37, 9)));
     ASSERT_NO_FATAL_FAILURE(choose(row(0, kAttitude), attitudeText(8)));

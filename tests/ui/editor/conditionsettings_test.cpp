@@ -144,6 +144,7 @@ TEST_F(ConditionSettings, OffersEveryGoodAndDrachmasWithAnyFoodButNotNone) {
     ASSERT_NE(marble, expected.end());
     ASSERT_NO_FATAL_FAILURE(pick(static_cast<int>(marble - expected.begin())));
     EXPECT_EQ(w->resourceButton()->resource(), eResourceType::marble);
+    ASSERT_FALSE(mChanges.empty());
     EXPECT_EQ(mChanges.back(), std::make_tuple(0, 0x8000, 13, 16));
     // The dialog holds the button at its new width.
     EXPECT_GE(w->width(), w->resourceButton()->width() + 2 * w->padding());
@@ -289,7 +290,7 @@ TEST_F(DistrictConditions, RemovingARowRemovesItsCondition) {
     endFrame();
     EXPECT_EQ(mRemoved, std::vector<int>{1});
     EXPECT_EQ(texts(w).size(), 2u);
-    EXPECT_EQ(mStore.size(), 2u);
+    ASSERT_EQ(mStore.size(), 2u);
     EXPECT_EQ(conditionSettingsFields(mStore[1]), std::make_tuple(4, 0, 7, 0));
 }
 

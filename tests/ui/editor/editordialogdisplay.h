@@ -32,7 +32,7 @@ class eEditorDialogOnDisplayTest : public eOnDisplayTest {
 protected:
     void SetUp() override {
         eOnDisplayTest::SetUp();
-        if(IsSkipped()) return;
+        if(IsSkipped() || HasFatalFailure()) return;
         ASSERT_TRUE(mShipped.emplace().read());
         mScreen = new eWidget(&window());
         mScreen->resize(1280, 720);

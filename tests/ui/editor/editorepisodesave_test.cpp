@@ -47,7 +47,7 @@ protected:
     void addEveryKind(eEventSelectionWidget* list) {
         for(size_t i = 0; i < eEventSelectionWidget::kinds().size(); i++) {
             clickLeft(list->addRowButton());
-            pick(static_cast<int>(i));
+            ASSERT_NO_FATAL_FAILURE(pick(static_cast<int>(i)));
             ASSERT_NE(top<eEventWidgetBase>(), nullptr);
             closeTop();
         }
@@ -78,7 +78,7 @@ protected:
         const auto cities = findWidgets<eCityButton>(panel);
         if(!cities.empty()) {
             clickLeft(cities[0]);
-            pick(3);
+            ASSERT_NO_FATAL_FAILURE(pick(3));
         }
         closeTop();
     }
@@ -108,7 +108,9 @@ TEST_F(EditorEpisodeSaveTest, EveryKindAsTheEditorMakesItSavesReadsBackAndSavesT
     // Templates of every kind in the god quest's second trigger, one of
     // them edited.
     clickLeft(list->list()->rows()[7]->textButton());
-    clickLeft(findWidgets<eFramedButton>(top<eEventWidgetBase>()).back());
+    const auto templateButtons = findWidgets<eFramedButton>(top<eEventWidgetBase>());
+    ASSERT_FALSE(templateButtons.empty());
+    clickLeft(templateButtons.back());
     auto* const triggers = top<eTriggerSelectionWidget>();
     ASSERT_NE(triggers, nullptr);
     clickLeft(findWidgets<eButtonsListWidget>(triggers).at(0)->rows().at(1)->textButton());
@@ -127,7 +129,7 @@ TEST_F(EditorEpisodeSaveTest, EveryKindAsTheEditorMakesItSavesReadsBackAndSavesT
     const size_t offered = eEpisodeGoalSelectionWidget::offeredKinds().size();
     for(size_t i = 0; i < offered; i++) {
         clickLeft(goals->addRowButton());
-        pick(static_cast<int>(i));
+        ASSERT_NO_FATAL_FAILURE(pick(static_cast<int>(i)));
         closeTop();
     }
     ASSERT_EQ(episode().goals.size(), offered);
@@ -195,7 +197,7 @@ TEST_F(EditorEpisodePackTest, ADamagedPackIsRefusedWholeWithTheReadersMessage) {
     closeTop();
     auto* const goals = showEpisodeGoalList(&mWindow, &episode(), 600, 450);
     clickLeft(goals->addRowButton());
-    pick(10);
+    ASSERT_NO_FATAL_FAILURE(pick(10));
     closeTop();
     closeTop();
     testing::internal::CaptureStdout();

@@ -67,7 +67,7 @@ class EditorMainMenuOnDisplay : public ePlayedOnDisplayTest {
 protected:
     void SetUp() override {
         ePlayedOnDisplayTest::SetUp();
-        if(IsSkipped()) return;
+        if(IsSkipped() || HasFatalFailure()) return;
         ASSERT_TRUE(mShipped.emplace().read());
         window().setLeaderName("Ada");
         auto c = homeCityCampaign("Isle", 20, 20);
@@ -247,7 +247,7 @@ TEST_F(EditorMainMenuOnDisplay, OpensFromTheMainMenuLaidOutForTheWindow) {
     }
     EXPECT_FALSE(m->previewCaption(3)->isVisible());
     EXPECT_FALSE(m->previewView(3)->isVisible());
-    EXPECT_EQ(m->parentList()->rows().size(), 1u);
+    ASSERT_EQ(m->parentList()->rows().size(), 1u);
     EXPECT_EQ(m->colonyList()->rows().size(), 4u);
     EXPECT_EQ(secondButton(m->parentList()->rows()[0])->text(), gameText(195, 50));
     screenshot("editormainmenu");
@@ -596,7 +596,7 @@ TEST_F(EditorMainMenuOnDisplay, RowOperationsAndChoosersEditTheLists) {
     ASSERT_EQ(episodes.size(), 2u);
     EXPECT_EQ(episodes[0], first);
     EXPECT_EQ(episodes[1], last);
-    EXPECT_EQ(parents->rows().size(), 2u);
+    ASSERT_EQ(parents->rows().size(), 2u);
 
     // Copy episode 1 into row 1, then clear row 1.
     first->friendlyGods[0] = {6};

@@ -86,11 +86,13 @@ TEST_F(EditorSettingsMenuOnDisplay, TheAvailableBuildingsFitTheirDialogAtEveryRe
         mScreen->addWidget(list);
         list->initialize(false, campaign, {}, {});
         ASSERT_EQ(list->rows().size(), 1u);
-        mInput->click(findWithText<eFramedButton>(list->rows()[0], gameText(195, 13)));
+        auto* const settings = findWithText<eFramedButton>(list->rows()[0], gameText(195, 13));
+        ASSERT_NE(settings, nullptr);
+        mInput->click(settings);
         auto* const menu = top<eEditorSettingsMenu>();
         ASSERT_NE(menu, nullptr);
-        clickText(gameText(44, 44));
-        clickText("Home");
+        ASSERT_NO_FATAL_FAILURE(clickText(gameText(44, 44)));
+        ASSERT_NO_FATAL_FAILURE(clickText("Home"));
         auto* const dialog = top<eFramedWidget>();
         ASSERT_NE(dialog, nullptr);
         const auto boxes = findWidgets<eCheckableButton>(dialog);

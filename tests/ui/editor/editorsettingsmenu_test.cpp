@@ -313,7 +313,7 @@ TEST_F(EditorSettingsMenu, PyramidsAreWrittenBackWholeAndTheLaterOfOneTypeWins) 
     const auto it = std::find(names.begin(), names.end(),
                               buildingTypeName(static_cast<eBuildingType>(129)));
     ASSERT_NE(it, names.end());
-    pick(static_cast<int>(it - names.begin()));
+    ASSERT_NO_FATAL_FAILURE(pick(static_cast<int>(it - names.begin())));
     ASSERT_EQ(record.pyramidEntries().size(), 1u);
     const auto& entry = record.pyramidEntries().begin()->second;
     EXPECT_EQ(entry.state, 1);

@@ -51,7 +51,7 @@ class EditorWidgetsOnDisplay : public eOnDisplayTest {
 protected:
     void SetUp() override {
         eOnDisplayTest::SetUp();
-        if(IsSkipped()) return;
+        if(IsSkipped() || HasFatalFailure()) return;
         std::map<int, std::map<int, std::string>> shipped;
         ASSERT_TRUE(readTextXml(shipped, shippedDataDir() + "Tesk_Text.xml"));
         for(const int group : {157, 163, 190, 28, 44, 194, 160}) {

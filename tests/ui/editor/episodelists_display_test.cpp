@@ -37,7 +37,7 @@ class EpisodeListsOnDisplay : public eEditorDialogOnDisplayTest {
 protected:
     void SetUp() override {
         eEditorDialogOnDisplayTest::SetUp();
-        if(IsSkipped()) return;
+        if(IsSkipped() || HasFatalFailure()) return;
         makeWorld({"Aster", "Belos", "Corin"});
         mBoard = makeSelfRef<eGameBoard>(&mWorld);
         mBoard->resize(8, 8);
@@ -46,7 +46,7 @@ protected:
         mInput->frames(1);
     }
     void TearDown() override {
-        if(IsSkipped()) return;
+        if(IsSkipped() || !mScreen) return;
         mScreen->deleteChildrenLater();
         window().runDeferredCalls();
         mEpisode.clear();

@@ -132,7 +132,7 @@ TEST_F(EpisodesWidget, HeaderAndRowsStandInColumnsOfAQuarter) {
     }
     // Parent row: number C wide, then three columns of C.
     eEpisodeWidget* const row = p->rows()[0];
-    EXPECT_EQ(row->children().size(), 4u);
+    ASSERT_EQ(row->children().size(), 4u);
     EXPECT_EQ(row->children()[0]->width(), col);
     EXPECT_EQ(row->children()[1]->x(), col);
     EXPECT_EQ(columnButton(row, 1)->text(), "195:14");

@@ -28,7 +28,7 @@ protected:
     // The player adds an event of chooser entry i to the list.
     void addEvent(eEventSelectionWidget* list, int i) {
         clickLeft(list->addRowButton());
-        pick(i);
+        ASSERT_NO_FATAL_FAILURE(pick(i));
     }
     // A root event of the type on the episode's city 1, as a file gives it.
     std::shared_ptr<eGameEvent> cityEvent(int type) {
@@ -86,7 +86,7 @@ TEST_F(EventListTest, ACityWithoutEventsOpensWithTheAddButtonAndGetsItsEntry) {
 TEST_F(EventListTest, ANewEventHasTheEditorsDefaultsAndIsListedBeforeItsPanelOpens) {
     auto* const list = openCity(1);
     // The invasion: entry 4.
-    addEvent(list, 4);
+    ASSERT_NO_FATAL_FAILURE(addEvent(list, 4));
     ASSERT_EQ(mEpisode.events[1].size(), 1u);
     const auto event = mEpisode.events[1][0];
     ASSERT_NE(dynamic_cast<eInvasionEvent*>(event.get()), nullptr);
@@ -186,9 +186,9 @@ TEST_F(EventListTest, TheListOfATriggerMakesTemplatesOfThatTriggerOnly) {
     ASSERT_NE(templates, nullptr);
     EXPECT_EQ(templates->branch(), 2);
     EXPECT_EQ(templates->width(), panel->width());
-    addEvent(templates, 13);
+    ASSERT_NO_FATAL_FAILURE(addEvent(templates, 13));
     closeTop();
-    addEvent(templates, 15);
+    ASSERT_NO_FATAL_FAILURE(addEvent(templates, 15));
     closeTop();
     const auto& made = quest->triggers()[1]->events();
     ASSERT_EQ(made.size(), 2u);

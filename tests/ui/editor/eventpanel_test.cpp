@@ -325,7 +325,7 @@ TEST_F(EventPanelTest, TypeRowsShowAValueTheyDoNotOfferAsEmptyAndKeepItUntilACho
         clickLeft(row);
         ASSERT_NE(chooser(), nullptr);
         EXPECT_EQ(chooser()->children().size(), c.type == 8 ? 5u : c.type == 20 ? 3u : 9u);
-        pick(c.pick);
+        ASSERT_NO_FATAL_FAILURE(pick(c.pick));
         EXPECT_EQ(kindOf(e), c.written);
         EXPECT_EQ(row->text(), c.shownAfter);
         closeTop();
@@ -361,14 +361,14 @@ TEST_F(EventPanelTest, CityButtonsShowNameAndIdOrTheBareNumber) {
     ASSERT_NE(chooser(), nullptr);
     EXPECT_EQ(chooserTexts(chooser()),
               (std::vector<std::string>{"Alpha [0]", "Beta [1]", "Gamma [2]"}));
-    pick(2);
+    ASSERT_NO_FATAL_FAILURE(pick(2));
     EXPECT_EQ(cities[1]->text(), "Gamma [2]");
     EXPECT_EQ(v->maxCityId(), 2);
     // A minimum above the maximum is kept.
     clickLeft(cities[0]);
-    pick(2);
+    ASSERT_NO_FATAL_FAILURE(pick(2));
     clickLeft(cities[1]);
-    pick(0);
+    ASSERT_NO_FATAL_FAILURE(pick(0));
     EXPECT_EQ(v->minCityId(), 2);
     EXPECT_EQ(v->maxCityId(), 0);
 }
@@ -411,7 +411,7 @@ TEST_F(EventPanelTest, TheAttackingCityShowsPlainNamesAndStoresTheCity) {
     EXPECT_EQ(b->text(), "none");
     clickLeft(b);
     EXPECT_EQ(chooserTexts(chooser()), (std::vector<std::string>{"Alpha", "Beta", "Gamma"}));
-    pick(1);
+    ASSERT_NO_FATAL_FAILURE(pick(1));
     EXPECT_EQ(v->attackingCity(), mWorld.city(1));
     EXPECT_EQ(b->text(), "Beta");
 }
@@ -431,10 +431,10 @@ TEST_F(EventPanelTest, MonsterChoicesStartEmptyAndLeaveTheGodlessOutOnlyWhenUnle
         clickLeft(buttons[2]);
         ASSERT_NE(chooser(), nullptr);
         const auto texts = chooserTexts(chooser());
-        EXPECT_EQ(texts.size(), type == 2 ? 14u : 16u);
+        ASSERT_EQ(texts.size(), type == 2 ? 14u : 16u);
         // Each monster with its god and hero.
         EXPECT_EQ(texts[0], "190:6 (157:4, 163:5)");
-        pick(1);
+        ASSERT_NO_FATAL_FAILURE(pick(1));
         EXPECT_EQ(v->choice(2).type, 1);
         EXPECT_TRUE(v->choice(2).enabled);
         EXPECT_EQ(v->choice(0).enabled, false);
@@ -455,13 +455,13 @@ TEST_F(EventPanelTest, SwitchesAndChoicesOfTheValuesWriteTheirFields) {
     EXPECT_EQ(resources[0]->resource(), r->resources()[0]);
     EXPECT_EQ(resources[1]->resource(), eResourceType(0));
     clickLeft(resources[1]);
-    pick(static_cast<int>(resources[1]->offered().size()) - 1);
+    ASSERT_NO_FATAL_FAILURE(pick(static_cast<int>(resources[1]->offered().size()) - 1));
     EXPECT_EQ(r->resources()[1], eResourceType(0xff));
     // The god, and a god number no god has shows nothing.
     eGodButton* const god = rowControl<eGodButton>(panel, "44:215");
     ASSERT_NE(god, nullptr);
     clickLeft(god);
-    pick(3);
+    ASSERT_NO_FATAL_FAILURE(pick(3));
     EXPECT_EQ(r->god(), 3);
     closeTop();
     r->setGod(20);
@@ -507,7 +507,7 @@ TEST_F(EventPanelTest, SwitchesAndChoicesOfTheValuesWriteTheirFields) {
     ASSERT_NE(beast, nullptr);
     clickLeft(beast);
     EXPECT_EQ(chooser()->children().size(), 16u);
-    pick(9);
+    ASSERT_NO_FATAL_FAILURE(pick(9));
     EXPECT_EQ(t->monster(), 9);
 }
 

@@ -106,7 +106,7 @@ TEST_F(GoalListTest, ANewGoalHasItsKindsDefaultsAndItsRowAfterItsEditor) {
         const auto& c = cases[i];
         SCOPED_TRACE(c.kind);
         clickLeft(list->addRowButton());
-        pick(static_cast<int>(i));
+        ASSERT_NO_FATAL_FAILURE(pick(static_cast<int>(i)));
         ASSERT_EQ(mEpisode.goals.size(), i + 1);
         const eGoalPtr g = mEpisode.goals.back();
         EXPECT_EQ(g->type, c.kind);
@@ -255,7 +255,7 @@ TEST_F(GoalListTest, StrengthAndHouseLevelChoicesKeepTheButtonsSize) {
     EXPECT_EQ(chooserTexts(chooser()),
               (std::vector<std::string>{"138:74", "138:72", "138:71", "138:73"}));
     EXPECT_EQ(army->target, 3);
-    pick(3);
+    ASSERT_NO_FATAL_FAILURE(pick(3));
     EXPECT_EQ(army->target, 6);
     EXPECT_EQ(strength->text(), "138:73");
     EXPECT_EQ(strength->width(), width);
@@ -277,14 +277,14 @@ TEST_F(GoalListTest, StrengthAndHouseLevelChoicesKeepTheButtonsSize) {
     EXPECT_EQ(chooserTexts(chooser()),
               (std::vector<std::string>{"28:2", "28:3", "28:4", "28:5", "28:6", "28:7", "28:8",
                                         "28:10", "28:11", "28:12", "28:13", "28:14"}));
-    pick(7);
+    ASSERT_NO_FATAL_FAILURE(pick(7));
     EXPECT_EQ(housing->target, 1);
     EXPECT_EQ(housing->secondary, 0);
     EXPECT_EQ(level->text(), "28:10");
     EXPECT_EQ(level->width(), levelWidth);
     EXPECT_EQ(description(editor)->text(), "10 in 28:10");
     clickLeft(level);
-    pick(6);
+    ASSERT_NO_FATAL_FAILURE(pick(6));
     EXPECT_EQ(housing->target, 0);
     EXPECT_EQ(housing->secondary, 6);
     closeTop();
@@ -315,7 +315,7 @@ TEST_F(GoalListTest, AMonumentGoalsGodAndAmountFollowThePyramidType) {
 
     // Another god: the same family's member, and the description follows.
     clickLeft(god);
-    pick(10);
+    ASSERT_NO_FATAL_FAILURE(pick(10));
     EXPECT_EQ(g->target, 158);
     EXPECT_EQ(description(editor)->text(), describe(g));
     const std::string afterGod = description(editor)->text();
@@ -323,7 +323,7 @@ TEST_F(GoalListTest, AMonumentGoalsGodAndAmountFollowThePyramidType) {
 
     // Any monument: no god, an amount of 1; the description stays.
     clickLeft(pyramid);
-    pick(0);
+    ASSERT_NO_FATAL_FAILURE(pick(0));
     EXPECT_EQ(g->target, -1);
     EXPECT_EQ(g->required, 1);
     EXPECT_FALSE(god->isVisible());
@@ -341,7 +341,7 @@ TEST_F(GoalListTest, AMonumentGoalsGodAndAmountFollowThePyramidType) {
     const auto at = std::find(types.begin(), types.end(), static_cast<eBuildingType>(162));
     ASSERT_NE(at, types.end());
     clickLeft(pyramid);
-    pick(static_cast<int>(at - types.begin()));
+    ASSERT_NO_FATAL_FAILURE(pick(static_cast<int>(at - types.begin())));
     EXPECT_EQ(g->target, 162);
     EXPECT_EQ(g->required, 100);
     EXPECT_TRUE(god->isVisible());
@@ -356,7 +356,7 @@ TEST_F(GoalListTest, WhichChangesRefreshTheDescription) {
     auto* editor = openEditor(sanctuary);
     EXPECT_EQ(description(editor)->text(), "sanctuary of 157:8");
     clickLeft(button<eGodButton>(editor, 0));
-    pick(9);
+    ASSERT_NO_FATAL_FAILURE(pick(9));
     EXPECT_EQ(sanctuary->target, 9);
     EXPECT_EQ(description(editor)->text(), "sanctuary of 157:9");
     closeTop();
@@ -365,7 +365,7 @@ TEST_F(GoalListTest, WhichChangesRefreshTheDescription) {
     editor = openEditor(slay);
     clickLeft(button<eMonsterButton>(editor, 0));
     EXPECT_EQ(chooser()->children().size(), 16u);
-    pick(4);
+    ASSERT_NO_FATAL_FAILURE(pick(4));
     EXPECT_EQ(slay->target, 4);
     EXPECT_EQ(description(editor)->text(), "slay 190:7");
     closeTop();
@@ -376,7 +376,7 @@ TEST_F(GoalListTest, WhichChangesRefreshTheDescription) {
     EXPECT_EQ(city->text(), "none");
     clickLeft(city);
     EXPECT_EQ(chooserTexts(chooser()), (std::vector<std::string>{"Alpha", "Beta", "Gamma"}));
-    pick(2);
+    ASSERT_NO_FATAL_FAILURE(pick(2));
     EXPECT_EQ(ally->target, 2);
     EXPECT_EQ(description(editor)->text(), "win Gamma");
     closeTop();
@@ -389,7 +389,7 @@ TEST_F(GoalListTest, WhichChangesRefreshTheDescription) {
     EXPECT_EQ(good->offered(), eResourceButton::offeredTypes(eResourceType(0xfffff), false, false));
     EXPECT_EQ(good->resource(), eResourceType(0x1));
     clickLeft(good);
-    pick(3);
+    ASSERT_NO_FATAL_FAILURE(pick(3));
     EXPECT_EQ(produce->target, good->offered()[3].value());
     EXPECT_EQ(description(editor)->text(), describe(produce));
     closeTop();

@@ -26,6 +26,7 @@ class TerrainEditMenuOnDisplay : public eTerrainEditorOnDisplayTest {
 protected:
     // Opens page 1-14 by its tab: it alone shows, its tab alone is checked.
     void openPage(int page) {
+        ASSERT_NE(mMenu->tabOfPage(page), nullptr) << page;
         mInput->click(mMenu->tabOfPage(page));
         for(int p = 1; p <= 14; p++) {
             ASSERT_EQ(mMenu->tabOfPage(p)->isChecked(), p == page) << p;
@@ -183,11 +184,14 @@ TEST_F(TerrainEditMenuOnDisplay, EveryPageByItsTabAButtonAndADragOnTheBoard) {
     // drag of two tiles, the squares around both ends.
     ASSERT_NO_FATAL_FAILURE(openPage(1));
     eStateCheckingFlatButton* const square3 = press(1, gameText(48, 6));
+    ASSERT_NE(square3, nullptr);
     settle();
     EXPECT_EQ(mMenu->brushMode(), 2);
     EXPECT_EQ(mMenu->chosenBrushSize(), 3);
     EXPECT_EQ(square3->colourStyle(), 0);
-    EXPECT_NE(findWithText<eStateCheckingFlatButton>(mMenu->page(1), "Apply")->colourStyle(), 0);
+    const eStateCheckingFlatButton* const apply = findWithText<eStateCheckingFlatButton>(mMenu->page(1), "Apply");
+    ASSERT_NE(apply, nullptr);
+    EXPECT_NE(apply->colourStyle(), 0);
     ASSERT_NO_FATAL_FAILURE(openPage(3));
     press(3, "Forest");
     drag(at(4, -6), at(6, -6));
@@ -242,13 +246,16 @@ TEST_F(TerrainEditMenuOnDisplay, EveryPageByItsTabAButtonAndADragOnTheBoard) {
     // Page 10: disaster point 3.
     ASSERT_NO_FATAL_FAILURE(openPage(10));
     eStateCheckingFlatButton* const disaster = press(10, gameText(48, 72));
+    ASSERT_NE(disaster, nullptr);
     eTile* const disasterPoint = at(2, 8);
     drag(disasterPoint, disasterPoint);
     settle();
     px = shot("terraineditmenu_10_disaster");
     expectMarker(px, disasterPoint, 6, 3);
     EXPECT_EQ(disaster->colourStyle(), 0);
-    EXPECT_NE(findWithText<eStateCheckingFlatButton>(mMenu->page(10), gameText(48, 71))->colourStyle(), 0);
+    const eStateCheckingFlatButton* const other = findWithText<eStateCheckingFlatButton>(mMenu->page(10), gameText(48, 71));
+    ASSERT_NE(other, nullptr);
+    EXPECT_NE(other->colourStyle(), 0);
 
     // Page 12: land invasion point 1.
     ASSERT_NO_FATAL_FAILURE(openPage(12));
@@ -308,16 +315,13 @@ TEST_F(TerrainEditMenuOnDisplay, EveryPageByItsTabAButtonAndADragOnTheBoard) {
     EXPECT_FALSE(slopes.empty());
 }
 
-// Every page's texts and the territory buttons of long city names read
-// whole on their buttons, inside the menu and the window, at each
-// interface size the settings give: a name too long for the tiny font is
-// set smaller; one too long for any readable size is cut short with dots
-// and keeps its whole wording as the tooltip.
+// The square brush of three shows its tint around the tile under the
+// pointer and none once the pointer is over the menu's picture or a tab.
 TEST_F(TerrainEditMenuOnDisplay, TheBrushFollowsThePointerOverTheBoardAndGoesOverTheMenu) {
-    openEditor();
-    openPage(1);
+    ASSERT_NO_FATAL_FAILURE(openEditor());
+    ASSERT_NO_FATAL_FAILURE(openPage(1));
     press(1, gameText(48, 6));
-    openPage(3);
+    ASSERT_NO_FATAL_FAILURE(openPage(3));
     press(3, "Forest");
     settle();
     const SDL_Point background = sideMenuBackground(mMenu);
@@ -342,7 +346,7 @@ TEST_F(TerrainEditMenuOnDisplay, TheBrushFollowsThePointerOverTheBoardAndGoesOve
 // that sets a marker and one that raises land, stays on the menu: nothing of the board under it or
 // beside it changes.
 TEST_F(TerrainEditMenuOnDisplay, AClickOnTheMenusPictureLeavesTheBoard) {
-    openEditor();
+    ASSERT_NO_FATAL_FAILURE(openEditor());
     const auto terrains = [&]() {
         std::vector<eTerrain> all;
         for(int x = 0; x < mBoard->width(); x++) {
@@ -371,7 +375,7 @@ TEST_F(TerrainEditMenuOnDisplay, AClickOnTheMenusPictureLeavesTheBoard) {
         {3, "Forest"}, {1, gameText(48, 6)}, {3, "Forest"}, {13, gameText(48, 10)}, {9, gameText(48, 12)}};
     for(const auto& [page, text] : tools) {
         SCOPED_TRACE(text);
-        openPage(page);
+        ASSERT_NO_FATAL_FAILURE(openPage(page));
         press(page, text);
         settle();
         const SDL_Point background = sideMenuBackground(mMenu);
@@ -392,6 +396,11 @@ TEST_F(TerrainEditMenuOnDisplay, AClickOnTheMenusPictureLeavesTheBoard) {
     }
 }
 
+// Every page's texts and the territory buttons of long city names read
+// whole on their buttons, inside the menu and the window, at each
+// interface size the settings give: a name too long for the tiny font is
+// set smaller; one too long for any readable size is cut short with dots
+// and keeps its whole wording as the tooltip.
 TEST_F(TerrainEditMenuOnDisplay, EveryTextReadsWholeAtEveryInterfaceSize) {
     eGameBoard& board = makeBoard(40, 80);
     board.setEditorMode(true);

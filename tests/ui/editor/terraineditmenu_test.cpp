@@ -458,12 +458,12 @@ TEST_F(TerrainEditMenu, TheRampAndSoftSlopeButtonsApplyTheViewsTools) {
     };
     // "Soft slope" toggles the walkable slope flag.
     ASSERT_FALSE(tile->walkableSlope());
-    applyOn("Soft slope");
+    ASSERT_NO_FATAL_FAILURE(applyOn("Soft slope"));
     EXPECT_TRUE(tile->walkableSlope());
     // "Ramp" is the slope tool: a tile below a higher edge neighbour (the
     // last of the four it looks at) takes the odd altitude between.
     tile->neighbour(eOrientation::topLeft)->setAltitude(4);
-    applyOn("Ramp");
+    ASSERT_NO_FATAL_FAILURE(applyOn("Ramp"));
     EXPECT_EQ(tile->altitude(), 3);
 }
 

@@ -27,6 +27,7 @@ protected:
         ASSERT_NE(editor, nullptr);
         mInput->click(editor);
         mMenu = mView->terrainEditMenu();
+        ASSERT_NE(mMenu, nullptr);
         ASSERT_TRUE(mMenu->isVisible());
         ASSERT_FALSE(mView->gameMenu()->isVisible());
     }

@@ -280,7 +280,9 @@ TEST_F(AdvisorMoreInfo, PrioritiesRedistributeAtOnceAndStopAtTheirEnds) {
     // buildings get their workers.
     clickLeft(ups[0]);
     EXPECT_EQ(sectors.priority()[0], 4);
-    const auto priorityLabel = findWidgets<eLabel>(ups[0]->parent()).back();
+    const auto priorityLabels = findWidgets<eLabel>(ups[0]->parent());
+    ASSERT_FALSE(priorityLabels.empty());
+    const auto priorityLabel = priorityLabels.back();
     EXPECT_EQ(priorityLabel->text(), "50:28");
     EXPECT_EQ(employed.at(0)->text(), "258");
     EXPECT_EQ(employed.at(1)->text(), "162");

@@ -111,6 +111,7 @@ TEST_F(AdvisorPanels1OnDisplay, FiveAdvisorsReadTheCityAndChangeIt) {
 
     // Food: four producers for 1,000 people.
     auto* const food = open<eHusbandryDataWidget>(1);
+    ASSERT_NE(food, nullptr);
     ASSERT_TRUE(shows(food->productionLabel(), "1024"));
     auto px = shot("advisor_food");
     readsOnScreen(px, food->productionLabel(), "1024");
@@ -119,8 +120,9 @@ TEST_F(AdvisorPanels1OnDisplay, FiveAdvisorsReadTheCityAndChangeIt) {
     viewModeClick(food->viewModeButton(), "advisor_food");
 
     // Employment: 80 jobs for 100 workers.
-    workers(100);
+    ASSERT_NO_FATAL_FAILURE(workers(100));
     auto* const jobs = open<eEmploymentDataWidget>(2);
+    ASSERT_NE(jobs, nullptr);
     ASSERT_TRUE(shows(jobs->unemployedLabel(), "20 (20%)"))
         << jobs->unemployedLabel()->text() << " " << city->workforce().workers() << " " << city->workforce().jobs()
         << " " << jobs->employedLabel()->text();
@@ -133,7 +135,7 @@ TEST_F(AdvisorPanels1OnDisplay, FiveAdvisorsReadTheCityAndChangeIt) {
     // name and at the next refresh in its figures.
     mInput->click(jobs->upButton());
     EXPECT_EQ(city->wageLevel(), 4);
-    EXPECT_GT(city->workforce().workers(), 100);
+    ASSERT_GT(city->workforce().workers(), 100);
     EXPECT_EQ(jobs->wageLevelLabel()->text(), gameText(285, 4));
     const int now = city->workforce().workers() - 80;
     EXPECT_TRUE(shows(jobs->unemployedLabel(), std::to_string(now) + " (" +
@@ -143,6 +145,7 @@ TEST_F(AdvisorPanels1OnDisplay, FiveAdvisorsReadTheCityAndChangeIt) {
 
     // Hygiene and safety: its verdicts and the third of its four modes.
     auto* const hygiene = open<eHygieneSafetyDataWidget>(4);
+    ASSERT_NE(hygiene, nullptr);
     ASSERT_TRUE(shows(hygiene->hygieneLabel(), gameText(56, 3)));
     px = shot("advisor_hygiene");
     readsOnScreen(px, hygiene->hygieneLabel(), gameText(56, 3));
@@ -152,6 +155,7 @@ TEST_F(AdvisorPanels1OnDisplay, FiveAdvisorsReadTheCityAndChangeIt) {
 
     // Taxes: 250 of this year on 1,000 people or so, and a level up.
     auto* const taxes = open<eAdminDataWidget>(5);
+    ASSERT_NE(taxes, nullptr);
     const std::string collected = gameText(60, 4) + " 250 " + gameText(8, 1);
     ASSERT_TRUE(shows(taxes->taxesLabel(), collected));
     px = shot("advisor_taxes");
@@ -166,6 +170,7 @@ TEST_F(AdvisorPanels1OnDisplay, FiveAdvisorsReadTheCityAndChangeIt) {
     // Mythology: Hera's sanctuary under construction; its name centres the
     // view on it.
     auto* const myths = open<eMythologyDataWidget>(8);
+    ASSERT_NE(myths, nullptr);
     eWidget* const content = myths->sanctuariesSection()->contentWidget();
     ASSERT_TRUE(mInput->framesUntil([content]() { return content->children().size() == 2; }, 5));
     px = shot("advisor_mythology");

@@ -241,7 +241,7 @@ TEST_F(AdvisorPanelsOnDisplay, TheOverviewReadsTheCityAndAnswersAGoodsRequest) {
     ASSERT_EQ(mView->tips().size(), 1u);
 
     // Fewer people: 120 workers for the 100 jobs.
-    workers(120);
+    ASSERT_NO_FATAL_FAILURE(workers(120));
     EXPECT_TRUE(mInput->framesUntil(
         [o]() { return o->employmentEntry()->valueLabel()->text() == "17%"; }, 5));
     EXPECT_EQ(o->employmentEntry()->titleLabel()->text(), gameText(61, 107));

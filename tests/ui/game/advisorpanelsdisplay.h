@@ -24,7 +24,7 @@ class eAdvisorPanelsOnDisplayTest : public eGameViewOnDisplayTest {
 protected:
     void SetUp() override {
         eGameViewOnDisplayTest::SetUp();
-        if(IsSkipped()) return;
+        if(IsSkipped() || HasFatalFailure()) return;
         std::map<int, std::map<int, std::string>> shipped;
         ASSERT_TRUE(readTextXml(shipped, shippedDataDir() + "Tesk_Text.xml"));
         for(const auto& [g, texts] : shipped) {

@@ -28,7 +28,7 @@ class BuildingPanelsOnDisplay : public eGameViewOnDisplayTest {
 protected:
     void SetUp() override {
         eGameViewOnDisplayTest::SetUp();
-        if(IsSkipped()) return;
+        if(IsSkipped() || HasFatalFailure()) return;
         for(const int g : {8, 28, 29, 51, 64, 69, 97, 98, 163, 167, 175, 185}) {
             for(int i = 0; i < 140; i++) mTexts.set(g, i, std::to_string(g) + ":" + std::to_string(i));
         }

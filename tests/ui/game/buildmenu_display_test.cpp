@@ -49,7 +49,7 @@ class BuildMenuOnDisplay : public eOnDisplayTest {
 protected:
     void SetUp() override {
         eOnDisplayTest::SetUp();
-        if(IsSkipped()) return;
+        if(IsSkipped() || HasFatalFailure()) return;
         mTexts.set(28, 2, "Common housing").set(28, 30, "Farms").set(28, 31, "Wheat farm");
         mTexts.set(88, 0, "Population").set(88, 1, "Husbandry");
         mWindow().setLeaderName("Kyra");

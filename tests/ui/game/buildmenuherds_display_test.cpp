@@ -35,7 +35,7 @@ class BuildMenuHerdsOnDisplay : public eSampleCampaignViewOnDisplayTest {
 protected:
     void SetUp() override {
         eSampleCampaignViewOnDisplayTest::SetUp();
-        if(IsSkipped()) return;
+        if(IsSkipped() || HasFatalFailure()) return;
         ASSERT_NE(mSampleView, nullptr);
         // The carding shed's and the sheep's sprites of zoom 1, cut from
         // the packs.

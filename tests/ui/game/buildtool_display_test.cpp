@@ -25,7 +25,7 @@ class BuildToolOnDisplay : public eGameViewOnDisplayTest {
 protected:
     void SetUp() override {
         eGameViewOnDisplayTest::SetUp();
-        if(IsSkipped()) return;
+        if(IsSkipped() || HasFatalFailure()) return;
         // The palace's sprites of zoom 1, cut from the packs.
         setProgramFolderOverride(std::string(GAME_BUILD_DIR) + "/bin/");
         eGameTextures::buildingTextures[1].loadPalace();
@@ -240,7 +240,7 @@ TEST_F(BuildToolOnDisplay, EveryToolsMarksFollowThePointerOrGo) {
         for(const auto& [place, to] : {std::pair{"menu", background}, std::pair{"tab", tab}}) {
             SCOPED_TRACE(std::string(tool.name) + " off to the " + place);
             mView->gameMenu()->setBuildMode(tool.mode, 0);
-            hover(tool.x, tool.y);
+            ASSERT_NO_FATAL_FAILURE(hover(tool.x, tool.y));
             const auto over = shot(std::string("buildtool_marks_") + tool.name);
             EXPECT_GT(changedOnBoard(over, plain), 100);
             mInput->moveTo(to.x, to.y);

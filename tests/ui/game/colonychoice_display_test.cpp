@@ -64,7 +64,7 @@ TEST_F(ColonyChoiceOnDisplay, AWonParentEpisodeLeadsToTheChoiceOfNaxosAndItsIntr
         else mInput->frames(5);
     }
     ASSERT_TRUE(completion());
-    eEpisodeIntroductionWidget* const won = findWidgets<eEpisodeIntroductionWidget>(view).front();
+    eEpisodeIntroductionWidget* const won = findWidgets<eEpisodeIntroductionWidget>(view).at(0);
     // "Continue".
     eFramedButton* const next = findWithText<eFramedButton>(won, gameText(62, 2));
     ASSERT_NE(next, nullptr);
@@ -73,6 +73,7 @@ TEST_F(ColonyChoiceOnDisplay, AWonParentEpisodeLeadsToTheChoiceOfNaxosAndItsIntr
     // The choice of the next colony: Naxos, the only one.
     auto* const choice = dynamic_cast<eSelectColonyWidget*>(w.currentWidget());
     ASSERT_NE(choice, nullptr);
+    ASSERT_FALSE(campaign->colonyEpisodes.empty());
     const auto naxos = campaign->colonyEpisodes.front()->worldCity;
     ASSERT_NE(naxos, nullptr);
     EXPECT_EQ(choice->chosenCity(), naxos);

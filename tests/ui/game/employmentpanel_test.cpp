@@ -65,7 +65,7 @@ TEST_F(EmploymentPanel, EmployedUnemployedAndVacanciesByJobsAndWorkers) {
     eEmploymentDataWidget* const p = panel();
     for(const Case& c : cases) {
         city->workforce().setJobs(c.jobs);
-        workers(c.workers);
+        ASSERT_NO_FATAL_FAILURE(workers(c.workers));
         refresh(p);
         EXPECT_EQ(p->employedLabel()->text(), c.employed) << c.jobs << " " << c.workers;
         EXPECT_EQ(p->vacanciesBlock()->isVisible(), c.vacancies) << c.jobs << " " << c.workers;
@@ -80,7 +80,7 @@ TEST_F(EmploymentPanel, EmployedUnemployedAndVacanciesByJobsAndWorkers) {
     }
     // Wages are paid for the employed.
     city->workforce().setJobs(80);
-    workers(100);
+    ASSERT_NO_FATAL_FAILURE(workers(100));
     refresh(p);
     EXPECT_GT(city->workforce().wages(), 0);
 }
@@ -141,7 +141,7 @@ TEST_F(EmploymentPanel, ALevelOutsideZeroToFiveHasNoName) {
 TEST_F(EmploymentPanel, WithoutACityTheTextsStayAndOnlyThePanelsLevelMoves) {
     noCity();
     city->workforce().setJobs(80);
-    workers(100);
+    ASSERT_NO_FATAL_FAILURE(workers(100));
     eEmploymentDataWidget* const p = panel();
     refresh(p);
     EXPECT_EQ(p->viewedCity(), -1);
@@ -157,7 +157,7 @@ TEST_F(EmploymentPanel, DamagedCountsShowAsTheyAreWithoutOverflow) {
     eEmploymentDataWidget* const p = panel();
     // Jobs far beyond the workers: the vacancies in full.
     city->workforce().setJobs(INT_MAX);
-    workers(100);
+    ASSERT_NO_FATAL_FAILURE(workers(100));
     refresh(p);
     EXPECT_EQ(p->vacanciesLabel()->text(), std::to_string(INT_MAX - 100));
     // The lowest int of jobs: the unemployed counted wide, not wrapped.

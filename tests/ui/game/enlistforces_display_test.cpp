@@ -29,7 +29,7 @@ class EnlistForcesOnDisplay : public eGameViewOnDisplayTest {
 protected:
     void SetUp() override {
         eGameViewOnDisplayTest::SetUp();
-        if(IsSkipped()) return;
+        if(IsSkipped() || HasFatalFailure()) return;
         // Athens and Sparta lie on the board; Corinth, an ally away from
         // it, and Pylos, whose army is away.
         mWorld.city(0)->setIsOnBoard(true);
@@ -161,7 +161,7 @@ TEST_F(EnlistForcesOnDisplay, APlayerChoosesBannersAndAGoodAndSendsThem) {
     mInput->click(d->confirmButton());
     EXPECT_FALSE(open());
     ASSERT_EQ(mSent.size(), 1u);
-    EXPECT_EQ(mSent[0].banners.size(), 2u);
+    ASSERT_EQ(mSent[0].banners.size(), 2u);
     EXPECT_EQ(mSent[0].banners[0], mHoplites);
     EXPECT_EQ(mSent[0].allies, (std::vector<std::shared_ptr<eWorldCity>>{mWorld.city(2)}));
     EXPECT_EQ(mGoods[0], eResourceType::wine);

@@ -90,6 +90,7 @@ TEST_F(eEventListTest, CodesShareIconsAndCodesWithoutOneAddNothing) {
 TEST_F(eEventListTest, AClickGoesToTheLiveWalkerElseToTheStoredTile) {
     // Without a callback a click does nothing.
     mList->addEvent(eEvent::fire, at(3, 3));
+    ASSERT_EQ(mList->eventButtons().size(), 1u);
     clickLeft(mList->eventButtons().front());
 
     std::vector<eTile*> visited;

@@ -45,7 +45,7 @@ protected:
 
     void SetUp() override {
         ePlayedOnDisplayTest::SetUp();
-        if(IsSkipped()) return;
+        if(IsSkipped() || HasFatalFailure()) return;
         SDL_Renderer* const r = mDisplay.renderer();
         auto& ui = eGameTextures::interfaceTextures[1];
         fillSolid(ui.rotateButton, r, 60, 20, 32, 0xffc0c0c0u);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "gameviewdisplay.h"
 #include "ui/echeckablebutton.h"
@@ -15,7 +16,7 @@ class GameViewEdgeScrollOnDisplay : public eGameViewOnDisplayTest {
 protected:
     void SetUp() override {
         eGameViewOnDisplayTest::SetUp();
-        if(IsSkipped()) return;
+        if(IsSkipped() || HasFatalFailure()) return;
         // 40 columns x 120 rows of Athens (2,400 x 1,800 pixels at zoom 1)
         // with a road in the middle.
         eGameBoard& board = makeBoard(40, 120);
@@ -135,6 +136,22 @@ TEST_F(GameViewEdgeScrollOnDisplay, ThePointerOnEachEdgeAndACornerScrollsTheView
     mInput->frames(3);
     EXPECT_EQ(mView->dx(), dx);
     EXPECT_EQ(mView->dy(), dy);
+}
+
+// A test that leaves the pointer on the display's corner (as this suite
+// does, and the tests that click at resolutions larger than the display)
+// hands the next test's window a pointer in its middle: a game view opened
+// there stays on the tile it shows instead of scrolling off.
+TEST_F(GameViewEdgeScrollOnDisplay, TheNextTestsWindowOpensWithThePointerInItsMiddle) {
+    mInput->moveTo(kWidth - 1, kHeight - 1);
+    int x = -1;
+    int y = -1;
+    SDL_GetMouseState(&x, &y);
+    ASSERT_EQ(std::make_pair(x, y), std::make_pair(kWidth - 1, kHeight - 1));
+    eTestDisplay next;
+    ASSERT_TRUE(next.ok());
+    SDL_GetMouseState(&x, &y);
+    EXPECT_EQ(std::make_pair(x, y), std::make_pair(kWidth / 2, kHeight / 2));
 }
 
 } // namespace

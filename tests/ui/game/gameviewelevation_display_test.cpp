@@ -89,7 +89,7 @@ protected:
 
     void SetUp() override {
         eGameViewOnDisplayTest::SetUp();
-        if(IsSkipped()) return;
+        if(IsSkipped() || HasFatalFailure()) return;
         // The terrain sprites of the other three zooms, cut from the packs.
         static constexpr int kSizes[4][2] = {{30, 15}, {60, 30}, {90, 45}, {120, 60}};
         setProgramFolderOverride(std::string(GAME_BUILD_DIR) + "/bin/");

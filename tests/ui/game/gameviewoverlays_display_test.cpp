@@ -24,7 +24,7 @@ class GameViewOverlaysOnDisplay : public eGameViewOnDisplayTest {
 protected:
     void SetUp() override {
         eGameViewOnDisplayTest::SetUp();
-        if(IsSkipped()) return;
+        if(IsSkipped() || HasFatalFailure()) return;
         eGameBoard& board = makeBoard(20, 40);
         for(int c = 0; c < board.width(); c++) {
             for(int r = 0; r < board.height(); r++) board.tileAtCell(c, r)->setCityId(0);

@@ -22,7 +22,7 @@ class GameViewSettlerOnDisplay : public eGameViewOnDisplayTest {
 protected:
     void SetUp() override {
         eGameViewOnDisplayTest::SetUp();
-        if(IsSkipped()) return;
+        if(IsSkipped() || HasFatalFailure()) return;
         // The terrain and the walkers' sprites of every zoom, cut from the
         // packs.
         static constexpr int kSizes[4][2] = {{30, 15}, {60, 30}, {90, 45}, {120, 60}};

@@ -910,6 +910,7 @@ TEST_F(eBuildToolsTest, LimitedBuildings) {
             city->sanctuaries().push_back(at(80, 40 + i)->building().get());
         }
         EXPECT_FALSE(release(118)) << c.limit;
+        ASSERT_FALSE(tipTexts().empty()) << c.limit;
         EXPECT_EQ(tipTexts().back(), c.tip) << c.limit;
     }
     // Three of four pass the limit. A sanctuary needing 20 marble in a city
@@ -923,6 +924,7 @@ TEST_F(eBuildToolsTest, LimitedBuildings) {
     const size_t tips = mView->tips().size();
     EXPECT_FALSE(release(118));
     ASSERT_EQ(mView->tips().size(), tips + 1);
+    ASSERT_FALSE(tipTexts().empty());
     EXPECT_EQ(tipTexts().back(), "need 20 marble");
     EXPECT_EQ(mView->tips().back().target.kind, 1);
     city->sanctuaries().clear();

@@ -214,7 +214,7 @@ TEST_F(GameViewEditor, ConditionEditsReachThePlanOnlyWithinItsList) {
 
     w->setter()(1, b);
     EXPECT_EQ(cityList[1].value, 2);
-    EXPECT_EQ(planList.size(), 1u);
+    ASSERT_EQ(planList.size(), 1u);
     EXPECT_EQ(planList[0].value, 1);
     w->remover()(1);
     EXPECT_EQ(cityList.size(), 1u);

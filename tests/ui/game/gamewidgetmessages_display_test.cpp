@@ -47,7 +47,7 @@ class GameWidgetMessagesOnDisplay : public eGameViewOnDisplayTest {
 protected:
     void SetUp() override {
         eGameViewOnDisplayTest::SetUp();
-        if(IsSkipped()) return;
+        if(IsSkipped() || HasFatalFailure()) return;
         mMessages = std::make_unique<eShippedEventMessages>();
         ASSERT_TRUE(mMessages->read());
         mWorld.city(0)->setIsOnBoard(true);

@@ -222,7 +222,7 @@ TEST_F(GameViewMessages, TipsShowOnceForTheirTargetAndNameTheCityWithTwoCities) 
     mView->showTip(ePlayerCityTarget(2, 6, 0), "Pay");
     mView->showTip(ePlayerCityTarget(0, 1), "Any");
     mView->showTip(ePlayerCityTarget(0, 2), "Any");
-    EXPECT_EQ(mView->tips().size(), 4u);
+    ASSERT_EQ(mView->tips().size(), 4u);
     // Tip buttons sit over the board area.
     const eFlatButton* const b = mView->tips()[0].button;
     EXPECT_EQ(b->x(), (mView->areaWidth() - b->width()) / 2);

@@ -96,7 +96,7 @@ TEST_F(GiftDialogs, OneCityOffersItsGoodsOfAPortionOrMoreDrachmasFirst) {
               (std::vector<std::string>{" " + eResourceType::namePlural(eResourceType::drachmas),
                                         " " + eResourceType::namePlural(eResourceType::wine),
                                         " " + eResourceType::namePlural(eResourceType::sculpture)}));
-    clickLeft(findWidgets<eFramedButtonWithIcon>(d)[1]);
+    clickLeft(findWidgets<eFramedButtonWithIcon>(d).at(1));
     ASSERT_EQ(mChosen.size(), 1u);
     EXPECT_EQ(mChosen[0], std::make_pair(eResourceType(eResourceType::wine), 4));
 }
@@ -114,6 +114,7 @@ TEST_F(GiftDialogs, GoodsWithoutAPortionAreNeverOfferedAndNothingToGiveShowsALin
         EXPECT_NE(r, eResourceType::orichalc);
         EXPECT_NE(r, eResourceType::blackMarble);
     }
+    ASSERT_FALSE(giftableResources().empty());
     EXPECT_EQ(giftableResources().front(), eResourceType::drachmas);
 }
 
@@ -134,7 +135,7 @@ TEST_F(GiftDialogs, TwoCitiesShowTheSwitchCityRowAndSwitchBetweenThem) {
     clickLeft(d->citySwitch());
     EXPECT_EQ(d->shownCity(), 4);
     EXPECT_FALSE(d->rows().at(1)->isVisible());
-    clickLeft(findWidgets<eFramedButtonWithIcon>(d->rows().at(4))[0]);
+    clickLeft(findWidgets<eFramedButtonWithIcon>(d->rows().at(4)).at(0));
     EXPECT_EQ(mChosen.at(0), std::make_pair(eResourceType(eResourceType::wine), 4));
 }
 

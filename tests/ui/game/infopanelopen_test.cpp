@@ -157,7 +157,7 @@ TEST_F(InfoPanelOpen, PlainPanelsShowTheirTexts) {
     for(const std::string* s : {&millTexts.description, &millTexts.state, &millTexts.extra}) {
         if(!s->empty()) expected++;
     }
-    EXPECT_EQ(panel->contentWidgets().size(), expected);
+    ASSERT_EQ(panel->contentWidgets().size(), expected);
     EXPECT_NE(dynamic_cast<eFramedWidget*>(panel->contentWidgets()[expected - 1 -
                                            (millTexts.extra.empty() ? 0 : 1)]),
               nullptr);

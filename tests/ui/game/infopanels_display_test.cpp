@@ -48,7 +48,7 @@ class InfoPanelsOnDisplay : public eOnDisplayTest {
 protected:
     void SetUp() override {
         eOnDisplayTest::SetUp();
-        if(IsSkipped()) return;
+        if(IsSkipped() || HasFatalFailure()) return;
         SDL_Renderer* const r = mDisplay.renderer();
         auto& ui = eGameTextures::interfaceTextures[1];
         fillFramePieces(ui, r);
@@ -129,6 +129,7 @@ protected:
         SDL_RenderPresent(r);
         auto* const info = dynamic_cast<eInfoWidget*>(panel);
         ASSERT_NE(info, nullptr);
+        ASSERT_NE(info->okButton(), nullptr);
         const SDL_Point ok = positionIn(info->okButton(), nullptr);
         const int cx = ok.x + info->okButton()->width() / 2;
         const int cy = ok.y + info->okButton()->height() / 2;
@@ -147,7 +148,9 @@ protected:
     void closePanel() {
         eWidget* const panel = mView->infoWidget();
         if(!panel) return;
-        ASSERT_NO_FATAL_FAILURE(click(dynamic_cast<eInfoWidget*>(panel)->okButton()));
+        auto* const info = dynamic_cast<eInfoWidget*>(panel);
+        ASSERT_NE(info, nullptr);
+        ASSERT_NO_FATAL_FAILURE(click(info->okButton()));
         EXPECT_EQ(mView->infoWidget(), nullptr);
         mLoop->runFrame();
     }
@@ -169,7 +172,7 @@ TEST_F(InfoPanelsOnDisplay, EachPanelOpensOnItsTileAndItsControlsAct) {
     house->setPeople(6);
     eWidget* panel = rightClick(house->centreTile());
     ASSERT_NE(dynamic_cast<eCommonHouseInfoWidget*>(panel), nullptr);
-    shot("infopanel_1_house", panel);
+    ASSERT_NO_FATAL_FAILURE(shot("infopanel_1_house", panel));
     ASSERT_NO_FATAL_FAILURE(closePanel());
 
     // Three walkers on one tile; the third portrait clicked.
@@ -188,7 +191,7 @@ TEST_F(InfoPanelsOnDisplay, EachPanelOpensOnItsTileAndItsControlsAct) {
     ASSERT_EQ(people->portraitRow()->children().size(), 3u);
     ASSERT_NO_FATAL_FAILURE(click(people->portraitRow()->children()[2]));
     EXPECT_EQ(people->kindLabel()->text(), "64:60");
-    shot("infopanel_2_walkers", people);
+    ASSERT_NO_FATAL_FAILURE(shot("infopanel_2_walkers", people));
     // The portraits of the tax collector, the watchman and the water
     // carrier (pictures 7, 61 and 60: sprites 8, 62 and 61), the last also
     // beside the texts.
@@ -205,7 +208,7 @@ TEST_F(InfoPanelsOnDisplay, EachPanelOpensOnItsTileAndItsControlsAct) {
     ASSERT_NO_FATAL_FAILURE(click(wheat));
     EXPECT_EQ(wheat->index(), 2);
     EXPECT_TRUE(granary->getMask() & eResourceType::wheat);
-    shot("infopanel_3_granary", store);
+    ASSERT_NO_FATAL_FAILURE(shot("infopanel_3_granary", store));
     ASSERT_NO_FATAL_FAILURE(click(wheat));
     EXPECT_EQ(wheat->index(), 3);
     EXPECT_FALSE(granary->acceptMask() & eResourceType::wheat);
@@ -225,7 +228,7 @@ TEST_F(InfoPanelsOnDisplay, EachPanelOpensOnItsTileAndItsControlsAct) {
     ASSERT_NE(stepped, nullptr);
     EXPECT_NE(stepped, trade);
     EXPECT_TRUE(mView->dx() != dx || mView->dy() != dy);
-    shot("infopanel_4_trade_post", stepped);
+    ASSERT_NO_FATAL_FAILURE(shot("infopanel_4_trade_post", stepped));
     ASSERT_NO_FATAL_FAILURE(closePanel());
 
     // A sanctuary under construction, halted by its button.
@@ -245,7 +248,7 @@ TEST_F(InfoPanelsOnDisplay, EachPanelOpensOnItsTileAndItsControlsAct) {
     EXPECT_TRUE(sanctuary->deliveriesStopped());
     EXPECT_EQ(halt->text(), "132:113");
     EXPECT_TRUE(sanctuary->cartTasks().empty());
-    shot("infopanel_5_sanctuary", monument);
+    ASSERT_NO_FATAL_FAILURE(shot("infopanel_5_sanctuary", monument));
     ASSERT_NO_FATAL_FAILURE(closePanel());
 }
 

@@ -37,7 +37,7 @@ class MessageChoicesOnDisplay : public eSampleCampaignViewOnDisplayTest {
 protected:
     void SetUp() override {
         eSampleCampaignViewOnDisplayTest::SetUp();
-        if(IsSkipped()) return;
+        if(IsSkipped() || HasFatalFailure()) return;
         ASSERT_NE(mSampleView, nullptr);
         // The shipped phrases: the boxes read as a player reads them.
         mMessages = std::make_unique<eShippedEventMessages>();

@@ -347,8 +347,9 @@ TEST_F(MilitaryDetails, MoreBannersThanRowsScrollInSixRows) {
     for(int i = 0; i < 3; i++) held[static_cast<size_t>(i)]->setAbroad(true);
     s = open()->sections().at(0);
     ASSERT_NE(s->scrollWidget(), nullptr);
+    ASSERT_FALSE(s->rows().empty());
     EXPECT_EQ(s->scrollWidget()->height(), 6 * s->rows()[0]->height());
-    EXPECT_NE(s->scrollWidget()->downButton(), nullptr);
+    ASSERT_NE(s->scrollWidget()->downButton(), nullptr);
     EXPECT_TRUE(s->scrollWidget()->downButton()->isVisible());
     EXPECT_EQ(s->scrollWidget()->content()->height(), 8 * s->rows()[0]->height());
     EXPECT_EQ(s->statusButtons()[0]->text(), "51:24");

@@ -30,7 +30,7 @@ class NewPlayerPanelsOnDisplay : public eAdvisorPanelsOnDisplayTest {
 protected:
     void SetUp() override {
         eAdvisorPanelsOnDisplayTest::SetUp();
-        if(IsSkipped()) return;
+        if(IsSkipped() || HasFatalFailure()) return;
         eGameBoard& board = cityBoard(16, 36);
         territory();
         mCity = board.boardCity(0);

@@ -246,11 +246,11 @@ TEST_F(Overview, FoodByProducersAgainstThePopulation) {
 
 TEST_F(Overview, EmploymentNamesVacanciesUnemploymentOrNeither) {
     eOverviewEntry* const row = overview()->employmentEntry();
-    workers(120);
+    ASSERT_NO_FATAL_FAILURE(workers(120));
     city->workforce().setJobs(100);
     EXPECT_EQ(verdict(&O::employmentEntry), "17%");
     EXPECT_EQ(row->titleLabel()->text(), "61:107");
-    workers(100);
+    ASSERT_NO_FATAL_FAILURE(workers(100));
     city->workforce().setJobs(120);
     EXPECT_EQ(verdict(&O::employmentEntry), "20");
     EXPECT_EQ(row->titleLabel()->text(), "61:111");

@@ -21,7 +21,7 @@ class eSampleCampaignViewOnDisplayTest : public eGameViewOnDisplayTest {
 protected:
     void SetUp() override {
         eGameViewOnDisplayTest::SetUp();
-        if(IsSkipped()) return;
+        if(IsSkipped() || HasFatalFailure()) return;
         mCampaign = std::make_shared<eCampaign>();
         buildSampleCampaign(*mCampaign);
         eMainWindow& w = mDisplay.window();

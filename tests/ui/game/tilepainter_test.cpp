@@ -106,7 +106,7 @@ TEST(TilePainter, PolylinesFillsAndClipsUseThePainterOrigin) {
     p.painter.translate(100, 50);
     p.tiles.drawPolyline({{0, 0}, {2, 1}, {0, 0}}, {0, 0, 0, 255});
     ASSERT_EQ(p.log.size(), 1u);
-    EXPECT_EQ(p.log[0].points.size(), 3u);
+    ASSERT_EQ(p.log[0].points.size(), 3u);
     EXPECT_EQ(p.log[0].points[1].x, 30);
     EXPECT_EQ(p.log[0].points[1].y, 45);
     p.tiles.fillRectAt(1, 0, 6, 6, {255, 255, 255, 255});

@@ -33,7 +33,9 @@ protected:
         mTiles->setLog(&mLog);
         mView->setPaintContext(&mContext);
     }
-    void TearDown() override { mView->setPaintContext(nullptr); }
+    void TearDown() override {
+        if(mView) mView->setPaintContext(nullptr);
+    }
 
     eTerrainTextures& terrain() { return eGameTextures::terrainTextures[1]; }
     eBuildingTextures& buildings() { return eGameTextures::buildingTextures[1]; }

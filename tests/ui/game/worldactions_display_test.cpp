@@ -47,7 +47,7 @@ class WorldActionsOnDisplay : public eSampleCampaignViewOnDisplayTest {
 protected:
     void SetUp() override {
         eSampleCampaignViewOnDisplayTest::SetUp();
-        if(IsSkipped()) return;
+        if(IsSkipped() || HasFatalFailure()) return;
         setProgramFolderOverride(std::string(GAME_BUILD_DIR) + "/bin/");
         eGameTextures::interfaceTextures[1].loadTeskWorldMap8();
         setProgramFolderOverride(mDisplay.folder().bin());

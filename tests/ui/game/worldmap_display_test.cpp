@@ -87,7 +87,7 @@ class WorldMapOnDisplay : public ePlayedOnDisplayTest {
 protected:
     void SetUp() override {
         ePlayedOnDisplayTest::SetUp();
-        if(IsSkipped()) return;
+        if(IsSkipped() || HasFatalFailure()) return;
         // The map pictures are read from this build's packs on first use.
         setProgramFolderOverride(std::string(GAME_BUILD_DIR) + "/bin/");
         auto& ui = eGameTextures::interfaceTextures[1];
@@ -189,6 +189,7 @@ TEST_F(WorldMapOnDisplay, TheSampleWorldItsRaidAndTheMenuAnswerThePlayer) {
     SDL_Color brown;
     SDL_Color shadow;
     textStyleColours(3, brown, shadow);
+    ASSERT_FALSE(world().labels().empty());
     const eWorldMapLabel& place = world().labels().front();
     const SDL_Point sea = screen.at(place.x, place.y);
     EXPECT_GT(colourNear({sea.x + 60, sea.y}, 60, 10, brown), 20);

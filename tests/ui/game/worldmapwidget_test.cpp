@@ -421,7 +421,7 @@ TEST_F(WorldMapWidget, MarkersLieOverArmiesThenCitiesAndAreRebuilt) {
     EXPECT_EQ(army->x(), at.x - 20);
     map->updateWidgets();
     EXPECT_TRUE(army->deletePending());
-    EXPECT_EQ(map->children().size(), 5u);
+    ASSERT_EQ(map->children().size(), 5u);
     EXPECT_GT(map->children()[0]->x(), army->x());
     window.runDeferredCalls();
 
