@@ -281,16 +281,22 @@ protected:
             else if(c >= '1' && c <= '9') mInput->key(static_cast<SDL_Scancode>(SDL_SCANCODE_1 + (c - '1')));
         }
     }
-    // Paints the current screen as a frame does, keeps the picture in the
-    // build folder and gives its pixels (0xAARRGGBB, read before
-    // presenting).
-    std::vector<uint32_t> screenshot(const std::string& name) {
+    // Paints the current screen over black as a frame does and keeps the
+    // picture in the build folder, not yet presented; the renderer.
+    SDL_Renderer* paintAndSave(const std::string& name) {
         SDL_Renderer* const r = mDisplay.renderer();
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
         SDL_RenderClear(r);
         ePainter painter(r);
         screen()->paintTree(painter);
         saveScreenshot(r, name);
+        return r;
+    }
+    // Paints the current screen as a frame does, keeps the picture in the
+    // build folder and gives its pixels (0xAARRGGBB, read before
+    // presenting).
+    std::vector<uint32_t> screenshot(const std::string& name) {
+        SDL_Renderer* const r = paintAndSave(name);
         expectTextsFit(screen(), 1280, 720, name);
         std::vector<uint32_t> pixels = readTargetPixels(r, nullptr, 1280, 720);
         SDL_RenderPresent(r);

@@ -12,7 +12,6 @@
 #include "ui/ebutton.h"
 #include "ui/eframedbutton.h"
 #include "ui/emainmenu.h"
-#include "ui/epainter.h"
 #include "ui/esettingsmenu.h"
 #include "ui/widgetsearch.h"
 #include "programondisplay.h"
@@ -120,15 +119,7 @@ protected:
 
     // The settings menu painted as a frame paints it, kept in the build
     // folder.
-    void saveShot(const std::string& name) {
-        SDL_Renderer* const r = mDisplay.renderer();
-        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-        SDL_RenderClear(r);
-        ePainter painter(r);
-        screen()->paintTree(painter);
-        saveScreenshot(r, name);
-        SDL_RenderPresent(r);
-    }
+    void saveShot(const std::string& name) { SDL_RenderPresent(paintAndSave(name)); }
 
     // The settings menu's OK, pressed where the player's pointer reaches it
     // on the display: the main menu, after the loading screen when the

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
 
 #include <gtest/gtest.h>
 
 #include "app/emainloop.h"
 #include "app/emainwindow.h"
+#include "support/sdltestutil.h"
 #include "ui/escrollwidget.h"
 #include "ui/ewidget.h"
 
@@ -51,15 +51,7 @@ void ePlayerInput::moveTo(int x, int y) {
         shown.x = std::clamp(x, display.x - wx, display.x + display.w - 1 - wx);
         shown.y = std::clamp(y, display.y - wy, display.y + display.h - 1 - wy);
     }
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while(std::chrono::steady_clock::now() < end) {
-        SDL_PumpEvents();
-        int mx = -1;
-        int my = -1;
-        SDL_GetMouseState(&mx, &my);
-        if(mx == shown.x && my == shown.y) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    awaitPointerAt(shown.x, shown.y);
     SDL_Event motion{};
     motion.type = SDL_MOUSEMOTION;
     motion.motion.windowID = SDL_GetWindowID(mWindow.window());

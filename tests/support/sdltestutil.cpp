@@ -114,16 +114,20 @@ void eTestDisplay::centrePointer() {
     int h = 0;
     SDL_GetWindowSize(window, &w, &h);
     SDL_WarpMouseInWindow(window, w / 2, h / 2);
-    // The warp reaches SDL's pointer state through the window system.
+    awaitPointerAt(w / 2, h / 2);
+}
+
+bool awaitPointerAt(int x, int y) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
     while(std::chrono::steady_clock::now() < end) {
         SDL_PumpEvents();
-        int x = -1;
-        int y = -1;
-        SDL_GetMouseState(&x, &y);
-        if(x == w / 2 && y == h / 2) return;
+        int mx = -1;
+        int my = -1;
+        SDL_GetMouseState(&mx, &my);
+        if(mx == x && my == y) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+    return false;
 }
 
 bool eTestDisplay::available() {

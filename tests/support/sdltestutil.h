@@ -101,3 +101,8 @@ std::vector<uint32_t> drawnTexturePixels(SDL_Renderer* renderer, const eTexture&
 // one is set) as a PNG in the build folder, for a person to look at; the
 // file's path.
 std::string saveScreenshot(SDL_Renderer* renderer, const std::string& name);
+
+// Pumps SDL's events until its pointer state shows (x, y) of the window the
+// pointer is in, at most two seconds: a warp reaches SDL only through the
+// window system. Whether it came there.
+bool awaitPointerAt(int x, int y);

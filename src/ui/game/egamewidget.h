@@ -166,7 +166,8 @@ public:
     // the pointer's pixel: after the pointer moved and after the view moved
     // under it (keys, edges, wheel, bookmarks, mini-maps, rotation). While
     // a left drag holds, the pointer counts where it leaves the board area
-    // as on the area's edge. Nothing before the pointer was first seen.
+    // as on the area's edge. Nothing before the pointer was first seen,
+    // nor while the middle button pans.
     void updateHover();
     // The same after the view moved under the pointer; a terrain brush
     // held down paints the tiles it comes over.
@@ -665,6 +666,9 @@ private:
     int mMouseY = -1;
     // The pointer has come to the view: the hovered tile follows it.
     bool mPointerSeen = false;
+    // The middle button pans: the board follows the pointer and the
+    // hovered tile stays as it is.
+    bool mPanning = false;
     int mHoverX = -1;
     int mHoverY = -1;
     bool mPointerOnBoard = false;

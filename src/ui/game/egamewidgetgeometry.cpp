@@ -251,7 +251,7 @@ void eGameWidget::pixelToTile(int px, int py, int& x, int& y) const {
 }
 
 void eGameWidget::updateHover() {
-    if(!mPointerSeen) return;
+    if(!mPointerSeen || mPanning) return;
     int px = mMouseX;
     int py = mMouseY;
     if(mLeftPressed) {

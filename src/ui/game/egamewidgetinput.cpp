@@ -146,9 +146,11 @@ bool eGameWidget::mousePressEvent(const eMouseEvent& e) {
     // The press lands where the pointer is, whatever moved since the
     // last pointer move (the view under a still pointer).
     mPointerSeen = true;
-    mMouseX = e.x;
-    mMouseY = e.y;
-    updateHover();
+    if(e.button != eMouseButton::middle) {
+        mMouseX = e.x;
+        mMouseY = e.y;
+        updateHover();
+    }
     mMovedSincePress = false;
     if(e.button != eMouseButton::middle) eSounds::playFamily(eSoundFamily::button);
     eGameBoard* const board = mBoard.get();
@@ -257,18 +259,21 @@ bool eGameWidget::mouseMoveEvent(const eMouseEvent& e) {
     if(mDialogOpen) return true;
     mMovedSincePress = true;
     mPointerSeen = true;
-    mMouseX = e.x;
-    mMouseY = e.y;
     if(e.buttons & eMouseButton::middle) {
-        // Panning: the board follows the pointer, so the press pixel and
-        // the hovered tile keep to their board points.
+        // Panning: the board follows the pointer, so the press pixel keeps
+        // to its board point and the hovered tile stays under the pointer
+        // as it is.
+        mPanning = true;
         setDx(mDx + e.x - mPanX);
         setDy(mDy + e.y - mPanY);
+        mPanning = false;
         updateMiniMapsRect();
         mPanX = e.x;
         mPanY = e.y;
         return true;
     }
+    mMouseX = e.x;
+    mMouseY = e.y;
     updateHover();
     // The side menu's picture takes no moves: over it the pointer has left
     // the board all the same.
@@ -285,8 +290,8 @@ void eGameWidget::brushHoveredTiles() {
         mBrushTileSet.insert(mBrushTiles.begin(), mBrushTiles.end());
     }
     for(eTile* const t : mBrushHoverTiles) {
-        // Ground the player cannot see is not painted.
-        if(!tileInSight(t->x(), t->y())) continue;
+        // A drag paints no ground the player cannot see.
+        if(!inDragSight(t->x(), t->y())) continue;
         if(mBrushTileSet.insert(t).second) mBrushTiles.push_back(t);
     }
 }

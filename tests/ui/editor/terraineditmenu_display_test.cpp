@@ -40,11 +40,9 @@ protected:
         if(b) mInput->click(b);
         return b;
     }
-    // The pointer rests on the tile's middle; the brush follows it one
-    // move late, so it moves there twice.
+    // The pointer rests on the tile's middle, the brush around it.
     SDL_Point hover(const eTile* tile) {
         const SDL_Point p = tileCentre(tile);
-        mInput->moveTo(p.x, p.y);
         mInput->moveTo(p.x, p.y);
         return p;
     }

@@ -34,10 +34,7 @@ protected:
         if(IsSkipped()) return;
         mSavedMessages = eventMessages;
         eGameBoard& board = makeBoard(40, 80);
-        for(int c = 0; c < board.width(); c++) {
-            for(int r = 0; r < board.height(); r++) board.tileAtCell(c, r)->setCityId(0);
-        }
-        territory();
+        board.assignAllTilesToCity(0);
         board.boardPlayer(0)->setTreasury(100000);
         showView();
         mView->viewTile(board.tileAtCell(20, 40));

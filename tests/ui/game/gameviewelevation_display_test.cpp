@@ -109,15 +109,12 @@ protected:
         mInput->click(b);
     }
     // A left drag over the board from tile a to tile b (a click when they
-    // are one), the pointer on each where it is drawn; the brush follows
-    // the pointer one move late.
+    // are one), the pointer on each where it is drawn.
     void drag(const eTile* a, const eTile* b) {
         const SDL_Point pa = drawnCentre(a);
         mInput->moveTo(pa.x, pa.y);
-        mInput->moveTo(pa.x, pa.y);
         mInput->button(pa.x, pa.y, true);
         const SDL_Point pb = drawnCentre(b);
-        mInput->moveTo(pb.x, pb.y);
         mInput->moveTo(pb.x, pb.y);
         mInput->button(pb.x, pb.y, false);
     }
