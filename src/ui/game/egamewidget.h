@@ -167,8 +167,11 @@ public:
     // under it (keys, edges, wheel, bookmarks, mini-maps, rotation). While
     // a left drag holds, the pointer counts where it leaves the board area
     // as on the area's edge. Nothing before the pointer was first seen,
-    // nor while the middle button pans.
+    // nor within a move of the view that holds it (mHoverHolds).
     void updateHover();
+    // The pointer's pixel as a press, move or release gives it, and the
+    // hovered tile under it.
+    void pointerAt(int x, int y);
     // The same after the view moved under the pointer; a terrain brush
     // held down paints the tiles it comes over.
     void viewMovedUnderPointer();
@@ -666,9 +669,10 @@ private:
     int mMouseY = -1;
     // The pointer has come to the view: the hovered tile follows it.
     bool mPointerSeen = false;
-    // The middle button pans: the board follows the pointer and the
-    // hovered tile stays as it is.
-    bool mPanning = false;
+    // Offset changes under way that take the hovered tile again once, when
+    // done (a jump to a place, a zoom, a turn), or not at all (the middle
+    // button's pan: the board follows the pointer, the tile stays as it is).
+    int mHoverHolds = 0;
     int mHoverX = -1;
     int mHoverY = -1;
     bool mPointerOnBoard = false;

@@ -150,8 +150,12 @@ void eGameWidget::setViewFraction(double fx, double fy) {
     const int newDy = geometryRound(height() * 0.5 - halfRows * fy);
     const int newDx =
         geometryRound(areaWidth() * 0.5 - static_cast<double>(mTileW) * rotatedWidth() * fx);
+    // The pointer's tile once, where the view comes to rest.
+    mHoverHolds++;
     setDx(newDx);
     setDy(newDy);
+    mHoverHolds--;
+    viewMovedUnderPointer();
 }
 
 void eGameWidget::viewCellOf(const eTile* tile, int& column, int& row) const {
@@ -251,7 +255,7 @@ void eGameWidget::pixelToTile(int px, int py, int& x, int& y) const {
 }
 
 void eGameWidget::updateHover() {
-    if(!mPointerSeen || mPanning) return;
+    if(!mPointerSeen || mHoverHolds > 0) return;
     int px = mMouseX;
     int py = mMouseY;
     if(mLeftPressed) {
@@ -272,7 +276,15 @@ void eGameWidget::updateHover() {
     }
 }
 
+void eGameWidget::pointerAt(int x, int y) {
+    mPointerSeen = true;
+    mMouseX = x;
+    mMouseY = y;
+    updateHover();
+}
+
 void eGameWidget::viewMovedUnderPointer() {
+    if(mHoverHolds > 0) return;
     updateHover();
     // A brush held still paints what the view brings under it.
     if(mLeftPressed && (mPressedButtons & eMouseButton::left)) brushHoveredTiles();
@@ -312,6 +324,7 @@ void eGameWidget::setZoom(int zoom) {
         zoom = sizes.empty() ? 1 : sizes.front();
     }
     mZoom = zoom;
+    mHoverHolds++;
     int w = 0;
     int h = 0;
     geometryTileSize(zoom, w, h);
@@ -327,6 +340,7 @@ void eGameWidget::setZoom(int zoom) {
     updateMiniMapsView();
     clampOffsets();
     refreshTileTextures();
+    mHoverHolds--;
     viewMovedUnderPointer();
 }
 
@@ -334,6 +348,7 @@ void eGameWidget::setRotation(int direction) {
     eGameBoard* const board = mBoard.get();
     if(!board) return;
     direction = ((direction % 4) + 4) % 4;
+    mHoverHolds++;
     eTile* const tile = centreTileOfView();
     board->setRotation(direction);
     board->setDirectionChanged(true);
@@ -346,6 +361,7 @@ void eGameWidget::setRotation(int direction) {
     if(mTerrainEditMenu && mTerrainEditMenu->rotateButton()) {
         mTerrainEditMenu->rotateButton()->setOrientation(direction);
     }
+    mHoverHolds--;
     viewMovedUnderPointer();
 }
 

@@ -145,12 +145,7 @@ bool eGameWidget::mousePressEvent(const eMouseEvent& e) {
     if(e.button == eMouseButton::right && mLeftPressed) cancelDrag();
     // The press lands where the pointer is, whatever moved since the
     // last pointer move (the view under a still pointer).
-    mPointerSeen = true;
-    if(e.button != eMouseButton::middle) {
-        mMouseX = e.x;
-        mMouseY = e.y;
-        updateHover();
-    }
+    if(e.button != eMouseButton::middle) pointerAt(e.x, e.y);
     mMovedSincePress = false;
     if(e.button != eMouseButton::middle) eSounds::playFamily(eSoundFamily::button);
     eGameBoard* const board = mBoard.get();
@@ -258,23 +253,20 @@ std::vector<eTile*> eGameWidget::brushTilesAround(int x, int y, int kind, int si
 bool eGameWidget::mouseMoveEvent(const eMouseEvent& e) {
     if(mDialogOpen) return true;
     mMovedSincePress = true;
-    mPointerSeen = true;
     if(e.buttons & eMouseButton::middle) {
         // Panning: the board follows the pointer, so the press pixel keeps
         // to its board point and the hovered tile stays under the pointer
         // as it is.
-        mPanning = true;
+        mHoverHolds++;
         setDx(mDx + e.x - mPanX);
         setDy(mDy + e.y - mPanY);
-        mPanning = false;
+        mHoverHolds--;
         updateMiniMapsRect();
         mPanX = e.x;
         mPanY = e.y;
         return true;
     }
-    mMouseX = e.x;
-    mMouseY = e.y;
-    updateHover();
+    pointerAt(e.x, e.y);
     // The side menu's picture takes no moves: over it the pointer has left
     // the board all the same.
     mPointerOnBoard = e.x < areaWidth();
@@ -360,12 +352,7 @@ bool eGameWidget::mouseReleaseEvent(const eMouseEvent& e) {
     eGameBoard* const board = mBoard.get();
     // The release acts on the tile under the pointer now (a drag's end
     // kept on the board area), not on the one of the last pointer move.
-    if(e.button == eMouseButton::left || e.button == eMouseButton::right) {
-        mPointerSeen = true;
-        mMouseX = e.x;
-        mMouseY = e.y;
-        updateHover();
-    }
+    if(e.button == eMouseButton::left || e.button == eMouseButton::right) pointerAt(e.x, e.y);
 
     if(e.button == eMouseButton::left) {
         if(board) {
