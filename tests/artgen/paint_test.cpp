@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -748,6 +749,99 @@ TEST(ArtPaintTerrain, CrestsEdgeTheirTilesPlaceAlongOneEdgeEachAndReachItsCorner
             }
             // The hidden mark, where the picture is clear.
             EXPECT_TRUE(s.marked(e));
+        }
+    }
+}
+
+TEST(ArtPaintTerrain, RuinsCoverTheirTilesPlaceAndLookLikeNoFreeGround) {
+    // The program's own ruins (teskOverlay 29-36) against every picture of
+    // the ground a building stands on: plain land with its scrub, meadow
+    // and beach. The view draws a ruin's picture in place of its tile's
+    // ground, so it must hold the tile's whole place, as a ground picture
+    // does, and read as something else than free ground.
+    const std::set<std::string> names{"teskOverlay", "teskLand1", "teskLand3", "teskTrees"};
+    Model model = readArt(GAME_ART_DIR);
+    std::erase_if(model.sheets, [&](const Sheet& s) { return !names.count(s.name); });
+    std::erase_if(model.pinList, [&](const PinListEntry& p) { return !names.count(p.sheet); });
+    model.tables.clear();
+    const Built built = buildTables(model);
+    struct Ground {
+        const char* sheet;
+        int from;
+        int to;
+    };
+    const Ground grounds[] = {{"teskLand1", 2, 49},    {"teskLand1", 62, 73},   {"teskLand1", 106, 163},
+                              {"teskTrees", 121, 164}, {"teskTrees", 173, 180}, {"teskLand3", 189, 194}};
+    for(const int height : {15, 30, 45, 60}) {
+        SCOPED_TRACE(height);
+        const int hi = heightIndex(height);
+        // The pages painted, by sheet and page.
+        std::map<std::pair<std::string, int>, Image> pages;
+        const auto picture = [&](const std::string& name, int image) {
+            const BuiltSheet* const b = built.find(name);
+            const Placed& f = b->frames[static_cast<size_t>(hi)][static_cast<size_t>(image - b->desc->first)];
+            const auto key = std::make_pair(name, f.page);
+            if(!pages.count(key)) {
+                const auto& list = b->pack->pages[static_cast<size_t>(hi)];
+                const size_t k = static_cast<size_t>(std::find(list.begin(), list.end(), f.page) - list.begin());
+                pages.emplace(key, paintSheetPage(*b, hi, f.page, b->pageSizes[static_cast<size_t>(hi)][k],
+                                                  model.palette, nullptr));
+            }
+            return std::make_pair(&pages.at(key), f);
+        };
+        // A picture's pixel at (dx, dy) from the bottom corner of the
+        // tile's place, which lies at the middle of its bottom row.
+        const auto placePixel = [](const std::pair<const Image*, Placed>& p, int dx, int dy) {
+            const Placed& f = p.second;
+            const int x = f.w / 2 + dx;
+            const int y = f.h - 1 + dy;
+            if(x < 0 || x >= f.w || y < 0) return kTransparent;
+            return p.first->get(f.x + x, f.y + y);
+        };
+        // The pixels whose middles lie a pixel or more inside the tile's
+        // place: 2 x height wide and height high.
+        std::vector<Point> place;
+        for(int dy = -height + 1; dy <= 0; ++dy) {
+            for(int dx = -height; dx < height; ++dx) {
+                const double across = std::abs(dx + 0.5) / height + std::abs(dy - 0.5 + height / 2.0) / (height / 2.0);
+                if(across <= 1.0 - 2.0 / height) place.push_back({dx, dy});
+            }
+        }
+        std::vector<std::pair<const Image*, Placed>> ruins;
+        for(int image = 29; image <= 36; ++image) {
+            SCOPED_TRACE(image);
+            const auto ruin = picture("teskOverlay", image);
+            ruins.push_back(ruin);
+            const Placed& f = ruin.second;
+            EXPECT_TRUE(hasMark(ruin.first->px.data(), ruin.first->w * 4, f.x, f.y, f.w, f.h,
+                                markValue(image, "teskOverlay")));
+            int clear = 0;
+            for(const Point p : place) clear += placePixel(ruin, p.x, p.y).a == 255 ? 0 : 1;
+            EXPECT_EQ(clear, 0);
+            // Most of the place differs plainly from every ground picture.
+            int compared = 0;
+            for(const Ground& g : grounds) {
+                for(int other = g.from; other <= g.to; ++other) {
+                    const auto ground = picture(g.sheet, other);
+                    int alike = 0;
+                    for(const Point p : place) {
+                        const Rgba a = placePixel(ruin, p.x, p.y);
+                        const Rgba b = placePixel(ground, p.x, p.y);
+                        alike += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 48 ? 1 : 0;
+                    }
+                    EXPECT_LT(alike * 4, static_cast<int>(place.size())) << g.sheet << " " << other;
+                    ++compared;
+                }
+            }
+            EXPECT_EQ(compared, 48 + 12 + 58 + 44 + 8 + 6);
+        }
+        // Each heap is a picture of its own.
+        for(size_t a = 0; a < ruins.size(); ++a) {
+            for(size_t b = a + 1; b < ruins.size(); ++b) {
+                int differ = 0;
+                for(const Point p : place) differ += placePixel(ruins[a], p.x, p.y) == placePixel(ruins[b], p.x, p.y) ? 0 : 1;
+                EXPECT_GT(differ * 10, static_cast<int>(place.size())) << "ruins " << 29 + a << " and " << 29 + b;
+            }
         }
     }
 }

@@ -85,6 +85,12 @@ struct Diamond {
 // The diamond filling an image's width at its bottom, `lift` pixels up.
 Diamond diamondOf(int w, int h, int lift = 0);
 void outlinePolygon(Canvas& c, const std::vector<Point>& p, Rgba colour);
+// What a fallen building leaves on the tile's place d, its ground painted
+// already: stumps of broken walls in the buildings' stone, stones, roof
+// tiles and a beam or two lying about, none higher than a third of a tile.
+// Where each lies follows the image's own seed, so that every picture is a
+// heap of its own.
+void paintRubble(Canvas& c, const ImageContext& image, const Diamond& d);
 // A diamond filled and outlined a shade darker.
 void ground(Canvas& c, const Diamond& d, Rgba fill);
 // A block standing `lift` pixels above its ground: left face 25 % darker,

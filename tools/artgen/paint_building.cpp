@@ -239,7 +239,88 @@ void growth(Canvas& c, const ImageContext& im, bool crop) {
     }
 }
 
+// The point a percent of the way from the place's left corner towards its
+// top corner and b percent towards its bottom corner: (0, 0) the left
+// corner, (100, 0) the top, (0, 100) the bottom, (100, 100) the right.
+Point onPlace(const Diamond& d, int a, int b) {
+    return {d.left.x + ((d.top.x - d.left.x) * a + (d.bottom.x - d.left.x) * b) / 100,
+            d.left.y + ((d.top.y - d.left.y) * a + (d.bottom.y - d.left.y) * b) / 100};
+}
+
+// One thing of a heap of rubble: a block standing `lift` pixels high on the
+// part of the place from (a0, b0) to (a1, b1), or a beam lying from
+// (a0, b0) to (a1, b1) with its far end raised by `lift`.
+struct RubblePiece {
+    int a0, b0, a1, b1;
+    int lift;
+    Rgba colour;
+    bool beam = false;
+    // Back to front: the middle's place from the top of the screen.
+    int depth() const { return (b0 + b1) - (a0 + a1); }
+};
+
 } // namespace
+
+void paintRubble(Canvas& c, const ImageContext& im, const Diamond& d) {
+    SplitMix64 rng = seededBy(im.sheet.name, im.image);
+    const Rgba roofTiles{0xB8, 0x52, 0x32, 255};
+    const int low = std::max(1, im.scaled(3));
+    const int high = std::max(low + 1, im.scaled(10));
+    std::vector<RubblePiece> pieces;
+    // Two or three stumps of wall, each broken into two or three lengths
+    // of their own heights, along one side or the other of the place.
+    const int stumps = rng.range(2, 3);
+    for(int s = 0; s < stumps; ++s) {
+        const bool alongA = rng.range(0, 1) == 0;
+        const int across = rng.range(18, 70);
+        const int thick = 12;
+        int from = rng.range(10, 40);
+        const int to = std::min(92, from + rng.range(30, 50));
+        const int lengths = rng.range(2, 3);
+        for(int k = 0; k < lengths && from < to; ++k) {
+            const int end = k == lengths - 1 ? to : std::min(to, from + (to - from) / (lengths - k) + rng.range(-4, 4));
+            const int lift = k == lengths - 1 ? rng.range(1, low) : rng.range(low, high);
+            if(alongA) pieces.push_back({from, across, end, across + thick, lift, kStone});
+            else pieces.push_back({across, from, across + thick, end, lift, kStone});
+            from = end;
+        }
+    }
+    // Fallen stones and roof tiles.
+    const int stones = rng.range(5, 8);
+    for(int s = 0; s < stones; ++s) {
+        const int a = rng.range(8, 84);
+        const int b = rng.range(8, 84);
+        const int size = rng.range(6, 11);
+        const bool tile = s < 2;
+        const Rgba colour = tile ? shade(roofTiles, rng.range(-15, 10)) : shade(kStone, rng.range(-35, 0));
+        pieces.push_back({a, b, a + size, b + size, tile ? 1 : rng.range(1, std::max(1, im.scaled(3))), colour});
+    }
+    // A beam or two, one end on the ground and the other on the rubble.
+    const int beams = rng.range(1, 2);
+    for(int s = 0; s < beams; ++s) {
+        const int a = rng.range(15, 40);
+        const int b = rng.range(20, 80);
+        pieces.push_back({a, b, a + rng.range(35, 50), std::clamp(b + rng.range(-25, 25), 10, 90),
+                          rng.range(1, low), kTimber, true});
+    }
+    std::stable_sort(pieces.begin(), pieces.end(),
+                     [](const RubblePiece& x, const RubblePiece& y) { return x.depth() < y.depth(); });
+    const int thickness = std::max(1, im.scaled(2));
+    for(const RubblePiece& p : pieces) {
+        if(p.beam) {
+            const Point a = onPlace(d, p.a0, p.b0);
+            Point b = onPlace(d, p.a1, p.b1);
+            b.y = std::max(0, b.y - p.lift);
+            for(int t = 0; t < thickness; ++t) c.line(a.x, a.y - t, b.x, b.y - t, t == 0 ? shade(p.colour, -35) : p.colour);
+            c.line(a.x, a.y - thickness, b.x, b.y - thickness, kInk);
+            continue;
+        }
+        const Diamond foot{onPlace(d, p.a1, p.b0), onPlace(d, p.a1, p.b1), onPlace(d, p.a0, p.b1),
+                           onPlace(d, p.a0, p.b0)};
+        // Nothing reaches above the picture.
+        raised(c, foot, std::min(p.lift, foot.top.y), shade(p.colour, 10), p.colour);
+    }
+}
 
 bool paintBuildingImage(Canvas& c, const ImageContext& im) {
     const std::string& role = im.block.role;

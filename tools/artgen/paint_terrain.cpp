@@ -612,6 +612,13 @@ bool paintTerrainImage(Canvas& c, const ImageContext& im) {
         const int rim = std::max(2, im.tileHeight / 15);
         crest(c, placeDiamond(im, 1), index % 4, line, rim, im.named("crestLine", {0x34, 0x49, 0x1F, 255}),
               im.named("crest", {0xC6, 0xDC, 0x8E, 255}));
+    } else if(role == "ruins") {
+        // A collapsed building's tile: rubble on bare, trodden ground in
+        // place of the ground, covering the whole place like any ground.
+        const Rgba dust = im.named("rubble", {0x7E, 0x77, 0x6C, 255});
+        field(c, d, dust);
+        specks(c, d, rng, 8, shade(dust, -25), std::max(1, im.scaled(2)));
+        paintRubble(c, im, d);
     } else if(role == "overlay" || role == "marker") {
         const Rgba line = role == "marker" ? Rgba{0xFF, 0xE0, 0x30, 255} : Rgba{0xFF, 0xFF, 0xFF, 200};
         if(role == "overlay") c.fillPolygon(pic.points(), withAlpha(im.colour, 90));
