@@ -150,8 +150,9 @@ public:
     void loadFisheryOverlay();
 
     // The goods stacks, piles, warehouse, granary oranges, orange tree, fish
-    // and urchins, banners and supply icons that no building loads itself:
-    // the start-up building loading step runs it for every enabled size.
+    // and urchins, banners, supply icons and ruins that no building loads
+    // itself: the start-up building loading step runs it for every enabled
+    // size.
     void loadStorage();
 
     // Appends to target one horizontal mirror of each sprite of source, in
@@ -752,10 +753,11 @@ public:
     std::vector<eTextureCollection> hippodromeFinish2;
 
     // Filled elsewhere: roads where the appeal is high and shore roads whose
-    // side faces no dry land, by the plain roads' neighbour pattern; the
-    // variants of the ruin a collapsed building leaves.
+    // side faces no dry land, by the plain roads' neighbour pattern.
     eTextureCollection pavedRoads{renderer};
     eTextureCollection shoreRoads2{renderer};
+    // loadStorage: the variants of the ruin a collapsed building leaves on
+    // each of its tiles (teskOverlay 29-36), empty when they cannot be read.
     eTextureCollection ruins{renderer};
 
     bool fisheryOverlayLoaded = false;

@@ -1,5 +1,6 @@
 #include "textures/ebuildingsheet.h"
 #include "textures/ebuildingtextures.h"
+#include "textures/etexture.h"
 #include "textures/tables/tables.h"
 
 namespace {
@@ -698,6 +699,19 @@ void eBuildingTextures::loadStorage() {
         for(std::shared_ptr<eTexture>* const top : tops) s.texture(*top, image++);
     }
     singleSheet(*this, "deerTop", deerTopFrames, 57, deerTop);
+    {
+        // The ruins a collapsed building leaves, drawn as their tiles'
+        // ground. Left empty when their pictures cannot be read, so that a
+        // ruin shows its ground instead of a hole in the board.
+        eBuildingSheet s(*this, "teskOverlay", teskOverlayFrames, nullptr, 1);
+        s.range(ruins, 29, 36);
+        for(int i = 0; i < ruins.size(); i++) {
+            const std::shared_ptr<eTexture>& t = ruins.getTexture(i);
+            if(t && t->root()->sdlTexture()) continue;
+            ruins = eTextureCollection(renderer);
+            break;
+        }
+    }
     eBuildingSheet s(*this, "supplies", suppliesFrames, nullptr, 137);
     s.texture(suppliesPanel1, 137);
     s.texture(suppliesPanel2, 139);

@@ -373,8 +373,8 @@ std::shared_ptr<eTexture> getTileTexture(eTile* tile, eTerrainTextures& terrain,
     case eBuildingType::godMonumentTile:
         return buildingTexture(tile, sizeIndex);
     case eBuildingType::ruins:
-        // Without a sprite of its own (the packs hold no ruins art) a ruin
-        // shows the ground it stands on, not a hole in the board.
+        // Without its pictures (the ruins list left empty) a ruin shows the
+        // ground it stands on, not a hole in the board.
         if(eTexturePtr ruin = buildingTexture(tile, sizeIndex)) return ruin;
         break;
     default:

@@ -418,6 +418,7 @@ void expectStorage(const B& b, eExpected& e) {
     e.tex("interfaceSprites", 38, b.bannerTop10);
     e.tex("interfaceSprites", 39, b.bannerTop11);
     e.tex("deerTop", 57, b.deerTop);
+    e.coll("teskOverlay", 29, 8, b.ruins);
     e.tex("supplies", 137, b.suppliesPanel1);
     e.tex("supplies", 139, b.suppliesPanel2);
     const eTex* const icons[] = {&b.supplyIcon1, &b.supplyIcon2, &b.supplyIcon3,  &b.supplyIcon4,
@@ -671,6 +672,9 @@ TEST_F(BuildingSheets, MissingPagesSetTheFlagsAndLeavePageTexturesEmpty) {
     EXPECT_EQ(b.pier2, nullptr);
     EXPECT_EQ(b.tradingPost, nullptr);
     EXPECT_EQ(b.warehouse, nullptr);
+    // Without their pictures the ruins stay none: a ruin then shows its
+    // ground, not a hole.
+    EXPECT_TRUE(b.ruins.empty());
     // Other sprites exist and draw nothing; fixed offsets are kept.
     ASSERT_TRUE(b.granaryCheese);
     EXPECT_EQ(b.granaryCheese->offsetX(), -3);

@@ -52,7 +52,6 @@ const char* buildingSpriteException(int type) {
     if(type == 39 || type == 40) return "agora: drawn through its spaces and vendors";
     if(type == 70) return "bridge: names no object, a road on bridge tiles";
     if(type >= 96 && type <= 109) return "sanctuary: drawn through its temple, tiles, statues and altar";
-    if(type == 123) return "ruins: the ruins list is filled by no loader here";
     if(type == 92) return "spring: drawn as its overlay animation alone";
     if(type == 124) return "placeholder: holds tiles for a building to come, draws nothing";
     if(type >= 127 && type <= 180) return "pyramid: drawn through its parts";

@@ -313,7 +313,7 @@ TEST_F(TileTexture, BuildingsThatDrawTheirOwnGround) {
 
 TEST_F(TileTexture, ARuinWithoutASpriteShowsItsGround) {
     // The ruin a collapsed building leaves, while the ruins list is empty
-    // (the packs hold no ruins art): its tile was drawn black.
+    // (its pictures could not be read): its tile was drawn black.
     ASSERT_TRUE(loaded.buildings().ruins.empty());
     centre->setSeed(5);
     putOnTile(centre, makeSelfRef<eRuins>(board.get(), 0));
