@@ -839,7 +839,9 @@ TEST(ArtPaintTerrain, RuinsCoverTheirTilesPlaceAndLookLikeNoFreeGround) {
         for(size_t a = 0; a < ruins.size(); ++a) {
             for(size_t b = a + 1; b < ruins.size(); ++b) {
                 int differ = 0;
-                for(const Point p : place) differ += placePixel(ruins[a], p.x, p.y) == placePixel(ruins[b], p.x, p.y) ? 0 : 1;
+                for(const Point p : place) {
+                    differ += placePixel(ruins[a], p.x, p.y) == placePixel(ruins[b], p.x, p.y) ? 0 : 1;
+                }
                 EXPECT_GT(differ * 10, static_cast<int>(place.size())) << "ruins " << 29 + a << " and " << 29 + b;
             }
         }

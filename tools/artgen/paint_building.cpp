@@ -311,7 +311,9 @@ void paintRubble(Canvas& c, const ImageContext& im, const Diamond& d) {
             const Point a = onPlace(d, p.a0, p.b0);
             Point b = onPlace(d, p.a1, p.b1);
             b.y = std::max(0, b.y - p.lift);
-            for(int t = 0; t < thickness; ++t) c.line(a.x, a.y - t, b.x, b.y - t, t == 0 ? shade(p.colour, -35) : p.colour);
+            for(int t = 0; t < thickness; ++t) {
+                c.line(a.x, a.y - t, b.x, b.y - t, t == 0 ? shade(p.colour, -35) : p.colour);
+            }
             c.line(a.x, a.y - thickness, b.x, b.y - thickness, kInk);
             continue;
         }

@@ -124,6 +124,16 @@ protected:
         saveAtResolution(mDisplay.renderer(), *mDisplay.window().currentWidget(), name, res);
     }
 
+    // Zooms with the wheel over the middle of the board, as the player
+    // does, to zoom 0-3.
+    void zoomTo(int zoom) {
+        const SDL_Point p{mView->areaWidth() / 2, kHeight / 2};
+        while(mView->zoom() != zoom) {
+            const int was = mView->zoom();
+            mInput->wheel(p.x, p.y, 5 * (zoom > was ? 1 : -1));
+            ASSERT_NE(mView->zoom(), was);
+        }
+    }
     // Turns the view once with the rotate button's right third.
     void turn() {
         eRotateButton* const rotate = mView->gameMenu()->rotateButton();

@@ -321,15 +321,6 @@ protected:
         const SDL_Point p = positionIn(rotate, nullptr);
         mInput->click(p.x + rotate->width() - 3, p.y + rotate->height() / 2);
     }
-    // Zooms to the size index with the mouse wheel over the board.
-    void zoomTo(int zoom) {
-        const SDL_Point p{mView->areaWidth() / 2, kHeight / 2};
-        while(mView->zoom() != zoom) {
-            const int was = mView->zoom();
-            mInput->wheel(p.x, p.y, 5 * (zoom > was ? 1 : -1));
-            ASSERT_NE(mView->zoom(), was);
-        }
-    }
 
     // The window point of the view point (a, b) in tiles raised by a
     // number of levels.

@@ -88,21 +88,21 @@ protected:
     }
     // The marks of every ground picture a free tile of the site may show.
     std::set<std::string> groundMarks(const std::vector<uint32_t>& px, const eTile* t) const {
+        struct eGround {
+            const char* sheet;
+            const eFrameTables& frames;
+            int last;
+        };
+        const eGround grounds[] = {{"teskLand1", teskLand1Frames, 394},
+                                   {"teskLand3", teskLand3Frames, 516},
+                                   {"teskTrees", teskTreesFrames, 180}};
         std::set<std::string> found;
-        for(const int n : marksOn(px, t, "teskLand1", teskLand1Frames, 1, 394)) found.insert("teskLand1 " + std::to_string(n));
-        for(const int n : marksOn(px, t, "teskLand3", teskLand3Frames, 1, 516)) found.insert("teskLand3 " + std::to_string(n));
-        for(const int n : marksOn(px, t, "teskTrees", teskTreesFrames, 1, 180)) found.insert("teskTrees " + std::to_string(n));
-        return found;
-    }
-
-    // Zooms with the wheel over the board, as the player does.
-    void zoomTo(int zoom) {
-        const SDL_Point p{mView->areaWidth() / 2, kHeight / 2};
-        while(mView->zoom() != zoom) {
-            const int was = mView->zoom();
-            mInput->wheel(p.x, p.y, 5 * (zoom > was ? 1 : -1));
-            ASSERT_NE(mView->zoom(), was);
+        for(const eGround& g : grounds) {
+            for(const int n : marksOn(px, t, g.sheet, g.frames, 1, g.last)) {
+                found.insert(std::string(g.sheet) + " " + std::to_string(n));
+            }
         }
+        return found;
     }
 
     eCityId mHome = -1;
