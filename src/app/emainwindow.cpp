@@ -6,6 +6,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include "app/edisplaylimits.h"
 #include "app/egamedirectory.h"
 #include "app/erendererthreads.h"
 #include "app/ewindowplacement.h"
@@ -48,7 +49,15 @@ eMainWindow::~eMainWindow() {
     mCampaign.reset();
 }
 
-bool eMainWindow::initMainWindow(const eSettings& settings) {
+bool eMainWindow::initMainWindow(const eSettings& given) {
+    // A resolution from a larger screen, or written by hand, would open a
+    // window past the display's edges, its buttons out of reach: the window
+    // opens at the largest size of the list that the display allows (the
+    // first display, where it opens). The settings file keeps what it says
+    // until the player confirms the settings menu.
+    eSettings settings = given;
+    settings.resolution = eDisplayLimits::ofDisplay(0).fitting(
+        displayResolutions, given.resolution, given.fullscreen);
     const eResolution& res = settings.resolution;
     SDL_Window* window = SDL_CreateWindow("eTesk", SDL_WINDOWPOS_UNDEFINED,
                                           SDL_WINDOWPOS_UNDEFINED, res.width(),
@@ -98,20 +107,26 @@ void eMainWindow::setFullscreen(bool fullscreen) {
     mForceApply = false;
     mSettings.fullscreen = fullscreen;
     if(!mWindow) return;
+    const bool wasFullscreen = (SDL_GetWindowFlags(mWindow) & SDL_WINDOW_FULLSCREEN) != 0;
     SDL_SetWindowFullscreen(mWindow, fullscreen ? SDL_WINDOW_FULLSCREEN : 0);
     if(fullscreen) return;
-    // Back in a window, it takes its own size again (without a window
-    // manager it would keep the display's) and goes where it would have
-    // been put at that size, not where it lay before (perhaps partly off
-    // the display).
-    const eResolution& res = mSettings.resolution;
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSize(mWindow, &width, &height);
-    if(width != res.width() || height != res.height()) {
+    // Back in a window, it takes its own size again and goes where it
+    // would have been put at that size, not where it lay before (perhaps
+    // partly off the display). The size is asked for even when SDL reports
+    // it already: right after the switch SDL reports the full-screen size,
+    // while the window system brings back the window it had before full
+    // screen (without a window manager it would keep the display's), not
+    // one of a resolution chosen meanwhile.
+    if(wasFullscreen) {
+        const eResolution& res = mSettings.resolution;
         SDL_SetWindowSize(mWindow, res.width(), res.height());
     }
     placeWindow();
+}
+
+eDisplayLimits eMainWindow::displayLimits() const {
+    if(!mWindow) return eDisplayLimits();
+    return eDisplayLimits::ofDisplay(std::max(0, SDL_GetWindowDisplayIndex(mWindow)));
 }
 
 void eMainWindow::placeWindow() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/edisplaylimits.h"
 #include "app/esettings.h"
 
 struct SDL_Window;
@@ -46,8 +47,10 @@ public:
     // Opens the window ("eTesk", the settings' size, shown) and its
     // accelerated renderer, applies the resolution and full screen (both
     // forced the first time), keeps the settings and copies them into
-    // currentSettings. False, after a message, when the window or the
-    // renderer cannot be created.
+    // currentSettings. A resolution larger than the display allows in the
+    // settings' mode gives way to the largest of displayResolutions that
+    // fits (eDisplayLimits::fitting). False, after a message, when the
+    // window or the renderer cannot be created.
     bool initMainWindow(const eSettings& settings);
     // Resizes the window when the size differs from the applied one (or on
     // the first application), and places it again (placeWindow).
@@ -56,6 +59,9 @@ public:
     // on the first application); neither the settings file nor
     // currentSettings change. Leaving full screen places the window again.
     void setFullscreen(bool fullscreen);
+    // The largest window the display the window is on allows, read now; no
+    // limit without a window.
+    eDisplayLimits displayLimits() const;
     // Puts the window, unless it is full screen, on the display it is on:
     // centred in the display's usable area when it fits there, else against
     // the area's left or top edge (windowPlacement). The window opens, and

@@ -108,6 +108,7 @@ void eMainWindow::showRoster() {
 void eMainWindow::showSettingsMenu() {
     auto* const menu = new eSettingsMenu(this, mSettings);
     sizeToWindow(menu, mSettings);
+    menu->setDisplayLimits(displayLimits());
     menu->initialize([this](const eSettings& s) { applySettings(s); },
                      [this](bool fullscreen) { setFullscreen(fullscreen); });
     setCurrentWidget(menu);

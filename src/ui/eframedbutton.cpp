@@ -1,6 +1,7 @@
 #include "ui/eframedbutton.h"
 
 #include "textures/egametextures.h"
+#include "textures/etexture.h"
 #include "ui/eframedwidget.h"
 #include "ui/epainter.h"
 
@@ -35,7 +36,7 @@ void eFramedButton::paintEvent(ePainter& painter) {
     }
     if(!t) return;
     const eTextureCollection& border =
-        isHovered() ? t->framedButtonBorderHover : t->framedButtonBorder;
+        isHovered() && isEnabled() ? t->framedButtonBorderHover : t->framedButtonBorder;
     for(int c = 0; c < grid.columns; c++) {
         for(int r = 0; r < grid.rows; r++) {
             const int p = borderPiece(grid, c, r);
@@ -44,7 +45,12 @@ void eFramedButton::paintEvent(ePainter& painter) {
                                 eAlignment::none);
         }
     }
+    // A disabled button without a look of its own for that shows its usual
+    // one at half brightness.
+    const std::shared_ptr<eTexture> look = isEnabled() || disabledTexture() ? nullptr : texture();
+    if(look) look->setColorMod(128, 128, 128);
     eButton::paintEvent(painter);
+    if(look) look->clearColorMod();
 }
 
 namespace {

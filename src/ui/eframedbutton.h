@@ -7,7 +7,8 @@
 
 // A button with a tiled border of eight interface pieces (the hover border
 // while hovered) around its look; its inside is filled with background
-// tiles only when asked. Border and look wait for the interface textures.
+// tiles only when asked. Disabled, it shows its look dimmed, never the hover
+// border. Border and look wait for the interface textures.
 class eFramedButton : public eButton {
 public:
     using eButton::eButton;

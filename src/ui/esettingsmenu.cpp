@@ -79,7 +79,6 @@ void eSettingsMenu::initialize(const eAcceptAction& acceptAction,
     eWidget* const column3 = addColumn(6 * d + 2 * c, c - d);
 
     // The resolution buttons share one selection.
-    const auto selected = std::make_shared<eFramedButton*>(nullptr);
     eWidget* column = column2;
     int y = 0;
     for(const eResolution& res : displayResolutions) {
@@ -94,24 +93,22 @@ void eSettingsMenu::initialize(const eAcceptAction& acceptAction,
         b->resize(column->width() - 2 * d, hh + 2 * b->padding());
         if(res.width() == mSettings.resolution.width() &&
            res.height() == mSettings.resolution.height()) {
-            *selected = b;
+            mSelected = b;
             b->setColourStyle(2);
         }
         column->addWidget(b);
         b->move(0, y);
         b->align(eAlignment::hcenter);
-        b->setPressAction([this, b, selected, res]() {
-            if(*selected) (*selected)->setColourStyle(0);
-            *selected = b;
-            b->setColourStyle(2);
-            mSettings.resolution = res;
-        });
+        const eResolutionButton choice{b, res};
+        b->setPressAction([this, choice]() { selectResolution(choice); });
+        mResolutionButtons.push_back(choice);
         y += b->height() + d;
         if(column->height() - y < b->height()) {
             column = column3;
             y = 0;
         }
     }
+    enableFittingResolutions();
 
     auto* const fullscreen = new eFramedButton(w);
     fullscreen->setRenderBackground(false);
@@ -123,6 +120,8 @@ void eSettingsMenu::initialize(const eAcceptAction& acceptAction,
     fullscreen->setPressAction([this, fullscreen, fullscreenAction]() {
         mSettings.fullscreen = !mSettings.fullscreen;
         if(fullscreenAction) fullscreenAction(mSettings.fullscreen);
+        enableFittingResolutions();
+        keepResolutionWithinMode();
         fullscreen->setText(gameText(42, mSettings.fullscreen ? 2 : 1));
         fullscreen->fitContent();
         fullscreen->align(eAlignment::hcenter);
@@ -168,4 +167,29 @@ void eSettingsMenu::initialize(const eAcceptAction& acceptAction,
     ok->setPressAction([this, acceptAction]() {
         if(acceptAction) acceptAction(mSettings);
     });
+}
+
+void eSettingsMenu::selectResolution(const eResolutionButton& choice) {
+    if(mSelected) mSelected->setColourStyle(0);
+    mSelected = choice.button;
+    mSelected->setColourStyle(2);
+    mSettings.resolution = choice.resolution;
+}
+
+void eSettingsMenu::enableFittingResolutions() {
+    for(const eResolutionButton& r : mResolutionButtons) {
+        r.button->setEnabled(mLimits.fits(r.resolution, mSettings.fullscreen));
+    }
+}
+
+void eSettingsMenu::keepResolutionWithinMode() {
+    const eResolution fitting =
+        mLimits.fitting(displayResolutions, mSettings.resolution, mSettings.fullscreen);
+    if(fitting == mSettings.resolution) return;
+    for(const eResolutionButton& r : mResolutionButtons) {
+        if(r.resolution == fitting) {
+            selectResolution(r);
+            return;
+        }
+    }
 }

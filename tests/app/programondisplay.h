@@ -30,6 +30,7 @@
 #include "support/sdltestutil.h"
 #include "textures/egametextures.h"
 #include "ui/ebutton.h"
+#include "ui/echeckablebutton.h"
 #include "ui/edialogs.h"
 #include "ui/editor/echoosegameeditmenu.h"
 #include "ui/eepisodeintroductionwidget.h"

@@ -19,9 +19,11 @@
 namespace {
 
 // Where the window lies on the display while the player changes its size
-// and switches full screen in the settings menu. The display is the virtual
-// X server's, without a window manager (no frame around the window): 1280 x
-// 720 with the other display tests, 1600 x 900 in an entry of its own.
+// and switches full screen in the settings menu, and which sizes the menu
+// lets him choose. The display is the virtual X server's, without a window
+// manager (no frame around the window, the usable area the whole display):
+// 1280 x 720 with the other display tests, 1366 x 768 and 1600 x 900 in
+// entries of their own.
 class WindowPlacementOnDisplay : public eProgramOnDisplayTest {
 protected:
     SDL_Window* sdlWindow() { return window().window(); }
@@ -147,6 +149,79 @@ protected:
         ASSERT_EQ(window().settings().resolution.name(), name);
     }
 
+    // Whether the whole window lies on the display's usable area.
+    ::testing::AssertionResult wholeOnDisplay() {
+        const SDL_Rect area = usableArea();
+        const SDL_Rect r = windowRect();
+        if(r.x >= area.x && r.y >= area.y && r.x + r.w <= area.x + area.w && r.y + r.h <= area.y + area.h) {
+            return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure()
+               << "the window lies at " << r.x << "," << r.y << " (" << r.w << " x " << r.h
+               << "), the display's area at " << area.x << "," << area.y << " (" << area.w << " x "
+               << area.h << ")";
+    }
+
+    // How bright (red + green + blue, on average) the window shows a
+    // button's label where its glyphs are solid white, the label drawn
+    // centred in the button; pixels are the window's, width wide. -1 when
+    // the label has no such pixel.
+    static int labelBrightness(SDL_Renderer* renderer, const std::vector<uint32_t>& pixels,
+                               int width, eFramedButton* b) {
+        const auto texture = b->texture();
+        if(!texture) return -1;
+        const int tw = texture->width();
+        const int th = texture->height();
+        const std::vector<uint32_t> own = readTargetPixels(renderer, texture->sdlTexture(), tw, th);
+        const SDL_Point p = positionIn(b, nullptr);
+        const int x0 = p.x + (b->width() - tw) / 2;
+        const int y0 = p.y + (b->height() - th) / 2;
+        const auto brightness = [](uint32_t c) {
+            return static_cast<int>((c >> 16 & 0xff) + (c >> 8 & 0xff) + (c & 0xff));
+        };
+        long sum = 0;
+        long count = 0;
+        for(int y = 0; y < th; y++) {
+            for(int x = 0; x < tw; x++) {
+                const uint32_t c = own[static_cast<size_t>(y * tw + x)];
+                if(c >> 24 != 0xff || brightness(c) < 3 * 250) continue;
+                sum += brightness(pixels[static_cast<size_t>((y0 + y) * width + x0 + x)]);
+                count++;
+            }
+        }
+        return count > 0 ? static_cast<int>(sum / count) : -1;
+    }
+
+    // The settings menu's button between a window and full screen, pressed
+    // until the window is in the mode asked for.
+    void switchFullScreen(eSettingsMenu* menu, bool fullscreen) {
+        eFramedButton* const b = buttonWithText(menu, gameText(42, fullscreen ? 1 : 2));
+        ASSERT_NE(b, nullptr);
+        ASSERT_TRUE(onDisplay(b));
+        mInput->click(b);
+        mInput->frames(2);
+        ASSERT_EQ(window().settings().fullscreen, fullscreen);
+        ASSERT_EQ((SDL_GetWindowFlags(sdlWindow()) & SDL_WINDOW_FULLSCREEN) != 0, fullscreen);
+    }
+
+    // The program's start from the settings file of the program folder: the
+    // settings read, the window opened anew with them, the interface
+    // textures loaded for its renderer and the player's input on it.
+    void startFromSettingsFile() {
+        eSettings settings;
+        readSettings(settings);
+        eGameTextures::releaseTextures();
+        mAnswers.reset();
+        mInput.reset();
+        mLoop.reset();
+        ASSERT_TRUE(mDisplay.reopenWindow(settings));
+        ASSERT_TRUE(eGameTextures::initialize(mDisplay.renderer()));
+        mLoop = std::make_unique<eMainLoop>(window());
+        mInput = std::make_unique<ePlayerInput>(window(), *mLoop);
+        mAnswers = std::make_unique<eDialogAnswers>(window(), *mInput);
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+
     // Frames until the main menu shows after the start-up loading screen.
     void startToMainMenu() {
         window().showMenuLoading();
@@ -159,33 +234,146 @@ TEST_F(WindowPlacementOnDisplay, ChangedResolutionsKeepTheWindowOnTheDisplay) {
     ASSERT_NO_FATAL_FAILURE(expectPlaced("at start"));
 
     // The display's own size, when the menu offers it (from a 1280 x 720
-    // window on a 1600 x 900 display: the window grows to fill it); the
-    // smallest offered, centred; and the first larger than the display both
-    // ways, at the display's top left. Each settings menu shown at a size
-    // that fits is left through its OK button, on the display.
+    // window on a 1600 x 900 display: the window grows to fill it), and the
+    // smallest offered, centred. Each settings menu is left through its OK
+    // button, on the display.
     const SDL_Rect area = usableArea();
     std::vector<std::string> sizes;
     for(const eResolution& res : displayResolutions) {
         if(res.width() == area.w && res.height() == area.h) sizes.push_back(res.name());
     }
     sizes.push_back(displayResolutions.front().name());
-    for(const eResolution& res : displayResolutions) {
-        if(res.width() > area.w && res.height() > area.h) {
-            sizes.push_back(res.name());
-            break;
-        }
-    }
-    ASSERT_GE(sizes.size(), 2u);
     for(const std::string& name : sizes) {
         SCOPED_TRACE(name);
         ASSERT_NO_FATAL_FAILURE(chooseResolution(name));
         ASSERT_NO_FATAL_FAILURE(expectPlaced("after choosing " + name));
+        EXPECT_TRUE(wholeOnDisplay());
     }
-    // Larger than the display, the window still shows the main menu's
-    // settings button, and the settings menu opens.
+}
+
+TEST_F(WindowPlacementOnDisplay, ResolutionsLargerThanTheDisplayCannotBeChosen) {
+    ASSERT_NO_FATAL_FAILURE(startToMainMenu());
+    const eResolution before = window().settings().resolution;
     eSettingsMenu* const menu = openSettings();
     ASSERT_NE(menu, nullptr);
-    saveShot("window_placement_settings_" + window().settings().resolution.name());
+    // Every resolution is offered; those larger than the usable area either
+    // way are dimmed.
+    const SDL_Rect area = usableArea();
+    for(const eResolution& res : displayResolutions) {
+        eFramedButton* const b = buttonWithText(menu, res.name());
+        ASSERT_NE(b, nullptr) << res.name();
+        EXPECT_EQ(b->isEnabled(), res.width() <= area.w && res.height() <= area.h) << res.name();
+    }
+
+    // 1920 x 1080, larger than the display, neither lights up under the
+    // pointer nor answers a click: the window keeps its size.
+    eFramedButton* const large = buttonWithText(menu, "1920x1080");
+    ASSERT_NE(large, nullptr);
+    ASSERT_TRUE(1920 > area.w || 1080 > area.h) << "the display holds 1920 x 1080";
+    mInput->moveOnto(large);
+    EXPECT_FALSE(large->isHovered());
+    mInput->click(large);
+    EXPECT_EQ(menu->editedSettings().resolution.name(), before.name());
+    EXPECT_EQ(large->colourStyle(), 0);
+    EXPECT_EQ(buttonWithText(menu, before.name())->colourStyle(), 2);
+
+    // Its label is drawn darker than that of an offered one in the same
+    // colour.
+    eFramedButton* const small = buttonWithText(menu, displayResolutions.front().name());
+    ASSERT_NE(small, nullptr);
+    ASSERT_EQ(small->colourStyle(), 0);
+    SDL_Renderer* const r = paintAndSave("window_placement_settings_too_large");
+    const std::vector<uint32_t> pixels = readTargetPixels(r, nullptr, before.width(), before.height());
+    const int dimmed = labelBrightness(r, pixels, before.width(), large);
+    const int offered = labelBrightness(r, pixels, before.width(), small);
+    SDL_RenderPresent(r);
+    EXPECT_GT(offered, 3 * 240);
+    EXPECT_GE(dimmed, 0);
+    EXPECT_LT(dimmed, offered * 2 / 3);
+
+    // OK leaves the window as it was, wholly on the display.
+    ASSERT_NO_FATAL_FAILURE(accept(menu));
+    EXPECT_EQ(window().settings().resolution.name(), before.name());
+    ASSERT_NO_FATAL_FAILURE(expectPlaced("after OK"));
+    EXPECT_TRUE(wholeOnDisplay());
+}
+
+TEST_F(WindowPlacementOnDisplay, StartedWithALargerResolutionTheWindowFitsTheDisplay) {
+    // A settings file from a larger screen.
+    const std::string file = "tiny_textures \"false\"\nsmall_textures \"true\"\n"
+                             "medium_textures \"false\"\nlarge_textures \"false\"\n"
+                             "fullscreen \"false\"\nwidth \"1920\"\nheight \"1080\"\n";
+    mDisplay.folder().write("settings.txt", file);
+    ASSERT_NO_FATAL_FAILURE(startFromSettingsFile());
+    ASSERT_NO_FATAL_FAILURE(startToMainMenu());
+
+    // The largest of the list that fits, in the list's order.
+    const SDL_Rect area = usableArea();
+    ASSERT_TRUE(1920 > area.w || 1080 > area.h) << "the display holds 1920 x 1080";
+    std::string largest;
+    for(const eResolution& res : displayResolutions) {
+        if(res.width() <= area.w && res.height() <= area.h) largest = res.name();
+    }
+    EXPECT_EQ(window().settings().resolution.name(), largest);
+    ASSERT_NO_FATAL_FAILURE(expectPlaced("at start"));
+    EXPECT_TRUE(wholeOnDisplay());
+    saveShot("window_placement_started_from_1920x1080");
+
+    // Every button of the main menu lies inside the window.
+    const std::vector<eButtonBase*> buttons = findWidgets<eButtonBase>(screen());
+    EXPECT_GE(buttons.size(), 6u);
+    const eResolution res = window().settings().resolution;
+    for(eButtonBase* const b : buttons) {
+        const SDL_Point p = positionIn(b, nullptr);
+        EXPECT_TRUE(p.x >= 0 && p.y >= 0 && p.x + b->width() <= res.width() &&
+                    p.y + b->height() <= res.height())
+                << b->text() << " at " << p.x << "," << p.y;
+        EXPECT_TRUE(onDisplay(b)) << b->text();
+    }
+    // Nothing was confirmed: the file stays as it was.
+    EXPECT_EQ(mDisplay.folder().read("settings.txt"), file);
+}
+
+TEST_F(WindowPlacementOnDisplay, FullScreenOffersTheDisplaysSizeAndNothingLarger) {
+    ASSERT_NO_FATAL_FAILURE(startToMainMenu());
+    SDL_Rect bounds{};
+    ASSERT_EQ(SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(sdlWindow()), &bounds), 0) << SDL_GetError();
+    std::string own;
+    for(const eResolution& res : displayResolutions) {
+        if(res.width() == bounds.w && res.height() == bounds.h) own = res.name();
+    }
+    ASSERT_FALSE(own.empty()) << "the display's size is not offered";
+
+    eSettingsMenu* menu = openSettings();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NO_FATAL_FAILURE(switchFullScreen(menu, true));
+    // Offered in full screen: everything within the display.
+    const auto expectOffered = [&](const std::string& when) {
+        SCOPED_TRACE(when);
+        for(const eResolution& res : displayResolutions) {
+            eFramedButton* const b = buttonWithText(menu, res.name());
+            ASSERT_NE(b, nullptr) << res.name();
+            EXPECT_EQ(b->isEnabled(), res.width() <= bounds.w && res.height() <= bounds.h) << res.name();
+        }
+        EXPECT_TRUE(buttonWithText(menu, own)->isEnabled());
+    };
+    ASSERT_NO_FATAL_FAILURE(expectOffered("switched to full screen"));
+    saveShot("window_placement_settings_fullscreen");
+    mInput->click(buttonWithText(menu, own));
+    ASSERT_EQ(menu->editedSettings().resolution.name(), own);
+    ASSERT_NO_FATAL_FAILURE(accept(menu));
+    EXPECT_EQ(window().settings().resolution.name(), own);
+    EXPECT_TRUE(window().settings().fullscreen);
+
+    // Opened again in full screen, the menu offers the same.
+    menu = openSettings();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NO_FATAL_FAILURE(expectOffered("opened in full screen"));
+    // Back in a window of the display's size, wholly on the display.
+    ASSERT_NO_FATAL_FAILURE(switchFullScreen(menu, false));
+    ASSERT_NO_FATAL_FAILURE(accept(menu));
+    ASSERT_NO_FATAL_FAILURE(expectPlaced("back in a window"));
+    EXPECT_TRUE(wholeOnDisplay());
 }
 
 TEST_F(WindowPlacementOnDisplay, LeavingFullScreenBringsTheWindowBackOnTheDisplay) {

@@ -146,6 +146,14 @@ eTestDisplay::~eTestDisplay() {
 
 void eTestDisplay::closeWindow() { mWindow.reset(); }
 
+bool eTestDisplay::reopenWindow(const eSettings& settings) {
+    closeWindow();
+    mWindow = std::make_unique<eMainWindow>();
+    mOk = available() && mWindow->initMainWindow(settings);
+    if(mOk) centrePointer();
+    return mOk;
+}
+
 std::vector<uint32_t> readTargetPixels(SDL_Renderer* renderer, SDL_Texture* target,
                                        int width, int height) {
     std::vector<uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));

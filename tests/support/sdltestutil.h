@@ -76,6 +76,11 @@ public:
     const eTempProgramFolder& folder() const { return mFolder; }
     // Destroys the main window now (with its screens and renderer).
     void closeWindow();
+    // Opens the main window anew with settings, as the program's start does
+    // with the settings it read (the first application forced again); the
+    // pointer goes to the middle of the new window. Whether it opened.
+    // Everything made with the old window's renderer must go first.
+    bool reopenWindow(const eSettings& settings);
 
 private:
     // Moves the pointer to the middle of the window and waits until SDL

@@ -37,9 +37,10 @@ protected:
         }
     }
 
-    eSettingsMenu* makeMenu(const eSettings& settings) {
+    eSettingsMenu* makeMenu(const eSettings& settings, const eDisplayLimits& limits = {}) {
         auto* const menu = new eSettingsMenu(&mWindow, settings);
         menu->resize(1280, 720);
+        menu->setDisplayLimits(limits);
         menu->initialize([this](const eSettings& s) { mAccepted.push_back(s); },
                          [this](bool on) { mFullscreen.push_back(on); });
         mMenus.emplace_back(menu);
@@ -116,6 +117,65 @@ TEST_F(SettingsMenu, SelectingResolutionsKeepsOneMarkedAndAppliesOnlyOnOk) {
     EXPECT_EQ(mAccepted[0].resolution.width(), 2560);
     EXPECT_EQ(mAccepted[0].resolution.height(), 1440);
     EXPECT_EQ(mAccepted[0].resolution.uiSize(), 3);
+}
+
+// On a 1366 x 768 display with a panel: a window up to 1366 x 736, full
+// screen up to the whole display.
+TEST_F(SettingsMenu, SizesTheDisplayCannotShowAreDimmedAndGiveWayOnASwitchOfMode) {
+    const eDisplayLimits laptop(1366, 736, 1366, 768);
+    eSettingsMenu* const menu = makeMenu(eSettings(), laptop);
+    const auto expectOffered = [&](int width, int height) {
+        for(const eResolution& r : displayResolutions) {
+            EXPECT_EQ(resolutionButton(menu, r.name())->isEnabled(),
+                      r.width() <= width && r.height() <= height)
+                    << r.name();
+        }
+    };
+    expectOffered(1366, 736);
+    // A dimmed size answers no click.
+    clickLeft(resolutionButton(menu, "1366x768"));
+    EXPECT_EQ(menu->editedSettings().resolution.name(), "1280x720");
+    EXPECT_EQ(resolutionButton(menu, "1366x768")->colourStyle(), 0);
+    EXPECT_EQ(resolutionButton(menu, "1280x720")->colourStyle(), 2);
+
+    // Full screen offers the display's own size; the chosen one fits and
+    // stays.
+    auto* const mode = findWithText<eFramedButton>(menu, "Windowed");
+    ASSERT_NE(mode, nullptr);
+    clickLeft(mode);
+    expectOffered(1366, 768);
+    EXPECT_EQ(menu->editedSettings().resolution.name(), "1280x720");
+    clickLeft(resolutionButton(menu, "1366x768"));
+    EXPECT_EQ(menu->editedSettings().resolution.name(), "1366x768");
+
+    // Back in a window, the display's size is too tall: the largest of the
+    // list that fits takes its place.
+    clickLeft(mode);
+    expectOffered(1366, 736);
+    EXPECT_EQ(menu->editedSettings().resolution.name(), "1280x720");
+    EXPECT_EQ(resolutionButton(menu, "1280x720")->colourStyle(), 2);
+    EXPECT_EQ(resolutionButton(menu, "1366x768")->colourStyle(), 0);
+    EXPECT_EQ(mFullscreen, (std::vector<bool>{true, false}));
+    clickLeft(findWidgets<eOkButton>(menu).at(0));
+    ASSERT_EQ(mAccepted.size(), 1u);
+    EXPECT_EQ(mAccepted[0].resolution.name(), "1280x720");
+    EXPECT_FALSE(mAccepted[0].fullscreen);
+}
+
+// A menu opened with a size the display cannot show (the window moved to a
+// smaller display) keeps it chosen, dimmed, until the player chooses another.
+TEST_F(SettingsMenu, OpenedWithATooLargeSizeKeepsItChosen) {
+    eSettings large;
+    large.resolution = eResolution(1920, 1080);
+    eSettingsMenu* const menu = makeMenu(large, eDisplayLimits(1366, 768, 1366, 768));
+    eFramedButton* const chosen = resolutionButton(menu, "1920x1080");
+    EXPECT_FALSE(chosen->isEnabled());
+    EXPECT_EQ(chosen->colourStyle(), 2);
+    clickLeft(resolutionButton(menu, "1600x900"));
+    EXPECT_EQ(menu->editedSettings().resolution.name(), "1920x1080");
+    clickLeft(resolutionButton(menu, "1366x768"));
+    EXPECT_EQ(menu->editedSettings().resolution.name(), "1366x768");
+    EXPECT_EQ(chosen->colourStyle(), 0);
 }
 
 TEST_F(SettingsMenu, FullScreenTogglesAtOnceAndBack) {
