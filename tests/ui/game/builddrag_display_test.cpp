@@ -18,6 +18,7 @@
 #include "board/eevent.h"
 #include "text/eeventmessages.h"
 #include "ui/echeckablebutton.h"
+#include "ui/eflatbutton.h"
 #include "ui/emessagebox.h"
 #include "ui/game/egamemainmenu.h"
 #include "gameviewdisplay.h"
