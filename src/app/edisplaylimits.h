@@ -31,11 +31,6 @@ public:
     eResolution fitting(const std::vector<eResolution>& list, const eResolution& wanted,
                         bool fullscreen) const;
 
-    int windowWidth() const { return mWindowWidth; }
-    int windowHeight() const { return mWindowHeight; }
-    int fullscreenWidth() const { return mFullscreenWidth; }
-    int fullscreenHeight() const { return mFullscreenHeight; }
-
 private:
     int mWindowWidth = INT_MAX;
     int mWindowHeight = INT_MAX;

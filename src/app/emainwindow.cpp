@@ -126,12 +126,16 @@ void eMainWindow::setFullscreen(bool fullscreen) {
 
 eDisplayLimits eMainWindow::displayLimits() const {
     if(!mWindow) return eDisplayLimits();
-    return eDisplayLimits::ofDisplay(std::max(0, SDL_GetWindowDisplayIndex(mWindow)));
+    return eDisplayLimits::ofDisplay(windowDisplay());
+}
+
+int eMainWindow::windowDisplay() const {
+    return std::max(0, SDL_GetWindowDisplayIndex(mWindow));
 }
 
 void eMainWindow::placeWindow() {
     if(!mWindow || (SDL_GetWindowFlags(mWindow) & SDL_WINDOW_FULLSCREEN)) return;
-    const int display = std::max(0, SDL_GetWindowDisplayIndex(mWindow));
+    const int display = windowDisplay();
     SDL_Rect area{};
     if(SDL_GetDisplayUsableBounds(display, &area) != 0 && SDL_GetDisplayBounds(display, &area) != 0) {
         SDL_SetWindowPosition(mWindow, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);

@@ -185,6 +185,8 @@ public:
     SDL_Renderer* renderer() const { return mRenderer; }
 
 private:
+    // The display the window is on (0 when SDL cannot tell).
+    int windowDisplay() const;
     bool isKept(const eWidget* w) const;
     // Deletes the detached screen after the frame.
     void dropDetachedWidget();
