@@ -429,12 +429,7 @@ void eGameBoard::forEachTileInView(const std::function<void(eTile*)>& func) cons
     forEachCellInView([&](int column, int row) { func(mTiles[column][row]); });
 }
 
-void eGameBoard::waitForWorkers() {
-    while(mThreadPool.hasPendingWork()) {
-        mThreadPool.waitIdle();
-        mThreadPool.handleFinished();
-    }
-}
+void eGameBoard::waitForWorkers() { mThreadPool.drain(kMaxDeliveryRounds); }
 
 void eGameBoard::rebuildMineRegions(std::vector<eTileRegion>& regions, eTerrain terrain) {
     regions.clear();

@@ -194,7 +194,11 @@ public:
     // the change may reach.
     void heatMapTileChanged(const eTile* tile);
     void scheduleHeatMapTasks();
+    // Delivers every pending search and heat map, also those their
+    // deliveries queue, up to kMaxDeliveryRounds rounds (eThreadPool::drain):
+    // a chain that never ends is left to the next steps, and the wait ends.
     void waitForWorkers();
+    static constexpr int kMaxDeliveryRounds = 32;
 
     // Regions of marble (first) and black marble (second).
     void rebuildFirstMineRegions();

@@ -28,9 +28,14 @@ public:
     // Groups of copied data the task needs fresh (1023 = all).
     int changeMask() const { return mChangeMask; }
     void setChangeMask(int mask) { mChangeMask = mask; }
+    // How many deliveries led to this task: 0 when it was queued outside a
+    // delivery, g + 1 when the delivery of a task of generation g queued it.
+    int generation() const { return mGeneration; }
+    void setGeneration(int g) { mGeneration = g; }
 
 private:
     int mStamp = 0;
+    int mGeneration = 0;
     eCityId mCityId = -1;
     int mChangeMask = 1023;
 };

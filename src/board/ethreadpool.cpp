@@ -1,6 +1,7 @@
 #include "board/ethreadpool.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "board/egameboard.h"
 #include "board/etask.h"
@@ -93,6 +94,7 @@ void eThreadPool::queueTask(eTask* task) {
     std::unique_ptr<eTask> owned(task);
     const int stamp = mBoard ? mBoard->stateCounter() : 0;
     owned->setStamp(stamp);
+    owned->setGeneration(mDelivering + 1);
     if(mThreadData.empty()) {
         finishUnrun(std::move(owned));
         return;
@@ -187,10 +189,16 @@ void eThreadPool::handleFinished() {
         std::lock_guard lock(mMutex);
         finished.swap(mFinished);
     }
+    // A delivery may deliver again (a wait for the workers inside it): the
+    // outer generation comes back afterwards.
+    const int outer = mDelivering;
     for(auto& t : finished) {
+        mDelivering = t->generation();
+        mDeepestChain = std::max(mDeepestChain, mDelivering);
         t->finish();
         t.reset();
     }
+    mDelivering = outer;
 }
 
 void eThreadPool::setPaused(bool paused) {
@@ -208,6 +216,22 @@ void eThreadPool::waitIdle() {
         std::unique_lock lock(d->mutex);
         d->idle.wait(lock, [&]() { return d->queue.empty() && !d->busy; });
     }
+}
+
+bool eThreadPool::drain(int maxRounds) {
+    for(int round = 0; hasPendingWork(); round++) {
+        if(round >= maxRounds) {
+            if(mCutDrains++ == 0) {
+                std::fprintf(stderr,
+                             "path searches kept queueing one another; the rest is "
+                             "delivered with the next steps\n");
+            }
+            return false;
+        }
+        waitIdle();
+        handleFinished();
+    }
+    return true;
 }
 
 bool eThreadPool::hasPendingWork() {

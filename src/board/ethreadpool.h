@@ -75,12 +75,27 @@ public:
     // Delivers (finish) and deletes every finished task in the order they
     // finished. Main thread.
     void handleFinished();
+    // True while handleFinished delivers a task: a task queued now belongs
+    // to the next generation of its chain (eTask::generation).
+    bool delivering() const { return mDelivering >= 0; }
+    // The highest generation delivered since the last reset: how long the
+    // longest chain of tasks that queued one another in their deliveries
+    // was.
+    int deepestChain() const { return mDeepestChain; }
+    void resetDeepestChain() { mDeepestChain = 0; }
     // Blocks until every worker is idle with an empty queue; lifts a pause
     // first. Main thread.
     void waitIdle();
     // True while a worker has queued tasks or runs one, or a finished task
     // waits for delivery.
     bool hasPendingWork();
+    // Waits for the workers and delivers, round after round, until no work
+    // is pending; what a round's deliveries queue comes in the next round.
+    // Work that keeps queueing work is cut off after maxRounds rounds and
+    // left to later deliveries, so that the drain always ends; false then.
+    bool drain(int maxRounds);
+    // Drains cut off so far: each is a chain of tasks that did not end.
+    int cutDrains() const { return mCutDrains; }
 
     // While paused, workers take no task from their queues (a task already
     // running goes on). For tests that look at the queues.
@@ -135,6 +150,10 @@ private:
     unsigned mHardwareConcurrency = 0;
     std::atomic<bool> mPaused{false};
     int64_t mQueueOrder = 0;
+    // The generation of the task being delivered, -1 outside a delivery.
+    int mDelivering = -1;
+    int mDeepestChain = 0;
+    int mCutDrains = 0;
     eTileChangeLog mTileChanges;
     bool mTrackTileChanges = true;
 };
