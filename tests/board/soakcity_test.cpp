@@ -46,6 +46,9 @@ TEST(SoakCity, TwentyYearsKeepGoodsPeopleAndLinksTrue) {
     EXPECT_GT(ledger.produced(eResourceType::wheat), 0);
     EXPECT_GT(ledger.consumed(eResourceType::food), 0);
     EXPECT_GT(ledger.produced(eResourceType::oliveOil), 0);
+    // Every wait for the workers at the top speed came to its end by itself:
+    // no delivery kept starting searches that answered at once.
+    EXPECT_EQ(board.threadPool().cutDrains(), 0);
 }
 
 }

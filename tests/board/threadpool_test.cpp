@@ -118,6 +118,50 @@ TEST(ThreadPoolTest, HandleFinishedDeliversInTheOrderTasksFinished) {
     EXPECT_EQ(pool.finishedTaskCount(), 0);
 }
 
+TEST(ThreadPoolTest, TheWaitDeliversChainsToTheirEndAndCutsOffOneThatNeverEnds) {
+    auto board = makePoolBoard(6, 8);
+    addWholeBoardCity(*board, 0);
+    auto& pool = board->threadPool();
+    // Each delivery queues the next task until the chain has its length;
+    // each task records the generation the pool gave it.
+    std::vector<int> generations;
+    std::function<void(int)> queueLink = [&](int left) {
+        auto* const task = new eProbeTask(0, 4, {}, [&, left]() {
+            EXPECT_TRUE(pool.delivering());
+            if(left > 0) queueLink(left - 1);
+        });
+        pool.queueTask(task);
+        generations.push_back(task->generation());
+    };
+    EXPECT_FALSE(pool.delivering());
+    // A chain of 20 links ends inside one wait.
+    queueLink(19);
+    board->waitForWorkers();
+    EXPECT_FALSE(pool.hasPendingWork());
+    EXPECT_EQ(pool.cutDrains(), 0);
+    EXPECT_EQ(pool.deepestChain(), 19);
+    ASSERT_EQ(generations.size(), 20u);
+    for(int i = 0; i < 20; i++) EXPECT_EQ(generations[i], i);
+    EXPECT_FALSE(pool.delivering());
+
+    // One that never ends: the wait returns after its rounds, the rest
+    // comes with the next deliveries, one link each.
+    pool.resetDeepestChain();
+    generations.clear();
+    queueLink(1 << 30);
+    board->waitForWorkers();
+    EXPECT_EQ(pool.cutDrains(), 1);
+    EXPECT_TRUE(pool.hasPendingWork());
+    EXPECT_EQ(static_cast<int>(generations.size()), eGameBoard::kMaxDeliveryRounds + 1);
+    pool.waitIdle();
+    pool.handleFinished();
+    EXPECT_EQ(static_cast<int>(generations.size()), eGameBoard::kMaxDeliveryRounds + 2);
+    board->waitForWorkers();
+    EXPECT_EQ(pool.cutDrains(), 2);
+    EXPECT_EQ(pool.deepestChain(), 2 * eGameBoard::kMaxDeliveryRounds);
+    // The pool drops the last link unrun with the board.
+}
+
 // What a probe saw of one tile of its copy.
 struct eSeen {
     bool exists = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <vector>
 
@@ -42,6 +44,8 @@ struct eMilitaryWorld {
     }
     ~eMilitaryWorld() {
         board->waitForWorkers();
+        // No delivery of a test kept starting searches that answered at once.
+        EXPECT_EQ(board->threadPool().cutDrains(), 0);
         board->clear();
     }
 

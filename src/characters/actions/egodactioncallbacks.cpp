@@ -231,5 +231,5 @@ void eGWA_huntMonsterFinish::write(eWriteStream& dst) const {
 }
 
 void eGWA_huntMonsterFinish::call() {
-    if(eGodWorshippedAction* const a = mOwner.get()) a->huntMonsters();
+    if(eGodWorshippedAction* const a = mOwner.get()) a->huntWalkEnded();
 }

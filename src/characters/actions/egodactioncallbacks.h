@@ -162,7 +162,7 @@ private:
 };
 
 // A worshipped god's walk to a monster ended (callback 58): it looks for a
-// monster again.
+// monster again (eGodWorshippedAction::huntWalkEnded).
 class eGWA_huntMonsterFinish : public eCharacterActionFunction {
 public:
     explicit eGWA_huntMonsterFinish(eGameBoard& board, eGodWorshippedAction* owner = nullptr);

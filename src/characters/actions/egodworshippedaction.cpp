@@ -38,7 +38,7 @@ void eGodWorshippedAction::increment(int ms) {
        !lookForSoldierAttack(ms, mSoldierTimer, eNumbers::god_worshipped_soldier_attack_period_i,
                              eNumbers::god_worshipped_soldier_attack_range_i) &&
        !detour) {
-        if(godType() == eGodType::apollo && periodPassed(mHuntTimer, ms, 10000)) {
+        if(godType() == eGodType::apollo && periodPassed(mHuntTimer, ms, kHuntPeriod)) {
             huntMonsters();
         }
         if(periodPassed(mInvasionTimer, ms, 5000)) checkInvasion();
@@ -133,6 +133,20 @@ void eGodWorshippedAction::huntMonsters() {
     }
 }
 
+void eGodWorshippedAction::huntWalkEnded() {
+    eGameBoard* const b = board();
+    if(b && b->threadPool().delivering()) {
+        // The walk ended as its search answered: he stood beside the
+        // monster already, or no way led there. Tests started now would be
+        // answered in this same wait, the same way, without end. A monster
+        // beside him is fought now; else his next steps test again.
+        if(mStage == 8) lookForMonsterToFight();
+        if(mStage != 9) mHuntTimer = std::max(mHuntTimer, kHuntPeriod);
+        return;
+    }
+    huntMonsters();
+}
+
 bool eGodWorshippedAction::mayStartHunt() const {
     const eCharacter* const c = character();
     return c && c->actionType() == eCharacterActionType::walk && mStage != 7;
@@ -163,7 +177,15 @@ void eGodWorshippedAction::huntMonster(eCharacter* monster, bool attach) {
         if(!c || prey.expired()) return;
         if(!attach) {
             // A cast, a fight, a defence or the appearing goes on.
-            if(action->mayStartHunt()) action->huntMonster(monster, true);
+            if(!action->mayStartHunt()) return;
+            if(move->pathLength() == 0) {
+                // He stands beside the monster already: a walk there would
+                // end as soon as its search answered and test again, over
+                // and over. The fight a walk's end would bring starts now.
+                action->lookForMonsterToFight();
+                return;
+            }
+            action->huntMonster(monster, true);
             return;
         }
         action->mStage = 8;

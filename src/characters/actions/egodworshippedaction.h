@@ -39,8 +39,15 @@ public:
     void huntMonsters();
     // A walk to the monster's side: a test (attach false) kept aside until
     // its search answers, or the god's own walk (attach true), whose end
-    // starts the next tests.
+    // starts the next tests. A test that finds him beside the monster
+    // starts no walk: he fights it when he can.
     void huntMonster(eCharacter* monster, bool attach);
+    // The god's walk to a monster finished or failed: the next tests start
+    // at once, unless the walk ended as its search was delivered (see
+    // eThreadPool::delivering): then a monster within reach is fought, or
+    // the hunt timer is made due, so that the tests come with his next
+    // step and never inside the same delivery.
+    void huntWalkEnded();
     // Fights the monster when it stands within 5 tiles: round(5,000 / t)
     // casts of the god's strike time t at it, after which it dies; true
     // when the fight started (stage 9).
@@ -59,6 +66,8 @@ public:
     void setInvasionTimer(int t) { mInvasionTimer = t; }
     int huntTimer() const { return mHuntTimer; }
     void setHuntTimer(int t) { mHuntTimer = t; }
+    // Apollo tests the monsters of his city this often (ms).
+    static constexpr int kHuntPeriod = 10000;
     // Reachability tests whose search has not answered yet.
     int probeCount() const { return mProbes.count(); }
 
