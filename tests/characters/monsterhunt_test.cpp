@@ -16,6 +16,7 @@
 #include "characters/heroes/eherotype.h"
 #include "characters/monsters/emonstertype.h"
 #include "godactiontestutil.h"
+#include "support/boardroundtrip.h"
 #include "support/tickwatchdog.h"
 
 // Hunters beside their prey: Apollo and the heroes test whether a monster
@@ -271,4 +272,49 @@ TEST_F(MonsterHuntTest, WholeHuntsWithOtherDrawsNeverHoldATick) {
             if(k.island) city->incResourceTileChanges();
         }
     }
+}
+
+TEST_F(MonsterHuntTest, AGameSavedAfterAWalkEndedInADeliveryPlaysOnTheSame) {
+    // A monster of his own side beside him: his walk there ends as its
+    // search is delivered, with no fight, and leaves his tests to his hunt
+    // timer. Saved then, the game loads with the timer and plays on as the
+    // game that was not saved.
+    const auto m = monsterAt(eMonsterType::hydra, 0, kGodX + 1, kGodY);
+    const auto c = apolloAt(kGodX, kGodY);
+    auto* const a = static_cast<eGodWorshippedAction*>(c->action().get());
+    a->setHuntTimer(0);
+    a->huntMonster(m.get(), true);
+    deliver();
+    ASSERT_EQ(a->stage(), 8);
+    ASSERT_GE(a->huntTimer(), eGodWorshippedAction::kHuntPeriod);
+    board->assignIoIds();
+    const auto loaded = saveAndLoadBoard(*board, &world);
+    ASSERT_TRUE(loaded);
+    eGodWorshippedAction* b = nullptr;
+    for(eCharacter* const ch : loaded->characters()) {
+        if(ch->type() == c->type()) b = dynamic_cast<eGodWorshippedAction*>(ch->action().get());
+    }
+    ASSERT_TRUE(b);
+    // Both play on from the same draws of the random numbers, step by step
+    // alike: the stage, the timer and the tests under way.
+    eTickWatchdog dog("a hunt saved and loaded");
+    const auto play = [&dog](eGameBoard& g, const eGodWorshippedAction& h) {
+        std::vector<std::vector<int>> seen;
+        seedRandom(7);
+        for(int i = 0; i < 300; i++) {
+            g.incStateCounter();
+            g.threadPool().handleFinished();
+            g.incTime(100);
+            g.clearPendingDeletes();
+            g.waitForWorkers();
+            dog.step();
+            seen.push_back({h.stage(), h.huntTimer(), h.probeCount()});
+        }
+        return seen;
+    };
+    const auto before = play(*board, *a);
+    EXPECT_EQ(play(*loaded, *b), before);
+    EXPECT_EQ(loaded->threadPool().cutDrains(), 0);
+    loaded->waitForWorkers();
+    loaded->clear();
 }
