@@ -61,6 +61,19 @@ inline void playStep(eGameBoard& board, int ms = 50, bool buildings = true) {
     board.clearPendingDeletes();
 }
 
+// One step as the game view runs it at the top speed: the searches
+// answered so far are delivered, the board advances ms, the deleted objects
+// are freed, then every search and whatever their answers start is waited
+// for.
+inline void gameViewStep(eGameBoard& board, int ms = 100) {
+    board.incStateCounter();
+    board.scheduleHeatMapTasks();
+    board.threadPool().handleFinished();
+    board.incTime(ms);
+    board.clearPendingDeletes();
+    board.waitForWorkers();
+}
+
 // Runs step until done answers true, at most limit times; done's answer
 // at the end.
 inline bool playUntil(const std::function<bool()>& done, int limit,

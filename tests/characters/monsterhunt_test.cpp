@@ -85,26 +85,23 @@ protected:
         return h;
     }
 
-    // One step of the game view at the top speed: the searches answered so
-    // far are delivered, the board advances 100 ms, then every search and
-    // whatever their answers start is waited for.
-    void topSpeedStep(eTickWatchdog& dog) {
-        board->incStateCounter();
-        board->scheduleHeatMapTasks();
-        board->threadPool().handleFinished();
-        board->incTime(100);
-        board->clearPendingDeletes();
-        board->waitForWorkers();
-        dog.step();
-    }
-
-    // Plays at most the given game time; true as soon as done holds.
+    // Plays at most the given game time in steps of the game view at the
+    // top speed; true as soon as done holds.
     bool playFor(int ms, eTickWatchdog& dog, const std::function<bool()>& done) {
         for(int t = 0; t < ms; t += 100) {
             if(done()) return true;
-            topSpeedStep(dog);
+            gameViewStep(*board);
+            dog.step();
         }
         return done();
+    }
+
+    // Takes hunter and monster off the board and lets their searches end.
+    void endHunt(eCharacter& hunter, eCharacter& monster) {
+        city->monsters().clear();
+        hunter.changeTile(nullptr);
+        monster.changeTile(nullptr);
+        deliver();
     }
 
     static bool slain(const eCharacter& m) { return !m.alive(); }
@@ -131,10 +128,7 @@ TEST_F(MonsterHuntTest, ApolloBesideAMonsterAsHisTestsStartSlaysIt) {
         // the walk it may start are the longest chain.
         EXPECT_EQ(pool().cutDrains(), cut);
         EXPECT_LE(pool().deepestChain(), 2);
-        city->monsters().clear();
-        c->changeTile(nullptr);
-        m->changeTile(nullptr);
-        deliver();
+        endHunt(*c, *m);
     }
 }
 
@@ -171,10 +165,7 @@ TEST_F(MonsterHuntTest, AnAnswerThatFindsApolloBesideTheMonsterStartsNoSearch) {
         EXPECT_EQ(a->stage(), k.stage);
         EXPECT_EQ(a->huntTimer() >= eGodWorshippedAction::kHuntPeriod, k.timerDue);
         pool().setPaused(false);
-        city->monsters().clear();
-        c->changeTile(nullptr);
-        m->changeTile(nullptr);
-        deliver();
+        endHunt(*c, *m);
     }
 }
 
@@ -200,10 +191,7 @@ TEST_F(MonsterHuntTest, AHeroBesideTheMonsterItSlaysFightsIt) {
         EXPECT_TRUE(playFor(20000, dog, [&]() { return slain(*m); }));
         EXPECT_EQ(pool().cutDrains(), cut);
         EXPECT_LE(pool().deepestChain(), 3);
-        city->monsters().clear();
-        h->changeTile(nullptr);
-        m->changeTile(nullptr);
-        deliver();
+        endHunt(*h, *m);
     }
 }
 
@@ -264,10 +252,7 @@ TEST_F(MonsterHuntTest, WholeHuntsWithOtherDrawsNeverHoldATick) {
                 EXPECT_EQ(dead, k.end == kSlain);
             }
             EXPECT_EQ(pool().cutDrains(), cut);
-            city->monsters().clear();
-            hunter->changeTile(nullptr);
-            m->changeTile(nullptr);
-            deliver();
+            endHunt(*hunter, *m);
             for(const auto& [t, terrain] : ground) t->setTerrain(terrain);
             if(k.island) city->incResourceTileChanges();
         }
@@ -302,11 +287,7 @@ TEST_F(MonsterHuntTest, AGameSavedAfterAWalkEndedInADeliveryPlaysOnTheSame) {
         std::vector<std::vector<int>> seen;
         seedRandom(7);
         for(int i = 0; i < 300; i++) {
-            g.incStateCounter();
-            g.threadPool().handleFinished();
-            g.incTime(100);
-            g.clearPendingDeletes();
-            g.waitForWorkers();
+            gameViewStep(g);
             dog.step();
             seen.push_back({h.stage(), h.huntTimer(), h.probeCount()});
         }

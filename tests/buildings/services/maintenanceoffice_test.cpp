@@ -8,6 +8,7 @@
 #include "buildings/eprovide.h"
 #include "buildings/houses/esmallhouse.h"
 #include "buildings/services/emaintenanceoffice.h"
+#include "board/pooltestutil.h"
 #include "buildings/services/patroltestutil.h"
 
 // A street of inhabited common houses, fed and watered, played at the top
@@ -63,12 +64,7 @@ protected:
                     h->provide(static_cast<int>(eProvide::water), 8);
                 }
             }
-            board->incStateCounter();
-            board->scheduleHeatMapTasks();
-            board->threadPool().handleFinished();
-            board->incTime(100);
-            board->clearPendingDeletes();
-            board->waitForWorkers();
+            gameViewStep(*board);
             for(size_t h = 0; h < houses.size(); h++) {
                 if(houses[h]->centreTile()->building() != houses[h] || houses[h]->people() == 0) continue;
                 const int m = houses[h]->maintenance();
